@@ -1,0 +1,43 @@
+# The two commands that matter: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps build run test debug asan bench fuzz format clean
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+run: build
+	./build/bin/vantor --headless $(ARGS)
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+debug: deps
+	@cmake --preset debug >/dev/null
+	@cmake --build --preset debug -j $(JOBS)
+
+asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS) --target benchmarks
+	@for b in build/bin/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@echo "fuzzers in build-fuzz/bin/ (run one with: build-fuzz/bin/fuzz_NAME -max_total_time=60)"
+
+format:
+	@find runtime src app tests bench fuzz tools -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i
+
+clean:
+	rm -rf build build-debug build-asan build-fuzz
