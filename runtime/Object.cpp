@@ -1,0 +1,95 @@
+#include "Object.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "Log.h"
+
+namespace rt {
+namespace {
+
+struct Table {
+    std::unordered_map<Object*, std::unique_ptr<Object>> owned;
+    std::vector<Ref<Object>> pending;
+    int nextId = 0;
+};
+
+Table& table() {
+    static Table* t = new Table();
+    return *t;
+}
+
+}  // namespace
+
+const TypeInfo& Object::StaticType() {
+    static const TypeInfo type = MakeTypeInfo("rt.Object", nullptr, [] { return new Object(); });
+    return type;
+}
+
+Object::Object() : cell_(std::make_shared<ObjectCell>()), instanceId_(++table().nextId) { cell_->object = this; }
+
+Object::Object(const Object& other)
+    : cell_(std::make_shared<ObjectCell>()), name_(other.name_), assetPath_(), instanceId_(++table().nextId) {
+    cell_->object = this;
+}
+
+Object& Object::operator=(const Object& other) {
+    name_ = other.name_;
+    return *this;
+}
+
+Object::~Object() { cell_->object = nullptr; }
+
+Object* ObjectTable::Adopt(std::unique_ptr<Object> object) {
+    Object* raw = object.get();
+    if (raw) table().owned.emplace(raw, std::move(object));
+    return raw;
+}
+
+void ObjectTable::Destroy(Object* object) {
+    if (!IsAlive(object) || object->destroyPending_) return;
+    object->destroyPending_ = true;
+    table().pending.emplace_back(object);
+}
+
+void ObjectTable::DestroyImmediate(Object* object) {
+    if (!IsAlive(object) || object->destroyed_) return;
+    object->destroyed_ = true;
+    try {
+        object->OnBeforeDestroy();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+    object->cell_->object = nullptr;
+    auto& owned = table().owned;
+    if (auto it = owned.find(object); it != owned.end()) {
+        auto keep = std::move(it->second);  // erase first: the destructor may destroy more objects
+        owned.erase(it);
+        keep.reset();
+    }
+}
+
+void ObjectTable::FlushDestroyed() {
+    // Destruction can request more destruction; keep going until nothing is pending.
+    while (!table().pending.empty()) {
+        auto batch = std::move(table().pending);
+        table().pending.clear();
+        for (auto& ref : batch)
+            if (Object* o = ref.Get()) DestroyImmediate(o);
+    }
+}
+
+void ObjectTable::DestroyAll() {
+    auto& t = table();
+    while (!t.owned.empty()) {
+        Object* first = t.owned.begin()->first;
+        DestroyImmediate(first);
+        // An owned object that was already marked destroyed but is still present: drop it.
+        if (auto it = t.owned.find(first); it != t.owned.end()) t.owned.erase(it);
+    }
+    t.pending.clear();
+}
+
+size_t ObjectTable::Count() { return table().owned.size(); }
+
+}  // namespace rt
