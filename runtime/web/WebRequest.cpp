@@ -169,6 +169,8 @@ long WebRequest::responseCode() const { return isDone() ? transfer_->responseCod
 const std::string& WebRequest::error() const { return isDone() ? transfer_->error : Empty(); }
 const std::string& WebRequest::data() const { return isDone() ? transfer_->data : Empty(); }
 
+std::string WebRequest::TakeData() { return isDone() ? std::move(transfer_->data) : std::string(); }
+
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
     if (!isDone()) return {};
     for (auto& [key, value] : transfer_->responseHeaders)

@@ -69,6 +69,8 @@ public:
     const std::string& error() const;  // empty on success
     const std::string& text() const { return data(); }
     const std::string& data() const;
+    // Moves the body out (once done), leaving data() empty: for large downloads handed on.
+    std::string TakeData();
     // The value of a response header (names compare without case), empty when absent.
     std::string GetResponseHeader(std::string_view name) const;
 
