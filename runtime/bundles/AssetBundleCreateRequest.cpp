@@ -24,7 +24,9 @@ bool AssetBundleCreateRequest::isDone() {
     return true;
 }
 
-AssetBundle* AssetBundleCreateRequest::assetBundle() { return isDone() ? bundle_.Get() : nullptr; }
+AssetBundle* AssetBundleCreateRequest::assetBundle() {
+    return isDone() ? bundle_.Get() : nullptr;
+}
 
 const std::string& AssetBundleCreateRequest::error() {
     isDone();

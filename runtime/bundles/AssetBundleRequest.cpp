@@ -25,7 +25,9 @@ bool AssetBundleRequest::isDone() {
     return true;
 }
 
-Object* AssetBundleRequest::asset() { return isDone() ? asset_.Get() : nullptr; }
+Object* AssetBundleRequest::asset() {
+    return isDone() ? asset_.Get() : nullptr;
+}
 
 void AssetBundleRequest::Finish(Object* object) {
     asset_.Reset(object);

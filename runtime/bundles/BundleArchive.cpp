@@ -80,7 +80,8 @@ std::string BundleArchive::AssetNameOf(std::string_view entryName) {
     return std::string(dot == std::string_view::npos ? entryName : entryName.substr(0, dot));
 }
 
-std::unique_ptr<BundleArchive> BundleArchive::Open(std::string bytes, std::string& error, const Limits& limits) {
+std::unique_ptr<BundleArchive> BundleArchive::Open(std::string bytes, std::string& error,
+                                                   const Limits& limits) {
     if (bytes.empty()) {
         error = "empty file";
         return nullptr;
@@ -170,7 +171,8 @@ uint32_t BundleArchive::Crc32(std::string_view bytes) {
     return static_cast<uint32_t>(crc);
 }
 
-std::unique_ptr<BundleArchive> BundleArchive::OpenFile(const std::string& path, uint32_t crc, std::string& error) {
+std::unique_ptr<BundleArchive> BundleArchive::OpenFile(const std::string& path, uint32_t crc,
+                                                       std::string& error) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
     if (ec) {

@@ -11,7 +11,7 @@
 namespace rt {
 namespace {
 
-constexpr zip_uint16_t kDosTime = 0;                       // 00:00:00
+constexpr zip_uint16_t kDosTime = 0;                        // 00:00:00
 constexpr zip_uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;  // 1980-01-01
 
 std::string ErrorText(zip_error_t* error) {

@@ -64,7 +64,9 @@ std::string BundleCache::BundleNameOf(std::string_view url) {
     return name.empty() ? std::string("bundle") : std::string(name);
 }
 
-std::string BundleCache::Root() { return Paths::PersistentDataPath() + "/BundleCache"; }
+std::string BundleCache::Root() {
+    return Paths::PersistentDataPath() + "/BundleCache";
+}
 
 std::string BundleCache::PathFor(std::string_view url, uint32_t version) {
     return fmt::format("{}/{}/{}.bundle", Root(), FolderFor(url), version);
@@ -88,8 +90,8 @@ bool BundleCache::StoreAt(const std::string& path, std::string_view bytes, std::
         error = fmt::format("cannot create {}: {}", folder.string(), ec.message());
         return false;
     }
-    const fs::path temp = folder / fmt::format("{}.tmp-{}-{}", target.stem().string(), static_cast<long>(::getpid()),
-                                               gTempCounter.fetch_add(1));
+    const fs::path temp = folder / fmt::format("{}.tmp-{}-{}", target.stem().string(),
+                                               static_cast<long>(::getpid()), gTempCounter.fetch_add(1));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;

@@ -74,8 +74,9 @@ void BundleWebRequest::Advance() {
                 return;
             }
             if (c.found)
-                Log::Warning(fmt::format("AssetBundle: cached {} version {} is unusable ({}); downloading it again",
-                                         name_, version_, c.error));
+                Log::Warning(
+                    fmt::format("AssetBundle: cached {} version {} is unusable ({}); downloading it again",
+                                name_, version_, c.error));
             StartDownload();
             return;
         }
@@ -87,22 +88,21 @@ void BundleWebRequest::Advance() {
                 return;
             }
             stage_ = Stage::Checking;
-            job_ = std::async(std::launch::async,
-                              [bytes = web_.TakeData(), crc = crc_, path = cachePath_]() mutable {
-                                  Checked c;
-                                  if (crc != 0) {
-                                      uint32_t actual = BundleArchive::Crc32(bytes);
-                                      if (actual != crc) {
-                                          c.error = fmt::format("CRC mismatch: expected {}, the download has {}",
-                                                                crc, actual);
-                                          return c;
-                                      }
-                                  }
-                                  c.archive = BundleArchive::Open(std::move(bytes), c.error);
-                                  if (c.archive && !BundleCache::StoreAt(path, c.archive->Bytes(), c.warning))
-                                      c.warning = "not cached: " + c.warning;
-                                  return c;
-                              });
+            job_ = std::async(std::launch::async, [bytes = web_.TakeData(), crc = crc_,
+                                                   path = cachePath_]() mutable {
+                Checked c;
+                if (crc != 0) {
+                    uint32_t actual = BundleArchive::Crc32(bytes);
+                    if (actual != crc) {
+                        c.error = fmt::format("CRC mismatch: expected {}, the download has {}", crc, actual);
+                        return c;
+                    }
+                }
+                c.archive = BundleArchive::Open(std::move(bytes), c.error);
+                if (c.archive && !BundleCache::StoreAt(path, c.archive->Bytes(), c.warning))
+                    c.warning = "not cached: " + c.warning;
+                return c;
+            });
             return;
         }
         case Stage::Checking: {
@@ -143,15 +143,23 @@ float BundleWebRequest::downloadProgress() {
     return stage_ == Stage::Downloading ? web_.downloadProgress() : 0;
 }
 
-WebResult BundleWebRequest::result() { return isDone() ? result_ : WebResult::InProgress; }
-long BundleWebRequest::responseCode() { return isDone() ? responseCode_ : 0; }
+WebResult BundleWebRequest::result() {
+    return isDone() ? result_ : WebResult::InProgress;
+}
+long BundleWebRequest::responseCode() {
+    return isDone() ? responseCode_ : 0;
+}
 
 const std::string& BundleWebRequest::error() {
     static const std::string empty;
     return isDone() ? error_ : empty;
 }
 
-bool BundleWebRequest::fromCache() { return isDone() && fromCache_; }
-AssetBundle* BundleWebRequest::assetBundle() { return isDone() ? bundle_.Get() : nullptr; }
+bool BundleWebRequest::fromCache() {
+    return isDone() && fromCache_;
+}
+AssetBundle* BundleWebRequest::assetBundle() {
+    return isDone() ? bundle_.Get() : nullptr;
+}
 
 }  // namespace rt

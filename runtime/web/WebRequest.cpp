@@ -22,7 +22,9 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ WebRequest::WebRequest(std::string url, std::string method) : transfer_(std::mak
     transfer_->maxBodyBytes = WebRequests::DefaultMaxBodyBytes();
 }
 
-WebRequest WebRequest::Get(std::string url) { return WebRequest(std::move(url), "GET"); }
+WebRequest WebRequest::Get(std::string url) {
+    return WebRequest(std::move(url), "GET");
+}
 
 WebRequest WebRequest::Post(std::string url, std::string body, std::string_view contentType) {
     WebRequest r(std::move(url), "POST");
@@ -41,7 +45,8 @@ WebRequest WebRequest::Post(std::string url, std::string body, std::string_view 
     return r;
 }
 
-WebRequest WebRequest::PostForm(std::string url, const std::vector<std::pair<std::string, std::string>>& fields) {
+WebRequest WebRequest::PostForm(std::string url,
+                                const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string body;
     for (auto& [name, value] : fields) {
         if (!body.empty()) body += '&';
@@ -87,10 +92,16 @@ WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
     return *this;
 }
 
-WebRequest::~WebRequest() { Abort(); }
+WebRequest::~WebRequest() {
+    Abort();
+}
 
-const std::string& WebRequest::url() const { return transfer_ ? transfer_->url : Empty(); }
-const std::string& WebRequest::method() const { return transfer_ ? transfer_->method : Empty(); }
+const std::string& WebRequest::url() const {
+    return transfer_ ? transfer_->url : Empty();
+}
+const std::string& WebRequest::method() const {
+    return transfer_ ? transfer_->method : Empty();
+}
 
 bool WebRequest::Configurable(const char* what) const {
     if (!transfer_) return false;
@@ -103,7 +114,8 @@ bool WebRequest::Configurable(const char* what) const {
 
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     if (!Configurable("SetRequestHeader")) return;
-    if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string_view::npos) {
+    if (name.empty() || HasLineBreak(name) || HasLineBreak(value) ||
+        name.find(':') != std::string_view::npos) {
         Log::Error(fmt::format("WebRequest {}: refused a malformed header", transfer_->url));
         return;
     }
@@ -139,7 +151,9 @@ void WebRequest::Abort() {
     WebRequests::Wake();
 }
 
-bool WebRequest::isDone() const { return transfer_ && transfer_->done.load(std::memory_order_acquire); }
+bool WebRequest::isDone() const {
+    return transfer_ && transfer_->done.load(std::memory_order_acquire);
+}
 
 float WebRequest::downloadProgress() const {
     if (!transfer_) return 0;
@@ -150,8 +164,12 @@ float WebRequest::downloadProgress() const {
                               static_cast<float>(expected));
 }
 
-uint64_t WebRequest::downloadedBytes() const { return transfer_ ? transfer_->received.load() : 0; }
-uint64_t WebRequest::expectedBytes() const { return transfer_ ? transfer_->expected.load() : 0; }
+uint64_t WebRequest::downloadedBytes() const {
+    return transfer_ ? transfer_->received.load() : 0;
+}
+uint64_t WebRequest::expectedBytes() const {
+    return transfer_ ? transfer_->expected.load() : 0;
+}
 
 float WebRequest::uploadProgress() const {
     if (!transfer_) return 0;
@@ -162,14 +180,26 @@ float WebRequest::uploadProgress() const {
                               static_cast<float>(total));
 }
 
-uint64_t WebRequest::uploadedBytes() const { return transfer_ ? transfer_->sent.load() : 0; }
+uint64_t WebRequest::uploadedBytes() const {
+    return transfer_ ? transfer_->sent.load() : 0;
+}
 
-WebResult WebRequest::result() const { return isDone() ? transfer_->result : WebResult::InProgress; }
-long WebRequest::responseCode() const { return isDone() ? transfer_->responseCode : 0; }
-const std::string& WebRequest::error() const { return isDone() ? transfer_->error : Empty(); }
-const std::string& WebRequest::data() const { return isDone() ? transfer_->data : Empty(); }
+WebResult WebRequest::result() const {
+    return isDone() ? transfer_->result : WebResult::InProgress;
+}
+long WebRequest::responseCode() const {
+    return isDone() ? transfer_->responseCode : 0;
+}
+const std::string& WebRequest::error() const {
+    return isDone() ? transfer_->error : Empty();
+}
+const std::string& WebRequest::data() const {
+    return isDone() ? transfer_->data : Empty();
+}
 
-std::string WebRequest::TakeData() { return isDone() ? std::move(transfer_->data) : std::string(); }
+std::string WebRequest::TakeData() {
+    return isDone() ? std::move(transfer_->data) : std::string();
+}
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
     if (!isDone()) return {};

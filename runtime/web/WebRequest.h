@@ -27,7 +27,8 @@ public:
     static WebRequest Post(std::string url, std::string body,
                            std::string_view contentType = "application/x-www-form-urlencoded");
     // A form POST: fields percent-escaped and joined as name=value&name=value.
-    static WebRequest PostForm(std::string url, const std::vector<std::pair<std::string, std::string>>& fields);
+    static WebRequest PostForm(std::string url,
+                               const std::vector<std::pair<std::string, std::string>>& fields);
     static WebRequest Put(std::string url, std::string body,
                           std::string_view contentType = "application/octet-stream");
     // Percent-escapes everything but letters, digits and "-._~".
@@ -65,7 +66,7 @@ public:
 
     // Valid once done; InProgress, 0 and empty before.
     WebResult result() const;
-    long responseCode() const;  // HTTP status; 0 for file URLs and failed connections
+    long responseCode() const;         // HTTP status; 0 for file URLs and failed connections
     const std::string& error() const;  // empty on success
     const std::string& text() const { return data(); }
     const std::string& data() const;

@@ -26,29 +26,46 @@ std::atomic<int> gActive{0};
 
 const char* ReasonPhrase(long code) {
     switch (code) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 409: return "Conflict";
-        case 410: return "Gone";
-        case 413: return "Payload Too Large";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 409:
+            return "Conflict";
+        case 410:
+            return "Gone";
+        case 413:
+            return "Payload Too Large";
+        case 429:
+            return "Too Many Requests";
+        case 500:
+            return "Internal Server Error";
+        case 501:
+            return "Not Implemented";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "";
     }
 }
 
 // "HTTP/1.1 404 Not Found" as the server sent it, completed with the standard phrase when it sent none.
 std::string StatusText(const WebTransfer& t) {
     std::string line = t.statusLine;
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+        line.pop_back();
     if (line.empty()) return fmt::format("HTTP/1.1 {} {}", t.responseCode, ReasonPhrase(t.responseCode));
     if (std::count(line.begin(), line.end(), ' ') < 2 && *ReasonPhrase(t.responseCode))
         line += fmt::format(" {}", ReasonPhrase(t.responseCode));
@@ -177,7 +194,8 @@ private:
             fresh.swap(incoming_);
         }
         for (auto& t : fresh) Finish(*t, WebResult::ConnectionError, "Request aborted");
-        while (!active_.empty()) Remove(active_.begin()->first, WebResult::ConnectionError, "Request aborted");
+        while (!active_.empty())
+            Remove(active_.begin()->first, WebResult::ConnectionError, "Request aborted");
     }
 
     void Start(std::shared_ptr<WebTransfer> t) {
@@ -258,7 +276,8 @@ private:
             error = fmt::format("Response body exceeds the limit of {} bytes", t.maxBodyBytes);
         } else if (code != CURLE_OK) {
             result = WebResult::ConnectionError;
-            error = a.errorBuffer[0] ? std::string(a.errorBuffer.data()) : std::string(curl_easy_strerror(code));
+            error =
+                a.errorBuffer[0] ? std::string(a.errorBuffer.data()) : std::string(curl_easy_strerror(code));
         } else if (status >= 400) {
             result = WebResult::ProtocolError;
             error = StatusText(t);
@@ -287,13 +306,27 @@ private:
 
 }  // namespace
 
-uint64_t WebRequests::DefaultMaxBodyBytes() { return gMaxBodyBytes.load(); }
-void WebRequests::SetDefaultMaxBodyBytes(uint64_t bytes) { gMaxBodyBytes.store(bytes); }
-int WebRequests::ConnectTimeoutSeconds() { return gConnectTimeout.load(); }
-void WebRequests::SetConnectTimeoutSeconds(int seconds) { gConnectTimeout.store(std::max(seconds, 1)); }
-int WebRequests::StallTimeoutSeconds() { return gStallTimeout.load(); }
-void WebRequests::SetStallTimeoutSeconds(int seconds) { gStallTimeout.store(std::max(seconds, 1)); }
-int WebRequests::ActiveCount() { return gActive.load(); }
+uint64_t WebRequests::DefaultMaxBodyBytes() {
+    return gMaxBodyBytes.load();
+}
+void WebRequests::SetDefaultMaxBodyBytes(uint64_t bytes) {
+    gMaxBodyBytes.store(bytes);
+}
+int WebRequests::ConnectTimeoutSeconds() {
+    return gConnectTimeout.load();
+}
+void WebRequests::SetConnectTimeoutSeconds(int seconds) {
+    gConnectTimeout.store(std::max(seconds, 1));
+}
+int WebRequests::StallTimeoutSeconds() {
+    return gStallTimeout.load();
+}
+void WebRequests::SetStallTimeoutSeconds(int seconds) {
+    gStallTimeout.store(std::max(seconds, 1));
+}
+int WebRequests::ActiveCount() {
+    return gActive.load();
+}
 
 void WebRequests::Submit(std::shared_ptr<WebTransfer> transfer) {
     gActive.fetch_add(1, std::memory_order_relaxed);

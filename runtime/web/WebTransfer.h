@@ -14,13 +14,19 @@
 namespace rt {
 
 // What became of a request. Values as the engine's request result.
-enum class WebResult { InProgress = 0, Success = 1, ConnectionError = 2, ProtocolError = 3, DataProcessingError = 4 };
+enum class WebResult {
+    InProgress = 0,
+    Success = 1,
+    ConnectionError = 2,
+    ProtocolError = 3,
+    DataProcessingError = 4
+};
 
 struct WebTransfer {
     // Request, fixed at submission.
     std::string url;
-    std::string method = "GET";  // GET, POST or PUT
-    std::string body;            // sent with POST and PUT
+    std::string method = "GET";        // GET, POST or PUT
+    std::string body;                  // sent with POST and PUT
     std::vector<std::string> headers;  // "Name: value"
     uint64_t maxBodyBytes = 0;         // the response body may not exceed this
     long timeoutMs = 0;                // whole transfer; 0 = no limit (the stall limit still applies)

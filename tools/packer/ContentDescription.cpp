@@ -21,7 +21,8 @@ bool IsValidBundleName(const std::string& name) {
     return true;
 }
 
-bool ContentDescription::Read(const std::string& path, ContentDescription& out, std::vector<std::string>& errors) {
+bool ContentDescription::Read(const std::string& path, ContentDescription& out,
+                              std::vector<std::string>& errors) {
     namespace fs = std::filesystem;
     const size_t before = errors.size();
     auto fail = [&](std::string what) { errors.push_back(fmt::format("{}: {}", path, what)); };
@@ -81,8 +82,10 @@ bool ContentDescription::Read(const std::string& path, ContentDescription& out, 
             spec.assets.emplace_back(it.key(), file.lexically_normal().string());
         }
         if (auto id = b.find("id"); id != b.end()) {
-            if (!id->is_string()) bad("\"id\" must be a text");
-            else spec.assetId = id->get<std::string>();
+            if (!id->is_string())
+                bad("\"id\" must be a text");
+            else
+                spec.assetId = id->get<std::string>();
         } else if (assets->size() == 1) {
             spec.assetId = assets->begin().key();
         } else {
@@ -91,18 +94,23 @@ bool ContentDescription::Read(const std::string& path, ContentDescription& out, 
         if (!spec.assetId.empty() && !assets->contains(spec.assetId))
             bad(fmt::format("\"id\" names \"{}\", which is not one of its assets", spec.assetId));
         if (auto deps = b.find("dependencies"); deps != b.end()) {
-            if (!deps->is_array()) bad("\"dependencies\" must be a list of bundle names");
+            if (!deps->is_array())
+                bad("\"dependencies\" must be a list of bundle names");
             else
                 for (auto& d : *deps) {
-                    if (d.is_string()) spec.dependencies.push_back(d.get<std::string>());
-                    else bad("\"dependencies\" must be a list of bundle names");
+                    if (d.is_string())
+                        spec.dependencies.push_back(d.get<std::string>());
+                    else
+                        bad("\"dependencies\" must be a list of bundle names");
                 }
         }
         out.bundles.push_back(std::move(spec));
     }
     if (auto map = doc.find("map"); map != doc.end()) {
-        if (map->is_object()) out.map = *map;
-        else fail("\"map\" must be an object");
+        if (map->is_object())
+            out.map = *map;
+        else
+            fail("\"map\" must be an object");
     }
     return errors.size() == before;
 }

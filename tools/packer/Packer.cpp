@@ -35,16 +35,26 @@ struct Member {
 
 // The bundle map's members after "ids" and "def", in the order the client declares them.
 constexpr Member kMembers[] = {
-    {"frMvtCd", Kind::Text},  {"plHldCd", Kind::Text},  {"cnCd", Kind::Text},     {"cnFrCd", Kind::Text},
-    {"defCfOb", Kind::Text},  {"arn", Kind::List},      {"ch", Kind::List},       {"nev", Kind::List, Names::Bundles},
-    {"ttC1", Kind::List},     {"ttC2", Kind::List},     {"ttC3", Kind::List},     {"ttC4", Kind::List},
-    {"ttC5", Kind::List},     {"ttO1", Kind::List},     {"ttO2", Kind::List},     {"ttO3", Kind::List},
-    {"ttO4", Kind::List},     {"ttO5", Kind::List},     {"ttH1", Kind::List},     {"ttH2", Kind::List},
-    {"ttH3", Kind::List},     {"ttH4", Kind::List},     {"ttH5", Kind::List},     {"chGoP", Kind::Text},
-    {"lvlP", Kind::Text},     {"fgP", Kind::Text},      {"pveP", Kind::Text},     {"anZoP", Kind::Text},
-    {"glZoP", Kind::Text},    {"lsDrP", Kind::Text},    {"bkTiP", Kind::Text},    {"cdDifTs", Kind::Text},
-    {"ch1DifTs", Kind::Text}, {"ch2DifTs", Kind::Text}, {"ch3DifTs", Kind::Text}, {"not", Kind::Text},
-    {"gv", Kind::Text},       {"la", Kind::List},       {"ui", Kind::Text},       {"stDt", Kind::Text},
+    {"frMvtCd", Kind::Text},  {"plHldCd", Kind::Text},
+    {"cnCd", Kind::Text},     {"cnFrCd", Kind::Text},
+    {"defCfOb", Kind::Text},  {"arn", Kind::List},
+    {"ch", Kind::List},       {"nev", Kind::List, Names::Bundles},
+    {"ttC1", Kind::List},     {"ttC2", Kind::List},
+    {"ttC3", Kind::List},     {"ttC4", Kind::List},
+    {"ttC5", Kind::List},     {"ttO1", Kind::List},
+    {"ttO2", Kind::List},     {"ttO3", Kind::List},
+    {"ttO4", Kind::List},     {"ttO5", Kind::List},
+    {"ttH1", Kind::List},     {"ttH2", Kind::List},
+    {"ttH3", Kind::List},     {"ttH4", Kind::List},
+    {"ttH5", Kind::List},     {"chGoP", Kind::Text},
+    {"lvlP", Kind::Text},     {"fgP", Kind::Text},
+    {"pveP", Kind::Text},     {"anZoP", Kind::Text},
+    {"glZoP", Kind::Text},    {"lsDrP", Kind::Text},
+    {"bkTiP", Kind::Text},    {"cdDifTs", Kind::Text},
+    {"ch1DifTs", Kind::Text}, {"ch2DifTs", Kind::Text},
+    {"ch3DifTs", Kind::Text}, {"not", Kind::Text},
+    {"gv", Kind::Text},       {"la", Kind::List},
+    {"ui", Kind::Text},       {"stDt", Kind::Text},
     {"au", Kind::List},
 };
 
@@ -54,7 +64,9 @@ const Member* FindMember(const std::string& name) {
     return nullptr;
 }
 
-std::string BaseName(const std::string& bundle) { return bundle.substr(0, bundle.find('.')); }
+std::string BaseName(const std::string& bundle) {
+    return bundle.substr(0, bundle.find('.'));
+}
 
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -109,13 +121,15 @@ public:
         }
         for (auto& b : description_.bundles) {
             if (auto [it, fresh] = idOwner.emplace(b.assetId, b.name); !fresh)
-                Fail(fmt::format("asset id \"{}\" is held by bundles \"{}\" and \"{}\"", b.assetId, it->second,
-                                 b.name));
+                Fail(fmt::format("asset id \"{}\" is held by bundles \"{}\" and \"{}\"", b.assetId,
+                                 it->second, b.name));
             int32_t hash = rt::StringHash(b.assetId);
             if (auto [it, fresh] = hashOwner.emplace(hash, b.assetId); !fresh && it->second != b.assetId)
-                Fail(fmt::format("asset ids \"{}\" and \"{}\" have the same hash {}", it->second, b.assetId, hash));
+                Fail(fmt::format("asset ids \"{}\" and \"{}\" have the same hash {}", it->second, b.assetId,
+                                 hash));
             for (auto& d : b.dependencies) {
-                if (d == b.name) Fail(fmt::format("bundle \"{}\" depends on itself", b.name));
+                if (d == b.name)
+                    Fail(fmt::format("bundle \"{}\" depends on itself", b.name));
                 else if (!IsBundle(d))
                     Fail(fmt::format("bundle \"{}\" depends on \"{}\", which is not described", b.name, d));
             }
@@ -126,16 +140,18 @@ public:
 
     // A dependency or never-unloaded name may name a variant the client corrects to its own.
     bool IsBundle(const std::string& name) const {
-        return bundles_.count(name) || (name.find('.') != std::string::npos && families_.count(BaseName(name)));
+        return bundles_.count(name) ||
+               (name.find('.') != std::string::npos && families_.count(BaseName(name)));
     }
 
     void CheckMapMembers() {
         for (auto it = description_.map.begin(); it != description_.map.end(); ++it) {
             const Member* m = FindMember(it.key());
             if (!m) {
-                Fail(fmt::format("map member \"{}\" is not a bundle-map member (\"ids\" and \"def\" are written "
-                                 "by the packer)",
-                                 it.key()));
+                Fail(fmt::format(
+                    "map member \"{}\" is not a bundle-map member (\"ids\" and \"def\" are written "
+                    "by the packer)",
+                    it.key()));
                 continue;
             }
             auto check = [&](const nlohmann::json& v) {
@@ -148,8 +164,10 @@ public:
                 if (m->names == Names::Bundles ? !IsBundle(s) : !ids_.count(s))
                     Fail(fmt::format("map member \"{}\" names \"{}\", which no bundle {}", m->name, s,
                                      m->names == Names::Bundles ? "is called" : "holds"));
-                if ((std::string_view(m->name) == "arn" || std::string_view(m->name) == "ch") && !IndexPrefixed(s))
-                    Fail(fmt::format("map member \"{}\": \"{}\" must begin with its index and \"_\"", m->name, s));
+                if ((std::string_view(m->name) == "arn" || std::string_view(m->name) == "ch") &&
+                    !IndexPrefixed(s))
+                    Fail(fmt::format("map member \"{}\": \"{}\" must begin with its index and \"_\"", m->name,
+                                     s));
             };
             if (m->kind == Kind::Text) {
                 check(it.value());
@@ -167,7 +185,8 @@ public:
                 auto v = description_.map.find(fmt::format("{}{}", kind, k));
                 if (v != description_.map.end() && v->is_array() && !v->empty()) empty = false;
             }
-            if (!empty && gap) Fail(fmt::format("tutorial collection {} follows an empty one and would be ignored", k));
+            if (!empty && gap)
+                Fail(fmt::format("tutorial collection {} follows an empty one and would be ignored", k));
             gap = gap || empty;
         }
     }
@@ -213,8 +232,10 @@ public:
         }
         for (const Member& m : kMembers) {
             auto v = description_.map.find(m.name);
-            if (v != description_.map.end()) map[m.name] = *v;
-            else map[m.name] = m.kind == Kind::Text ? OrderedJson("") : OrderedJson::array();
+            if (v != description_.map.end())
+                map[m.name] = *v;
+            else
+                map[m.name] = m.kind == Kind::Text ? OrderedJson("") : OrderedJson::array();
         }
         result_.mapJson = map.dump();
         result_.compressedMap = CompressedText::Encode(result_.mapJson);

@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
     std::string description, output, depfile;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (a == "--depfile" && i + 1 < argc) depfile = argv[++i];
-        else if (description.empty() && !a.starts_with("--")) description = a;
-        else if (output.empty() && !a.starts_with("--")) output = a;
+        if (a == "--depfile" && i + 1 < argc)
+            depfile = argv[++i];
+        else if (description.empty() && !a.starts_with("--"))
+            description = a;
+        else if (output.empty() && !a.starts_with("--"))
+            output = a;
         else {
             std::fputs(kUsage, stderr);
             return 2;
@@ -49,7 +52,8 @@ int main(int argc, char** argv) {
     if (!depfile.empty()) {
         namespace fs = std::filesystem;
         std::ofstream out(depfile, std::ios::trunc);
-        out << Escaped(fs::absolute(fs::path(output) / packer::Packer::kMapHash).lexically_normal().string()) << ":";
+        out << Escaped(fs::absolute(fs::path(output) / packer::Packer::kMapHash).lexically_normal().string())
+            << ":";
         for (auto& in : result.inputs) out << " " << Escaped(fs::absolute(in).lexically_normal().string());
         out << "\n";
     }

@@ -65,9 +65,8 @@ protected:
     void SetUp() override {
         rt::TypeRegistry::Register(Element::StaticType());
         rt::TypeRegistry::Register(Card::StaticType());
-        dir_ = fs::temp_directory_path() /
-               ("bundles-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("bundles-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         Write("cards", Pack({{"card_fire.json", R"({"$type": "Tests.Bundles.Card", "m_cost": 3,
                                                     "m_element": "fire", "m_shared": "common_element"})"},
@@ -75,7 +74,8 @@ protected:
                              {"broken.json", R"({"m_cost": )"},
                              {"table.tsv", "a\tb\n"},
                              {"bank.bnk", std::string("BKHD\0\1", 6)}}));
-        Write("common", Pack({{"common_element.json", R"({"$type": "Tests.Bundles.Element", "m_label": "C"})"}}));
+        Write("common",
+              Pack({{"common_element.json", R"({"$type": "Tests.Bundles.Element", "m_label": "C"})"}}));
     }
     void TearDown() override {
         rt::AssetBundle::UnloadAllAssetBundles(true);
@@ -96,7 +96,8 @@ TEST_F(AssetBundleTest, LoadsNamedAssetsOfEachKind) {
     ASSERT_NE(cards, nullptr);
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(cards->GetName(), "cards");
-    EXPECT_EQ(cards->GetAllAssetNames(), (std::vector<std::string>{"card_fire", "fire", "broken", "table", "bank"}));
+    EXPECT_EQ(cards->GetAllAssetNames(),
+              (std::vector<std::string>{"card_fire", "fire", "broken", "table", "bank"}));
 
     Card* card = cards->LoadAsset<Card>("card_fire");
     ASSERT_NE(card, nullptr);
@@ -106,7 +107,7 @@ TEST_F(AssetBundleTest, LoadsNamedAssetsOfEachKind) {
     ASSERT_TRUE(card->m_element);
     EXPECT_EQ(card->m_element->m_label, "Fire");
     EXPECT_EQ(card->m_element.Get(), cards->LoadAsset<Element>("fire"));  // one object per asset
-    ASSERT_TRUE(card->m_shared);  // found in the other loaded bundle
+    ASSERT_TRUE(card->m_shared);                                          // found in the other loaded bundle
     EXPECT_EQ(card->m_shared->m_label, "C");
     EXPECT_EQ(cards->LoadAsset<Card>("card_fire"), card);
 
@@ -174,7 +175,8 @@ TEST_F(AssetBundleTest, RefusedFilesGiveNoBundleAndAnErrorLine) {
         {Path("missing"), 0, "AssetBundle: " + Path("missing") + ": cannot open: No such file or directory"},
         {Path("junk"), 0, "AssetBundle: " + Path("junk") + ": not a zip archive: Not a zip archive"},
         {Path("cards"), crc + 1,
-         fmt::format("AssetBundle: {}: CRC mismatch: expected {}, the file has {}", Path("cards"), crc + 1, crc)},
+         fmt::format("AssetBundle: {}: CRC mismatch: expected {}, the file has {}", Path("cards"), crc + 1,
+                     crc)},
     };
     for (auto& c : cases) {
         rt::LogCapture log;
@@ -222,12 +224,13 @@ TEST_F(AssetBundleTest, AsyncLoadsCompleteWhenPolled) {
 
 TEST_F(AssetBundleTest, RegisteredLoadersBuildTheirTypes) {
     static int calls = 0;
-    rt::Subscription loader = rt::AssetBundle::RegisterLoader(Element::StaticType(), [](std::string_view name, const rt::Json& doc) {
-        ++calls;
-        auto* e = rt::New<Element>();
-        e->m_label = "built " + std::string(name) + " " + doc.value("m_label", std::string());
-        return e;
-    });
+    rt::Subscription loader = rt::AssetBundle::RegisterLoader(
+        Element::StaticType(), [](std::string_view name, const rt::Json& doc) {
+            ++calls;
+            auto* e = rt::New<Element>();
+            e->m_label = "built " + std::string(name) + " " + doc.value("m_label", std::string());
+            return e;
+        });
     rt::AssetBundle* common = rt::AssetBundle::LoadFromFile(Path("common"));
     ASSERT_NE(common, nullptr);
     Element* e = common->LoadAsset<Element>("common_element");

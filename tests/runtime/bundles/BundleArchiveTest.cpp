@@ -29,7 +29,8 @@ std::string RawZip(const std::vector<RawEntry>& entries) {
         zip_int64_t i = zip_file_add(za, e.name.c_str(), s, ZIP_FL_ENC_RAW);
         EXPECT_GE(i, 0) << e.name;
         zip_set_file_compression(za, static_cast<zip_uint64_t>(i), e.method, 0);
-        if (e.encryption != ZIP_EM_NONE) zip_file_set_encryption(za, static_cast<zip_uint64_t>(i), e.encryption, "pw");
+        if (e.encryption != ZIP_EM_NONE)
+            zip_file_set_encryption(za, static_cast<zip_uint64_t>(i), e.encryption, "pw");
     }
     EXPECT_EQ(zip_close(za), 0);
     zip_stat_t st;

@@ -44,9 +44,8 @@ class BundleWebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedData_ = rt::Paths::PersistentDataPath();
-        dir_ = fs::temp_directory_path() /
-               ("bundleweb-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("bundleweb-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         rt::Paths::SetPersistentDataPath((dir_ / "data").string());
@@ -188,7 +187,8 @@ TEST_F(BundleWebRequestTest, AnUnusableCachedFileIsDownloadedAgain) {
     ASSERT_TRUE(Poll(first));
     ASSERT_NE(first.assetBundle(), nullptr);
     first.assetBundle()->Unload(true);
-    std::ofstream(rt::BundleCache::PathFor(Url("cards"), 2), std::ios::binary | std::ios::trunc) << "scrambled";
+    std::ofstream(rt::BundleCache::PathFor(Url("cards"), 2), std::ios::binary | std::ios::trunc)
+        << "scrambled";
 
     rt::LogCapture log;
     rt::BundleWebRequest again = rt::BundleWebRequest::Get(Url("cards"), 2);
@@ -198,8 +198,9 @@ TEST_F(BundleWebRequestTest, AnUnusableCachedFileIsDownloadedAgain) {
     EXPECT_FALSE(again.fromCache());
     EXPECT_EQ(Notes(again.assetBundle()), "version one");
     EXPECT_EQ(Hits("cards"), 2);
-    EXPECT_TRUE(log.Has(
-        "AssetBundle: cached cards version 2 is unusable (not a zip archive: Not a zip archive); downloading it again"));
+    EXPECT_TRUE(
+        log.Has("AssetBundle: cached cards version 2 is unusable (not a zip archive: Not a zip archive); "
+                "downloading it again"));
 }
 
 TEST_F(BundleWebRequestTest, FileAddressesGoThroughTheCacheToo) {

@@ -59,9 +59,8 @@ protected:
         server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
-        server_.Get("/to-hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/hello");
-        });
+        server_.Get("/to-hello",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
         auto echo = [this](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);
@@ -87,7 +86,9 @@ protected:
         thread_.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     void Hold() {
         std::unique_lock lock(mutex_);
@@ -137,7 +138,8 @@ TEST_F(WebRequestTest, ProgressReportsBytesAndFractionWhileRunning) {
     rt::WebRequest r = rt::WebRequest::Get(Url("/half"));
     r.Send();
     auto end = std::chrono::steady_clock::now() + 5s;
-    while (r.downloadedBytes() < 1000 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+    while (r.downloadedBytes() < 1000 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
     EXPECT_EQ(r.downloadedBytes(), 1000u);
     EXPECT_EQ(r.expectedBytes(), 2000u);
     EXPECT_FLOAT_EQ(r.downloadProgress(), 0.5f);

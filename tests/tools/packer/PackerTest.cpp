@@ -95,11 +95,11 @@ TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
     std::vector<std::string> keys;
     for (auto it = map.begin(); it != map.end(); ++it) keys.push_back(it.key());
     const std::vector<std::string> declared = {
-        "ids",     "def",     "frMvtCd", "plHldCd", "cnCd",     "cnFrCd",   "defCfOb",  "arn",  "ch",   "nev",
-        "ttC1",    "ttC2",    "ttC3",    "ttC4",    "ttC5",     "ttO1",     "ttO2",     "ttO3", "ttO4", "ttO5",
-        "ttH1",    "ttH2",    "ttH3",    "ttH4",    "ttH5",     "chGoP",    "lvlP",     "fgP",  "pveP", "anZoP",
-        "glZoP",   "lsDrP",   "bkTiP",   "cdDifTs", "ch1DifTs", "ch2DifTs", "ch3DifTs", "not",  "gv",   "la",
-        "ui",      "stDt",    "au"};
+        "ids",      "def",  "frMvtCd", "plHldCd", "cnCd",  "cnFrCd", "defCfOb", "arn",      "ch",
+        "nev",      "ttC1", "ttC2",    "ttC3",    "ttC4",  "ttC5",   "ttO1",    "ttO2",     "ttO3",
+        "ttO4",     "ttO5", "ttH1",    "ttH2",    "ttH3",  "ttH4",   "ttH5",    "chGoP",    "lvlP",
+        "fgP",      "pveP", "anZoP",   "glZoP",   "lsDrP", "bkTiP",  "cdDifTs", "ch1DifTs", "ch2DifTs",
+        "ch3DifTs", "not",  "gv",      "la",      "ui",    "stDt",   "au"};
     EXPECT_EQ(keys, declared);
     EXPECT_EQ(map["ids"], nlohmann::json({"sample_shared", "sample_config", "sample_table", "sample_bank"}));
     EXPECT_EQ(map["defCfOb"], "sample_config");
@@ -205,7 +205,8 @@ TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
          "bundle \"a\": cannot read " + (dir_ / "in" / "missing.json").string()},
         {R"({"bundles": [{"name": "a", "assets": {"a": "bad.json"}}]})",
          "bundle \"a\": " + (dir_ / "in" / "bad.json").string() + " is not valid JSON"},
-        {R"({"bundles": [{"name": "../a", "assets": {"a": "a.json"}}]})", R"(bundle "../a": not a valid bundle name)"},
+        {R"({"bundles": [{"name": "../a", "assets": {"a": "a.json"}}]})",
+         R"(bundle "../a": not a valid bundle name)"},
         {R"({"bundles": [{"name": "a", "assets": {"a": "a.json", "b": "b.json"}}]})",
          R"(bundle "a": holds several assets: "id" must say which one the map names)"},
         {R"({"bundles": []})", R"("bundles" must be a list of bundles)"},
@@ -223,18 +224,20 @@ TEST(CompressedTextTest, MatchesTheClientsForm) {
     std::string bytes;
     ASSERT_TRUE(packer::CompressedText::Base64Decode(packer::CompressedText::Encode(""), bytes));
     EXPECT_EQ(bytes.substr(0, 8), std::string("\0\0\0\0BZh9", 8));
-    ASSERT_TRUE(packer::CompressedText::Base64Decode(packer::CompressedText::Encode(std::string(300, 'a')), bytes));
+    ASSERT_TRUE(
+        packer::CompressedText::Base64Decode(packer::CompressedText::Encode(std::string(300, 'a')), bytes));
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x2C\x01\x00\x00", 4));
 
-    for (const std::string& text : {std::string(), std::string("caf\xC3\xA9 \xF0\x9F\x83\x8F"),
-                                    std::string(2'000'000, 'x') + "end"}) {
+    for (const std::string& text :
+         {std::string(), std::string("caf\xC3\xA9 \xF0\x9F\x83\x8F"), std::string(2'000'000, 'x') + "end"}) {
         std::string back;
         ASSERT_TRUE(packer::CompressedText::Decode(packer::CompressedText::Encode(text), back));
         EXPECT_EQ(back, text);
     }
     std::string out;
     EXPECT_FALSE(packer::CompressedText::Decode("not base64!", out));
-    EXPECT_FALSE(packer::CompressedText::Decode(packer::CompressedText::Base64Encode("\x05\0\0\0BZh9junk"), out));
+    EXPECT_FALSE(
+        packer::CompressedText::Decode(packer::CompressedText::Base64Encode("\x05\0\0\0BZh9junk"), out));
     EXPECT_EQ(packer::CompressedText::Base64Encode("foobar"), "Zm9vYmFy");
     EXPECT_EQ(packer::CompressedText::Base64Encode("fo"), "Zm8=");
 }
