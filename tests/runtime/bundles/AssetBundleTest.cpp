@@ -223,9 +223,9 @@ TEST_F(AssetBundleTest, AsyncLoadsCompleteWhenPolled) {
 }
 
 TEST_F(AssetBundleTest, RegisteredLoadersBuildTheirTypes) {
-    static int calls = 0;
+    int calls = 0;
     rt::Subscription loader = rt::AssetBundle::RegisterLoader(
-        Element::StaticType(), [](std::string_view name, const rt::Json& doc) {
+        Element::StaticType(), [&calls](std::string_view name, const rt::Json& doc) {
             ++calls;
             auto* e = rt::New<Element>();
             e->m_label = "built " + std::string(name) + " " + doc.value("m_label", std::string());
