@@ -23,6 +23,7 @@ struct Record {
     int yieldFrame = 0;
     uint64_t yieldFixedStep = 0;
     bool stopped = false;
+    bool advancing = false;  // inside a step: the running routine must outlive a stop from within it
 };
 
 struct RunnerState {
@@ -43,8 +44,10 @@ RunnerState& State() {
 struct CoroutineRunnerAccess {
     static void Finish(Record& r) {
         r.stopped = true;
-        r.stack.clear();
-        r.operation.reset();
+        if (!r.advancing) {
+            r.stack.clear();
+            r.operation.reset();
+        }
         if (r.owner) --r.owner->routines_;
         r.owner = nullptr;
     }
@@ -53,19 +56,25 @@ struct CoroutineRunnerAccess {
     static void Advance(Record& r) {
         for (;;) {
             IEnumerator* top = r.stack.back().get();
-            bool more;
+            bool more = false;
+            bool failed = false;
+            r.advancing = true;
             try {
                 more = top->MoveNext();
             } catch (const std::exception& e) {
                 Log::Exception(e);
-                Finish(r);
-                return;
+                failed = true;
             } catch (...) {
                 Log::Exception("unknown exception in a routine");
-                Finish(r);
+                failed = true;
+            }
+            r.advancing = false;
+            if (failed && !r.stopped) Finish(r);
+            if (r.stopped) {  // it ended badly, or stopped itself (or its owner) from inside
+                r.stack.clear();
+                r.operation.reset();
                 return;
             }
-            if (r.stopped) return;  // it stopped itself
             if (!more) {
                 r.stack.pop_back();
                 if (r.stack.empty()) {

@@ -29,8 +29,10 @@ struct Quaternion;
 class GameObject : public Object {
     RT_OBJECT(GameObject, Object, "rt.GameObject")
 public:
-    // A new active root object of the active scene, with a Transform.
-    explicit GameObject(std::string name = "New Game Object");
+    // A new active root object of the active scene, with a Transform. Make it with rt::New<GameObject>(name)
+    // or Create, so that the object table owns it. (No default constructor: the type registry must not be
+    // able to make a loose one.)
+    explicit GameObject(std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject() override;

@@ -83,8 +83,12 @@ public:
 
     template <class F>
     void ForEach(F&& f) {
-        for (size_t i = 0; i < slots_.size(); ++i)
+        // Behaviours live all over the heap; fetching a few ahead hides most of the misses.
+        constexpr size_t kAhead = 8;
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (i + kAhead < slots_.size()) __builtin_prefetch(slots_[i + kAhead].behaviour);
             if (MonoBehaviour* b = slots_[i].behaviour) f(b);
+        }
     }
 
     // New keys for every entry (the execution orders changed).

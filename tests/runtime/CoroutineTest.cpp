@@ -184,3 +184,38 @@ TEST_F(CoroutineTest, FixedUpdateWaitsForTheNextFixedStep) {
 
 }  // namespace
 }  // namespace rt_test
+
+namespace rt_test {
+namespace {
+
+rt::Routine KillsItsOwner(Quiet* owner, int& after) {
+    co_yield nullptr;
+    rt::DestroyImmediate(owner->GetGameObject());
+    ++after;  // the routine's own frame must still be alive here
+    co_yield nullptr;
+    ++after;
+}
+
+rt::Routine StopsItself(Quiet* owner, rt::Coroutine* self, int& steps) {
+    ++steps;
+    co_yield nullptr;
+    owner->StopCoroutine(*self);
+    ++steps;
+    co_yield nullptr;
+    ++steps;
+}
+
+TEST_F(CoroutineTest, ARoutineMayDestroyItsOwnerOrStopItself) {
+    int after = 0, steps = 0;
+    auto* doomed = rt::GameObject::Create("Doomed")->AddComponent<Quiet>();
+    doomed->StartCoroutine(KillsItsOwner(doomed, after));
+    rt::Coroutine self;
+    self = host->StartCoroutine(StopsItself(host, &self, steps));
+    Step(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(rt::CoroutineRunner::Count(), 0u);
+}
+
+}  // namespace
+}  // namespace rt_test

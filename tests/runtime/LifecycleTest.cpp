@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OrderCase{0, 0, 0, {"Update0", "Update1", "Update2"}},  // ties: creation order
                       OrderCase{5, 0, -3, {"Update2", "Update1", "Update0"}},
                       OrderCase{1, -1, 1, {"Update1", "Update0", "Update2"}},
-                      OrderCase{-100, 100, 0, {"Update0", "Update2", "Update1"}}));
+                      OrderCase{-100, 100, 0, {"Update0", "Update2", "Update1"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Lifecycle, ChangingTheOrderLaterResortsRegisteredComponents) {
     rt::GameObject::Create("A")->AddComponent<Ordered<0>>();

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "ExecutionOrder.h"
 #include "ObjectTree.h"
 #include "Prefab.h"
@@ -177,7 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScene{"Broken", R"({"roots": [)", "Scenes/Broken.json: not JSON"},
                       BadScene{"NoRoots", R"({"objects": []})", "Scenes/NoRoots.json: expected {\"roots\""},
                       BadScene{"Array", R"([1, 2])", "Scenes/Array.json: expected"},
-                      BadScene{"../Escape", nullptr, "resource path with an empty, . or .. part"}));
+                      BadScene{"../Escape", nullptr, "resource path with an empty, . or .. part"}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : std::string(info.param.name))
+            if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+        return name;
+    });
 
 TEST_F(Scenes, FaultsInsideADocumentAreSkipped) {
     WriteResource("Scenes/C.json", R"({"roots": [
