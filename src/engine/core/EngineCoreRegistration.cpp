@@ -1,0 +1,31 @@
+#include "EngineCoreRegistration.h"
+
+#include <mutex>
+
+#include "ExecutionOrder.h"
+#include "Global.h"
+#include "InitializeService.h"
+#include "ServicesManager.h"
+#include "SingletonManager.h"
+#include "TypeInfo.h"
+
+namespace CobbalEngine::Core {
+
+void RegisterEngineCoreTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        rt::TypeRegistry::Register(BaseScriptableService::StaticType());
+        rt::TypeRegistry::Register(BaseScriptableSingleton::StaticType());
+        rt::TypeRegistry::Register(NamedMonoBehaviour::StaticType());
+        rt::TypeRegistry::Register(ServicesManager::StaticType());
+        rt::TypeRegistry::Register(SingletonManager::StaticType());
+        rt::TypeRegistry::Register(InitializeService::StaticType());
+        rt::TypeRegistry::Register(Global::StaticType());
+        // The managers run before the scene's own components each frame.
+        rt::ExecutionOrder::Set<SingletonManager>(-200);
+        rt::ExecutionOrder::Set<ServicesManager>(-100);
+        Global::RegisterResolveInstance();
+    });
+}
+
+}  // namespace CobbalEngine::Core
