@@ -141,7 +141,10 @@ struct PlayerLoopAccess {
 
     static void Join(MonoBehaviour* b, bool frameLists) {
         auto& s = State();
-        if (b->lists_ == 0) b->order_ = ExecutionOrder::Get(b->GetType());
+        if (b->lists_ == 0) {
+            b->order_ = ExecutionOrder::Get(b->GetType());
+            b->traits_ = b->GetType().traits;
+        }
         for (int l = 0; l < PlayerLoop::kCallbackCount; ++l) {
             uint32_t bit = 1u << l;
             if (IsFrameList(l) != frameLists || !(b->traits_ & kListTrait[l]) || (b->lists_ & bit)) continue;

@@ -106,7 +106,8 @@ void Transform::TakeOver(Transform& old) {
     children_ = std::move(old.children_);
     old.children_.clear();
     for (Transform* child : children_) child->parent_ = this;
-    SetLocalPosition(old.localPosition_);
+    // A RectTransform keeps only the depth: its rectangle starts at its anchors.
+    localPosition_ = old.localPosition_;
 }
 
 Transform* Transform::GetRoot() const {
