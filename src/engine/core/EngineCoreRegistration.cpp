@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "ExecutionOrder.h"
+#include "BootManager.h"
 #include "Global.h"
+#include "NullContextManager.h"
 #include "InitializeService.h"
 #include "ServicesManager.h"
 #include "SingletonManager.h"
@@ -21,6 +23,8 @@ void RegisterEngineCoreTypes() {
         rt::TypeRegistry::Register(SingletonManager::StaticType());
         rt::TypeRegistry::Register(InitializeService::StaticType());
         rt::TypeRegistry::Register(Global::StaticType());
+        rt::TypeRegistry::Register(BootManager::StaticType());
+        rt::TypeRegistry::Register(NullContextManager::StaticType());
         // The managers run before the scene's own components each frame.
         rt::ExecutionOrder::Set<SingletonManager>(-200);
         rt::ExecutionOrder::Set<ServicesManager>(-100);
