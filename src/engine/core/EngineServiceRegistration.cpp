@@ -1,6 +1,16 @@
 #include "EngineServiceRegistration.h"
 
+#include "NullAnalyticsEventsManager.h"
+#include "NullAssetBundleManager.h"
+#include "NullAudioManager.h"
+#include "NullCheatCardManager.h"
+#include "NullInputManager.h"
+#include "NullLocalizationManager.h"
 #include "NullLogger.h"
+#include "NullSkeletonManager.h"
+#include "NullSoundsManager.h"
+#include "NullStoreManager.h"
+#include "NullTutorialManager.h"
 #include "TypeInfo.h"
 #include "engine/debugging/ColoredLogger.h"
 #include "engine/debugging/DefaultLogger.h"
@@ -10,7 +20,17 @@ namespace CobbalEngine::Core {
 
 void RegisterEngineServiceTypes() {
     for (const rt::TypeInfo* type : {
+             &NullAssetBundleManager::StaticType(),
+             &NullLocalizationManager::StaticType(),
+             &NullSoundsManager::StaticType(),
+             &NullSkeletonManager::StaticType(),
+             &NullAudioManager::StaticType(),
+             &NullTutorialManager::StaticType(),
+             &NullAnalyticsEventsManager::StaticType(),
+             &NullInputManager::StaticType(),
              &NullLogger::StaticType(),
+             &NullStoreManager::StaticType(),
+             &NullCheatCardManager::StaticType(),
          })
         rt::TypeRegistry::Register(*type);
 
