@@ -69,7 +69,7 @@ void Logger::Log(LogType logType, std::string_view tag, std::string_view message
 
 void Logger::Log(LogType logType, std::string_view tag, std::string_view message, const Object* context) {
     if (!IsLogTypeAllowed(logType)) return;
-    handler_->LogFormat(logType, context, "{}: {}", fmt::make_format_args(tag, message));
+    handler_->LogFormat(logType, context, "{}", fmt::make_format_args(message));
 }
 
 void Logger::Log(std::string_view message) {

@@ -1,9 +1,9 @@
 // The engine's logger interface and its default logger, which writes to the engine log (Log.h).
 //
 // ILogHandler receives finished requests: a format with its arguments, or an exception. ILogger adds the
-// convenience forms (tagged lines, a kind per line), the enabled flag and the kind filter. A tagged line is
-// written as "<tag>: <message>". The context is the engine object a line is about; the headless log has no
-// place to link it, so the default handler ignores it.
+// convenience forms (tagged lines, a kind per line), the enabled flag and the kind filter. The headless log
+// has no column for a line's tag or context (the engine object a line is about): a tagged line is written as
+// its message, exactly as the code logged it, and the default handler ignores the context.
 //
 // Severity, most severe first: Exception and Error, Assert, Warning, Info. The filter lets through every
 // kind at least as severe as itself; the default filter (Info) lets everything through.

@@ -38,10 +38,10 @@ TEST(EngineLoggerTest, TaggedLinesAndKinds) {
     ASSERT_EQ(lines.size(), 3u);
     // Messages are never read as formats: their braces reach the log as they are.
     EXPECT_EQ(lines[0].type, rt::LogType::Warning);
-    EXPECT_EQ(lines[0].text, "Game.Shop: price {0} missing");
+    EXPECT_EQ(lines[0].text, "price {0} missing");
     EXPECT_EQ(lines[1].type, rt::LogType::Error);
     EXPECT_EQ(lines[1].text, "plain {}");
-    EXPECT_EQ(lines[2].text, "Game.Shop: ok");
+    EXPECT_EQ(lines[2].text, "ok");
 }
 
 TEST(EngineLoggerTest, FilterLetsThroughKindsAtLeastAsSevere) {
@@ -77,7 +77,7 @@ TEST(EngineLoggerTest, HandlerReceivesContextAndNullRestoresTheEngineHandler) {
     logger.LogError("Tag", "bad", context);
     logger.LogException(std::runtime_error("boom"), context);
     ASSERT_EQ(handler.lines.size(), 2u);
-    EXPECT_EQ(handler.lines[0].text, "Tag: bad");
+    EXPECT_EQ(handler.lines[0].text, "bad");
     EXPECT_EQ(handler.lines[0].context, context);
     EXPECT_EQ(handler.lines[1].type, rt::LogType::Exception);
 

@@ -55,6 +55,15 @@ namespace fs = std::filesystem;
 using Core::ILogger;
 using Core::ServicesManager;
 
+// Records the tags the facade hands over.
+class TagRecorder : public CobbalLogger<TagRecorder> {
+    RT_OBJECT(TagRecorder, BaseScriptableService, "Tests.TagRecorder")
+public:
+    std::vector<std::string> tags;
+    void LogWarning(std::string_view tag, std::string_view message) override { tags.emplace_back(tag); }
+    void LogError(std::string_view tag, std::string_view message) override { tags.emplace_back(tag); }
+};
+
 class LoggerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,10 +117,23 @@ TEST_F(LoggerTest, TheFirstFacadeCallCreatesTheDefaultLoggerWhichWritesLinesUnch
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].text, "plain {text}");
     EXPECT_EQ(lines[1].type, rt::LogType::Warning);
-    EXPECT_EQ(lines[1].text, "Game.Tools.Emitter: careful");
+    EXPECT_EQ(lines[1].text, "careful");
     EXPECT_EQ(lines[2].text, "3 of 4");
     EXPECT_EQ(lines[3].type, rt::LogType::Exception);
     EXPECT_EQ(lines[3].text, "boom");
+}
+
+TEST_F(LoggerTest, WarningsAndErrorsAreTaggedWithTheCallingClass) {
+    auto* recorder = Install<TagRecorder>();
+    Game::Tools::Emitter::Warn("careful");
+    Debug::LogError("bad");
+    auto lambda = [] { Debug::LogErrorFormat("{}", 1); };
+    lambda();
+    EXPECT_EQ(recorder->tags,
+              (std::vector<std::string>{
+                  "Game.Tools.Emitter",
+                  "CobbalEngine.Debugging.LoggerTest_WarningsAndErrorsAreTaggedWithTheCallingClass_Test",
+                  "CobbalEngine.Debugging.LoggerTest_WarningsAndErrorsAreTaggedWithTheCallingClass_Test"}));
 }
 
 TEST_F(LoggerTest, TimestampsUseTheLocalTimeOfTheEngineClock) {
@@ -126,9 +148,9 @@ TEST_F(LoggerTest, TimestampsUseTheLocalTimeOfTheEngineClock) {
     Game::Tools::Emitter::Warn("late");
     int count = 2;
     logger->LogFormat(rt::LogType::Info, "{} items", fmt::make_format_args(count));
-    EXPECT_EQ(Texts(log), (std::vector<std::string>{"2020-01-01 02:32:05 - hello", "2020-01-01 02:32:05 - ",
-                                                    "Game.Tools.Emitter: 2020-01-01 02:32:05 - late",
-                                                    "2020-01-01 02:32:05 - 2 items"}));
+    EXPECT_EQ(Texts(log),
+              (std::vector<std::string>{"2020-01-01 02:32:05 - hello", "2020-01-01 02:32:05 - ",
+                                        "2020-01-01 02:32:05 - late", "2020-01-01 02:32:05 - 2 items"}));
 }
 
 TEST_F(LoggerTest, StackTextsFollowTheOptionOfEachKind) {
@@ -280,10 +302,7 @@ TEST_F(LoggerTest, OtherThreadsAndNoApplicationWriteStraightToTheEngineLog) {
     EXPECT_FALSE(ServicesManager::HasInstance());
     app_.reset();
     Debug::LogError("after shutdown");
-    EXPECT_EQ(Texts(log), (std::vector<std::string>{"Game.Tools.Emitter: from a worker",
-                                                    "CobbalEngine.Debugging.LoggerTest_"
-                                                    "OtherThreadsAndNoApplicationWriteStraightToTheEngineLog_"
-                                                    "Test: after shutdown"}));
+    EXPECT_EQ(Texts(log), (std::vector<std::string>{"from a worker", "after shutdown"}));
 }
 
 }  // namespace
