@@ -22,14 +22,16 @@ template <class T>
 class RespawnableReference {
 public:
     RespawnableReference() = default;
-    RespawnableReference(T* reference, rt::Transform* rootObject) : _reference(reference), _rootObject(rootObject) {
+    RespawnableReference(T* reference, rt::Transform* rootObject)
+        : _reference(reference), _rootObject(rootObject) {
         if (!reference) return;
         _children.emplace();
         for (rt::Transform* t = reference->GetTransform(); t != rootObject; t = t->GetParent()) {
             if (!t) {
                 _outsideRoot = true;
                 Debug::LogWarning("[RespawnableReference] " + reference->GetGameObject()->GetName() +
-                                  " is not under " + (rootObject ? rootObject->GetGameObject()->GetName() : "no root") +
+                                  " is not under " +
+                                  (rootObject ? rootObject->GetGameObject()->GetName() : "no root") +
                                   ": it cannot be found again once it is destroyed.");
                 return;
             }
@@ -51,8 +53,8 @@ public:
         for (int32_t index : *_children) {
             rt::Transform* child = t->GetChild(index);
             if (!child) {
-                Debug::LogWarning("[RespawnableReference] " + t->GetGameObject()->GetName() + " has no child " +
-                                  std::to_string(index) + " any more.");
+                Debug::LogWarning("[RespawnableReference] " + t->GetGameObject()->GetName() +
+                                  " has no child " + std::to_string(index) + " any more.");
                 return nullptr;
             }
             t = child;

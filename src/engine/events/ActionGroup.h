@@ -28,7 +28,8 @@ public:
 
     // The same callback may be added twice; it is then called twice.
     friend ActionGroup operator+(ActionGroup group, Action callback) {
-        if (group._callbackEvents.Length() == 0) group._callbackEvents = Collections::Generic::FastList<Action>(BASE_CAPACITY);
+        if (group._callbackEvents.Length() == 0)
+            group._callbackEvents = Collections::Generic::FastList<Action>(BASE_CAPACITY);
         group._callbackEvents.Add(std::move(callback));
         return group;
     }

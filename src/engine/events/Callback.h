@@ -39,7 +39,9 @@ public:
 
     explicit operator bool() const { return invoke_ != nullptr; }
     void operator()(Args... args) const { invoke_(target_, args...); }
-    bool operator==(const Callback& other) const { return invoke_ == other.invoke_ && target_ == other.target_; }
+    bool operator==(const Callback& other) const {
+        return invoke_ == other.invoke_ && target_ == other.target_;
+    }
 
 private:
     using Invoker = void (*)(const void*, Args...);

@@ -14,12 +14,16 @@ std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
 }
-void First(int v) { Calls().push_back("first " + std::to_string(v)); }
+void First(int v) {
+    Calls().push_back("first " + std::to_string(v));
+}
 void Second(int v) {
     Calls().push_back("second " + std::to_string(v));
     throw std::runtime_error("second failed");
 }
-void Third(int v) { Calls().push_back("third " + std::to_string(v)); }
+void Third(int v) {
+    Calls().push_back("third " + std::to_string(v));
+}
 
 struct Counter {
     int total = 0;
