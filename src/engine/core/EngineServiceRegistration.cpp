@@ -1,5 +1,6 @@
 #include "EngineServiceRegistration.h"
 
+#include "InnerScriptableObject.h"
 #include "NullAnalyticsEventsManager.h"
 #include "NullAssetBundleManager.h"
 #include "NullAudioManager.h"
@@ -15,6 +16,8 @@
 #include "engine/debugging/ColoredLogger.h"
 #include "engine/debugging/DefaultLogger.h"
 #include "engine/debugging/FilteredLogger.h"
+#include "engine/utils/FlagsConfig.h"
+#include "engine/utils/TileTypeKeyword.h"
 
 namespace CobbalEngine::Core {
 
@@ -31,6 +34,9 @@ void RegisterEngineServiceTypes() {
              &NullLogger::StaticType(),
              &NullStoreManager::StaticType(),
              &NullCheatCardManager::StaticType(),
+             &InnerScriptableObject::StaticType(),
+             &FlagsConfig::StaticType(),
+             &KeywordsConfig::StaticType(),
          })
         rt::TypeRegistry::Register(*type);
 

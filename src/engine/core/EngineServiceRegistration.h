@@ -1,5 +1,6 @@
-// Load-time registration of the engine's service interfaces: the null services, the loggers and their
-// creation functions. Called by RegisterEngineCoreTypes.
+// Load-time registration of the engine's service interfaces and helpers: the null services, the loggers
+// and their creation functions, and the engine layer's configuration assets. Called by
+// RegisterEngineCoreTypes.
 #pragma once
 
 namespace CobbalEngine::Core {
