@@ -5,6 +5,8 @@
 #include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -87,13 +89,11 @@ std::vector<StackFrame> StackTrace::Capture(int skip) {
     void* addresses[kMaxFrames];
     const int count = backtrace(addresses, kMaxFrames);
     std::vector<StackFrame> frames;
-    const int first = 1 + (skip > 0 ? skip : 0);  // frame 0 is this function
-    if (count <= first) return frames;
-    frames.reserve(count - first);
+    frames.reserve(count);
 
     std::lock_guard lock(SessionMutex());
     Dwfl* dwfl = Session();
-    for (int i = first; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         StackFrame frame;
         frame.address = reinterpret_cast<uintptr_t>(addresses[i]);
         // A return address points behind its call; the call itself sits one byte earlier.
@@ -110,6 +110,18 @@ std::vector<StackFrame> StackTrace::Capture(int skip) {
         }
         frames.push_back(std::move(frame));
     }
+
+    // Drop this function's frame and whatever lies inside it (an instrumented backtrace adds its own).
+    size_t first = 1;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].function.starts_with("rt::StackTrace::Capture(")) {
+            first = i + 1;
+            break;
+        }
+    }
+    first += static_cast<size_t>(skip > 0 ? skip : 0);
+    frames.erase(frames.begin(),
+                 frames.begin() + static_cast<std::ptrdiff_t>(std::min(first, frames.size())));
     return frames;
 }
 

@@ -20,7 +20,7 @@ rt::ILogger& DirectLogger() {
 // One facade call: its depth on this thread, its call site, and the logger that takes its line.
 class Call {
 public:
-    explicit Call(const std::source_location& where) : site_(where) { ++t_depth; }
+    explicit Call(const SourceLocation& where) : site_(where) { ++t_depth; }
     ~Call() { --t_depth; }
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
@@ -38,42 +38,42 @@ private:
 
 }  // namespace
 
-void Debug::Log(std::string_view message, std::source_location where) {
+void Debug::Log(std::string_view message, SourceLocation where) {
     Call call(where);
     call.Logger().Log(message);
 }
 
-void Debug::Log(std::string_view message, const rt::Object* context, std::source_location where) {
+void Debug::Log(std::string_view message, const rt::Object* context, SourceLocation where) {
     Call call(where);
     call.Logger().Log(rt::LogType::Info, message, context);
 }
 
-void Debug::LogWarning(std::string_view message, std::source_location where) {
+void Debug::LogWarning(std::string_view message, SourceLocation where) {
     Call call(where);
     call.Logger().LogWarning(CallerTypeName(where), message);
 }
 
-void Debug::LogWarning(std::string_view message, const rt::Object* context, std::source_location where) {
+void Debug::LogWarning(std::string_view message, const rt::Object* context, SourceLocation where) {
     Call call(where);
     call.Logger().LogWarning(CallerTypeName(where), message, context);
 }
 
-void Debug::LogError(std::string_view message, std::source_location where) {
+void Debug::LogError(std::string_view message, SourceLocation where) {
     Call call(where);
     call.Logger().LogError(CallerTypeName(where), message);
 }
 
-void Debug::LogError(std::string_view message, const rt::Object* context, std::source_location where) {
+void Debug::LogError(std::string_view message, const rt::Object* context, SourceLocation where) {
     Call call(where);
     call.Logger().LogError(CallerTypeName(where), message, context);
 }
 
-void Debug::LogException(const std::exception& e, std::source_location where) {
+void Debug::LogException(const std::exception& e, SourceLocation where) {
     Call call(where);
     call.Logger().LogException(e);
 }
 
-void Debug::LogException(const std::exception& e, const rt::Object* context, std::source_location where) {
+void Debug::LogException(const std::exception& e, const rt::Object* context, SourceLocation where) {
     Call call(where);
     call.Logger().LogException(e, context);
 }
@@ -90,7 +90,7 @@ bool Debug::isDebugBuild() {
 #endif
 }
 
-std::string Debug::CallerTypeName(const std::source_location& where) {
+std::string Debug::CallerTypeName(const SourceLocation& where) {
     return Debugging::LoggerUtilities::DeclaringTypeName(where.function_name());
 }
 

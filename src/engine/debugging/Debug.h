@@ -9,10 +9,10 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include "engine/debugging/SourceLocation.h"
 
 #include <fmt/format.h>
 
@@ -31,17 +31,17 @@ public:
     template <class... Args>
     struct Format {
         fmt::format_string<Args...> format;
-        std::source_location where;
+        SourceLocation where;
 
         template <class S>
         requires std::is_convertible_v<const S&, std::string_view>
-        consteval Format(const S& text, std::source_location site = std::source_location::current())
+        consteval Format(const S& text, SourceLocation site = SourceLocation::current())
             : format(text), where(site) {}
     };
 
-    static void Log(std::string_view message, std::source_location where = std::source_location::current());
+    static void Log(std::string_view message, SourceLocation where = SourceLocation::current());
     static void Log(std::string_view message, const rt::Object* context,
-                    std::source_location where = std::source_location::current());
+                    SourceLocation where = SourceLocation::current());
     template <class... Args>
     static void LogFormat(Format<std::type_identity_t<Args>...> format, Args&&... args) {
         Log(fmt::format(format.format, std::forward<Args>(args)...), format.where);
@@ -52,10 +52,9 @@ public:
         Log(fmt::format(format.format, std::forward<Args>(args)...), context, format.where);
     }
 
-    static void LogWarning(std::string_view message,
-                           std::source_location where = std::source_location::current());
+    static void LogWarning(std::string_view message, SourceLocation where = SourceLocation::current());
     static void LogWarning(std::string_view message, const rt::Object* context,
-                           std::source_location where = std::source_location::current());
+                           SourceLocation where = SourceLocation::current());
     template <class... Args>
     static void LogWarningFormat(Format<std::type_identity_t<Args>...> format, Args&&... args) {
         LogWarning(fmt::format(format.format, std::forward<Args>(args)...), format.where);
@@ -66,10 +65,9 @@ public:
         LogWarning(fmt::format(format.format, std::forward<Args>(args)...), context, format.where);
     }
 
-    static void LogError(std::string_view message,
-                         std::source_location where = std::source_location::current());
+    static void LogError(std::string_view message, SourceLocation where = SourceLocation::current());
     static void LogError(std::string_view message, const rt::Object* context,
-                         std::source_location where = std::source_location::current());
+                         SourceLocation where = SourceLocation::current());
     template <class... Args>
     static void LogErrorFormat(Format<std::type_identity_t<Args>...> format, Args&&... args) {
         LogError(fmt::format(format.format, std::forward<Args>(args)...), format.where);
@@ -80,10 +78,9 @@ public:
         LogError(fmt::format(format.format, std::forward<Args>(args)...), context, format.where);
     }
 
-    static void LogException(const std::exception& e,
-                             std::source_location where = std::source_location::current());
+    static void LogException(const std::exception& e, SourceLocation where = SourceLocation::current());
     static void LogException(const std::exception& e, const rt::Object* context,
-                             std::source_location where = std::source_location::current());
+                             SourceLocation where = SourceLocation::current());
 
     // Assertions are compiled in but write nothing.
     static void Assert(bool condition) {}
@@ -102,7 +99,7 @@ public:
     static bool isDebugBuild();
 
     // "CobbalEngine.Core.ServicesManager" from a call site's function signature; "Null" at global scope.
-    static std::string CallerTypeName(const std::source_location& where);
+    static std::string CallerTypeName(const SourceLocation& where);
 };
 
 }  // namespace CobbalEngine

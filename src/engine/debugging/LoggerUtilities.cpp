@@ -11,7 +11,7 @@
 namespace CobbalEngine::Debugging {
 namespace {
 
-thread_local const std::source_location* t_callSite = nullptr;
+thread_local const SourceLocation* t_callSite = nullptr;
 
 std::string Dotted(std::string_view qualified) {
     std::string out;
@@ -90,14 +90,14 @@ std::string LoggerUtilities::NamespaceName(std::string_view signature) {
 }
 
 std::string LoggerUtilities::CallingNamespace(int skip) {
-    if (const std::source_location* site = CallSite::Current()) return NamespaceName(site->function_name());
+    if (const SourceLocation* site = CallSite::Current()) return NamespaceName(site->function_name());
     // Frame 0 is this function, frame 1 its caller.
     const auto frames = rt::StackTrace::Capture(1 + (skip > 0 ? skip : 0));
     if (frames.empty() || frames.front().function.empty()) return "Null";
     return NamespaceName(frames.front().function);
 }
 
-LoggerUtilities::CallSite::CallSite(const std::source_location& where) : outer_(t_callSite), where_(where) {
+LoggerUtilities::CallSite::CallSite(const SourceLocation& where) : outer_(t_callSite), where_(where) {
     t_callSite = &where_;
 }
 
@@ -105,7 +105,7 @@ LoggerUtilities::CallSite::~CallSite() {
     t_callSite = outer_;
 }
 
-const std::source_location* LoggerUtilities::CallSite::Current() {
+const SourceLocation* LoggerUtilities::CallSite::Current() {
     return t_callSite;
 }
 

@@ -3,10 +3,10 @@
 // can tell who called the facade without walking the stack.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "engine/debugging/SourceLocation.h"
 
 #include "StackTrace.h"
 
@@ -36,16 +36,16 @@ public:
     // Marks the facade's call site for its duration (nested calls restore the outer site).
     class CallSite {
     public:
-        explicit CallSite(const std::source_location& where);
+        explicit CallSite(const SourceLocation& where);
         ~CallSite();
         CallSite(const CallSite&) = delete;
         CallSite& operator=(const CallSite&) = delete;
         // The innermost facade call site of this thread, or null.
-        static const std::source_location* Current();
+        static const SourceLocation* Current();
 
     private:
-        const std::source_location* outer_;
-        const std::source_location where_;
+        const SourceLocation* outer_;
+        const SourceLocation where_;
     };
 };
 

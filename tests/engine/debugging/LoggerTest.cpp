@@ -207,7 +207,7 @@ TEST_F(LoggerTest, NamespacesOfCallers) {
               "Game.Tools");
     EXPECT_EQ(LoggerUtilities::NamespaceName("static void GlobalCaller::Say(std::string_view)"), "Null");
     EXPECT_EQ(LoggerUtilities::NamespaceName("int main()"), "Null");
-    EXPECT_EQ(Debug::CallerTypeName(std::source_location::current()),
+    EXPECT_EQ(Debug::CallerTypeName(SourceLocation::current()),
               "CobbalEngine.Debugging.LoggerTest_NamespacesOfCallers_Test");
 }
 
