@@ -68,6 +68,27 @@ class Tutorial;
 class TutorialCollection;
 enum class DailyDescriptionQuestCategory : int32_t;  // DailyDescription.QuestCategory
 
+// Player resources and the offline lobby.
+namespace ProjectVantor::Persistence {
+class Player;
+struct Card;
+struct Hero;
+struct Deck;
+struct MapSection;
+struct SerializableDateTime;
+enum class MapSectionUnlockType : int32_t;  // MapSection.UnlockType
+}  // namespace ProjectVantor::Persistence
+class ArenaTrophyDataManager;
+class UpgradesData;
+struct CommonCost;
+struct PlayerLevelData;            // PlayerLevel.Data
+struct RewardsManagerRewardStack;  // RewardsManager.RewardStack
+enum class ChestType : int32_t;
+enum class CardSetType : int32_t;
+enum class StoppedUpgradeReason : int32_t;
+enum class QuestCategory : int32_t;  // DailyQuest 0, ExtraDailyQuest 1, SpecialEventQuest 2
+enum class LobbyPurchasableId : int32_t;
+
 // Store, commerce and analytics.
 class IPurchasable;
 struct CatalogProductPrice;

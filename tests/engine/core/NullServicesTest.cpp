@@ -9,6 +9,7 @@
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IGameLiftServer.h"
 #include "engine/core/INetworkingManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/NullAssetBundleManager.h"
 #include "engine/core/NullAudioManager.h"
@@ -73,6 +74,11 @@ TEST_F(NullServicesTest, InterfacesWithoutANullServiceAnswerNothing) {
     // Without their subsystems' registrations nothing creates these.
     EXPECT_EQ(ServicesManager::Get<IAssetManager>(), nullptr);
     EXPECT_EQ(ServicesManager::Get<IGameLiftServer>(), nullptr);
+    // Their null services come with the session and player-resources subsystems.
+    EXPECT_EQ(ServicesManager::Get<INetworkingManager>(), nullptr);
+    EXPECT_EQ(ServicesManager::Get<IPlayerResourcesManager>(), nullptr);
+    EXPECT_EQ(ServicesManager::NullServiceName(IPlayerResourcesManager::InterfaceFullName()),
+              "NullPlayerResourcesManager");
 }
 
 TEST_F(NullServicesTest, NullAnswersThatCallersRelyOn) {
