@@ -211,6 +211,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
     info.speedMultiplier = st.speed != 0 ? static_cast<float>(StateSpeed(layer, state) / st.speed) : 1.0f;
     AnimationClip* clip = ClipOf(layer, state);
     info.loop = clip && clip->IsLooping();
+    if (clip) info.clipName = clip->GetName();
     return info;
 }
 

@@ -40,7 +40,8 @@ class AnimatorController;
 struct AnimatorStateTransition;
 
 struct AnimatorStateInfo {
-    std::string name;  // empty when there is no state
+    std::string name;      // empty when there is no state
+    std::string clipName;  // the clip the state plays (overrides applied); empty when none
     int shortNameHash = 0;  // Animator::StringToHash(name)
     int fullPathHash = 0;   // of "<layer name>.<state name>"
     int tagHash = 0;

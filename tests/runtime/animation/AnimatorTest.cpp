@@ -10,6 +10,7 @@
 #include "Reflection.h"
 #include "Resources.h"
 #include "animation/Animation.h"
+#include "animation/AnimationTypes.h"
 #include "animation/Animator.h"
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
@@ -315,8 +316,7 @@ TEST_F(AnimatorTest, ControllerSwapInsideACallbackWaitsForTheUpdateToEnd) {
 
 TEST(AnimatorAssetTest, ControllersLoadAsDataAssetsAndReportBadNames) {
     namespace fs = std::filesystem;
-    rt::TypeRegistry::Register(rt::AnimatorController::StaticType());
-    rt::TypeRegistry::Register(rt::AnimatorOverrideController::StaticType());
+    rt::RegisterAnimationTypes();
     std::string saved = rt::Paths::AssetsRoot();
     fs::path root = fs::temp_directory_path() / ("anim-" + std::to_string(::getpid()));
     fs::create_directories(root / "resources" / "Animators");
