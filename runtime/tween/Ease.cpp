@@ -9,6 +9,12 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+constexpr double Pow(double x, int n) {
+    double r = 1;
+    for (int i = 0; i < n; ++i) r *= x;
+    return r;
+}
+
 double OutBounce(double t) {
     constexpr double n = 7.5625, d = 2.75;
     if (t < 1 / d) return n * t * t;
@@ -64,16 +70,16 @@ double Evaluate(Ease ease, double t, double overshoot, double period) {
         case Ease::InOutSine: return -0.5 * (std::cos(kPi * t) - 1);
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2) / 2;
+        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - Pow(-2 * t + 2, 2) / 2;
         case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3);
-        case Ease::InOutCubic: return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
-        case Ease::InQuart: return std::pow(t, 4);
-        case Ease::OutQuart: return 1 - std::pow(1 - t, 4);
-        case Ease::InOutQuart: return t < 0.5 ? 8 * std::pow(t, 4) : 1 - std::pow(-2 * t + 2, 4) / 2;
-        case Ease::InQuint: return std::pow(t, 5);
-        case Ease::OutQuint: return 1 - std::pow(1 - t, 5);
-        case Ease::InOutQuint: return t < 0.5 ? 16 * std::pow(t, 5) : 1 - std::pow(-2 * t + 2, 5) / 2;
+        case Ease::OutCubic: return 1 - Pow(1 - t, 3);
+        case Ease::InOutCubic: return t < 0.5 ? 4 * t * t * t : 1 - Pow(-2 * t + 2, 3) / 2;
+        case Ease::InQuart: return Pow(t, 4);
+        case Ease::OutQuart: return 1 - Pow(1 - t, 4);
+        case Ease::InOutQuart: return t < 0.5 ? 8 * Pow(t, 4) : 1 - Pow(-2 * t + 2, 4) / 2;
+        case Ease::InQuint: return Pow(t, 5);
+        case Ease::OutQuint: return 1 - Pow(1 - t, 5);
+        case Ease::InOutQuint: return t < 0.5 ? 16 * Pow(t, 5) : 1 - Pow(-2 * t + 2, 5) / 2;
         case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0, 10 * t - 10);
         case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t);
         case Ease::InOutExpo:
@@ -84,7 +90,7 @@ double Evaluate(Ease ease, double t, double overshoot, double period) {
         case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                           : (std::sqrt(1 - std::pow(-2 * t + 2, 2)) + 1) / 2;
+                           : (std::sqrt(1 - Pow(-2 * t + 2, 2)) + 1) / 2;
         case Ease::InElastic:
         case Ease::OutElastic:
         case Ease::InOutElastic: return Elastic(ease, t, overshoot, period);
@@ -95,7 +101,7 @@ double Evaluate(Ease ease, double t, double overshoot, double period) {
         }
         case Ease::InOutBack: {
             double s = overshoot * 1.525;
-            if (t < 0.5) return (std::pow(2 * t, 2) * ((s + 1) * 2 * t - s)) / 2;
+            if (t < 0.5) return (Pow(2 * t, 2) * ((s + 1) * 2 * t - s)) / 2;
             double x = 2 * t - 2;
             return (x * x * ((s + 1) * x + s) + 2) / 2;
         }
