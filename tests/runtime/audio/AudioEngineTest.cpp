@@ -88,8 +88,9 @@ TEST_F(AudioEngineTest, EventsSwitchesAndParametersPerObjectAndGlobal) {
 TEST_F(AudioEngineTest, AbsentObjectsAndEmptyNamesAreRefused) {
     AudioEngine::Initialize();
     rt::LogCapture log;
+    rt::Ref<rt::Object> gone(hero);  // callers hold weak references; a destroyed object reads as null
     rt::DestroyImmediate(hero);
-    EXPECT_EQ(AudioEngine::PostEvent("Play_Step", hero), 0u);
+    EXPECT_EQ(AudioEngine::PostEvent("Play_Step", gone.Get()), 0u);
     EXPECT_EQ(AudioEngine::PostEvent("Play_Step", nullptr), 0u);
     EXPECT_FALSE(AudioEngine::SetSwitch("Music", "City", nullptr));
     EXPECT_EQ(AudioEngine::PostEvent("", global), 0u);
