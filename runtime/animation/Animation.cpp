@@ -12,9 +12,13 @@ std::vector<Animation*>& Registry() {
 
 }  // namespace
 
-Animation::Animation() { Registry().push_back(this); }
+Animation::Animation() {
+    Registry().push_back(this);
+}
 
-Animation::~Animation() { std::erase(Registry(), this); }
+Animation::~Animation() {
+    std::erase(Registry(), this);
+}
 
 void Animation::SetClip(AnimationClip* clip) {
     clip_.Reset(clip);
@@ -29,7 +33,8 @@ void Animation::AddClip(AnimationClip* clip) {
 }
 
 int Animation::GetClipCount() const {
-    return static_cast<int>(std::count_if(clips_.begin(), clips_.end(), [](auto& c) { return c.Get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(clips_.begin(), clips_.end(), [](auto& c) { return c.Get() != nullptr; }));
 }
 
 bool Animation::Start(AnimationClip* clip) {
@@ -39,7 +44,9 @@ bool Animation::Start(AnimationClip* clip) {
     return true;
 }
 
-bool Animation::Play() { return Start(clip_.Get()); }
+bool Animation::Play() {
+    return Start(clip_.Get());
+}
 
 bool Animation::Play(std::string_view clipName) {
     for (auto& c : clips_)
@@ -52,7 +59,9 @@ void Animation::Stop() {
     time_ = 0;
 }
 
-bool Animation::IsPlaying() const { return playing_.Get() != nullptr; }
+bool Animation::IsPlaying() const {
+    return playing_.Get() != nullptr;
+}
 
 bool Animation::IsPlaying(std::string_view clipName) const {
     auto* p = playing_.Get();

@@ -23,7 +23,8 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 
 void AnimationCurve::SortIfNeeded() const {
     if (sorted_) return;
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     sorted_ = true;
 }
 
@@ -85,7 +86,8 @@ float AnimationCurve::Evaluate(float time) const {
                 if (m < 0) m += 2 * span;
                 return EvaluateInside(first + (m <= span ? m : 2 * span - m));
             }
-            default: return time < first ? keys_.front().value : keys_.back().value;
+            default:
+                return time < first ? keys_.front().value : keys_.back().value;
         }
     };
     if (time < first) return wrap(preWrapMode);

@@ -39,13 +39,21 @@ bool AnimatorStateInfo::IsName(std::string_view stateName) const {
     return stateName == name || Animator::StringToHash(stateName) == fullPathHash;
 }
 
-bool AnimatorStateInfo::IsTag(std::string_view tag) const { return Animator::StringToHash(tag) == tagHash; }
+bool AnimatorStateInfo::IsTag(std::string_view tag) const {
+    return Animator::StringToHash(tag) == tagHash;
+}
 
-Animator::Animator() { Registry().push_back(this); }
+Animator::Animator() {
+    Registry().push_back(this);
+}
 
-Animator::~Animator() { std::erase(Registry(), this); }
+Animator::~Animator() {
+    std::erase(Registry(), this);
+}
 
-int Animator::StringToHash(std::string_view name) { return StringHash(name); }
+int Animator::StringToHash(std::string_view name) {
+    return StringHash(name);
+}
 
 const AnimatorController* Animator::Machine() const {
     auto* c = controller_.Get();
@@ -68,7 +76,8 @@ void Animator::Rebuild() {
     parameters_.clear();
     layers_.clear();
     if (!builtFor_) return;
-    for (auto& p : builtFor_->parameters) parameters_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool && p.type == Type::Bool});
+    for (auto& p : builtFor_->parameters)
+        parameters_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool && p.type == Type::Bool});
     layers_.resize(builtFor_->layers.size());
     for (size_t l = 0; l < layers_.size(); ++l) {
         auto& states = builtFor_->layers[l].states;
@@ -78,7 +87,8 @@ void Animator::Rebuild() {
                 if (!b) continue;
                 Object* copy = b->CloneRaw();
                 if (!copy) {
-                    Log::Warning(fmt::format("Animator: state behaviour {} cannot be copied", b->GetType().fullName));
+                    Log::Warning(
+                        fmt::format("Animator: state behaviour {} cannot be copied", b->GetType().fullName));
                     continue;
                 }
                 layers_[l].behaviours[s].emplace_back(static_cast<StateMachineBehaviour*>(copy));
@@ -249,7 +259,8 @@ void Animator::ForBehaviours(int layer, int state, F&& call) {
 }
 
 void Animator::Enter(int layer, int state) {
-    AnimatorStateInfo info = InfoOf(layer, state, state == layers_[layer].next ? layers_[layer].nextTime : layers_[layer].time);
+    AnimatorStateInfo info =
+        InfoOf(layer, state, state == layers_[layer].next ? layers_[layer].nextTime : layers_[layer].time);
     ForBehaviours(layer, state, [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info, layer); });
 }
 
@@ -277,8 +288,8 @@ void Animator::FireEvents(int layer, int state, double from, double to, bool inc
             if (!(at > from || (inclusive && at == from)) || at > to) continue;
             auto it = receivers_.find(e.functionName);
             if (it == receivers_.end() || it->second->Empty()) {
-                Log::Warning(fmt::format("Animator {}: AnimationEvent '{}' on clip '{}' has no receiver", GetName(),
-                                         e.functionName, clipName));
+                Log::Warning(fmt::format("Animator {}: AnimationEvent '{}' on clip '{}' has no receiver",
+                                         GetName(), e.functionName, clipName));
                 continue;
             }
             Event<const AnimationEvent&>* target = it->second.get();
@@ -312,12 +323,24 @@ bool Animator::Holds(int layer, const AnimatorStateTransition& t, double prevNor
         double number = isInt ? value.i : value.f;
         bool ok = false;
         switch (c.mode) {
-            case Mode::If: ok = value.b; break;
-            case Mode::IfNot: ok = !value.b; break;
-            case Mode::Greater: ok = number > c.threshold; break;
-            case Mode::Less: ok = number < c.threshold; break;
-            case Mode::Equals: ok = value.i == static_cast<int>(c.threshold); break;
-            case Mode::NotEqual: ok = value.i != static_cast<int>(c.threshold); break;
+            case Mode::If:
+                ok = value.b;
+                break;
+            case Mode::IfNot:
+                ok = !value.b;
+                break;
+            case Mode::Greater:
+                ok = number > c.threshold;
+                break;
+            case Mode::Less:
+                ok = number < c.threshold;
+                break;
+            case Mode::Equals:
+                ok = value.i == static_cast<int>(c.threshold);
+                break;
+            case Mode::NotEqual:
+                ok = value.i != static_cast<int>(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -421,7 +444,8 @@ void Animator::UpdateLayer(int layer, double delta) {
     ForBehaviours(layer, L.current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
     if (L.next >= 0) {
         AnimatorStateInfo nextInfo = InfoOf(layer, L.next, L.nextTime);
-        ForBehaviours(layer, L.next, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
+        ForBehaviours(layer, L.next,
+                      [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });
     }
 
     if (L.next >= 0) {
@@ -450,7 +474,8 @@ void Animator::Update(float deltaTime) {
     if (m != builtFor_) Rebuild();
     double delta = (deltaTime > 0 ? deltaTime : 0) * static_cast<double>(speed_);
     ++updating_;
-    for (size_t l = 0; l < layers_.size() && !pendingController_; ++l) UpdateLayer(static_cast<int>(l), delta);
+    for (size_t l = 0; l < layers_.size() && !pendingController_; ++l)
+        UpdateLayer(static_cast<int>(l), delta);
     --updating_;
     if (pendingController_) {
         pendingController_ = false;
@@ -461,7 +486,8 @@ void Animator::Update(float deltaTime) {
 void Animator::UpdateAll(float scaledDelta, float unscaledDelta) {
     std::vector<Ref<Animator>> snapshot(Registry().begin(), Registry().end());
     for (auto& ref : snapshot)
-        if (Animator* a = ref.Get()) a->Update(a->updateMode_ == UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+        if (Animator* a = ref.Get())
+            a->Update(a->updateMode_ == UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
 }
 
 }  // namespace rt

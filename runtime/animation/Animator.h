@@ -40,8 +40,8 @@ class AnimatorController;
 struct AnimatorStateTransition;
 
 struct AnimatorStateInfo {
-    std::string name;      // empty when there is no state
-    std::string clipName;  // the clip the state plays (overrides applied); empty when none
+    std::string name;       // empty when there is no state
+    std::string clipName;   // the clip the state plays (overrides applied); empty when none
     int shortNameHash = 0;  // Animator::StringToHash(name)
     int fullPathHash = 0;   // of "<layer name>.<state name>"
     int tagHash = 0;
@@ -93,8 +93,10 @@ public:
     // Plays the state from normalizedTime at the next update. The default (negative infinity) keeps the
     // time when the state already plays and starts it from 0 otherwise. layer -1: the first layer with the
     // state. An unknown state logs a warning and changes nothing.
-    void Play(std::string_view stateName, int layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
-    void Play(int stateNameHash, int layer = -1, float normalizedTime = -std::numeric_limits<float>::infinity());
+    void Play(std::string_view stateName, int layer = -1,
+              float normalizedTime = -std::numeric_limits<float>::infinity());
+    void Play(int stateNameHash, int layer = -1,
+              float normalizedTime = -std::numeric_limits<float>::infinity());
 
     int GetLayerCount() const;
     std::string GetLayerName(int layer) const;

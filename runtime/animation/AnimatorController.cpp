@@ -6,7 +6,9 @@
 
 namespace rt {
 
-void AnimatorController::OnEnable() { Built(); }
+void AnimatorController::OnEnable() {
+    Built();
+}
 
 const AnimatorController::Index& AnimatorController::Built() const {
     if (built_) return index_;
@@ -27,8 +29,8 @@ const AnimatorController::Index& AnimatorController::Built() const {
         auto& states = index_.states.emplace_back();
         for (size_t s = 0; s < layer.states.size(); ++s)
             if (!states.emplace(layer.states[s].name, static_cast<int>(s)).second)
-                Log::Warning(fmt::format("AnimatorController {}: state \"{}\" is declared twice in layer {}", who,
-                                         layer.states[s].name, l));
+                Log::Warning(fmt::format("AnimatorController {}: state \"{}\" is declared twice in layer {}",
+                                         who, layer.states[s].name, l));
         int def = layer.states.empty() ? -1 : 0;
         if (!layer.defaultState.empty()) {
             auto it = states.find(layer.defaultState);
@@ -45,8 +47,8 @@ const AnimatorController::Index& AnimatorController::Built() const {
                                          t.destination));
             for (auto& c : t.conditions)
                 if (!index_.parameters.count(c.parameter))
-                    Log::Warning(fmt::format("AnimatorController {}: condition on unknown parameter \"{}\"", who,
-                                             c.parameter));
+                    Log::Warning(fmt::format("AnimatorController {}: condition on unknown parameter \"{}\"",
+                                             who, c.parameter));
         };
         for (auto& t : layer.anyStateTransitions) check(t);
         for (auto& state : layer.states) {
@@ -115,7 +117,8 @@ bool AnimatorController::IsUsable(const AnimatorStateTransition& transition) con
             case Mode::NotEqual:
                 if (type != Type::Int) return false;
                 break;
-            default: return false;
+            default:
+                return false;
         }
     }
     return true;

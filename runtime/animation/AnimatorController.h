@@ -42,7 +42,14 @@ struct AnimatorControllerParameter {
 };
 
 // If / IfNot test a bool or trigger; Greater / Less a float or int; Equals / NotEqual an int.
-enum class AnimatorConditionMode : int32_t { If = 0, IfNot = 1, Greater = 2, Less = 3, Equals = 4, NotEqual = 5 };
+enum class AnimatorConditionMode : int32_t {
+    If = 0,
+    IfNot = 1,
+    Greater = 2,
+    Less = 3,
+    Equals = 4,
+    NotEqual = 5
+};
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
@@ -60,7 +67,7 @@ struct AnimatorStateTransition {
     float exitTime = 1;
     float duration = 0;  // seconds, or a fraction of the source state's length without hasFixedDuration
     bool hasFixedDuration = true;
-    float offset = 0;  // normalised time at which the destination starts
+    float offset = 0;                 // normalised time at which the destination starts
     bool canTransitionToSelf = true;  // any-state transitions only
     std::vector<AnimatorCondition> conditions;
 

@@ -7,11 +7,17 @@
 
 namespace rt {
 
-AnimatorOverrideController::AnimatorOverrideController(AnimatorController* controller) { SetController(controller); }
+AnimatorOverrideController::AnimatorOverrideController(AnimatorController* controller) {
+    SetController(controller);
+}
 
-void AnimatorOverrideController::SetController(AnimatorController* controller) { controller_.Reset(controller); }
+void AnimatorOverrideController::SetController(AnimatorController* controller) {
+    controller_.Reset(controller);
+}
 
-const AnimatorController* AnimatorOverrideController::GetStateMachine() const { return controller_.Get(); }
+const AnimatorController* AnimatorOverrideController::GetStateMachine() const {
+    return controller_.Get();
+}
 
 const std::map<std::string, Ref<AnimationClip>, std::less<>>& AnimatorOverrideController::Table() const {
     if (resolved_) return table_;
@@ -25,8 +31,8 @@ const std::map<std::string, Ref<AnimationClip>, std::less<>>& AnimatorOverrideCo
             if (clip->GetName() == o.override) found = clip.get();
         }
         if (!found && !o.override.empty())
-            Log::Warning(fmt::format("AnimatorOverrideController {}: no clip \"{}\" to override \"{}\"", GetName(),
-                                     o.override, o.original));
+            Log::Warning(fmt::format("AnimatorOverrideController {}: no clip \"{}\" to override \"{}\"",
+                                     GetName(), o.override, o.original));
         if (found) table_[o.original] = Ref<AnimationClip>(found);
     }
     return table_;
@@ -59,7 +65,8 @@ void AnimatorOverrideController::GetOverrides(std::vector<ClipPair>& out) const 
     out.clear();
     auto* base = controller_.Get();
     if (!base) return;
-    for (AnimationClip* clip : base->GetAnimationClips()) out.emplace_back(clip, GetOverride(clip->GetName()));
+    for (AnimationClip* clip : base->GetAnimationClips())
+        out.emplace_back(clip, GetOverride(clip->GetName()));
 }
 
 void AnimatorOverrideController::ApplyOverrides(const std::vector<ClipPair>& overrides) {

@@ -40,7 +40,8 @@ AudioCall& Record(AudioCallKind kind, std::string_view name, const Object* objec
 }
 
 // Whether a call on an object may go ahead: initialised, a name, and a live object (registered on first use).
-bool Accept(AudioCall& call, const char* what, std::string_view name, const Object* object, bool needsObject) {
+bool Accept(AudioCall& call, const char* what, std::string_view name, const Object* object,
+            bool needsObject) {
     auto& s = state();
     if (!s.initialized || name.empty()) return false;
     if (needsObject) {
@@ -71,7 +72,9 @@ void AudioEngine::Terminate() {
     s.listeners.clear();
 }
 
-bool AudioEngine::IsInitialized() { return state().initialized; }
+bool AudioEngine::IsInitialized() {
+    return state().initialized;
+}
 
 bool AudioEngine::LoadBank(std::string_view bank) {
     auto& s = state();
@@ -95,7 +98,9 @@ bool AudioEngine::IsBankLoaded(std::string_view bank) {
     return false;
 }
 
-std::vector<std::string> AudioEngine::GetLoadedBanks() { return state().banks; }
+std::vector<std::string> AudioEngine::GetLoadedBanks() {
+    return state().banks;
+}
 
 uint32_t AudioEngine::PostEvent(std::string_view event, const Object* gameObject) {
     auto& call = Record(AudioCallKind::PostEvent, event, gameObject);
@@ -178,9 +183,13 @@ bool AudioEngine::AddDefaultListener(const Object* gameObject) {
     return call.accepted = true;
 }
 
-void AudioEngine::StopAll() { Record(AudioCallKind::StopAll, "").accepted = state().initialized; }
+void AudioEngine::StopAll() {
+    Record(AudioCallKind::StopAll, "").accepted = state().initialized;
+}
 
-const std::vector<AudioCall>& AudioEngine::GetCalls() { return state().calls; }
+const std::vector<AudioCall>& AudioEngine::GetCalls() {
+    return state().calls;
+}
 
 std::vector<std::string> AudioEngine::GetPostedEvents() {
     std::vector<std::string> out;
@@ -189,8 +198,12 @@ std::vector<std::string> AudioEngine::GetPostedEvents() {
     return out;
 }
 
-void AudioEngine::ClearCalls() { state().calls.clear(); }
+void AudioEngine::ClearCalls() {
+    state().calls.clear();
+}
 
-void AudioEngine::Reset() { state() = State(); }
+void AudioEngine::Reset() {
+    state() = State();
+}
 
 }  // namespace rt

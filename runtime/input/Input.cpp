@@ -53,11 +53,16 @@ Target TargetOf(const Injected& e) {
     switch (e.kind) {
         case Kind::TouchBegin:
         case Kind::TouchEnd:
-        case Kind::TouchCancel: return {{0, e.id}, true};
-        case Kind::TouchMove: return {{0, e.id}, false};
-        case Kind::MouseButton: return {{1, e.id}, true};
-        case Kind::Key: return {{2, e.id}, true};
-        case Kind::MousePosition: break;
+        case Kind::TouchCancel:
+            return {{0, e.id}, true};
+        case Kind::TouchMove:
+            return {{0, e.id}, false};
+        case Kind::MouseButton:
+            return {{1, e.id}, true};
+        case Kind::Key:
+            return {{2, e.id}, true};
+        case Kind::MousePosition:
+            break;
     }
     return {{3, 0}, false};
 }
@@ -116,8 +121,12 @@ void Apply(const Injected& e) {
             }
             break;
         }
-        case Kind::MousePosition: s.mouse = e.position; break;
-        case Kind::MouseButton: PressButton(e.id, e.down); break;
+        case Kind::MousePosition:
+            s.mouse = e.position;
+            break;
+        case Kind::MouseButton:
+            PressButton(e.id, e.down);
+            break;
         case Kind::Key:
             if (e.down && s.keys.insert(e.id).second) s.keysDown.insert(e.id);
             if (!e.down && s.keys.erase(e.id)) s.keysUp.insert(e.id);
@@ -125,7 +134,9 @@ void Apply(const Injected& e) {
     }
 }
 
-void Queue(Injected e) { state().queue.push_back(e); }
+void Queue(Injected e) {
+    state().queue.push_back(e);
+}
 
 // The touches reported: all of them, or with multi-touch off only the first.
 const std::vector<Touch>& Reported(std::vector<Touch>& scratch) {
@@ -150,32 +161,70 @@ Touch Input::GetTouch(int index) {
     return touches[index];
 }
 
-bool Input::GetMultiTouchEnabled() { return state().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { state().multiTouch = enabled; }
-bool Input::GetSimulateMouseWithTouches() { return state().simulateMouse; }
-void Input::SetSimulateMouseWithTouches(bool simulate) { state().simulateMouse = simulate; }
+bool Input::GetMultiTouchEnabled() {
+    return state().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    state().multiTouch = enabled;
+}
+bool Input::GetSimulateMouseWithTouches() {
+    return state().simulateMouse;
+}
+void Input::SetSimulateMouseWithTouches(bool simulate) {
+    state().simulateMouse = simulate;
+}
 
-Vector3 Input::GetMousePosition() { return {state().mouse.x, state().mouse.y, 0}; }
+Vector3 Input::GetMousePosition() {
+    return {state().mouse.x, state().mouse.y, 0};
+}
 
-bool Input::GetMouseButton(int button) { return button >= 0 && button < kMouseButtons && state().buttons[button]; }
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < kMouseButtons && state().buttons[button];
+}
 bool Input::GetMouseButtonDown(int button) {
     return button >= 0 && button < kMouseButtons && state().buttonsDown[button];
 }
-bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kMouseButtons && state().buttonsUp[button]; }
+bool Input::GetMouseButtonUp(int button) {
+    return button >= 0 && button < kMouseButtons && state().buttonsUp[button];
+}
 
-bool Input::GetKey(KeyCode key) { return state().keys.count(static_cast<int>(key)) > 0; }
-bool Input::GetKeyDown(KeyCode key) { return state().keysDown.count(static_cast<int>(key)) > 0; }
-bool Input::GetKeyUp(KeyCode key) { return state().keysUp.count(static_cast<int>(key)) > 0; }
-bool Input::GetAnyKey() { return !state().keys.empty(); }
-bool Input::GetAnyKeyDown() { return !state().keysDown.empty(); }
+bool Input::GetKey(KeyCode key) {
+    return state().keys.count(static_cast<int>(key)) > 0;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return state().keysDown.count(static_cast<int>(key)) > 0;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return state().keysUp.count(static_cast<int>(key)) > 0;
+}
+bool Input::GetAnyKey() {
+    return !state().keys.empty();
+}
+bool Input::GetAnyKeyDown() {
+    return !state().keysDown.empty();
+}
 
-void Input::InjectTouchBegin(int fingerId, Vector2 position) { Queue({Kind::TouchBegin, fingerId, position}); }
-void Input::InjectTouchMove(int fingerId, Vector2 position) { Queue({Kind::TouchMove, fingerId, position}); }
-void Input::InjectTouchEnd(int fingerId, Vector2 position) { Queue({Kind::TouchEnd, fingerId, position}); }
-void Input::InjectTouchCancel(int fingerId) { Queue({Kind::TouchCancel, fingerId, {}}); }
-void Input::InjectMousePosition(Vector2 position) { Queue({Kind::MousePosition, 0, position}); }
-void Input::InjectMouseButton(int button, bool down) { Queue({Kind::MouseButton, button, {}, down}); }
-void Input::InjectKey(KeyCode key, bool down) { Queue({Kind::Key, static_cast<int>(key), {}, down}); }
+void Input::InjectTouchBegin(int fingerId, Vector2 position) {
+    Queue({Kind::TouchBegin, fingerId, position});
+}
+void Input::InjectTouchMove(int fingerId, Vector2 position) {
+    Queue({Kind::TouchMove, fingerId, position});
+}
+void Input::InjectTouchEnd(int fingerId, Vector2 position) {
+    Queue({Kind::TouchEnd, fingerId, position});
+}
+void Input::InjectTouchCancel(int fingerId) {
+    Queue({Kind::TouchCancel, fingerId, {}});
+}
+void Input::InjectMousePosition(Vector2 position) {
+    Queue({Kind::MousePosition, 0, position});
+}
+void Input::InjectMouseButton(int button, bool down) {
+    Queue({Kind::MouseButton, button, {}, down});
+}
+void Input::InjectKey(KeyCode key, bool down) {
+    Queue({Kind::Key, static_cast<int>(key), {}, down});
+}
 
 void Input::BeginFrame() {
     auto& s = state();
@@ -184,7 +233,9 @@ void Input::BeginFrame() {
     std::fill(std::begin(s.buttonsUp), std::end(s.buttonsUp), false);
     s.keysDown.clear();
     s.keysUp.clear();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
@@ -206,6 +257,8 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { state() = State(); }
+void Input::Reset() {
+    state() = State();
+}
 
 }  // namespace rt

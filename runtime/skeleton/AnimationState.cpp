@@ -81,7 +81,8 @@ void AnimationState::Begin(Track& track, std::shared_ptr<TrackEntry> entry) {
     Raise(entry->onStart, *entry);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, std::string_view animationName, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, std::string_view animationName,
+                                                         bool loop) {
     auto entry = Make(trackIndex, animationName, loop);
     if (!entry) return nullptr;
     Track* track = TrackAt(trackIndex, true);
@@ -92,8 +93,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int trackIndex, std::st
     return entry;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, std::string_view animationName, bool loop,
-                                                         float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int trackIndex, std::string_view animationName,
+                                                         bool loop, float delay) {
     auto entry = Make(trackIndex, animationName, loop);
     if (!entry) return nullptr;
     Track* track = TrackAt(trackIndex, true);
@@ -145,7 +146,8 @@ void AnimationState::Advance(TrackEntry& entry, double delta) {
         for (const auto& key : clip.events) {
             double at = n * duration + key.time;
             if (!(at > from || (inclusive && at == from)) || at > to) continue;
-            SkeletonEvent e{&data_->events[key.event], key.time, key.intValue, key.floatValue, key.stringValue};
+            SkeletonEvent e{&data_->events[key.event], key.time, key.intValue, key.floatValue,
+                            key.stringValue};
             Raise(onEvent, entry, e);
             Raise(entry.onEvent, entry, e);
         }

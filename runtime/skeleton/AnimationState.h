@@ -7,7 +7,8 @@
 //   onEvent for each key event passed, onComplete each time a looping entry finishes a loop (or once when
 //   a non-looping one reaches its end), onInterrupt and onEnd when an entry is replaced or cleared.
 // Apply(skeleton) poses the skeleton from the entries' current times; a finished non-looping entry holds its
-// last frame. Entries are shared: a caller may keep one (and its listeners) after it ended.
+// last frame. Entries are shared: a caller may keep one (and its listeners) after it ended, as long as the
+// skeleton data its animation belongs to lives.
 // Main thread only; listeners may set or clear animations (the change is seen by the next Update).
 #pragma once
 
@@ -67,7 +68,8 @@ public:
     std::shared_ptr<TrackEntry> SetAnimation(int trackIndex, std::string_view animationName, bool loop);
     // Queues the clip after the track's last entry. delay > 0: seconds after that entry began; otherwise
     // that entry's duration plus delay. On an empty track it begins after `delay` (at least 0).
-    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animationName, bool loop, float delay);
+    std::shared_ptr<TrackEntry> AddAnimation(int trackIndex, std::string_view animationName, bool loop,
+                                             float delay);
     std::shared_ptr<TrackEntry> GetCurrent(int trackIndex) const;
     void ClearTrack(int trackIndex);
     void ClearTracks();

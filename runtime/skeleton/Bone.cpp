@@ -11,7 +11,8 @@ constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float kRadians = std::numbers::pi_v<float> / 180.0f;
 }  // namespace
 
-Bone::Bone(const BoneData& data, Skeleton& skeleton, Bone* parent) : data_(&data), skeleton_(&skeleton), parent_(parent) {
+Bone::Bone(const BoneData& data, Skeleton& skeleton, Bone* parent)
+    : data_(&data), skeleton_(&skeleton), parent_(parent) {
     SetToSetupPose();
 }
 
@@ -44,9 +45,13 @@ void Bone::UpdateWorldTransform() {
     worldY_ = p.c_ * x + p.d_ * y + p.worldY_;
 }
 
-float Bone::GetWorldRotationX() const { return std::atan2(c_, a_) * kDegrees; }
+float Bone::GetWorldRotationX() const {
+    return std::atan2(c_, a_) * kDegrees;
+}
 
-float Bone::GetWorldScaleX() const { return std::sqrt(a_ * a_ + c_ * c_); }
+float Bone::GetWorldScaleX() const {
+    return std::sqrt(a_ * a_ + c_ * c_);
+}
 
 Vector2 Bone::WorldToLocal(Vector2 world) const {
     float det = a_ * d_ - b_ * c_;

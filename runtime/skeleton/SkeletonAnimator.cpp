@@ -9,8 +9,9 @@ void SkeletonAnimator::Pose(float delta) {
     Skeleton* skeleton = GetSkeleton();
     if (!animator || !skeleton) return;
     for (int layer = 0; layer < animator->GetLayerCount(); ++layer) {
-        AnimatorStateInfo info = animator->IsInTransition(layer) ? animator->GetNextAnimatorStateInfo(layer)
-                                                                 : animator->GetCurrentAnimatorStateInfo(layer);
+        AnimatorStateInfo info = animator->IsInTransition(layer)
+                                     ? animator->GetNextAnimatorStateInfo(layer)
+                                     : animator->GetCurrentAnimatorStateInfo(layer);
         if (info.clipName.empty()) continue;
         const SkeletonClip* clip = skeleton->GetData().FindAnimation(info.clipName);
         if (!clip) continue;

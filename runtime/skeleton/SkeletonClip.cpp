@@ -15,7 +15,8 @@ const std::string& EmptyName() {
 // Index of the last key at or before `time`; -1 when time is before the first key.
 template <class Key>
 int KeyAt(const std::vector<Key>& keys, float time) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
     return static_cast<int>(it - keys.begin()) - 1;
 }
 
@@ -29,7 +30,9 @@ float Between(const std::vector<Key>& keys, int i, float time) {
 
 }  // namespace
 
-const std::string& SkeletonEvent::GetName() const { return data ? data->name : EmptyName(); }
+const std::string& SkeletonEvent::GetName() const {
+    return data ? data->name : EmptyName();
+}
 
 void SkeletonClip::Apply(Skeleton& skeleton, float time) const {
     time = std::clamp(time, 0.0f, duration);
@@ -77,7 +80,8 @@ void SkeletonClip::Apply(Skeleton& skeleton, float time) const {
             Color c = t.color[i].color;
             if (f > 0) {
                 const Color& n = t.color[i + 1].color;
-                c = {c.r + (n.r - c.r) * f, c.g + (n.g - c.g) * f, c.b + (n.b - c.b) * f, c.a + (n.a - c.a) * f};
+                c = {c.r + (n.r - c.r) * f, c.g + (n.g - c.g) * f, c.b + (n.b - c.b) * f,
+                     c.a + (n.a - c.a) * f};
             }
             slot.color = c;
         }

@@ -12,14 +12,18 @@ int IndexByName(const List& list, std::string_view name) {
 
 }  // namespace
 
-int SkeletonData::FindBoneIndex(std::string_view boneName) const { return IndexByName(bones, boneName); }
+int SkeletonData::FindBoneIndex(std::string_view boneName) const {
+    return IndexByName(bones, boneName);
+}
 
 const BoneData* SkeletonData::FindBone(std::string_view boneName) const {
     int i = FindBoneIndex(boneName);
     return i < 0 ? nullptr : &bones[i];
 }
 
-int SkeletonData::FindSlotIndex(std::string_view slotName) const { return IndexByName(slots, slotName); }
+int SkeletonData::FindSlotIndex(std::string_view slotName) const {
+    return IndexByName(slots, slotName);
+}
 
 const SlotData* SkeletonData::FindSlot(std::string_view slotName) const {
     int i = FindSlotIndex(slotName);
@@ -37,7 +41,9 @@ const IkConstraintData* SkeletonData::FindIkConstraint(std::string_view constrai
     return i < 0 ? nullptr : &ikConstraints[i];
 }
 
-int SkeletonData::FindEventIndex(std::string_view eventName) const { return IndexByName(events, eventName); }
+int SkeletonData::FindEventIndex(std::string_view eventName) const {
+    return IndexByName(events, eventName);
+}
 
 const SkeletonEventData* SkeletonData::FindEvent(std::string_view eventName) const {
     int i = FindEventIndex(eventName);

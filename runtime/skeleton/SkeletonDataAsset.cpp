@@ -30,7 +30,8 @@ const SkeletonData* SkeletonDataAsset::GetSkeletonData(bool quiet) {
     data_ = SkeletonJson::Read(json->text(), &error);
     if (!data_) {
         refused_ = true;
-        if (!quiet) Log::Error(fmt::format("SkeletonDataAsset {}: {}: {}", GetName(), json->GetName(), error));
+        if (!quiet)
+            Log::Error(fmt::format("SkeletonDataAsset {}: {}: {}", GetName(), json->GetName(), error));
         return nullptr;
     }
     ++generation_;

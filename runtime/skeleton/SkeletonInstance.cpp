@@ -22,7 +22,9 @@ Registry& registry() {
 
 }  // namespace
 
-SkeletonInstance::SkeletonInstance() { registry().all.push_back(this); }
+SkeletonInstance::SkeletonInstance() {
+    registry().all.push_back(this);
+}
 
 SkeletonInstance::~SkeletonInstance() {
     auto& r = registry();

@@ -35,8 +35,8 @@ public:
     std::string startingAnimation;
     bool startingLoop = false;
     float timeScale = 1;
-    bool freeze = false;            // Update does nothing
-    bool useUnscaledTime = false;   // UpdateAll hands the unscaled delta
+    bool freeze = false;           // Update does nothing
+    bool useUnscaledTime = false;  // UpdateAll hands the unscaled delta
 
     bool IsValid() const;
     // Builds the skeleton unless one is built already (always with overwrite).

@@ -93,7 +93,8 @@ struct EventKeyRecord {
     std::optional<std::string> stringValue;
     template <class V>
     void Reflect(V& v) {
-        v("time", time), v("name", name), v("int", intValue), v("float", floatValue), v("string", stringValue);
+        v("time", time), v("name", name), v("int", intValue), v("float", floatValue),
+            v("string", stringValue);
     }
 };
 struct AnimationRecord {
@@ -144,7 +145,8 @@ public:
         if (!Count(keys.size(), SkeletonJson::kMaxKeys, fmt::format("keys in {}", where))) return false;
         float previous = 0;
         for (auto& k : keys) {
-            if (!std::isfinite(k.time) || k.time < 0) return Fail(fmt::format("{}: a key time is not valid", where));
+            if (!std::isfinite(k.time) || k.time < 0)
+                return Fail(fmt::format("{}: a key time is not valid", where));
             if (k.time < previous) return Fail(fmt::format("{}: keys are not in time order", where));
             previous = k.time;
         }
@@ -167,11 +169,13 @@ bool ReadBones(const SkeletonRecord& in, SkeletonData& out, Checker& check) {
         BoneData b;
         b.index = static_cast<int>(i);
         b.name = r.name;
-        b.length = r.length, b.x = r.x, b.y = r.y, b.rotation = r.rotation, b.scaleX = r.scaleX, b.scaleY = r.scaleY;
+        b.length = r.length, b.x = r.x, b.y = r.y, b.rotation = r.rotation, b.scaleX = r.scaleX,
+        b.scaleY = r.scaleY;
         if (!r.parent.empty()) {
             b.parent = out.FindBoneIndex(r.parent);
             if (b.parent < 0)
-                return check.Fail(fmt::format("{}: parent \"{}\" is not declared before it", where, r.parent));
+                return check.Fail(
+                    fmt::format("{}: parent \"{}\" is not declared before it", where, r.parent));
         }
         out.bones.push_back(std::move(b));
     }
@@ -204,14 +208,17 @@ bool ReadSkins(const SkeletonRecord& in, SkeletonData& out, Checker& check) {
     for (const auto& r : in.skins) {
         if (!check.Unique(names, r.name, "skin")) return false;
         std::string where = fmt::format("skin \"{}\"", r.name);
-        if (!check.Count(r.attachments.size(), SkeletonJson::kMaxKeys, "attachments in " + where)) return false;
+        if (!check.Count(r.attachments.size(), SkeletonJson::kMaxKeys, "attachments in " + where))
+            return false;
         Skin skin(r.name);
         for (const auto& a : r.attachments) {
             int slot = out.FindSlotIndex(a.slot);
             if (slot < 0) return check.Fail(fmt::format("{}: no slot \"{}\"", where, a.slot));
-            if (a.name.empty()) return check.Fail(fmt::format("{}: an attachment of slot \"{}\" has no name", where, a.slot));
+            if (a.name.empty())
+                return check.Fail(fmt::format("{}: an attachment of slot \"{}\" has no name", where, a.slot));
             if (!check.Finite({a.x, a.y, a.rotation}, where)) return false;
-            skin.SetAttachment(slot, a.name, {a.attachment.empty() ? a.name : a.attachment, a.type, a.x, a.y, a.rotation});
+            skin.SetAttachment(slot, a.name,
+                               {a.attachment.empty() ? a.name : a.attachment, a.type, a.x, a.y, a.rotation});
         }
         out.skins.push_back(std::move(skin));
     }
@@ -274,7 +281,8 @@ bool ReadAnimations(const SkeletonRecord& in, SkeletonData& out, Checker& check)
     for (const auto& r : in.animations) {
         if (!check.Unique(names, r.name, "animation")) return false;
         std::string where = fmt::format("animation \"{}\"", r.name);
-        if (!std::isfinite(r.duration) || r.duration < 0) return check.Fail(where + ": the duration is not valid");
+        if (!std::isfinite(r.duration) || r.duration < 0)
+            return check.Fail(where + ": the duration is not valid");
         if (!check.Count(r.bones.size() + r.slots.size(), SkeletonJson::kMaxItems, "timelines in " + where))
             return false;
         SkeletonClip clip;
@@ -285,7 +293,8 @@ bool ReadAnimations(const SkeletonRecord& in, SkeletonData& out, Checker& check)
             timeline.bone = out.FindBoneIndex(t.bone);
             if (timeline.bone < 0) return check.Fail(fmt::format("{}: no bone \"{}\"", where, t.bone));
             std::string at = fmt::format("{}, bone \"{}\"", where, t.bone);
-            if (!check.Times(t.rotate, at, last) || !check.Times(t.translate, at, last) || !check.Times(t.scale, at, last))
+            if (!check.Times(t.rotate, at, last) || !check.Times(t.translate, at, last) ||
+                !check.Times(t.scale, at, last))
                 return false;
             for (const auto& k : t.rotate) {
                 if (!check.Finite({k.angle}, at)) return false;
@@ -315,7 +324,8 @@ bool ReadAnimations(const SkeletonRecord& in, SkeletonData& out, Checker& check)
             const auto& d = out.events[e];
             float f = k.floatValue.value_or(d.floatValue);
             if (!check.Finite({f}, where)) return false;
-            clip.events.push_back({k.time, e, k.intValue.value_or(d.intValue), f, k.stringValue.value_or(d.stringValue)});
+            clip.events.push_back(
+                {k.time, e, k.intValue.value_or(d.intValue), f, k.stringValue.value_or(d.stringValue)});
         }
         clip.duration = last;
         out.animations.push_back(std::move(clip));
@@ -341,8 +351,9 @@ std::unique_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
     auto data = std::make_unique<SkeletonData>();
     data->name = record.name;
     Checker check;
-    if (ReadBones(record, *data, check) && ReadSlots(record, *data, check) && ReadSkins(record, *data, check) &&
-        ReadConstraints(record, *data, check) && ReadEvents(record, *data, check))
+    if (ReadBones(record, *data, check) && ReadSlots(record, *data, check) &&
+        ReadSkins(record, *data, check) && ReadConstraints(record, *data, check) &&
+        ReadEvents(record, *data, check))
         ReadAnimations(record, *data, check);
     if (!check.ok()) return fail(check.error());
     return data;

@@ -15,7 +15,8 @@
 //  "events": [{"name": "WwiseEvent", "int": 0, "float": 0, "string": ""}],
 //  "animations": [{"name": "Idle", "duration": 1,                            duration default: last key
 //                  "bones": [{"bone": "hip", "rotate": [{"time": 0, "angle": 0, "stepped": false}],
-//                             "translate": [{"time": 0, "x": 0, "y": 0}], "scale": [{"time": 0, "x": 1, "y": 1}]}],
+//                             "translate": [{"time": 0, "x": 0, "y": 0}], "scale": [{"time": 0, "x": 1, "y":
+//                             1}]}],
 //                  "slots": [{"slot": "head", "attachment": [{"time": 0.5, "name": "head_blink"}],
 //                             "color": [{"time": 0, "r": 1, "g": 1, "b": 1, "a": 1}]}],
 //                  "events": [{"time": 0.5, "name": "WwiseEvent", "string": "Play_Step"}]}]}
@@ -34,7 +35,7 @@ namespace rt {
 
 class SkeletonJson {
 public:
-    static constexpr size_t kMaxItems = 10000;   // bones, slots, skins, constraints, events, animations
+    static constexpr size_t kMaxItems = 10000;  // bones, slots, skins, constraints, events, animations
     static constexpr size_t kMaxKeys = 100000;  // keys of one timeline, attachments of one skin
 
     // The data, or null with the reason in `error`.

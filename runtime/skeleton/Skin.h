@@ -12,7 +12,7 @@
 namespace rt {
 
 struct Attachment {
-    std::string name;          // the attachment itself (an image region, a point ...)
+    std::string name;  // the attachment itself (an image region, a point ...)
     std::string type = "region";
     float x = 0, y = 0, rotation = 0;  // offset in the slot's bone space (point attachments)
 };

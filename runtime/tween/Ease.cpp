@@ -33,10 +33,14 @@ double OutBounce(double t) {
 // The shape of one flash segment, u in [0, 1].
 double FlashSegment(Ease ease, double u) {
     switch (ease) {
-        case Ease::InFlash: return u * u;
-        case Ease::OutFlash: return 1 - (1 - u) * (1 - u);
-        case Ease::InOutFlash: return u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u);
-        default: return u;
+        case Ease::InFlash:
+            return u * u;
+        case Ease::OutFlash:
+            return 1 - (1 - u) * (1 - u);
+        case Ease::InOutFlash:
+            return u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u);
+        default:
+            return u;
     }
 }
 
@@ -64,37 +68,58 @@ double Elastic(Ease ease, double t, double amplitude, double period) {
 double Evaluate(Ease ease, double t, double overshoot, double period) {
     switch (ease) {
         case Ease::Unset:
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -0.5 * (std::cos(kPi * t) - 1);
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5 ? 2 * t * t : 1 - Pow(-2 * t + 2, 2) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - Pow(1 - t, 3);
-        case Ease::InOutCubic: return t < 0.5 ? 4 * t * t * t : 1 - Pow(-2 * t + 2, 3) / 2;
-        case Ease::InQuart: return Pow(t, 4);
-        case Ease::OutQuart: return 1 - Pow(1 - t, 4);
-        case Ease::InOutQuart: return t < 0.5 ? 8 * Pow(t, 4) : 1 - Pow(-2 * t + 2, 4) / 2;
-        case Ease::InQuint: return Pow(t, 5);
-        case Ease::OutQuint: return 1 - Pow(1 - t, 5);
-        case Ease::InOutQuint: return t < 0.5 ? 16 * Pow(t, 5) : 1 - Pow(-2 * t + 2, 5) / 2;
-        case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0, 10 * t - 10);
-        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -0.5 * (std::cos(kPi * t) - 1);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5 ? 2 * t * t : 1 - Pow(-2 * t + 2, 2) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - Pow(1 - t, 3);
+        case Ease::InOutCubic:
+            return t < 0.5 ? 4 * t * t * t : 1 - Pow(-2 * t + 2, 3) / 2;
+        case Ease::InQuart:
+            return Pow(t, 4);
+        case Ease::OutQuart:
+            return 1 - Pow(1 - t, 4);
+        case Ease::InOutQuart:
+            return t < 0.5 ? 8 * Pow(t, 4) : 1 - Pow(-2 * t + 2, 4) / 2;
+        case Ease::InQuint:
+            return Pow(t, 5);
+        case Ease::OutQuint:
+            return 1 - Pow(1 - t, 5);
+        case Ease::InOutQuint:
+            return t < 0.5 ? 16 * Pow(t, 5) : 1 - Pow(-2 * t + 2, 5) / 2;
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::pow(2.0, 10 * t - 10);
+        case Ease::OutExpo:
+            return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t);
         case Ease::InOutExpo:
             if (t <= 0) return 0;
             if (t >= 1) return 1;
             return t < 0.5 ? std::pow(2.0, 20 * t - 10) / 2 : (2 - std::pow(2.0, -20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
-            return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                           : (std::sqrt(1 - Pow(-2 * t + 2, 2)) + 1) / 2;
+            return t < 0.5 ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - Pow(-2 * t + 2, 2)) + 1) / 2;
         case Ease::InElastic:
         case Ease::OutElastic:
-        case Ease::InOutElastic: return Elastic(ease, t, overshoot, period);
-        case Ease::InBack: return t * t * ((overshoot + 1) * t - overshoot);
+        case Ease::InOutElastic:
+            return Elastic(ease, t, overshoot, period);
+        case Ease::InBack:
+            return t * t * ((overshoot + 1) * t - overshoot);
         case Ease::OutBack: {
             double x = t - 1;
             return x * x * ((overshoot + 1) * x + overshoot) + 1;
@@ -105,9 +130,12 @@ double Evaluate(Ease ease, double t, double overshoot, double period) {
             double x = 2 * t - 2;
             return (x * x * ((s + 1) * x + s) + 2) / 2;
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5 ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5 ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
         case Ease::Flash:
         case Ease::InFlash:
         case Ease::OutFlash:
@@ -124,12 +152,12 @@ double Evaluate(Ease ease, double t, double overshoot, double period) {
 }
 
 constexpr std::string_view kNames[kEaseCount] = {
-    "Unset",      "Linear",     "InSine",       "OutSine",   "InOutSine",  "InQuad",     "OutQuad",
-    "InOutQuad",  "InCubic",    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",   "InOutQuart",
-    "InQuint",    "OutQuint",   "InOutQuint",   "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",
-    "OutCirc",    "InOutCirc",  "InElastic",    "OutElastic", "InOutElastic", "InBack",  "OutBack",
-    "InOutBack",  "InBounce",   "OutBounce",    "InOutBounce", "Flash",    "InFlash",    "OutFlash",
-    "InOutFlash",
+    "Unset",      "Linear",       "InSine",  "OutSine",  "InOutSine",  "InQuad",
+    "OutQuad",    "InOutQuad",    "InCubic", "OutCubic", "InOutCubic", "InQuart",
+    "OutQuart",   "InOutQuart",   "InQuint", "OutQuint", "InOutQuint", "InExpo",
+    "OutExpo",    "InOutExpo",    "InCirc",  "OutCirc",  "InOutCirc",  "InElastic",
+    "OutElastic", "InOutElastic", "InBack",  "OutBack",  "InOutBack",  "InBounce",
+    "OutBounce",  "InOutBounce",  "Flash",   "InFlash",  "OutFlash",   "InOutFlash",
 };
 
 }  // namespace

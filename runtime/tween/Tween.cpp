@@ -2,16 +2,18 @@
 
 #include <limits>
 
-#include "animation/AnimationCurve.h"
 #include "Log.h"
 #include "Sequence.h"
-#include "TweenManager.h"
 #include "SequenceNode.h"
+#include "TweenManager.h"
+#include "animation/AnimationCurve.h"
 
 namespace rt {
 namespace {
 
-bool Usable(const std::shared_ptr<detail::TweenNode>& n) { return n && !n->killed; }
+bool Usable(const std::shared_ptr<detail::TweenNode>& n) {
+    return n && !n->killed;
+}
 
 // Timing of a nested tween was laid out when it was added.
 bool TimingLocked(const std::shared_ptr<detail::TweenNode>& n, const char* what) {
@@ -188,12 +190,12 @@ Self& TweenHandle<Self>::SetTimeScale(float scale) {
     return self();
 }
 
-#define RT_TWEEN_CALLBACK_SETTER(Name, member)                  \
-    template <class Self>                                      \
-    Self& TweenHandle<Self>::Name(TweenCallback callback) {    \
-        auto n = Lock();                                       \
-        if (Usable(n)) n->member = std::move(callback);        \
-        return self();                                         \
+#define RT_TWEEN_CALLBACK_SETTER(Name, member)              \
+    template <class Self>                                   \
+    Self& TweenHandle<Self>::Name(TweenCallback callback) { \
+        auto n = Lock();                                    \
+        if (Usable(n)) n->member = std::move(callback);     \
+        return self();                                      \
     }
 RT_TWEEN_CALLBACK_SETTER(OnStart, onStart)
 RT_TWEEN_CALLBACK_SETTER(OnUpdate, onUpdate)

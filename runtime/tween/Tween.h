@@ -1,8 +1,8 @@
 // Tween and Sequence: weak handles to a tween owned by its TweenManager.
 //
-// A handle stays valid while the tween lives; once the tween is killed (by Kill, by completing with auto-kill,
-// or because its linked object was destroyed) IsActive() is false and every call on the handle does nothing.
-// Settings return the handle for chaining:
+// A handle stays valid while the tween lives; once the tween is killed (by Kill, by completing with
+// auto-kill, or because its linked object was destroyed) IsActive() is false and every call on the handle
+// does nothing. Settings return the handle for chaining:
 //     tweens.To<float>(get, set, 1.0f, 0.3f).SetEase(Ease::InOutCirc).SetLoops(-1, LoopType::Yoyo);
 // Give a tween its settings before adding it to a sequence: a nested tween is played by its sequence
 // (its own update type, independence and play controls no longer apply) and its timing is fixed when added.

@@ -27,7 +27,9 @@ std::shared_ptr<detail::Tweener> TweenManager::NewTweener(int count, float durat
     return node;
 }
 
-void TweenManager::SetPath(detail::Tweener& t, std::vector<std::array<float, 4>> path) { t.path = std::move(path); }
+void TweenManager::SetPath(detail::Tweener& t, std::vector<std::array<float, 4>> path) {
+    t.path = std::move(path);
+}
 
 Tween TweenManager::Adopt(std::shared_ptr<detail::TweenNode> node) {
     roots_.push_back(node);
@@ -43,10 +45,18 @@ rt::Sequence TweenManager::Sequence() {
     return rt::Sequence(node);
 }
 
-void TweenManager::Update(float scaledDelta, float unscaledDelta) { Step(UpdateType::Normal, scaledDelta, unscaledDelta); }
-void TweenManager::LateUpdate(float scaledDelta, float unscaledDelta) { Step(UpdateType::Late, scaledDelta, unscaledDelta); }
-void TweenManager::FixedUpdate(float scaledDelta, float unscaledDelta) { Step(UpdateType::Fixed, scaledDelta, unscaledDelta); }
-void TweenManager::ManualUpdate(float scaledDelta, float unscaledDelta) { Step(UpdateType::Manual, scaledDelta, unscaledDelta); }
+void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+    Step(UpdateType::Normal, scaledDelta, unscaledDelta);
+}
+void TweenManager::LateUpdate(float scaledDelta, float unscaledDelta) {
+    Step(UpdateType::Late, scaledDelta, unscaledDelta);
+}
+void TweenManager::FixedUpdate(float scaledDelta, float unscaledDelta) {
+    Step(UpdateType::Fixed, scaledDelta, unscaledDelta);
+}
+void TweenManager::ManualUpdate(float scaledDelta, float unscaledDelta) {
+    Step(UpdateType::Manual, scaledDelta, unscaledDelta);
+}
 
 void TweenManager::Step(UpdateType type, float scaledDelta, float unscaledDelta) {
     ++updating_;

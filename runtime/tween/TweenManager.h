@@ -20,10 +20,10 @@
 // Main() is the process-wide engine; tests and tools may make their own. Main thread only.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <cmath>
 #include <random>
 #include <string_view>
 #include <type_traits>
@@ -132,7 +132,6 @@ private:
     static void Bind(detail::Tweener& t, Getter<T> getter, Setter<T> setter);
     static void SetPath(detail::Tweener& t, std::vector<std::array<float, 4>> path);
 };
-
 
 // Template definitions.
 

@@ -4,8 +4,8 @@
 #include <exception>
 #include <limits>
 
-#include "animation/AnimationCurve.h"
 #include "Log.h"
+#include "animation/AnimationCurve.h"
 
 namespace rt::detail {
 namespace {

@@ -119,7 +119,9 @@ concept TweenXyz = TweenXy<T> && requires(T v) {
 };
 // Quaternions (x, y, z, w) are not tweened component by component: tween Euler angles instead.
 template <class T>
-concept TweenHasW = requires(T v) { v.w; };
+concept TweenHasW = requires(T v) {
+    v.w;
+};
 
 template <class T>
 struct TweenValueTraits<T, std::enable_if_t<TweenRgba<T>>> {
@@ -143,6 +145,8 @@ struct TweenValueTraits<T, std::enable_if_t<!TweenRgba<T> && TweenXy<T> && !Twee
 };
 
 template <class T>
-concept Tweenable = requires { TweenValueTraits<T>::kCount; };
+concept Tweenable = requires {
+    TweenValueTraits<T>::kCount;
+};
 
 }  // namespace rt

@@ -18,8 +18,9 @@ void Tweener::Startup() {
     if (!LinkAlive() || !getter) return;
     getter(start_.data());
     for (int i = 0; i < count; ++i) {
-        bool add = relative || (rotation && (rotateMode == RotateMode::WorldAxisAdd ||
-                                             rotateMode == RotateMode::LocalAxisAdd));
+        bool add =
+            relative ||
+            (rotation && (rotateMode == RotateMode::WorldAxisAdd || rotateMode == RotateMode::LocalAxisAdd));
         change_[i] = add ? endValue[i] : endValue[i] - start_[i];
         if (rotation && !add && rotateMode == RotateMode::Fast) change_[i] = WrapDegrees(change_[i]);
     }

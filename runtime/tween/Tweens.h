@@ -11,7 +11,8 @@ Tween To(TweenManager::Getter<T> getter, TweenManager::Setter<T> setter, T endVa
     return TweenManager::Main().To<T>(std::move(getter), std::move(setter), endValue, duration);
 }
 template <TweenRgba T>
-Tween ToAlpha(TweenManager::Getter<T> getter, TweenManager::Setter<T> setter, float endAlpha, float duration) {
+Tween ToAlpha(TweenManager::Getter<T> getter, TweenManager::Setter<T> setter, float endAlpha,
+              float duration) {
     return TweenManager::Main().ToAlpha<T>(std::move(getter), std::move(setter), endAlpha, duration);
 }
 template <TweenXyz T>
@@ -31,8 +32,14 @@ Tween Shake(TweenManager::Getter<T> getter, TweenManager::Setter<T> setter, floa
     return TweenManager::Main().Shake<T>(std::move(getter), std::move(setter), duration, strength, vibrato,
                                          randomness, fadeOut);
 }
-inline rt::Sequence Sequence() { return TweenManager::Main().Sequence(); }
-inline int Kill(const Object* target, bool complete = false) { return TweenManager::Main().Kill(target, complete); }
-inline int KillAll(bool complete = false) { return TweenManager::Main().KillAll(complete); }
+inline rt::Sequence Sequence() {
+    return TweenManager::Main().Sequence();
+}
+inline int Kill(const Object* target, bool complete = false) {
+    return TweenManager::Main().Kill(target, complete);
+}
+inline int KillAll(bool complete = false) {
+    return TweenManager::Main().KillAll(complete);
+}
 
 }  // namespace rt::Tweens

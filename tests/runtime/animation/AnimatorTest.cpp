@@ -46,7 +46,9 @@ public:
 
 private:
     void Log(const char* what, const rt::AnimatorStateInfo& info) {
-        if (g_calls) g_calls->push_back(std::string(what) + " " + label + " " + fmt::format("{:g}", info.normalizedTime));
+        if (g_calls)
+            g_calls->push_back(std::string(what) + " " + label + " " +
+                               fmt::format("{:g}", info.normalizedTime));
     }
 };
 
@@ -136,8 +138,8 @@ TEST_F(AnimatorTest, TransitionsOnBoolsAndTriggersCallBehavioursInOrder) {
     EXPECT_EQ(animator->GetNextAnimatorStateInfo(0).name, "Idle");
     animator->Update(0.125f);
     animator->Update(0.125f);
-    EXPECT_EQ(Take(), (Calls{"update Selected 0.5", "update Idle 0.125", "update Selected 0.75", "update Idle 0.25",
-                             "exit Selected 0.75"}));
+    EXPECT_EQ(Take(), (Calls{"update Selected 0.5", "update Idle 0.125", "update Selected 0.75",
+                             "update Idle 0.25", "exit Selected 0.75"}));
     EXPECT_FALSE(animator->IsInTransition(0));
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
 
@@ -162,7 +164,7 @@ TEST_F(AnimatorTest, TransitionsOnBoolsAndTriggersCallBehavioursInOrder) {
 
 TEST_F(AnimatorTest, TriggersWaitUntilUsedAndParameterKindsMustMatch) {
     animator->Update(0.1f);
-    animator->SetTrigger("Stun");  // no transition uses it: it stays set
+    animator->SetTrigger("Stun");     // no transition uses it: it stays set
     animator->SetBool("Stun", true);  // wrong kind: ignored
     animator->SetTrigger("Play");
     animator->ResetTrigger("Play");
@@ -226,16 +228,15 @@ TEST_F(AnimatorTest, PlayJumpsAtTheNextUpdate) {
 TEST_F(AnimatorTest, ClipEventsCallReceiversByName) {
     std::vector<int> feet;
     int starts = 0;
-    auto foot = animator->AddEventReceiver("OnLeftFootEvent", [&](const rt::AnimationEvent& e) {
-        feet.push_back(e.intParameter);
-    });
+    auto foot = animator->AddEventReceiver(
+        "OnLeftFootEvent", [&](const rt::AnimationEvent& e) { feet.push_back(e.intParameter); });
     auto start = animator->AddEventReceiver("OnIdleStart", [&](const rt::AnimationEvent&) { ++starts; });
     animator->Update(0.25f);
-    EXPECT_EQ(starts, 1);  // an event at time 0 fires as the state starts
-    animator->Update(1.0f);   // 1.25: passes 0.5 and the next loop's 0
+    EXPECT_EQ(starts, 1);    // an event at time 0 fires as the state starts
+    animator->Update(1.0f);  // 1.25: passes 0.5 and the next loop's 0
     EXPECT_EQ(feet, (std::vector<int>{7}));
     EXPECT_EQ(starts, 2);
-    animator->Update(2.5f);   // 3.75: passes 1.5, 2, 2.5, 3, 3.5
+    animator->Update(2.5f);  // 3.75: passes 1.5, 2, 2.5, 3, 3.5
     EXPECT_EQ(feet.size(), 4u);
     EXPECT_EQ(starts, 4);
     foot.Reset();
@@ -293,7 +294,9 @@ class Swapper : public rt::StateMachineBehaviour {
     RT_OBJECT(Swapper, rt::StateMachineBehaviour, "Tests.Swapper")
 public:
     rt::RuntimeAnimatorController* target = nullptr;
-    void OnStateEnter(rt::Animator& a, const rt::AnimatorStateInfo&, int) override { a.SetRuntimeAnimatorController(target); }
+    void OnStateEnter(rt::Animator& a, const rt::AnimatorStateInfo&, int) override {
+        a.SetRuntimeAnimatorController(target);
+    }
 };
 
 TEST_F(AnimatorTest, ControllerSwapInsideACallbackWaitsForTheUpdateToEnd) {

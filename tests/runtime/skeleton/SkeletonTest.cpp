@@ -122,9 +122,9 @@ TEST_F(SkeletonTest, IkMixBlendsTowardsTheTarget) {
     skeleton.FindIkConstraint("aim_constraint")->mix = 1;
     skeleton.FindIkConstraint("look")->mix = 0.5f;
     skeleton.UpdateWorldTransform();
-    ExpectNear(forearm->LocalToWorld({4, 0}), {2, 20});       // the chain's end reaches the target
-    EXPECT_NEAR(head->GetWorldRotationX(), 22.5f, 1e-3f);     // half way to pointing at it (45°)
-    EXPECT_EQ(skeleton.FindBone("arm")->rotation, 0);         // the local pose is left as animated
+    ExpectNear(forearm->LocalToWorld({4, 0}), {2, 20});    // the chain's end reaches the target
+    EXPECT_NEAR(head->GetWorldRotationX(), 22.5f, 1e-3f);  // half way to pointing at it (45°)
+    EXPECT_EQ(skeleton.FindBone("arm")->rotation, 0);      // the local pose is left as animated
 
     // A target out of reach: the chain points straight at it.
     aim->x = 0, aim->y = 40;
@@ -149,8 +149,10 @@ TEST_F(SkeletonTest, TracksLoopRaiseEventsAndCompleteOnce) {
     auto any = state.onEvent.Subscribe([&](rt::TrackEntry& e, const rt::SkeletonEvent& ev) {
         log.push_back(e.GetAnimationName() + " event " + ev.GetName() + " " + ev.stringValue);
     });
-    auto completes = state.onComplete.Subscribe([&](rt::TrackEntry& e) { log.push_back(e.GetAnimationName() + " complete"); });
-    auto ends = state.onEnd.Subscribe([&](rt::TrackEntry& e) { log.push_back(e.GetAnimationName() + " end"); });
+    auto completes = state.onComplete.Subscribe(
+        [&](rt::TrackEntry& e) { log.push_back(e.GetAnimationName() + " complete"); });
+    auto ends =
+        state.onEnd.Subscribe([&](rt::TrackEntry& e) { log.push_back(e.GetAnimationName() + " end"); });
 
     auto idle = state.SetAnimation(0, "Idle", true);
     ASSERT_TRUE(idle);
@@ -214,20 +216,26 @@ struct BadFile {
 TEST(SkeletonJsonTest, RefusesBrokenFilesWithAReason) {
     const BadFile cases[] = {
         {R"([1])", "not a JSON object"},
-        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "bone \"a\": parent \"b\" is not declared before it"},
+        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})",
+         "bone \"a\": parent \"b\" is not declared before it"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bone \"a\" is declared twice"},
         {R"({"bones": [{"name": ""}]})", "a bone has no name"},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "z"}]})", "slot \"s\": no bone \"z\""},
         {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
-            "skins": [{"name": "k", "attachments": [{"slot": "t", "name": "x"}]}]})", "skin \"k\": no slot \"t\""},
+            "skins": [{"name": "k", "attachments": [{"slot": "t", "name": "x"}]}]})",
+         "skin \"k\": no slot \"t\""},
         {R"({"bones": [{"name": "a"}, {"name": "b"}, {"name": "c"}],
-            "ik": [{"name": "i", "bones": ["a", "b"], "target": "c"}]})", "constraint \"i\": the second bone is not a child of the first"},
-        {R"({"bones": [{"name": "a"}], "ik": [{"name": "i", "bones": ["a"], "target": "a"}]})", "constraint \"i\": a bone is its own target"},
+            "ik": [{"name": "i", "bones": ["a", "b"], "target": "c"}]})",
+         "constraint \"i\": the second bone is not a child of the first"},
+        {R"({"bones": [{"name": "a"}], "ik": [{"name": "i", "bones": ["a"], "target": "a"}]})",
+         "constraint \"i\": a bone is its own target"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "m", "bones": [{"bone": "a",
-            "rotate": [{"time": 1}, {"time": 0.5}]}]}]})", "animation \"m\", bone \"a\": keys are not in time order"},
+            "rotate": [{"time": 1}, {"time": 0.5}]}]}]})",
+         "animation \"m\", bone \"a\": keys are not in time order"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "m", "bones": [{"bone": "a", "rotate": [{"time": -1}]}]}]})",
          "animation \"m\", bone \"a\": a key time is not valid"},
-        {R"({"animations": [{"name": "m", "events": [{"time": 0, "name": "e"}]}]})", "animation \"m\": no event \"e\""},
+        {R"({"animations": [{"name": "m", "events": [{"time": 0, "name": "e"}]}]})",
+         "animation \"m\": no event \"e\""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -252,7 +260,10 @@ TEST(SkeletonDataAssetTest, LogsARefusedFileOnceUnlessQuiet) {
     asset.SetSkeletonJson(&broken);
     EXPECT_EQ(asset.GetSkeletonData(), nullptr);
     EXPECT_EQ(asset.GetSkeletonData(), nullptr);
-    EXPECT_EQ(log.Count("SkeletonDataAsset BrokenData: Broken: bone \"a\": parent \"nope\" is not declared before it"), 1);
+    EXPECT_EQ(
+        log.Count(
+            "SkeletonDataAsset BrokenData: Broken: bone \"a\": parent \"nope\" is not declared before it"),
+        1);
 }
 
 }  // namespace

@@ -17,23 +17,37 @@ struct Point {
 TEST(EaseTest, KnownPoints) {
     const Point points[] = {
         {Ease::Linear, 0.3f, 0.3f},
-        {Ease::InSine, 0.5f, 0.29289322f},     {Ease::OutSine, 0.5f, 0.70710678f},
-        {Ease::InOutSine, 0.25f, 0.14644661f}, {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},          {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},      {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},        {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::InQuart, 0.5f, 0.0625f},        {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::InQuint, 0.5f, 0.03125f},       {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InOutQuint, 0.25f, 0.015625f}, {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 0.5f, 0.96875f},       {Ease::InOutExpo, 0.25f, 0.015625f},
-        {Ease::InCirc, 0.5f, 0.13397460f},     {Ease::OutCirc, 0.5f, 0.86602540f},
-        {Ease::InOutCirc, 0.25f, 0.066987298f}, {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutBack, 0.5f, 1.0876975f},     {Ease::InBounce, 0.5f, 0.234375f},
-        {Ease::OutBounce, 0.5f, 0.765625f},    {Ease::OutBounce, 0.25f, 0.47265625f},
+        {Ease::InSine, 0.5f, 0.29289322f},
+        {Ease::OutSine, 0.5f, 0.70710678f},
+        {Ease::InOutSine, 0.25f, 0.14644661f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InOutQuint, 0.25f, 0.015625f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.25f, 0.015625f},
+        {Ease::InCirc, 0.5f, 0.13397460f},
+        {Ease::OutCirc, 0.5f, 0.86602540f},
+        {Ease::InOutCirc, 0.25f, 0.066987298f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutBounce, 0.25f, 0.47265625f},
         {Ease::InOutBounce, 0.25f, 0.1171875f},
     };
     for (const auto& p : points)
-        EXPECT_NEAR(rt::EvaluateEase(p.ease, p.t), p.expected, 1e-6f) << rt::EaseName(p.ease) << " at " << p.t;
+        EXPECT_NEAR(rt::EvaluateEase(p.ease, p.t), p.expected, 1e-6f)
+            << rt::EaseName(p.ease) << " at " << p.t;
 }
 
 TEST(EaseTest, EveryEaseRunsFromZeroToOneAndNamesRoundTrip) {
@@ -53,11 +67,13 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneAndNamesRoundTrip) {
 
 TEST(EaseTest, ElasticOvershootsAndSettles) {
     float highest = 0;
-    for (int i = 0; i <= 100; ++i) highest = std::max(highest, rt::EvaluateEase(Ease::OutElastic, i / 100.0f));
+    for (int i = 0; i <= 100; ++i)
+        highest = std::max(highest, rt::EvaluateEase(Ease::OutElastic, i / 100.0f));
     EXPECT_GT(highest, 1.0f);
     EXPECT_NEAR(rt::EvaluateEase(Ease::OutElastic, 0.99f), 1, 0.01f);
     // An amplitude below 1 counts as 1, and a longer period swings fewer times.
-    EXPECT_EQ(rt::EvaluateEase(Ease::InElastic, 0.7f, 0.2f, 0.3f), rt::EvaluateEase(Ease::InElastic, 0.7f, 1, 0.3f));
+    EXPECT_EQ(rt::EvaluateEase(Ease::InElastic, 0.7f, 0.2f, 0.3f),
+              rt::EvaluateEase(Ease::InElastic, 0.7f, 1, 0.3f));
 }
 
 TEST(EaseTest, FlashGoesBackAndForthOncePerFlash) {

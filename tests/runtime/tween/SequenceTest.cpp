@@ -15,7 +15,8 @@ using rt::LoopType;
 class SequenceTest : public ::testing::Test {
 protected:
     rt::Tween FloatTo(float& target, float end, float duration) {
-        return tweens.To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
+        return tweens
+            .To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     rt::TweenManager tweens;
@@ -28,9 +29,9 @@ struct Frame {
     int calls;
 };
 const Frame kFrames[] = {
-    {0.25f, 2, 0, 0},  {0.5f, 4, 0, 0},   {0.75f, 6, 2, 0},  {1.0f, 8, 4, 0},  {1.25f, 8, 4, 0},
-    {1.75f, 9, 4, 0},  {2.5f, 12, 4, 1},  {2.75f, 11, 4, 2}, {3.5f, 8, 4, 2},  {3.75f, 8, 4, 2},
-    {4.25f, 6, 2, 2},  {4.5f, 4, 0, 2},   {5.0f, 0, 0, 2},
+    {0.25f, 2, 0, 0}, {0.5f, 4, 0, 0},  {0.75f, 6, 2, 0},  {1.0f, 8, 4, 0}, {1.25f, 8, 4, 0},
+    {1.75f, 9, 4, 0}, {2.5f, 12, 4, 1}, {2.75f, 11, 4, 2}, {3.5f, 8, 4, 2}, {3.75f, 8, 4, 2},
+    {4.25f, 6, 2, 2}, {4.5f, 4, 0, 2},  {5.0f, 0, 0, 2},
 };
 
 class SequenceClockTest : public SequenceTest, public ::testing::WithParamInterface<bool> {};
@@ -113,7 +114,8 @@ TEST_F(SequenceTest, SequentialAndParallelGroupsWithAPause) {
 TEST_F(SequenceTest, RestartLoopsReplayTheChainAndCallTheCompletionOnce) {
     std::vector<std::string> log;
     float a = 0, b = 0;
-    auto chained = tweens.Sequence().Append(FloatTo(b, 1, 0.5f)).AppendCallback([&] { log.push_back("chained"); });
+    auto chained =
+        tweens.Sequence().Append(FloatTo(b, 1, 0.5f)).AppendCallback([&] { log.push_back("chained"); });
     tweens.Sequence()
         .SetLoops(2, LoopType::Restart)
         .Append(FloatTo(a, 1, 0.5f))
@@ -147,7 +149,10 @@ TEST_F(SequenceTest, IncrementalLoopsAddTheWholeChangeEachTime) {
 TEST_F(SequenceTest, InsertAndJoinPlaceTweensInTime) {
     float a = 0, b = 0, c = 0;
     auto seq = tweens.Sequence();
-    seq.Append(FloatTo(a, 1, 1)).Append(FloatTo(b, 1, 1)).Join(FloatTo(c, 1, 0.5f)).Insert(0.5f, FloatTo(a, 5, 0.5f));
+    seq.Append(FloatTo(a, 1, 1))
+        .Append(FloatTo(b, 1, 1))
+        .Join(FloatTo(c, 1, 0.5f))
+        .Insert(0.5f, FloatTo(a, 5, 0.5f));
     EXPECT_FLOAT_EQ(seq.Duration(), 2);
     tweens.Update(0.5f, 0.5f);
     tweens.Update(0.25f, 0.25f);
@@ -163,8 +168,9 @@ TEST_F(SequenceTest, InsertAndJoinPlaceTweensInTime) {
 TEST_F(SequenceTest, SequenceEaseReshapesItsWholeTimeline) {
     rt::Color col{0, 0, 0, 1};
     auto colours = tweens.Sequence();
-    colours.Join(tweens.To<rt::Color>([&] { return col; }, [&](rt::Color c) { col = c; }, {1, 1, 1, 1}, 1)
-                     .SetEase(Ease::Linear))
+    colours
+        .Join(tweens.To<rt::Color>([&] { return col; }, [&](rt::Color c) { col = c; }, {1, 1, 1, 1}, 1)
+                  .SetEase(Ease::Linear))
         .SetEase(Ease::InQuad);
     tweens.Update(0.5f, 0.5f);
     EXPECT_FLOAT_EQ(col.r, 0.25f);
@@ -238,7 +244,8 @@ TEST_F(SequenceTest, RefusesTweensThatCannotBeAdded) {
     tweens.Sequence().Append(nested);
     seq.Append(nested);
     seq.Append(seq);
-    EXPECT_EQ(log.Count("Sequence: can't add a tween that is nested, started, killed or from another manager"), 3);
+    EXPECT_EQ(
+        log.Count("Sequence: can't add a tween that is nested, started, killed or from another manager"), 3);
 
     rt::TweenManager other;
     seq.Append(other.To<float>([] { return 0.f; }, [](float) {}, 1, 1));

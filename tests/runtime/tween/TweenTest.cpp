@@ -8,6 +8,7 @@
 #include "Object.h"
 #include "animation/AnimationCurve.h"
 #include "tween/TweenManager.h"
+#include "tween/Tweens.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ using rt::LoopType;
 class TweenTest : public ::testing::Test {
 protected:
     rt::Tween FloatTo(float& target, float end, float duration) {
-        return tweens.To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
+        return tweens
+            .To<float>([&target] { return target; }, [&target](float v) { target = v; }, end, duration)
             .SetEase(Ease::Linear);
     }
     void Step(float delta, int frames = 1) {
@@ -73,9 +75,9 @@ struct LoopCase {
 
 TEST_F(TweenTest, LoopTypes) {
     const LoopCase cases[] = {
-        {LoopType::Restart, 2, 1.5f, 1},      {LoopType::Restart, 2, 2.0f, 2},
-        {LoopType::Yoyo, 2, 1.5f, 1},         {LoopType::Yoyo, 2, 2.0f, 0},
-        {LoopType::Yoyo, 3, 2.5f, 1},         {LoopType::Incremental, 3, 1.5f, 3},
+        {LoopType::Restart, 2, 1.5f, 1},     {LoopType::Restart, 2, 2.0f, 2},
+        {LoopType::Yoyo, 2, 1.5f, 1},        {LoopType::Yoyo, 2, 2.0f, 0},
+        {LoopType::Yoyo, 3, 2.5f, 1},        {LoopType::Incremental, 3, 1.5f, 3},
         {LoopType::Incremental, 3, 3.0f, 6}, {LoopType::Restart, -1, 10.25f, 0.5f},
         {LoopType::Yoyo, -1, 11.25f, 1.5f},
     };
@@ -128,10 +130,8 @@ TEST_F(TweenTest, RotateModes) {
         float start, end, half;
     };
     const Case cases[] = {
-        {rt::RotateMode::Fast, 350, 10, 360},
-        {rt::RotateMode::FastBeyond360, 350, 10, 180},
-        {rt::RotateMode::FastBeyond360, 0, 720, 360},
-        {rt::RotateMode::WorldAxisAdd, 30, 90, 75},
+        {rt::RotateMode::Fast, 350, 10, 360},         {rt::RotateMode::FastBeyond360, 350, 10, 180},
+        {rt::RotateMode::FastBeyond360, 0, 720, 360}, {rt::RotateMode::WorldAxisAdd, 30, 90, 75},
         {rt::RotateMode::LocalAxisAdd, 30, -90, -15},
     };
     for (const auto& c : cases) {
@@ -276,8 +276,9 @@ TEST_F(TweenTest, ZeroDurationCompletesAtFirstUpdateAndEndlessZeroPlaysOnce) {
 
 TEST_F(TweenTest, PunchSwingsAroundTheStartAndEndsOnIt) {
     rt::Vector3 rot{0, 0, 0};
-    auto punch = tweens.Punch<rt::Vector3>([&] { return rot; }, [&](rt::Vector3 v) { rot = v; }, {0, 0, 8}, 1, 0, 1)
-                     .SetEase(Ease::Linear);
+    auto punch =
+        tweens.Punch<rt::Vector3>([&] { return rot; }, [&](rt::Vector3 v) { rot = v; }, {0, 0, 8}, 1, 0, 1)
+            .SetEase(Ease::Linear);
     Step(0.5f);
     EXPECT_FLOAT_EQ(rot.z, 8);  // vibrato 0: one swing out and back
     Step(0.5f);
@@ -327,6 +328,16 @@ TEST_F(TweenTest, CallbackExceptionsAreLoggedAndPlayGoesOn) {
     EXPECT_EQ(x, 1);
     EXPECT_EQ(log.Count("boom"), 1);
     EXPECT_EQ(tweens.ActiveCount(), 0);
+}
+
+TEST(TweensTest, ShortNamesUseTheMainEngine) {
+    float x = 0;
+    auto seq = rt::Tweens::Sequence();
+    seq.Append(rt::Tweens::To<float>([&] { return x; }, [&](float v) { x = v; }, 4, 1).SetEase(Ease::Linear));
+    rt::TweenManager::Main().Update(0.5f, 0.5f);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(rt::Tweens::KillAll(), 1);
+    EXPECT_EQ(rt::TweenManager::Main().ActiveCount(), 0);
 }
 
 }  // namespace
