@@ -12,11 +12,13 @@
 
 namespace Kyr::Mobile::Messaging::ClientMobileLobby {
 
-#define KY_CLIENT_MOBILE_LOBBY_MESSAGE_TYPE(X)                                                               \
-    X(MSG_Register, 0x100)                                                                                   \
-    X(MSG_FulfillStorePurchase, 0x101) X(MSG_Heartbeat, 0x102) X(MSG_Logout, 0x103) X(MSG_Disconnect, 0x104) \
-        X(MSG_FulfillStorePurchaseResult, 0x105) X(MSG_RefreshWallet, 0x106)
+// clang-format off
+#define KY_CLIENT_MOBILE_LOBBY_MESSAGE_TYPE(X) \
+    X(MSG_Register, 0x100) X(MSG_FulfillStorePurchase, 0x101) X(MSG_Heartbeat, 0x102) \
+    X(MSG_Logout, 0x103) X(MSG_Disconnect, 0x104) X(MSG_FulfillStorePurchaseResult, 0x105) \
+    X(MSG_RefreshWallet, 0x106)
 KY_ENUM(MessageType, int32_t, KY_CLIENT_MOBILE_LOBBY_MESSAGE_TYPE)
+// clang-format on
 
 struct Family {
     static constexpr uint8_t Id = 0x01;
