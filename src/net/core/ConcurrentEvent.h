@@ -1,6 +1,7 @@
 // A multicast callback list that may be subscribed to and unsubscribed from on any thread while another
-// thread raises it. The subscriber list is an immutable value replaced by compare-and-swap; a raise walks
-// the list as it was when the raise began, so a handler added meanwhile runs from the next raise. A handler
+// thread raises it. The subscriber list is an immutable value that a change replaces whole (under a lock held
+// only for the pointer swap); a raise walks the list as it was when the raise began, so a handler added
+// meanwhile runs from the next raise. A handler
 // whose token is dropped before its turn is skipped, so a subscriber that dies during a raise is never
 // called. Each registration has its own token: the same function subscribed twice runs twice.
 // An exception thrown by a handler is logged and the remaining handlers still run.
@@ -11,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -46,7 +48,7 @@ public:
     }
 
     void Raise(Args... args) const {
-        auto list = state_->list.load(std::memory_order_acquire);
+        auto list = state_->Load();
         if (!list) return;
         for (const auto& entry : *list) {
             if (!entry->alive.load(std::memory_order_acquire)) continue;
@@ -61,7 +63,7 @@ public:
     }
 
     size_t Count() const {
-        auto list = state_->list.load(std::memory_order_acquire);
+        auto list = state_->Load();
         return list ? list->size() : 0;
     }
 
@@ -73,20 +75,21 @@ private:
     };
     using List = std::vector<std::shared_ptr<Entry>>;
     struct State {
-        std::atomic<std::shared_ptr<const List>> list;
+        mutable std::mutex lock;
+        std::shared_ptr<const List> list;
+
+        std::shared_ptr<const List> Load() const {
+            std::lock_guard guard(lock);
+            return list;
+        }
     };
 
     template <class F>
     static void Update(State& state, F&& change) {
-        auto current = state.list.load(std::memory_order_acquire);
-        for (;;) {
-            auto next = std::make_shared<List>(current ? *current : List{});
-            change(*next);
-            std::shared_ptr<const List> published = std::move(next);
-            if (state.list.compare_exchange_weak(current, published, std::memory_order_acq_rel,
-                                                 std::memory_order_acquire))
-                return;
-        }
+        std::lock_guard guard(state.lock);
+        auto next = std::make_shared<List>(state.list ? *state.list : List{});
+        change(*next);
+        state.list = std::move(next);
     }
     template <class F>
     void Update(F&& change) {

@@ -56,7 +56,9 @@ template <class... Messages>
 struct KyMessageFactory : KyMessageList<Messages...> {
     static_assert(KyMessageList<Messages...>::Distinct(), "two messages of a factory share a type id");
 
-    static constexpr bool Decodes(uint16_t type) { return ((type == Messages::TypeId) || ...); }
+    static constexpr bool Decodes([[maybe_unused]] uint16_t type) {
+        return ((type == Messages::TypeId) || ...);
+    }
 
     // The reader holds one frame without its length prefix; reading starts again at its type id whatever
     // an earlier factory read.
@@ -68,7 +70,7 @@ struct KyMessageFactory : KyMessageList<Messages...> {
             uint16_t type;
             if (!reader.ReadValue(type)) return {};
             DecodedMessage out;
-            ((type == Messages::TypeId && (out = Decode<Messages>(reader), true)) || ...);
+            (void)((type == Messages::TypeId && (out = Decode<Messages>(reader), true)) || ...);
             return out;
         }
     }

@@ -101,27 +101,26 @@ void KyConnection::FailConnect(std::string_view error) {
 }
 
 void KyConnection::RegisterIncomingMessageBufferHandler(MessageBufferHandler handler) {
-    auto current = handlers_.load(std::memory_order_acquire);
-    for (;;) {
-        auto next = std::make_shared<std::vector<MessageBufferHandler>>(
-            current ? *current : std::vector<MessageBufferHandler>{});
-        next->push_back(handler);
-        std::shared_ptr<const std::vector<MessageBufferHandler>> published = std::move(next);
-        if (handlers_.compare_exchange_weak(current, published)) return;
-    }
+    std::lock_guard lock(handlersLock_);
+    auto next = std::make_shared<std::vector<MessageBufferHandler>>(
+        handlers_ ? *handlers_ : std::vector<MessageBufferHandler>{});
+    next->push_back(handler);
+    handlers_ = std::move(next);
 }
 
 void KyConnection::UnregisterIncomingMessageBufferHandler(MessageBufferHandler handler) {
-    auto current = handlers_.load(std::memory_order_acquire);
-    for (;;) {
-        if (!current) return;
-        auto next = std::make_shared<std::vector<MessageBufferHandler>>(*current);
-        auto last = std::find(next->rbegin(), next->rend(), handler);
-        if (last == next->rend()) return;
-        next->erase(std::next(last).base());
-        std::shared_ptr<const std::vector<MessageBufferHandler>> published = std::move(next);
-        if (handlers_.compare_exchange_weak(current, published)) return;
-    }
+    std::lock_guard lock(handlersLock_);
+    if (!handlers_) return;
+    auto last = std::find(handlers_->rbegin(), handlers_->rend(), handler);
+    if (last == handlers_->rend()) return;
+    auto next = std::make_shared<std::vector<MessageBufferHandler>>(*handlers_);
+    next->erase(next->begin() + (std::distance(last, handlers_->rend()) - 1));
+    handlers_ = std::move(next);
+}
+
+std::shared_ptr<const std::vector<KyConnection::MessageBufferHandler>> KyConnection::Handlers() const {
+    std::lock_guard lock(handlersLock_);
+    return handlers_;
 }
 
 void KyConnection::SendMessage(const Core::KyMessage& message, FailureCallback onFailure) {
@@ -130,22 +129,24 @@ void KyConnection::SendMessage(const Core::KyMessage& message, FailureCallback o
         if (onFailure) onFailure();
         return;
     }
-    std::vector<SendFailure> failures;
-    {
-        std::lock_guard lock(sendingLock_);
-        // Framed now, on the caller's thread, so that a cap error reaches the caller and the queue holds
-        // bytes.
-        message.Serialize(writer_);
-        auto frame = writer_.Data();
-        sendQueue_.push_back(Outgoing{std::vector<uint8_t>(frame.begin(), frame.end()),
-                                      message.GetUShortMsgType(), message.MessageName(),
-                                      std::move(onFailure)});
-        FlushLocked(failures);
+    std::lock_guard lock(sendingLock_);
+    // Framed now, on the caller's thread, so that a cap error reaches the caller and the queue holds bytes.
+    message.Serialize(writer_);
+    auto frame = writer_.Data();
+    size_t sent = 0;
+    if (sendQueue_.empty()) {
+        // Nothing in flight: write straight from the writer; only what the socket does not take is copied.
+        ssize_t n = socket_.Send(frame);
+        if (n >= 0) sent = static_cast<size_t>(n);
+        if (sent == frame.size()) return;
     }
-    RaiseFailures(failures);
+    sendQueue_.push_back(
+        Outgoing{std::vector<uint8_t>(frame.begin() + static_cast<ptrdiff_t>(sent), frame.end()),
+                 message.GetUShortMsgType(), message.MessageName(), std::move(onFailure)});
+    FlushLocked();
 }
 
-void KyConnection::FlushLocked(std::vector<SendFailure>& failures) {
+void KyConnection::FlushLocked() {
     while (!sendQueue_.empty()) {
         Outgoing& head = sendQueue_.front();
         ssize_t sent = socket_.Send(std::span<const uint8_t>(head.frame).subspan(headSent_));
@@ -156,12 +157,11 @@ void KyConnection::FlushLocked(std::vector<SendFailure>& failures) {
         } else {
             // The socket is broken; this message is lost, the next ones are still tried and reported.
             connected_.store(false, std::memory_order_release);
-            failures.push_back(
-                {head.msgType, head.messageName, rt::SocketErrorName(static_cast<int>(-sent))});
-            if (head.onFailure) {
-                std::lock_guard callbacks(failedCallbacksLock_);
-                failedCallbacks_.push_back(std::move(head.onFailure));
-            }
+            Outgoing failed = std::move(head);
+            sendQueue_.pop_front();
+            headSent_ = 0;
+            FailLocked(std::move(failed), rt::SocketErrorName(static_cast<int>(-sent)));
+            continue;
         }
         sendQueue_.pop_front();
         headSent_ = 0;
@@ -169,29 +169,26 @@ void KyConnection::FlushLocked(std::vector<SendFailure>& failures) {
     pendingSends_.store(!sendQueue_.empty(), std::memory_order_release);
 }
 
-void KyConnection::FailQueueLocked(std::string_view error, std::vector<SendFailure>& failures) {
-    std::lock_guard callbacks(failedCallbacksLock_);
-    for (Outgoing& item : sendQueue_) {
-        failures.push_back({item.msgType, item.messageName, std::string(error)});
-        if (item.onFailure) failedCallbacks_.push_back(std::move(item.onFailure));
+void KyConnection::FailLocked(Outgoing item, std::string_view error) {
+    sendingFailed_.Raise(SendFailure{item.msgType, item.messageName, std::string(error)});
+    if (!item.onFailure) return;
+    std::lock_guard lock(failedCallbacksLock_);
+    failedCallbacks_.push_back(std::move(item.onFailure));
+}
+
+void KyConnection::FailQueueLocked(std::string_view error) {
+    while (!sendQueue_.empty()) {
+        Outgoing item = std::move(sendQueue_.front());
+        sendQueue_.pop_front();
+        headSent_ = 0;
+        FailLocked(std::move(item), error);
     }
-    sendQueue_.clear();
-    headSent_ = 0;
     pendingSends_.store(false, std::memory_order_release);
 }
 
 void KyConnection::AbandonSends(std::string_view error) {
-    std::vector<SendFailure> failures;
-    {
-        std::lock_guard lock(sendingLock_);
-        FailQueueLocked(error, failures);
-    }
-    RaiseFailures(failures);
-}
-
-void KyConnection::RaiseFailures(std::vector<SendFailure>& failures) {
-    for (const SendFailure& failure : failures) sendingFailed_.Raise(failure);
-    failures.clear();
+    std::lock_guard lock(sendingLock_);
+    FailQueueLocked(error);
 }
 
 void KyConnection::RunSendingFailedCallbacks() {
@@ -228,7 +225,7 @@ rt::Socket::Wait KyConnection::WaitRequest() const {
     } else if (IsConnecting()) {
         wait.wantWrite = true;
     } else if (IsConnected()) {
-        auto handlers = handlers_.load(std::memory_order_acquire);
+        auto handlers = Handlers();
         wait.wantRead = handlers && !handlers->empty();
         wait.wantWrite = HasPendingSends();
     }
@@ -241,25 +238,21 @@ bool KyConnection::PollStep() {
     if (IsConnecting()) return PollConnect();
 
     bool active = IsConnected() && Receive();
-    std::vector<SendFailure> failures;
     if (HasPendingSends()) {
         std::lock_guard lock(sendingLock_);
-        FlushLocked(failures);
+        FlushLocked();
     }
     if (IsUnregistered() && IsConnected()) {
         bool drained;
         {
             std::lock_guard lock(sendingLock_);
-            drained = sendQueue_.empty();
             auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-            if (!drained && now >= closeDeadline_.load(std::memory_order_relaxed)) {
-                FailQueueLocked(rt::SocketErrorName(ETIMEDOUT), failures);
-                drained = true;
-            }
+            if (!sendQueue_.empty() && now >= closeDeadline_.load(std::memory_order_relaxed))
+                FailQueueLocked(rt::SocketErrorName(ETIMEDOUT));
+            drained = sendQueue_.empty();
         }
         if (drained) Disconnect();
     }
-    RaiseFailures(failures);
     return active;
 }
 
@@ -293,7 +286,7 @@ bool KyConnection::PollAccept() {
 }
 
 bool KyConnection::Receive() {
-    auto handlers = handlers_.load(std::memory_order_acquire);
+    auto handlers = Handlers();
     if (!handlers || handlers->empty())
         return false;  // bytes wait in the socket until someone can decode them
 

@@ -81,8 +81,8 @@ public:
     void UnregisterIncomingMessageBufferHandler(MessageBufferHandler handler);
 
     // Raised on the thread that noticed the failure: the sending thread for "NotConnected" and for errors
-    // that the socket reports at once, the background loop for errors of a send that went on. Any thread
-    // may subscribe.
+    // that the socket reports at once, the background loop (under the sending lock) for errors of a send
+    // that went on. Any thread may subscribe.
     Core::ConcurrentEvent<const SendFailure&>& MessageSendingFailed() { return sendingFailed_; }
 
     // Frames the message now and sends it after those already queued. Not connected: MessageSendingFailed
@@ -123,14 +123,16 @@ private:
     KyConnection(KyConnectionManager& manager, rt::Socket socket, Options options);
 
     void FailConnect(std::string_view error);
-    void FailQueueLocked(std::string_view error, std::vector<SendFailure>& failures);
+    // Under the sending lock: raises MessageSendingFailed for the message, then queues its callback for the
+    // pump, so that the event of a failed send always comes before its callback and neither can be lost.
+    void FailLocked(Outgoing item, std::string_view error);
+    void FailQueueLocked(std::string_view error);
     bool PollConnect();
     bool PollAccept();
     bool Receive();
     void DispatchFrame(std::span<const uint8_t> body);
-    // Writes as much of the queue as the socket takes; collects failures to raise once the lock is released.
-    void FlushLocked(std::vector<SendFailure>& failures);
-    void RaiseFailures(std::vector<SendFailure>& failures);
+    // Writes as much of the queue as the socket takes.
+    void FlushLocked();
     bool HasPendingSends() const { return pendingSends_.load(std::memory_order_acquire); }
 
     KyConnectionManager& manager_;
@@ -146,15 +148,19 @@ private:
     ConnectedCallback onConnected_;
     ConnectionFailedCallback onConnectionFailed_;
 
-    std::atomic<std::shared_ptr<const std::vector<MessageBufferHandler>>> handlers_;
+    // Replaced whole under handlersLock_, so the receive path always sees a complete list.
+    std::shared_ptr<const std::vector<MessageBufferHandler>> Handlers() const;
+    mutable std::mutex handlersLock_;
+    std::shared_ptr<const std::vector<MessageBufferHandler>> handlers_;
     Core::ConcurrentEvent<const SendFailure&> sendingFailed_;
 
     // Receive side: background loop only.
     Core::KyFrameAssembler assembler_;
     Core::KyBinaryReader reader_;
 
-    // Send side: under sendingLock_.
-    mutable std::mutex sendingLock_;
+    // Send side: under sendingLock_, which is re-entrant because MessageSendingFailed is raised under it
+    // and a subscriber may send again.
+    mutable std::recursive_mutex sendingLock_;
     Core::KyBinaryWriter writer_;
     std::deque<Outgoing> sendQueue_;
     size_t headSent_ = 0;  // bytes of the oldest queued frame already written

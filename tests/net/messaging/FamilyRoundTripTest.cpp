@@ -143,7 +143,9 @@ TEST(MessageFamilies, FamiliesMatchTheFamilyTable) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->id, Family::Id);
         EXPECT_EQ(row->tag, Family::Tag);
-        if (Entry::Messages::Count > 0) EXPECT_EQ(row->messageCount, Entry::Messages::Count);
+        if (Entry::Messages::Count > 0) {
+            EXPECT_EQ(row->messageCount, Entry::Messages::Count);
+        }
         Entry::Messages::ForEach([&]<class M>() {
             EXPECT_GE(M::TypeId, row->firstType);
             EXPECT_LE(M::TypeId, row->lastType);

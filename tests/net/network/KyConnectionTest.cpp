@@ -122,6 +122,20 @@ TEST_F(KyConnectionTest, FramesInOneReadArriveAsMessagesInOrderAndForeignFramesA
               (std::vector<std::string>{"wallet 1", "heartbeat", "wallet 2"}));
 }
 
+TEST_F(KyConnectionTest, EveryRegisteredFactoryIsOfferedEachFrameAndUnregisteringRemovesOne) {
+    Connect();
+    auto factory = &Lobby::ClientMobileLobbyMessageHandler::HandleBuffer;
+    connection_->RegisterIncomingMessageBufferHandler(factory);
+    ASSERT_TRUE(peer_.Send(FrameOf(Wallet(1))));
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return wallets_.size() == 2; }));
+    connection_->UnregisterIncomingMessageBufferHandler(factory);
+    ASSERT_TRUE(peer_.Send(FrameOf(Wallet(2))));
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return wallets_.size() == 3; }));
+    PumpUntil(
+        manager_, [] { return false; }, 30ms);
+    EXPECT_EQ(wallets_, (std::vector<uint32_t>{1, 1, 2}));
+}
+
 TEST_F(KyConnectionTest, AMessageThatDoesNotDecodeWholeIsLoggedAndNotDelivered) {
     Connect();
     Bytes shortDisconnect{0, 0, 0, 4, 0x01, 0x04, 0, 0};  // the reason cut in half
