@@ -189,7 +189,7 @@ TEST(ScaleEvaluation, LinearScaleGrowsUntilItsEnd) {
     ExpectVector(LinearScaleEvent(fields).Evaluate(2.0f, {7, 8}, 1.0f), {7, 2.5f});  // keeps the current x
     fields.scaleEventFields = ScaleBase(1, 0.0f, -1.0f, 1000, 2000, "X");
     ExpectVector(LinearScaleEvent(fields).Evaluate(2.0f, {7, 8}, 1.0f), {2, 8});
-    fields.scaleEventFields = ScaleBase(1, 0.0f, -1.0f, 1000, 2000, "Sideways");  // Neutral is X
+    fields.scaleEventFields = ScaleBase(1, 0.0f, -1.0f, 1000, 2000, "Sideways");  // names no member: X
     ExpectVector(LinearScaleEvent(fields).Evaluate(2.0f, {7, 8}, 1.0f), {2, 8});
 }
 

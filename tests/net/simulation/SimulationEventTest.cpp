@@ -53,8 +53,8 @@ TEST(SimulationEventFactory, EveryEventMessageBecomesItsKind) {
         EXPECT_EQ(static_cast<int>(event->EventType()), kind->second) << M::Name();
         // The typed path builds the same class.
         if constexpr (SimulationEventMessage<M>) {
-            const SimulationEvent& typed = *SimulationEventFactory::Create(message);
-            EXPECT_EQ(typeid(typed), typeid(*event));
+            std::shared_ptr<const SimulationEvent> typed = SimulationEventFactory::Create(message);
+            EXPECT_EQ(typeid(*typed), typeid(*event));
         } else {
             ADD_FAILURE() << M::Name() << " has no event class";
         }
