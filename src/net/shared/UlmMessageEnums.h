@@ -163,27 +163,20 @@ KY_ENUM(RabbitCageType, int32_t, KY_RABBIT_CAGE_TYPE)
 // Kinds of stored objects; the client uses only the static-table kinds 201 to 227.
 #define KY_PERSISTABLE_OBJECTS_TYPE(X) \
     X(KYPOT_UnitTestObject, 0) X(KYPOT_Account, 1) X(KYPOT_ActivePlayer, 2) \
-    X(KYPOT_DatabaseJobSystem, 3) \
-    X(                                     VANTOR_BeginShardTypes, 100) X(VANTOR_Card, 101) \
-    X(VANTOR_Hero, 102) X(VANTOR_Deck, 103) X(VANTOR_FogSection, 104) X(VANTOR_QuestData, 105) \
-    X(VANTOR_DailyQuestData, 106) X(                               VANTOR_ExtraDailyQuestData, 107) \
-    X(VANTOR_TutorialData, 108) X(VANTOR_CompletedLevel, 109) X(VANTOR_RedeemableQuest, 110) \
-    X(VANTOR_CompletedQuest, 111) X(VANTOR_PreviousDailyQuests, 112) \
+    X(KYPOT_DatabaseJobSystem, 3) X(VANTOR_BeginShardTypes, 100) X(VANTOR_Card, 101) X(VANTOR_Hero, 102) \
+    X(VANTOR_Deck, 103) X(VANTOR_FogSection, 104) X(VANTOR_QuestData, 105) X(VANTOR_DailyQuestData, 106) \
+    X(VANTOR_ExtraDailyQuestData, 107) X(VANTOR_TutorialData, 108) X(VANTOR_CompletedLevel, 109) \
+    X(VANTOR_RedeemableQuest, 110) X(VANTOR_CompletedQuest, 111) X(VANTOR_PreviousDailyQuests, 112) \
     X(VANTOR_SpecialEventDailyQuest, 113) X(VANTOR_DailyQuestRewardData, 114) \
     X(VANTOR_CurrentPvPChest, 115) X(VANTOR_PlayerData, 116) X(VANTOR_EndShardTypes, 117) \
-    X(                          VANTOR_BeginStaticDataTypes, 200) X(VANTOR_ArenaTrophyData, 201) \
-    X(VANTOR_StaticDailyQuestData, 202) X(VANTOR_AchievementsData, 203) \
-    X(                                            VANTOR_MissionData, 204) \
+    X(VANTOR_BeginStaticDataTypes, 200) X(VANTOR_ArenaTrophyData, 201) \
+    X(VANTOR_StaticDailyQuestData, 202) X(VANTOR_AchievementsData, 203) X(VANTOR_MissionData, 204) \
     X(VANTOR_PVPChestRewards, 205) X(VANTOR_ChestList, 206) X(VANTOR_LootRewardValue, 207) \
-    X(VANTOR_SpecialEventQuestsData, 208) \
-    X(                                           VANTOR_SpecialEventMissionsData,                                                                              209) \
-    X(VANTOR_StackDistributors, 210) X(VANTOR_SpecialEventsData, 211) \
-    X(VANTOR_HeroUpgradesData, 212) \
-    X(                                               VANTOR_CardUpgradesData, 213) \
-    X(VANTOR_LeveledLists, 214) X(VANTOR_Rewards, 215) X(VANTOR_InventoryItemLookup, 216) \
-    X(                                                      VANTOR_CardDefinitionData, 217) \
-    X(VANTOR_PlayerLevelData, 218) X(VANTOR_UnlockableFeatures, 219) X(VANTOR_TutorialListData, 220) \
-    X(                                              VANTOR_LootCapsPerChapter, 221) \
+    X(VANTOR_SpecialEventQuestsData, 208) X(VANTOR_SpecialEventMissionsData, 209) \
+    X(VANTOR_StackDistributors, 210) X(VANTOR_SpecialEventsData, 211) X(VANTOR_HeroUpgradesData, 212) \
+    X(VANTOR_CardUpgradesData, 213) X(VANTOR_LeveledLists, 214) X(VANTOR_Rewards, 215) \
+    X(VANTOR_InventoryItemLookup, 216) X(VANTOR_CardDefinitionData, 217) X(VANTOR_PlayerLevelData, 218) \
+    X(VANTOR_UnlockableFeatures, 219) X(VANTOR_TutorialListData, 220) X(VANTOR_LootCapsPerChapter, 221) \
     X(VANTOR_ProductDefinition, 222) X(VANTOR_EntitlementDefinition, 223) \
     X(VANTOR_RequirementDefinition, 224) X(VANTOR_FogInfo, 225) X(VANTOR_PurchasableValues, 226) \
     X(VANTOR_TutorialExtraLevelInfo, 227) X(VANTOR_EndStaticDataTypes, 228) X(POT_MAX, 229)
