@@ -64,10 +64,9 @@ bool StaticDataTables::Apply(TableType type, std::span<const uint8_t> data) {
         Error(fmt::format("[StaticDataTables] Static data of type {} names no table", EnumToString(type)));
         return false;
     }
-    bool stored = [&]<size_t... I>(std::index_sequence<I...>) {
-        bool ok = false;
-        ((static_cast<size_t>(index) == I && (ok = Decode<I>(data), true)) || ...);
-        return ok;
+    bool stored = false;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        ((static_cast<size_t>(index) == I ? void(stored = Decode<I>(data)) : void()), ...);
     }(std::make_index_sequence<cStaticTableCount>{});
     if (stored) onTableChanged.Invoke(type);
     return stored;
