@@ -34,15 +34,19 @@ Lobby::MsgPlayerData FullPlayer() {
         for (int c = 0; c < 8; ++c) deck.cardIds.push_back(1000 + d * 8 + c);
         p.decks.push_back(deck);
     }
-    for (uint32_t s = 1; s <= 200; ++s) p.fogSections.push_back({s, s < 150, s < 150 ? 0 : 1700000000u + s, false});
+    for (uint32_t s = 1; s <= 200; ++s)
+        p.fogSections.push_back({s, s < 150, s < 150 ? 0 : 1700000000u + s, false});
     for (uint32_t l = 0; l < 500; ++l) p.completedLevels.push_back(l);
     for (int q = 0; q < 100; ++q) p.redeemableQuests.push_back(Id("Quest_Redeem_", q));
     for (int q = 0; q < 300; ++q) p.completedQuests.push_back(Id("Quest_Done_", q));
-    for (int q = 0; q < 4; ++q) p.currentDailyQuests.push_back({Id("Daily_", q), false, 0, "SOFT_CURRENCY", 50});
-    for (int q = 0; q < 4; ++q) p.extraDailyQuests.push_back({Id("Extra_", q), q == 0, 0, "HARD_CURRENCY", 5});
+    for (int q = 0; q < 4; ++q)
+        p.currentDailyQuests.push_back({Id("Daily_", q), false, 0, "SOFT_CURRENCY", 50});
+    for (int q = 0; q < 4; ++q)
+        p.extraDailyQuests.push_back({Id("Extra_", q), q == 0, 0, "HARD_CURRENCY", 5});
     for (int q = 0; q < 4; ++q) p.previousDailyQuests.push_back(Id("Daily_Prev_", q));
     for (int q = 0; q < 500; ++q) p.questValues.push_back({Id("Counter_", q), uint32_t(q * 3)});
-    for (int q = 0; q < 64; ++q) p.specialEventDailyQuests.push_back({"Event_Winter", Id("EventQuest_", q), false, 0});
+    for (int q = 0; q < 64; ++q)
+        p.specialEventDailyQuests.push_back({"Event_Winter", Id("EventQuest_", q), false, 0});
     for (int q = 0; q < 64; ++q)
         p.specialEventDailyQuestsRewards.push_back({Id("EventQuest_", q), {"SOFT_CURRENCY", 25}});
     p.currentPvpChests = {"Chest_Silver", "Chest_Gold", "Chest_Silver"};
@@ -128,7 +132,8 @@ std::vector<Lobby::MsgGenericStaticDataPayload> StaticPayloads() {
                 payloads.push_back(std::move(payload));
             }(),
             ...);
-    }(std::make_index_sequence<std::tuple_size_v<AllStaticTables>>{});
+    }
+    (std::make_index_sequence<std::tuple_size_v<AllStaticTables>>{});
     return payloads;
 }
 

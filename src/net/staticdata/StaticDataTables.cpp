@@ -67,7 +67,8 @@ bool StaticDataTables::Apply(TableType type, std::span<const uint8_t> data) {
     bool stored = false;
     [&]<size_t... I>(std::index_sequence<I...>) {
         ((static_cast<size_t>(index) == I ? void(stored = Decode<I>(data)) : void()), ...);
-    }(std::make_index_sequence<cStaticTableCount>{});
+    }
+    (std::make_index_sequence<cStaticTableCount>{});
     if (stored) onTableChanged.Invoke(type);
     return stored;
 }

@@ -1,8 +1,8 @@
 // The static game-data tables as the lobby last sent them. Each payload is decoded whole, right when it
-// arrives, into the rows of its table kind; a payload that does not decode whole is refused and the table held
-// before stays. What combines several tables (player levels with their features, the inventory data set) is
-// derived from the tables held when it is asked for, so the order in which the payloads arrive never matters.
-// Main thread only.
+// arrives, into the rows of its table kind; a payload that does not decode whole is refused and the table
+// held before stays. What combines several tables (player levels with their features, the inventory data set)
+// is derived from the tables held when it is asked for, so the order in which the payloads arrive never
+// matters. Main thread only.
 #pragma once
 
 #include <bitset>

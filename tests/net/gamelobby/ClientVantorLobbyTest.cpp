@@ -50,10 +50,10 @@ TEST(ClientVantorLobby, RequestFramesFieldByField) {
     give.level = 5;
     give.multiplier = 1.0f;
     give.questId = "q";
-    EXPECT_EQ(FieldsOf(give), (Bytes{0, 0, 0, 2,           // caller
-                                     0, 0, 0, 5,           // level
-                                     0, 0, 0x80, 0x3F,     // multiplier 1.0, little-endian
-                                     0, 1, 'q', 0}));      // questId
+    EXPECT_EQ(FieldsOf(give), (Bytes{0, 0, 0, 2,        // caller
+                                     0, 0, 0, 5,        // level
+                                     0, 0, 0x80, 0x3F,  // multiplier 1.0, little-endian
+                                     0, 1, 'q', 0}));   // questId
 
     MsgRequestGetAllRewardsFromChests open;
     open.chestList.push_back({0, "Chest_Free", 0});
@@ -119,13 +119,13 @@ TEST(ClientVantorLobby, RequestListsOverTheirCapFailBeforeAnyOfTheListIsWritten)
 }
 
 TEST(ClientVantorLobby, EmptyPlayerRecordIs241BytesOfFields) {
-    Bytes fields(193, 0);  // the 46 scalar fields
-    Append(fields, {0, 0, 0, 0});                        // cards, heroes, decks, fogSections
-    AppendZeros(fields, 12);                             // completedLevels, redeemableQuests, completedQuests
-    Append(fields, {0, 0, 0});                           // currentDailyQuests, extraDailyQuests, previous...
-    AppendZeros(fields, 8);                              // questValues, specialEventDailyQuests
-    Append(fields, {0, 0, 0});                           // rewards, currentPvpChests, completedTutorialsData
-    AppendZeros(fields, 18);                             // the five trailing fields
+    Bytes fields(193, 0);          // the 46 scalar fields
+    Append(fields, {0, 0, 0, 0});  // cards, heroes, decks, fogSections
+    AppendZeros(fields, 12);       // completedLevels, redeemableQuests, completedQuests
+    Append(fields, {0, 0, 0});     // currentDailyQuests, extraDailyQuests, previous...
+    AppendZeros(fields, 8);        // questValues, specialEventDailyQuests
+    Append(fields, {0, 0, 0});     // rewards, currentPvpChests, completedTutorialsData
+    AppendZeros(fields, 18);       // the five trailing fields
     ASSERT_EQ(fields.size(), 241u);
 
     DecodedMessage decoded = Decode<Factory>(Body(0x0201, fields));
@@ -172,18 +172,18 @@ TEST(ClientVantorLobby, PlayerRecordScalarsSitAtTheirOffsets) {
 
 TEST(ClientVantorLobby, EmptyMatchResultIs98BytesOfFields) {
     Bytes fields(46, 0);
-    Append(fields, {0});        // currentPvpChests
-    AppendZeros(fields, 8);     // levelId, gameMode
-    AppendZeros(fields, 4);     // questValues
+    Append(fields, {0});           // currentPvpChests
+    AppendZeros(fields, 8);        // levelId, gameMode
+    AppendZeros(fields, 4);        // questValues
     Append(fields, {0, 0, 0, 0});  // daily, extra, special-event quests and rewards
-    AppendZeros(fields, 20);    // redeemable, quest, achievement, mission progress, rewards
-    AppendZeros(fields, 15);    // the loot-cap and tutorial fields, isPvAi
+    AppendZeros(fields, 20);       // redeemable, quest, achievement, mission progress, rewards
+    AppendZeros(fields, 15);       // the loot-cap and tutorial fields, isPvAi
     ASSERT_EQ(fields.size(), 98u);
     EXPECT_EQ(FieldsOf(MsgMatchResult{}), fields);
 
-    fields[10] = 1;           // winner
-    fields[46 + 1 + 7] = 2;   // gameMode PvE
-    fields.back() = 1;        // isPvAi
+    fields[10] = 1;          // winner
+    fields[46 + 1 + 7] = 2;  // gameMode PvE
+    fields.back() = 1;       // isPvAi
     DecodedMessage decoded = Decode<Factory>(Body(0x0225, fields));
     const auto* result = AsMessage<MsgMatchResult>(decoded);
     ASSERT_NE(result, nullptr);
@@ -207,11 +207,12 @@ TEST(ClientVantorLobby, AnswerLayouts) {
     EXPECT_EQ(heroUpgrade->level, 4);
 
     Bytes card(40, 0);
-    card[3] = 3;  // status first
+    card[3] = 3;   // status first
     card[39] = 9;  // playerLevel
     decoded = Decode<Factory>(Body(0x020E, card));
     ASSERT_NE(AsMessage<MsgResponseUpgradeCard>(decoded), nullptr);
-    EXPECT_EQ(AsMessage<MsgResponseUpgradeCard>(decoded)->status, Enums::UpgradeCardHeroResult::InsufficientFunds);
+    EXPECT_EQ(AsMessage<MsgResponseUpgradeCard>(decoded)->status,
+              Enums::UpgradeCardHeroResult::InsufficientFunds);
     EXPECT_EQ(AsMessage<MsgResponseUpgradeCard>(decoded)->playerLevel, 9u);
 
     decoded = Decode<Factory>(Body(0x0212, {0, 0, 0, 0, 1}));
@@ -219,9 +220,9 @@ TEST(ClientVantorLobby, AnswerLayouts) {
     EXPECT_EQ(AsMessage<MsgResponseSetCurrentDeck>(decoded)->status, Enums::SetCurrentDeckResult::Success);
     EXPECT_EQ(AsMessage<MsgResponseSetCurrentDeck>(decoded)->deckIndex, 1);
 
-    decoded = Decode<Factory>(Body(0x0237, {3,               // type: one byte
-                                            0, 0, 0, 50,     // amount
-                                            0, 0, 0, 2,      // status, bytes 5 to 8
+    decoded = Decode<Factory>(Body(0x0237, {3,            // type: one byte
+                                            0, 0, 0, 50,  // amount
+                                            0, 0, 0, 2,   // status, bytes 5 to 8
                                             0, 0, 0, 0, 0, 0, 0, 1}));
     const auto* credit = AsMessage<MsgResponseCreditCurrency>(decoded);
     ASSERT_NE(credit, nullptr);

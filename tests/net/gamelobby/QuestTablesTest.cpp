@@ -57,12 +57,12 @@ TEST(QuestTables, RequirementBoundsOfSpecialEvents) {
         bool valid;
         std::optional<int32_t> value;
     };
-    for (Case c : {Case{"", true, std::nullopt}, Case{"none", true, std::nullopt},
-                   Case{"NONE", true, std::nullopt}, Case{"NoNe", true, std::nullopt}, Case{"12", true, 12},
-                   Case{"0", true, 0}, Case{"-3", true, -3}, Case{"nonе", false, std::nullopt},
-                   Case{"nones", false, std::nullopt}, Case{"12x", false, std::nullopt},
-                   Case{" 1", false, std::nullopt}, Case{"+1", false, std::nullopt},
-                   Case{"99999999999", false, std::nullopt}, Case{"1.5", false, std::nullopt}}) {
+    for (Case c :
+         {Case{"", true, std::nullopt}, Case{"none", true, std::nullopt}, Case{"NONE", true, std::nullopt},
+          Case{"NoNe", true, std::nullopt}, Case{"12", true, 12}, Case{"0", true, 0}, Case{"-3", true, -3},
+          Case{"nonе", false, std::nullopt}, Case{"nones", false, std::nullopt},
+          Case{"12x", false, std::nullopt}, Case{" 1", false, std::nullopt}, Case{"+1", false, std::nullopt},
+          Case{"99999999999", false, std::nullopt}, Case{"1.5", false, std::nullopt}}) {
         S::RequirementBound bound = S::RequirementBound::Parse(c.text);
         EXPECT_EQ(bound.valid, c.valid) << c.text;
         EXPECT_EQ(bound.value, c.value) << c.text;

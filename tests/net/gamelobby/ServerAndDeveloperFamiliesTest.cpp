@@ -39,10 +39,10 @@ TEST(VantorLobbyGameServer, PlayerInfoWrapsThePlayerRecordInItsOwnFields) {
     Bytes fields = FieldsOf(info);
     // playerId (4) accountAge (4) accountId (8) displayName (4), then the record's head at 20.
     EXPECT_EQ(fields[20], 0x0A);
-    EXPECT_EQ(fields[20 + 43], 0x0B);       // currentDeckIndex at its place in the record's head
-    EXPECT_EQ(fields[20 + 47], 0x0C);       // currentHeroIndex right after it
-    EXPECT_EQ(fields[20 + 51 + 7], 0x0D);   // then the record's body
-    EXPECT_EQ(fields.back(), 0x0E);         // selectedChapterId last
+    EXPECT_EQ(fields[20 + 43], 0x0B);      // currentDeckIndex at its place in the record's head
+    EXPECT_EQ(fields[20 + 47], 0x0C);      // currentHeroIndex right after it
+    EXPECT_EQ(fields[20 + 51 + 7], 0x0D);  // then the record's body
+    EXPECT_EQ(fields.back(), 0x0E);        // selectedChapterId last
     // The player record's 193 scalar bytes, the currentHeroIndex, the empty lists (10 + 5 x 4 bytes), the two
     // session fields (12) and the two selections (8).
     EXPECT_EQ(fields.size(), 20u + 193u + 4u + 30u + 12u + 8u);
@@ -78,11 +78,10 @@ TEST(VantorLobbyGameServer, WritersFieldByField) {
     log.timestamp = 5;
     log.destinationTargetInfos = {{Enums::EventLogDestinationFlag::ORBIT_DDNA, "e", ""},
                                   {Enums::EventLogDestinationFlag::ALL, "", "x"}};
-    EXPECT_EQ(FieldsOf(log), (Bytes{1,                       // isPlayerEvent
-                                    0, 0, 0, 0, 0, 0, 0, 5,  // timestamp
-                                    2,                       // two destinations
-                                    0, 0, 0, 3, 0, 1, 'e', 0, 0, 0, 0,
-                                    0, 0, 0, 7, 0, 0, 0, 0, 1, 'x', 0}));
+    EXPECT_EQ(FieldsOf(log), (Bytes{1,                         // isPlayerEvent
+                                    0, 0, 0, 0, 0, 0, 0,   5,  // timestamp
+                                    2,                         // two destinations
+                                    0, 0, 0, 3, 0, 1, 'e', 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 1, 'x', 0}));
     log.destinationTargetInfos.resize(3);
     EXPECT_THROW(FieldsOf(log), std::out_of_range);
 
@@ -95,8 +94,8 @@ TEST(VantorLobbyGameServer, WritersFieldByField) {
 }
 
 TEST(VantorLobbyGameServer, CheatCodeForAPlayer) {
-    DecodedMessage decoded = Decode<LgsFactory>(Body(0x0517, {0, 2, 'p', '1', 0,  // playerId
-                                                              0, 0, 0, 1,         // type InfiniteMana
+    DecodedMessage decoded = Decode<LgsFactory>(Body(0x0517, {0, 2, 'p', '1', 0,    // playerId
+                                                              0, 0, 0, 1,           // type InfiniteMana
                                                               0, 0, 0xC0, 0x3F}));  // payload 1.5
     const auto* code = AsMessage<Lgs::MsgDevUseCheatCode>(decoded);
     ASSERT_NE(code, nullptr);

@@ -43,7 +43,8 @@ TEST(StaticDataTables, EveryTableKindDecodesItsRowsInOrder) {
                 EXPECT_TRUE(tables.Has(Table::Type));
             }(),
             ...);
-    }(std::make_index_sequence<cStaticTableCount>{});
+    }
+    (std::make_index_sequence<cStaticTableCount>{});
     EXPECT_TRUE(tables.Complete());
     EXPECT_EQ(tables.ReceivedCount(), 27u);
 }
@@ -89,7 +90,8 @@ TEST(StaticDataTables, AnIncompleteRowDropsThePayloadAndKeepsTheTableHeldBefore)
 
     rt::LogCapture log;
     EXPECT_FALSE(tables.Apply(T::VANTOR_ArenaTrophyData, Bytes(33, 0)));
-    EXPECT_TRUE(log.Has("[StaticDataTables] Dropped table VANTOR_ArenaTrophyData: row 2 truncated at arenaId"));
+    EXPECT_TRUE(
+        log.Has("[StaticDataTables] Dropped table VANTOR_ArenaTrophyData: row 2 truncated at arenaId"));
     EXPECT_EQ(tables.Rows<T::VANTOR_ArenaTrophyData>().size(), 1u);
     EXPECT_EQ(changes, 0);
 
@@ -157,7 +159,8 @@ TEST(StaticDataTables, PlayerLevelsDoNotDependOnWhichTableCameFirst) {
     EXPECT_EQ(result[0].FeatureLevel(FeatureType::ShopSlots), 0u);
 
     // A later payload of either table replaces it, and the view follows.
-    ASSERT_TRUE(featuresFirst.Apply(T::VANTOR_PlayerLevelData, RowsOf(std::vector(levels.begin(), levels.end() - 2))));
+    ASSERT_TRUE(featuresFirst.Apply(T::VANTOR_PlayerLevelData,
+                                    RowsOf(std::vector(levels.begin(), levels.end() - 2))));
     EXPECT_EQ(featuresFirst.PlayerLevels().size(), 2u);
 }
 
