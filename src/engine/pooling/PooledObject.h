@@ -53,10 +53,14 @@ public:
 
     // The handle without object.
     static PooledObjectHandle NullHandle() { return {}; }
-    // A copy from the pool of TSelf, through the pool manager service (looked up once).
+    // A copy from the pool of TSelf, through the pool manager service (looked up again only once the one
+    // found before is gone or replaced).
     static PooledObjectHandle GetFromPool() {
-        if (!cachedObjectPoolManager) cachedObjectPoolManager = Core::ServicesManager::Get<Core::IObjectPoolManager>();
         Core::IObjectPoolManager* manager = cachedObjectPoolManager.Get();
+        if (!manager || dynamic_cast<rt::Object*>(manager)->IsDestroyPending()) {
+            manager = Core::ServicesManager::Get<Core::IObjectPoolManager>();
+            cachedObjectPoolManager = manager;
+        }
         return manager ? manager->GetObjectFromPool<TSelf, TComponent>() : NullHandle();
     }
 
