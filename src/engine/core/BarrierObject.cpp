@@ -6,9 +6,13 @@
 
 namespace CobbalEngine::Core {
 
-void BarrierObject::CreateBarrier(std::string_view barrier) { _strBarriers.emplace_back(barrier); }
+void BarrierObject::CreateBarrier(std::string_view barrier) {
+    _strBarriers.emplace_back(barrier);
+}
 
-void BarrierObject::CreateBarrier(rt::Object* barrier) { _objBarriers.emplace_back(barrier); }
+void BarrierObject::CreateBarrier(rt::Object* barrier) {
+    _objBarriers.emplace_back(barrier);
+}
 
 void BarrierObject::DisableBarrier(std::string_view barrier) {
     auto it = std::find(_strBarriers.begin(), _strBarriers.end(), barrier);
@@ -17,7 +21,8 @@ void BarrierObject::DisableBarrier(std::string_view barrier) {
 
 void BarrierObject::DisableBarrier(rt::Object* barrier) {
     if (!barrier) return;
-    auto it = std::find_if(_objBarriers.begin(), _objBarriers.end(), [&](const auto& r) { return r.Get() == barrier; });
+    auto it = std::find_if(_objBarriers.begin(), _objBarriers.end(),
+                           [&](const auto& r) { return r.Get() == barrier; });
     if (it != _objBarriers.end()) _objBarriers.erase(it);
 }
 

@@ -8,7 +8,8 @@
 
 namespace CobbalEngine::Core {
 
-CoroutineHandle Coroutine::Initialize(std::shared_ptr<rt::IEnumerator> coroutine, uint64_t handle, rt::Object* owner) {
+CoroutineHandle Coroutine::Initialize(std::shared_ptr<rt::IEnumerator> coroutine, uint64_t handle,
+                                      rt::Object* owner) {
     _coroutine.Clear();
     _coroutine.Push(std::move(coroutine));
     _asyncOperation.reset();

@@ -11,7 +11,8 @@ CoroutineHandle CoroutineManager::StartCoroutine(rt::Routine routine, rt::Object
     return StartCoroutine(std::make_shared<rt::Routine>(std::move(routine)), owner);
 }
 
-CoroutineHandle CoroutineManager::StartCoroutine(std::shared_ptr<rt::IEnumerator> routine, rt::Object* owner) {
+CoroutineHandle CoroutineManager::StartCoroutine(std::shared_ptr<rt::IEnumerator> routine,
+                                                 rt::Object* owner) {
     CoroutineManager* manager = Instance();
     return manager ? manager->StartCoroutineInternal(std::move(routine), owner) : CoroutineHandle{};
 }
@@ -24,13 +25,15 @@ void CoroutineManager::OnInitialize() {
     for (int i = 0; i < capacity; ++i) _coroutines.push_back(std::make_shared<Coroutine>());
 }
 
-CoroutineHandle CoroutineManager::StartCoroutineInternal(std::shared_ptr<rt::IEnumerator> routine, rt::Object* owner) {
+CoroutineHandle CoroutineManager::StartCoroutineInternal(std::shared_ptr<rt::IEnumerator> routine,
+                                                         rt::Object* owner) {
     if (!routine) {
         Debug::LogError("[CoroutineManager] StartCoroutine without a routine.");
         return {};
     }
     if (_count >= static_cast<int>(_coroutines.size())) {
-        Debug::LogError("[CoroutineManager] No more space in the pool. Create a pool with a higher capacity.");
+        Debug::LogError(
+            "[CoroutineManager] No more space in the pool. Create a pool with a higher capacity.");
         return {};
     }
     Coroutine& slot = *_coroutines[_count++];

@@ -39,8 +39,8 @@ public:
 private:
     friend class DelayedActionPool;
 
-    DelayedActionHandle Initialize(std::function<void()> action, float duration, int frames, DelayedActionType type,
-                                   uint64_t handle, rt::Object* owner);
+    DelayedActionHandle Initialize(std::function<void()> action, float duration, int frames,
+                                   DelayedActionType type, uint64_t handle, rt::Object* owner);
     // Scheduled on behalf of an object that has been destroyed since.
     bool OwnerGone() const { return _hasOwner && !_owner; }
     // Counts one pass of `step` seconds; true when the entry is due.

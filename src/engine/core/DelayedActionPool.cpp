@@ -28,7 +28,8 @@ void DelayedActionPool::OnInitialize() {
 DelayedActionHandle DelayedActionPool::AddInternal(std::function<void()> action, float time, int frames,
                                                    DelayedActionType type, rt::Object* owner) {
     if (_count >= static_cast<int>(_actions.size())) {
-        Debug::LogError("[DelayedActionPool] No more space in the pool. Create a pool with a higher capacity.");
+        Debug::LogError(
+            "[DelayedActionPool] No more space in the pool. Create a pool with a higher capacity.");
         return {};
     }
     DelayedAction& entry = *_actions[_count++];
@@ -53,9 +54,14 @@ void DelayedActionPool::OnUpdate(float deltaTime, float unscaledDeltaTime) {
         float step;
         switch (entry.delayedActionType) {
             case DelayedActionType::Scaled:
-            case DelayedActionType::Frames: step = deltaTime; break;
-            case DelayedActionType::Unscaled: step = unscaledDeltaTime; break;
-            default: continue;
+            case DelayedActionType::Frames:
+                step = deltaTime;
+                break;
+            case DelayedActionType::Unscaled:
+                step = unscaledDeltaTime;
+                break;
+            default:
+                continue;
         }
         if (entry.Step(step)) entry.Excecute();
     }

@@ -1,8 +1,8 @@
 // Threading: the queue through which other threads hand callbacks to the main thread. Any thread may
-// dispatch; the singleton (stepped once per frame by the SingletonManager) runs the queued callbacks in order.
-// The queue is guarded by one process-wide lock that is never held while a callback runs, so a callback may
-// dispatch more work (it runs in the same pass) and other threads never wait on a callback. A callback that
-// raises an exception ends the pass; the rest of the queue runs in the next frame.
+// dispatch; the singleton (stepped once per frame by the SingletonManager) runs the queued callbacks in
+// order. The queue is guarded by one process-wide lock that is never held while a callback runs, so a
+// callback may dispatch more work (it runs in the same pass) and other threads never wait on a callback. A
+// callback that raises an exception ends the pass; the rest of the queue runs in the next frame.
 #pragma once
 
 #include <cstddef>

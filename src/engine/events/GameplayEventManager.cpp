@@ -78,15 +78,18 @@ void GameplayEventManager::OnDispose() {
     _contextChangeRequested.Reset();
 }
 
-void GameplayEventManager::RegisterEventListener(GameplayEvent gameplayEvent, GameplayEventListener listener) {
+void GameplayEventManager::RegisterEventListener(GameplayEvent gameplayEvent,
+                                                 GameplayEventListener listener) {
     Register(_eventListeners, gameplayEvent, std::move(listener));
 }
 
-void GameplayEventManager::RegisterBlockingEventListener(GameplayEvent gameplayEvent, BlockingEventListener listener) {
+void GameplayEventManager::RegisterBlockingEventListener(GameplayEvent gameplayEvent,
+                                                         BlockingEventListener listener) {
     Register(_blockingEventListeners, gameplayEvent, std::move(listener));
 }
 
-void GameplayEventManager::UnregisterEventListener(GameplayEvent gameplayEvent, const GameplayEventListener& listener) {
+void GameplayEventManager::UnregisterEventListener(GameplayEvent gameplayEvent,
+                                                   const GameplayEventListener& listener) {
     Unregister(_eventListeners, gameplayEvent, listener);
 }
 

@@ -5,11 +5,11 @@
 //
 // Ordinary events call their listeners at once, in registration order. Blocking events give each blocking
 // listener its own "done" callback; the sender's completion runs once all of them have called back: before
-// FireBlockingEvent returns when they all did so during the call, else at the first step of the pooled routine
-// runner that finds them all done (never inside a listener's call). Every blocking event counts its own
-// listeners, so two blocking events in flight never complete each other, and each "done" callback counts once.
-// A listener that throws stops that dispatch; the event's name is logged and the exception reaches the sender.
-// Main thread only.
+// FireBlockingEvent returns when they all did so during the call, else at the first step of the pooled
+// routine runner that finds them all done (never inside a listener's call). Every blocking event counts its
+// own listeners, so two blocking events in flight never complete each other, and each "done" callback counts
+// once. A listener that throws stops that dispatch; the event's name is logged and the exception reaches the
+// sender. Main thread only.
 #pragma once
 
 #include <functional>
@@ -31,7 +31,8 @@ public:
     void RegisterEventListener(GameplayEvent gameplayEvent, GameplayEventListener listener) override;
     void RegisterBlockingEventListener(GameplayEvent gameplayEvent, BlockingEventListener listener) override;
     void UnregisterEventListener(GameplayEvent gameplayEvent, const GameplayEventListener& listener) override;
-    void UnregisterBlockingEventListener(GameplayEvent gameplayEvent, const BlockingEventListener& listener) override;
+    void UnregisterBlockingEventListener(GameplayEvent gameplayEvent,
+                                         const BlockingEventListener& listener) override;
 
     // Whether the event has listeners of each kind.
     bool HasListeners(GameplayEvent gameplayEvent) const { return _eventListeners.count(gameplayEvent) != 0; }

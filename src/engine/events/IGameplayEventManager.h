@@ -25,8 +25,10 @@ public:
                                    std::function<void()> onComplete) = 0;
     // A listener equal to one already registered for the event is not added again.
     virtual void RegisterEventListener(GameplayEvent gameplayEvent, GameplayEventListener listener) = 0;
-    virtual void RegisterBlockingEventListener(GameplayEvent gameplayEvent, BlockingEventListener listener) = 0;
-    virtual void UnregisterEventListener(GameplayEvent gameplayEvent, const GameplayEventListener& listener) = 0;
+    virtual void RegisterBlockingEventListener(GameplayEvent gameplayEvent,
+                                               BlockingEventListener listener) = 0;
+    virtual void UnregisterEventListener(GameplayEvent gameplayEvent,
+                                         const GameplayEventListener& listener) = 0;
     virtual void UnregisterBlockingEventListener(GameplayEvent gameplayEvent,
                                                  const BlockingEventListener& listener) = 0;
 };

@@ -1,7 +1,7 @@
 // ListenerDelegate<Args...>: a callback that knows what it is, so that it can be registered once and removed
-// again by an equal value (the event buses' listeners). Two delegates are equal when they call the same member
-// function on the same object, or the same free function, or when they were made with the same key.
-// A delegate bound to an engine object goes absent once that object is destroyed: the buses then drop it
+// again by an equal value (the event buses' listeners). Two delegates are equal when they call the same
+// member function on the same object, or the same free function, or when they were made with the same key. A
+// delegate bound to an engine object goes absent once that object is destroyed: the buses then drop it
 // instead of calling into a dead object. Other targets must unregister before they go.
 #pragma once
 

@@ -1,8 +1,8 @@
-// ListenerList<L>: the ordered listeners of one event of a bus. A dispatch walks the list by index, re-reading
-// its length before every call, so a listener added during the dispatch is called in it too. A listener
-// removed during a dispatch leaves an empty place until the outermost dispatch ends, so removing one (itself
-// or another) never makes the walk skip the one behind it. Listeners whose object is gone are dropped at the
-// start of a dispatch. Main thread only.
+// ListenerList<L>: the ordered listeners of one event of a bus. A dispatch walks the list by index,
+// re-reading its length before every call, so a listener added during the dispatch is called in it too. A
+// listener removed during a dispatch leaves an empty place until the outermost dispatch ends, so removing one
+// (itself or another) never makes the walk skip the one behind it. Listeners whose object is gone are dropped
+// at the start of a dispatch. Main thread only.
 #pragma once
 
 #include <memory>

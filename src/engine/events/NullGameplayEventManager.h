@@ -13,7 +13,8 @@ class NullGameplayEventManager : public ScriptableService<NullGameplayEventManag
     RT_OBJECT(NullGameplayEventManager, BaseScriptableService, "CobbalEngine.Core.NullGameplayEventManager")
 public:
     void FireEvent(GameplayEvent, const GameplayEventData&) override {}
-    void FireBlockingEvent(GameplayEvent, const GameplayEventData&, std::function<void()> onComplete) override {
+    void FireBlockingEvent(GameplayEvent, const GameplayEventData&,
+                           std::function<void()> onComplete) override {
         if (onComplete) onComplete();
     }
     void RegisterEventListener(GameplayEvent, GameplayEventListener) override {}

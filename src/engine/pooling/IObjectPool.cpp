@@ -4,8 +4,12 @@
 
 namespace CobbalEngine::Pooling {
 
-ObjectPoolManager* IObjectPool::PoolManager() const { return static_cast<ObjectPoolManager*>(_poolManager.Get()); }
+ObjectPoolManager* IObjectPool::PoolManager() const {
+    return static_cast<ObjectPoolManager*>(_poolManager.Get());
+}
 
-void IObjectPool::SetPoolManager(ObjectPoolManager* poolManager) { _poolManager.Reset(poolManager); }
+void IObjectPool::SetPoolManager(ObjectPoolManager* poolManager) {
+    _poolManager.Reset(poolManager);
+}
 
 }  // namespace CobbalEngine::Pooling

@@ -16,7 +16,8 @@ public:
     ObjectPoolManager* PoolManager() const;
 
     // Registers with the manager, then makes the container object and the initial copies.
-    virtual void InitializePool(ObjectPoolManager* poolManager, PoolSetting* poolSettings, bool isPersistent) {}
+    virtual void InitializePool(ObjectPoolManager* poolManager, PoolSetting* poolSettings,
+                                bool isPersistent) {}
     // A copy taken from the pool and activated; null when the pool cannot make one.
     virtual IPooledObject* GetObjectFromPool() { return nullptr; }
     virtual void ReturnToPool(IPooledObject* pooledObject) {}

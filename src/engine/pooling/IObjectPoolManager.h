@@ -22,7 +22,8 @@ public:
     template <class T, class U>
     Pooling::PooledObjectHandle<T, U> GetObjectFromPool();
 
-    // The same, untyped: a copy from the pool registered under the string hash of the pooled class's full name.
+    // The same, untyped: a copy from the pool registered under the string hash of the pooled class's full
+    // name.
     virtual Pooling::IPooledObject* TakeFromPool(int32_t typeKey) = 0;
 };
 

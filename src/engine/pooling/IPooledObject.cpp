@@ -7,7 +7,9 @@
 
 namespace CobbalEngine::Pooling {
 
-void IPooledObject::Initialize(IObjectPool* owner) { _owner.Reset(owner); }
+void IPooledObject::Initialize(IObjectPool* owner) {
+    _owner.Reset(owner);
+}
 
 void IPooledObject::OnReturnToPool() {
     ++_generation;
@@ -15,7 +17,9 @@ void IPooledObject::OnReturnToPool() {
     GetTransform()->SetPositionAndRotation(rt::Vector3::Zero(), rt::Quaternion::Identity());
 }
 
-void IPooledObject::OnReInitialize() { GetGameObject()->SetActive(true); }
+void IPooledObject::OnReInitialize() {
+    GetGameObject()->SetActive(true);
+}
 
 void IPooledObject::ReturnToPool() {
     if (IObjectPool* owner = Owner()) owner->ReturnToPool(this);

@@ -30,7 +30,8 @@
 namespace CobbalEngine::Pooling {
 
 inline constexpr const char* kFixedPoolFullMessage =
-    "Every object in the pool is already active and the pool has a fixed size. Consider increasing the size of "
+    "Every object in the pool is already active and the pool has a fixed size. Consider increasing the size "
+    "of "
     "the pool.";
 
 template <class TPool, class TObject, class TComponent>
@@ -49,7 +50,8 @@ public:
         return index >= 0 && index < PoolSize() ? _pooledObjects[index].Get() : nullptr;
     }
 
-    void InitializePool(ObjectPoolManager* poolManager, PoolSetting* poolSettings, bool isPersistent) override {
+    void InitializePool(ObjectPoolManager* poolManager, PoolSetting* poolSettings,
+                        bool isPersistent) override {
         SetPoolManager(poolManager);
         if (poolManager) poolManager->RegisterObjectPool(TObject::StaticType(), this);
         _poolSettings = poolSettings;
@@ -60,7 +62,8 @@ public:
         } else {
             _template->GetGameObject()->SetActive(false);
         }
-        auto* container = rt::GameObject::Create(poolSettings ? poolSettings->m_poolContainerName : std::string());
+        auto* container =
+            rt::GameObject::Create(poolSettings ? poolSettings->m_poolContainerName : std::string());
         container->GetTransform()->SetPositionAndRotation(rt::Vector3::Zero(), rt::Quaternion::Identity());
         if (isPersistent) rt::DontDestroyOnLoad(container);
         _poolParent = container->GetTransform();
@@ -104,7 +107,8 @@ public:
         --_activeCount;
         std::swap(_pooledObjects[k], _pooledObjects[_activeCount]);
         copy->OnReturnToPool();
-        if (rt::Transform* container = _poolParent.Get(); container && copy->GetTransform()->GetParent() != container)
+        if (rt::Transform* container = _poolParent.Get();
+            container && copy->GetTransform()->GetParent() != container)
             copy->GetTransform()->SetParent(container);
     }
 
@@ -123,7 +127,8 @@ private:
     rt::Ref<TObject> MakeCopy() {
         TObject* tmpl = _template.Get();
         if (!tmpl) return {};
-        TObject* copy = rt::Instantiate(tmpl, rt::Vector3::Zero(), rt::Quaternion::Identity(), _poolParent.Get());
+        TObject* copy =
+            rt::Instantiate(tmpl, rt::Vector3::Zero(), rt::Quaternion::Identity(), _poolParent.Get());
         if (copy) copy->Initialize(this);
         return rt::Ref<TObject>(copy);
     }
@@ -140,7 +145,8 @@ private:
             case PoolType::Multiply:
                 if (_poolSettings->m_multiplyBy >= 2 && size >= 1) grown = size * _poolSettings->m_multiplyBy;
                 break;
-            case PoolType::FixedSize: break;
+            case PoolType::FixedSize:
+                break;
         }
         grown = std::min<int64_t>(grown, std::numeric_limits<int32_t>::max());
         if (grown <= size || !_template) return false;

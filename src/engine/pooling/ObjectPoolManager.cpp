@@ -32,8 +32,10 @@ std::vector<PoolSetting*> ScenePoolSettings() {
 
 void ObjectPoolManager::OnInitialize() {
     for (auto& setting : m_persistentPools) CreatePool(setting.Get(), true);
-    _sceneLoaded = rt::SceneManager::SceneLoaded().Subscribe([this](rt::Scene, rt::LoadSceneMode) { OnLoadedScenesChanged(); });
-    _sceneUnloaded = rt::SceneManager::SceneUnloaded().Subscribe([this](rt::Scene) { OnLoadedScenesChanged(); });
+    _sceneLoaded = rt::SceneManager::SceneLoaded().Subscribe(
+        [this](rt::Scene, rt::LoadSceneMode) { OnLoadedScenesChanged(); });
+    _sceneUnloaded =
+        rt::SceneManager::SceneUnloaded().Subscribe([this](rt::Scene) { OnLoadedScenesChanged(); });
 }
 
 void ObjectPoolManager::OnDispose() {

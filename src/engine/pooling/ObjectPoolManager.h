@@ -1,5 +1,5 @@
-// ObjectPoolManager: the service behind IObjectPoolManager that owns the object pools. The persistent pools of
-// its data asset are made when it registers and live for the whole application; the pools listed by the
+// ObjectPoolManager: the service behind IObjectPoolManager that owns the object pools. The persistent pools
+// of its data asset are made when it registers and live for the whole application; the pools listed by the
 // ScenePools components of the loaded scenes are made when such a scene loads and disposed once no loaded
 // scene lists them. One pool per pooled class: a second setting for a class already served is ignored.
 // A setting whose template is missing or whose class has no registered pool is skipped with an error line.

@@ -21,7 +21,9 @@ void ObjectPoolProvider::RegisterObjectPool(int32_t typeNameHashCode, CreationDe
                                     std::to_string(typeNameHashCode));
 }
 
-bool ObjectPoolProvider::IsRegistered(int32_t typeNameHashCode) { return CreationDelegates().count(typeNameHashCode) != 0; }
+bool ObjectPoolProvider::IsRegistered(int32_t typeNameHashCode) {
+    return CreationDelegates().count(typeNameHashCode) != 0;
+}
 
 IObjectPool* ObjectPoolProvider::GetPoolForType(int32_t typeNameHashCode) {
     auto it = CreationDelegates().find(typeNameHashCode);

@@ -22,7 +22,8 @@ template <class TSelf, class TComponent>
 class PooledObjectHandle final : public IPooledObjectHandle {
 public:
     PooledObjectHandle() = default;
-    PooledObjectHandle(TSelf* pooledObject, int generation) : _pooledObject(pooledObject), _generation(generation) {}
+    PooledObjectHandle(TSelf* pooledObject, int generation)
+        : _pooledObject(pooledObject), _generation(generation) {}
 
     bool IsLive() const {
         TSelf* object = _pooledObject.Get();
@@ -34,7 +35,9 @@ public:
         if (IsLive()) _pooledObject->ReturnToPool();
     }
     rt::Transform* transform() const override { return IsLive() ? _pooledObject->GetTransform() : nullptr; }
-    rt::GameObject* gameObject() const override { return IsLive() ? _pooledObject->GetGameObject() : nullptr; }
+    rt::GameObject* gameObject() const override {
+        return IsLive() ? _pooledObject->GetGameObject() : nullptr;
+    }
     TComponent* component() const { return IsLive() ? _pooledObject->Component() : nullptr; }
     rt::Component* GetComponent() const override;
     // The pooled component itself; null when not live.

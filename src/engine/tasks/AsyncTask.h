@@ -51,8 +51,8 @@ protected:
 private:
     friend class TasksManager;
     Status _status = Status::Invalid;
-    double _elapsed = 0;     // seconds measured before the last start
-    double _startedAt = 0;   // clock reading at the last start
+    double _elapsed = 0;    // seconds measured before the last start
+    double _startedAt = 0;  // clock reading at the last start
     bool _timing = false;
 };
 

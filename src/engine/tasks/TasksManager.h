@@ -4,13 +4,13 @@
 // A loading phase begins when a foreground task starts while no foreground task is active. Its progress is
 //     (finished tasks + progress of the active ones) / (active + queued + incoming + finished + predicted),
 // at most 0.99 while anything is pending; once nothing foreground is active, queued, incoming or predicted
-// and at least one task has finished, it is 1 and onForegroundLoadingCompleted is raised on every update until
-// the phase is closed (NotifyAsyncLoadingComplete, which disposes the finished tasks) or reset (ClearProgress).
-// Predicted tasks are the ones a caller expects to start (each foreground start uses one up); incoming tasks
-// are work announced by services that finish it outside the manager. Background tasks never count in the
-// progress; they are disposed as soon as they finish.
-// A task that raises an exception from Init or OnExecute is logged and ends with the status Error.
-// Main thread only. The manager shares its tasks with whoever started them.
+// and at least one task has finished, it is 1 and onForegroundLoadingCompleted is raised on every update
+// until the phase is closed (NotifyAsyncLoadingComplete, which disposes the finished tasks) or reset
+// (ClearProgress). Predicted tasks are the ones a caller expects to start (each foreground start uses one
+// up); incoming tasks are work announced by services that finish it outside the manager. Background tasks
+// never count in the progress; they are disposed as soon as they finish. A task that raises an exception from
+// Init or OnExecute is logged and ends with the status Error. Main thread only. The manager shares its tasks
+// with whoever started them.
 #pragma once
 
 #include <cstdint>

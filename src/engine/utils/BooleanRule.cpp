@@ -4,7 +4,8 @@
 
 namespace CobbalEngine::Rules {
 
-bool BooleanRule::EvaluateChild(const std::unique_ptr<AbstractLogicalRule>& child, rt::Object* objectToEvaluate) const {
+bool BooleanRule::EvaluateChild(const std::unique_ptr<AbstractLogicalRule>& child,
+                                rt::Object* objectToEvaluate) const {
     if (child) return child->Evaluate(objectToEvaluate);
     Debug::LogError("[" + GetName() + "] Empty condition in the rule; it counts as false.");
     return false;

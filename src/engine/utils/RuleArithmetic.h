@@ -1,7 +1,8 @@
 // RuleArithmetic: a numeric node that folds its children, in list order, with one operator:
 // result = NaN; for each child v: result = isnan(result) ? v : result (op) v. The first value is the left
 // operand of the whole chain (a - b - c); an empty list gives NaN, and a NaN in the middle of the chain makes
-// the next value start it again. An empty child reference (an authoring error) counts as NaN, with an error line.
+// the next value start it again. An empty child reference (an authoring error) counts as NaN, with an error
+// line.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,8 @@ public:
     std::vector<std::unique_ptr<AbstractMathematicalRule>> m_values;
 
     RuleArithmetic() = default;
-    RuleArithmetic(const RuleArithmetic& other) : AbstractMathematicalRule(other), m_values(CloneRules(other.m_values)) {}
+    RuleArithmetic(const RuleArithmetic& other)
+        : AbstractMathematicalRule(other), m_values(CloneRules(other.m_values)) {}
     RuleArithmetic& operator=(const RuleArithmetic&) = delete;
 
     float Get(rt::Object* objectToEvaluate) const override;

@@ -10,6 +10,8 @@ std::string_view RuleGlobalValue::GlobalName() const {
     return slash == std::string_view::npos ? key : key.substr(slash + 1);
 }
 
-float RuleGlobalValue::Get(rt::Object*) const { return static_cast<float>(Core::Global::GetValue(GlobalName())); }
+float RuleGlobalValue::Get(rt::Object*) const {
+    return static_cast<float>(Core::Global::GetValue(GlobalName()));
+}
 
 }  // namespace CobbalEngine::Rules

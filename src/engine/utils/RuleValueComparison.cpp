@@ -14,12 +14,18 @@ bool RuleValueComparison::Evaluate(rt::Object* objectToEvaluate) const {
     const float left = m_leftHandSign->Get(objectToEvaluate);
     const float right = m_rightHandSign->Get(objectToEvaluate);
     switch (m_logicalOperator) {
-        case LogicalOperator::Equal: return left == right;
-        case LogicalOperator::NotEqual: return left != right;
-        case LogicalOperator::GreaterThan: return left > right;
-        case LogicalOperator::GreaterThanOrEqual: return left >= right;
-        case LogicalOperator::SmallerThan: return left < right;
-        case LogicalOperator::SmallerThanOrEqual: return left <= right;
+        case LogicalOperator::Equal:
+            return left == right;
+        case LogicalOperator::NotEqual:
+            return left != right;
+        case LogicalOperator::GreaterThan:
+            return left > right;
+        case LogicalOperator::GreaterThanOrEqual:
+            return left >= right;
+        case LogicalOperator::SmallerThan:
+            return left < right;
+        case LogicalOperator::SmallerThanOrEqual:
+            return left <= right;
     }
     return false;
 }

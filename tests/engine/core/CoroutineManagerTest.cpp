@@ -23,7 +23,8 @@
 namespace CobbalEngine::Core {
 namespace {
 
-constexpr const char* kPoolFull = "[CoroutineManager] No more space in the pool. Create a pool with a higher capacity.";
+constexpr const char* kPoolFull =
+    "[CoroutineManager] No more space in the pool. Create a pool with a higher capacity.";
 
 class CoroutineManagerTest : public ::testing::Test {
 protected:

@@ -15,7 +15,8 @@
 namespace CobbalEngine::Core {
 namespace {
 
-constexpr const char* kPoolFull = "[DelayedActionPool] No more space in the pool. Create a pool with a higher capacity.";
+constexpr const char* kPoolFull =
+    "[DelayedActionPool] No more space in the pool. Create a pool with a higher capacity.";
 
 class DelayedActionPoolTest : public ::testing::Test {
 protected:
@@ -45,9 +46,11 @@ TEST_F(DelayedActionPoolTest, DelaysInFramesAndSecondsFireInTheExpectedPass) {
         int expectedFrame;  // counted from the first frame after scheduling
     };
     const Case cases[] = {
-        {"0 frames", [](std::function<void()> a) { return DelayedActionPool::AddFrames(std::move(a), 0); }, 1},
+        {"0 frames", [](std::function<void()> a) { return DelayedActionPool::AddFrames(std::move(a), 0); },
+         1},
         {"1 frame", [](std::function<void()> a) { return DelayedActionPool::AddFrames(std::move(a), 1); }, 1},
-        {"2 frames", [](std::function<void()> a) { return DelayedActionPool::AddFrames(std::move(a), 2); }, 2},
+        {"2 frames", [](std::function<void()> a) { return DelayedActionPool::AddFrames(std::move(a), 2); },
+         2},
         {"0 s", [](std::function<void()> a) { return DelayedActionPool::Add(std::move(a), 0); }, 1},
         {"0.25 s", [](std::function<void()> a) { return DelayedActionPool::Add(std::move(a), 0.25f); }, 3},
         {"0.25 s unscaled",
@@ -130,8 +133,10 @@ TEST_F(DelayedActionPoolTest, ActionsScheduledByACallbackAreSteppedInTheSamePass
     DelayedActionPool::AddFrames(
         [&] {
             ran.push_back("outer@" + std::to_string(rt::Time::GetFrameCount()));
-            DelayedActionPool::AddFrames([&] { ran.push_back("inner@" + std::to_string(rt::Time::GetFrameCount())); }, 1);
-            DelayedActionPool::Add([&] { ran.push_back("later@" + std::to_string(rt::Time::GetFrameCount())); }, 0.15f);
+            DelayedActionPool::AddFrames(
+                [&] { ran.push_back("inner@" + std::to_string(rt::Time::GetFrameCount())); }, 1);
+            DelayedActionPool::Add(
+                [&] { ran.push_back("later@" + std::to_string(rt::Time::GetFrameCount())); }, 0.15f);
         },
         1);
     for (int i = 0; i < 3; ++i) app_->Step(0.1f);
@@ -140,7 +145,12 @@ TEST_F(DelayedActionPoolTest, ActionsScheduledByACallbackAreSteppedInTheSamePass
 
 TEST_F(DelayedActionPoolTest, CancellingEverythingFromACallbackEndsThePass) {
     int runs = 0;
-    DelayedActionPool::AddFrames([&] { ++runs; DelayedActionPool::CancelAllActions(); }, 1);
+    DelayedActionPool::AddFrames(
+        [&] {
+            ++runs;
+            DelayedActionPool::CancelAllActions();
+        },
+        1);
     auto after = DelayedActionPool::AddFrames([&] { runs += 10; }, 1);
     DelayedActionPool::AddFrames([&] { runs += 100; }, 5);
     app_->Step(0.1f);

@@ -44,7 +44,8 @@ TEST_F(ThreadingTest, CallbacksRunWithoutTheLockSoOtherThreadsCanDispatchMeanwhi
     Threading::DispatchToMainThread([&] {
         order.push_back(1);
         // A worker that dispatches while this callback runs, and that this callback waits for.
-        auto done = std::async(std::launch::async, [&] { Threading::DispatchToMainThread([&] { order.push_back(3); }); });
+        auto done = std::async(std::launch::async,
+                               [&] { Threading::DispatchToMainThread([&] { order.push_back(3); }); });
         ASSERT_EQ(done.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "dispatch blocked";
         Threading::DispatchToMainThread([&] { order.push_back(4); });
         order.push_back(2);

@@ -23,7 +23,9 @@ namespace {
 struct Recorder {
     std::vector<std::string>* log;
     std::string name;
-    void OnEvent(GameplayEvent e, GameplayEventData d) { log->push_back(name + ":" + std::string(ToString(e)) + ":" + d.m_stringData); }
+    void OnEvent(GameplayEvent e, GameplayEventData d) {
+        log->push_back(name + ":" + std::string(ToString(e)) + ":" + d.m_stringData);
+    }
     GameplayEventListener Listener() { return {this, &Recorder::OnEvent}; }
 };
 
@@ -84,7 +86,8 @@ TEST_F(GameplayEventManagerTest, AListenerThatRemovesItselfDoesNotMakeTheNextOne
             bus->UnregisterEventListener(e, GameplayEventListener(this, &SelfRemoving::OnEvent));
         }
     } self{bus_, &log};
-    bus_->RegisterEventListener(GameplayEvent::ZoneReached, GameplayEventListener(&self, &SelfRemoving::OnEvent));
+    bus_->RegisterEventListener(GameplayEvent::ZoneReached,
+                                GameplayEventListener(&self, &SelfRemoving::OnEvent));
     bus_->RegisterEventListener(GameplayEvent::ZoneReached, last.Listener());
     bus_->FireEvent(GameplayEvent::ZoneReached, Named("z"));
     EXPECT_EQ(log, (std::vector<std::string>{"self", "last:ZoneReached:z"}));
@@ -110,7 +113,8 @@ TEST_F(GameplayEventManagerTest, AListenerOfADestroyedObjectIsDropped) {
     bus_->FireEvent(GameplayEvent::CardPlayed, {});
     EXPECT_EQ(component->calls, 1);
     rt::DestroyImmediate(component->GetGameObject());
-    bus_->FireEvent(GameplayEvent::CardPlayed, {});  // would call into freed memory (caught by the sanitizers)
+    bus_->FireEvent(GameplayEvent::CardPlayed,
+                    {});  // would call into freed memory (caught by the sanitizers)
     EXPECT_FALSE(bus_->HasListeners(GameplayEvent::CardPlayed));
 }
 
@@ -119,9 +123,10 @@ TEST_F(GameplayEventManagerTest, AFailingListenerStopsTheDispatchAndReachesTheSe
     std::vector<std::string> log;
     Recorder after{&log, "after"};
     int key = 0;
-    bus_->RegisterEventListener(GameplayEvent::PowerPlayed, GameplayEventListener::Keyed(&key, [](GameplayEvent, GameplayEventData) {
-        throw std::runtime_error("listener failed");
-    }));
+    bus_->RegisterEventListener(GameplayEvent::PowerPlayed,
+                                GameplayEventListener::Keyed(&key, [](GameplayEvent, GameplayEventData) {
+                                    throw std::runtime_error("listener failed");
+                                }));
     bus_->RegisterEventListener(GameplayEvent::PowerPlayed, after.Listener());
     EXPECT_THROW(bus_->FireEvent(GameplayEvent::PowerPlayed, {}), std::runtime_error);
     EXPECT_TRUE(log.empty());
@@ -131,8 +136,10 @@ TEST_F(GameplayEventManagerTest, AFailingListenerStopsTheDispatchAndReachesTheSe
 TEST_F(GameplayEventManagerTest, BlockingListenersThatFinishAtOnceCompleteBeforeTheCallReturns) {
     auto done = [](GameplayEvent, GameplayEventData, std::function<void()> onComplete) { onComplete(); };
     int a = 0, b = 0;
-    bus_->RegisterBlockingEventListener(GameplayEvent::StageBeforeIntro, BlockingEventListener::Keyed(&a, done));
-    bus_->RegisterBlockingEventListener(GameplayEvent::StageBeforeIntro, BlockingEventListener::Keyed(&b, done));
+    bus_->RegisterBlockingEventListener(GameplayEvent::StageBeforeIntro,
+                                        BlockingEventListener::Keyed(&a, done));
+    bus_->RegisterBlockingEventListener(GameplayEvent::StageBeforeIntro,
+                                        BlockingEventListener::Keyed(&b, done));
     bool completed = false;
     bus_->FireBlockingEvent(GameplayEvent::StageBeforeIntro, {}, [&] { completed = true; });
     EXPECT_TRUE(completed);
@@ -147,8 +154,15 @@ TEST_F(GameplayEventManagerTest, BlockingListenersThatFinishAtOnceCompleteBefore
 TEST_F(GameplayEventManagerTest, ABlockingEventCompletesAtTheRunnersFirstStepAfterTheLastListener) {
     std::function<void()> heldBack;
     int a = 0, b = 0;
-    bus_->RegisterBlockingEventListener(GameplayEvent::StageWon, BlockingEventListener::Keyed(&a, [](GameplayEvent, GameplayEventData, std::function<void()> done) { done(); }));
-    bus_->RegisterBlockingEventListener(GameplayEvent::StageWon, BlockingEventListener::Keyed(&b, [&](GameplayEvent, GameplayEventData, std::function<void()> done) { heldBack = std::move(done); }));
+    bus_->RegisterBlockingEventListener(
+        GameplayEvent::StageWon,
+        BlockingEventListener::Keyed(
+            &a, [](GameplayEvent, GameplayEventData, std::function<void()> done) { done(); }));
+    bus_->RegisterBlockingEventListener(
+        GameplayEvent::StageWon,
+        BlockingEventListener::Keyed(&b, [&](GameplayEvent, GameplayEventData, std::function<void()> done) {
+            heldBack = std::move(done);
+        }));
     int completed = 0;
     bool insideListener = false;
     bus_->FireBlockingEvent(GameplayEvent::StageWon, {}, [&] {
@@ -172,9 +186,10 @@ TEST_F(GameplayEventManagerTest, ABlockingEventCompletesAtTheRunnersFirstStepAft
 TEST_F(GameplayEventManagerTest, TwoBlockingEventsInFlightDoNotCompleteEachOther) {
     std::vector<std::function<void()>> held;
     int key = 0;
-    auto hold = BlockingEventListener::Keyed(&key, [&](GameplayEvent, GameplayEventData, std::function<void()> done) {
-        held.push_back(std::move(done));
-    });
+    auto hold =
+        BlockingEventListener::Keyed(&key, [&](GameplayEvent, GameplayEventData, std::function<void()> done) {
+            held.push_back(std::move(done));
+        });
     bus_->RegisterBlockingEventListener(GameplayEvent::StageSelected, hold);
     bus_->RegisterBlockingEventListener(GameplayEvent::StageBeforeIntro, hold);
     bool first = false, second = false;
@@ -209,7 +224,9 @@ TEST_F(GameplayEventManagerTest, TheNullBusCompletesBlockingEventsAtOnce) {
     ASSERT_NE(dynamic_cast<NullGameplayEventManager*>(null), nullptr);
     int key = 0;
     int calls = 0;
-    null->RegisterEventListener(GameplayEvent::CardPlayed, GameplayEventListener::Keyed(&key, [&](GameplayEvent, GameplayEventData) { ++calls; }));
+    null->RegisterEventListener(
+        GameplayEvent::CardPlayed,
+        GameplayEventListener::Keyed(&key, [&](GameplayEvent, GameplayEventData) { ++calls; }));
     null->FireEvent(GameplayEvent::CardPlayed, {});
     bool completed = false;
     null->FireBlockingEvent(GameplayEvent::StageSelected, {}, [&] { completed = true; });

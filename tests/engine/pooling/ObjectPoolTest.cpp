@@ -231,7 +231,8 @@ TEST_F(ObjectPoolTest, ScenePoolsFollowTheLoadedScenes) {
     auto* holder = rt::GameObject::Create("Pools");
     auto* scenePools = holder->AddComponent<ScenePools>();
     scenePools->m_poolSettings.emplace_back(Setting<OtherPooled>(PoolType::FixedSize, 2));
-    scenePools->m_poolSettings.emplace_back(Setting<TestPooled>(PoolType::FixedSize, 4));  // already persistent
+    scenePools->m_poolSettings.emplace_back(
+        Setting<TestPooled>(PoolType::FixedSize, 4));  // already persistent
     rt::SceneManager::MoveGameObjectToScene(holder, extra);
     rt::SceneManager::SceneLoaded().Invoke(extra, rt::LoadSceneMode::Additive);
 

@@ -50,7 +50,9 @@ private:
     float progress_ = 0;
 };
 
-std::shared_ptr<ScriptedTask> Task() { return std::make_shared<ScriptedTask>(); }
+std::shared_ptr<ScriptedTask> Task() {
+    return std::make_shared<ScriptedTask>();
+}
 
 TEST(TasksManagerTest, TheProgressFormula) {
     TasksManager tasks("main");
@@ -160,7 +162,8 @@ TEST(TasksManagerTest, APredictionLeftHoldsThePhaseOpen) {
     tasks.OnUpdate();
     EXPECT_FLOAT_EQ(tasks.progress(), 0.5f);  // D / (D + 1)
     EXPECT_EQ(completed, 0);
-    EXPECT_EQ(log.Count("No foreground task running, but still 1 predicted tasks that haven't started yet."), 2);
+    EXPECT_EQ(log.Count("No foreground task running, but still 1 predicted tasks that haven't started yet."),
+              2);
     tasks.NotifyAsyncLoadingComplete();
     EXPECT_EQ(log.Count("Loading complete, but 1 predicted tasks were never started."), 1);
     EXPECT_EQ(a->disposes, 1);
@@ -232,7 +235,8 @@ TEST(TasksManagerTest, TheContainerStepsMainThenBundlesAfterTheServices) {
         auto* container = Core::ServicesManager::Instance();
         ASSERT_NE(container, nullptr);
         container->RegisterService<ITaskOrderProbe>(rt::CreateInstance<TaskOrderProbe>());
-        container->m_bundlesInitialLoadingTasksManager.StartTask(std::make_shared<ScriptedTask>(&trace, "bundles"), false);
+        container->m_bundlesInitialLoadingTasksManager.StartTask(
+            std::make_shared<ScriptedTask>(&trace, "bundles"), false);
         container->m_mainTasksManager.StartTask(std::make_shared<ScriptedTask>(&trace, "main"), false);
         trace.clear();
         app.Step(0.1f);

@@ -27,7 +27,8 @@ std::unique_ptr<AbstractMathematicalRule> Amount(float v) {
 }
 
 template <class Fold>
-std::unique_ptr<AbstractMathematicalRule> FoldOf(std::vector<std::unique_ptr<AbstractMathematicalRule>> values) {
+std::unique_ptr<AbstractMathematicalRule> FoldOf(
+    std::vector<std::unique_ptr<AbstractMathematicalRule>> values) {
     auto r = std::make_unique<Fold>();
     r->m_values = std::move(values);
     return r;
@@ -112,11 +113,16 @@ TEST(RulesTest, ComparisonsAreExactAndNaNIsOnlyNotEqual) {
         bool expected;
     };
     const Case cases[] = {
-        {1, LogicalOperator::Equal, 1, true},          {1, LogicalOperator::Equal, 1.0001f, false},
-        {1, LogicalOperator::NotEqual, 2, true},       {3, LogicalOperator::GreaterThan, 2, true},
-        {2, LogicalOperator::GreaterThan, 2, false},   {2, LogicalOperator::GreaterThanOrEqual, 2, true},
-        {1, LogicalOperator::SmallerThan, 2, true},    {2, LogicalOperator::SmallerThanOrEqual, 2, true},
-        {nan, LogicalOperator::Equal, nan, false},     {nan, LogicalOperator::NotEqual, 1, true},
+        {1, LogicalOperator::Equal, 1, true},
+        {1, LogicalOperator::Equal, 1.0001f, false},
+        {1, LogicalOperator::NotEqual, 2, true},
+        {3, LogicalOperator::GreaterThan, 2, true},
+        {2, LogicalOperator::GreaterThan, 2, false},
+        {2, LogicalOperator::GreaterThanOrEqual, 2, true},
+        {1, LogicalOperator::SmallerThan, 2, true},
+        {2, LogicalOperator::SmallerThanOrEqual, 2, true},
+        {nan, LogicalOperator::Equal, nan, false},
+        {nan, LogicalOperator::NotEqual, 1, true},
         {nan, LogicalOperator::GreaterThanOrEqual, 1, false},
         {1, static_cast<LogicalOperator>(6), 1, false},
     };

@@ -1,10 +1,11 @@
-// FakeLobbyGameplayEventManager: the lobby event bus of the offline lobby, a plain singleton. A sender fires an
-// event with its record as JSON text; when the event has listeners, the bus rebuilds a fresh typed record from
-// the text and hands that one record to each listener in registration order (a listener that changes it
+// FakeLobbyGameplayEventManager: the lobby event bus of the offline lobby, a plain singleton. A sender fires
+// an event with its record as JSON text; when the event has listeners, the bus rebuilds a fresh typed record
+// from the text and hands that one record to each listener in registration order (a listener that changes it
 // changes it for those after it). An event without listeners is dropped without reading its text.
 // A listener may be registered more than once and is then called once per registration. A listener that
 // removes itself (or another) during a dispatch never makes the one behind it be skipped; one added during a
-// dispatch is called in it. A listener's exception ends the dispatch and reaches the sender. Main thread only.
+// dispatch is called in it. A listener's exception ends the dispatch and reaches the sender. Main thread
+// only.
 #pragma once
 
 #include <map>

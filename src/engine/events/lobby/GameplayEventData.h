@@ -1,6 +1,6 @@
-// GameplayEventData of the lobby bus: the base of every lobby event record. Each record travels as the JSON of
-// its public fields (the engine serializer's rules: exact member names, any order, enums as integers) and is
-// rebuilt as a fresh typed record for the listeners (GameplayEventFactory).
+// GameplayEventData of the lobby bus: the base of every lobby event record. Each record travels as the JSON
+// of its public fields (the engine serializer's rules: exact member names, any order, enums as integers) and
+// is rebuilt as a fresh typed record for the listeners (GameplayEventFactory).
 #pragma once
 
 #include <string>

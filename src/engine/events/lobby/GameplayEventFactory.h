@@ -12,9 +12,10 @@ namespace ProjectVantor::MobileLobby::GameplayEvents {
 
 class GameplayEventFactory {
 public:
-    // A fresh record; members missing from the text keep their defaults, members of the wrong kind too (with a
-    // warning). Text that is not a JSON object yields nothing, after an error line.
-    static std::unique_ptr<GameplayEventData> MakeGamePlayEvent(GameplayEvent gameplayEvent, std::string_view data);
+    // A fresh record; members missing from the text keep their defaults, members of the wrong kind too (with
+    // a warning). Text that is not a JSON object yields nothing, after an error line.
+    static std::unique_ptr<GameplayEventData> MakeGamePlayEvent(GameplayEvent gameplayEvent,
+                                                                std::string_view data);
 };
 
 }  // namespace ProjectVantor::MobileLobby::GameplayEvents

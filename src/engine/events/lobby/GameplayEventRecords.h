@@ -1,5 +1,5 @@
-// The lobby event records, one per event kind that has a class of its own (PvEStagePlayed and Unknown travel as
-// the plain GameplayEventData). Fields are public and are what the JSON carries, in declaration order.
+// The lobby event records, one per event kind that has a class of its own (PvEStagePlayed and Unknown travel
+// as the plain GameplayEventData). Fields are public and are what the JSON carries, in declaration order.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +59,8 @@ struct AllianceJoinedEvent : GameplayEventRecord<AllianceJoinedEvent, GameplayEv
     }
 };
 
-struct AccountRegisteredEvent : GameplayEventRecord<AccountRegisteredEvent, GameplayEvent::AccountRegistered> {
+struct AccountRegisteredEvent
+    : GameplayEventRecord<AccountRegisteredEvent, GameplayEvent::AccountRegistered> {
     template <class V>
     void Reflect(V& v) {
         GameplayEventData::Reflect(v);
@@ -109,7 +110,8 @@ struct CollectCosmeticEvent : GameplayEventRecord<CollectCosmeticEvent, Gameplay
     }
 };
 
-struct CollectSeasonPrizeEvent : GameplayEventRecord<CollectSeasonPrizeEvent, GameplayEvent::CollectSeasonPrize> {
+struct CollectSeasonPrizeEvent
+    : GameplayEventRecord<CollectSeasonPrizeEvent, GameplayEvent::CollectSeasonPrize> {
     template <class V>
     void Reflect(V& v) {
         GameplayEventData::Reflect(v);

@@ -108,19 +108,22 @@ TEST(LobbyGameplayEventsTest, EveryRecordRoundTripsThroughJsonAsItsOwnClass) {
 TEST(LobbyGameplayEventsTest, TheJsonCarriesThePublicFieldsWithEnumsAsIntegers) {
     auto json = rt::ParseJson(QuestProgressEvent(QuestType::DailyQuest, "DQ_7", 3).ToJson());
     ASSERT_TRUE(json);
-    EXPECT_EQ(*json, (rt::Json{{"m_gameplayEvent", 14}, {"m_questType", 1}, {"m_questId", "DQ_7"}, {"m_progress", 3}}));
+    EXPECT_EQ(
+        *json,
+        (rt::Json{{"m_gameplayEvent", 14}, {"m_questType", 1}, {"m_questId", "DQ_7"}, {"m_progress", 3}}));
 
     auto match = rt::ParseJson(FilledMatchResult().ToJson());
     ASSERT_TRUE(match);
-    EXPECT_EQ((*match)["m_cardsDamageDealt"], (rt::Json::array({{{"m_cardId", "CARD_A"}, {"m_damage", 15}}})));
+    EXPECT_EQ((*match)["m_cardsDamageDealt"],
+              (rt::Json::array({{{"m_cardId", "CARD_A"}, {"m_damage", 15}}})));
     EXPECT_EQ((*match)["m_cardsTypeDamageDealt"], (rt::Json::array({{{"m_cardType", 1}, {"m_damage", 30}}})));
     EXPECT_EQ((*match)["m_gameOverResult"], 2);
     EXPECT_EQ(match->size(), 31u);
 }
 
 TEST(LobbyGameplayEventsTest, KeysInAnyOrderAndMissingOnesKeepDefaults) {
-    auto e = GameplayEventFactory::MakeGamePlayEvent(GameplayEvent::Currency,
-                                                     R"({"m_amount": 5, "m_unknown": true, "m_gameplayEvent": 10})");
+    auto e = GameplayEventFactory::MakeGamePlayEvent(
+        GameplayEvent::Currency, R"({"m_amount": 5, "m_unknown": true, "m_gameplayEvent": 10})");
     auto* currency = dynamic_cast<CurrencyEvent*>(e.get());
     ASSERT_NE(currency, nullptr);
     EXPECT_EQ(currency->m_amount, 5);
@@ -149,9 +152,9 @@ TEST_F(FakeLobbyBusTest, PvEStagePlayedReachesListenersAsThePlainRecord) {
     const GameplayEventData* seen = nullptr;
     std::string type;
     Listen(GameplayEvent::PvEStagePlayed, GameplayEventListener::Keyed(&key, [&](GameplayEventData& d) {
-        seen = &d;
-        type = typeid(d).name();
-    }));
+               seen = &d;
+               type = typeid(d).name();
+           }));
     bus.FireEvent(GameplayEvent::PvEStagePlayed, R"({"m_gameplayEvent": 2})");
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(type, typeid(GameplayEventData).name());
@@ -166,7 +169,8 @@ TEST_F(FakeLobbyBusTest, AnEventWithoutListenersIsNotRead) {
 TEST_F(FakeLobbyBusTest, MalformedTextIsRefusedWithAnErrorLine) {
     rt::LogCapture log;
     int key = 0, calls = 0;
-    Listen(GameplayEvent::OpenChest, GameplayEventListener::Keyed(&key, [&](GameplayEventData&) { ++calls; }));
+    Listen(GameplayEvent::OpenChest,
+           GameplayEventListener::Keyed(&key, [&](GameplayEventData&) { ++calls; }));
     bus.FireEvent(GameplayEvent::OpenChest, "{not json");
     bus.FireEvent(GameplayEvent::OpenChest, "[1, 2]");
     EXPECT_EQ(calls, 0);
@@ -184,8 +188,8 @@ TEST_F(FakeLobbyBusTest, RegistrationsCountAndListenersShareOneRecord) {
     Listen(GameplayEvent::QuestProgress, bump);
     Listen(GameplayEvent::QuestProgress, bump);
     Listen(GameplayEvent::QuestProgress, GameplayEventListener::Keyed(&other, [&](GameplayEventData& d) {
-        progressSeen.push_back(dynamic_cast<QuestProgressEvent&>(d).m_progress);
-    }));
+               progressSeen.push_back(dynamic_cast<QuestProgressEvent&>(d).m_progress);
+           }));
     const std::string text = QuestProgressEvent(QuestType::Achievement, "A_1", 3).ToJson();
     bus.FireEvent(GameplayEvent::QuestProgress, text);
     EXPECT_EQ(progressSeen, (std::vector<int>{3, 4, 5}));
@@ -201,7 +205,8 @@ TEST_F(FakeLobbyBusTest, ARemovalDuringTheDispatchDoesNotSkipTheNextListener) {
     auto self = GameplayEventListener::Keyed(&selfKey, [&](GameplayEventData&) { removeSelf(); });
     removeSelf = [&] { bus.RemoveListener(GameplayEvent::Login, self); };
     Listen(GameplayEvent::Login, self);
-    Listen(GameplayEvent::Login, GameplayEventListener::Keyed(&nextKey, [&](GameplayEventData&) { ++calls; }));
+    Listen(GameplayEvent::Login,
+           GameplayEventListener::Keyed(&nextKey, [&](GameplayEventData&) { ++calls; }));
     bus.FireEvent(GameplayEvent::Login, LoginEvent().ToJson());
     EXPECT_EQ(calls, 1);
 }
