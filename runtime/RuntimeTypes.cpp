@@ -1,6 +1,8 @@
 #include "RuntimeTypes.h"
 
 #include "GameObject.h"
+#include "animation/AnimationTypes.h"
+#include "skeleton/SkeletonTypes.h"
 #include "MonoBehaviour.h"
 #include "ObjectTree.h"
 #include "Prefab.h"
@@ -21,6 +23,8 @@ void RegisterRuntimeTypes() {
     TypeRegistry::Register(Behaviour::StaticType());
     TypeRegistry::Register(MonoBehaviour::StaticType());
     TypeRegistry::Register(TextAsset::StaticType());
+    RegisterAnimationTypes();
+    RegisterSkeletonTypes();
 
     // Scene and prefab documents name assets by resource path; Resources serves prefabs as templates.
     ObjectTree::SetAssetResolver([](std::string_view path, const TypeInfo& type) { return Resources::Load(path, type); });

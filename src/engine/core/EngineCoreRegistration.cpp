@@ -4,6 +4,7 @@
 
 #include "ExecutionOrder.h"
 #include "BootManager.h"
+#include "EngineSchedulingRegistration.h"
 #include "EngineServiceRegistration.h"
 #include "Global.h"
 #include "NullContextManager.h"
@@ -30,6 +31,7 @@ void RegisterEngineCoreTypes() {
         rt::ExecutionOrder::Set<SingletonManager>(-200);
         rt::ExecutionOrder::Set<ServicesManager>(-100);
         Global::RegisterResolveInstance();
+        RegisterEngineSchedulingTypes();
         RegisterEngineServiceTypes();
     });
 }
