@@ -8,6 +8,7 @@
 #include "cardmodel/CalculateOutputNode.h"
 #include "cardmodel/CardModelTypes.h"
 #include "cardmodel/graph/NodeTypes.h"
+#include "cardmodel/values/AreaValue.h"
 #include "cardmodel/values/KnobValues.h"
 
 namespace CardModelTests {
@@ -118,6 +119,33 @@ public:
     }
 };
 
+// Refers to assets outside the graph and owns one asset that a working copy must clone.
+class ConfigNode : public CalculateOutputNode {
+    CARDMODEL_NODE_KIND(ConfigNode, CalculateOutputNode, "Tests.ConfigNode")
+public:
+    ValueField<ObjectConfigValue> m_config = MakeValue<ObjectConfigValue>();
+    rt::Ref<ObjectConfig> m_direct;
+    ValueField<AreaValue> m_area = MakeValue<AreaValue>();
+    std::vector<ValueField<FloatValue>> m_times;
+    int m_count = 0;
+    rt::Ref<rt::ScriptableObject> m_owned;
+
+    std::vector<rt::Object*> GetOwnedAssets() override { return {m_owned.Get(), m_owned.Get()}; }
+    void CopyOwnedAssets(const ReplaceFunction& replace) override {
+        m_owned.Reset(static_cast<rt::ScriptableObject*>(replace(m_owned.Get())));
+    }
+    template <class V>
+    void Reflect(V& v) {
+        CalculateOutputNode::Reflect(v);
+        v("m_config", m_config);
+        v("m_direct", m_direct);
+        v("m_area", m_area);
+        v("m_times", m_times);
+        v("m_count", m_count, FormerName{"m_oldCount"});
+        v("m_owned", m_owned);
+    }
+};
+
 inline void RegisterTestNodes() {
     RegisterCardModelTypes();
     NodeTypes::Register<ConstantNode>();
@@ -125,6 +153,7 @@ inline void RegisterTestNodes() {
     NodeTypes::Register<FlowNode>();
     NodeTypes::Register<BlockingNode>();
     NodeTypes::Register<RecursiveNode>();
+    NodeTypes::Register<ConfigNode>();
 }
 
 // Joins an output port to an input port on both ends.
