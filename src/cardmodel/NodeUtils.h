@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cardmodel/graph/Rgba.h"
+#include "Color.h"
 
 namespace ProjectVantor::CardModel {
 
@@ -16,16 +16,16 @@ struct NodeUtils {
 };
 
 struct NodeColors {
-    static constexpr Rgba CardInfoNodeColor{1, 0, 1, 1};
-    static constexpr Rgba MovementNodeColor{1, 135 / 255.0f, 0.4f, 1};
-    static constexpr Rgba EffectNodeColor{0.6f, 0.8f, 0, 1};
-    static constexpr Rgba EnvironmentActionNodeColor{1, 1, 0.6f, 1};
-    static constexpr Rgba InteractionNodeColor{1, 0.8f, 0.8f, 1};
-    static constexpr Rgba ObjectNodeColor{0.8f, 238 / 255.0f, 1, 1};
-    static constexpr Rgba TriggerNodeColor{0.8f, 1, 0.6f, 1};
-    static constexpr Rgba LogicNodeColor{1, 249 / 255.0f, 175 / 255.0f, 1};
-    static constexpr Rgba AINodeColor{100 / 255.0f, 15 / 255.0f, 175 / 255.0f, 1};
-    static constexpr Rgba UtilsNodeColor{240 / 255.0f, 160 / 255.0f, 80 / 255.0f, 1};
+    static constexpr rt::Color CardInfoNodeColor{1, 0, 1, 1};
+    static constexpr rt::Color MovementNodeColor{1, 135 / 255.0f, 0.4f, 1};
+    static constexpr rt::Color EffectNodeColor{0.6f, 0.8f, 0, 1};
+    static constexpr rt::Color EnvironmentActionNodeColor{1, 1, 0.6f, 1};
+    static constexpr rt::Color InteractionNodeColor{1, 0.8f, 0.8f, 1};
+    static constexpr rt::Color ObjectNodeColor{0.8f, 238 / 255.0f, 1, 1};
+    static constexpr rt::Color TriggerNodeColor{0.8f, 1, 0.6f, 1};
+    static constexpr rt::Color LogicNodeColor{1, 249 / 255.0f, 175 / 255.0f, 1};
+    static constexpr rt::Color AINodeColor{100 / 255.0f, 15 / 255.0f, 175 / 255.0f, 1};
+    static constexpr rt::Color UtilsNodeColor{240 / 255.0f, 160 / 255.0f, 80 / 255.0f, 1};
 };
 
 }  // namespace ProjectVantor::CardModel

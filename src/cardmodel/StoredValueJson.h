@@ -1,5 +1,5 @@
 // The JSON form of stored values in card-model documents. Plain values go through the runtime's
-// reflection; on top of it: the game's vectors as {"x", "y"}, value objects as their constants, asset
+// reflection; on top of it: the game's vectors as {"x", "y"} (like the engine's), value objects as their constants, asset
 // references as unique ids, and lists and records made of these.
 #pragma once
 
@@ -37,8 +37,8 @@ struct IsList : std::false_type {};
 template <class T, class A>
 struct IsList<std::vector<T, A>> : std::true_type {};
 
-bool ReadVector2(const rt::Json& j, Vector2& out, rt::JsonReadContext& c, std::string_view field);
-rt::Json WriteVector2(const Vector2& value);
+bool ReadVector2(const rt::Json& j, GameVector2& out, rt::JsonReadContext& c, std::string_view field);
+rt::Json WriteVector2(const GameVector2& value);
 
 class StoredRecordReader {
 public:
@@ -81,7 +81,7 @@ bool ReadStoredValue(const rt::Json& j, F& out, rt::JsonReadContext& c, std::str
         return true;
     } else if constexpr (detail::IsAssetRef<F>::value) {
         return ReadAssetReference(j, out, c, field);
-    } else if constexpr (std::is_same_v<F, Vector2>) {
+    } else if constexpr (std::is_same_v<F, GameVector2>) {
         return detail::ReadVector2(j, out, c, field);
     } else if constexpr (detail::IsList<F>::value && !std::is_same_v<F, std::vector<bool>>) {
         if (!j.is_array()) {
@@ -111,7 +111,7 @@ rt::Json WriteStoredValue(const F& value, rt::JsonWriteContext& c) {
         return value ? value->WriteStored(c) : rt::Json();
     } else if constexpr (detail::IsAssetRef<F>::value) {
         return WriteAssetReference(value);
-    } else if constexpr (std::is_same_v<F, Vector2>) {
+    } else if constexpr (std::is_same_v<F, GameVector2>) {
         return detail::WriteVector2(value);
     } else if constexpr (detail::IsList<F>::value && !std::is_same_v<F, std::vector<bool>>) {
         rt::Json list = rt::Json::array();

@@ -32,7 +32,7 @@ public:
     ConnectionCount maxConnectionCount = ConnectionCount::Single;
     int32_t triggerNumber = 0;
     std::string styleID;
-    Rgba color;  // editor drawing colour, not stored
+    rt::Color color = rt::Color::White();  // editor drawing colour, not stored
     std::vector<rt::Ref<ConnectionPort>> _connections;
 
     // The stored connections, in stored order; an entry may be absent until the canvas is validated.

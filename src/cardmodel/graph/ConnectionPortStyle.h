@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cardmodel/graph/Rgba.h"
+#include "Color.h"
 #include "cardmodel/graph/ValueObject.h"
 
 namespace ProjectVantor::CardModel {
@@ -13,7 +13,7 @@ class ConnectionPortStyle {
 public:
     virtual ~ConnectionPortStyle() = default;
     virtual const std::string& m_identifier() const = 0;
-    virtual Rgba m_color() const { return {}; }
+    virtual rt::Color m_color() const { return rt::Color::White(); }
     virtual bool isValid() const { return false; }
 };
 

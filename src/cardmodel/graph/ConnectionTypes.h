@@ -16,7 +16,7 @@
             static const std::string id = ID;                                                            \
             return id;                                                                                   \
         }                                                                                                \
-        Rgba m_color() const override { return {R, G, B, 1}; }                                           \
+        rt::Color m_color() const override { return {R, G, B, 1}; }                                           \
         const ValueClass& m_type() const override { return Value::StaticClass(); }                       \
     };
 

@@ -18,7 +18,7 @@
 #include "cardmodel/graph/ConnectionKnob.h"
 #include "cardmodel/graph/NodeFields.h"
 #include "cardmodel/graph/NodeKind.h"
-#include "cardmodel/graph/Rgba.h"
+#include "Color.h"
 #include "cardmodel/graph/ValueConnectionKnob.h"
 
 namespace ProjectVantor::CardModel {
@@ -48,7 +48,7 @@ public:
     // Stored.
     Vector2 nodePosition{0, 0};
     Vector2 autoSize{0, 0};
-    Rgba backgroundColor;
+    rt::Color backgroundColor = rt::Color::White();
     // Ports added to the node itself, in creation order; owned by the node. An entry is null when its
     // stored form could not be read; UpdateConnectionPorts drops such entries.
     std::vector<ConnectionPort*> dynamicConnectionPorts;

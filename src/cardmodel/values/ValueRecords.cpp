@@ -5,8 +5,7 @@ namespace ProjectVantor::CardModel {
 bool Area::IsNull() const {
     switch (m_areaShape) {
         case AreaShape::RECTANGLE:
-            // The engine's vector equality: squared length of the difference below 1e-10.
-            return m_size.x * m_size.x + m_size.y * m_size.y < 9.9999994e-11f;
+            return m_size == Vector2::Zero();  // the engine's equality: squared distance below 1e-10
         case AreaShape::CIRCLE:
             return m_radius == 0;
     }

@@ -84,8 +84,8 @@ struct Path {
 
 // A straight segment.
 struct Trajectory {
-    Vector2 m_startPoint{0, 0};
-    Vector2 m_endPoint{0, 0};
+    GameVector2 m_startPoint{0, 0};
+    GameVector2 m_endPoint{0, 0};
     float _length = 0;  // cache; 0 means not yet computed
 
     // The segment's length, computed on first use and kept in this record (recomputed while it is 0).

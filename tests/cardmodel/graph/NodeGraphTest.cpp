@@ -207,7 +207,7 @@ TEST(ConnectionTypes, TwelveIdentifiersWithTheirValueClasses) {
         EXPECT_EQ(&type->m_type(), c.type) << c.id;
         EXPECT_EQ(Node::IsInvalidKnobTypeForValueCalculation(c.type), !c.followed) << c.id;
     }
-    EXPECT_EQ(IntConnectionType().m_color(), (Rgba{0.8f, 1, 1, 1}));
+    EXPECT_EQ(IntConnectionType().m_color(), (rt::Color{0.8f, 1, 1, 1}));
     EXPECT_EQ(std::string(ObjectConnectionType::ID), "Object(s)");
 }
 

@@ -44,15 +44,15 @@ TEST(TargetMask, EnemiesMask) {
 
 TEST(Trajectory, LengthIsCachedOnceNonZero) {
     Trajectory t;
-    t.m_endPoint = Vector2(3, 4);
+    t.m_endPoint = GameVector2(3, 4);
     EXPECT_EQ(t.Length(), 5);
-    t.m_endPoint = Vector2(30, 40);
+    t.m_endPoint = GameVector2(30, 40);
     EXPECT_EQ(t.Length(), 5);  // read from the cache
 
     Trajectory point;
-    point.m_startPoint = point.m_endPoint = Vector2(1, 1);
+    point.m_startPoint = point.m_endPoint = GameVector2(1, 1);
     EXPECT_EQ(point.Length(), 0);
-    point.m_endPoint = Vector2(1, 3);
+    point.m_endPoint = GameVector2(1, 3);
     EXPECT_EQ(point.Length(), 2);  // 0 is not a cached length
 }
 
