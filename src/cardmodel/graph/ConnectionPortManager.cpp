@@ -41,6 +41,7 @@ void ConnectionPortManager::FetchConnectionPortStyles() {
 
 bool ConnectionPortManager::Register(std::unique_ptr<ConnectionPortStyle> style) {
     if (!style) return false;
+    FetchConnectionPortStyles();
     Registry& r = registry();
     const std::string& id = style->m_identifier();
     if (r.styles.count(id)) {
