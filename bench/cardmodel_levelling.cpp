@@ -9,7 +9,7 @@
 #include "Paths.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 
 using namespace ProjectVantor::CardModel;
 

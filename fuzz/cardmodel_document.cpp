@@ -7,7 +7,7 @@
 #include "Log.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 
 using namespace ProjectVantor::CardModel;
 

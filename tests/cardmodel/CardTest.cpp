@@ -4,7 +4,7 @@
 #include "StringHash.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/CanvasUpdater.h"
 #include "cardmodel/graph/NodeTypes.h"
 

@@ -2,7 +2,7 @@
 
 #include "LogCapture.h"
 #include "cardmodel/CardModelAssets.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/Hero.h"
 
 namespace ProjectVantor::CardModel {

@@ -9,7 +9,7 @@
 #include "StringHash.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/Hero.h"
 #include "cardmodel/TaggedValuesSpreadsheet.h"
 

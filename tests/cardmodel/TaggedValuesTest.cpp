@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "LogCapture.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "cardmodel/TaggedValuesSpreadsheet.h"
 #include "cardmodel/values/KnobValues.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cardmodel/CalculateOutputNode.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/NodeTypes.h"
 #include "cardmodel/values/AreaValue.h"
 #include "cardmodel/values/KnobValues.h"

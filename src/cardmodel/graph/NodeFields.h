@@ -38,7 +38,11 @@ struct KnobDeclaration {
     float sidePosition = 0;
     int32_t triggerNumber = 0;
 
-    constexpr KnobDeclaration Multi() const { return With([](KnobDeclaration& d) { d.count = ConnectionCount::Multi; }); }
+    constexpr KnobDeclaration Multi() const {
+        KnobDeclaration d = *this;
+        d.count = ConnectionCount::Multi;
+        return d;
+    }
     constexpr KnobDeclaration Left(float at) const { return At(NodeSide::Left, at); }
     constexpr KnobDeclaration Right(float at) const { return At(NodeSide::Right, at); }
     constexpr KnobDeclaration Top(float at) const { return At(NodeSide::Top, at); }
@@ -50,12 +54,6 @@ struct KnobDeclaration {
     }
 
 private:
-    template <class F>
-    constexpr KnobDeclaration With(F f) const {
-        KnobDeclaration d = *this;
-        f(d);
-        return d;
-    }
     constexpr KnobDeclaration At(NodeSide s, float at) const {
         KnobDeclaration d = *this;
         d.side = s;

@@ -1,6 +1,6 @@
 #include "cardmodel/graph/NodeFramework.h"
 
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/ConnectionPortManager.h"
 
 namespace ProjectVantor::CardModel {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Log.h"
+#include "cardmodel/graph/NodeFramework.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
@@ -36,6 +37,7 @@ bool NodeTypes::Register(const NodeKind& kind) {
 }
 
 const NodeKind* NodeTypes::Find(std::string_view id) {
+    NodeFramework::CheckInit(false);
     Registry& r = registry();
     auto it = r.byId.find(id);
     return it == r.byId.end() ? nullptr : it->second;

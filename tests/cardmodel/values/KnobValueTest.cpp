@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/values/AreaValue.h"
 #include "cardmodel/values/ForceValue.h"

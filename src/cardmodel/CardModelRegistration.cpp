@@ -1,4 +1,4 @@
-#include "cardmodel/CardModelTypes.h"
+#include "cardmodel/CardModelRegistration.h"
 
 #include "TypeInfo.h"
 #include "cardmodel/Card.h"
