@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     card->Validate();
     card->TraverseAll();
     const int32_t levels = card->MaxLevel() < 6 ? card->MaxLevel() : 6;
-    for (int32_t level = 0; level <= levels + 1; ++level) CardExtension::UpdateToLevel(card.get(), level, level == 0);
+    for (int32_t level = 0; level <= levels + 1; ++level)
+        CardExtension::UpdateToLevel(card.get(), level, level == 0);
     std::unique_ptr<Card> copy = CardExtension::CopyAndUpdateToLevel(*card, 1);
     copy->InitValueConnectionKnobs();
     rt::Json written = rt::Json::object();

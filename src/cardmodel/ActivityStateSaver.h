@@ -19,8 +19,9 @@ class TypedActivityStateSaver {
 public:
     struct RegisteredValue {
         bool m_canBeCleared = false;
-        ValueField<BoolValue> m_isValueSaved = MakeValue<BoolValue>();  // per play and object: a snapshot exists
-        ValueField<T> m_currentValue;                                  // shared with the node that owns it
+        ValueField<BoolValue> m_isValueSaved =
+            MakeValue<BoolValue>();    // per play and object: a snapshot exists
+        ValueField<T> m_currentValue;  // shared with the node that owns it
         ValueField<T> m_savedValue = MakeValue<T>();
         std::string m_name;
     };
@@ -45,10 +46,10 @@ public:
         for (RegisteredValue& r : registeredValues) {
             r.m_isValueSaved->SetValue(true, cardPlayCount, objectHandle);
             const T& current = *r.m_currentValue;
-            r.m_savedValue->SetValue(current.GetValueCopy(current.GetValue(cardPlayCount, objectHandle)), cardPlayCount,
-                                     objectHandle);
-            r.m_savedValue->SetValue(current.GetValueCopy(current.GetValue(cardPlayCount, std::nullopt)), cardPlayCount,
-                                     std::nullopt);
+            r.m_savedValue->SetValue(current.GetValueCopy(current.GetValue(cardPlayCount, objectHandle)),
+                                     cardPlayCount, objectHandle);
+            r.m_savedValue->SetValue(current.GetValueCopy(current.GetValue(cardPlayCount, std::nullopt)),
+                                     cardPlayCount, std::nullopt);
         }
     }
 
@@ -58,8 +59,10 @@ public:
             if (!r.m_isValueSaved->GetValue(cardPlayCount, objectHandle)) return true;
             T& current = *r.m_currentValue;
             const T& saved = *r.m_savedValue;
-            current.SetValue(saved.GetValueCopy(saved.GetValue(cardPlayCount, objectHandle)), cardPlayCount, objectHandle);
-            current.SetValue(saved.GetValueCopy(saved.GetValue(cardPlayCount, std::nullopt)), cardPlayCount, std::nullopt);
+            current.SetValue(saved.GetValueCopy(saved.GetValue(cardPlayCount, objectHandle)), cardPlayCount,
+                             objectHandle);
+            current.SetValue(saved.GetValueCopy(saved.GetValue(cardPlayCount, std::nullopt)), cardPlayCount,
+                             std::nullopt);
             return false;
         });
     }

@@ -9,7 +9,9 @@
 namespace ProjectVantor::CardModel {
 namespace {
 
-bool IsExactly(const Node& node, std::string_view className) { return node.GetType().name == className; }
+bool IsExactly(const Node& node, std::string_view className) {
+    return node.GetType().name == className;
+}
 
 bool IsKindOf(const Node& node, std::string_view className) {
     for (const rt::TypeInfo* t = &node.GetType(); t; t = t->base)
@@ -41,9 +43,15 @@ T* Card::Cached(rt::Ref<Node>& cache) const {
     return nullptr;
 }
 
-CardInfoNode* Card::CardInfo() const { return Cached<CardInfoNode>(_cardInfo); }
-TaggedValuesNode* Card::TaggedValues() const { return Cached<TaggedValuesNode>(_spreadsheetEditableNode); }
-CardInteractionNode* Card::CardInteraction() const { return Cached<CardInteractionNode>(_cardInteraction); }
+CardInfoNode* Card::CardInfo() const {
+    return Cached<CardInfoNode>(_cardInfo);
+}
+TaggedValuesNode* Card::TaggedValues() const {
+    return Cached<TaggedValuesNode>(_spreadsheetEditableNode);
+}
+CardInteractionNode* Card::CardInteraction() const {
+    return Cached<CardInteractionNode>(_cardInteraction);
+}
 
 CardRarity Card::Rarity() const {
     CardInfoNode* info = CardInfo();
@@ -84,8 +92,9 @@ void Card::ValidateSelf() {
 bool Card::CanAddNodeFromMenu(std::string_view nodeID) {
     if (nodeID == CardInfoNode::ID || nodeID == TaggedValuesNode::ID) return false;
     if (nodeID == CardNodeNames::LDPropertiesNode)
-        return std::none_of(nodes.begin(), nodes.end(),
-                            [](const auto& n) { return n && n->m_GetID() == CardNodeNames::LDPropertiesNode; });
+        return std::none_of(nodes.begin(), nodes.end(), [](const auto& n) {
+            return n && n->m_GetID() == CardNodeNames::LDPropertiesNode;
+        });
     return true;
 }
 
@@ -103,7 +112,8 @@ void Card::ValidatePriorToSaving() {
 std::vector<ObjectConfig*> Card::GetObjectConfigs() const {
     std::vector<ObjectConfig*> configs;
     for (const auto& node : nodes)
-        if (node && IsExactly(*node, CardNodeNames::SpawnObjectNode)) AddDistinct(configs, SpawnedConfig(*node));
+        if (node && IsExactly(*node, CardNodeNames::SpawnObjectNode))
+            AddDistinct(configs, SpawnedConfig(*node));
     for (const auto& node : nodes) {
         if (!node || !IsExactly(*node, CardNodeNames::CustomValueNode)) continue;
         if (auto* value = FindField<ValueField<ObjectConfigValue>>(*node, "m_objectConfig"); value && *value)
@@ -112,7 +122,8 @@ std::vector<ObjectConfig*> Card::GetObjectConfigs() const {
     for (const auto& node : nodes) {
         if (!node || !IsExactly(*node, CardNodeNames::IndexValueChooserNode)) continue;
         if (FindIntegerField(*node, "m_valueType") != CardNodeNames::IndexValueChooserObjectConfig) continue;
-        auto* values = FindField<std::vector<ValueField<ObjectConfigValue>>>(*node, "m_customObjectConfigValues");
+        auto* values =
+            FindField<std::vector<ValueField<ObjectConfigValue>>>(*node, "m_customObjectConfigValues");
         if (!values) continue;
         for (const auto& value : *values)
             if (value) AddDistinct(configs, value->GetValue().Get());

@@ -22,8 +22,8 @@ std::unique_ptr<Card> CardExtension::CopyAndUpdateToLevel(const Card& card, int3
 
 void CardExtension::UpdateToLevel(Card* card, int32_t cardLevel, bool force) {
     if (!rt::IsAlive(card)) {
-        rt::Log::Warning("Invalid refreshOutputs call - Trying to update to level " + std::to_string(cardLevel) +
-                         " but the max level is 0");
+        rt::Log::Warning("Invalid refreshOutputs call - Trying to update to level " +
+                         std::to_string(cardLevel) + " but the max level is 0");
         return;
     }
     TaggedValuesNode* values = card->TaggedValues();

@@ -1,7 +1,8 @@
 // Operations on cards: finding nodes, working copies, levelling and the mana test.
 //
 // Levelling changes the constants of a card's nodes in place: applied to a loaded asset it levels that
-// asset; a working copy (CopyAndUpdateToLevel) gives a separately levelled card and leaves the asset as it is.
+// asset; a working copy (CopyAndUpdateToLevel) gives a separately levelled card and leaves the asset as it
+// is.
 #pragma once
 
 #include <memory>

@@ -10,6 +10,8 @@ bool CardInfoNode::Calculate() {
     return true;
 }
 
-void CardInfoNode::GenerateUniqueID() { m_uniqueID = NewGuidText(); }
+void CardInfoNode::GenerateUniqueID() {
+    m_uniqueID = NewGuidText();
+}
 
 }  // namespace ProjectVantor::CardModel

@@ -12,7 +12,16 @@
 namespace ProjectVantor::CardModel {
 
 enum class CardRarity : int32_t { Common = 0, Rare = 1, Epic = 2, Legendary = 3, Any = 4 };
-enum class CardType : int32_t { Movement = 0, Projectile = 1, Trap = 2, Vigilance = 3, Summon = 5, Any = 6, Hero = 7, Switch = 8 };
+enum class CardType : int32_t {
+    Movement = 0,
+    Projectile = 1,
+    Trap = 2,
+    Vigilance = 3,
+    Summon = 5,
+    Any = 6,
+    Hero = 7,
+    Switch = 8
+};
 // How the hero turns when the card is played: towards the play position, away from it, or not at all.
 enum class FlipModel : int32_t { Normal = 0, TurnBack = 1, None = 2 };
 
@@ -49,7 +58,9 @@ public:
     bool Stuns() const { return m_stuns->GetValue(); }
     bool ShouldPlayHeroPowerVFX() const { return m_shouldPlayHeroPowerVFX->GetValue(); }
     bool DisplayCardPlayedVisual() const { return m_DisplayCardPlayedVisual->GetValue(); }
-    float MinimumCardPlayedVisualDisplayDuration() const { return m_minimumCardPlayedVisualDisplayDuration->GetValue(); }
+    float MinimumCardPlayedVisualDisplayDuration() const {
+        return m_minimumCardPlayedVisualDisplayDuration->GetValue();
+    }
     bool HideCardPlayedVisualAtEndOfDelay() const { return m_hideCardPlayedVisualAtEndOfDelay->GetValue(); }
     const std::string& CardVisual() const { return m_cardVisual; }
     CardType GetCardType() const { return m_cardType; }

@@ -27,7 +27,8 @@ public:
     // The nested input knobs of the area of effect: circle radius, rectangle size, offset.
     const AreaValue::NestedInputKnobs* AreaOfEffectAdditionalPayload() {
         return m_areaOfEffect->GetNestedInputKnobs(m_areaOfEffectCircleRadiusInputKnob,
-                                                   m_areaOfEffectRectangleSizeInputKnob, m_areaOfEffectOffsetInputKnob);
+                                                   m_areaOfEffectRectangleSizeInputKnob,
+                                                   m_areaOfEffectOffsetInputKnob);
     }
 
     template <class V>

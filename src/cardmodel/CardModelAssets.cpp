@@ -21,9 +21,13 @@ std::string NameOf(std::string_view path) {
 
 }  // namespace
 
-void CardModelAssets::SetResolver(Resolver r) { resolver() = std::move(r); }
+void CardModelAssets::SetResolver(Resolver r) {
+    resolver() = std::move(r);
+}
 
-const CardModelAssets::Resolver& CardModelAssets::GetResolver() { return resolver(); }
+const CardModelAssets::Resolver& CardModelAssets::GetResolver() {
+    return resolver();
+}
 
 std::unique_ptr<rt::Object> CardModelAssets::Read(std::string_view text, const rt::TypeInfo& type,
                                                   std::string_view name, std::string_view source) {
@@ -70,20 +74,23 @@ std::unique_ptr<rt::Object> CardModelAssets::Read(const rt::Json& document, cons
     return asset;
 }
 
-std::unique_ptr<Card> CardModelAssets::ReadCard(std::string_view text, std::string_view name, std::string_view source) {
+std::unique_ptr<Card> CardModelAssets::ReadCard(std::string_view text, std::string_view name,
+                                                std::string_view source) {
     return std::unique_ptr<Card>(static_cast<Card*>(Read(text, Card::StaticType(), name, source).release()));
 }
 
-std::unique_ptr<Hero> CardModelAssets::ReadHero(std::string_view text, std::string_view name, std::string_view source) {
+std::unique_ptr<Hero> CardModelAssets::ReadHero(std::string_view text, std::string_view name,
+                                                std::string_view source) {
     return std::unique_ptr<Hero>(static_cast<Hero*>(Read(text, Hero::StaticType(), name, source).release()));
 }
 
 void CardModelAssets::RegisterResourceLoaders() {
     for (const rt::TypeInfo* type : {&Card::StaticType(), &Hero::StaticType()}) {
-        rt::Resources::RegisterLoader(*type, [type](std::string_view path, const rt::Json& document) -> rt::Object* {
-            std::unique_ptr<rt::Object> asset = Read(document, *type, NameOf(path), path);
-            return asset ? rt::ObjectTable::Adopt(std::move(asset)) : nullptr;
-        });
+        rt::Resources::RegisterLoader(
+            *type, [type](std::string_view path, const rt::Json& document) -> rt::Object* {
+                std::unique_ptr<rt::Object> asset = Read(document, *type, NameOf(path), path);
+                return asset ? rt::ObjectTable::Adopt(std::move(asset)) : nullptr;
+            });
     }
 }
 

@@ -25,12 +25,14 @@ public:
     // Reads a document into a new asset named name (its resource name); what could not be read is logged
     // as warnings naming source, and the asset keeps its defaults there. None, with an error logged, for text
     // that is not a JSON object or whose "$type" is not the type asked for.
-    static std::unique_ptr<rt::Object> Read(std::string_view text, const rt::TypeInfo& type, std::string_view name,
-                                            std::string_view source);
-    static std::unique_ptr<rt::Object> Read(const rt::Json& document, const rt::TypeInfo& type, std::string_view name,
-                                            std::string_view source);
-    static std::unique_ptr<Card> ReadCard(std::string_view text, std::string_view name, std::string_view source = {});
-    static std::unique_ptr<Hero> ReadHero(std::string_view text, std::string_view name, std::string_view source = {});
+    static std::unique_ptr<rt::Object> Read(std::string_view text, const rt::TypeInfo& type,
+                                            std::string_view name, std::string_view source);
+    static std::unique_ptr<rt::Object> Read(const rt::Json& document, const rt::TypeInfo& type,
+                                            std::string_view name, std::string_view source);
+    static std::unique_ptr<Card> ReadCard(std::string_view text, std::string_view name,
+                                          std::string_view source = {});
+    static std::unique_ptr<Hero> ReadHero(std::string_view text, std::string_view name,
+                                          std::string_view source = {});
 
     // Makes rt::Resources load Card and Hero assets through Read.
     static void RegisterResourceLoaders();

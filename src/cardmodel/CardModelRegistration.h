@@ -3,10 +3,12 @@
 
 namespace ProjectVantor::CardModel {
 
-// Engine types by full name, node kinds by ID, connection types, and the resource loaders of cards and heroes.
+// Engine types by full name, node kinds by ID, connection types, and the resource loaders of cards and
+// heroes.
 void RegisterCardModelTypes();
 
-// The node kinds of the card model, by ID. Every concrete kind is listed here; the framework's set-up calls it.
+// The node kinds of the card model, by ID. Every concrete kind is listed here; the framework's set-up calls
+// it.
 void RegisterCardModelNodeKinds();
 
 }  // namespace ProjectVantor::CardModel

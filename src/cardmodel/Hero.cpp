@@ -72,13 +72,15 @@ int32_t Hero::GetTimeToFullHealth(int32_t heroLevel, int32_t playerLevel) const 
 
 int32_t Hero::GetArmorBaseHealth(int32_t heroLevel, int32_t playerLevel) const {
     return Value(
-        "GetArmorBaseHealth", heroLevel, playerLevel, [](const UpgradableValues& v) { return v.m_armorBaseHealth; },
+        "GetArmorBaseHealth", heroLevel, playerLevel,
+        [](const UpgradableValues& v) { return v.m_armorBaseHealth; },
         [](const PlayerLevelData& p) { return p.m_heroArmorBaseHealthMultiplier; });
 }
 
 int32_t Hero::GetArmorHealthCap(int32_t heroLevel, int32_t playerLevel) const {
     return Value(
-        "GetArmorHealthCap", heroLevel, playerLevel, [](const UpgradableValues& v) { return v.m_armorHealthCap; },
+        "GetArmorHealthCap", heroLevel, playerLevel,
+        [](const UpgradableValues& v) { return v.m_armorHealthCap; },
         [](const PlayerLevelData& p) { return p.m_heroArmorHealthCapMultiplier; });
 }
 

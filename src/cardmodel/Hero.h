@@ -17,7 +17,6 @@ namespace ProjectVantor::CardModel {
 class Hero : public rt::ScriptableObject, public IAssetUniqueID {
     CARDMODEL_ASSET(Hero, rt::ScriptableObject, "ProjectVantor.CardModel.Hero")
 public:
-
     struct UpgradableValues {
         int32_t m_baseHealth = 1000;
         int32_t m_healthRegenToFullHealth = 60;  // seconds from zero to full health
@@ -38,7 +37,7 @@ public:
     rt::Ref<Card> _powerCard;
     bool _useArmor = false;
     rt::Ref<PlayerConfig> _playerConfig;
-    rt::Ref<ArmorConfig> _armor;  // used only when _useArmor is set
+    rt::Ref<ArmorConfig> _armor;                              // used only when _useArmor is set
     std::vector<UpgradableValues> _upgradableValuesPerLevel;  // index 0 is hero level 1
     int32_t _playerConfigIdHashForClientUsingBundles = 0;     // 0: not yet known
 

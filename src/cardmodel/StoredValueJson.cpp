@@ -15,6 +15,8 @@ bool ReadVector2(const rt::Json& j, GameVector2& out, rt::JsonReadContext& c, st
     return ok;
 }
 
-rt::Json WriteVector2(const GameVector2& value) { return rt::Json{{"x", value.x}, {"y", value.y}}; }
+rt::Json WriteVector2(const GameVector2& value) {
+    return rt::Json{{"x", value.x}, {"y", value.y}};
+}
 
 }  // namespace ProjectVantor::CardModel::detail

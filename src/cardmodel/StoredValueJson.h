@@ -1,6 +1,6 @@
 // The JSON form of stored values in card-model documents. Plain values go through the runtime's
-// reflection; on top of it: the game's vectors as {"x", "y"} (like the engine's), value objects as their constants, asset
-// references as unique ids, and lists and records made of these.
+// reflection; on top of it: the game's vectors as {"x", "y"} (like the engine's), value objects as their
+// constants, asset references as unique ids, and lists and records made of these.
 #pragma once
 
 #include <memory>

@@ -18,7 +18,9 @@ struct TaggedValues {
 
     TaggedValues() = default;
     TaggedValues(int32_t connectionPortIndex, std::string tag, std::string valuesType)
-        : m_connectionPortIndex(connectionPortIndex), m_tag(std::move(tag)), m_valuesType(std::move(valuesType)) {}
+        : m_connectionPortIndex(connectionPortIndex),
+          m_tag(std::move(tag)),
+          m_valuesType(std::move(valuesType)) {}
     TaggedValues(std::string tag, std::string valuesType, std::vector<std::string> values)
         : m_tag(std::move(tag)), m_valuesType(std::move(valuesType)), m_values(std::move(values)) {}
 

@@ -12,7 +12,8 @@ namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -41,7 +42,8 @@ void TaggedValuesNode::CheckForMaxAndCurrentLevelInit() {
 }
 
 void TaggedValuesNode::ValidateMaxAndCurrentLevel() {
-    _maxLevel = m_allTaggedValues.empty() ? 0 : static_cast<int32_t>(m_allTaggedValues.front().m_values.size());
+    _maxLevel =
+        m_allTaggedValues.empty() ? 0 : static_cast<int32_t>(m_allTaggedValues.front().m_values.size());
     _currentLevelIndex = std::clamp(_currentLevelIndex, 0, std::max(_maxLevel - 1, 0));
     _currentLevelInitialized = true;
 }
@@ -50,8 +52,9 @@ bool TaggedValuesNode::RefreshAllOutputs(int32_t requestedCardLevel, bool checkF
                                          std::string_view cardName) {
     CheckForMaxAndCurrentLevelInit();
     if (checkForRequestedLevelError && (requestedCardLevel < 1 || requestedCardLevel > _maxLevel)) {
-        rt::Log::Warning("Invalid refreshOutputs call - Trying to update to level " + std::to_string(requestedCardLevel) +
-                         " but the max level is " + std::to_string(_maxLevel));
+        rt::Log::Warning("Invalid refreshOutputs call - Trying to update to level " +
+                         std::to_string(requestedCardLevel) + " but the max level is " +
+                         std::to_string(_maxLevel));
         return false;
     }
     _currentLevelIndex = requestedCardLevel - 1;
@@ -68,8 +71,9 @@ bool TaggedValuesNode::RefreshOutput(TaggedValues& entry, int32_t levelIndex, st
     if (levelIndex < 0) {
         rt::Log::Warning("Card " + card + ": trying to update it with a level < 1. Using 1 instead");
     } else if (levelIndex >= count) {
-        rt::Log::Warning("Card " + card + ": trying to update it with level " + std::to_string(levelIndex + 1) +
-                         " but the max level is " + std::to_string(count) + ". Using the max level instead");
+        rt::Log::Warning("Card " + card + ": trying to update it with level " +
+                         std::to_string(levelIndex + 1) + " but the max level is " + std::to_string(count) +
+                         ". Using the max level instead");
     }
     const int32_t index = std::clamp(levelIndex, 0, count - 1);
 

@@ -35,7 +35,8 @@ public:
 
     // Refreshes every entry for the level; with the check on, a level outside 1..MaxLevel is refused with a
     // warning. True only when every entry was refreshed.
-    bool RefreshAllOutputs(int32_t requestedCardLevel, bool checkForRequestedLevelError, std::string_view cardName);
+    bool RefreshAllOutputs(int32_t requestedCardLevel, bool checkForRequestedLevelError,
+                           std::string_view cardName);
 
     // Refreshes all outputs for the current level (range checked) and always succeeds.
     bool Calculate() override;

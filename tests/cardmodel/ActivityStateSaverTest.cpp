@@ -31,7 +31,7 @@ TEST(ActivityStateSaver, SavesAndRestoresPerPlayAndObject) {
     EXPECT_EQ(saver.ints.registeredValues.size(), 1u);
 
     saver.Clear(2, a);
-    EXPECT_EQ(count->GetValue(2, a), 5);                 // cleared: the object's entry only
+    EXPECT_EQ(count->GetValue(2, a), 5);                        // cleared: the object's entry only
     EXPECT_EQ(targets->GetValue(2, std::nullopt)->size(), 1u);  // not registered as clearable
 }
 

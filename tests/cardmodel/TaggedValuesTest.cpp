@@ -101,7 +101,8 @@ protected:
     void SetUp() override { RegisterCardModelTypes(); }
 
     // An entry feeding a new output knob of its type.
-    ValueConnectionKnob* AddEntry(const char* tag, const char* type, const char* style, std::vector<std::string> values) {
+    ValueConnectionKnob* AddEntry(const char* tag, const char* type, const char* style,
+                                  std::vector<std::string> values) {
         TaggedValues entry(tag, type, std::move(values));
         entry.m_connectionPortIndex = static_cast<int32_t>(node.dynamicConnectionPorts.size());
         node.m_allTaggedValues.push_back(entry);
@@ -124,7 +125,8 @@ TEST_F(TaggedValuesNodeTest, LevelsComeFromTheFirstEntryAndShortEntriesUseTheirL
     EXPECT_EQ(a->GetValue<IntValue>()->GetValue(), 3);
     EXPECT_EQ(b->GetValue<FloatValue>()->GetValue(), 3.5f);
     EXPECT_EQ(c->GetValue<FloatValue>()->GetValue(), 20);
-    EXPECT_TRUE(log.Has("Card Bolt: trying to update it with level 3 but the max level is 2. Using the max level instead"));
+    EXPECT_TRUE(log.Has(
+        "Card Bolt: trying to update it with level 3 but the max level is 2. Using the max level instead"));
     EXPECT_EQ(node.CurrentLevel(), 3);
 
     EXPECT_FALSE(node.RefreshAllOutputs(4, true, "Bolt"));

@@ -44,7 +44,8 @@ const char* ConnectionRefusal(ConnectionPort& a, ConnectionPort& b) {
 void ReadPort(ConnectionPort& port, const rt::Json& json, rt::JsonReadContext& context, PortTable& table,
               std::string_view field) {
     port.ReadJson(json, context);
-    if (auto name = json.find("name"); name != json.end() && name->is_string()) port.SetName(name->get<std::string>());
+    if (auto name = json.find("name"); name != json.end() && name->is_string())
+        port.SetName(name->get<std::string>());
     if (auto id = json.find("$id"); id != json.end()) {
         if (!id->is_number_integer()) {
             context.Error(field, "port $id is not an integer");
@@ -59,7 +60,8 @@ void ReadPort(ConnectionPort& port, const rt::Json& json, rt::JsonReadContext& c
         return;
     }
     if (connections->size() > CanvasDocument::kMaxConnectionsPerPort) {
-        context.Error(field, "more than " + std::to_string(CanvasDocument::kMaxConnectionsPerPort) + " connections");
+        context.Error(field,
+                      "more than " + std::to_string(CanvasDocument::kMaxConnectionsPerPort) + " connections");
         return;
     }
     PendingConnections pending{&port, {}};
@@ -118,7 +120,8 @@ std::unique_ptr<ConnectionPort> MakeDynamicPort(const rt::Json& json, rt::JsonRe
 
 void ReadNode(Node& node, const rt::Json& json, rt::JsonReadContext& context, PortTable& table,
               const std::string& where) {
-    if (auto name = json.find("name"); name != json.end() && name->is_string()) node.SetName(name->get<std::string>());
+    if (auto name = json.find("name"); name != json.end() && name->is_string())
+        node.SetName(name->get<std::string>());
     JsonFieldReader reader(json, context, &node, &table);
     node.AcceptFields(reader);
 
@@ -129,13 +132,15 @@ void ReadNode(Node& node, const rt::Json& json, rt::JsonReadContext& context, Po
         return;
     }
     if (dynamic->size() > CanvasDocument::kMaxDynamicPortsPerNode) {
-        context.Error(where, "more than " + std::to_string(CanvasDocument::kMaxDynamicPortsPerNode) + " dynamic ports");
+        context.Error(
+            where, "more than " + std::to_string(CanvasDocument::kMaxDynamicPortsPerNode) + " dynamic ports");
         return;
     }
     for (size_t i = 0; i < dynamic->size(); ++i) {
         const rt::Json& entry = (*dynamic)[i];
         const std::string field = where + ".dynamicConnectionPorts[" + std::to_string(i) + "]";
-        std::unique_ptr<ConnectionPort> port = entry.is_object() ? MakeDynamicPort(entry, context, field) : nullptr;
+        std::unique_ptr<ConnectionPort> port =
+            entry.is_object() ? MakeDynamicPort(entry, context, field) : nullptr;
         if (!port) {
             if (!entry.is_object()) context.Error(field, "expected a port");
             node.dynamicConnectionPorts.push_back(nullptr);
@@ -162,11 +167,13 @@ void LinkConnections(NodeCanvas& canvas, PortTable& table, rt::JsonReadContext& 
             ConnectionPort* other = it->second;
             if (HasConnection(*p.port, other)) continue;
             if (const char* why = ConnectionRefusal(*p.port, *other)) {
-                context.Error(p.port->GetName(), "dropped the connection to port $id " + std::to_string(id) + ": " + why);
+                context.Error(p.port->GetName(),
+                              "dropped the connection to port $id " + std::to_string(id) + ": " + why);
                 continue;
             }
             if (++linked > CanvasDocument::kMaxConnections) {
-                context.Error("nodes", "more than " + std::to_string(CanvasDocument::kMaxConnections) + " connections");
+                context.Error(
+                    "nodes", "more than " + std::to_string(CanvasDocument::kMaxConnections) + " connections");
                 return;
             }
             p.port->_connections.emplace_back(other);
@@ -279,7 +286,8 @@ void CanvasDocument::Write(const NodeCanvas& constCanvas, rt::Json& json, rt::Js
         std::unordered_map<const ConnectionPort*, PortId>* ids;
         void Field(const FieldSlot&) override {}
         void Knob(const KnobSlot& slot) override {
-            if (ConnectionPort* port = slot.ops->get(slot.address)) ids->emplace(port, static_cast<PortId>(ids->size() + 1));
+            if (ConnectionPort* port = slot.ops->get(slot.address))
+                ids->emplace(port, static_cast<PortId>(ids->size() + 1));
         }
     } assigner;
     assigner.ids = &ids;
@@ -321,7 +329,8 @@ void CanvasDocument::Write(const NodeCanvas& constCanvas, rt::Json& json, rt::Js
 }
 
 void CanvasDocument::ReadNodeFields(Node& node, const rt::Json& json, rt::JsonReadContext& context) {
-    if (auto name = json.find("name"); name != json.end() && name->is_string()) node.SetName(name->get<std::string>());
+    if (auto name = json.find("name"); name != json.end() && name->is_string())
+        node.SetName(name->get<std::string>());
     JsonFieldReader reader(json, context, nullptr, nullptr);
     node.AcceptFields(reader);
 }

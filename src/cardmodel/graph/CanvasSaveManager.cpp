@@ -17,7 +17,8 @@ public:
         auto it = clones_.find(source);
         return it == clones_.end() ? nullptr : it->second;
     }
-    // The clone of an object of the source graph; an absent object stays absent, one never cloned is an error.
+    // The clone of an object of the source graph; an absent object stays absent, one never cloned is an
+    // error.
     rt::Object* Replace(const rt::Object* source) const {
         if (!source) return nullptr;
         if (rt::Object* clone = Find(source)) return clone;
@@ -50,7 +51,8 @@ void RemapPort(ConnectionPort& clone, Node& body, const CloneTable& table) {
 
 }  // namespace
 
-std::unique_ptr<NodeCanvas> CanvasSaveManager::CreateWorkingCopy(const NodeCanvas* canvas, bool editorStates) {
+std::unique_ptr<NodeCanvas> CanvasSaveManager::CreateWorkingCopy(const NodeCanvas* canvas,
+                                                                 bool editorStates) {
     if (!canvas) return nullptr;
     NodeFramework::CheckInit(false);
     NodeCanvas& source = const_cast<NodeCanvas&>(*canvas);
@@ -98,7 +100,8 @@ std::unique_ptr<NodeCanvas> CanvasSaveManager::CreateWorkingCopy(const NodeCanva
         CopyStoredFields(*from, *clone, mapPort);
         clone->CopyOwnedAssets(replace);
         for (ConnectionPort* port : from->staticConnectionPorts)
-            if (auto* portClone = static_cast<ConnectionPort*>(table.Find(port))) RemapPort(*portClone, *clone, table);
+            if (auto* portClone = static_cast<ConnectionPort*>(table.Find(port)))
+                RemapPort(*portClone, *clone, table);
         clone->dynamicConnectionPorts.clear();
         for (ConnectionPort* port : from->dynamicConnectionPorts) {
             auto* portClone = static_cast<ConnectionPort*>(table.Find(port));

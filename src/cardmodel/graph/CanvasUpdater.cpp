@@ -42,7 +42,8 @@ bool CanvasUpdater::ContinueCalculation(Node* node) {
     }
     if (_continuing.count(node)) return false;
     if (!node->DescendantsCalculated(m_workList) || !node->Calculate()) {
-        if (std::find(m_workList.begin(), m_workList.end(), node) == m_workList.end()) m_workList.push_back(node);
+        if (std::find(m_workList.begin(), m_workList.end(), node) == m_workList.end())
+            m_workList.push_back(node);
         return false;
     }
     node->calculated = true;

@@ -24,6 +24,8 @@ const ConnectionPortStyle* ConnectionPort::connectionStyle() {
     return _connectionStyle;
 }
 
-bool IsConnected(const ConnectionPort* port) { return port && !port->connections().empty(); }
+bool IsConnected(const ConnectionPort* port) {
+    return port && !port->connections().empty();
+}
 
 }  // namespace ProjectVantor::CardModel

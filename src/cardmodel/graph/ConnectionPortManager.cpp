@@ -52,7 +52,8 @@ bool ConnectionPortManager::Register(std::unique_ptr<ConnectionPortStyle> style)
         rt::Log::Error("Style " + id + " is invalid!");
         return false;
     }
-    if (auto* valueType = dynamic_cast<const ValueConnectionType*>(style.get())) r.valueTypes.emplace(id, valueType);
+    if (auto* valueType = dynamic_cast<const ValueConnectionType*>(style.get()))
+        r.valueTypes.emplace(id, valueType);
     r.styles.emplace(id, std::move(style));
     return true;
 }
@@ -78,7 +79,8 @@ const ValueConnectionType* ConnectionPortManager::GetValueConnectionType(std::st
                        "' is not of type ValueConnectionType!");
         return nullptr;
     }
-    rt::Log::Error("No ValueConnectionType could be found or created with name '" + std::string(identifier) + "'!");
+    rt::Log::Error("No ValueConnectionType could be found or created with name '" + std::string(identifier) +
+                   "'!");
     return nullptr;
 }
 

@@ -8,16 +8,16 @@
 #include "cardmodel/values/ForceValue.h"
 #include "cardmodel/values/KnobValues.h"
 
-#define CARDMODEL_CONNECTION_TYPE(Class, Identifier, Value, R, G, B)                                     \
-    class Class final : public ValidValueConnectionType {                                                \
-    public:                                                                                              \
-        static constexpr const char* ID = Identifier;                                                    \
-        const std::string& m_identifier() const override {                                               \
-            static const std::string id = ID;                                                            \
-            return id;                                                                                   \
-        }                                                                                                \
-        rt::Color m_color() const override { return {R, G, B, 1}; }                                           \
-        const ValueClass& m_type() const override { return Value::StaticClass(); }                       \
+#define CARDMODEL_CONNECTION_TYPE(Class, Identifier, Value, R, G, B)               \
+    class Class final : public ValidValueConnectionType {                          \
+    public:                                                                        \
+        static constexpr const char* ID = Identifier;                              \
+        const std::string& m_identifier() const override {                         \
+            static const std::string id = ID;                                      \
+            return id;                                                             \
+        }                                                                          \
+        rt::Color m_color() const override { return {R, G, B, 1}; }                \
+        const ValueClass& m_type() const override { return Value::StaticClass(); } \
     };
 
 namespace ProjectVantor::CardModel {
@@ -27,7 +27,8 @@ CARDMODEL_CONNECTION_TYPE(FloatConnectionType, "Float", FloatValue, 1, 1, 1)
 CARDMODEL_CONNECTION_TYPE(BooleanConnectionType, "Bool", BoolValue, 0.8f, 0.2f, 1)
 CARDMODEL_CONNECTION_TYPE(Vector2ConnectionType, "Vector2", Vector2Value, 1, 163 / 255.0f, 0)
 CARDMODEL_CONNECTION_TYPE(AreaConnectionType, "Area", AreaValue, 1, 0, 1)
-CARDMODEL_CONNECTION_TYPE(TargetMaskConnectionType, "TargetMask", TargetMaskValue, 1, 0.92156863f, 0.015686275f)
+CARDMODEL_CONNECTION_TYPE(TargetMaskConnectionType, "TargetMask", TargetMaskValue, 1, 0.92156863f,
+                          0.015686275f)
 CARDMODEL_CONNECTION_TYPE(ObjectConfigConnectionType, "ObjectConfig", ObjectConfigValue, 1, 0, 0)
 CARDMODEL_CONNECTION_TYPE(ForceConnectionType, "Force", ForceValue, 0.8f, 1, 0.4f)
 CARDMODEL_CONNECTION_TYPE(ObjectConnectionType, "Object(s)", ObjectHandlesValue, 0.2f, 0.8f, 1)

@@ -46,7 +46,8 @@ constexpr int kMaxWorkListOccurrences = 2;
 }  // namespace
 
 const rt::TypeInfo& Node::StaticType() {
-    static const rt::TypeInfo type = rt::MakeTypeInfo("ProjectVantor.CardModel.Node", &rt::Object::StaticType(), nullptr);
+    static const rt::TypeInfo type =
+        rt::MakeTypeInfo("ProjectVantor.CardModel.Node", &rt::Object::StaticType(), nullptr);
     return type;
 }
 
@@ -69,8 +70,8 @@ Node::~Node() {
     if (searchLoop().start == this) StopRecursiveSearchLoop();
 }
 
-Node* Node::Create(NodeCanvas& canvas, std::string_view nodeID, Vector2 position, ConnectionPort* connectingPort,
-                   bool silent, bool init) {
+Node* Node::Create(NodeCanvas& canvas, std::string_view nodeID, Vector2 position,
+                   ConnectionPort* connectingPort, bool silent, bool init) {
     std::unique_ptr<Node> node = NodeTypes::Create(nodeID);
     if (!node) {
         rt::Log::Error("No node kind registered as " + std::string(nodeID));
@@ -113,7 +114,8 @@ void Node::UpdateConnectionPorts() {
 
     std::erase(dynamicConnectionPorts, nullptr);
     connectionPorts = staticConnectionPorts;
-    connectionPorts.insert(connectionPorts.end(), dynamicConnectionPorts.begin(), dynamicConnectionPorts.end());
+    connectionPorts.insert(connectionPorts.end(), dynamicConnectionPorts.begin(),
+                           dynamicConnectionPorts.end());
 
     inputPorts.clear();
     outputPorts.clear();
@@ -134,7 +136,8 @@ void Node::UpdateConnectionPorts() {
 }
 
 bool Node::isInput() const {
-    return std::all_of(inputPorts.begin(), inputPorts.end(), [](const ConnectionPort* p) { return IsConnected(p); });
+    return std::all_of(inputPorts.begin(), inputPorts.end(),
+                       [](const ConnectionPort* p) { return IsConnected(p); });
 }
 
 bool Node::IsInvalidKnobTypeForValueCalculation(const ValueClass* type) {
@@ -201,7 +204,9 @@ void Node::StopRecursiveSearchLoop() {
     loop.visited.clear();
 }
 
-void Node::ReadJson(const rt::Json& json, rt::JsonReadContext& context) { CanvasDocument::ReadNodeFields(*this, json, context); }
+void Node::ReadJson(const rt::Json& json, rt::JsonReadContext& context) {
+    CanvasDocument::ReadNodeFields(*this, json, context);
+}
 
 void Node::WriteJson(rt::Json& json, rt::JsonWriteContext& context) const {
     CanvasDocument::WriteNodeFields(const_cast<Node&>(*this), json, context);

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "Color.h"
 #include "Object.h"
 #include "cardmodel/CardVector.h"
 #include "cardmodel/graph/ConnectionKnob.h"
 #include "cardmodel/graph/NodeFields.h"
 #include "cardmodel/graph/NodeKind.h"
-#include "Color.h"
 #include "cardmodel/graph/ValueConnectionKnob.h"
 
 namespace ProjectVantor::CardModel {

@@ -9,16 +9,18 @@ namespace ProjectVantor::CardModel {
 namespace {
 
 constexpr const char* kBrokenEntriesAdvice =
-    ". Find the nodes that appear in the inspector but not in the card editor and check that the meta files of "
-    "the scripts for the nodes was not changed by mistake (this usually happen when the guid for the script of "
+    ". Find the nodes that appear in the inspector but not in the card editor and check that the meta files "
+    "of "
+    "the scripts for the nodes was not changed by mistake (this usually happen when the guid for the script "
+    "of "
     "the node and the guid saved in the card asset became different)";
 
 template <class List, class IsBroken>
 void DropBroken(const NodeCanvas& canvas, List& list, const char* listName, IsBroken isBroken) {
     const auto broken = std::erase_if(list, isBroken);
     if (broken == 0) return;
-    rt::Log::Warning("NodeCanvas '" + canvas.GetName() + "' contained " + std::to_string(broken) + " broken (null) " +
-                     listName + kBrokenEntriesAdvice);
+    rt::Log::Warning("NodeCanvas '" + canvas.GetName() + "' contained " + std::to_string(broken) +
+                     " broken (null) " + listName + kBrokenEntriesAdvice);
 }
 
 }  // namespace
@@ -58,8 +60,9 @@ void NodeCanvas::Validate() {
             }
             const auto removed = std::erase_if(port->_connections, [](const auto& c) { return !c; });
             if (removed > 0)
-                rt::Log::Warning("Removed " + std::to_string(removed) + " broken (null) connections from node " +
-                                 node->GetName() + "! Automatically fixed!");
+                rt::Log::Warning("Removed " + std::to_string(removed) +
+                                 " broken (null) connections from node " + node->GetName() +
+                                 "! Automatically fixed!");
         }
     }
     ValidateSelf();
@@ -73,7 +76,9 @@ void NodeCanvas::OnNodeChange(Node* node) {
     if (Traversal && node) Traversal->OnChange(node);
 }
 
-std::string NodeCanvas::DisplayName() const { return GetName() + " (" + GetType().fullName + ")"; }
+std::string NodeCanvas::DisplayName() const {
+    return GetName() + " (" + GetType().fullName + ")";
+}
 
 void NodeCanvas::ReadJson(const rt::Json& json, rt::JsonReadContext& context) {
     CanvasDocument::Read(*this, json, context);
@@ -83,6 +88,8 @@ void NodeCanvas::WriteJson(rt::Json& json, rt::JsonWriteContext& context) const 
     CanvasDocument::Write(*this, json, context);
 }
 
-rt::Object* NodeCanvas::CloneRaw() const { return CanvasSaveManager::CreateWorkingCopy(this, false).release(); }
+rt::Object* NodeCanvas::CloneRaw() const {
+    return CanvasSaveManager::CreateWorkingCopy(this, false).release();
+}
 
 }  // namespace ProjectVantor::CardModel

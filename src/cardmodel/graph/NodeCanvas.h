@@ -33,7 +33,8 @@ public:
     std::string saveName;
     std::string savePath;
     bool livesInScene = false;
-    std::vector<std::unique_ptr<Node>> nodes;  // authoring order; an entry is null when its node could not be read
+    std::vector<std::unique_ptr<Node>>
+        nodes;  // authoring order; an entry is null when its node could not be read
     // Editor annotations, carried as they were stored; a null entry is a broken one.
     std::vector<rt::Json> groups;
     std::vector<rt::Json> texts;
@@ -81,18 +82,20 @@ public:
 }  // namespace ProjectVantor::CardModel
 
 // Declares a canvas type: its engine type (registered by full name) and its field-list entry point.
-#define CARDMODEL_CANVAS(Class, Base, FullName)                                                              \
-public:                                                                                                      \
-    using Super = Base;                                                                                      \
-    static const ::rt::TypeInfo& StaticType() {                                                              \
-        static const ::rt::TypeInfo type =                                                                   \
-            ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>);               \
-        return type;                                                                                         \
-    }                                                                                                        \
-    const ::rt::TypeInfo& GetType() const override { return StaticType(); }                                  \
-    void AcceptFields(::ProjectVantor::CardModel::FieldVisitor& visitor) override {                          \
-        ::ProjectVantor::CardModel::FieldSink sink(visitor);                                                 \
-        Reflect(sink);                                                                                       \
-    }                                                                                                        \
-                                                                                                             \
+#define CARDMODEL_CANVAS(Class, Base, FullName)                                                \
+public:                                                                                        \
+    using Super = Base;                                                                        \
+    static const ::rt::TypeInfo& StaticType() {                                                \
+        static const ::rt::TypeInfo type =                                                     \
+            ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>); \
+        return type;                                                                           \
+    }                                                                                          \
+    const ::rt::TypeInfo& GetType() const override {                                           \
+        return StaticType();                                                                   \
+    }                                                                                          \
+    void AcceptFields(::ProjectVantor::CardModel::FieldVisitor& visitor) override {            \
+        ::ProjectVantor::CardModel::FieldSink sink(visitor);                                   \
+        Reflect(sink);                                                                         \
+    }                                                                                          \
+                                                                                               \
 private:

@@ -3,9 +3,9 @@
 //
 //     template <class V> void Reflect(V& v) {
 //         Node::Reflect(v);
-//         v("m_name", m_name);                                        // plain field (any reflected type)
-//         v("m_delayInputKnob", m_delayInputKnob, In("Float", "Delay"));   // a knob and its declaration
-//         v("m_delay", m_delay);                                      // a value object (shared_ptr<FloatValue>)
+//         v("m_name", m_name);                                           // a plain field
+//         v("m_delayInputKnob", m_delayInputKnob, In("Float", "Delay"));  // a knob and its declaration
+//         v("m_delay", m_delay);                                         // a value field
 //         v("m_revolutionValue", m_revolutionValue, FormerName{"m_revolutionTime"});
 //     }
 //
@@ -198,7 +198,7 @@ public:
         visitor_.Field({name, &field, &detail::FieldOpsOf<F>(), former.name});
     }
     template <class K>
-        requires std::derived_from<K, ConnectionPort>
+    requires std::derived_from<K, ConnectionPort>
     void operator()(const char* name, K*& knob, const KnobDeclaration& declaration) {
         visitor_.Knob({name, &knob, &detail::KnobOpsOf<K>(), &declaration});
     }
@@ -214,7 +214,8 @@ F* FindField(Owner& owner, std::string_view name) {
         std::string_view name;
         F* found = nullptr;
         void Field(const FieldSlot& slot) override {
-            if (!found && name == slot.name && *slot.ops->type == typeid(F)) found = static_cast<F*>(slot.address);
+            if (!found && name == slot.name && *slot.ops->type == typeid(F))
+                found = static_cast<F*>(slot.address);
         }
         void Knob(const KnobSlot&) override {}
     } finder;
@@ -267,7 +268,9 @@ void WriteFieldList(Owner& owner, rt::Json& json, rt::JsonWriteContext& context)
     struct Writer final : FieldVisitor {
         rt::Json* json;
         rt::JsonWriteContext* context;
-        void Field(const FieldSlot& slot) override { (*json)[slot.name] = slot.ops->write(slot.address, *context); }
+        void Field(const FieldSlot& slot) override {
+            (*json)[slot.name] = slot.ops->write(slot.address, *context);
+        }
         void Knob(const KnobSlot&) override {}
     } writer;
     if (!json.is_object()) json = rt::Json::object();
@@ -280,25 +283,29 @@ void WriteFieldList(Owner& owner, rt::Json& json, rt::JsonWriteContext& context)
 
 // Declares a data asset whose JSON form follows the card model's rules (ReadFieldList / WriteFieldList
 // over its Reflect member): its engine type, the field-list entry point and the JSON overrides.
-#define CARDMODEL_ASSET(Class, Base, FullName)                                                               \
-public:                                                                                                      \
-    using Super = Base;                                                                                      \
-    static const ::rt::TypeInfo& StaticType() {                                                              \
-        static const ::rt::TypeInfo type =                                                                   \
-            ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>);               \
-        return type;                                                                                         \
-    }                                                                                                        \
-    const ::rt::TypeInfo& GetType() const override { return StaticType(); }                                  \
-    void AcceptFields(::ProjectVantor::CardModel::FieldVisitor& visitor) {                                   \
-        ::ProjectVantor::CardModel::FieldSink sink(visitor);                                                 \
-        Reflect(sink);                                                                                       \
-    }                                                                                                        \
-    void ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) override {                         \
-        ::ProjectVantor::CardModel::ReadFieldList(*this, json, context);                                     \
-    }                                                                                                        \
-    void WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const override {                       \
-        ::ProjectVantor::CardModel::WriteFieldList(const_cast<Class&>(*this), json, context);                \
-    }                                                                                                        \
-    ::rt::Object* CloneRaw() const override { return ::rt::detail::CloneOf<Class>(*this); }                  \
-                                                                                                             \
+#define CARDMODEL_ASSET(Class, Base, FullName)                                                 \
+public:                                                                                        \
+    using Super = Base;                                                                        \
+    static const ::rt::TypeInfo& StaticType() {                                                \
+        static const ::rt::TypeInfo type =                                                     \
+            ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>); \
+        return type;                                                                           \
+    }                                                                                          \
+    const ::rt::TypeInfo& GetType() const override {                                           \
+        return StaticType();                                                                   \
+    }                                                                                          \
+    void AcceptFields(::ProjectVantor::CardModel::FieldVisitor& visitor) {                     \
+        ::ProjectVantor::CardModel::FieldSink sink(visitor);                                   \
+        Reflect(sink);                                                                         \
+    }                                                                                          \
+    void ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) override {           \
+        ::ProjectVantor::CardModel::ReadFieldList(*this, json, context);                       \
+    }                                                                                          \
+    void WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const override {         \
+        ::ProjectVantor::CardModel::WriteFieldList(const_cast<Class&>(*this), json, context);  \
+    }                                                                                          \
+    ::rt::Object* CloneRaw() const override {                                                  \
+        return ::rt::detail::CloneOf<Class>(*this);                                            \
+    }                                                                                          \
+                                                                                               \
 private:

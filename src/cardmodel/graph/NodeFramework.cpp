@@ -15,6 +15,8 @@ void NodeFramework::CheckInit(bool GUIFunction) {
     RegisterCardModelNodeKinds();
 }
 
-bool NodeFramework::IsInitialized() { return g_initialized; }
+bool NodeFramework::IsInitialized() {
+    return g_initialized;
+}
 
 }  // namespace ProjectVantor::CardModel

@@ -13,7 +13,8 @@ void Take(Vector2& target, KindSize size) {
 
 }  // namespace
 
-NodeKind NodeKind::Resolve(const char* id, const rt::TypeInfo& type, const NodeKind& base, const NodeKindInfo& info) {
+NodeKind NodeKind::Resolve(const char* id, const rt::TypeInfo& type, const NodeKind& base,
+                           const NodeKindInfo& info) {
     NodeKind kind = base;
     kind.id = id ? id : type.name;
     kind.type = &type;

@@ -64,11 +64,13 @@ struct NodeKind {
     // Abstract kinds (the bases of families) have no constructor and are never registered.
     bool IsConcrete() const { return type && type->create; }
 
-    static NodeKind Resolve(const char* id, const rt::TypeInfo& type, const NodeKind& base, const NodeKindInfo& info);
+    static NodeKind Resolve(const char* id, const rt::TypeInfo& type, const NodeKind& base,
+                            const NodeKindInfo& info);
 };
 
 }  // namespace ProjectVantor::CardModel
 
+// clang-format off
 // Declares a node kind: its engine type (registered by full name), its resolved kind, its ID constant and the
 // field-list entry point. Reflect must list the kind's fields after Base::Reflect(v).
 #define CARDMODEL_NODE_KIND(Class, Base, FullName, ...)                                                      \
@@ -96,6 +98,7 @@ public:                                                                         
     }                                                                                                        \
                                                                                                              \
 private:
+// clang-format on
 
 // A node kind of the card model's namespace.
 #define CARDMODEL_NODE(Class, Base, ...) \

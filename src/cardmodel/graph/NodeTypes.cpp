@@ -51,6 +51,8 @@ std::unique_ptr<Node> NodeTypes::Create(std::string_view id) {
     return node;
 }
 
-std::vector<const NodeKind*> NodeTypes::All() { return registry().order; }
+std::vector<const NodeKind*> NodeTypes::All() {
+    return registry().order;
+}
 
 }  // namespace ProjectVantor::CardModel

@@ -12,7 +12,8 @@ const std::vector<rt::Ref<ValueConnectionKnob>>& ValueConnectionKnob::connection
     if (count != _valueConnectionsNumber) {
         _valueConnectionsAsList.clear();
         for (const auto& c : _connections)
-            if (auto* knob = dynamic_cast<ValueConnectionKnob*>(c.Get())) _valueConnectionsAsList.emplace_back(knob);
+            if (auto* knob = dynamic_cast<ValueConnectionKnob*>(c.Get()))
+                _valueConnectionsAsList.emplace_back(knob);
         _valueConnectionsNumber = count;
     }
     return _valueConnectionsAsList;

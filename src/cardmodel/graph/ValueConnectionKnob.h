@@ -43,7 +43,8 @@ public:
     template <ValueObjectType T>
     bool SetValue(const std::shared_ptr<T>& value);
 
-    // Writes any value of a fitting class, or none. Throws std::invalid_argument for a value that does not fit.
+    // Writes any value of a fitting class, or none. Throws std::invalid_argument for a value that does not
+    // fit.
     void SetValueUntyped(std::shared_ptr<ValueObject> value);
 
     // Clears the carried value here and on the connected inputs of an output knob.

@@ -17,8 +17,8 @@ namespace ProjectVantor::CardModel {
 class ValueObject;
 
 struct ValueClass {
-    std::string_view name;                        // the class name as log lines print it
-    const ValueClass* base = nullptr;             // null for the root
+    std::string_view name;                               // the class name as log lines print it
+    const ValueClass* base = nullptr;                    // null for the root
     std::shared_ptr<ValueObject> (*create)() = nullptr;  // parameterless constructor; null when abstract
 
     bool IsA(const ValueClass& other) const {
@@ -61,11 +61,13 @@ constexpr auto ValueFactory() -> std::shared_ptr<ValueObject> (*)() {
 }  // namespace ProjectVantor::CardModel
 
 // Declares a value class: its ValueClass (name as given, base, factory) and the GetClass override.
-#define CARDMODEL_VALUE_CLASS(Class, Base, Name)                                                             \
-public:                                                                                                      \
-    static const ::ProjectVantor::CardModel::ValueClass& StaticClass() {                                     \
-        static const ::ProjectVantor::CardModel::ValueClass c{                                               \
-            Name, &Base::StaticClass(), ::ProjectVantor::CardModel::detail::ValueFactory<Class>()};          \
-        return c;                                                                                            \
-    }                                                                                                        \
-    const ::ProjectVantor::CardModel::ValueClass& GetClass() const override { return StaticClass(); }
+#define CARDMODEL_VALUE_CLASS(Class, Base, Name)                                                    \
+public:                                                                                             \
+    static const ::ProjectVantor::CardModel::ValueClass& StaticClass() {                            \
+        static const ::ProjectVantor::CardModel::ValueClass c{                                      \
+            Name, &Base::StaticClass(), ::ProjectVantor::CardModel::detail::ValueFactory<Class>()}; \
+        return c;                                                                                   \
+    }                                                                                               \
+    const ::ProjectVantor::CardModel::ValueClass& GetClass() const override {                       \
+        return StaticClass();                                                                       \
+    }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "ScriptableObject.h"
-#include "cardmodel/seams/AssetUniqueID.h"
 #include "cardmodel/CardVector.h"
 #include "cardmodel/graph/NodeFields.h"
+#include "cardmodel/seams/AssetUniqueID.h"
 
 namespace ProjectVantor::CardModel::Seams {
 

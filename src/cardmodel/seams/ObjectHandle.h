@@ -1,6 +1,7 @@
 // The packed handle by which the game server names a simulated object of a match.
 // The card model keys per-object knob values by its slot index. The wire protocol owns this type; the card
-// model reaches it through the alias in CardModel (see SeamTypes.h) so that switching to that type is one line.
+// model reaches it through the alias in CardModel (see SeamTypes.h) so that switching to that type is one
+// line.
 #pragma once
 
 #include <cstdint>

@@ -13,8 +13,12 @@ const IPlayerResourcesManager* g_service = nullptr;
 
 }  // namespace
 
-const IPlayerResourcesManager& PlayerResources::Get() { return g_service ? *g_service : kNull; }
+const IPlayerResourcesManager& PlayerResources::Get() {
+    return g_service ? *g_service : kNull;
+}
 
-void PlayerResources::Set(const IPlayerResourcesManager* service) { g_service = service; }
+void PlayerResources::Set(const IPlayerResourcesManager* service) {
+    g_service = service;
+}
 
 }  // namespace ProjectVantor::CardModel::Seams

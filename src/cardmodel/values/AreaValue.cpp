@@ -25,7 +25,8 @@ void AreaValue::PassConstantValue(ValueConnectionKnob* inputKnob, ValueConnectio
     auto* nested = dynamic_cast<const NestedInputKnobs*>(additionalPayload);
     if (!nested) {
         rt::Log::Error(
-            "[AreaValue.PassConstantValue] AdditionalPayload is not provided, can't fetch values from inside the area");
+            "[AreaValue.PassConstantValue] AdditionalPayload is not provided, can't fetch values from inside "
+            "the area");
         return;
     }
     FetchNestedValues(*nested);
@@ -37,10 +38,12 @@ bool AreaValue::FetchNestedValues(const NestedInputKnobs& knobs) {
     bool fetched = false;
     if (area.m_areaShape == AreaShape::RECTANGLE) {
         fetched |= TryFetchNestedValue<Vector2>(
-            [&] { return FetchConstantValue<Vector2Value>(knobs.areaRectangleSizeInputKnob.Get()); }, area.m_size);
+            [&] { return FetchConstantValue<Vector2Value>(knobs.areaRectangleSizeInputKnob.Get()); },
+            area.m_size);
     } else if (area.m_areaShape == AreaShape::CIRCLE) {
         fetched |= TryFetchNestedValue<float>(
-            [&] { return FetchConstantValue<FloatValue>(knobs.areaCircleRadiusInputKnob.Get()); }, area.m_radius);
+            [&] { return FetchConstantValue<FloatValue>(knobs.areaCircleRadiusInputKnob.Get()); },
+            area.m_radius);
     }
     fetched |= TryFetchNestedValue<Vector2>(
         [&] { return FetchConstantValue<Vector2Value>(knobs.areaOffsetInputKnob.Get()); }, area.m_offset);

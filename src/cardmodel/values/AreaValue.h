@@ -21,7 +21,8 @@ public:
 
     // Stores the knobs on the first call and returns the stored record on every call, ignoring later
     // arguments. The record lives as long as this value.
-    const NestedInputKnobs* GetNestedInputKnobs(ValueConnectionKnob* circleRadius, ValueConnectionKnob* rectangleSize,
+    const NestedInputKnobs* GetNestedInputKnobs(ValueConnectionKnob* circleRadius,
+                                                ValueConnectionKnob* rectangleSize,
                                                 ValueConnectionKnob* offset);
 
     // With the whole-value input connected, the base behaviour. Otherwise needs the nested knobs as payload

@@ -14,12 +14,14 @@ const ForceValue::NestedInputKnobs* ForceValue::GetNestedInputKnobs(ValueConnect
     return _nestedInputKnobs.get();
 }
 
-bool ForceValue::FetchConstantValue(ValueConnectionKnob* inputKnob, const AdditionalPayload* additionalPayload) {
+bool ForceValue::FetchConstantValue(ValueConnectionKnob* inputKnob,
+                                    const AdditionalPayload* additionalPayload) {
     if (IsConnected(inputKnob)) return KnobValueWithGUI<Force>::FetchConstantValue(inputKnob, nullptr);
     auto* nested = dynamic_cast<const NestedInputKnobs*>(additionalPayload);
     if (!nested) {
         rt::Log::Error(
-            "[ForceValue.FetchConstantValue] AdditionalPayload is not provided, can't fetch values from inside the "
+            "[ForceValue.FetchConstantValue] AdditionalPayload is not provided, can't fetch values from "
+            "inside the "
             "force");
         return false;
     }
@@ -30,7 +32,8 @@ bool ForceValue::FetchNestedValues(const NestedInputKnobs& knobs) {
     Force force = _constantValue;
     bool fetched = false;
     fetched |= TryFetchNestedValue<float>(
-        [&] { return FetchConstantValue<FloatValue>(knobs.forceIntensityInputKnob.Get()); }, force.m_intensity);
+        [&] { return FetchConstantValue<FloatValue>(knobs.forceIntensityInputKnob.Get()); },
+        force.m_intensity);
     fetched |= TryFetchNestedValue<Vector2>(
         [&] { return FetchConstantValue<Vector2Value>(knobs.forceAdditionalForceInputKnob.Get()); },
         force.m_additionalForce);

@@ -18,12 +18,15 @@ public:
         rt::Ref<ValueConnectionKnob> forceAdditionalForceInputKnob;  // Vector2
     };
 
-    // Stores the knobs on the first call and returns the stored record on every call, ignoring later arguments.
-    const NestedInputKnobs* GetNestedInputKnobs(ValueConnectionKnob* intensity, ValueConnectionKnob* additionalForce);
+    // Stores the knobs on the first call and returns the stored record on every call, ignoring later
+    // arguments.
+    const NestedInputKnobs* GetNestedInputKnobs(ValueConnectionKnob* intensity,
+                                                ValueConnectionKnob* additionalForce);
 
     // With the whole-value input connected, the base fetch. Otherwise needs the nested knobs as payload
     // (else logs and returns false) and returns whether any part was fetched.
-    bool FetchConstantValue(ValueConnectionKnob* inputKnob, const AdditionalPayload* additionalPayload) override;
+    bool FetchConstantValue(ValueConnectionKnob* inputKnob,
+                            const AdditionalPayload* additionalPayload) override;
 
     bool FetchNestedValues(const NestedInputKnobs& knobs);
 

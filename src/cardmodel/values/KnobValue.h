@@ -69,7 +69,8 @@ public:
                     return object->second;
             }
         }
-        if (auto play = _cardPlayCountDependentValue.find(cardPlayCount); play != _cardPlayCountDependentValue.end())
+        if (auto play = _cardPlayCountDependentValue.find(cardPlayCount);
+            play != _cardPlayCountDependentValue.end())
             return play->second;
         return _constantValue;
     }
@@ -78,7 +79,8 @@ public:
     void Clear(int32_t cardPlayCount, std::optional<ObjectHandle> objectHandle) {
         if (objectHandle) {
             if (auto play = _cardPlayCountAndObjectDependentValue.find(cardPlayCount);
-                play != _cardPlayCountAndObjectDependentValue.end() && play->second.erase(objectHandle->m_index) > 0)
+                play != _cardPlayCountAndObjectDependentValue.end() &&
+                play->second.erase(objectHandle->m_index) > 0)
                 return;
         }
         _cardPlayCountDependentValue.erase(cardPlayCount);
@@ -115,7 +117,8 @@ public:
 
     // When the input knob is connected and its first connection carries a value, takes that value's
     // constant and returns true; otherwise changes nothing.
-    virtual bool FetchConstantValue(ValueConnectionKnob* inputKnob, const AdditionalPayload* additionalPayload) {
+    virtual bool FetchConstantValue(ValueConnectionKnob* inputKnob,
+                                    const AdditionalPayload* additionalPayload) {
         if (!inputKnob || inputKnob->connections().empty()) return false;
         ValueConnectionKnob* source = inputKnob->connection(0);
         if (!source || source->IsValueNull()) return false;
@@ -163,9 +166,11 @@ public:                                                                         
     }
 
 // The same for a class with an editor form: adds GetCopy and IsVerticalLayout.
-#define CARDMODEL_KNOB_VALUE_WITH_GUI(Class, Base, DefaultConstant, VerticalLayout)                          \
-    CARDMODEL_KNOB_VALUE(Class, Base, DefaultConstant)                                                       \
-    std::shared_ptr<::ProjectVantor::CardModel::ValueObject> GetCopy() const override {                      \
-        return std::make_shared<Class>(this->_constantValue);                                                \
-    }                                                                                                        \
-    bool IsVerticalLayout() const override { return VerticalLayout; }
+#define CARDMODEL_KNOB_VALUE_WITH_GUI(Class, Base, DefaultConstant, VerticalLayout)     \
+    CARDMODEL_KNOB_VALUE(Class, Base, DefaultConstant)                                  \
+    std::shared_ptr<::ProjectVantor::CardModel::ValueObject> GetCopy() const override { \
+        return std::make_shared<Class>(this->_constantValue);                           \
+    }                                                                                   \
+    bool IsVerticalLayout() const override {                                            \
+        return VerticalLayout;                                                          \
+    }

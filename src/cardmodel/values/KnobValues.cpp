@@ -65,7 +65,8 @@ ObjectFloatMap ConstantTraits<ObjectFloatMap>::StoredCopy(const ObjectFloatMap& 
     return value ? std::make_shared<std::unordered_map<uint32_t, float>>(*value) : nullptr;
 }
 
-void ConstantTraits<Path>::Read(const rt::Json& j, Path& out, rt::JsonReadContext& c, std::string_view field) {
+void ConstantTraits<Path>::Read(const rt::Json& j, Path& out, rt::JsonReadContext& c,
+                                std::string_view field) {
     if (!j.is_object()) {
         c.Error(field, "expected an object");
         return;

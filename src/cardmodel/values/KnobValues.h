@@ -33,7 +33,8 @@ using ObjectFloatMap = std::shared_ptr<std::unordered_map<uint32_t, float>>;
 // Handles travel as their packed value.
 template <>
 struct ConstantTraits<ObjectHandleList> {
-    static void Read(const rt::Json& j, ObjectHandleList& out, rt::JsonReadContext& c, std::string_view field);
+    static void Read(const rt::Json& j, ObjectHandleList& out, rt::JsonReadContext& c,
+                     std::string_view field);
     static rt::Json Write(const ObjectHandleList& value, rt::JsonWriteContext& c);
     static ObjectHandleList StoredCopy(const ObjectHandleList& value);
 };

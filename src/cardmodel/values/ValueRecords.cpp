@@ -12,9 +12,13 @@ bool Area::IsNull() const {
     return false;
 }
 
-float Area::HalfWidth() const { return m_areaShape == AreaShape::CIRCLE ? m_radius : m_size.x * 0.5f; }
+float Area::HalfWidth() const {
+    return m_areaShape == AreaShape::CIRCLE ? m_radius : m_size.x * 0.5f;
+}
 
-float Area::HalfHeight() const { return m_areaShape == AreaShape::CIRCLE ? m_radius : m_size.y * 0.5f; }
+float Area::HalfHeight() const {
+    return m_areaShape == AreaShape::CIRCLE ? m_radius : m_size.y * 0.5f;
+}
 
 float Trajectory::Length() {
     if (_length != 0) return _length;

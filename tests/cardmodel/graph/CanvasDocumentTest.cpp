@@ -156,7 +156,8 @@ TEST_F(CanvasDocumentTest, DocumentsOverTheCapsAreRefused) {
     for (size_t i = 0; i <= CanvasDocument::kMaxNodes; ++i) manyNodes += std::string(i ? "," : "") + "{}";
     manyNodes += "]}";
     std::string manyPorts = R"({"nodes": [{"kind": "AddNode", "dynamicConnectionPorts": [)";
-    for (size_t i = 0; i <= CanvasDocument::kMaxDynamicPortsPerNode; ++i) manyPorts += std::string(i ? "," : "") + "{}";
+    for (size_t i = 0; i <= CanvasDocument::kMaxDynamicPortsPerNode; ++i)
+        manyPorts += std::string(i ? "," : "") + "{}";
     manyPorts += "]}]}";
     std::string manyConnections = R"({"nodes": [{"kind": "AddNode", "m_sumOutputKnob": {"_connections": [)";
     for (size_t i = 0; i <= CanvasDocument::kMaxConnectionsPerPort; ++i)

@@ -123,7 +123,8 @@ TEST_F(CanvasUpdaterTest, NodesThatCannotCalculateAreReported) {
     canvas.OnNodeChange(x);
     const std::string name = "Graph (ProjectVantor.CardModel.NodeCanvas)";
     ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_EQ(log.Lines()[0].text, name + ": did not complete calculation! 1 nodes block calculation from advancing!");
+    EXPECT_EQ(log.Lines()[0].text,
+              name + ": did not complete calculation! 1 nodes block calculation from advancing!");
     EXPECT_EQ(log.Lines()[1].text, name + ": stuck blocks calculation!");
     EXPECT_EQ(sum->m_sum->GetValue(), 2);
     EXPECT_FALSE(stuck->calculated);
@@ -159,7 +160,8 @@ TEST_F(CanvasUpdaterTest, LoopsOfWaitingNodesEndWithTheWarning) {
         CalculationLog().clear();
         rt::LogCapture log;
         loop.OnNodeChange(a);
-        EXPECT_TRUE(log.HasFragment("Loop (ProjectVantor.CardModel.NodeCanvas): did not complete calculation!"));
+        EXPECT_TRUE(
+            log.HasFragment("Loop (ProjectVantor.CardModel.NodeCanvas): did not complete calculation!"));
         EXPECT_TRUE(CalculationLog().empty());
         EXPECT_LE(static_cast<CanvasUpdater*>(loop.Traversal.get())->workList().size(), 4u);
     }

@@ -56,7 +56,8 @@ TEST_F(NodeGraph, DeclaredPortsComeFirstAndTakeTheirDeclaration) {
 
 TEST_F(NodeGraph, OutputAndConnectedInputsShareOneValueObject) {
     auto* source = Add<AddNode>("source");
-    std::vector<ConstantNode*> sinks = {Add<ConstantNode>("a"), Add<ConstantNode>("b"), Add<ConstantNode>("c")};
+    std::vector<ConstantNode*> sinks = {Add<ConstantNode>("a"), Add<ConstantNode>("b"),
+                                        Add<ConstantNode>("c")};
     for (auto* sink : sinks) Connect(source->m_sumOutputKnob, sink->m_valueInputKnob);
 
     auto first = MakeValue<IntValue>(4);
@@ -159,8 +160,10 @@ TEST_F(NodeGraph, ValidateRepairsBrokenEntriesAndKeepsTheRest) {
     canvas.Validate();
 
     const std::string advice =
-        ". Find the nodes that appear in the inspector but not in the card editor and check that the meta files of "
-        "the scripts for the nodes was not changed by mistake (this usually happen when the guid for the script of "
+        ". Find the nodes that appear in the inspector but not in the card editor and check that the meta "
+        "files of "
+        "the scripts for the nodes was not changed by mistake (this usually happen when the guid for the "
+        "script of "
         "the node and the guid saved in the card asset became different)";
     EXPECT_TRUE(log.Has("NodeCanvas 'Broken' contained 2 broken (null) nodes" + advice));
     EXPECT_TRUE(log.Has("NodeCanvas 'Broken' contained 1 broken (null) groups" + advice));

@@ -20,11 +20,9 @@ TEST(KnobValue, ReadsFallBackFromObjectToPlayToConstant) {
         int32_t expected;
     };
     const Case cases[] = {
-        {3, ObjectHandle(12u, 1u), 7},
-        {3, ObjectHandle(12u, 9u), 7},  // the generation is not part of the key
-        {3, ObjectHandle(13u, 1u), 5},
-        {3, std::nullopt, 5},
-        {4, ObjectHandle(12u, 1u), 1},
+        {3, ObjectHandle(12u, 1u), 7}, {3, ObjectHandle(12u, 9u), 7},  // the generation is not part of the
+                                                                       // key
+        {3, ObjectHandle(13u, 1u), 5}, {3, std::nullopt, 5},          {4, ObjectHandle(12u, 1u), 1},
         {4, std::nullopt, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(value.GetValue(c.play, c.object), c.expected) << c.play;
@@ -100,7 +98,9 @@ protected:
         other = std::make_unique<Node>();
         owner->SetName("owner");
     }
-    ValueConnectionKnob* Input(const char* style) { return owner->AddDynamicPort(style, Direction::In, style); }
+    ValueConnectionKnob* Input(const char* style) {
+        return owner->AddDynamicPort(style, Direction::In, style);
+    }
     // An output of another node carrying value, connected to input.
     void Feed(ValueConnectionKnob* input, std::shared_ptr<ValueObject> value) {
         ValueConnectionKnob* out = other->AddDynamicPort("out", Direction::Out, input->styleID);
@@ -153,8 +153,9 @@ TEST_F(KnobFetch, AreaPassNeedsItsNestedKnobsUnlessTheWholeAreaIsConnected) {
 
     rt::LogCapture log;
     area.PassConstantValue(whole, out, nullptr);
-    EXPECT_TRUE(log.Has(
-        "[AreaValue.PassConstantValue] AdditionalPayload is not provided, can't fetch values from inside the area"));
+    EXPECT_TRUE(
+        log.Has("[AreaValue.PassConstantValue] AdditionalPayload is not provided, can't fetch values from "
+                "inside the area"));
     EXPECT_TRUE(out->IsValueNull());
 
     area.PassConstantValue(whole, out, nested);  // nothing connected: a copy of the unchanged constant
@@ -187,8 +188,9 @@ TEST_F(KnobFetch, ForceFetchNeedsItsNestedKnobsUnlessTheWholeForceIsConnected) {
     ValueConnectionKnob* additional = Input("Vector2");
     rt::LogCapture log;
     EXPECT_FALSE(force.FetchConstantValue(whole, nullptr));
-    EXPECT_TRUE(log.Has(
-        "[ForceValue.FetchConstantValue] AdditionalPayload is not provided, can't fetch values from inside the force"));
+    EXPECT_TRUE(
+        log.Has("[ForceValue.FetchConstantValue] AdditionalPayload is not provided, can't fetch values from "
+                "inside the force"));
 
     const auto* nested = force.GetNestedInputKnobs(intensity, additional);
     EXPECT_FALSE(force.FetchConstantValue(whole, nested));

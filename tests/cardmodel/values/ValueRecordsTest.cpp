@@ -17,7 +17,8 @@ TEST(Area, NullAreas) {
         {Area(AreaShape::RECTANGLE, 0, Vector2(0.001f, 0), Vector2(0, 0)), false},
         {Area(static_cast<AreaShape>(7), 0, Vector2(0, 0), Vector2(0, 0)), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.area.IsNull(), c.isNull) << c.area.m_radius << " " << c.area.m_size.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.area.IsNull(), c.isNull) << c.area.m_radius << " " << c.area.m_size.x;
     EXPECT_EQ(Area().m_areaConstraints, 0);
     EXPECT_FALSE(Area().m_insideOnly);
 }
