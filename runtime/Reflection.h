@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -90,6 +91,15 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 concept Reflectable = requires(T& t, detail::ProbeVisitor& v) { t.Reflect(v); };
 
+// A type with its own JSON form declares
+//   static bool ReadJsonValue(const Json&, T&, JsonReadContext&, std::string_view field);
+//   static Json WriteJsonValue(const T&, JsonWriteContext&);
+template <class T>
+concept CustomJson = requires(const Json& j, T& t, JsonReadContext& rc, JsonWriteContext& wc) {
+    { T::ReadJsonValue(j, t, rc, std::string_view{}) } -> std::same_as<bool>;
+    { T::WriteJsonValue(t, wc) } -> std::same_as<Json>;
+};
+
 // Reads one value; false (and an error in the context) when the JSON value is of the wrong kind.
 template <class T>
 bool ReadValue(const Json& j, T& out, JsonReadContext& c, std::string_view field);
@@ -98,7 +108,9 @@ Json WriteValue(const T& value, JsonWriteContext& c);
 
 template <class T>
 bool ReadValue(const Json& j, T& out, JsonReadContext& c, std::string_view field) {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (CustomJson<T>) {
+        return T::ReadJsonValue(j, out, c, field);
+    } else if constexpr (std::is_same_v<T, bool>) {
         if (j.is_boolean()) return out = j.get<bool>(), true;
         if (j.is_number_integer()) return out = j.get<int64_t>() != 0, true;
         c.Error(field, "expected a boolean");
@@ -247,7 +259,9 @@ bool ReadValue(const Json& j, T& out, JsonReadContext& c, std::string_view field
 
 template <class T>
 Json WriteValue(const T& value, JsonWriteContext& c) {
-    if constexpr (std::is_enum_v<T>) {
+    if constexpr (CustomJson<T>) {
+        return T::WriteJsonValue(value, c);
+    } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>) {
         return value;

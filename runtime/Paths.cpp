@@ -1,0 +1,46 @@
+#include "Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "Log.h"
+
+namespace rt {
+namespace {
+
+std::string& assetsRoot() {
+    static std::string root = [] {
+        if (const char* env = std::getenv("VANTOR_ASSETS")) return std::string(env);
+        return std::string(VANTOR_ASSETS_DIR);
+    }();
+    return root;
+}
+
+std::string& persistentRoot() {
+    static std::string root = [] {
+        if (const char* env = std::getenv("VANTOR_DATA")) return std::string(env);
+        if (const char* home = std::getenv("HOME")) return std::string(home) + "/.local/share/vantor";
+        return std::string("vantor-data");
+    }();
+    return root;
+}
+
+}  // namespace
+
+const std::string& Paths::AssetsRoot() { return assetsRoot(); }
+void Paths::SetAssetsRoot(std::string path) { assetsRoot() = std::move(path); }
+std::string Paths::ResourcesRoot() { return assetsRoot() + "/resources"; }
+std::string Paths::StreamingAssetsPath() { return assetsRoot() + "/streaming"; }
+
+const std::string& Paths::PersistentDataPath() {
+    auto& root = persistentRoot();
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    if (ec) Log::Error("Paths: cannot create " + root + ": " + ec.message());
+    return root;
+}
+
+void Paths::SetPersistentDataPath(std::string path) { persistentRoot() = std::move(path); }
+
+}  // namespace rt

@@ -1,0 +1,176 @@
+#include "Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Log.h"
+#include "Paths.h"
+#include "ScriptableObject.h"
+
+namespace rt {
+namespace {
+
+struct State {
+    std::map<std::string, Ref<Object>, std::less<>> cache;
+    std::vector<std::pair<const TypeInfo*, Resources::Loader>> loaders;
+    std::vector<std::string> loading;  // paths being loaded, to refuse reference cycles
+};
+
+State& state() {
+    static State* s = new State();
+    return *s;
+}
+
+constexpr const char* kExtensions[] = {".json", ".txt", ".tsv", ".bytes", ".xml", ".csv"};
+
+bool SafePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (auto part : std::filesystem::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::string FindFile(std::string_view path) {
+    if (!SafePath(path)) return {};
+    std::error_code ec;
+    std::string base = Paths::ResourcesRoot() + "/" + std::string(path);
+    for (const char* ext : kExtensions) {
+        std::string candidate = base + ext;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+bool ReadFile(const std::string& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+std::string NameOf(std::string_view path) {
+    auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+bool Resources::Exists(std::string_view path) { return !FindFile(path).empty(); }
+
+bool Resources::ReadText(std::string_view path, std::string& out) {
+    std::string file = FindFile(path);
+    return !file.empty() && ReadFile(file, out);
+}
+
+Object* Resources::Load(std::string_view path, const TypeInfo& type) {
+    auto& s = state();
+    if (auto it = s.cache.find(path); it != s.cache.end()) {
+        Object* cached = it->second.Get();
+        if (cached && cached->IsA(type)) return cached;
+        if (cached && !type.IsA(TextAsset::StaticType())) return nullptr;
+        if (!cached) s.cache.erase(it);
+    }
+    std::string file = FindFile(path);
+    if (file.empty()) {
+        Log::Warning(fmt::format("Resources: no resource at \"{}\"", path));
+        return nullptr;
+    }
+    std::string text;
+    if (!ReadFile(file, text)) {
+        Log::Error(fmt::format("Resources: {}: cannot read", file));
+        return nullptr;
+    }
+
+    if (type.IsA(TextAsset::StaticType())) {
+        auto* asset = New<TextAsset>(std::move(text));
+        asset->SetName(NameOf(path));
+        asset->SetAssetPath(std::string(path));
+        if (!s.cache.count(path)) s.cache.emplace(std::string(path), Ref<Object>(asset));
+        return asset;
+    }
+
+    std::string error;
+    auto doc = ParseJson(text, &error);
+    if (!doc || !doc->is_object()) {
+        Log::Error(fmt::format("Resources: {}: {}", file, doc ? "not a JSON object" : error));
+        return nullptr;
+    }
+    for (auto& [loaderType, loader] : s.loaders) {
+        if (!type.IsA(*loaderType)) continue;
+        Object* made = loader(path, *doc);
+        if (made) {
+            made->SetAssetPath(std::string(path));
+            s.cache[std::string(path)] = Ref<Object>(made);
+        }
+        return made;
+    }
+
+    const TypeInfo* actual = &type;
+    if (auto t = doc->find("$type"); t != doc->end()) {
+        actual = t->is_string() ? TypeRegistry::Find(t->get<std::string>()) : nullptr;
+        if (!actual) {
+            Log::Error(fmt::format("Resources: {}: unknown type {}", file, t->dump()));
+            return nullptr;
+        }
+    }
+    if (!actual->IsA(type)) {
+        Log::Error(fmt::format("Resources: {}: {} is not a {}", file, actual->fullName, type.fullName));
+        return nullptr;
+    }
+    if (!actual->create) {
+        Log::Error(fmt::format("Resources: {}: {} cannot be created", file, actual->fullName));
+        return nullptr;
+    }
+    for (auto& p : s.loading) {
+        if (p == path) {
+            Log::Error(fmt::format("Resources: {}: refers back to itself", file));
+            return nullptr;
+        }
+    }
+
+    std::unique_ptr<Object> made(actual->create());
+    made->SetName(NameOf(path));
+    made->SetAssetPath(std::string(path));
+    JsonReadContext context;
+    context.source = file;
+    context.resolveAsset = [](std::string_view ref, const TypeInfo& t) { return Resources::Load(ref, t); };
+    s.loading.emplace_back(path);
+    made->ReadJson(*doc, context);
+    context.ResolveReferences();
+    s.loading.pop_back();
+    for (auto& e : context.errors) Log::Warning("Resources: " + e);
+    Object* raw = ObjectTable::Adopt(std::move(made));
+    s.cache[std::string(path)] = Ref<Object>(raw);
+    if (auto* so = dynamic_cast<ScriptableObject*>(raw)) so->OnEnable();
+    return raw;
+}
+
+void Resources::Unload(std::string_view path) {
+    auto& s = state();
+    auto it = s.cache.find(path);
+    if (it == s.cache.end()) return;
+    Object* o = it->second.Get();
+    s.cache.erase(it);
+    if (o) DestroyImmediate(o);
+}
+
+void Resources::UnloadAll() {
+    auto& s = state();
+    auto cache = std::move(s.cache);
+    s.cache.clear();
+    for (auto& [path, ref] : cache)
+        if (Object* o = ref.Get()) DestroyImmediate(o);
+}
+
+void Resources::RegisterLoader(const TypeInfo& type, Loader loader) {
+    state().loaders.emplace_back(&type, std::move(loader));
+}
+
+}  // namespace rt

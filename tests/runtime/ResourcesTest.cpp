@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "LogCapture.h"
+#include "Paths.h"
+#include "Resources.h"
+#include "ScriptableObject.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Settings : public rt::ScriptableObject {
+    RT_OBJECT(Settings, rt::ScriptableObject, "Tests.Settings")
+public:
+    int m_executionOrder = 0;
+    rt::Ref<Settings> m_next;
+    int enabledCount = 0;
+    void OnEnable() override { ++enabledCount; }
+    template <class V>
+    void Reflect(V& v) {
+        v("m_executionOrder", m_executionOrder);
+        v("m_next", m_next);
+    }
+};
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::TypeRegistry::Register(Settings::StaticType());
+        saved_ = rt::Paths::AssetsRoot();
+        root_ = fs::temp_directory_path() / ("res-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "resources" / "Services");
+        rt::Paths::SetAssetsRoot(root_.string());
+        Write("Services/A.json", R"({"$type": "Tests.Settings", "m_executionOrder": 5, "m_next": "Services/B"})");
+        Write("Services/B.json", R"({"m_executionOrder": -3, "m_unknown": true})");
+        Write("Services/Broken.json", R"({"m_executionOrder": )");
+        Write("Services/Loop.json", R"({"m_next": "Services/Loop"})");
+        Write("Texts/hello.txt", "hello\nworld");
+    }
+    void TearDown() override {
+        rt::Resources::UnloadAll();
+        rt::Paths::SetAssetsRoot(saved_);
+        fs::remove_all(root_);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        fs::create_directories((root_ / "resources" / rel).parent_path());
+        std::ofstream(root_ / "resources" / rel) << text;
+    }
+    std::string saved_;
+    fs::path root_;
+};
+
+TEST_F(ResourcesTest, LoadsDataAssetsWithReferencesOnce) {
+    auto* a = rt::Resources::Load<Settings>("Services/A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->m_executionOrder, 5);
+    EXPECT_EQ(a->GetName(), "A");
+    EXPECT_EQ(a->enabledCount, 1);
+    ASSERT_TRUE(a->m_next);
+    EXPECT_EQ(a->m_next->m_executionOrder, -3);
+    EXPECT_EQ(rt::Resources::Load<Settings>("Services/B"), a->m_next.Get());
+    EXPECT_EQ(rt::Resources::Load<Settings>("Services/A"), a);
+}
+
+TEST_F(ResourcesTest, TextAssets) {
+    auto* t = rt::Resources::Load<rt::TextAsset>("Texts/hello");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text(), "hello\nworld");
+}
+
+TEST_F(ResourcesTest, BadResourcesLogOneLineAndGiveNull) {
+    struct Case {
+        const char* path;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"Services/Missing", "no resource at \"Services/Missing\""},
+        {"Services/Broken", "Broken.json"},
+        {"../outside", "no resource"},
+    };
+    for (const auto& c : cases) {
+        rt::LogCapture log;
+        EXPECT_EQ(rt::Resources::Load<Settings>(c.path), nullptr) << c.path;
+        EXPECT_EQ(log.Lines().size(), 1u) << c.path;
+        EXPECT_TRUE(log.HasFragment(c.fragment)) << c.path;
+    }
+    rt::LogCapture log;
+    auto* loop = rt::Resources::Load<Settings>("Services/Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_FALSE(loop->m_next);
+    EXPECT_TRUE(log.HasFragment("refers back to itself"));
+}
+
+}  // namespace
