@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Log.h"
+#include "engine/debugging/Debug.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void Spreadsheet::Load(std::string_view content) {
         _spreadsheet.push_back(std::move(row));
     }
     if (_spreadsheet.empty()) {
-        rt::Log::Error("[Spreadsheet.Load] The table has no header row");
+        CobbalEngine::Debug::LogError("[Spreadsheet.Load] The table has no header row");
         return;
     }
     const int width = GetNbColumns();
@@ -121,7 +121,7 @@ Spreadsheet Spreadsheet::LoadFile(const std::string& path) {
     Spreadsheet table;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        rt::Log::Error("[Spreadsheet.LoadFile] Cannot read the file " + path);
+        CobbalEngine::Debug::LogError("[Spreadsheet.LoadFile] Cannot read the file " + path);
         return table;
     }
     std::ostringstream text;
@@ -218,8 +218,9 @@ int Spreadsheet::GetArrayIndex(int column, int depth) const {
     std::optional<int32_t> index;
     if (depth >= 0 && part < parts.size()) index = TryParseInt(parts[part]);
     if (!index) {
-        rt::Log::Error("[Spreadsheet.GetArrayIndex] Header " + _spreadsheet[0][column] + " of column " +
-                       _columnsNames[column] + " has no array index at depth " + std::to_string(depth));
+        CobbalEngine::Debug::LogError("[Spreadsheet.GetArrayIndex] Header " + _spreadsheet[0][column] +
+                                      " of column " + _columnsNames[column] +
+                                      " has no array index at depth " + std::to_string(depth));
         return -1;
     }
     return *index;
@@ -283,7 +284,7 @@ std::optional<bool> Spreadsheet::TryParseBool(std::string_view text) {
 int32_t Spreadsheet::ParseInt(int row, int column) const {
     const std::string& cell = GetValue(row, column);
     if (auto value = TryParseInt(cell)) return *value;
-    rt::Log::Error("Integer expected " + Describe(row, column, cell));
+    CobbalEngine::Debug::LogError("Integer expected " + Describe(row, column, cell));
     return 0;
 }
 
@@ -298,14 +299,14 @@ float Spreadsheet::ParseFloat(int row, int column) const {
             if (c == ',') c = '.';
         if (auto value = TryParseFloat(pointed)) return *value;
     }
-    rt::Log::Error("Float expected " + Describe(row, column, cell));
+    CobbalEngine::Debug::LogError("Float expected " + Describe(row, column, cell));
     return 0;
 }
 
 bool Spreadsheet::ParseBool(int row, int column) const {
     const std::string& cell = GetValue(row, column);
     if (auto value = TryParseBool(cell)) return *value;
-    rt::Log::Error("TRUE or FALSE expected " + Describe(row, column, cell));
+    CobbalEngine::Debug::LogError("TRUE or FALSE expected " + Describe(row, column, cell));
     return false;
 }
 

@@ -11,9 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "Log.h"
 #include "content/tables/RecordTypeName.h"
 #include "content/tables/Spreadsheet.h"
+#include "engine/debugging/Debug.h"
 
 namespace spreadsheet_detail {
 
@@ -96,12 +96,13 @@ public:
                 else
                     problem = StoreCell(slots[fieldOfColumn[j]], row[j]);
                 if (problem.empty()) continue;
-                rt::Log::Error("Error: " + problem + " /i: " + std::to_string(i) +
-                               " j: " + std::to_string(j) +
-                               " for variable name : " + (j < width ? names[j] : std::string()));
+                CobbalEngine::Debug::LogError(
+                    "Error: " + problem + " /i: " + std::to_string(i) + " j: " + std::to_string(j) +
+                    " for variable name : " + (j < width ? names[j] : std::string()));
             }
             m_spreadsheetObjectsList.push_back(std::move(record));
         }
-        rt::Log::Info(std::to_string(m_spreadsheetObjectsList.size()) + " " + typeName + " Objects Parsed");
+        CobbalEngine::Debug::Log(std::to_string(m_spreadsheetObjectsList.size()) + " " + typeName +
+                                 " Objects Parsed");
     }
 };

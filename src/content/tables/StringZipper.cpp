@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Log.h"
 #include "StringHash.h"
 #include "content/tables/Base64.h"
+#include "engine/debugging/Debug.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ bool IsAscii(std::string_view text) {
 }
 
 StringZipper::UnzipResult Refuse(StringZipper::UnzipStatus status, const std::string& detail = {}) {
-    rt::Log::Error(std::string("[StringZipper.UnzipString] ") + StringZipper::ToString(status) + detail);
+    CobbalEngine::Debug::LogError(std::string("[StringZipper.UnzipString] ") +
+                                  StringZipper::ToString(status) + detail);
     return {status, {}};
 }
 

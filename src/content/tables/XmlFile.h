@@ -22,10 +22,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "Log.h"
 #include "Reflection.h"
 #include "content/tables/RecordTypeName.h"
 #include "content/tables/XmlDocument.h"
+#include "engine/debugging/Debug.h"
 
 namespace xml_detail {
 
@@ -240,7 +240,7 @@ public:
             xml_detail::Reader(*root, error).Read(*root, *record);
         }
         if (error.empty()) return record;
-        rt::Log::Info("XML File corrupted, try to create a new one (" + error + ")");
+        CobbalEngine::Debug::Log("XML File corrupted, try to create a new one (" + error + ")");
         if (onParseError) onParseError("Parse error: " + error);
         return std::nullopt;
     }
