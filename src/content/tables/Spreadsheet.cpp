@@ -1,5 +1,6 @@
 #include "content/tables/Spreadsheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -94,19 +95,24 @@ void Spreadsheet::Load(std::string_view content) {
         std::string_view line = content.substr(start, end - start);
         start = end + 1;
         if (IsBlank(line)) continue;
-        Row row;
-        std::string cell;
-        for (char c : line) {
-            if (c == '\r') continue;
-            if (c == '\t') {
-                row.push_back(std::move(cell));
-                cell.clear();
-            } else {
-                cell.push_back(c);
-            }
+        std::string withoutCr;
+        if (line.find('\r') != std::string_view::npos) {
+            withoutCr.reserve(line.size());
+            for (char c : line)
+                if (c != '\r') withoutCr.push_back(c);
+            line = withoutCr;
         }
-        row.push_back(std::move(cell));
-        _spreadsheet.push_back(std::move(row));
+        Row& row = _spreadsheet.emplace_back();
+        row.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
+        for (size_t cellStart = 0;;) {
+            size_t tab = line.find('\t', cellStart);
+            if (tab == std::string_view::npos) {
+                row.emplace_back(line.substr(cellStart));
+                break;
+            }
+            row.emplace_back(line.substr(cellStart, tab - cellStart));
+            cellStart = tab + 1;
+        }
     }
     if (_spreadsheet.empty()) {
         CobbalEngine::Debug::LogError("[Spreadsheet.Load] The table has no header row");
