@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "CompressedText.h"
+#include "Packer.h"
+#include "Paths.h"
+#include "ScriptableObject.h"
+#include "TextAsset.h"
+#include "bundles/AssetBundle.h"
+#include "bundles/BundleArchive.h"
+#include "bundles/BundleWebRequest.h"
+#include "web/WebRequest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class SampleConfig : public rt::ScriptableObject {
+    RT_OBJECT(SampleConfig, rt::ScriptableObject, "Samples.SampleConfig")
+public:
+    std::string m_title;
+    int m_level = 0;
+    rt::Ref<SampleConfig> m_parent;
+    template <class V>
+    void Reflect(V& v) {
+        v("m_title", m_title);
+        v("m_level", m_level);
+        v("m_parent", m_parent);
+    }
+};
+
+const std::string kSamples = std::string(VANTOR_ASSETS_DIR) + "/samples/bundles.json";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+template <class R>
+bool Poll(R& r) {
+    auto end = std::chrono::steady_clock::now() + 10s;
+    while (!r.isDone()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+class PackerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::TypeRegistry::Register(SampleConfig::StaticType());
+        dir_ = fs::temp_directory_path() / ("packer-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        savedData_ = rt::Paths::PersistentDataPath();
+        rt::Paths::SetPersistentDataPath((dir_ / "device").string());
+    }
+    void TearDown() override {
+        rt::AssetBundle::UnloadAllAssetBundles(true);
+        rt::ObjectTable::DestroyAll();
+        rt::Paths::SetPersistentDataPath(savedData_);
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+    std::string savedData_;
+};
+
+TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
+    fs::path cdn = dir_ / "cdn";
+    packer::PackResult result = packer::Packer::PackFile(kSamples, cdn.string());
+    ASSERT_TRUE(result.ok()) << result.errors.front();
+    EXPECT_EQ(result.inputs.size(), 5u);
+
+    EXPECT_EQ(ReadFile(cdn / "BundleMapHashcode.txt"), result.hash);
+    EXPECT_EQ(ReadFile(cdn / "BundleMapUncompressed.txt"), result.mapJson);
+    std::string decoded;
+    ASSERT_TRUE(packer::CompressedText::Decode(ReadFile(cdn / "BundleMapCompressed.txt"), decoded));
+    EXPECT_EQ(decoded, result.mapJson);
+
+    auto map = nlohmann::ordered_json::parse(result.mapJson);
+    std::vector<std::string> keys;
+    for (auto it = map.begin(); it != map.end(); ++it) keys.push_back(it.key());
+    const std::vector<std::string> declared = {
+        "ids",      "def",  "frMvtCd", "plHldCd", "cnCd",  "cnFrCd", "defCfOb", "arn",      "ch",
+        "nev",      "ttC1", "ttC2",    "ttC3",    "ttC4",  "ttC5",   "ttO1",    "ttO2",     "ttO3",
+        "ttO4",     "ttO5", "ttH1",    "ttH2",    "ttH3",  "ttH4",   "ttH5",    "chGoP",    "lvlP",
+        "fgP",      "pveP", "anZoP",   "glZoP",   "lsDrP", "bkTiP",  "cdDifTs", "ch1DifTs", "ch2DifTs",
+        "ch3DifTs", "not",  "gv",      "la",      "ui",    "stDt",   "au"};
+    EXPECT_EQ(keys, declared);
+    EXPECT_EQ(map["ids"], nlohmann::json({"sample_shared", "sample_config", "sample_table", "sample_bank"}));
+    EXPECT_EQ(map["defCfOb"], "sample_config");
+    EXPECT_EQ(map["au"], nlohmann::json({"sample_bank"}));
+    EXPECT_EQ(map["frMvtCd"], "");
+    EXPECT_EQ(map["la"], nlohmann::json::array());
+    ASSERT_EQ(map["def"].size(), 4u);
+    for (auto& def : map["def"]) {
+        std::string archive = ReadFile(cdn / def["n"].get<std::string>());
+        EXPECT_EQ(def["c"].get<uint32_t>(), rt::BundleArchive::Crc32(archive));
+        EXPECT_EQ(def["s"].get<int64_t>(), static_cast<int64_t>((archive.size() + 1023) / 1024));
+    }
+    EXPECT_EQ(map["def"][1].dump(), R"({"n":"sampleconfig","c":)" + std::to_string(result.definitions[1].c) +
+                                        R"(,"d":["sampleshared"],"s":1})");
+
+    // Packing the same content again gives the same files, so clients keep what they cached.
+    packer::PackResult again = packer::Packer::PackFile(kSamples, (dir_ / "cdn2").string());
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.hash, result.hash);
+    for (auto& def : result.definitions) EXPECT_EQ(ReadFile(cdn / def.n), ReadFile(dir_ / "cdn2" / def.n));
+}
+
+// The client's path: hash file, compressed map, then every bundle through the cache, over the loopback.
+TEST_F(PackerTest, PackedBundlesDownloadAndLoad) {
+    fs::path cdn = dir_ / "cdn";
+    packer::PackResult result = packer::Packer::PackFile(kSamples, cdn.string());
+    ASSERT_TRUE(result.ok());
+    httplib::Server server;
+    server.set_keep_alive_max_count(1);
+    ASSERT_TRUE(server.set_mount_point("/content/", cdn.string()));
+    int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread thread([&] { server.listen_after_bind(); });
+    for (int i = 0; i < 2000 && !server.is_running(); ++i) std::this_thread::sleep_for(1ms);
+    const std::string root = "http://127.0.0.1:" + std::to_string(port) + "/content/";
+
+    rt::WebRequest hash = rt::WebRequest::Get(root + "BundleMapHashcode.txt");
+    rt::WebRequest compressed = rt::WebRequest::Get(root + "BundleMapCompressed.txt");
+    hash.Send();
+    compressed.Send();
+    ASSERT_TRUE(Poll(hash));
+    ASSERT_TRUE(Poll(compressed));
+    EXPECT_EQ(hash.text(), result.hash);
+    std::string json;
+    ASSERT_TRUE(packer::CompressedText::Decode(compressed.text(), json));
+    auto map = nlohmann::json::parse(json);
+
+    std::map<std::string, rt::AssetBundle*> bundles;
+    for (auto& def : map["def"]) {  // dependencies come first in the samples
+        auto c = def["c"].get<uint32_t>();
+        rt::BundleWebRequest r = rt::BundleWebRequest::Get(root + def["n"].get<std::string>(), c, c);
+        r.Send();
+        ASSERT_TRUE(Poll(r));
+        ASSERT_EQ(r.result(), rt::WebResult::Success) << r.error();
+        bundles[def["n"]] = r.assetBundle();
+    }
+    server.stop();
+    thread.join();
+
+    auto* config = bundles["sampleconfig"]->LoadAsset<SampleConfig>("sample_config");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->m_title, "Sample configuration");
+    ASSERT_TRUE(config->m_parent);
+    EXPECT_EQ(config->m_parent->m_title, "Shared settings");
+    auto* table = bundles["sampletables"]->LoadAsset<rt::TextAsset>("sample_table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(), "card\tcost\nfire\t3\nwater\t2\n");
+    auto* bank = bundles["sampleaudio"]->LoadAsset<rt::TextAsset>("sample_bank");
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->bytes().substr(0, 4), "BKHD");
+
+    rt::Ref<SampleConfig> loaded(config);
+    bundles["sampleconfig"]->Unload(true);
+    EXPECT_FALSE(loaded);
+}
+
+TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
+    fs::create_directories(dir_ / "in");
+    std::ofstream(dir_ / "in" / "a.json") << R"({"m_level": 1})";
+    std::ofstream(dir_ / "in" / "b.json") << R"({"m_level": 2})";
+    std::ofstream(dir_ / "in" / "bad.json") << R"({"m_level": )";
+    const std::string path = (dir_ / "in" / "bundles.json").string();
+    struct Case {
+        const char* description;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}, {"name": "b", "assets": {"a": "b.json"}}]})",
+         R"(asset id "a" is held by bundles "a" and "b")"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}, "dependencies": ["ghost"]}]})",
+         R"(bundle "a" depends on "ghost", which is not described)"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "map": {"gv": "ghost"}})",
+         R"(map member "gv" names "ghost", which no bundle holds)"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "map": {"nev": ["ghost"]}})",
+         R"(map member "nev" names "ghost", which no bundle is called)"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "map": {"arn": ["a"]}})",
+         R"(map member "arn": "a" must begin with its index and "_")"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "map": {"ttC2": ["a"]}})",
+         "tutorial collection 2 follows an empty one and would be ignored"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "map": {"ids": []}})",
+         R"(map member "ids" is not a bundle-map member ("ids" and "def" are written by the packer))"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "missing.json"}}]})",
+         "bundle \"a\": cannot read " + (dir_ / "in" / "missing.json").string()},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "bad.json"}}]})",
+         "bundle \"a\": " + (dir_ / "in" / "bad.json").string() + " is not valid JSON"},
+        {R"({"bundles": [{"name": "../a", "assets": {"a": "a.json"}}]})",
+         R"(bundle "../a": not a valid bundle name)"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json", "b": "b.json"}}]})",
+         R"(bundle "a": holds several assets: "id" must say which one the map names)"},
+        {R"({"bundles": []})", R"("bundles" must be a list of bundles)"},
+    };
+    for (auto& c : cases) {
+        std::ofstream(path, std::ios::trunc) << c.description;
+        packer::PackResult result = packer::Packer::PackFile(path, (dir_ / "out").string());
+        ASSERT_FALSE(result.ok()) << c.description;
+        EXPECT_EQ(result.errors.front(), path + ": " + c.error) << c.description;
+        EXPECT_FALSE(fs::exists(dir_ / "out")) << c.description;
+    }
+}
+
+TEST(CompressedTextTest, MatchesTheClientsForm) {
+    std::string bytes;
+    ASSERT_TRUE(packer::CompressedText::Base64Decode(packer::CompressedText::Encode(""), bytes));
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\0\0\0\0BZh9", 8));
+    ASSERT_TRUE(
+        packer::CompressedText::Base64Decode(packer::CompressedText::Encode(std::string(300, 'a')), bytes));
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x2C\x01\x00\x00", 4));
+
+    for (const std::string& text :
+         {std::string(), std::string("caf\xC3\xA9 \xF0\x9F\x83\x8F"), std::string(2'000'000, 'x') + "end"}) {
+        std::string back;
+        ASSERT_TRUE(packer::CompressedText::Decode(packer::CompressedText::Encode(text), back));
+        EXPECT_EQ(back, text);
+    }
+    std::string out;
+    EXPECT_FALSE(packer::CompressedText::Decode("not base64!", out));
+    EXPECT_FALSE(
+        packer::CompressedText::Decode(packer::CompressedText::Base64Encode("\x05\0\0\0BZh9junk"), out));
+    EXPECT_EQ(packer::CompressedText::Base64Encode("foobar"), "Zm9vYmFy");
+    EXPECT_EQ(packer::CompressedText::Base64Encode("fo"), "Zm8=");
+}
+
+}  // namespace
