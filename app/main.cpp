@@ -1,10 +1,14 @@
 // The client executable: parses its command line and runs the application's frame loop.
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
+#include "Application.h"
 #include "Log.h"
+#include "SceneManager.h"
 
 namespace {
 
@@ -34,6 +38,8 @@ bool Parse(int argc, char** argv, Options& out) {
     return true;
 }
 
+extern "C" void OnStopSignal(int) { rt::Application::Quit(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +48,17 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    rt::Application::Options appOptions;
+    appOptions.clock = std::make_unique<rt::SystemClock>();
+    rt::Application app(std::move(appOptions));
     rt::Log::Info("vantor: booting headless");
-    return 0;
+    // The first scene of the build list is the boot scene.
+    if (!rt::SceneManager::LoadScene(0)) {
+        rt::Log::Error("vantor: the boot scene could not be loaded");
+        return 1;
+    }
+    return app.Run(options.frames);
 }

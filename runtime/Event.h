@@ -45,8 +45,9 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() : state_(std::make_shared<State>()) {}
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    // A copy (of an object that owns an event) starts with no subscribers; assignment keeps them.
+    Event(const Event&) : Event() {}
+    Event& operator=(const Event&) { return *this; }
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         uint64_t id = ++state_->nextId;

@@ -40,6 +40,13 @@ Object& Object::operator=(const Object& other) {
 
 Object::~Object() { cell_->object = nullptr; }
 
+Object* Object::InstantiateCopy() const {
+    Object* copy = CloneRaw();
+    if (!copy) return nullptr;
+    copy->SetName(GetName() + "(Clone)");
+    return ObjectTable::Adopt(std::unique_ptr<Object>(copy));
+}
+
 Object* ObjectTable::Adopt(std::unique_ptr<Object> object) {
     Object* raw = object.get();
     if (raw) table().owned.emplace(raw, std::move(object));
@@ -47,13 +54,13 @@ Object* ObjectTable::Adopt(std::unique_ptr<Object> object) {
 }
 
 void ObjectTable::Destroy(Object* object) {
-    if (!IsAlive(object) || object->destroyPending_) return;
+    if (!IsAlive(object) || object->destroyPending_ || object->RefusesDestroy()) return;
     object->destroyPending_ = true;
     table().pending.emplace_back(object);
 }
 
 void ObjectTable::DestroyImmediate(Object* object) {
-    if (!IsAlive(object) || object->destroyed_) return;
+    if (!IsAlive(object) || object->destroyed_ || object->RefusesDestroy()) return;
     object->destroyed_ = true;
     try {
         object->OnBeforeDestroy();
@@ -81,12 +88,20 @@ void ObjectTable::FlushDestroyed() {
 
 void ObjectTable::DestroyAll() {
     auto& t = table();
-    while (!t.owned.empty()) {
-        Object* first = t.owned.begin()->first;
-        DestroyImmediate(first);
-        // An owned object that was already marked destroyed but is still present: drop it.
-        if (auto it = t.owned.find(first); it != t.owned.end()) t.owned.erase(it);
+    // An object may refuse destruction while its owner lives (a scene object's transform) and goes with
+    // the owner instead, so a pass over a snapshot can leave some; a few passes clear any hierarchy.
+    for (int pass = 0; pass < 4 && !t.owned.empty(); ++pass) {
+        std::vector<Ref<Object>> all;
+        all.reserve(t.owned.size());
+        for (auto& entry : t.owned) all.emplace_back(entry.first);
+        for (auto& ref : all)
+            if (Object* o = ref.Get()) DestroyImmediate(o);
     }
+    // Whatever is left (marked destroyed while still held, or refusing): drop it without callbacks.
+    auto rest = std::move(t.owned);
+    t.owned.clear();
+    for (auto& entry : rest) entry.first->cell_->object = nullptr;
+    rest.clear();
     t.pending.clear();
 }
 

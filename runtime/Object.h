@@ -65,10 +65,24 @@ public:
     virtual void WriteJson(Json& json, JsonWriteContext& context) const {}
     // A field-for-field copy with a new identity, owned by the caller; null for abstract types.
     virtual Object* CloneRaw() const { return new Object(*this); }
+    // What rt::Instantiate makes of this object: a copy owned by the object table, or null. Scene objects
+    // override it to clone their whole hierarchy.
+    virtual Object* InstantiateCopy() const;
+    // The objects this one is made of (a scene object's components), for resolving a reference of a type
+    // that the object itself is not; null past the end.
+    virtual Object* GetSubObject(size_t index) const { return nullptr; }
+
+    // Compile-time facts stored in TypeInfo::traits; a base class hides this to describe its subclasses.
+    template <class T>
+    static constexpr uint32_t RtTypeTraits() {
+        return 0;
+    }
 
 protected:
     // Runs once, just before the object is destroyed (DestroyImmediate or the deferred flush).
     virtual void OnBeforeDestroy() {}
+    // True (after logging why) for an object that may not be destroyed on its own right now.
+    virtual bool RefusesDestroy() const { return false; }
 
 private:
     friend class ObjectTable;
@@ -144,14 +158,12 @@ inline void DestroyImmediate(Object* object) { ObjectTable::DestroyImmediate(obj
 // True when the pointer is null or names an object that was destroyed (the engine's "== null").
 inline bool IsAlive(const Object* object) { return object && object->Cell() && object->Cell()->object; }
 
-// A copy of a data asset or other non-scene object, named "<name>(Clone)" and owned by the table.
+// A copy named "<name>(Clone)" and owned by the table: a data asset's fields, or a scene object's whole
+// hierarchy (placed in the active scene and woken; for a component, the same component of the copy).
 template <class T>
 T* Instantiate(const T* original) {
     if (!original) return nullptr;
-    Object* copy = original->CloneRaw();
-    if (!copy) return nullptr;
-    copy->SetName(original->GetName() + "(Clone)");
-    return static_cast<T*>(ObjectTable::Adopt(std::unique_ptr<Object>(copy)));
+    return static_cast<T*>(original->InstantiateCopy());
 }
 
 namespace detail {
@@ -178,8 +190,11 @@ Object* CloneOf(const T& self) {
 public:                                                                                                   \
     using Super = Base;                                                                                   \
     static const ::rt::TypeInfo& StaticType() {                                                           \
-        static const ::rt::TypeInfo type =                                                                \
-            ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>);            \
+        static const ::rt::TypeInfo type = [] {                                                           \
+            auto t = ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>);   \
+            t.traits = Class::template RtTypeTraits<Class>();                                             \
+            return t;                                                                                     \
+        }();                                                                                              \
         return type;                                                                                      \
     }                                                                                                     \
     const ::rt::TypeInfo& GetType() const override { return StaticType(); }                               \

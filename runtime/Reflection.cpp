@@ -20,7 +20,7 @@ void JsonReadContext::ResolveReferences() {
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors, and numbers out of range (406)
         if (error) *error = e.what();
         return std::nullopt;
     }

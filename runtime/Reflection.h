@@ -36,6 +36,8 @@ struct JsonReadContext {
     // Objects of this document by their "$id", and reference fix-ups run once the whole document is read.
     std::unordered_map<int64_t, Object*> localObjects;
     std::vector<std::function<void()>> fixups;
+    // Objects outside the document that {"$ext": index} names (set when cloning; see JsonWriteContext).
+    const std::vector<const Object*>* externals = nullptr;
 
     void Error(std::string_view field, std::string_view what);
     // Runs the pending fix-ups; call once after reading a document with local references.
@@ -45,7 +47,24 @@ struct JsonReadContext {
 struct JsonWriteContext {
     // Local ids of objects written in this document; a reference to one of them is written as {"$ref": id}.
     std::unordered_map<const Object*, int64_t> localIds;
+    // When set (cloning), a reference to any other object is written as {"$ext": index} into this list, so
+    // that the copy refers to the very same object rather than to an asset path or to nothing.
+    std::vector<const Object*>* externals = nullptr;
 };
+
+namespace detail {
+// The object itself when it is a T, else the first of its sub-objects (a scene object's components) that is.
+template <class T>
+T* ResolveAs(Object* found) {
+    if (!found) return nullptr;
+    if (T* t = dynamic_cast<T*>(found)) return t;
+    for (size_t i = 0;; ++i) {
+        Object* part = found->GetSubObject(i);
+        if (!part) return nullptr;
+        if (T* t = dynamic_cast<T*>(part)) return t;
+    }
+}
+}  // namespace detail
 
 template <class T>
 void ReadFields(T& record, const Json& json, JsonReadContext& context);
@@ -201,7 +220,16 @@ bool ReadValue(const Json& j, T& out, JsonReadContext& c, std::string_view field
                 c.Error(field, "no asset " + j.get<std::string>());
                 return false;
             }
-            out.Reset(dynamic_cast<Target*>(found));
+            out.Reset(detail::ResolveAs<Target>(found));
+            return true;
+        }
+        if (j.is_object() && j.contains("$ext") && j["$ext"].is_number_unsigned()) {
+            uint64_t index = j["$ext"].get<uint64_t>();
+            if (!c.externals || index >= c.externals->size()) {
+                c.Error(field, "no external object " + std::to_string(index));
+                return false;
+            }
+            out.Reset(detail::ResolveAs<Target>(const_cast<Object*>((*c.externals)[index])));
             return true;
         }
         if (j.is_object() && j.contains("$ref") && j["$ref"].is_number_integer()) {
@@ -214,7 +242,7 @@ bool ReadValue(const Json& j, T& out, JsonReadContext& c, std::string_view field
                     c.Error(name, "no object with $id " + std::to_string(id));
                     return;
                 }
-                slot->Reset(dynamic_cast<Target*>(it->second));
+                slot->Reset(detail::ResolveAs<Target>(it->second));
             });
             return true;
         }
@@ -284,6 +312,10 @@ Json WriteValue(const T& value, JsonWriteContext& c) {
         else
             object = dynamic_cast<const Object*>(target);
         if (auto it = c.localIds.find(object); it != c.localIds.end()) return Json{{"$ref", it->second}};
+        if (c.externals) {
+            c.externals->push_back(object);
+            return Json{{"$ext", c.externals->size() - 1}};
+        }
         if (!object->GetAssetPath().empty()) return object->GetAssetPath();
         return Json();
     } else if constexpr (detail::IsUniquePtr<T>::value) {

@@ -18,6 +18,9 @@ struct TypeInfo {
     int32_t hash = 0;           // StringHash(fullName)
     const TypeInfo* base = nullptr;
     Object* (*create)() = nullptr;  // null for abstract types; the caller owns the result
+    // Facts about the class that its bases compute at compile time (for components: which engine
+    // callbacks it overrides); 0 for plain objects.
+    uint32_t traits = 0;
 
     bool IsA(const TypeInfo& other) const {
         for (const TypeInfo* t = this; t; t = t->base)

@@ -97,6 +97,7 @@ TEST(Reflection, MalformedTextIsRefused) {
     std::string error;
     EXPECT_FALSE(rt::ParseJson("{\"a\": ", &error));
     EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(rt::ParseJson("[222222E2222222]"));  // a number out of range is refused, not thrown
 }
 
 TEST(Reflection, PolymorphicRecordsAndLocalReferences) {

@@ -1,0 +1,138 @@
+#include "Application.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "CoroutineRunner.h"
+#include "Object.h"
+#include "PlayerLoop.h"
+#include "Prefab.h"
+#include "RuntimeTypes.h"
+#include "SceneManager.h"
+#include "Time.h"
+
+namespace rt {
+namespace {
+
+Application* g_current = nullptr;
+std::atomic<bool> g_quitRequested{false};
+
+Event<>& QuittingEvent() {
+    static auto* event = new Event<>();
+    return *event;
+}
+
+}  // namespace
+
+Application::Application() : Application(Options{}) {}
+
+Application::Application(Options options)
+    : clock_(options.clock ? std::move(options.clock) : std::make_unique<ManualClock>()),
+      platform_(options.platform) {
+    if (g_current) throw std::logic_error("only one rt::Application may exist at a time");
+    RegisterRuntimeTypes();
+    g_current = this;
+    g_quitRequested = false;
+    ResetEngine();
+    lastFrameTime_ = clock_->RealtimeSinceStartup();
+}
+
+Application::~Application() {
+    Shutdown();
+    g_current = nullptr;
+}
+
+Application* Application::Current() { return g_current; }
+
+ManualClock* Application::GetManualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
+
+void Application::ResetEngine() {
+    SceneManager::Reset();
+    Prefab::UnloadAll();
+    ObjectTable::FlushDestroyed();
+    PlayerLoop::Reset();
+    CoroutineRunner::Reset();
+    Time::Reset();
+}
+
+void Application::Step(float deltaSeconds) {
+    if (shutDown_ || inFrame_) return;
+    inFrame_ = true;
+    clock_->OnFrame(deltaSeconds > 0 ? deltaSeconds : 0);
+    int fixedSteps = Time::BeginFrame(deltaSeconds);
+    SceneManager::AdvanceOperations();
+    PlayerLoop::RunStarts();
+    for (int i = 0; i < fixedSteps; ++i) {
+        Time::BeginFixedStep();
+        PlayerLoop::RunFixedUpdate();
+        CoroutineRunner::Run(CoroutineRunner::Phase::FixedUpdate);
+    }
+    Time::EndFixedSteps();
+    PlayerLoop::RunUpdate();
+    CoroutineRunner::Run(CoroutineRunner::Phase::Frame);
+    PlayerLoop::RunLateUpdate();
+    CoroutineRunner::Run(CoroutineRunner::Phase::EndOfFrame);
+    ObjectTable::FlushDestroyed();
+    inFrame_ = false;
+}
+
+int Application::Run(long maxFrames) {
+    using namespace std::chrono;
+    auto next = steady_clock::now();
+    for (long frame = 0; !g_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        double now = clock_->RealtimeSinceStartup();
+        Step(static_cast<float>(now - lastFrameTime_));
+        lastFrameTime_ = now;
+        int fps = targetFrameRate_ > 0 ? targetFrameRate_ : 60;
+        next += duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
+        auto current = steady_clock::now();
+        if (next > current)
+            std::this_thread::sleep_until(next);
+        else
+            next = current;  // late: do not try to catch up
+    }
+    Shutdown();
+    return 0;
+}
+
+void Application::Shutdown() {
+    if (shutDown_) return;
+    PlayerLoop::SendQuit();
+    QuittingEvent().Invoke();
+    shutDown_ = true;
+    ObjectTable::FlushDestroyed();
+    ResetEngine();
+}
+
+void Application::Quit() { g_quitRequested = true; }
+bool Application::IsQuitRequested() { return g_quitRequested; }
+bool Application::IsPlaying() { return g_current && !g_current->shutDown_; }
+bool Application::IsInFrame() { return g_current && g_current->inFrame_; }
+RuntimePlatform Application::GetPlatform() { return g_current ? g_current->platform_ : RuntimePlatform::Android; }
+
+void Application::SetFocus(bool hasFocus) {
+    if (!g_current || g_current->focused_ == hasFocus) return;
+    g_current->focused_ = hasFocus;
+    PlayerLoop::SendFocus(hasFocus);
+}
+
+bool Application::IsFocused() { return !g_current || g_current->focused_; }
+
+void Application::SetPaused(bool paused) {
+    if (!g_current || g_current->paused_ == paused) return;
+    g_current->paused_ = paused;
+    PlayerLoop::SendPause(paused);
+}
+
+bool Application::IsPaused() { return g_current && g_current->paused_; }
+
+int Application::GetTargetFrameRate() { return g_current ? g_current->targetFrameRate_ : -1; }
+
+void Application::SetTargetFrameRate(int fps) {
+    if (g_current) g_current->targetFrameRate_ = fps > 0 ? fps : -1;
+}
+
+Event<>& Application::Quitting() { return QuittingEvent(); }
+
+}  // namespace rt

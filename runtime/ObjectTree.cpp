@@ -1,0 +1,188 @@
+#include "ObjectTree.h"
+
+#include <fmt/format.h>
+
+#include "GameObject.h"
+#include "Log.h"
+#include "PlayerLoop.h"
+#include "Prefab.h"
+#include "SceneManager.h"
+#include "Transform.h"
+
+namespace rt {
+namespace {
+
+constexpr int kMaxDepth = 256;
+
+ObjectTree::AssetResolver& Resolver() {
+    static auto* resolver = new ObjectTree::AssetResolver();
+    return *resolver;
+}
+
+void RegisterId(const Json& node, Object* object, JsonReadContext& c) {
+    auto id = node.find("$id");
+    if (id == node.end()) return;
+    if (!id->is_number_integer()) {
+        c.Error("$id", "expected an integer");
+        return;
+    }
+    if (!c.localObjects.emplace(id->get<int64_t>(), object).second)
+        c.Error("$id", fmt::format("{} used twice", id->get<int64_t>()));
+}
+
+}  // namespace
+
+struct ObjectTreeAccess {
+    static GameObject* NewTemplate(std::string name) {
+        return static_cast<GameObject*>(ObjectTable::Adopt(
+            std::unique_ptr<Object>(new GameObject(GameObject::DetachedTag{}, std::move(name)))));
+    }
+
+    static void ReadComponents(GameObject* go, const Json& list, JsonReadContext& c) {
+        if (!list.is_array()) {
+            c.Error("components", "expected a list");
+            return;
+        }
+        for (const Json& entry : list) {
+            const Json* typeName = nullptr;
+            if (entry.is_object())
+                if (auto it = entry.find("$type"); it != entry.end() && it->is_string()) typeName = &*it;
+            if (!typeName) {
+                c.Error("components", "an entry without a \"$type\" text");
+                continue;
+            }
+            const TypeInfo* type = TypeRegistry::Find(typeName->get<std::string>());
+            if (!type || !type->IsA(Component::StaticType()) || !type->create) {
+                c.Error("components", "unknown component type " + typeName->get<std::string>());
+                continue;
+            }
+            Component* component = go->AddComponent(*type);
+            if (!component) continue;
+            component->ReadJson(entry, c);
+            RegisterId(entry, component, c);
+        }
+    }
+
+    static GameObject* Read(const Json& node, JsonReadContext& c, int depth) {
+        if (!node.is_object()) {
+            c.Error("object", "expected an object");
+            return nullptr;
+        }
+        std::string name = "GameObject";
+        bool active = true;
+        std::string tag = "Untagged";
+        int layer = 0;
+        if (auto it = node.find("name"); it != node.end()) ReadValue(*it, name, c, "name");
+        if (auto it = node.find("active"); it != node.end()) ReadValue(*it, active, c, "active");
+        if (auto it = node.find("tag"); it != node.end()) ReadValue(*it, tag, c, "tag");
+        if (auto it = node.find("layer"); it != node.end() && ReadValue(*it, layer, c, "layer") &&
+                                          (layer < 0 || layer > 31)) {
+            c.Error("layer", "outside 0 to 31");
+            layer = 0;
+        }
+        GameObject* go = NewTemplate(std::move(name));
+        go->activeSelf_ = active;
+        go->tag_ = std::move(tag);
+        go->layer_ = layer;
+        RegisterId(node, go, c);
+        if (auto it = node.find("components"); it != node.end()) ReadComponents(go, *it, c);
+        auto children = node.find("children");
+        if (children == node.end()) return go;
+        if (!children->is_array()) {
+            c.Error("children", "expected a list");
+            return go;
+        }
+        if (depth + 1 >= kMaxDepth) {
+            c.Error("children", "hierarchy deeper than 256; the rest is left out");
+            return go;
+        }
+        for (const Json& childNode : *children)
+            if (GameObject* child = Read(childNode, c, depth + 1)) child->GetTransform()->LinkUnder(go->GetTransform());
+        return go;
+    }
+
+    static Json Write(const GameObject& go, JsonWriteContext& c) {
+        Json o = Json::object();
+        o["name"] = go.GetName();
+        o["active"] = go.activeSelf_;
+        o["tag"] = go.tag_;
+        o["layer"] = go.layer_;
+        if (auto it = c.localIds.find(&go); it != c.localIds.end()) o["$id"] = it->second;
+        Json components = Json::array();
+        for (Component* component : go.components_) {
+            Json entry = Json::object();
+            entry["$type"] = component->GetType().fullName;
+            if (auto it = c.localIds.find(component); it != c.localIds.end()) entry["$id"] = it->second;
+            component->WriteJson(entry, c);
+            components.push_back(std::move(entry));
+        }
+        o["components"] = std::move(components);
+        Transform* t = go.GetTransform();
+        if (t && t->GetChildCount() > 0) {
+            Json children = Json::array();
+            for (int i = 0; i < t->GetChildCount(); ++i) children.push_back(Write(*t->GetChild(i)->GetGameObject(), c));
+            o["children"] = std::move(children);
+        }
+        return o;
+    }
+};
+
+GameObject* ObjectTree::Read(const Json& node, JsonReadContext& context) {
+    if (!context.resolveAsset) context.resolveAsset = &ObjectTree::ResolveAsset;
+    return ObjectTreeAccess::Read(node, context, 0);
+}
+
+Json ObjectTree::Write(const GameObject& root, JsonWriteContext& context) { return ObjectTreeAccess::Write(root, context); }
+
+GameObject* ObjectTree::Clone(const GameObject& original) {
+    JsonWriteContext out;
+    std::vector<const Object*> externals;
+    out.externals = &externals;
+    int64_t next = 0;
+    detail::VisitHierarchy(&original, true, [&](GameObject* go) {
+        out.localIds[go] = ++next;
+        for (size_t i = 0; i < go->GetComponentCount(); ++i) out.localIds[go->GetComponentAt(i)] = ++next;
+        return true;
+    });
+    Json document = Write(original, out);
+    JsonReadContext in;
+    in.source = original.GetName();
+    in.externals = &externals;
+    GameObject* copy = Read(document, in);
+    in.ResolveReferences();
+    for (const auto& error : in.errors) Log::Warning("Instantiate: " + error);
+    return copy;
+}
+
+void ObjectTree::Place(GameObject* root, Transform* parent) {
+    if (parent) {
+        root->SetSceneRecursive(parent->GetGameObject()->scene_);
+        root->GetTransform()->LinkUnder(parent);
+    } else {
+        PlaceInScene(root, SceneManager::ActiveHandle());
+    }
+}
+
+void ObjectTree::PlaceInScene(GameObject* root, int sceneHandle) {
+    root->SetSceneRecursive(sceneHandle);
+    root->GetTransform()->LinkUnder(nullptr);
+}
+
+void ObjectTree::Activate(GameObject* const* roots, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        Transform* parent = roots[i]->GetTransform()->GetParent();
+        roots[i]->UpdateActiveInHierarchy(parent ? parent->GetGameObject()->IsActiveInHierarchy() : true);
+    }
+    PlayerLoop::RefreshTrees(roots, count);
+}
+
+void ObjectTree::SetAssetResolver(AssetResolver resolver) { Resolver() = std::move(resolver); }
+
+Object* ObjectTree::ResolveAsset(std::string_view path, const TypeInfo& type) {
+    if (auto& custom = Resolver()) return custom(path, type);
+    if (&type == &Object::StaticType() || type.IsA(GameObject::StaticType()) || type.IsA(Component::StaticType()))
+        return Prefab::Load(path);
+    return nullptr;
+}
+
+}  // namespace rt

@@ -1,0 +1,35 @@
+#include "EngineCoreRegistration.h"
+
+#include <mutex>
+
+#include "ExecutionOrder.h"
+#include "BootManager.h"
+#include "Global.h"
+#include "NullContextManager.h"
+#include "InitializeService.h"
+#include "ServicesManager.h"
+#include "SingletonManager.h"
+#include "TypeInfo.h"
+
+namespace CobbalEngine::Core {
+
+void RegisterEngineCoreTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        rt::TypeRegistry::Register(BaseScriptableService::StaticType());
+        rt::TypeRegistry::Register(BaseScriptableSingleton::StaticType());
+        rt::TypeRegistry::Register(NamedMonoBehaviour::StaticType());
+        rt::TypeRegistry::Register(ServicesManager::StaticType());
+        rt::TypeRegistry::Register(SingletonManager::StaticType());
+        rt::TypeRegistry::Register(InitializeService::StaticType());
+        rt::TypeRegistry::Register(Global::StaticType());
+        rt::TypeRegistry::Register(BootManager::StaticType());
+        rt::TypeRegistry::Register(NullContextManager::StaticType());
+        // The managers run before the scene's own components each frame.
+        rt::ExecutionOrder::Set<SingletonManager>(-200);
+        rt::ExecutionOrder::Set<ServicesManager>(-100);
+        Global::RegisterResolveInstance();
+    });
+}
+
+}  // namespace CobbalEngine::Core
