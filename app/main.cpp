@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Application.h"
+#include "ClientRegistration.h"
 #include "Log.h"
 #include "SceneManager.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    ProjectVantor::RegisterClientTypes();
     rt::Application::Options appOptions;
     appOptions.clock = std::make_unique<rt::SystemClock>();
     rt::Application app(std::move(appOptions));

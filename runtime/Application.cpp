@@ -1,5 +1,12 @@
 #include "Application.h"
 
+#include "animation/Animation.h"
+#include "animation/Animator.h"
+#include "audio/AudioEngine.h"
+#include "input/Input.h"
+#include "skeleton/SkeletonInstance.h"
+#include "tween/TweenManager.h"
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -54,6 +61,9 @@ void Application::ResetEngine() {
     PlayerLoop::Reset();
     CoroutineRunner::Reset();
     Time::Reset();
+    TweenManager::Main().KillAll();
+    Input::Reset();
+    AudioEngine::Reset();
 }
 
 void Application::Step(float deltaSeconds) {
@@ -61,17 +71,27 @@ void Application::Step(float deltaSeconds) {
     inFrame_ = true;
     clock_->OnFrame(deltaSeconds > 0 ? deltaSeconds : 0);
     int fixedSteps = Time::BeginFrame(deltaSeconds);
+    Input::BeginFrame();
     SceneManager::AdvanceOperations();
     PlayerLoop::RunStarts();
     for (int i = 0; i < fixedSteps; ++i) {
         Time::BeginFixedStep();
         PlayerLoop::RunFixedUpdate();
         CoroutineRunner::Run(CoroutineRunner::Phase::FixedUpdate);
+        TweenManager::Main().FixedUpdate(Time::GetFixedDeltaTime(), Time::GetFixedDeltaTime());
     }
     Time::EndFixedSteps();
     PlayerLoop::RunUpdate();
     CoroutineRunner::Run(CoroutineRunner::Phase::Frame);
+    const float scaled = Time::GetDeltaTime();
+    const float unscaled = Time::GetUnscaledDeltaTime();
+    TweenManager::Main().Update(scaled, unscaled);
+    Animator::UpdateAll(scaled, unscaled);
+    Animation::UpdateAll(scaled);
+    // After the animators, so skeletons they drive see this frame's states.
+    SkeletonInstance::UpdateAll(scaled, unscaled);
     PlayerLoop::RunLateUpdate();
+    TweenManager::Main().LateUpdate(scaled, unscaled);
     CoroutineRunner::Run(CoroutineRunner::Phase::EndOfFrame);
     ObjectTable::FlushDestroyed();
     inFrame_ = false;

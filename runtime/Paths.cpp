@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "Log.h"
+#include "ResourceFolder.h"
 
 namespace rt {
 namespace {
@@ -29,8 +30,11 @@ std::string& persistentRoot() {
 }  // namespace
 
 const std::string& Paths::AssetsRoot() { return assetsRoot(); }
-void Paths::SetAssetsRoot(std::string path) { assetsRoot() = std::move(path); }
-std::string Paths::ResourcesRoot() { return assetsRoot() + "/resources"; }
+void Paths::SetAssetsRoot(std::string path) {
+    assetsRoot() = std::move(path);
+    ResourceFolder::SetRoot(std::filesystem::path(assetsRoot()) / "resources");
+}
+std::string Paths::ResourcesRoot() { return ResourceFolder::GetRoot().string(); }
 std::string Paths::StreamingAssetsPath() { return assetsRoot() + "/streaming"; }
 
 const std::string& Paths::PersistentDataPath() {

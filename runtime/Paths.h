@@ -11,7 +11,7 @@ public:
     // The folder holding resources/ (shipped data assets, text assets, scenes and prefabs).
     static const std::string& AssetsRoot();
     static void SetAssetsRoot(std::string path);
-    // assets/resources
+    // The resources folder: <assets root>/resources unless ResourceFolder was pointed elsewhere.
     static std::string ResourcesRoot();
     // Writable per-user folder (key-value store, downloaded bundles, log file). Created on first use.
     static const std::string& PersistentDataPath();

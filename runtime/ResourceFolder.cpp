@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "Paths.h"
 #include "Reflection.h"
 
 namespace rt {
@@ -12,7 +13,7 @@ constexpr size_t kMaxPathBytes = 512;
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 std::filesystem::path& Root() {
-    static auto* root = new std::filesystem::path(std::filesystem::path(VANTOR_ASSETS_DIR) / "resources");
+    static auto* root = new std::filesystem::path(std::filesystem::path(Paths::AssetsRoot()) / "resources");
     return *root;
 }
 

@@ -10,6 +10,7 @@
 
 #include "Log.h"
 #include "Paths.h"
+#include "ResourceFolder.h"
 #include "ScriptableObject.h"
 
 namespace rt {
@@ -28,20 +29,12 @@ State& state() {
 
 constexpr const char* kExtensions[] = {".json", ".txt", ".tsv", ".bytes", ".xml", ".csv"};
 
-bool SafePath(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
-    for (auto part : std::filesystem::path(path))
-        if (part == "..") return false;
-    return true;
-}
-
 std::string FindFile(std::string_view path) {
-    if (!SafePath(path)) return {};
     std::error_code ec;
-    std::string base = Paths::ResourcesRoot() + "/" + std::string(path);
     for (const char* ext : kExtensions) {
-        std::string candidate = base + ext;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        auto candidate = ResourceFolder::Resolve(path, ext);
+        if (!candidate) return {};  // a path that may not leave the resources folder
+        if (std::filesystem::is_regular_file(*candidate, ec)) return candidate->string();
     }
     return {};
 }

@@ -1,7 +1,12 @@
 #include "RuntimeTypes.h"
 
 #include "GameObject.h"
+#include "animation/AnimationTypes.h"
+#include "skeleton/SkeletonTypes.h"
 #include "MonoBehaviour.h"
+#include "ObjectTree.h"
+#include "Prefab.h"
+#include "Resources.h"
 #include "RectTransform.h"
 #include "ScriptableObject.h"
 #include "Transform.h"
@@ -17,6 +22,18 @@ void RegisterRuntimeTypes() {
     TypeRegistry::Register(RectTransform::StaticType());
     TypeRegistry::Register(Behaviour::StaticType());
     TypeRegistry::Register(MonoBehaviour::StaticType());
+    TypeRegistry::Register(TextAsset::StaticType());
+    RegisterAnimationTypes();
+    RegisterSkeletonTypes();
+
+    // Scene and prefab documents name assets by resource path; Resources serves prefabs as templates.
+    ObjectTree::SetAssetResolver([](std::string_view path, const TypeInfo& type) { return Resources::Load(path, type); });
+    static const bool prefabLoader = [] {
+        Resources::RegisterLoader(GameObject::StaticType(),
+                                  [](std::string_view path, const Json&) -> Object* { return Prefab::Load(path); });
+        return true;
+    }();
+    (void)prefabLoader;
 }
 
 }  // namespace rt

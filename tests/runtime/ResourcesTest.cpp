@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameObject.h"
 #include "LogCapture.h"
+#include "RuntimeTypes.h"
 #include "Paths.h"
 #include "Resources.h"
 #include "ScriptableObject.h"
@@ -93,6 +95,27 @@ TEST_F(ResourcesTest, BadResourcesLogOneLineAndGiveNull) {
     ASSERT_NE(loop, nullptr);
     EXPECT_FALSE(loop->m_next);
     EXPECT_TRUE(log.HasFragment("refers back to itself"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResourcesPrefabs, PrefabsLoadAsTemplatesThroughResources) {
+    namespace fs = std::filesystem;
+    auto saved = rt::Paths::AssetsRoot();
+    auto root = fs::temp_directory_path() / ("res-prefab-" + std::to_string(::getpid()));
+    fs::create_directories(root / "resources" / "Prefabs");
+    std::ofstream(root / "resources" / "Prefabs" / "Marker.json") << R"({"$type": "rt.GameObject", "name": "Marker"})";
+    rt::Paths::SetAssetsRoot(root.string());
+    rt::RegisterRuntimeTypes();
+    auto* prefab = rt::Resources::Load<rt::GameObject>("Prefabs/Marker");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab->GetName(), "Marker");
+    EXPECT_TRUE(prefab->IsTemplate());
+    rt::Resources::UnloadAll();
+    rt::Paths::SetAssetsRoot(saved);
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "SkeletonTypes.h"
+
+#include "SkeletonAnimator.h"
+#include "SkeletonDataAsset.h"
+#include "SkeletonInstance.h"
+
+namespace rt {
+
+void RegisterSkeletonTypes() {
+    TypeRegistry::Register(SkeletonDataAsset::StaticType());
+    TypeRegistry::Register(SkeletonAnimation::StaticType());
+    TypeRegistry::Register(SkeletonGraphic::StaticType());
+    TypeRegistry::Register(SkeletonAnimator::StaticType());
+}
+
+}  // namespace rt
