@@ -116,16 +116,16 @@ public:
     }
     bool CanBeStunned() const { return _canBeStunned; }
 
-    const SoundEventRef& EventOnSpawned() const { return _eventOnSpawned; }
-    const SoundSwitchRef& SwitchOnSpawned() const { return _switchOnSpawned; }
-    const SoundEventRef& EventOnHit() const { return _eventOnHit; }
-    const SoundSwitchRef& SwitchOnHit() const { return _switchOnHit; }
-    const SoundEventRef& EventOnArmorHit() const { return _eventOnArmorHit; }
-    const SoundSwitchRef& SwitchOnArmorHit() const { return _switchOnArmorHit; }
-    const SoundEventRef& EventOnHealed() const { return _eventOnHealed; }
-    const SoundSwitchRef& SwitchOnHealed() const { return _switchOnHealed; }
-    const SoundEventRef& EventOnDestroyed() const { return _eventOnDestroyed; }
-    const SoundSwitchRef& SwitchOnDestroyed() const { return _switchOnDestroyed; }
+    const SoundEvent& EventOnSpawned() const { return _eventOnSpawned; }
+    const SoundSwitch& SwitchOnSpawned() const { return _switchOnSpawned; }
+    const SoundEvent& EventOnHit() const { return _eventOnHit; }
+    const SoundSwitch& SwitchOnHit() const { return _switchOnHit; }
+    const SoundEvent& EventOnArmorHit() const { return _eventOnArmorHit; }
+    const SoundSwitch& SwitchOnArmorHit() const { return _switchOnArmorHit; }
+    const SoundEvent& EventOnHealed() const { return _eventOnHealed; }
+    const SoundSwitch& SwitchOnHealed() const { return _switchOnHealed; }
+    const SoundEvent& EventOnDestroyed() const { return _eventOnDestroyed; }
+    const SoundSwitch& SwitchOnDestroyed() const { return _switchOnDestroyed; }
     bool IsAThreatToAI() const { return _isAThreatToAI; }
     const AIConfigRef& AIConfig() const { return m_aiConfig; }
 
@@ -250,16 +250,16 @@ protected:
     bool _showShieldBar = false;
     bool _flipVisualOnHorizontalOrientationChanges = false;
     bool _canBeStunned = true;
-    SoundEventRef _eventOnSpawned;
-    SoundSwitchRef _switchOnSpawned;
-    SoundEventRef _eventOnHit;
-    SoundSwitchRef _switchOnHit;
-    SoundEventRef _eventOnArmorHit;
-    SoundSwitchRef _switchOnArmorHit;
-    SoundEventRef _eventOnHealed;
-    SoundSwitchRef _switchOnHealed;
-    SoundEventRef _eventOnDestroyed;
-    SoundSwitchRef _switchOnDestroyed;
+    SoundEvent _eventOnSpawned;
+    SoundSwitch _switchOnSpawned;
+    SoundEvent _eventOnHit;
+    SoundSwitch _switchOnHit;
+    SoundEvent _eventOnArmorHit;
+    SoundSwitch _switchOnArmorHit;
+    SoundEvent _eventOnHealed;
+    SoundSwitch _switchOnHealed;
+    SoundEvent _eventOnDestroyed;
+    SoundSwitch _switchOnDestroyed;
     bool _isAThreatToAI = true;
     AIConfigRef m_aiConfig;
 

@@ -12,9 +12,9 @@ public:
 
     const std::string& DefaultHelmetSkin() const { return m_defaultHelmetSkin; }
     const SceneObjectTemplateRef& HeroPowerStartFX() const { return _heroPowerStartFX; }
-    const SoundEventRef& WwiseEventOnPowerStart() const { return _wwiseEventOnPowerStart; }
+    const SoundEvent& WwiseEventOnPowerStart() const { return _wwiseEventOnPowerStart; }
     const SceneObjectTemplateRef& HeroPowerEndFX() const { return _heroPowerEndFX; }
-    const SoundEventRef& WwiseEventOnPowerEnd() const { return _wwiseEventOnPowerEnd; }
+    const SoundEvent& WwiseEventOnPowerEnd() const { return _wwiseEventOnPowerEnd; }
     const SpriteRef& PlayerHudPicture() const { return m_playerHudPicture; }
     const SpriteRef& OpponentHudPicture() const { return m_opponentHudPicture; }
 
@@ -33,9 +33,9 @@ public:
 protected:
     std::string m_defaultHelmetSkin = "default_Helmet";
     SceneObjectTemplateRef _heroPowerStartFX;
-    SoundEventRef _wwiseEventOnPowerStart;
+    SoundEvent _wwiseEventOnPowerStart;
     SceneObjectTemplateRef _heroPowerEndFX;
-    SoundEventRef _wwiseEventOnPowerEnd;
+    SoundEvent _wwiseEventOnPowerEnd;
     SpriteRef m_playerHudPicture;
     SpriteRef m_opponentHudPicture;
 };

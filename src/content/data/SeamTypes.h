@@ -14,8 +14,8 @@ using ContentSeams::CardRef;
 using ContentSeams::HeroRef;
 using ContentSeams::SceneObjectTemplateRef;
 using ContentSeams::SkeletonDataAssetRef;
-using ContentSeams::SoundEventRef;
-using ContentSeams::SoundSwitchRef;
+using ContentSeams::SoundEvent;
+using ContentSeams::SoundSwitch;
 using ContentSeams::SpriteRef;
 
 using ObjectType = ContentSeams::ObjectType;

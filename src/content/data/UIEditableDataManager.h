@@ -74,7 +74,7 @@ public:
         std::string m_skin;  // the chest's skeleton skin
         ExplosionQuality m_explosionQuality = ExplosionQuality::Small;
         SpriteRef m_chestIcon;
-        SoundSwitchRef m_chestSwitch;
+        SoundSwitch m_chestSwitch;
         RT_FIELDS(m_key, m_skin, m_explosionQuality, m_chestIcon, m_chestSwitch)
     };
 

@@ -47,7 +47,8 @@ TEST(ContentDataTypes, AnAuthoredConfigurationLoadsByItsTypeName) {
     RegisterContentDataTypes();
     auto json =
         rt::ParseJson(R"({"$type": "PlayerConfig", "_uniqueID": "HERO_Knight", "_size": {"x": 1, "y": 2},
-        "m_defaultHelmetSkin": "gold", "_collisionLayerMask": 34, "unknownField": [1]})");
+        "m_defaultHelmetSkin": "gold", "_collisionLayerMask": 34, "unknownField": [1],
+        "_eventOnHit": {"name": "Play_Hit"}, "_switchOnHit": {"group": "Material", "state": "Metal"}})");
     ASSERT_TRUE(json);
     const rt::TypeInfo* type = rt::TypeRegistry::Find((*json)["$type"].get<std::string>());
     ASSERT_NE(type, nullptr);
@@ -61,6 +62,9 @@ TEST(ContentDataTypes, AnAuthoredConfigurationLoadsByItsTypeName) {
     EXPECT_TRUE(Layers::Contains(player->CollisionLayerMask(), Layers::Layer::WALL));
     EXPECT_TRUE(Layers::Contains(player->CollisionLayerMask(), Layers::Layer::PLATFORM));
     EXPECT_EQ(player->DefaultSkin(), "default");
+    EXPECT_EQ(player->EventOnHit().name, "Play_Hit");
+    EXPECT_EQ(player->SwitchOnHit().state, "Metal");
+    EXPECT_FALSE(player->EventOnDestroyed().IsValid());
 }
 
 // The resource loader reads an object configuration by its "$type" and reports a hash that does not match.
