@@ -1,0 +1,213 @@
+// Every message of every family and every shared record, through the generic codec: round trips, every
+// truncation, every array one over its cap, the factories and the dispatch by direction.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "LogCapture.h"
+#include "net/core/KyMessage.h"
+#include "net/messaging/MessageCatalog.h"
+#include "net/messaging/MessageFamilies.h"
+#include "net/messaging/MessageTestKit.h"
+
+namespace {
+
+using namespace Kyr::Mobile::Core;
+using namespace NetTestKit;
+using Kyr::Mobile::Messaging::AllFamilies;
+using Kyr::Mobile::Messaging::AllRecordLists;
+using Kyr::Mobile::Messaging::ForEachType;
+using Bytes = std::vector<uint8_t>;
+
+template <class M>
+Bytes FrameOf(const M& message) {
+    KyBinaryWriter writer;
+    message.Serialize(writer);
+    return Bytes(writer.Data().begin(), writer.Data().end());
+}
+
+template <class Entry, class M>
+void CheckRoundTrip(const M& original, const char* mode) {
+    SCOPED_TRACE(fmt::format("{} ({})", M::Name(), mode));
+    Bytes frame = FrameOf(original);
+    ASSERT_GE(frame.size(), 6u);
+    uint32_t length = (uint32_t{frame[0]} << 24) | (frame[1] << 16) | (frame[2] << 8) | frame[3];
+    EXPECT_EQ(length, frame.size() - 4);
+    EXPECT_EQ((frame[4] << 8) | frame[5], M::TypeId);
+
+    std::span<const uint8_t> body = std::span<const uint8_t>(frame).subspan(4);
+    KyBinaryReader reader(body);
+    reader.SetPosition(2);
+    M decoded;
+    ReadResult result = decoded.Deserialize(reader);
+    EXPECT_TRUE(result) << result.ToString();
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(decoded, original);
+
+    DecodedMessage viaFactory = Entry::Factory::HandleBuffer(reader);
+    if (Entry::Factory::Decodes(M::TypeId)) {
+        ASSERT_TRUE(viaFactory);
+        EXPECT_TRUE(viaFactory.result) << viaFactory.result.ToString();
+        auto* typed = dynamic_cast<M*>(viaFactory.message.get());
+        ASSERT_NE(typed, nullptr);
+        EXPECT_EQ(*typed, original);
+    } else {
+        EXPECT_FALSE(viaFactory);
+    }
+}
+
+// Every top-level array one over its cap: the writer refuses it, the reader stops there and leaves that
+// field and every later one at its default.
+template <class T>
+void CheckOverCap() {
+    ArrayFieldNames arrays = ArraysOf<T>();
+    for (int k = 0; k < static_cast<int>(arrays.names.size()); ++k) {
+        if (arrays.caps[k] == 255) continue;  // a one-byte count cannot say 256
+        SCOPED_TRACE(arrays.names[k]);
+        T over = Filled<T>(Fill::OverCap, k);
+        KyBinaryWriter writer;
+        EXPECT_THROW(Serialize(writer, over), std::out_of_range);
+
+        writer.Clear();
+        FieldWriter unchecked(writer, false);
+        over.Fields(unchecked);
+        KyBinaryReader reader(writer.Data());
+        T decoded;
+        ReadResult result = Deserialize(reader, decoded);
+        EXPECT_EQ(result.status, ReadStatus::OverCap);
+        EXPECT_EQ(result.field, arrays.names[k]);
+        EXPECT_EQ(result.count, arrays.caps[k] + 1);
+        T expected = over;
+        ResetFrom reset(k);
+        expected.Fields(reset);
+        EXPECT_EQ(decoded, expected);
+    }
+}
+
+template <class Entry, class M>
+void CheckMessage() {
+    SCOPED_TRACE(std::string(M::Name()));
+    using Family = typename Entry::Family;
+    EXPECT_EQ(M::TypeId >> 8, Family::Id);
+    EXPECT_EQ(M{}.FamilyName(), Family::Tag);
+    EXPECT_EQ(M{}.ToString(), M::Name());
+    EXPECT_TRUE(M{}.Describe().starts_with(std::string(M::Name()) + "{"));
+
+    CheckRoundTrip<Entry>(M{}, "defaults");
+    CheckRoundTrip<Entry>(Filled<M>(Fill::Typical), "typical");
+    CheckRoundTrip<Entry>(Filled<M>(Fill::AtCap), "at cap");
+    CheckRoundTrip<Entry>(Filled<M>(Fill::Extremes), "extremes");
+
+    // Every strict prefix of the fields fails as truncated.
+    Bytes frame = FrameOf(Filled<M>(Fill::Typical));
+    for (size_t end = 6; end < frame.size(); ++end) {
+        KyBinaryReader reader(std::span<const uint8_t>(frame).subspan(6, end - 6));
+        M decoded;
+        EXPECT_EQ(decoded.Deserialize(reader).status, ReadStatus::Truncated)
+            << "cut after " << end - 6 << " bytes";
+    }
+
+    CheckOverCap<M>();
+
+    // Dispatch: messages from the peer raise their event, the others are a logged no-op.
+    int raised = 0;
+    auto token = ReceivedEvent<M>().Subscribe([&](const M&) { ++raised; });
+    rt::LogCapture log;
+    M{}.CallHandler();
+    if constexpr (M::MessageDirection == Direction::ToPeer) {
+        EXPECT_EQ(raised, 0);
+        EXPECT_TRUE(log.HasFragment("is only sent from this side"));
+    } else {
+        EXPECT_EQ(raised, 1);
+    }
+}
+
+TEST(MessageFamilies, EveryMessageRoundTripsThroughTheGenericCodec) {
+    int messages = 0;
+    ForEachType<AllFamilies>([&]<class Entry>() {
+        Entry::Messages::ForEach([&]<class M>() {
+            CheckMessage<Entry, M>();
+            ++messages;
+        });
+    });
+    EXPECT_GT(messages, 0);
+}
+
+TEST(MessageFamilies, FamiliesMatchTheFamilyTable) {
+    ForEachType<AllFamilies>([&]<class Entry>() {
+        using Family = typename Entry::Family;
+        SCOPED_TRACE(std::string(Family::Name));
+        const auto* row = Kyr::Mobile::Messaging::FindMessageFamily(Family::Name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->id, Family::Id);
+        EXPECT_EQ(row->tag, Family::Tag);
+        if (Entry::Messages::Count > 0) {
+            EXPECT_EQ(row->messageCount, Entry::Messages::Count);
+        }
+        Entry::Messages::ForEach([&]<class M>() {
+            EXPECT_GE(M::TypeId, row->firstType);
+            EXPECT_LE(M::TypeId, row->lastType);
+        });
+        // What a factory decodes is a message of its family.
+        Entry::Factory::ForEach([&]<class M>() { EXPECT_TRUE(Entry::Messages::template Contains<M>()); });
+    });
+}
+
+TEST(MessageFamilies, FactoriesIgnoreEveryIdTheyDoNotDecodeAndReadNoFurther) {
+    ForEachType<AllFamilies>([&]<class Entry>() {
+        for (uint32_t id = 0; id <= 0xFFFF; ++id) {
+            if (Entry::Factory::Decodes(static_cast<uint16_t>(id))) continue;
+            Bytes frame{static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(id), 1, 2, 3};
+            KyBinaryReader reader(frame);
+            reader.SetPosition(4);  // left there by an earlier factory
+            DecodedMessage decoded = Entry::Factory::HandleBuffer(reader);
+            ASSERT_FALSE(decoded) << Entry::Family::Name << " id " << id;
+            if (Entry::Factory::Count == 0) {
+                EXPECT_EQ(reader.Position(), 4u);  // an empty factory reads nothing
+            } else {
+                EXPECT_EQ(reader.Position(), 2u);  // only the type id, from the start of the frame
+            }
+        }
+    });
+}
+
+template <class R>
+void CheckRecord() {
+    SCOPED_TRACE(std::string(TypeName<R>()));
+    EXPECT_TRUE(Describe(R{}).starts_with(std::string(TypeName<R>()) + "{"));
+    for (Fill mode : {Fill::Typical, Fill::AtCap, Fill::Extremes}) {
+        R original = Filled<R>(mode);
+        KyBinaryWriter writer;
+        Serialize(writer, original);
+        Serialize(writer, R{});
+        auto both = KyMessage::ReadStructsFromData<R>(writer.Data());
+        ASSERT_TRUE(both.result) << both.result.ToString();
+        ASSERT_EQ(both.records.size(), 2u);
+        EXPECT_EQ(both.records[0], original);
+        EXPECT_EQ(both.records[1], R{});
+    }
+    CheckOverCap<R>();
+    KyBinaryWriter writer;
+    Serialize(writer, Filled<R>(Fill::Typical));
+    Bytes bytes(writer.Data().begin(), writer.Data().end());
+    for (size_t end = 1; end < bytes.size(); ++end) {
+        auto cut = KyMessage::ReadStructsFromData<R>(std::span<const uint8_t>(bytes).first(end));
+        EXPECT_EQ(cut.result.status, ReadStatus::Truncated) << "cut after " << end << " bytes";
+        EXPECT_TRUE(cut.records.empty());
+    }
+}
+
+TEST(MessageFamilies, EveryRecordRoundTripsAndReadsBackToBack) {
+    int records = 0;
+    ForEachType<AllRecordLists>([&]<class List>() {
+        List::ForEach([&]<class R>() {
+            CheckRecord<R>();
+            ++records;
+        });
+    });
+    EXPECT_GT(records, 20);
+}
+
+}  // namespace
