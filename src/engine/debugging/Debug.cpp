@@ -6,13 +6,13 @@ namespace CobbalEngine {
 
 void Debug::Log(std::string_view message) { rt::Log::Info(message); }
 
-void Debug::LogWarning(std::string_view message, std::source_location) { rt::Log::Warning(message); }
+void Debug::LogWarning(std::string_view message, SourceLocation) { rt::Log::Warning(message); }
 
-void Debug::LogError(std::string_view message, std::source_location) { rt::Log::Error(message); }
+void Debug::LogError(std::string_view message, SourceLocation) { rt::Log::Error(message); }
 
 void Debug::LogException(const std::exception& e) { rt::Log::Exception(e); }
 
-std::string Debug::CallerTypeName(const std::source_location& where) {
+std::string Debug::CallerTypeName(const SourceLocation& where) {
     // g++ writes "void Ns::Class::Method(args)" (templates and return types may precede it).
     std::string_view sig = where.function_name();
     auto paren = sig.find('(');

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <exception>
-#include <source_location>
+#include "SourceLocation.h"
 #include <string>
 #include <string_view>
 
@@ -15,8 +15,8 @@ namespace CobbalEngine {
 class Debug {
 public:
     static void Log(std::string_view message);
-    static void LogWarning(std::string_view message, std::source_location where = std::source_location::current());
-    static void LogError(std::string_view message, std::source_location where = std::source_location::current());
+    static void LogWarning(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void LogError(std::string_view message, SourceLocation where = SourceLocation::current());
     static void LogException(const std::exception& e);
 
     template <class... Args>
@@ -25,7 +25,7 @@ public:
     }
 
     // "CobbalEngine.Core.ServicesManager" from a call site's function signature.
-    static std::string CallerTypeName(const std::source_location& where);
+    static std::string CallerTypeName(const SourceLocation& where);
 };
 
 }  // namespace CobbalEngine

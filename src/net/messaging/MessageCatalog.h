@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "net/core/KyMessageFactory.h"
+#include "net/messaging/ClientGameServer.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/DatabaseWorkerMobileLobby.h"
 #include "net/messaging/DatabaseWorkerServer.h"
@@ -26,6 +27,8 @@ struct KyFamilyEntry {
 using AllFamilies = std::tuple<
     KyFamilyEntry<ClientMobileLobby::Family, ClientMobileLobby::Messages,
                   ClientMobileLobby::ClientMobileLobbyMessageHandler>,
+    KyFamilyEntry<ClientGameServer::Family, ClientGameServer::Messages,
+                  ClientGameServer::ClientGameServerMessageHandler>,
     KyFamilyEntry<DatabaseWorkerServer::Family, Core::KyMessageList<>,
                   DatabaseWorkerServer::DatabaseWorkerServerMessageHandler>,
     KyFamilyEntry<DatabaseWorkerMobileLobby::Family, Core::KyMessageList<>,
@@ -37,8 +40,9 @@ using AllFamilies = std::tuple<
     KyFamilyEntry<NetworkNetwork::Family, Core::KyMessageList<>,
                   NetworkNetwork::NetworkNetworkMessageHandler>>;
 
-using AllRecordLists = std::tuple<Ulm::Messaging::UlmMessageStructs::AllRecords, ServerServer::Records,
-                                  ServerControllerServer::Records, DatabaseWorkerServer::Records>;
+using AllRecordLists =
+    std::tuple<Ulm::Messaging::UlmMessageStructs::AllRecords, ClientGameServer::EventRecords,
+               ServerServer::Records, ServerControllerServer::Records, DatabaseWorkerServer::Records>;
 
 // Calls f.template operator()<Entry>() for each element type of a tuple of types.
 template <class Tuple, class F>
