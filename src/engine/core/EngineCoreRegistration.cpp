@@ -4,6 +4,7 @@
 
 #include "ExecutionOrder.h"
 #include "BootManager.h"
+#include "EngineSchedulingRegistration.h"
 #include "Global.h"
 #include "NullContextManager.h"
 #include "InitializeService.h"
@@ -29,6 +30,7 @@ void RegisterEngineCoreTypes() {
         rt::ExecutionOrder::Set<SingletonManager>(-200);
         rt::ExecutionOrder::Set<ServicesManager>(-100);
         Global::RegisterResolveInstance();
+        RegisterEngineSchedulingTypes();
     });
 }
 

@@ -5,15 +5,21 @@
 #include <tuple>
 
 #include "net/core/KyMessageFactory.h"
+#include "net/messaging/ClientCheatsMobileLobby.h"
+#include "net/messaging/ClientCheatsVantorLobby.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/messaging/ClientMobileLobby.h"
+#include "net/messaging/ClientVantorLobby.h"
 #include "net/messaging/DatabaseWorkerMobileLobby.h"
 #include "net/messaging/DatabaseWorkerServer.h"
 #include "net/messaging/NetworkNetwork.h"
 #include "net/messaging/RccServer.h"
 #include "net/messaging/ServerControllerServer.h"
 #include "net/messaging/ServerServer.h"
+#include "net/messaging/VantorLobbyGameServer.h"
 #include "net/shared/UlmMessageStructs.h"
+#include "net/shared/UlmQuestStructs.h"
+#include "net/shared/UlmStaticDataStructs.h"
 
 namespace Kyr::Mobile::Messaging {
 
@@ -29,6 +35,14 @@ using AllFamilies = std::tuple<
                   ClientMobileLobby::ClientMobileLobbyMessageHandler>,
     KyFamilyEntry<ClientGameServer::Family, ClientGameServer::Messages,
                   ClientGameServer::ClientGameServerMessageHandler>,
+    KyFamilyEntry<ClientVantorLobby::Family, ClientVantorLobby::Messages,
+                  ClientVantorLobby::ClientVantorLobbyMessageHandler>,
+    KyFamilyEntry<VantorLobbyGameServer::Family, VantorLobbyGameServer::Messages,
+                  VantorLobbyGameServer::VantorLobbyGameServerMessageHandler>,
+    KyFamilyEntry<ClientCheatsVantorLobby::Family, ClientCheatsVantorLobby::Messages,
+                  ClientCheatsVantorLobby::ClientCheatsVantorLobbyMessageHandler>,
+    KyFamilyEntry<ClientCheatsMobileLobby::Family, ClientCheatsMobileLobby::Messages,
+                  ClientCheatsMobileLobby::ClientCheatsMobileLobbyMessageHandler>,
     KyFamilyEntry<DatabaseWorkerServer::Family, Core::KyMessageList<>,
                   DatabaseWorkerServer::DatabaseWorkerServerMessageHandler>,
     KyFamilyEntry<DatabaseWorkerMobileLobby::Family, Core::KyMessageList<>,
@@ -40,9 +54,11 @@ using AllFamilies = std::tuple<
     KyFamilyEntry<NetworkNetwork::Family, Core::KyMessageList<>,
                   NetworkNetwork::NetworkNetworkMessageHandler>>;
 
-using AllRecordLists =
-    std::tuple<Ulm::Messaging::UlmMessageStructs::AllRecords, ClientGameServer::EventRecords,
-               ServerServer::Records, ServerControllerServer::Records, DatabaseWorkerServer::Records>;
+using AllRecordLists = std::tuple<Ulm::Messaging::UlmMessageStructs::AllRecords, ClientGameServer::EventRecords,
+                                  ServerServer::Records, ServerControllerServer::Records, DatabaseWorkerServer::Records,
+                                  Ulm::Messaging::UlmMessageStructs::AllStaticDataRecords,
+                                  Ulm::Messaging::UlmMessageStructs::AllQuestRecords,
+                                  VantorLobbyGameServer::Records>;
 
 // Calls f.template operator()<Entry>() for each element type of a tuple of types.
 template <class Tuple, class F>
