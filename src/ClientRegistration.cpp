@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "content/bundles/ContentBundlesRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "net/NetRegistration.h"
 
@@ -8,6 +9,7 @@ namespace ProjectVantor {
 void RegisterClientTypes() {
     CobbalEngine::Core::RegisterEngineCoreTypes();
     Kyr::Mobile::RegisterNetTypes();
+    CobbalEngine::AssetBundles::RegisterContentBundleTypes();
 }
 
 }  // namespace ProjectVantor
