@@ -1,6 +1,7 @@
 #include "ClientRegistration.h"
 
 #include "cardmodel/CardModelRegistration.h"
+#include "content/bundles/ContentBundlesRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "net/NetRegistration.h"
 
@@ -10,6 +11,7 @@ void RegisterClientTypes() {
     CobbalEngine::Core::RegisterEngineCoreTypes();
     Kyr::Mobile::RegisterNetTypes();
     ProjectVantor::CardModel::RegisterCardModelTypes();
+    CobbalEngine::AssetBundles::RegisterContentBundleTypes();
 }
 
 }  // namespace ProjectVantor

@@ -5,6 +5,7 @@
 #include "ExecutionOrder.h"
 #include "BootManager.h"
 #include "EngineSchedulingRegistration.h"
+#include "EngineServiceRegistration.h"
 #include "Global.h"
 #include "NullContextManager.h"
 #include "InitializeService.h"
@@ -31,6 +32,7 @@ void RegisterEngineCoreTypes() {
         rt::ExecutionOrder::Set<ServicesManager>(-100);
         Global::RegisterResolveInstance();
         RegisterEngineSchedulingTypes();
+        RegisterEngineServiceTypes();
     });
 }
 
