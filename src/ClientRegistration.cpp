@@ -1,5 +1,6 @@
 #include "ClientRegistration.h"
 
+#include "content/ContentAssetRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "net/NetRegistration.h"
 
@@ -8,6 +9,7 @@ namespace ProjectVantor {
 void RegisterClientTypes() {
     CobbalEngine::Core::RegisterEngineCoreTypes();
     Kyr::Mobile::RegisterNetTypes();
+    RegisterContentAssetTypes();
 }
 
 }  // namespace ProjectVantor
