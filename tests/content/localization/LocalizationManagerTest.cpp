@@ -216,3 +216,29 @@ TEST_F(LocalizationManagerTest, LanguageChangeFiresOnceAfterTheLastGroupReload) 
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped configuration and its two language files.
+TEST(ShippedLocalization, EveryConfiguredLanguageHasTheSameKeys) {
+    CobbalEngine::Core::RegisterEngineCoreTypes();
+    ProjectVantor::RegisterContentAssetTypes();
+    auto* asset = rt::Resources::Load<LocalizationManager>("Services/LocalizationManager");
+    ASSERT_NE(asset, nullptr);
+    ASSERT_EQ(asset->m_supportedLanguages.size(), 2u);
+    std::vector<std::vector<std::string>> keys;
+    for (const auto& definition : asset->m_supportedLanguages) {
+        auto* file = rt::Resources::Load<rt::TextAsset>("Localization/" + definition.m_filename);
+        ASSERT_NE(file, nullptr) << definition.m_filename;
+        LocalizationFile::Dictionary texts;
+        ASSERT_TRUE(LocalizationFile::Read(file->text(), texts));
+        keys.emplace_back();
+        for (const auto& [key, value] : texts) keys.back().push_back(key);
+    }
+    EXPECT_FALSE(keys[0].empty());
+    EXPECT_EQ(keys[0], keys[1]);
+    rt::Resources::UnloadAll();
+    rt::ObjectTable::DestroyAll();
+}
+
+}  // namespace
