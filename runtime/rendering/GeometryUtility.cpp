@@ -1,0 +1,32 @@
+#include "GeometryUtility.h"
+
+#include "Camera.h"
+
+namespace rt {
+
+std::array<Plane, 6> GeometryUtility::CalculateFrustumPlanes(const Camera& camera) {
+    float n = camera.GetNearClipPlane(), f = camera.GetFarClipPlane();
+    auto at = [&](float x, float y, float z) { return camera.ViewportToWorldPoint({x, y, z}); };
+    Vector3 nbl = at(0, 0, n), ntl = at(0, 1, n), ntr = at(1, 1, n), nbr = at(1, 0, n);
+    Vector3 fbl = at(0, 0, f), ftl = at(0, 1, f), ftr = at(1, 1, f), fbr = at(1, 0, f);
+    Vector3 inside = (nbl + ntr + fbl + ftr) * 0.25f;
+    auto facing = [&](Vector3 a, Vector3 b, Vector3 c) {
+        Plane p = Plane::FromPoints(a, b, c);
+        if (p.GetDistanceToPoint(inside) < 0) p = Plane(-p.normal, -p.distance);
+        return p;
+    };
+    return {facing(nbl, ntl, fbl), facing(nbr, ntr, fbr), facing(nbl, nbr, fbl),
+            facing(ntl, ntr, ftl), facing(nbl, ntl, nbr), facing(fbl, ftl, fbr)};
+}
+
+bool GeometryUtility::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds) {
+    Vector3 lo = bounds.GetMin(), hi = bounds.GetMax();
+    for (const Plane& p : planes) {
+        // The corner furthest along the normal.
+        Vector3 far{p.normal.x >= 0 ? hi.x : lo.x, p.normal.y >= 0 ? hi.y : lo.y, p.normal.z >= 0 ? hi.z : lo.z};
+        if (p.GetDistanceToPoint(far) < -1e-4f) return false;
+    }
+    return true;
+}
+
+}  // namespace rt
