@@ -15,6 +15,9 @@
 #include "ui/MethodRegistry.h"
 #include "ui/RawImage.h"
 #include "ui/RectMask2D.h"
+#include "ui/RichText.h"
+#include "ui/Text.h"
+#include "ui/WorldRichText.h"
 #include "ui/VerticalLayoutGroup.h"
 
 namespace rt {
@@ -37,6 +40,12 @@ void RegisterUiTypes() {
     TypeRegistry::Register(VerticalLayoutGroup::StaticType());
     TypeRegistry::Register(GridLayoutGroup::StaticType());
     TypeRegistry::Register(ContentSizeFitter::StaticType());
+    TypeRegistry::Register(Font::StaticType());
+    TypeRegistry::Register(Text::StaticType());
+    TypeRegistry::Register(RichTextFont::StaticType());
+    TypeRegistry::Register(RichTextSpriteAsset::StaticType());
+    TypeRegistry::Register(RichText::StaticType());
+    TypeRegistry::Register(WorldRichText::StaticType());
 
     MethodRegistry::Register("SetActive", &GameObject::SetActive);
     MethodRegistry::Register("SetEnabled", &Behaviour::SetEnabled);
