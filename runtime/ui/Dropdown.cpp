@@ -45,6 +45,11 @@ Dropdown::Dropdown(const Dropdown& other)
       options_(other.options_),
       value_(other.value_) {}
 
+void Dropdown::SetTemplate(RectTransform* t) {
+    template_.Reset(t);
+    if (t && IsAwake()) t->GetGameObject()->SetActive(false);
+}
+
 void Dropdown::SetCaptionText(Text* text) {
     captionText_.Reset(text);
     RefreshShownValue();

@@ -37,7 +37,8 @@ public:
     SerializedEvent<int> onValueChanged;
 
     RectTransform* GetTemplate() const { return template_.Get(); }
-    void SetTemplate(RectTransform* t) { template_.Reset(t); }
+    // The template is hidden while the dropdown is awake.
+    void SetTemplate(RectTransform* t);
     Text* GetCaptionText() const { return captionText_.Get(); }
     void SetCaptionText(Text* text);
     Image* GetCaptionImage() const { return captionImage_.Get(); }
