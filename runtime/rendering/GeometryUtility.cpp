@@ -1,11 +1,23 @@
 #include "GeometryUtility.h"
 
 #include "Camera.h"
+#include "Transform.h"
 
 namespace rt {
 
 std::array<Plane, 6> GeometryUtility::CalculateFrustumPlanes(const Camera& camera) {
     float n = camera.GetNearClipPlane(), f = camera.GetFarClipPlane();
+    if (camera.GetOrthographic()) {
+        // Parallel sides: each plane through the camera's position offset by the half extent.
+        Transform* t = camera.GetTransform();
+        Vector3 position = t ? t->GetPosition() : Vector3();
+        Quaternion rotation = t ? t->GetRotation() : Quaternion::Identity();
+        Vector3 right = rotation * Vector3::Right(), up = rotation * Vector3::Up(), forward = rotation * Vector3::Forward();
+        float halfHeight = camera.GetOrthographicSize(), halfWidth = halfHeight * camera.GetAspect();
+        auto facing = [&](Vector3 normal, float offset) { return Plane(normal, offset - Vector3::Dot(normal, position)); };
+        return {facing(right, halfWidth), facing(-right, halfWidth), facing(up, halfHeight),
+                facing(-up, halfHeight), facing(forward, -n), facing(-forward, f)};
+    }
     auto at = [&](float x, float y, float z) { return camera.ViewportToWorldPoint({x, y, z}); };
     Vector3 nbl = at(0, 0, n), ntl = at(0, 1, n), ntr = at(1, 1, n), nbr = at(1, 0, n);
     Vector3 fbl = at(0, 0, f), ftl = at(0, 1, f), ftr = at(1, 1, f), fbr = at(1, 0, f);

@@ -20,6 +20,7 @@
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
+#include "ui/UiTweens.h"
 #include "ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -336,6 +337,28 @@ TEST_F(ControlsTest, PrefabDocumentBuildsAWorkingPanelWithPersistentCalls) {
     EXPECT_EQ(runtime, 0);
     EXPECT_EQ(button->onClick.GetPersistentEventCount(), 2);
     rt::DestroyImmediate(templ);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, TweenShortcutsDriveUiValuesAndStopWithTheirTarget) {
+    auto* image = MakeControl<rt::Button>("Bar", {100, 100}, {100, 20})->GetComponent<rt::Image>();
+    image->SetImageType(rt::Image::Type::Filled);
+    auto* group = image->GetGameObject()->AddComponent<rt::CanvasGroup>();
+    rt::DOFillAmount(image, 0.5f, 0.5f).SetEase(rt::Ease::Linear);
+    rt::DOFade(group, 0, 1).SetEase(rt::Ease::Linear);
+    rt::DOSizeDelta(image->GetRectTransform(), {300, 20}, 1).SetEase(rt::Ease::Linear);
+    Step(15, 1.0f / 60);
+    EXPECT_NEAR(image->GetFillAmount(), 0.75f, 1e-5);
+    EXPECT_NEAR(group->GetAlpha(), 0.75f, 1e-5);
+    EXPECT_NEAR(image->GetRectTransform()->GetSizeDelta().x, 150, 1e-3);
+    // The drawn alpha follows the group.
+    EXPECT_NEAR(image->GetDrawnColor().a, 0.75f, 1e-5);
+    rt::DestroyImmediate(image->GetGameObject());
+    Step(60);
+    EXPECT_EQ(rt::TweenManager::Main().ActiveCount(), 0);
 }
 
 }  // namespace
