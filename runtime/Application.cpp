@@ -4,8 +4,11 @@
 #include "animation/Animator.h"
 #include "audio/AudioEngine.h"
 #include "input/Input.h"
+#include "rendering/ParticleSystem.h"
 #include "skeleton/SkeletonInstance.h"
 #include "tween/TweenManager.h"
+#include "ui/CanvasUpdateRegistry.h"
+#include "ui/UiTypes.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -68,6 +71,7 @@ void Application::ResetEngine() {
     TweenManager::Main().KillAll();
     Input::Reset();
     AudioEngine::Reset();
+    ResetUiState();
 }
 
 void Application::Step(float deltaSeconds) {
@@ -94,8 +98,11 @@ void Application::Step(float deltaSeconds) {
     Animation::UpdateAll(scaled);
     // After the animators, so skeletons they drive see this frame's states.
     SkeletonInstance::UpdateAll(scaled, unscaled);
+    ParticleSystem::UpdateAll(scaled, unscaled);
     PlayerLoop::RunLateUpdate();
     TweenManager::Main().LateUpdate(scaled, unscaled);
+    // Layout and UI content settle once per frame, after every update of the frame.
+    CanvasUpdateRegistry::PerformUpdate();
     CoroutineRunner::Run(CoroutineRunner::Phase::EndOfFrame);
     ObjectTable::FlushDestroyed();
     inFrame_ = false;

@@ -42,6 +42,7 @@ void GameObject::SetActive(bool active) {
     Transform* parent = transform_->GetParent();
     UpdateActiveInHierarchy(parent ? parent->GetGameObject()->activeInHierarchy_ : true);
     if (before != activeInHierarchy_) PlayerLoop::RefreshTree(this);
+    if (parent) parent->OnChildrenChanged();
 }
 
 void GameObject::SetLayer(int layer) {
@@ -132,7 +133,9 @@ void GameObject::OnBeforeDestroy() {
         ObjectTable::DestroyImmediate(child->GetGameObject());
         if (!transform_->children_.empty() && transform_->children_.back() == child) transform_->children_.pop_back();
     }
+    Transform* parent = transform_ ? transform_->GetParent() : nullptr;
     if (transform_) transform_->Unlink();
+    if (parent && !parent->GetGameObject()->IsTearingDown()) parent->OnChildrenChanged();
     while (!components_.empty()) {
         Component* c = components_.back();
         ObjectTable::DestroyImmediate(c);

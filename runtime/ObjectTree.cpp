@@ -174,6 +174,8 @@ void ObjectTree::Activate(GameObject* const* roots, size_t count) {
         roots[i]->UpdateActiveInHierarchy(parent ? parent->GetGameObject()->IsActiveInHierarchy() : true);
     }
     PlayerLoop::RefreshTrees(roots, count);
+    for (size_t i = 0; i < count; ++i)
+        if (Transform* parent = roots[i]->GetTransform()->GetParent()) parent->OnChildrenChanged();
 }
 
 void ObjectTree::SetAssetResolver(AssetResolver resolver) { Resolver() = std::move(resolver); }

@@ -8,7 +8,62 @@ Rect ParentRectOf(const Transform* t) {
     return parent ? parent->GetRect() : Rect();
 }
 
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+template <class F>
+void ForEachListener(const Component* self, F&& call) {
+    GameObject* go = self->GetGameObject();
+    if (!go || go->IsTearingDown()) return;
+    for (size_t i = 0; i < go->GetComponentCount(); ++i)
+        if (auto* listener = dynamic_cast<IRectTransformListener*>(go->GetComponentAt(i))) call(*listener);
+}
+
 }  // namespace
+
+Vector2 RectTransform::Size() const { return Vector2::Scale(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_; }
+
+void RectTransform::SizeChangedFrom(Vector2 before) {
+    if (!Same(before, Size())) NotifyDimensionsChanged();
+}
+
+void RectTransform::NotifyDimensionsChanged() {
+    ForEachListener(this, [](IRectTransformListener& l) { l.OnRectTransformDimensionsChange(); });
+    for (int i = 0; i < GetChildCount(); ++i) {
+        auto* child = dynamic_cast<RectTransform*>(GetChild(i));
+        if (child && (child->anchorMin_.x != child->anchorMax_.x || child->anchorMin_.y != child->anchorMax_.y))
+            child->NotifyDimensionsChanged();
+    }
+}
+
+void RectTransform::OnParentChanged() {
+    ForEachListener(this, [](IRectTransformListener& l) { l.OnTransformParentChanged(); });
+    NotifyDimensionsChanged();
+}
+
+void RectTransform::OnChildrenChanged() {
+    ForEachListener(this, [](IRectTransformListener& l) { l.OnTransformChildrenChanged(); });
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    if (Same(v, anchorMin_)) return;
+    Vector2 before = Size();
+    anchorMin_ = v;
+    SizeChangedFrom(before);
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    if (Same(v, anchorMax_)) return;
+    Vector2 before = Size();
+    anchorMax_ = v;
+    SizeChangedFrom(before);
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (Same(v, sizeDelta_)) return;
+    Vector2 before = Size();
+    sizeDelta_ = v;
+    SizeChangedFrom(before);
+}
 
 RectTransform::RectTransform() = default;
 
@@ -37,7 +92,7 @@ void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_;
+    Vector2 size = Size();
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -48,23 +103,30 @@ Vector2 RectTransform::GetOffsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 before = Size();
     Vector2 offset = v - GetOffsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
+    SizeChangedFrom(before);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 before = Size();
     Vector2 offset = v - GetOffsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    SizeChangedFrom(before);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
-    sizeDelta_[i] = size - ParentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - ParentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(delta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    Vector2 before = Size();
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     float anchor = fromEnd ? 1.0f : 0.0f;
@@ -72,6 +134,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = size;
     anchoredPosition_[axis] = fromEnd ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
+    SizeChangedFrom(before);
 }
 
 void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {

@@ -16,6 +16,20 @@
 
 namespace rt {
 
+// Implemented by components that follow their object's rectangle and hierarchy (the UI layout does). The
+// rectangle's transform calls them on the components of its own object.
+class IRectTransformListener {
+public:
+    // The rectangle's size changed: its own values, or its parent's size through stretched anchors.
+    virtual void OnRectTransformDimensionsChange() {}
+    // A child was added, removed, reordered, activated or deactivated.
+    virtual void OnTransformChildrenChanged() {}
+    virtual void OnTransformParentChanged() {}
+
+protected:
+    ~IRectTransformListener() = default;
+};
+
 class RectTransform : public Transform {
     RT_OBJECT(RectTransform, Transform, "rt.RectTransform")
 public:
@@ -24,10 +38,11 @@ public:
 
     RectTransform();
 
+    // Setters that change the rectangle's size tell the listeners (IRectTransformListener) at once.
     Vector2 GetAnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMin(Vector2 v);
     Vector2 GetAnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMax(Vector2 v);
     Vector2 GetPivot() const { return pivot_; }
     // The anchored position stays, so the rectangle moves around the new pivot.
     void SetPivot(Vector2 v) { pivot_ = v; }
@@ -36,7 +51,7 @@ public:
     Vector3 GetAnchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z}; }
     void SetAnchoredPosition3D(const Vector3& v);
     Vector2 GetSizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vector2 v);
 
     // The rectangle in its own local space (its minimum corner is -pivot * size).
     Rect GetRect() const;
@@ -68,8 +83,16 @@ public:
         v("m_Pivot", pivot_);
     }
 
+protected:
+    void OnParentChanged() override;
+    void OnChildrenChanged() override;
+
 private:
     Vector2 ParentSize() const;
+    Vector2 Size() const;
+    // Tells the listeners here, and below where anchors stretch, when the size differs from `before`.
+    void SizeChangedFrom(Vector2 before);
+    void NotifyDimensionsChanged();
     // Where the pivot sits in the parent's space when anchoredPosition is zero.
     Vector2 AnchorReference() const;
 

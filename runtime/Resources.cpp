@@ -19,6 +19,7 @@ namespace {
 struct State {
     std::map<std::string, Ref<Object>, std::less<>> cache;
     std::vector<std::pair<const TypeInfo*, Resources::Loader>> loaders;
+    std::vector<std::pair<std::string, Resources::FileLoader>> fileLoaders;
     std::vector<std::string> loading;  // paths being loaded, to refuse reference cycles
 };
 
@@ -48,6 +49,31 @@ bool ReadFile(const std::string& file, std::string& out) {
     return true;
 }
 
+// The object, or the first of its sub-objects, of the type.
+Object* MatchOf(Object* object, const TypeInfo& type) {
+    if (!object) return nullptr;
+    if (object->IsA(type)) return object;
+    for (size_t i = 0;; ++i) {
+        Object* part = object->GetSubObject(i);
+        if (!part) return nullptr;
+        if (part->IsA(type)) return part;
+    }
+}
+
+// A file for one of the file loaders, and that loader.
+std::string FindLoaderFile(std::string_view path, const Resources::FileLoader** loader) {
+    std::error_code ec;
+    for (auto& [ext, fileLoader] : state().fileLoaders) {
+        auto candidate = ResourceFolder::Resolve(path, ext);
+        if (!candidate) return {};
+        if (std::filesystem::is_regular_file(*candidate, ec)) {
+            *loader = &fileLoader;
+            return candidate->string();
+        }
+    }
+    return {};
+}
+
 std::string NameOf(std::string_view path) {
     auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -55,7 +81,10 @@ std::string NameOf(std::string_view path) {
 
 }  // namespace
 
-bool Resources::Exists(std::string_view path) { return !FindFile(path).empty(); }
+bool Resources::Exists(std::string_view path) {
+    const FileLoader* loader = nullptr;
+    return !FindFile(path).empty() || !FindLoaderFile(path, &loader).empty();
+}
 
 bool Resources::ReadText(std::string_view path, std::string& out) {
     std::string file = FindFile(path);
@@ -66,14 +95,31 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     auto& s = state();
     if (auto it = s.cache.find(path); it != s.cache.end()) {
         Object* cached = it->second.Get();
-        if (cached && cached->IsA(type)) return cached;
+        if (Object* match = MatchOf(cached, type)) return match;
         if (cached && !type.IsA(TextAsset::StaticType())) return nullptr;
         if (!cached) s.cache.erase(it);
     }
     std::string file = FindFile(path);
     if (file.empty()) {
-        Log::Warning(fmt::format("Resources: no resource at \"{}\"", path));
-        return nullptr;
+        const FileLoader* loader = nullptr;
+        std::string other = FindLoaderFile(path, &loader);
+        if (other.empty()) {
+            Log::Warning(fmt::format("Resources: no resource at \"{}\"", path));
+            return nullptr;
+        }
+        std::string bytes;
+        if (!ReadFile(other, bytes)) {
+            Log::Error(fmt::format("Resources: {}: cannot read", other));
+            return nullptr;
+        }
+        Object* made = (*loader)(path, bytes);
+        if (!made) return nullptr;
+        made->SetName(NameOf(path));
+        made->SetAssetPath(std::string(path));
+        s.cache[std::string(path)] = Ref<Object>(made);
+        Object* match = MatchOf(made, type);
+        if (!match) Log::Error(fmt::format("Resources: {}: {} is not a {}", other, made->GetType().fullName, type.fullName));
+        return match;
     }
     std::string text;
     if (!ReadFile(file, text)) {
@@ -164,6 +210,16 @@ void Resources::UnloadAll() {
 
 void Resources::RegisterLoader(const TypeInfo& type, Loader loader) {
     state().loaders.emplace_back(&type, std::move(loader));
+}
+
+void Resources::RegisterFileLoader(std::string extension, FileLoader loader) {
+    for (auto& [ext, existing] : state().fileLoaders) {
+        if (ext == extension) {
+            existing = std::move(loader);
+            return;
+        }
+    }
+    state().fileLoaders.emplace_back(std::move(extension), std::move(loader));
 }
 
 }  // namespace rt

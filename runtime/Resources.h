@@ -4,7 +4,8 @@
 // the requested type is used. Any file (".json", ".txt", ".tsv", ".bytes", ".xml") loads as a TextAsset.
 // Loaded assets are cached: loading a path twice gives the same object. References inside a data asset
 // to other assets are resource paths and load with it. Other asset kinds (scenes, prefabs) plug in their
-// own loader for their type. Missing or malformed files: one log line naming the file and the fault, null.
+// own loader for their type, and files of other formats (".png") a file loader by extension. Missing or
+// malformed files: one log line naming the file and the fault, null.
 #pragma once
 
 #include <functional>
@@ -37,6 +38,12 @@ public:
     // A loader for assets of a given type (and its subtypes) that are not plain data assets.
     using Loader = std::function<Object*(std::string_view path, const Json& document)>;
     static void RegisterLoader(const TypeInfo& type, Loader loader);
+
+    // A loader for files that are not JSON documents, by extension (".png"), tried when the path has no JSON
+    // or text file. The object it makes, or one of its sub-objects (GetSubObject), answers loads of its type;
+    // null (after logging why) refuses the file.
+    using FileLoader = std::function<Object*(std::string_view path, const std::string& bytes)>;
+    static void RegisterFileLoader(std::string extension, FileLoader loader);
 };
 
 }  // namespace rt

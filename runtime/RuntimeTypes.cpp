@@ -10,6 +10,7 @@
 #include "RectTransform.h"
 #include "ScriptableObject.h"
 #include "Transform.h"
+#include "ui/UiTypes.h"
 
 namespace rt {
 
@@ -25,6 +26,7 @@ void RegisterRuntimeTypes() {
     TypeRegistry::Register(TextAsset::StaticType());
     RegisterAnimationTypes();
     RegisterSkeletonTypes();
+    RegisterUiTypes();
 
     // Scene and prefab documents name assets by resource path; Resources serves prefabs as templates.
     ObjectTree::SetAssetResolver([](std::string_view path, const TypeInfo& type) { return Resources::Load(path, type); });

@@ -54,6 +54,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         rotation = GetRotation();
         scale = GetLossyScale();
     }
+    Transform* oldParent = parent_;
     Unlink();
     if (parent && parent->GetGameObject()->scene_ != go->scene_) go->SetSceneRecursive(parent->GetGameObject()->scene_);
     LinkUnder(parent);
@@ -66,6 +67,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool before = go->activeInHierarchy_;
     go->UpdateActiveInHierarchy(parent ? parent->GetGameObject()->activeInHierarchy_ : true);
     if (before != go->activeInHierarchy_) PlayerLoop::RefreshTree(go);
+    if (oldParent) oldParent->OnChildrenChanged();
+    if (parent) parent->OnChildrenChanged();
 }
 
 void Transform::LinkUnder(Transform* parent, int index) {
@@ -163,9 +166,11 @@ void Transform::SetSiblingIndex(int index) {
     auto& list = parent_->children_;
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
+    int before = static_cast<int>(it - list.begin());
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (index != before) parent_->OnChildrenChanged();
 }
 
 void Transform::DetachChildren() {

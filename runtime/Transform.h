@@ -99,6 +99,8 @@ protected:
     bool RefusesDestroy() const override;
     // The parent changed (or its rectangle may have): RectTransform recomputes what depends on it.
     virtual void OnParentChanged() {}
+    // A child was added, removed, reordered, activated or deactivated: RectTransform tells its listeners.
+    virtual void OnChildrenChanged() {}
     // Takes over hierarchy and pose from the transform it replaces.
     void TakeOver(Transform& old);
 

@@ -62,4 +62,23 @@ struct Vector3 {
 
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
+// Integer 3D vector (tilemap cells); exact equality.
+struct Vector3Int {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    constexpr Vector3Int() = default;
+    constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
+
+    constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
+    constexpr Vector3Int operator-(Vector3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
+    constexpr bool operator==(const Vector3Int&) const = default;
+    constexpr operator Vector3() const {
+        return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    }
+
+    RT_FIELDS(x, y, z)
+};
+
 }  // namespace rt

@@ -1,5 +1,9 @@
 #include "ClientRegistration.h"
 
+#include "cardmodel/CardModelRegistration.h"
+#include "content/ContentAssetRegistration.h"
+#include "content/bundles/ContentBundlesRegistration.h"
+#include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "net/NetRegistration.h"
 
@@ -8,6 +12,10 @@ namespace ProjectVantor {
 void RegisterClientTypes() {
     CobbalEngine::Core::RegisterEngineCoreTypes();
     Kyr::Mobile::RegisterNetTypes();
+    ::RegisterContentDataTypes();
+    ProjectVantor::CardModel::RegisterCardModelTypes();
+    CobbalEngine::AssetBundles::RegisterContentBundleTypes();
+    RegisterContentAssetTypes();
 }
 
 }  // namespace ProjectVantor

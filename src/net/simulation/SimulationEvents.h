@@ -6,16 +6,13 @@
 
 #include <cstdint>
 
+#include "Vector2.h"
 #include "net/simulation/SimulationEvent.h"
 
 namespace ProjectVantor::Messages {
 
 // The engine's integer 2D vector, as a stream's size is given.
-struct Vector2Int {
-    int32_t x = 0;
-    int32_t y = 0;
-    constexpr bool operator==(const Vector2Int&) const = default;
-};
+using Vector2Int = rt::Vector2Int;
 
 // The start timestamp tells the phase: -1000 the intro, another negative value the countdown (its magnitude
 // in whole seconds is shown), 0 the start of the match clock, with the match's duration as end timestamp.

@@ -1,0 +1,93 @@
+// Texture2D: a picture. Loaded from a PNG (only its size is read: headless draws nothing, so no decoder is
+// needed), generated as a placeholder of a given size, or made by size for pixels the program writes (a
+// camera's picture read back with ReadPixels).
+//
+// Pixels exist only for a readable texture (made by size): GetPixel / SetPixel on another one log an error
+// and do nothing. A texture loaded from a PNG carries a sprite covering it (pivot at the centre, 100 pixels
+// per unit) as its sub-object, so Resources::Load<Sprite>(path) of a PNG gives that sprite.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Color.h"
+#include "Rect.h"
+#include "Texture.h"
+
+namespace rt {
+
+class Sprite;
+
+enum class TextureFormat : int32_t {
+    Alpha8 = 1,
+    RGB24 = 3,
+    RGBA32 = 4,
+    ARGB32 = 5,
+    DXT1 = 10,
+    DXT5 = 12,
+    ETC2_RGB = 45,
+    ETC2_RGBA8 = 47,
+};
+
+class Texture2D : public Texture {
+    RT_OBJECT(Texture2D, Texture, "rt.Texture2D")
+public:
+    Texture2D() = default;
+    // A readable texture of that size, every pixel clear. Sizes are clamped to 1 .. kMaxSize.
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    static constexpr int kMaxSize = 16384;
+
+    // The size from a PNG file's header; empty when the bytes are not a PNG or the size is 0 or beyond kMaxSize.
+    static std::optional<Vector2Int> ReadPngSize(std::string_view bytes);
+    // A texture of the PNG's size, not readable, with its covering sprite; null (and an error line naming
+    // `name`) for bytes that are not a usable PNG. Owned by the object table.
+    static Texture2D* LoadPng(std::string_view bytes, const std::string& name);
+    // A texture that stands in for missing art, with its covering sprite. Owned by the object table.
+    static Texture2D* CreatePlaceholder(const std::string& name, int width, int height);
+
+    TextureFormat GetFormat() const { return format_; }
+    bool IsReadable() const { return !pixels_.empty(); }
+    bool IsCompressed() const;
+
+    // Outside the texture: clear. Not readable: clear, and an error line.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // Row by row from the bottom; empty when not readable.
+    const std::vector<Color>& GetPixels() const { return pixels_; }
+    // Copies a block of the active render texture (or of a clear screen when none is active) to (destX, destY).
+    void ReadPixels(Rect source, int destX, int destY);
+    // Uploads the pixels; counted for tests (headless nothing is drawn).
+    void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
+    int GetApplyCount() const { return applyCount_; }
+    // Switches to a compressed format (DXT1 / DXT5 by alpha); the pixels stay as they were.
+    void Compress(bool highQuality);
+
+    // The sprite covering a loaded PNG or a placeholder; null otherwise.
+    Sprite* GetDefaultSprite() const;
+    Object* GetSubObject(size_t index) const override;
+
+    template <class V>
+    void Reflect(V& v) {
+        Texture::Reflect(v);
+        v("m_TextureFormat", format_);
+    }
+
+protected:
+    void OnBeforeDestroy() override;
+
+private:
+    static Texture2D* WithSprite(Texture2D* texture);
+
+    TextureFormat format_ = TextureFormat::RGBA32;
+    std::vector<Color> pixels_;
+    int applyCount_ = 0;
+    Ref<Sprite> defaultSprite_;
+};
+
+}  // namespace rt

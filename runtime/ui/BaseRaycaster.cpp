@@ -1,0 +1,30 @@
+#include "BaseRaycaster.h"
+
+#include <algorithm>
+
+namespace rt {
+namespace {
+
+std::vector<Ref<BaseRaycaster>>& Registry() {
+    static auto* list = new std::vector<Ref<BaseRaycaster>>();
+    return *list;
+}
+
+}  // namespace
+
+std::vector<BaseRaycaster*> BaseRaycaster::GetRaycasters() {
+    std::vector<BaseRaycaster*> out;
+    for (auto& r : Registry())
+        if (BaseRaycaster* raycaster = r.Get()) out.push_back(raycaster);
+    return out;
+}
+
+void BaseRaycaster::ClearRegistry() { Registry().clear(); }
+
+void BaseRaycaster::OnEnable() { Registry().emplace_back(this); }
+
+void BaseRaycaster::OnDisable() {
+    std::erase_if(Registry(), [this](const Ref<BaseRaycaster>& r) { return !r || r.Get() == this; });
+}
+
+}  // namespace rt

@@ -1,0 +1,158 @@
+#include "Canvas.h"
+
+#include <algorithm>
+
+#include "CanvasUpdateRegistry.h"
+#include "GameObject.h"
+#include "rendering/Camera.h"
+#include "rendering/Screen.h"
+#include "rendering/SortingLayer.h"
+
+namespace rt {
+namespace {
+
+std::vector<Ref<Canvas>>& Enabled() {
+    static auto* list = new std::vector<Ref<Canvas>>();
+    return *list;
+}
+
+}  // namespace
+
+Canvas::Canvas(const Canvas& other)
+    : UIBehaviour(other),
+      renderMode_(other.renderMode_),
+      worldCamera_(other.worldCamera_),
+      planeDistance_(other.planeDistance_),
+      scaleFactor_(other.scaleFactor_),
+      referencePixelsPerUnit_(other.referencePixelsPerUnit_),
+      overrideSorting_(other.overrideSorting_),
+      sortingLayerName_(other.sortingLayerName_),
+      sortingOrder_(other.sortingOrder_) {}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    if (renderMode_ == mode) return;
+    renderMode_ = mode;
+    UpdateRect();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    if (!(factor > 0) || factor == scaleFactor_) return;
+    scaleFactor_ = factor;
+    UpdateRect();
+}
+
+Camera* Canvas::GetWorldCamera() const { return worldCamera_.Get(); }
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_.Reset(camera);
+    UpdateRect();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+    planeDistance_ = d;
+    UpdateRect();
+}
+
+Canvas* Canvas::FindFor(const GameObject* object) {
+    for (const GameObject* go = object; go; go = detail::ParentOf(go)) {
+        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) return canvas;
+    }
+    return nullptr;
+}
+
+Canvas* Canvas::GetRootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const GameObject* go = GetGameObject(); go; go = detail::ParentOf(go)) {
+        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) root = canvas;
+    }
+    return root;
+}
+
+bool Canvas::IsRootCanvas() const { return GetRootCanvas() == this; }
+
+int Canvas::GetSortingOrder() const {
+    if (overrideSorting_ || IsRootCanvas()) return sortingOrder_;
+    return GetRootCanvas()->sortingOrder_;
+}
+
+const std::string& Canvas::GetSortingLayerName() const {
+    if (overrideSorting_ || IsRootCanvas()) return sortingLayerName_;
+    return GetRootCanvas()->sortingLayerName_;
+}
+
+int Canvas::GetSortingLayerID() const { return SortingLayer::NameToID(GetSortingLayerName()); }
+
+Camera* Canvas::GetEventCamera() const {
+    const Canvas* root = GetRootCanvas();
+    switch (root->renderMode_) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera_.Get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera_ ? root->worldCamera_.Get() : Camera::GetMain();
+    }
+    return nullptr;
+}
+
+int Canvas::GetRenderOrder() const {
+    const Canvas* root = GetRootCanvas();
+    int order = 0;
+    for (auto& ref : Enabled()) {
+        Canvas* c = ref.Get();
+        if (!c || !c->IsRootCanvas()) continue;
+        if (c == root) return order;
+        ++order;
+    }
+    return order;
+}
+
+void Canvas::UpdateRect() {
+    RectTransform* rect = GetRectTransform();
+    if (!rect || !IsActive() || !IsRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
+    float w = static_cast<float>(Screen::GetWidth()), h = static_cast<float>(Screen::GetHeight());
+    if (camera) {
+        Rect pixels = camera->GetPixelRect();
+        w = pixels.width;
+        h = pixels.height;
+    }
+    float s = scaleFactor_;
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({w / s, h / s});
+    if (!camera) {
+        rect->SetLocalRotation(Quaternion::Identity());
+        rect->SetLocalScale({s, s, 1});
+        rect->SetAnchoredPosition3D({w / 2, h / 2, 0});
+        return;
+    }
+    float d = planeDistance_;
+    Vector3 bottom = camera->ViewportToWorldPoint({0.5f, 0, d}), top = camera->ViewportToWorldPoint({0.5f, 1, d});
+    float k = h > 0 ? Vector3::Distance(bottom, top) * s / h : 1;
+    rect->SetLocalScale({k, k, k});
+    rect->SetRotation(camera->GetTransform()->GetRotation());
+    rect->SetPosition(camera->ViewportToWorldPoint({0.5f, 0.5f, d}));
+}
+
+void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+
+void Canvas::UpdateRootCanvases() {
+    auto snapshot = Enabled();
+    for (auto& ref : snapshot)
+        if (Canvas* c = ref.Get()) c->UpdateRect();
+}
+
+void Canvas::OnEnable() {
+    Enabled().emplace_back(this);
+    UpdateRect();
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Enabled(), [this](const Ref<Canvas>& r) { return !r || r.Get() == this; });
+}
+
+void Canvas::OnTransformParentChanged() { UpdateRect(); }
+
+}  // namespace rt

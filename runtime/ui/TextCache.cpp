@@ -1,0 +1,29 @@
+#include "TextCache.h"
+
+namespace rt {
+
+void TextCache::Invalidate() {
+    parsedValid_ = false;
+    layouts_.clear();
+}
+
+const ParsedText& TextCache::Parsed(float size, const Parse& parse) {
+    if (!parsedValid_ || parsedSize_ != size) {
+        parsed_ = parse(size);
+        parsedSize_ = size;
+        parsedValid_ = true;
+    }
+    return parsed_;
+}
+
+const TextLayoutResult& TextCache::Layout(float size, float wrapWidth, const TextMetrics& metrics, const Parse& parse) {
+    if (wrapWidth < 0) wrapWidth = 0;
+    for (const Entry& e : layouts_)
+        if (e.size == size && e.wrap == wrapWidth) return e.layout;
+    const ParsedText& parsed = Parsed(size, parse);
+    if (layouts_.size() >= 8) layouts_.erase(layouts_.begin());
+    layouts_.push_back({size, wrapWidth, TextLayout::Layout(parsed, metrics, wrapWidth)});
+    return layouts_.back().layout;
+}
+
+}  // namespace rt

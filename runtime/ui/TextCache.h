@@ -1,0 +1,33 @@
+// TextCache: a text component's parse and layouts, kept until its content or settings change. A parse is
+// per base size (auto-sizing tries several); layouts per (size, wrap width), a few at a time.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "TextElements.h"
+#include "TextLayout.h"
+
+namespace rt {
+
+class TextCache {
+public:
+    using Parse = std::function<ParsedText(float size)>;
+
+    void Invalidate();
+    const ParsedText& Parsed(float size, const Parse& parse);
+    const TextLayoutResult& Layout(float size, float wrapWidth, const TextMetrics& metrics, const Parse& parse);
+
+private:
+    struct Entry {
+        float size;
+        float wrap;
+        TextLayoutResult layout;
+    };
+    bool parsedValid_ = false;
+    float parsedSize_ = 0;
+    ParsedText parsed_;
+    std::vector<Entry> layouts_;
+};
+
+}  // namespace rt

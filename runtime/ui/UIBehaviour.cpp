@@ -1,0 +1,13 @@
+#include "UIBehaviour.h"
+
+#include "GameObject.h"
+
+namespace rt {
+
+RectTransform* UIBehaviour::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+void UIBehaviour::Awake() {
+    if (RequiresRectTransform() && !GetRectTransform() && GetGameObject()) GetGameObject()->AddComponent<RectTransform>();
+}
+
+}  // namespace rt
