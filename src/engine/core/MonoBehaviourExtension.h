@@ -1,6 +1,6 @@
 // Helpers over behaviours: a per-frame action for a while, enabling components over a hierarchy or a
-// list, and searching the siblings of an object. The routines started here run on the pooled routine
-// runner (CoroutineManager), not on the component passed in, so they outlive it.
+// list, and searching the siblings of an object. The routines started here run on a persistent runner,
+// not on the component passed in, so they outlive it.
 #pragma once
 
 #include <functional>
@@ -12,18 +12,16 @@
 #include "Component.h"
 #include "GameObject.h"
 #include "Transform.h"
-#include "engine/core/CoroutineHandle.h"
 #include "engine/debugging/Debug.h"
 
 class MonoBehaviourExtension {
 public:
-    // From the runner's next pass on, calls `action` once per frame for `time` seconds of game time, then
+    // From the next frame on, calls `action` once per frame for `time` seconds of game time, then
     // `onCompleteAction` (if given) in the first frame past that time. `mono` is not used;
-    // waitForPhysicsUpdate steps the same way. The empty handle when the runner is full.
-    static CobbalEngine::Core::CoroutineHandle ActionOnTime(rt::Component* mono, std::function<void()> action,
-                                                            float time,
-                                                            std::function<void()> onCompleteAction = nullptr,
-                                                            bool waitForPhysicsUpdate = false);
+    // waitForPhysicsUpdate steps the same way.
+    static void ActionOnTime(rt::Component* mono, std::function<void()> action, float time,
+                             std::function<void()> onCompleteAction = nullptr,
+                             bool waitForPhysicsUpdate = false);
 
     // Logs ">>> <object name> True|False" for every T on the object and its descendants, inactive ones
     // included, and switches it when it is a behaviour.
