@@ -6,12 +6,14 @@
 #include "cardmodel/Hero.h"
 #include "cardmodel/graph/NodeFramework.h"
 #include "cardmodel/graph/NodeTypes.h"
+#include "cardmodel/nodes/CatalogueRegistration.h"
 
 namespace ProjectVantor::CardModel {
 
 void RegisterCardModelNodeKinds() {
     NodeTypes::Register<CardInfoNode>();
     NodeTypes::Register<TaggedValuesNode>();
+    RegisterCatalogueNodeKinds();
 }
 
 void RegisterCardModelTypes() {
