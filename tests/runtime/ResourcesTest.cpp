@@ -119,3 +119,38 @@ TEST(ResourcesPrefabs, PrefabsLoadAsTemplatesThroughResources) {
 }
 
 }  // namespace
+
+namespace {
+
+class AbstractSetting : public rt::ScriptableObject {
+    RT_OBJECT(AbstractSetting, rt::ScriptableObject, "Tests.AbstractSetting")
+public:
+    virtual int Value() const = 0;
+};
+
+struct HoldsAbstract {
+    std::unique_ptr<AbstractSetting> m_setting;
+    RT_FIELDS(m_setting)
+};
+
+TEST(ResourcesAbstract, AnAbstractTypeIsRefusedNotCreated) {
+    namespace fs = std::filesystem;
+    rt::TypeRegistry::Register(AbstractSetting::StaticType());
+    auto saved = rt::Paths::AssetsRoot();
+    auto root = fs::temp_directory_path() / ("res-abstract-" + std::to_string(::getpid()));
+    fs::create_directories(root / "resources");
+    std::ofstream(root / "resources" / "Abstract.json") << R"({"$type": "Tests.AbstractSetting"})";
+    rt::Paths::SetAssetsRoot(root.string());
+    rt::LogCapture log;
+    EXPECT_EQ(rt::Resources::Load<rt::ScriptableObject>("Abstract"), nullptr);
+    EXPECT_TRUE(log.HasFragment("cannot be created"));
+    HoldsAbstract holder;
+    auto errors = rt::FromJson(*rt::ParseJson(R"({"m_setting": {"$type": "Tests.AbstractSetting"}})"), holder);
+    EXPECT_EQ(holder.m_setting, nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    rt::Resources::UnloadAll();
+    rt::Paths::SetAssetsRoot(saved);
+    fs::remove_all(root);
+}
+
+}  // namespace
