@@ -11,6 +11,8 @@
 namespace rt {
 namespace {
 
+uint64_t g_epoch = 0;
+
 std::vector<Ref<Canvas>>& Enabled() {
     static auto* list = new std::vector<Ref<Canvas>>();
     return *list;
@@ -55,7 +57,12 @@ void Canvas::SetPlaneDistance(float d) {
 
 Canvas* Canvas::FindFor(const GameObject* object) {
     for (const GameObject* go = object; go; go = detail::ParentOf(go)) {
-        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) return canvas;
+        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            // An exact-type test first: most components are not canvases.
+            if (c->GetType().IsA(Canvas::StaticType()) && static_cast<Canvas*>(c)->IsActiveAndEnabled())
+                return static_cast<Canvas*>(c);
+        }
     }
     return nullptr;
 }
@@ -144,12 +151,16 @@ void Canvas::UpdateRootCanvases() {
         if (Canvas* c = ref.Get()) c->UpdateRect();
 }
 
+uint64_t Canvas::GetEnableEpoch() { return g_epoch; }
+
 void Canvas::OnEnable() {
+    ++g_epoch;
     Enabled().emplace_back(this);
     UpdateRect();
 }
 
 void Canvas::OnDisable() {
+    ++g_epoch;
     std::erase_if(Enabled(), [this](const Ref<Canvas>& r) { return !r || r.Get() == this; });
 }
 

@@ -63,6 +63,9 @@ public:
     static void UpdateRootCanvases();
     // The nearest enabled canvas at or above the object.
     static Canvas* FindFor(const GameObject* object);
+    // Changes whenever a canvas is enabled or disabled (with Transform::GetHierarchyVersion, when a cached
+    // FindFor answer is still good).
+    static uint64_t GetEnableEpoch();
 
     template <class V>
     void Reflect(V& v) {

@@ -43,7 +43,15 @@ void Graphic::SetMaterial(Material* material) {
     SetMaterialDirty();
 }
 
-Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GetGameObject()); }
+Canvas* Graphic::GetCanvas() const {
+    uint64_t hierarchy = Transform::GetHierarchyVersion(), epoch = Canvas::GetEnableEpoch();
+    if (hierarchy != canvasHierarchy_ || epoch != canvasEpoch_) {
+        canvas_.Reset(Canvas::FindFor(GetGameObject()));
+        canvasHierarchy_ = hierarchy;
+        canvasEpoch_ = epoch;
+    }
+    return canvas_.Get();
+}
 
 Color Graphic::GetDrawnColor() const {
     Color tint = canvasRenderer_.GetColor();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "CanvasRenderer.h"
@@ -98,6 +99,10 @@ private:
     bool raycastTarget_ = true;
     bool maskable_ = true;
     CanvasRenderer canvasRenderer_;
+    // The nearest canvas, as of the hierarchy version and canvas epoch it was looked up at.
+    mutable Ref<Canvas> canvas_;
+    mutable uint64_t canvasHierarchy_ = ~0ull;
+    mutable uint64_t canvasEpoch_ = ~0ull;
     Tween crossFade_;
     Event<> dirtyLayout_;
     Event<> dirtyVertices_;

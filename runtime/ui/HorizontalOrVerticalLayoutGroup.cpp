@@ -10,9 +10,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
                                                                                             int axis) const {
     ChildSizes s;
     if (control_[axis]) {
-        s.min = LayoutUtility::GetMinSize(child, axis);
-        s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        s.min = sizes.min;
+        s.preferred = sizes.preferred;
+        s.flexible = sizes.flexible;
     } else {
         s.min = child->GetSizeDelta()[axis];
         s.preferred = s.min;

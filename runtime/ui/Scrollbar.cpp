@@ -9,7 +9,7 @@ namespace rt {
 namespace {
 
 RectTransform* ParentRect(const RectTransform* rect) {
-    return rect ? dynamic_cast<RectTransform*>(rect->GetParent()) : nullptr;
+    return rect ? RectTransform::From(rect->GetParent()) : nullptr;
 }
 
 }  // namespace
