@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     rt::RichTextParser::Options options;
     options.base.size = 24;
-    options.findSprite = [](std::string_view asset, std::string_view name, int index) -> std::optional<rt::InlineSpriteInfo> {
+    options.findSprite = [](std::string_view asset, std::string_view name,
+                            int index) -> std::optional<rt::InlineSpriteInfo> {
         if (name == "coin" || index == 1) return rt::InlineSpriteInfo{"coin", 0, 1.5f};
         return std::nullopt;
     };

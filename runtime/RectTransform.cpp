@@ -5,7 +5,8 @@ namespace {
 
 Rect ParentRectOf(const Transform* t) {
     const Transform* parent = t->GetParent();
-    return parent && parent->IsRectTransform() ? static_cast<const RectTransform*>(parent)->GetRect() : Rect();
+    if (!parent || !parent->IsRectTransform()) return Rect();
+    return static_cast<const RectTransform*>(parent)->GetRect();
 }
 
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
@@ -20,7 +21,9 @@ void ForEachListener(const Component* self, F&& call) {
 
 }  // namespace
 
-Vector2 RectTransform::Size() const { return Vector2::Scale(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_; }
+Vector2 RectTransform::Size() const {
+    return Vector2::Scale(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_;
+}
 
 void RectTransform::SizeChangedFrom(Vector2 before) {
     if (!Same(before, Size())) NotifyDimensionsChanged();

@@ -38,7 +38,9 @@ public:
 
     RectTransform();
     // The transform as a RectTransform, or null.
-    static RectTransform* From(Transform* t) { return t && t->IsRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }
+    static RectTransform* From(Transform* t) {
+        return t && t->IsRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+    }
     static const RectTransform* From(const Transform* t) {
         return t && t->IsRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
     }

@@ -43,7 +43,9 @@ void Canvas::SetScaleFactor(float factor) {
     UpdateRect();
 }
 
-Camera* Canvas::GetWorldCamera() const { return worldCamera_.Get(); }
+Camera* Canvas::GetWorldCamera() const {
+    return worldCamera_.Get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_.Reset(camera);
@@ -75,7 +77,9 @@ Canvas* Canvas::GetRootCanvas() const {
     return root;
 }
 
-bool Canvas::IsRootCanvas() const { return GetRootCanvas() == this; }
+bool Canvas::IsRootCanvas() const {
+    return GetRootCanvas() == this;
+}
 
 int Canvas::GetSortingOrder() const {
     if (overrideSorting_ || IsRootCanvas()) return sortingOrder_;
@@ -87,7 +91,9 @@ const std::string& Canvas::GetSortingLayerName() const {
     return GetRootCanvas()->sortingLayerName_;
 }
 
-int Canvas::GetSortingLayerID() const { return SortingLayer::NameToID(GetSortingLayerName()); }
+int Canvas::GetSortingLayerID() const {
+    return SortingLayer::NameToID(GetSortingLayerName());
+}
 
 Camera* Canvas::GetEventCamera() const {
     const Canvas* root = GetRootCanvas();
@@ -136,14 +142,17 @@ void Canvas::UpdateRect() {
         return;
     }
     float d = planeDistance_;
-    Vector3 bottom = camera->ViewportToWorldPoint({0.5f, 0, d}), top = camera->ViewportToWorldPoint({0.5f, 1, d});
+    Vector3 bottom = camera->ViewportToWorldPoint({0.5f, 0, d}),
+            top = camera->ViewportToWorldPoint({0.5f, 1, d});
     float k = h > 0 ? Vector3::Distance(bottom, top) * s / h : 1;
     rect->SetLocalScale({k, k, k});
     rect->SetRotation(camera->GetTransform()->GetRotation());
     rect->SetPosition(camera->ViewportToWorldPoint({0.5f, 0.5f, d}));
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdateRegistry::PerformUpdate();
+}
 
 void Canvas::UpdateRootCanvases() {
     auto snapshot = Enabled();
@@ -151,7 +160,9 @@ void Canvas::UpdateRootCanvases() {
         if (Canvas* c = ref.Get()) c->UpdateRect();
 }
 
-uint64_t Canvas::GetEnableEpoch() { return g_epoch; }
+uint64_t Canvas::GetEnableEpoch() {
+    return g_epoch;
+}
 
 void Canvas::OnEnable() {
     ++g_epoch;
@@ -164,6 +175,8 @@ void Canvas::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Canvas>& r) { return !r || r.Get() == this; });
 }
 
-void Canvas::OnTransformParentChanged() { UpdateRect(); }
+void Canvas::OnTransformParentChanged() {
+    UpdateRect();
+}
 
 }  // namespace rt

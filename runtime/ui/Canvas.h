@@ -17,7 +17,6 @@
 
 namespace rt {
 
-
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public UIBehaviour {
@@ -32,7 +31,9 @@ public:
     // Values not above 0 are refused.
     void SetScaleFactor(float factor);
     float GetReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu > 0 ? ppu : referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float ppu) {
+        referencePixelsPerUnit_ = ppu > 0 ? ppu : referencePixelsPerUnit_;
+    }
     Camera* GetWorldCamera() const;
     void SetWorldCamera(Camera* camera);
     float GetPlaneDistance() const { return planeDistance_; }

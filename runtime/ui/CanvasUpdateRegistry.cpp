@@ -35,7 +35,9 @@ int Depth(const Transform* t) {
 
 }  // namespace
 
-bool CanvasUpdateRegistry::IsRebuildingLayout() { return state().rebuilding != nullptr; }
+bool CanvasUpdateRegistry::IsRebuildingLayout() {
+    return state().rebuilding != nullptr;
+}
 
 void CanvasUpdateRegistry::RegisterLayoutRoot(RectTransform* root) {
     auto& s = state();
@@ -49,7 +51,9 @@ void CanvasUpdateRegistry::RegisterGraphicForRebuild(Graphic* graphic) {
     s.graphics.emplace_back(graphic, Ref<Graphic>(graphic));
 }
 
-size_t CanvasUpdateRegistry::PendingLayoutRoots() { return state().layout.size(); }
+size_t CanvasUpdateRegistry::PendingLayoutRoots() {
+    return state().layout.size();
+}
 
 void CanvasUpdateRegistry::PerformUpdate() {
     auto& s = state();

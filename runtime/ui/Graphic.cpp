@@ -35,7 +35,9 @@ Material* Graphic::GetDefaultGraphicMaterial() {
     return material.Get();
 }
 
-Material* Graphic::GetMaterial() const { return material_ ? material_.Get() : GetDefaultGraphicMaterial(); }
+Material* Graphic::GetMaterial() const {
+    return material_ ? material_.Get() : GetDefaultGraphicMaterial();
+}
 
 void Graphic::SetMaterial(Material* material) {
     if (material_.Get() == material) return;
@@ -157,9 +159,13 @@ Subscription Graphic::RegisterDirtyMaterialCallback(std::function<void()> callba
     return dirtyMaterial_.Subscribe(std::move(callback));
 }
 
-void Graphic::Rebuild() { ++rebuildCount_; }
+void Graphic::Rebuild() {
+    ++rebuildCount_;
+}
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
 
 void Graphic::OnDisable() {
     crossFade_.Kill();

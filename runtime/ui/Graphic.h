@@ -54,7 +54,8 @@ public:
     // Draw order within its canvas (0 first); -1 when not drawn (inactive, or under no enabled canvas).
     int GetDepth() const;
 
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     // True when every raycast filter at and above the graphic (canvas groups, masks) lets a hit at the screen

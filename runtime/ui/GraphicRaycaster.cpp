@@ -12,7 +12,9 @@
 
 namespace rt {
 
-Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::GetCanvas() const {
+    return GetComponent<Canvas>();
+}
 
 Camera* GraphicRaycaster::GetEventCamera() const {
     Canvas* canvas = GetCanvas();
@@ -36,7 +38,8 @@ int GraphicRaycaster::GetRenderOrderPriority() const {
 namespace {
 
 // Where the pointer's ray meets the rectangle whose local-to-world matrix is `world`, in its own space.
-bool LocalHit(const Matrix4x4& world, Vector2 point, const Camera* camera, Vector3& local, Vector3& hitWorld) {
+bool LocalHit(const Matrix4x4& world, Vector2 point, const Camera* camera, Vector3& local,
+              Vector3& hitWorld) {
     Vector3 origin, direction;
     if (!camera) {
         origin = {point.x, point.y, -1000};
@@ -45,7 +48,8 @@ bool LocalHit(const Matrix4x4& world, Vector2 point, const Camera* camera, Vecto
         origin = camera->ScreenToWorldPoint({point.x, point.y, camera->GetNearClipPlane()});
         direction = camera->GetOrthographic()
                         ? camera->GetTransform()->GetForward()
-                        : (camera->ScreenToWorldPoint({point.x, point.y, camera->GetFarClipPlane()}) - origin).Normalized();
+                        : (camera->ScreenToWorldPoint({point.x, point.y, camera->GetFarClipPlane()}) - origin)
+                              .Normalized();
     }
     Matrix4x4 inverse = world.InverseAffine();
     Vector3 o = inverse.MultiplyPoint3x4(origin), d = inverse.MultiplyVector(direction);
@@ -73,15 +77,17 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     };
     std::vector<Hit> hits;
     int depth = 0;
-    std::function<void(GameObject*, const Matrix4x4&, bool)> walk = [&](GameObject* go, const Matrix4x4& parent,
-                                                                        bool root) {
+    std::function<void(GameObject*, const Matrix4x4&, bool)> walk = [&](GameObject* go,
+                                                                        const Matrix4x4& parent, bool root) {
         if (!go->IsActiveInHierarchy()) return;
         if (!root) {
             for (size_t i = 0; i < go->GetComponentCount(); ++i)
-                if (auto* nested = InterfaceCast<Canvas>(go->GetComponentAt(i)); nested && nested->IsActive()) return;
+                if (auto* nested = InterfaceCast<Canvas>(go->GetComponentAt(i)); nested && nested->IsActive())
+                    return;
         }
         Transform* t = go->GetTransform();
-        Matrix4x4 world = parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
+        Matrix4x4 world =
+            parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
         for (size_t i = 0; i < go->GetComponentCount(); ++i) {
             Graphic* g = InterfaceCast<Graphic>(go->GetComponentAt(i));
             if (!g) continue;

@@ -66,6 +66,8 @@ void LayoutGroup::SetDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
-void LayoutGroup::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform()); }
+void LayoutGroup::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
 
 }  // namespace rt

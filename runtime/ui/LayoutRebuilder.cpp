@@ -60,8 +60,9 @@ struct LayoutTree {
             node.hasGroup = node.hasGroup || InterfaceCast<ILayoutGroup>(c) != nullptr;
             controllers.push_back(controller);
         }
-        std::stable_partition(controllers.begin() + node.controllersBegin, controllers.end(),
-                              [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
+        std::stable_partition(
+            controllers.begin() + node.controllersBegin, controllers.end(),
+            [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
         node.elementsEnd = static_cast<int>(elements.size());
         node.controllersEnd = static_cast<int>(controllers.size());
         std::vector<int> below;

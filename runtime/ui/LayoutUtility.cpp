@@ -68,21 +68,29 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     if (axis == 0)
-        return std::max(GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0),
-                        GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetPreferredWidth(); }, 0));
-    return std::max(GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetPreferredHeight(); }, 0));
+        return std::max(GetLayoutProperty(
+                            rect, [](const ILayoutElement& e) { return e.GetMinWidth(); }, 0),
+                        GetLayoutProperty(
+                            rect, [](const ILayoutElement& e) { return e.GetPreferredWidth(); }, 0));
+    return std::max(GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.GetMinHeight(); }, 0),
+                    GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.GetPreferredHeight(); }, 0));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0);
 }
 
 }  // namespace rt

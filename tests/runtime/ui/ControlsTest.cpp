@@ -39,7 +39,8 @@ protected:
     }
 
     template <class T>
-    T* MakeControl(const std::string& name, Vector2 screenCenter, Vector2 size, RectTransform* parent = nullptr) {
+    T* MakeControl(const std::string& name, Vector2 screenCenter, Vector2 size,
+                   RectTransform* parent = nullptr) {
         RectTransform* rect = MakeRect(name, parent, size);
         rect->SetPosition({screenCenter.x, screenCenter.y, 0});
         rect->GetGameObject()->AddComponent<rt::Image>();
@@ -96,7 +97,8 @@ TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
         auto* check = MakeRect("Check", t->GetRectTransform())->GetGameObject()->AddComponent<rt::Image>();
         t->SetGraphic(check);
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     Step();
@@ -201,7 +203,8 @@ TEST_F(ControlsTest, NavigationFollowsExplicitLinksOrTheNearestControlAhead) {
 TEST_F(ControlsTest, InputFieldEditsWhileFocusedAndChecksItsContent) {
     auto* field = MakeControl<rt::InputField>("Field", {300, 300}, {200, 40});
     auto* label = MakeRect("Text", field->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
-    auto* placeholder = MakeRect("Placeholder", field->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
+    auto* placeholder =
+        MakeRect("Placeholder", field->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
     field->SetTextComponent(label);
     field->SetPlaceholder(placeholder);
     field->SetCharacterLimit(5);
@@ -238,7 +241,8 @@ TEST_F(ControlsTest, InputFieldEditsWhileFocusedAndChecksItsContent) {
 
 TEST_F(ControlsTest, DropdownOpensAListAndTakesTheChosenItem) {
     auto* dropdown = MakeControl<rt::Dropdown>("Dropdown", {300, 800}, {200, 40});
-    auto* caption = MakeRect("Label", dropdown->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
+    auto* caption =
+        MakeRect("Label", dropdown->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
     RectTransform* templ = MakeRect("Template", dropdown->GetRectTransform(), {200, 300});
     templ->SetAnchoredPosition({0, -170});
     templ->GetGameObject()->AddComponent<rt::Image>();
