@@ -87,6 +87,31 @@ TEST_F(ControlsTest, ColourTintCrossFadesOnUnscaledTime) {
     EXPECT_TRUE(button->GetInteractable());
 }
 
+TEST_F(ControlsTest, SpriteSwapShowsTheStateSprite) {
+    auto* button = MakeControl<rt::Button>("Button", {200, 200}, {100, 50});
+    rt::Image* image = button->GetImage();
+    rt::Sprite* idle = rt::Sprite::CreatePlaceholder("idle", 10, 10);
+    image->SetSprite(idle);
+    rt::SpriteState sprites;
+    sprites.highlightedSprite = rt::Sprite::CreatePlaceholder("over", 10, 10);
+    sprites.pressedSprite = rt::Sprite::CreatePlaceholder("down", 10, 10);
+    sprites.disabledSprite = rt::Sprite::CreatePlaceholder("off", 10, 10);
+    button->SetSpriteState(sprites);
+    button->SetTransition(rt::Selectable::Transition::SpriteSwap);
+    EXPECT_EQ(image->GetOverrideSprite(), idle);
+    Input::InjectTouchBegin(1, {200, 200});
+    Step();
+    EXPECT_EQ(image->GetOverrideSprite(), sprites.pressedSprite.Get());
+    Input::InjectTouchEnd(1, {200, 200});
+    Step();
+    // Still selected after the tap: highlighted.
+    EXPECT_EQ(image->GetOverrideSprite(), sprites.highlightedSprite.Get());
+    button->SetInteractable(false);
+    EXPECT_EQ(image->GetOverrideSprite(), sprites.disabledSprite.Get());
+    button->SetEnabled(false);
+    EXPECT_EQ(image->GetOverrideSprite(), idle);
+}
+
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
     auto* groupGo = MakeRect("Group", nullptr, {10, 10})->GetGameObject();
     auto* group = groupGo->AddComponent<rt::ToggleGroup>();
