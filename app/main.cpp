@@ -52,10 +52,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    ProjectVantor::RegisterClientTypes();
     rt::Application::Options appOptions;
     appOptions.clock = std::make_unique<rt::SystemClock>();
     rt::Application app(std::move(appOptions));
+    // After the application exists: registration brings up the main-thread queue and its persistent manager.
+    ProjectVantor::RegisterClientTypes();
     rt::Log::Info("vantor: booting headless");
     // The first scene of the build list is the boot scene.
     if (!rt::SceneManager::LoadScene(0)) {

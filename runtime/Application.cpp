@@ -27,6 +27,8 @@ namespace {
 
 Application* g_current = nullptr;
 std::atomic<bool> g_quitRequested{false};
+// The thread that made the running application; the default id while none exists.
+std::atomic<std::thread::id> g_mainThread{};
 
 Event<>& QuittingEvent() {
     static auto* event = new Event<>();
@@ -43,6 +45,7 @@ Application::Application(Options options)
     if (g_current) throw std::logic_error("only one rt::Application may exist at a time");
     RegisterRuntimeTypes();
     g_current = this;
+    g_mainThread = std::this_thread::get_id();
     g_quitRequested = false;
     ResetEngine();
     lastFrameTime_ = clock_->RealtimeSinceStartup();
@@ -50,6 +53,7 @@ Application::Application(Options options)
 
 Application::~Application() {
     Shutdown();
+    g_mainThread = std::thread::id();
     g_current = nullptr;
 }
 
@@ -134,6 +138,7 @@ void Application::Shutdown() {
 
 void Application::Quit() { g_quitRequested = true; }
 bool Application::IsQuitRequested() { return g_quitRequested; }
+bool Application::IsMainThread() { return g_mainThread.load() == std::this_thread::get_id(); }
 bool Application::IsPlaying() { return g_current && !g_current->shutDown_; }
 bool Application::IsInFrame() { return g_current && g_current->inFrame_; }
 RuntimePlatform Application::GetPlatform() { return g_current ? g_current->platform_ : RuntimePlatform::Android; }

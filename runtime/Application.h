@@ -54,8 +54,10 @@ public:
     // Asks the loop to stop after the current frame. Safe from a signal handler.
     static void Quit();
     static bool IsQuitRequested();
-    // True while an application exists and has not shut down.
+    // True while an application exists and has not shut down. Main thread only.
     static bool IsPlaying();
+    // True on the thread that made the running application; false everywhere while none exists. Any thread.
+    static bool IsMainThread();
     // True while Step runs.
     static bool IsInFrame();
     static RuntimePlatform GetPlatform();

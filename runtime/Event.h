@@ -51,41 +51,63 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         uint64_t id = ++state_->nextId;
-        state_->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+        state_->entries.push_back({id, std::move(handler)});
         std::weak_ptr<State> weak = state_;
         return Subscription([weak, id] {
             if (auto s = weak.lock()) s->Remove(id);
         });
     }
 
+    // Calls the handlers subscribed when the dispatch began, in subscription order. Allocates nothing.
     void Invoke(Args... args) {
-        // Snapshot so handlers may subscribe or unsubscribe while we dispatch.
-        auto snapshot = state_->entries;
-        for (auto& e : snapshot) {
-            if (!state_->Contains(e.id)) continue;
-            (*e.handler)(args...);
+        auto state = state_;  // a handler may destroy the owner of this event
+        const size_t count = state->entries.size();
+        ++state->dispatching;
+        for (size_t i = 0; i < count && i < state->entries.size(); ++i) {
+            if (state->entries[i].id == 0) continue;  // removed during this dispatch
+            state->entries[i].handler(args...);
         }
+        if (--state->dispatching == 0 && state->removedDuringDispatch) state->Compact();
     }
 
-    bool Empty() const { return state_->entries.empty(); }
-    size_t Count() const { return state_->entries.size(); }
-    void Clear() { state_->entries.clear(); }
+    bool Empty() const { return Count() == 0; }
+    size_t Count() const {
+        size_t n = 0;
+        for (auto& e : state_->entries) n += e.id != 0;
+        return n;
+    }
+    void Clear() {
+        for (auto& e : state_->entries) e.id = 0;
+        state_->removedDuringDispatch = true;
+        if (state_->dispatching == 0) state_->Compact();
+    }
 
 private:
     struct Entry {
-        uint64_t id;
-        std::shared_ptr<Handler> handler;
+        uint64_t id;  // 0 once removed
+        Handler handler;
     };
     struct State {
         std::vector<Entry> entries;
         uint64_t nextId = 0;
+        int dispatching = 0;
+        bool removedDuringDispatch = false;
         void Remove(uint64_t id) {
-            std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+            for (auto& e : entries) {
+                if (e.id != id) continue;
+                if (dispatching > 0) {
+                    // Keep the slot (and the handler that may be running) until the dispatch ends.
+                    e.id = 0;
+                    removedDuringDispatch = true;
+                } else {
+                    std::erase_if(entries, [id](const Entry& x) { return x.id == id; });
+                }
+                return;
+            }
         }
-        bool Contains(uint64_t id) const {
-            for (auto& e : entries)
-                if (e.id == id) return true;
-            return false;
+        void Compact() {
+            std::erase_if(entries, [](const Entry& x) { return x.id == 0; });
+            removedDuringDispatch = false;
         }
     };
     std::shared_ptr<State> state_;

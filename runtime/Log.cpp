@@ -28,6 +28,7 @@ const char* ToString(LogType type) {
         case LogType::Warning: return "Warning";
         case LogType::Error: return "Error";
         case LogType::Exception: return "Exception";
+        case LogType::Assert: return "Assert";
     }
     return "Info";
 }

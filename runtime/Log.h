@@ -13,7 +13,7 @@
 
 namespace rt {
 
-enum class LogType { Info = 0, Warning = 1, Error = 2, Exception = 3 };
+enum class LogType { Info = 0, Warning = 1, Error = 2, Exception = 3, Assert = 4 };
 
 const char* ToString(LogType type);
 

@@ -268,6 +268,10 @@ bool ReadValue(const Json& j, T& out, JsonReadContext& c, std::string_view field
             return false;
         }
         std::unique_ptr<Object> made(type->create());
+        if (!made) {
+            c.Error(field, "abstract type " + type->fullName);
+            return false;
+        }
         made->ReadJson(j, c);
         if (auto id = j.find("$id"); id != j.end() && id->is_number_integer())
             c.localObjects[id->get<int64_t>()] = made.get();

@@ -177,6 +177,10 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     }
 
     std::unique_ptr<Object> made(actual->create());
+    if (!made) {
+        Log::Error(fmt::format("Resources: {}: {} cannot be created", file, actual->fullName));
+        return nullptr;
+    }
     made->SetName(NameOf(path));
     made->SetAssetPath(std::string(path));
     JsonReadContext context;

@@ -7,7 +7,7 @@ PACKAGES=(
     g++ cmake ninja-build make pkg-config
     nlohmann-json3-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libbz2-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev libzip-dev
+    libbz2-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev libzip-dev libdw-dev
     clang libclang-rt-14-dev
 )
 

@@ -14,8 +14,8 @@ using namespace CobbalEngine::Core;
 
 // The shipped boot scene starts the application through the boot manager.
 TEST(BootScene, BootsTheEmptyApplication) {
-    ProjectVantor::RegisterClientTypes();
     rt::Application app;
+    ProjectVantor::RegisterClientTypes();
     rt::LogCapture log;
     ASSERT_TRUE(rt::SceneManager::LoadScene(0));
     for (int i = 0; i < 3; ++i) app.Step(1.0f / 60);

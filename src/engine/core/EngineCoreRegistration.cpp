@@ -4,6 +4,8 @@
 
 #include "ExecutionOrder.h"
 #include "BootManager.h"
+#include "EngineSchedulingRegistration.h"
+#include "EngineServiceRegistration.h"
 #include "Global.h"
 #include "NullContextManager.h"
 #include "InitializeService.h"
@@ -29,6 +31,8 @@ void RegisterEngineCoreTypes() {
         rt::ExecutionOrder::Set<SingletonManager>(-200);
         rt::ExecutionOrder::Set<ServicesManager>(-100);
         Global::RegisterResolveInstance();
+        RegisterEngineSchedulingTypes();
+        RegisterEngineServiceTypes();
     });
 }
 

@@ -133,6 +133,8 @@ void ServicesManager::Update() {
     float dt = rt::Time::GetDeltaTime();
     float udt = rt::Time::GetUnscaledDeltaTime();
     ForEachAscending([&](BaseScriptableService* s) { s->OnUpdate(dt, udt); });
+    m_mainTasksManager.OnUpdate(dt, udt);
+    m_bundlesInitialLoadingTasksManager.OnUpdate(dt, udt);
 }
 
 void ServicesManager::LateUpdate() {

@@ -13,6 +13,7 @@
 #include "BaseScriptableService.h"
 #include "MonoSingleton.h"
 #include "ServicesProvider.h"
+#include "engine/tasks/TasksManager.h"
 
 namespace CobbalEngine::Core {
 
@@ -22,6 +23,10 @@ public:
     // In a scene document: the configured service assets (only their classes matter). At run time: the
     // registered services, highest execution order first.
     std::vector<rt::Ref<BaseScriptableService>> m_scriptableServices;
+    // Stepped each frame after the services: "main" (scenes, resources, downloads, later bundles) and
+    // "bundles" (the bundles of the initial content load).
+    Tasks::TasksManager m_mainTasksManager{"main"};
+    Tasks::TasksManager m_bundlesInitialLoadingTasksManager{"bundles"};
 
     // The service every subsystem reaches: Instance()->GetService<T>(). Null only for an interface with no
     // default creator and no null service.

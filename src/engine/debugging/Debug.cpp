@@ -1,37 +1,97 @@
 #include "Debug.h"
 
-#include "Log.h"
+#include "Application.h"
+#include "Logger.h"
+#include "LoggerUtilities.h"
+#include "engine/core/ILogger.h"
+#include "engine/core/ServicesManager.h"
 
 namespace CobbalEngine {
+namespace {
 
-void Debug::Log(std::string_view message) { rt::Log::Info(message); }
+thread_local int t_depth = 0;
 
-void Debug::LogWarning(std::string_view message, std::source_location) { rt::Log::Warning(message); }
+// Straight to the engine log, whatever handler the engine logger has: for nested calls.
+rt::ILogger& DirectLogger() {
+    static auto* logger = new rt::Logger(&rt::DefaultLogHandler::Instance());
+    return *logger;
+}
 
-void Debug::LogError(std::string_view message, std::source_location) { rt::Log::Error(message); }
+// One facade call: its depth on this thread, its call site, and the logger that takes its line.
+class Call {
+public:
+    explicit Call(const SourceLocation& where) : site_(where) { ++t_depth; }
+    ~Call() { --t_depth; }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
 
-void Debug::LogException(const std::exception& e) { rt::Log::Exception(e); }
-
-std::string Debug::CallerTypeName(const std::source_location& where) {
-    // g++ writes "void Ns::Class::Method(args)" (templates and return types may precede it).
-    std::string_view sig = where.function_name();
-    auto paren = sig.find('(');
-    if (paren != std::string_view::npos) sig = sig.substr(0, paren);
-    auto space = sig.rfind(' ');
-    if (space != std::string_view::npos) sig = sig.substr(space + 1);
-    auto last = sig.rfind("::");
-    if (last == std::string_view::npos) return "Null";
-    std::string type(sig.substr(0, last));
-    std::string dotted;
-    for (size_t i = 0; i < type.size(); ++i) {
-        if (type[i] == ':' && i + 1 < type.size() && type[i + 1] == ':') {
-            dotted += '.';
-            ++i;
-        } else {
-            dotted += type[i];
-        }
+    rt::ILogger& Logger() const {
+        if (t_depth > 1) return DirectLogger();
+        if (!rt::Application::IsMainThread() || !rt::Application::IsPlaying()) return rt::Logger::Default();
+        if (auto* service = Core::ServicesManager::Get<Core::ILogger>()) return *service;
+        return rt::Logger::Default();
     }
-    return dotted;
+
+private:
+    Debugging::LoggerUtilities::CallSite site_;
+};
+
+}  // namespace
+
+void Debug::Log(std::string_view message, SourceLocation where) {
+    Call call(where);
+    call.Logger().Log(message);
+}
+
+void Debug::Log(std::string_view message, const rt::Object* context, SourceLocation where) {
+    Call call(where);
+    call.Logger().Log(rt::LogType::Info, message, context);
+}
+
+void Debug::LogWarning(std::string_view message, SourceLocation where) {
+    Call call(where);
+    call.Logger().LogWarning(CallerTypeName(where), message);
+}
+
+void Debug::LogWarning(std::string_view message, const rt::Object* context, SourceLocation where) {
+    Call call(where);
+    call.Logger().LogWarning(CallerTypeName(where), message, context);
+}
+
+void Debug::LogError(std::string_view message, SourceLocation where) {
+    Call call(where);
+    call.Logger().LogError(CallerTypeName(where), message);
+}
+
+void Debug::LogError(std::string_view message, const rt::Object* context, SourceLocation where) {
+    Call call(where);
+    call.Logger().LogError(CallerTypeName(where), message, context);
+}
+
+void Debug::LogException(const std::exception& e, SourceLocation where) {
+    Call call(where);
+    call.Logger().LogException(e);
+}
+
+void Debug::LogException(const std::exception& e, const rt::Object* context, SourceLocation where) {
+    Call call(where);
+    call.Logger().LogException(e, context);
+}
+
+rt::ILogger& Debug::engineLogger() {
+    return rt::Logger::Default();
+}
+
+bool Debug::isDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+std::string Debug::CallerTypeName(const SourceLocation& where) {
+    return Debugging::LoggerUtilities::DeclaringTypeName(where.function_name());
 }
 
 }  // namespace CobbalEngine

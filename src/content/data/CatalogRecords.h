@@ -1,0 +1,57 @@
+// The records of what the store sells: catalog products, currencies and the lobby's own products.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Reflection.h"
+#include "content/data/SeamTypes.h"
+
+enum class CatalogCategory : int32_t {
+    None = 0,
+    DailyDeals = 1,
+    Chests = 2,
+    Cosmetics = 3,
+    SoftCurrency = 4,
+    HardCurrency = 5,
+    SpecialOffers = 6,
+};
+
+// The products that the lobby sells itself.
+enum class LobbyPurchasableId : int32_t {
+    FreeChest = 200000,
+    PVPChest = 200001,
+    ExtraDailyQuests = 200002,
+    MapSectionFogUnlock = 200003,
+};
+
+// One product of the store.
+struct CatalogProductDef {
+    int32_t m_id = 0;  // as the platform's catalog links it, or the lobby-only id
+    LocalizationKey m_nameKey;
+    LocalizationKey m_descriptionKey;
+    CatalogCategory m_catalogCategory = CatalogCategory::None;
+    std::string m_iconAndInventoryKey;  // icon key and inventory item key of the contents
+    int32_t m_currencyId = 0;
+    bool m_isOutOfStock = false;
+    bool m_isPromoted = false;
+    bool m_canBePurchasedOnce = false;
+    bool m_fakePurchase = false;  // sold by a simulated purchase, no real catalog product
+    int32_t m_fakePrice = 0;
+    int32_t m_fakeCurrencyId = 0;
+
+    bool IsHardCurrencyOnly() const { return m_catalogCategory == CatalogCategory::HardCurrency; }
+    bool IsSoftCurrencyOnly() const { return m_catalogCategory == CatalogCategory::SoftCurrency; }
+    bool IsCurrencyOnly() const { return IsHardCurrencyOnly() || IsSoftCurrencyOnly(); }
+
+    RT_FIELDS(m_id, m_nameKey, m_descriptionKey, m_catalogCategory, m_iconAndInventoryKey, m_currencyId,
+              m_isOutOfStock, m_isPromoted, m_canBePurchasedOnce, m_fakePurchase, m_fakePrice,
+              m_fakeCurrencyId)
+};
+
+struct CurrencyDef {
+    int32_t m_id = 0;
+    LocalizationKey m_nameKey;
+    std::string m_iconKey;
+    RT_FIELDS(m_id, m_nameKey, m_iconKey)
+};

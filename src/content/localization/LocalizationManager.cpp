@@ -1,0 +1,201 @@
+#include "LocalizationManager.h"
+
+#include <fmt/format.h>
+
+#include "KeyValueStore.h"
+#include "Log.h"
+#include "Resources.h"
+#include "engine/core/CoroutineManager.h"
+
+namespace {
+
+int32_t ToInt(rt::SystemLanguage language) {
+    return static_cast<int32_t>(language);
+}
+
+rt::Routine PreLoadRoutine(std::function<void(rt::Object*)> finish, std::string path) {
+    // The group loads from the next frame on, as a resource task would.
+    co_yield nullptr;
+    finish(rt::Resources::Load(path, rt::Object::StaticType()));
+}
+
+}  // namespace
+
+void LocalizationManager::OnInitialize() {
+    _fontOverridesDictionary.clear();
+    _tmpFontOverridesDictionary.clear();
+    for (const auto& ref : m_fontOverrides) {
+        FontOverride* font = ref.Get();
+        if (!font) continue;
+        if (!_fontOverridesDictionary.emplace(font->m_baseFontHash, font).second)
+            rt::Log::Error(
+                fmt::format("LocalizationManager: base font hash {} used twice", font->m_baseFontHash));
+        if (!_tmpFontOverridesDictionary.emplace(font->m_tmpBaseFontHash, font).second)
+            rt::Log::Error(fmt::format("LocalizationManager: rich-text base font hash {} used twice",
+                                       font->m_tmpBaseFontHash));
+    }
+    _currentLanguage = rt::SystemLanguage::Unknown;
+    auto& store = rt::KeyValueStore::Default();
+    if (store.HasKey(LANGUAGE_KEY))
+        LoadLanguage(static_cast<rt::SystemLanguage>(store.GetInt(LANGUAGE_KEY)));
+    else
+        LoadLanguage(rt::GetDeviceLanguage());
+}
+
+void LocalizationManager::LoadLanguage(rt::SystemLanguage language) {
+    if (language == _currentLanguage) return;
+
+    const LanguageDefinition* entry = nullptr;
+    for (const auto& definition : m_supportedLanguages)
+        if (definition.m_language == language) {
+            entry = &definition;
+            break;
+        }
+    if (!entry)
+        for (const auto& definition : m_supportedLanguages)
+            if (definition.m_language == m_defaultLanguage) {
+                entry = &definition;
+                break;
+            }
+    if (!entry) {
+        rt::Log::Error(
+            fmt::format("LocalizationManager: neither language {} nor the default language {} is configured",
+                        ToInt(language), ToInt(m_defaultLanguage)));
+        return;
+    }
+
+    _currentLanguage = entry->m_language;
+    rt::KeyValueStore::Default().SetInt(LANGUAGE_KEY, ToInt(_currentLanguage));
+    _currentLanguageDefinition = *entry;
+
+    auto* file =
+        rt::Resources::Load<rt::TextAsset>(LOCALIZATION_PATH + _currentLanguageDefinition.m_filename);
+    if (!file) return;
+
+    _localizationDictionary.clear();
+    std::string duplicate;
+    if (!LocalizationFile::Read(file->text(), _localizationDictionary, &duplicate)) {
+        rt::Log::Error(fmt::format("Key {} is not unique", duplicate));
+        return;
+    }
+
+    _loadInProgress = 0;
+    ReloadGroups(_currentTextureGroups);
+    ReloadGroups(_currentAudioGroups);
+    if (_loadInProgress == 0) _onLanguageChangedEvent.Invoke(_currentLanguage);
+}
+
+void LocalizationManager::ReloadGroups(GroupMap& groups) {
+    std::vector<std::string> names;
+    for (const auto& [name, held] : groups) names.push_back(name);
+    for (const auto& name : names) {
+        auto it = groups.find(name);
+        rt::Resources::Unload(it->second.path);
+        groups.erase(it);
+        ++_loadInProgress;
+        PreLoadGroup(groups, name, [this] { OnLoadComplete(); });
+    }
+}
+
+void LocalizationManager::OnLoadComplete() {
+    if (_loadInProgress <= 0) return;
+    if (--_loadInProgress == 0) _onLanguageChangedEvent.Invoke(_currentLanguage);
+}
+
+std::string LocalizationManager::GetLocalizedText(std::string_view key) {
+    auto it = _localizationDictionary.find(key);
+    return it == _localizationDictionary.end() ? std::string(key) : it->second;
+}
+
+FontOverride* LocalizationManager::GetFontOverrideForFont(int32_t baseFontHash) {
+    auto it = _fontOverridesDictionary.find(baseFontHash);
+    return it == _fontOverridesDictionary.end() ? nullptr : it->second;
+}
+
+FontOverride* LocalizationManager::GetFontOverrideForTMPFont(int32_t baseFontHash) {
+    auto it = _tmpFontOverridesDictionary.find(baseFontHash);
+    return it == _tmpFontOverridesDictionary.end() ? nullptr : it->second;
+}
+
+std::string LocalizationManager::GroupPath(std::string_view group) const {
+    return std::string(LOCALIZATION_PATH) + _currentLanguageDefinition.m_twoLetterIsoCode + "/" +
+           std::string(group);
+}
+
+void LocalizationManager::PreLoadGroup(GroupMap& groups, std::string_view group,
+                                       std::function<void()> onComplete) {
+    if (groups.count(group)) {
+        if (onComplete) onComplete();
+        return;
+    }
+    std::string name(group);
+    std::string path = GroupPath(group);
+    auto finish = [&groups, name, path, onComplete = std::move(onComplete)](rt::Object* asset) {
+        // An acquire or a second preload may have held the group meanwhile: keep that one.
+        if (!groups.count(name)) groups.emplace(name, HeldGroup{path, asset, 0});
+        if (onComplete) onComplete();
+    };
+    CobbalEngine::Core::CoroutineManager::StartCoroutine(PreLoadRoutine(std::move(finish), path), this);
+}
+
+void LocalizationManager::AcquireGroup(GroupMap& groups, std::string_view group) {
+    auto it = groups.find(group);
+    if (it == groups.end()) {
+        std::string path = GroupPath(group);
+        rt::Object* asset = rt::Resources::Load(path, rt::Object::StaticType());
+        it = groups.emplace(std::string(group), HeldGroup{path, asset, 0}).first;
+    }
+    ++it->second.useCount;
+}
+
+void LocalizationManager::ReleaseGroup(GroupMap& groups, std::string_view group) {
+    auto it = groups.find(group);
+    if (it == groups.end()) return;
+    if (--it->second.useCount <= 0) {
+        rt::Resources::Unload(it->second.path);
+        groups.erase(it);
+    }
+}
+
+void LocalizationManager::PreLoadTextureGroup(std::string_view textureGroup,
+                                              std::function<void()> onComplete) {
+    PreLoadGroup(_currentTextureGroups, textureGroup, std::move(onComplete));
+}
+rt::Texture* LocalizationManager::GetLocalizedTexture(std::string_view, std::string_view) {
+    return nullptr;
+}
+void LocalizationManager::AcquireLocalizedTextureGroup(std::string_view textureGroup) {
+    AcquireGroup(_currentTextureGroups, textureGroup);
+}
+void LocalizationManager::ReleaseLocalizedTextureGroup(std::string_view textureGroup) {
+    ReleaseGroup(_currentTextureGroups, textureGroup);
+}
+void LocalizationManager::PreLoadAudioGroup(std::string_view audioGroup, std::function<void()> onComplete) {
+    PreLoadGroup(_currentAudioGroups, audioGroup, std::move(onComplete));
+}
+rt::AudioClip* LocalizationManager::GetLocalizedAudioClip(std::string_view, std::string_view) {
+    return nullptr;
+}
+void LocalizationManager::AcquireLocalizedAudioGroup(std::string_view audioGroup) {
+    AcquireGroup(_currentAudioGroups, audioGroup);
+}
+void LocalizationManager::ReleaseLocalizedAudioGroup(std::string_view audioGroup) {
+    ReleaseGroup(_currentAudioGroups, audioGroup);
+}
+
+std::vector<std::string> LocalizationManager::GetLocalizationKeys() {
+    std::vector<std::string> keys;
+    keys.reserve(_localizationDictionary.size());
+    for (const auto& [key, value] : _localizationDictionary) keys.push_back(key);
+    return keys;
+}
+
+int LocalizationManager::TextureGroupUseCount(std::string_view group) const {
+    auto it = _currentTextureGroups.find(group);
+    return it == _currentTextureGroups.end() ? 0 : it->second.useCount;
+}
+
+int LocalizationManager::AudioGroupUseCount(std::string_view group) const {
+    auto it = _currentAudioGroups.find(group);
+    return it == _currentAudioGroups.end() ? 0 : it->second.useCount;
+}

@@ -1,0 +1,16 @@
+#include "CurrentLevel.h"
+
+#include "content/data/GameOptionsManager.h"
+
+namespace SoundLevel {
+
+int32_t CurrentLevelId() {
+    auto* options = GameOptionsManager::Instance();
+    return options ? options->LevelId : 0;
+}
+
+void SetCurrentLevelId(int32_t levelId) {
+    if (auto* options = GameOptionsManager::Instance()) options->LevelId = levelId;
+}
+
+}  // namespace SoundLevel

@@ -1,0 +1,20 @@
+// AbstractLogicalRule: a node of a boolean rule expression. Evaluate answers for the object being evaluated,
+// which is passed unchanged to the children (no node kind reads it).
+#pragma once
+
+#include "ScriptableObject.h"
+
+namespace CobbalEngine::Rules {
+
+class AbstractLogicalRule : public rt::ScriptableObject {
+    RT_OBJECT(AbstractLogicalRule, rt::ScriptableObject, "CobbalEngine.Rules.AbstractLogicalRule")
+public:
+    virtual bool Evaluate(rt::Object* objectToEvaluate) const { return false; }
+
+    template <class V>
+    void Reflect(V& v) {
+        rt::ScriptableObject::Reflect(v);
+    }
+};
+
+}  // namespace CobbalEngine::Rules

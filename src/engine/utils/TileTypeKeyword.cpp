@@ -1,0 +1,24 @@
+#include "TileTypeKeyword.h"
+
+#include "Resources.h"
+
+std::string TileTypeKeyword::ToString() const {
+    const auto slash = key_.rfind('/');
+    return slash == std::string::npos ? key_ : key_.substr(slash + 1);
+}
+
+bool TileTypeKeyword::ReadJsonValue(const rt::Json& json, TileTypeKeyword& out, rt::JsonReadContext& context,
+                                    std::string_view field) {
+    if (!json.is_string()) {
+        context.Error(field, "expected a keyword text");
+        return false;
+    }
+    out.key_ = json.get<std::string>();
+    return true;
+}
+
+KeywordsConfig* TileTypeKeywords::Config() {
+    static rt::Ref<KeywordsConfig> cached;
+    if (!cached) cached = rt::Resources::Load<KeywordsConfig>(kConfigPath);
+    return cached.Get();
+}

@@ -1,0 +1,114 @@
+// Owns a set of connections by id, polls all of them on one background thread, and hands everything that
+// happened (connects, connect failures, decoded messages, failed sends, lost and closed connections) to the
+// main thread through UpdateOnMainThread, which its owner calls once per frame.
+//
+// Order within one pump: connect results, then the messages in the order their frames completed, then per
+// connection the failure callbacks of its sends and, for a connection that has gone, its disconnect report.
+// A message decoded before its connection was lost is dispatched before the loss is reported.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Event.h"
+#include "net/network/KyConnection.h"
+#include "net/shared/UlmMessageEnums.h"
+
+namespace Kyr::Mobile::Network {
+
+class KyConnectionManager {
+public:
+    using DisconnectReason = Ulm::UlmMessageEnums::DisconnectReason;
+
+    struct Options {
+        KyConnection::Options connection;
+        // How long the background loop waits for bytes when none arrived in its last pass.
+        std::chrono::milliseconds idleWait{5};
+    };
+
+    // Starts the background loop at once.
+    KyConnectionManager();
+    explicit KyConnectionManager(Options options);
+    // Stops the loop and releases every connection (their sockets close with them).
+    ~KyConnectionManager();
+    KyConnectionManager(const KyConnectionManager&) = delete;
+    KyConnectionManager& operator=(const KyConnectionManager&) = delete;
+
+    // Creates an outgoing connection; its host lookup blocks this thread. The connection is registered on the
+    // pump after its connect succeeds, but its id is final now: register its factories and its send-failure
+    // subscriber at once. A failure is reported as OnDisconnectedCallback (id, ConnectionFailed).
+    std::shared_ptr<KyConnection> ConnectTo(const std::string& host, int32_t port);
+    // A registered listener; each accepted socket becomes a registered connection handed to onAccepted on
+    // the background loop. Empty when the port cannot be bound (logged).
+    std::shared_ptr<KyConnection> ListenForConnections(int32_t port,
+                                                       KyConnection::ConnectedCallback onAccepted,
+                                                       const std::string& bindAddress = "0.0.0.0");
+    // Adds it under its id unless the manager is terminating; an id already present stays as it was.
+    void RegisterConnection(std::shared_ptr<KyConnection> connection);
+    std::shared_ptr<KyConnection> RegisterSocket(rt::Socket accepted);
+    // The connections' receive path.
+    void EnqueueMessage(std::unique_ptr<Core::KyMessage> message);
+
+    // Sends on that connection; with no registered connection of that id, logs the error and calls the
+    // failure callback at once. Throws std::out_of_range when a field breaks its cap.
+    void SendMessage(int32_t connectionId, const Core::KyMessage& message,
+                     KyConnection::FailureCallback onFailure = {});
+    bool IsConnected(int32_t connectionId) const;
+    std::shared_ptr<KyConnection> GetConnection(int32_t connectionId) const;
+
+    // Closes with reason Intended or Heartbeat, sending the leave message (if any) first.
+    void IntendedClose(int32_t connectionId, const Core::KyMessage* leaveMessage = nullptr);
+    void HeartbeatMissedClose(int32_t connectionId, const Core::KyMessage* leaveMessage = nullptr);
+    // The peer announced that it closes: close with its reason and no leave message.
+    void OnClosedMessageReceived(int32_t connectionId, DisconnectReason reason);
+    // No connection is registered afterwards; every registered one closes with reason Intended.
+    void OnApplicationQuit();
+
+    // The per-frame pump; main thread.
+    void UpdateOnMainThread();
+
+    // Main thread: raised from the pump.
+    rt::Event<KyConnection&> OnConnectedCallback;
+    rt::Event<int32_t, DisconnectReason> OnDisconnectedCallback;
+
+    size_t ConnectionCount() const;
+    const Options& GetOptions() const { return options_; }
+
+private:
+    friend class KyConnection;
+
+    void Close(int32_t connectionId, const Core::KyMessage* leaveMessage, DisconnectReason reason);
+    void QueueMainThread(std::function<void()> callback);
+    void AddConnecting(std::shared_ptr<KyConnection> connection);
+    void BackgroundLoop();
+    std::vector<std::shared_ptr<KyConnection>> Snapshot() const;
+
+    Options options_;
+    std::atomic<bool> terminating_{false};
+    std::atomic<bool> stop_{false};
+
+    mutable std::mutex connectionsLock_;
+    std::map<int32_t, std::shared_ptr<KyConnection>> connections_;
+    std::vector<std::shared_ptr<KyConnection>> connecting_;  // polled until their connect completes
+
+    std::mutex messagesLock_;
+    std::deque<std::unique_ptr<Core::KyMessage>> incoming_;
+
+    std::mutex callbacksLock_;
+    std::vector<std::function<void()>> connectionCallbacks_;
+
+    std::mutex reasonsLock_;
+    std::map<int32_t, DisconnectReason> disconnectionReasons_;
+
+    std::thread updateTask_;
+};
+
+}  // namespace Kyr::Mobile::Network

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Application.h"
+#include "ContentServer.h"
+#include "KeyValueStore.h"
+#include "LogCapture.h"
+#include "Paths.h"
+#include "bundles/AssetBundle.h"
+#include "content/bundles/AssetBundleManager.h"
+#include "content/bundles/ContentBundlesRegistration.h"
+#include "engine/core/EngineCoreRegistration.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/tasks/RetryDelay.h"
+
+namespace CobbalEngine::AssetBundles {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::ContentServer;
+using Testing::SampleContent;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The sample: three audio banks, a variant family, shared dependencies and the tutorial set.
+SampleContent Sample() {
+    SampleContent c;
+    c.Add("audio_events", "sfx_events", {}, "sfx_events.xml", "<?xml version=\"1.0\"?><banks/>", 2)
+        .Add("audio_notes", "sfx_notes", {}, "sfx_notes.txt", "bank notes", 2)
+        .Add("audio_bank", "sfx_bank", {}, "sfx_bank.bnk", std::string("BKHD\0\x01\x02\xff", 8), 10)
+        .Add("shared", "shared_art", {}, {}, "content", 3)
+        .Add("ui.sd", "ui_data", {}, {}, "content", 5)
+        .Add("ui.hd", "ui_data_hd", {}, {}, "content", 50)
+        .Add("gamescene", "gamescene_root", {"shared", "ui.4k"}, {}, "content", 7)
+        .Add("card_fire", "card_fire", {"shared"}, {}, "content", 11);
+    c.members["au"] = {"sfx_events", "sfx_notes", "sfx_bank"};
+    c.members["ui"] = "ui_data";
+    c.members["ttC1"] = {"card_fire"};
+    c.members["nev"] = {"shared"};
+    return c;
+}
+
+class AssetBundleManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.running());
+        dir_ = fs::temp_directory_path() / ("abm-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+        savedData_ = rt::Paths::PersistentDataPath();
+        rt::Paths::SetPersistentDataPath((dir_ / "data").string());
+        rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
+        Tasks::RetryDelay::SetSeconds(0.02f);
+        Core::RegisterEngineCoreTypes();
+        RegisterContentBundleTypes();
+        app_ = std::make_unique<rt::Application>();
+    }
+    void TearDown() override {
+        app_.reset();
+        rt::AssetBundle::UnloadAllAssetBundles(true);
+        rt::ObjectTable::DestroyAll();
+        Tasks::RetryDelay::SetSeconds(Tasks::RetryDelay::kDefaultSeconds);
+        rt::Paths::SetPersistentDataPath(savedData_);
+        rt::KeyValueStore::ResetDefault((dir_ / "discard.json").string());
+        fs::remove_all(dir_);
+    }
+
+    // A manager on the loopback server; `tutorialDone` answers the player record's question.
+    AssetBundleManager* Start(bool tutorialDone = true) {
+        auto* m = rt::CreateInstance<AssetBundleManager>();
+        m->m_useCDN = false;
+        m->m_webStorageBaseUrl = server_.Root();
+        m->hasReceivedPlayerData = [] { return true; };
+        m->lastTutorialLevelBeforeMainMenuCompleted = [tutorialDone] { return tutorialDone; };
+        Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(m);
+        return m;
+    }
+    // Steps frames until the condition holds (bounded by real time).
+    template <class F>
+    bool Until(F done) {
+        for (int i = 0; i < 5000; ++i) {
+            if (done()) return true;
+            app_->Step(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            app_->Step(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void StoreMap(const SampleContent& c) {
+        rt::KeyValueStore::Default().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, c.Hash());
+        rt::KeyValueStore::Default().SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY,
+                                               c.Compressed());
+    }
+    fs::path Data(const std::string& file) const { return dir_ / "data" / file; }
+
+    ContentServer server_;
+    fs::path dir_;
+    std::string savedData_;
+    std::unique_ptr<rt::Application> app_;
+};
+
+TEST_F(AssetBundleManagerTest, UnchangedHashSkipsEveryDownload) {
+    SampleContent c = Sample();
+    c.Publish(server_);
+    StoreMap(c);
+    AssetBundleManager* m = Start();
+    ASSERT_TRUE(Until([&] { return m->isDownloadingSkipped(); }));
+    Frames(20);
+    ASSERT_NE(m->assetBundleMap(), nullptr);
+    EXPECT_EQ(m->assetBundleMap()->ids.size(), c.bundles.size());
+    EXPECT_FALSE(m->ShowAcceptDownloadPopup());
+    EXPECT_FALSE(m->isAudioDownloadingStarted());
+    EXPECT_FALSE(m->isDownloadingStarted());
+    EXPECT_EQ(m->TutorialID(), 0);
+    EXPECT_EQ(server_.Hits("BundleMapHashcode.txt"), 1);
+    EXPECT_EQ(server_.Hits("BundleMapCompressed.txt"), 0);
+    EXPECT_EQ(server_.TotalBundleHits(), 0);
+    EXPECT_FALSE(fs::exists(Data("sfx_events.xml")));
+    EXPECT_EQ(m->neverUnloadedBundles().count("shared"), 1u);
+}
+
+TEST_F(AssetBundleManagerTest, ChangedHashMeasuresWaitsForConsentThenRunsTheFullPass) {
+    SampleContent c = Sample();
+    c.Publish(server_);
+    // An old map is stored; one bundle already has the matching record, another a bare number.
+    rt::KeyValueStore::Default().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, "old");
+    rt::KeyValueStore::Default().SetString("Bundle_Crc_shared",
+                                           "Bundle_Crc_" + std::to_string(c.Crc("shared")));
+    rt::KeyValueStore::Default().SetString("Bundle_Crc_card_fire", std::to_string(c.Crc("card_fire")));
+    AssetBundleManager* m = Start();
+    ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
+    // Everything but shared (recorded) and ui.hd (not this device's variant).
+    EXPECT_EQ(m->DataSizeToDownloadInKB(), 2 + 2 + 10 + 5 + 7 + 11);
+    Frames(30);
+    EXPECT_FALSE(m->isAudioDownloadingStarted());
+    EXPECT_EQ(server_.TotalBundleHits(), 0);
+
+    m->AcceptedToDownloadMoreData(true);
+    ASSERT_TRUE(Until([&] { return m->isDownloadingFinished(); }));
+    EXPECT_EQ(m->TutorialID(), 1);
+    EXPECT_EQ(ReadFile(Data("sfx_events.xml")), "<?xml version=\"1.0\"?><banks/>");
+    EXPECT_EQ(ReadFile(Data("sfx_notes.txt")), "bank notes");
+    EXPECT_EQ(ReadFile(Data("sfx_bank.bnk")), std::string("BKHD\0\x01\x02\xff", 8));
+
+    auto& store = rt::KeyValueStore::Default();
+    for (const char* name : {"audio_events", "audio_notes", "audio_bank", "ui.sd", "gamescene", "card_fire"})
+        EXPECT_EQ(store.GetString(std::string("Bundle_Crc_") + name),
+                  "Bundle_Crc_" + std::to_string(c.Crc(name)))
+            << name;
+    EXPECT_FALSE(store.HasKey("Bundle_Crc_ui.hd"));
+    EXPECT_EQ(server_.Hits("ui.hd"), 0);
+    EXPECT_EQ(server_.Hits("shared"), 0);
+    EXPECT_EQ(server_.Hits("card_fire"), 1);
+    EXPECT_EQ(store.GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY), c.Hash());
+    EXPECT_EQ(store.GetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY), c.Compressed());
+}
+
+TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash) {
+    SampleContent c = Sample();
+    c.Publish(server_);
+    AssetBundleManager* m = Start(/*tutorialDone=*/false);
+    ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
+    m->AcceptedToDownloadMoreData(true);
+    ASSERT_TRUE(Until([&] { return m->isDownloadingFinished(); }));
+    EXPECT_EQ(server_.Hits("gamescene"), 1);
+    EXPECT_EQ(server_.Hits("card_fire"), 1);
+    EXPECT_EQ(server_.Hits("ui.sd"), 1);  // asked for as ui.4k by gamescene and as the map's ui
+    EXPECT_EQ(server_.Hits("ui.hd"), 0);
+    EXPECT_FALSE(rt::KeyValueStore::Default().HasKey(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY));
+    EXPECT_TRUE(m->IsLoaded("ui.sd"));
+}
+
+TEST_F(AssetBundleManagerTest, UnreadableBundleMapEndsStartUpWithAnError) {
+    struct Case {
+        const char* name;
+        std::string compressed;
+        const char* expected;
+    };
+    SampleContent dup;
+    dup.Add("one", "same_id").Add("two", "same_id");
+    SampleContent escape;
+    escape.Add("../../outside", "evil");
+    const Case cases[] = {
+        {"not base64", "%%%% not a map",
+         "[AssetBundleManager] The bundle map cannot be read: it does not decode"},
+        {"duplicate ids", dup.Compressed(),
+         "[AssetBundleManager] The bundle map cannot be read: the asset id same_id occurs twice. Start-up "
+         "stops"},
+        {"path in a name", escape.Compressed(),
+         "[AssetBundleManager] The bundle map cannot be read: the bundle name \"../../outside\" is not a "
+         "plain "
+         "file name. Start-up stops"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        server_.Put("BundleMapHashcode.txt", std::string("hash of ") + k.name);
+        server_.Put("BundleMapCompressed.txt", k.compressed);
+        rt::LogCapture log;
+        auto* m = rt::CreateInstance<AssetBundleManager>();
+        m->m_useCDN = false;
+        m->m_webStorageBaseUrl = server_.Root();
+        Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(m);
+        ASSERT_TRUE(Until([&] { return m->startupFailed(); }));
+        EXPECT_TRUE(log.HasFragment(k.expected)) << k.expected;
+        EXPECT_FALSE(m->ShowAcceptDownloadPopup());
+        EXPECT_EQ(m->assetBundleMap(), nullptr);
+    }
+}
+
+// Loading on a map read from the store: nothing downloads until asked.
+class BundleLoadingTest : public AssetBundleManagerTest {
+protected:
+    void SetUp() override {
+        AssetBundleManagerTest::SetUp();
+        content_ = Sample();
+        content_.Add("fx.sd", "fx_art")
+            .Add("fx.hd", "fx_art_hd")
+            .Add("common", "common_art")
+            .Add("hero", "hero_a", {"shared", "common", "fx.4k", "missing_one"})
+            .Add("hero_b", "hero_b", {"shared", "common", "fx.hd"});
+        content_.Publish(server_);
+        StoreMap(content_);
+        m_ = Start();
+        ASSERT_TRUE(Until([&] { return m_->isDownloadingSkipped(); }));
+    }
+    const BundleDefinition& Def(const std::string& name) {
+        return *m_->assetBundleMap()->DefinitionByBundleName(name);
+    }
+    SampleContent content_;
+    AssetBundleManager* m_ = nullptr;
+};
+
+TEST_F(BundleLoadingTest, MergedWaitersGiveOneTaskAndRunInRequestOrder) {
+    std::vector<std::string> calls;
+    auto main = &Core::ServicesManager::Instance()->m_mainTasksManager;
+    const int before = main->ForegroundActiveCount();
+    m_->LoadBundle(
+        Def("card_fire"),
+        [&](const std::string& id, rt::AssetBundle* b) {
+            calls.push_back("first:" + id + ":" + (b ? b->GetName() : "null"));
+        },
+        false, 0, {}, false);
+    m_->LoadBundle(
+        Def("card_fire"), [&](const std::string& id, rt::AssetBundle*) { calls.push_back("second:" + id); },
+        false, 0, {}, false);
+    EXPECT_EQ(main->ForegroundActiveCount(), before + 1);
+    ASSERT_TRUE(Until([&] { return calls.size() == 2; }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first:card_fire:card_fire", "second:card_fire"}));
+    EXPECT_EQ(server_.Hits("card_fire"), 1);
+    // Already loaded: the callback runs before LoadBundle returns.
+    bool now = false;
+    m_->LoadBundle(
+        Def("card_fire"), [&](const std::string&, rt::AssetBundle*) { now = true; }, true, 0, {}, false);
+    EXPECT_TRUE(now);
+}
+
+TEST_F(BundleLoadingTest, DependenciesFirstWithVariantsAndOneErrorForAMissingOne) {
+    rt::LogCapture log;
+    bool loaded = false;
+    m_->LoadBundle(
+        Def("hero"),
+        [&](const std::string& id, rt::AssetBundle* b) {
+            loaded = id == "hero_a" && b != nullptr;
+            // The dependencies arrived before the bundle itself.
+            EXPECT_TRUE(m_->IsLoaded("shared"));
+            EXPECT_TRUE(m_->IsLoaded("fx.sd"));
+        },
+        true, 0, {}, false);
+    ASSERT_TRUE(Until([&] { return loaded; }));
+    EXPECT_EQ(log.Count("Asset bundle missing_one not found"), 1);
+    EXPECT_EQ(server_.Hits("fx.sd"), 1);
+    EXPECT_EQ(server_.Hits("fx.hd"), 0);
+    EXPECT_EQ(m_->GetCorrectVariant("fx.4k"), "fx.sd");
+    EXPECT_EQ(m_->GetCorrectVariant("fx.hd"), "fx.hd");
+    EXPECT_EQ(m_->GetCorrectVariant("fx"), "fx");
+    EXPECT_EQ(Core::ServicesManager::Instance()->m_mainTasksManager.IncomingTasksCount(), 0);
+}
+
+TEST_F(BundleLoadingTest, UnloadKeepsADependencyAnotherLoadedBundleUses) {
+    int loaded = 0;
+    auto count = [&](const std::string&, rt::AssetBundle*) { ++loaded; };
+    m_->LoadBundle(Def("card_fire"), count, true, 0, {}, false);
+    m_->LoadBundle(Def("gamescene"), count, true, 0, {}, false);
+    ASSERT_TRUE(Until([&] { return loaded == 2; }));
+    // shared is also never unloaded by a plain unload; force it off the list to test the sharing alone.
+    std::vector<std::string> unloaded;
+    auto note = [&](const std::string& name) { unloaded.push_back(name); };
+    m_->UnloadBundle("card_fire", note, true, false);
+    EXPECT_FALSE(m_->IsLoaded("card_fire"));
+    EXPECT_TRUE(m_->IsLoaded("shared"));
+    m_->UnloadBundle("gamescene", note, true, false);
+    EXPECT_FALSE(m_->IsLoaded("ui.sd"));
+    EXPECT_TRUE(m_->IsLoaded("shared")) << "never unloaded";
+    m_->UnloadBundle("shared", note, false, false);
+    EXPECT_TRUE(m_->IsLoaded("shared"));
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"card_fire", "gamescene"}));
+    m_->UnloadAllBundles();
+    EXPECT_FALSE(m_->IsLoaded("shared"));
+}
+
+TEST_F(BundleLoadingTest, SharedDependencyGoesWithTheLastUser) {
+    int loaded = 0;
+    auto count = [&](const std::string&, rt::AssetBundle*) { ++loaded; };
+    m_->LoadBundle(Def("hero"), count, true, 0, {}, false);
+    m_->LoadBundle(Def("hero_b"), count, true, 0, {}, false);
+    ASSERT_TRUE(Until([&] { return loaded == 2; }));
+    m_->UnloadBundle("hero", {}, true, false);
+    EXPECT_FALSE(m_->IsLoaded("fx.sd"));  // hero's alone
+    EXPECT_TRUE(m_->IsLoaded("common"));  // hero_b still uses it
+    m_->UnloadBundle("hero_b", {}, true, false);
+    EXPECT_FALSE(m_->IsLoaded("fx.hd"));
+    EXPECT_FALSE(m_->IsLoaded("common"));
+}
+
+TEST_F(BundleLoadingTest, ContextListsLoadAndUnloadByBranch) {
+    ContextAssetBundles menu{"Menu", true};
+    menu.m_bundles->push_back({"card_fire", {}, {}, false, false});
+    ContextAssetBundles store{"Menu/Store", false};
+    store.m_bundles->push_back({"hero_b", {}, {}, /*ignoreAfterLoaded=*/true});
+    // Entries configured before initialisation; restart the lookups the way OnInitialize builds them.
+    m_->m_contextAssetBundles = {menu, store};
+    m_->m_androidBundleSource = BundleSource::ApplicationStorage;  // OnInitialize rebuilds, starts nothing
+    m_->OnInitialize();
+    m_->m_androidBundleSource = BundleSource::DownloadStorage;
+    EXPECT_EQ(m_->GetLoadingOperationsForContext("Menu/Store"), 1);
+    EXPECT_EQ(m_->GetLoadingOperationsForContext("Menu/Home"), 0);
+
+    m_->LoadBundlesForContext("Menu/Home");
+    ASSERT_TRUE(Until([&] { return m_->IsLoaded("card_fire"); }));
+    m_->LoadBundlesForContext("Menu/Store");
+    ASSERT_TRUE(Until([&] { return m_->IsLoaded("hero_b"); }));
+    EXPECT_TRUE(m_->IsLoaded("card_fire"));
+    EXPECT_EQ(server_.Hits("card_fire"), 1);
+    EXPECT_EQ(m_->GetLoadingOperationsForContext("Menu/Store"), 0);  // ignoreAfterLoaded
+    m_->LoadBundlesForContext("Game");
+    EXPECT_FALSE(m_->IsLoaded("card_fire"));
+}
+
+TEST_F(AssetBundleManagerTest, FailedLoadFromTheApplicationFolderIsAnError) {
+    auto* m = rt::CreateInstance<AssetBundleManager>();
+    m->m_androidBundleSource = BundleSource::ApplicationStorage;
+    Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(m);
+    rt::LogCapture log;
+    bool called = false;
+    BundleDefinition missing{"not_there", 1, {}, 1};
+    m->LoadBundle(
+        missing, [&](const std::string&, rt::AssetBundle*) { called = true; }, false, 0, {}, false);
+    ASSERT_TRUE(Until([&] { return !m->IsLoading("not_there"); }));
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(m->IsLoaded("not_there"));
+    EXPECT_TRUE(log.HasFragment("[AssetBundleManager] The bundle not_there failed to load: "));
+}
+
+}  // namespace
+}  // namespace CobbalEngine::AssetBundles
