@@ -4,8 +4,9 @@ namespace rt {
 namespace {
 
 Rect ParentRectOf(const Transform* t) {
-    auto* parent = dynamic_cast<const RectTransform*>(t->GetParent());
-    return parent ? parent->GetRect() : Rect();
+    const Transform* parent = t->GetParent();
+    if (!parent || !parent->IsRectTransform()) return Rect();
+    return static_cast<const RectTransform*>(parent)->GetRect();
 }
 
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
@@ -20,7 +21,9 @@ void ForEachListener(const Component* self, F&& call) {
 
 }  // namespace
 
-Vector2 RectTransform::Size() const { return Vector2::Scale(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_; }
+Vector2 RectTransform::Size() const {
+    return Vector2::Scale(anchorMax_ - anchorMin_, ParentSize()) + sizeDelta_;
+}
 
 void RectTransform::SizeChangedFrom(Vector2 before) {
     if (!Same(before, Size())) NotifyDimensionsChanged();
@@ -29,8 +32,10 @@ void RectTransform::SizeChangedFrom(Vector2 before) {
 void RectTransform::NotifyDimensionsChanged() {
     ForEachListener(this, [](IRectTransformListener& l) { l.OnRectTransformDimensionsChange(); });
     for (int i = 0; i < GetChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(GetChild(i));
-        if (child && (child->anchorMin_.x != child->anchorMax_.x || child->anchorMin_.y != child->anchorMax_.y))
+        Transform* t = GetChild(i);
+        if (!t->IsRectTransform()) continue;
+        auto* child = static_cast<RectTransform*>(t);
+        if (child->anchorMin_.x != child->anchorMax_.x || child->anchorMin_.y != child->anchorMax_.y)
             child->NotifyDimensionsChanged();
     }
 }
@@ -65,7 +70,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     SizeChangedFrom(before);
 }
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform() { isRect_ = true; }
 
 Vector2 RectTransform::ParentSize() const { return ParentRectOf(this).Size(); }
 

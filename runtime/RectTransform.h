@@ -37,6 +37,13 @@ public:
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
     RectTransform();
+    // The transform as a RectTransform, or null.
+    static RectTransform* From(Transform* t) {
+        return t && t->IsRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* From(const Transform* t) {
+        return t && t->IsRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     // Setters that change the rectangle's size tell the listeners (IRectTransformListener) at once.
     Vector2 GetAnchorMin() const { return anchorMin_; }

@@ -118,7 +118,9 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
         made->SetAssetPath(std::string(path));
         s.cache[std::string(path)] = Ref<Object>(made);
         Object* match = MatchOf(made, type);
-        if (!match) Log::Error(fmt::format("Resources: {}: {} is not a {}", other, made->GetType().fullName, type.fullName));
+        if (!match)
+            Log::Error(
+                fmt::format("Resources: {}: {} is not a {}", other, made->GetType().fullName, type.fullName));
         return match;
     }
     std::string text;

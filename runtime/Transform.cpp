@@ -22,7 +22,8 @@ Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      isRect_(other.isRect_) {}
 
 bool Transform::RefusesDestroy() const {
     GameObject* go = GetGameObject();
@@ -71,7 +72,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) parent->OnChildrenChanged();
 }
 
+namespace {
+uint64_t g_hierarchyVersion = 0;
+}  // namespace
+
+uint64_t Transform::GetHierarchyVersion() { return g_hierarchyVersion; }
+
 void Transform::LinkUnder(Transform* parent, int index) {
+    ++g_hierarchyVersion;
     GameObject* go = GetGameObject();
     parent_ = parent;
     if (parent) {
@@ -84,6 +92,7 @@ void Transform::LinkUnder(Transform* parent, int index) {
 }
 
 void Transform::Unlink() {
+    ++g_hierarchyVersion;
     GameObject* go = GetGameObject();
     if (parent_) {
         auto& list = parent_->children_;

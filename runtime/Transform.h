@@ -5,6 +5,7 @@
 // siblings are the other roots of its scene.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     Transform* GetRoot() const;
     bool IsRoot() const { return parent_ == nullptr; }
     bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+
+    // True for a RectTransform (cheaper than a cast on hot layout paths).
+    bool IsRectTransform() const { return isRect_; }
+    // Changes whenever any transform anywhere gains or loses a parent; caches of "the nearest X above"
+    // compare it to know when to look again.
+    static uint64_t GetHierarchyVersion();
 
     int GetChildCount() const { return static_cast<int>(children_.size()); }
     // Null when out of range.
@@ -107,6 +114,7 @@ protected:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    bool isRect_ = false;
 
 private:
     friend class GameObject;

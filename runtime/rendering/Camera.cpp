@@ -49,7 +49,9 @@ std::vector<Camera*> Camera::GetAllCameras() {
     return out;
 }
 
-void Camera::OnEnable() { Enabled().emplace_back(this); }
+void Camera::OnEnable() {
+    Enabled().emplace_back(this);
+}
 
 void Camera::OnDisable() {
     std::erase_if(Enabled(), [this](const Ref<Camera>& r) { return !r || r.Get() == this; });
@@ -67,8 +69,12 @@ Rect Camera::GetPixelRect() const {
     return Rect(rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h);
 }
 
-int Camera::GetPixelWidth() const { return static_cast<int>(GetPixelRect().width); }
-int Camera::GetPixelHeight() const { return static_cast<int>(GetPixelRect().height); }
+int Camera::GetPixelWidth() const {
+    return static_cast<int>(GetPixelRect().width);
+}
+int Camera::GetPixelHeight() const {
+    return static_cast<int>(GetPixelRect().height);
+}
 
 float Camera::GetAspect() const {
     if (aspect_ > 0) return aspect_;
@@ -77,9 +83,8 @@ float Camera::GetAspect() const {
 }
 
 Vector2 Camera::HalfExtentsAt(float z) const {
-    float halfHeight = orthographic_
-                           ? orthographicSize_
-                           : z * std::tan(fieldOfView_ * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    float halfHeight = orthographic_ ? orthographicSize_
+                                     : z * std::tan(fieldOfView_ * 0.5f * std::numbers::pi_v<float> / 180.0f);
     return {halfHeight * GetAspect(), halfHeight};
 }
 
@@ -105,18 +110,24 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     Rect r = GetPixelRect();
-    return {r.width != 0 ? (screen.x - r.x) / r.width : 0, r.height != 0 ? (screen.y - r.y) / r.height : 0, screen.z};
+    return {r.width != 0 ? (screen.x - r.x) / r.width : 0, r.height != 0 ? (screen.y - r.y) / r.height : 0,
+            screen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 bool Camera::IsVisible(const Renderer& renderer) const {
     GameObject* go = renderer.GetGameObject();
     if (!go || !renderer.IsActiveAndEnabled()) return false;
     if ((static_cast<uint32_t>(cullingMask_) & (1u << go->GetLayer())) == 0) return false;
-    return GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(*this), renderer.GetBounds());
+    return GeometryUtility::TestPlanesAABB(GeometryUtility::CalculateFrustumPlanes(*this),
+                                           renderer.GetBounds());
 }
 
 void Camera::Render() {
@@ -127,7 +138,8 @@ void Camera::Render() {
     std::vector<Renderer*> drawn;
     for (Renderer* r : FindObjectsOfType<Renderer>()) {
         GameObject* go = r->GetGameObject();
-        if (!r->IsActiveAndEnabled() || (static_cast<uint32_t>(cullingMask_) & (1u << go->GetLayer())) == 0) continue;
+        if (!r->IsActiveAndEnabled() || (static_cast<uint32_t>(cullingMask_) & (1u << go->GetLayer())) == 0)
+            continue;
         if (GeometryUtility::TestPlanesAABB(planes, r->GetBounds())) drawn.push_back(r);
     }
     std::stable_sort(drawn.begin(), drawn.end(), [](Renderer* a, Renderer* b) {

@@ -30,8 +30,7 @@ T Sample(const std::vector<Key>& keys, float t, GradientMode mode, Get get, T fa
 
 }  // namespace
 
-Gradient::Gradient()
-    : colorKeys_{{Color::White(), 0}, {Color::White(), 1}}, alphaKeys_{{1, 0}, {1, 1}} {}
+Gradient::Gradient() : colorKeys_{{Color::White(), 0}, {Color::White(), 1}}, alphaKeys_{{1, 0}, {1, 1}} {}
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
     if (colorKeys.size() > kMaxKeys || alphaKeys.size() > kMaxKeys) {
@@ -46,8 +45,10 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<Grad
 }
 
 Color Gradient::Evaluate(float time) const {
-    Color c = Sample(colorKeys_, time, mode_, [](const GradientColorKey& k) { return k.color; }, Color::White());
-    c.a = Sample(alphaKeys_, time, mode_, [](const GradientAlphaKey& k) { return k.alpha; }, 1.0f);
+    Color c = Sample(
+        colorKeys_, time, mode_, [](const GradientColorKey& k) { return k.color; }, Color::White());
+    c.a = Sample(
+        alphaKeys_, time, mode_, [](const GradientAlphaKey& k) { return k.alpha; }, 1.0f);
     return c;
 }
 

@@ -8,15 +8,20 @@
 
 namespace rt {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(count, 0))); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(count, 0)));
+}
 
 bool LineRenderer::Check(int index) const {
     if (index >= 0 && index < GetPositionCount()) return true;
-    Log::Error(fmt::format("LineRenderer: position index {} is out of bounds (count {})", index, GetPositionCount()));
+    Log::Error(fmt::format("LineRenderer: position index {} is out of bounds (count {})", index,
+                           GetPositionCount()));
     return false;
 }
 
-Vector3 LineRenderer::GetPosition(int index) const { return Check(index) ? positions_[index] : Vector3(); }
+Vector3 LineRenderer::GetPosition(int index) const {
+    return Check(index) ? positions_[index] : Vector3();
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (Check(index)) positions_[index] = position;
@@ -50,7 +55,9 @@ Bounds LineRenderer::PointsBox() const {
     return b;
 }
 
-Bounds LineRenderer::GetLocalBounds() const { return useWorldSpace_ ? Bounds() : PointsBox(); }
+Bounds LineRenderer::GetLocalBounds() const {
+    return useWorldSpace_ ? Bounds() : PointsBox();
+}
 
 Bounds LineRenderer::GetBounds() const {
     if (positions_.empty()) return Renderer::GetBounds();

@@ -15,9 +15,13 @@ Material::Material(const Material& other)
       keywords_(other.keywords_),
       renderQueue_(other.renderQueue_) {}
 
-Shader* Material::GetShader() const { return Shader::Find(shaderName_); }
+Shader* Material::GetShader() const {
+    return Shader::Find(shaderName_);
+}
 
-void Material::SetShader(Shader* shader) { shaderName_ = shader ? shader->GetName() : std::string(); }
+void Material::SetShader(Shader* shader) {
+    shaderName_ = shader ? shader->GetName() : std::string();
+}
 
 Color Material::GetColor(std::string_view name) const {
     auto it = properties_.colors.find(name);

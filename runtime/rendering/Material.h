@@ -37,7 +37,9 @@ public:
     bool HasProperty(std::string_view name) const { return properties_.Has(name); }
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color color) { properties_.colors[std::string(name)] = color; }
-    float GetFloat(std::string_view name) const { return MaterialProperties::Find(properties_.floats, name, 0.0f); }
+    float GetFloat(std::string_view name) const {
+        return MaterialProperties::Find(properties_.floats, name, 0.0f);
+    }
     void SetFloat(std::string_view name, float value) { properties_.floats[std::string(name)] = value; }
     int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
@@ -46,7 +48,9 @@ public:
     }
     void SetVector(std::string_view name, Vector4 value) { properties_.vectors[std::string(name)] = value; }
     Texture* GetTexture(std::string_view name) const;
-    void SetTexture(std::string_view name, Texture* texture) { properties_.textures[std::string(name)].Reset(texture); }
+    void SetTexture(std::string_view name, Texture* texture) {
+        properties_.textures[std::string(name)].Reset(texture);
+    }
     // Takes every property of the other material (its shader and keywords stay).
     void CopyPropertiesFromMaterial(const Material& other) { properties_ = other.properties_; }
     const MaterialProperties& GetProperties() const { return properties_; }

@@ -17,14 +17,20 @@ public:
 
     // A value the block does not hold reads as zero, clear or none.
     void SetColor(std::string_view name, Color value) { properties_.colors[std::string(name)] = value; }
-    Color GetColor(std::string_view name) const { return MaterialProperties::Find(properties_.colors, name, Color()); }
+    Color GetColor(std::string_view name) const {
+        return MaterialProperties::Find(properties_.colors, name, Color());
+    }
     void SetFloat(std::string_view name, float value) { properties_.floats[std::string(name)] = value; }
-    float GetFloat(std::string_view name) const { return MaterialProperties::Find(properties_.floats, name, 0.0f); }
+    float GetFloat(std::string_view name) const {
+        return MaterialProperties::Find(properties_.floats, name, 0.0f);
+    }
     void SetVector(std::string_view name, Vector4 value) { properties_.vectors[std::string(name)] = value; }
     Vector4 GetVector(std::string_view name) const {
         return MaterialProperties::Find(properties_.vectors, name, Vector4());
     }
-    void SetTexture(std::string_view name, Texture* value) { properties_.textures[std::string(name)].Reset(value); }
+    void SetTexture(std::string_view name, Texture* value) {
+        properties_.textures[std::string(name)].Reset(value);
+    }
     Texture* GetTexture(std::string_view name) const {
         auto it = properties_.textures.find(name);
         return it == properties_.textures.end() ? nullptr : it->second.Get();

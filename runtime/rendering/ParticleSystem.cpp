@@ -49,7 +49,8 @@ Color MinMaxGradient::Evaluate(float t, float random01) const {
 
 ParticleSystemBurst ParticleSystemEmissionModule::GetBurst(int index) const {
     if (index < 0 || index >= GetBurstCount()) {
-        Log::Error(fmt::format("ParticleSystem: burst index {} is out of bounds (count {})", index, GetBurstCount()));
+        Log::Error(fmt::format("ParticleSystem: burst index {} is out of bounds (count {})", index,
+                               GetBurstCount()));
         return {};
     }
     return bursts[index];
@@ -57,7 +58,8 @@ ParticleSystemBurst ParticleSystemEmissionModule::GetBurst(int index) const {
 
 void ParticleSystemEmissionModule::SetBurst(int index, const ParticleSystemBurst& burst) {
     if (index < 0 || index >= GetBurstCount()) {
-        Log::Error(fmt::format("ParticleSystem: burst index {} is out of bounds (count {})", index, GetBurstCount()));
+        Log::Error(fmt::format("ParticleSystem: burst index {} is out of bounds (count {})", index,
+                               GetBurstCount()));
         return;
     }
     bursts[index] = burst;
@@ -129,7 +131,9 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) { p.particles_.clear(); });
 }
 
-void ParticleSystem::Emit(int count) { Spawn(count); }
+void ParticleSystem::Emit(int count) {
+    Spawn(count);
+}
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (emitting_ || !particles_.empty()) return true;

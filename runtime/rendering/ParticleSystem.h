@@ -39,7 +39,9 @@ struct MinMaxCurve {
 
     // random01 picks within a range.
     float Evaluate(float random01) const {
-        return mode == ParticleSystemCurveMode::Constant ? constant : constantMin + (constantMax - constantMin) * random01;
+        return mode == ParticleSystemCurveMode::Constant
+                   ? constant
+                   : constantMin + (constantMax - constantMin) * random01;
     }
     float GetMax() const { return mode == ParticleSystemCurveMode::Constant ? constant : constantMax; }
     // The value's scale: the constant, or the range's top (setting it scales the whole range).
@@ -83,7 +85,15 @@ struct MinMaxGradient {
 
 enum class ParticleSystemSimulationSpace : int32_t { Local = 0, World = 1 };
 enum class ParticleSystemStopBehavior : int32_t { StopEmittingAndClear = 0, StopEmitting = 1 };
-enum class ParticleSystemShapeType : int32_t { Sphere = 0, Hemisphere = 2, Cone = 4, Box = 5, Circle = 10, Edge = 12, Rectangle = 18 };
+enum class ParticleSystemShapeType : int32_t {
+    Sphere = 0,
+    Hemisphere = 2,
+    Cone = 4,
+    Box = 5,
+    Circle = 10,
+    Edge = 12,
+    Rectangle = 18
+};
 
 struct ParticleSystemMainModule {
     float duration = 5;  // at least 0.05 when played
@@ -215,7 +225,8 @@ public:
 
     // "withChildren": also every active particle system below this object.
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Adds particles at once (at most maxParticles live).

@@ -18,7 +18,8 @@ RenderTexture::RenderTexture(int width, int height, int depth)
 RenderTexture::RenderTexture(const RenderTexture& other) : Texture(other), depth_(other.depth_) {}
 
 bool RenderTexture::Create() {
-    if (pixels_.empty()) pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Clear());
+    if (pixels_.empty())
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Clear());
     return true;
 }
 
@@ -37,7 +38,11 @@ void RenderTexture::Fill(Color color) {
     std::fill(pixels_.begin(), pixels_.end(), color);
 }
 
-RenderTexture* RenderTexture::GetActive() { return Active().Get(); }
-void RenderTexture::SetActive(RenderTexture* texture) { Active().Reset(texture); }
+RenderTexture* RenderTexture::GetActive() {
+    return Active().Get();
+}
+void RenderTexture::SetActive(RenderTexture* texture) {
+    Active().Reset(texture);
+}
 
 }  // namespace rt

@@ -38,7 +38,8 @@ void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
 }
 
 bool Renderer::Owns(const Material* material) const {
-    return std::any_of(instances_.begin(), instances_.end(), [&](const Ref<Material>& m) { return m.Get() == material; });
+    return std::any_of(instances_.begin(), instances_.end(),
+                       [&](const Ref<Material>& m) { return m.Get() == material; });
 }
 
 Material* Renderer::GetMaterial() {
@@ -66,14 +67,18 @@ std::vector<Material*> Renderer::GetMaterials() {
     return out;
 }
 
-int Renderer::GetSortingLayerID() const { return SortingLayer::NameToID(sortingLayerName_); }
+int Renderer::GetSortingLayerID() const {
+    return SortingLayer::NameToID(sortingLayerName_);
+}
 
 void Renderer::SetSortingLayerID(int id) {
     std::string name = SortingLayer::IDToName(id);
     sortingLayerName_ = name.empty() ? "Default" : name;
 }
 
-Bounds Renderer::GetBounds() const { return ToWorld(GetLocalBounds()); }
+Bounds Renderer::GetBounds() const {
+    return ToWorld(GetLocalBounds());
+}
 
 Bounds Renderer::ToWorld(const Bounds& local) const {
     Transform* t = GetTransform();
@@ -82,7 +87,8 @@ Bounds Renderer::ToWorld(const Bounds& local) const {
     Vector3 lo = local.GetMin(), hi = local.GetMax();
     Bounds out(m.MultiplyPoint3x4(lo), Vector3());
     for (int i = 1; i < 8; ++i)
-        out.Encapsulate(m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
+        out.Encapsulate(
+            m.MultiplyPoint3x4({(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z}));
     return out;
 }
 

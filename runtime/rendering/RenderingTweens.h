@@ -13,14 +13,15 @@ namespace rt {
 
 inline Tween DOColor(SpriteRenderer* target, Color to, float seconds) {
     return TweenManager::Main()
-        .To<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); }, to, seconds)
+        .To<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); }, to,
+                   seconds)
         .SetLink(target);
 }
 
 inline Tween DOFade(SpriteRenderer* target, float alpha, float seconds) {
     return TweenManager::Main()
-        .ToAlpha<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); }, alpha,
-                        seconds)
+        .ToAlpha<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); },
+                        alpha, seconds)
         .SetLink(target);
 }
 

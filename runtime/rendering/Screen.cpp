@@ -23,8 +23,12 @@ State& state() {
 
 }  // namespace
 
-int Screen::GetWidth() { return state().width; }
-int Screen::GetHeight() { return state().height; }
+int Screen::GetWidth() {
+    return state().width;
+}
+int Screen::GetHeight() {
+    return state().height;
+}
 
 void Screen::SetResolution(int width, int height) {
     if (width < 1 || height < 1) {
@@ -36,7 +40,9 @@ void Screen::SetResolution(int width, int height) {
     state().safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
 }
 
-Rect Screen::GetSafeArea() { return state().safeArea; }
+Rect Screen::GetSafeArea() {
+    return state().safeArea;
+}
 
 void Screen::SetSafeArea(Rect area) {
     float w = static_cast<float>(state().width), h = static_cast<float>(state().height);
@@ -45,9 +51,15 @@ void Screen::SetSafeArea(Rect area) {
     state().safeArea = Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-float Screen::GetDpi() { return state().dpi; }
-void Screen::SetDpi(float dpi) { state().dpi = dpi > 0 ? dpi : state().dpi; }
+float Screen::GetDpi() {
+    return state().dpi;
+}
+void Screen::SetDpi(float dpi) {
+    state().dpi = dpi > 0 ? dpi : state().dpi;
+}
 
-void Screen::Reset() { state() = State(); }
+void Screen::Reset() {
+    state() = State();
+}
 
 }  // namespace rt

@@ -23,6 +23,8 @@ Shader* Shader::Find(std::string_view name) {
     return shader;
 }
 
-void Shader::Reset() { Shaders().clear(); }
+void Shader::Reset() {
+    Shaders().clear();
+}
 
 }  // namespace rt

@@ -13,11 +13,14 @@ std::vector<std::string>& Layers() {
 }  // namespace
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     Layers() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayer::GetLayers() { return Layers(); }
+const std::vector<std::string>& SortingLayer::GetLayers() {
+    return Layers();
+}
 
 int SortingLayer::NameToID(std::string_view name) {
     auto& layers = Layers();

@@ -16,14 +16,14 @@ Sprite::Sprite(const Sprite& other)
 
 Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
     if (!(rect.width > 0 && rect.height > 0) || !(pixelsPerUnit > 0)) {
-        Log::Error(fmt::format("Sprite: refused rectangle {} x {} at {} pixels per unit", rect.width, rect.height,
-                               pixelsPerUnit));
+        Log::Error(fmt::format("Sprite: refused rectangle {} x {} at {} pixels per unit", rect.width,
+                               rect.height, pixelsPerUnit));
         return nullptr;
     }
     if (texture && (rect.x < 0 || rect.y < 0 || rect.XMax() > texture->GetWidth() ||
                     rect.YMax() > texture->GetHeight())) {
-        Log::Error(fmt::format("Sprite: rectangle ({}, {}, {}, {}) leaves texture '{}' of {} x {}", rect.x, rect.y,
-                               rect.width, rect.height, texture->GetName(), texture->GetWidth(),
+        Log::Error(fmt::format("Sprite: rectangle ({}, {}, {}, {}) leaves texture '{}' of {} x {}", rect.x,
+                               rect.y, rect.width, rect.height, texture->GetName(), texture->GetWidth(),
                                texture->GetHeight()));
         return nullptr;
     }

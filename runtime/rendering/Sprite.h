@@ -28,7 +28,8 @@ public:
     // the object table.
     static Sprite* Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100);
     // A sprite of that size with no texture, pivot at the centre.
-    static Sprite* CreatePlaceholder(const std::string& name, float width, float height, float pixelsPerUnit = 100);
+    static Sprite* CreatePlaceholder(const std::string& name, float width, float height,
+                                     float pixelsPerUnit = 100);
 
     Texture2D* GetTexture() const { return texture_.Get(); }
     // In pixels of the texture.

@@ -11,7 +11,9 @@
 namespace rt {
 namespace {
 
-int ClampSize(int v) { return std::clamp(v, 1, Texture2D::kMaxSize); }
+int ClampSize(int v) {
+    return std::clamp(v, 1, Texture2D::kMaxSize);
+}
 
 uint32_t BigEndian32(std::string_view b, size_t at) {
     return (static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24) |
@@ -27,7 +29,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Clear());
 }
 
-Texture2D::Texture2D(const Texture2D& other) : Texture(other), format_(other.format_), pixels_(other.pixels_) {}
+Texture2D::Texture2D(const Texture2D& other)
+    : Texture(other), format_(other.format_), pixels_(other.pixels_) {}
 
 std::optional<Vector2Int> Texture2D::ReadPngSize(std::string_view bytes) {
     // Signature, then the IHDR chunk: length (13), "IHDR", width, height (big-endian).
@@ -42,9 +45,9 @@ std::optional<Vector2Int> Texture2D::ReadPngSize(std::string_view bytes) {
 }
 
 Texture2D* Texture2D::WithSprite(Texture2D* texture) {
-    Sprite* sprite = Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->width_),
-                                                  static_cast<float>(texture->height_)),
-                                    {0.5f, 0.5f});
+    Sprite* sprite = Sprite::Create(
+        texture, Rect(0, 0, static_cast<float>(texture->width_), static_cast<float>(texture->height_)),
+        {0.5f, 0.5f});
     texture->defaultSprite_.Reset(sprite);
     return texture;
 }
@@ -109,7 +112,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
     int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
     int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) SetPixel(destX + x, destY + y, from ? from->GetPixel(sx + x, sy + y) : Color::Clear());
+        for (int x = 0; x < w; ++x)
+            SetPixel(destX + x, destY + y, from ? from->GetPixel(sx + x, sy + y) : Color::Clear());
 }
 
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {
@@ -126,9 +130,13 @@ void Texture2D::Compress(bool) {
     format_ = alpha ? TextureFormat::DXT5 : TextureFormat::DXT1;
 }
 
-Sprite* Texture2D::GetDefaultSprite() const { return defaultSprite_.Get(); }
+Sprite* Texture2D::GetDefaultSprite() const {
+    return defaultSprite_.Get();
+}
 
-Object* Texture2D::GetSubObject(size_t index) const { return index == 0 ? defaultSprite_.Get() : nullptr; }
+Object* Texture2D::GetSubObject(size_t index) const {
+    return index == 0 ? defaultSprite_.Get() : nullptr;
+}
 
 void Texture2D::OnBeforeDestroy() {
     if (Sprite* sprite = defaultSprite_.Get()) DestroyImmediate(sprite);

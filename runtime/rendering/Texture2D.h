@@ -43,7 +43,8 @@ public:
 
     static constexpr int kMaxSize = 16384;
 
-    // The size from a PNG file's header; empty when the bytes are not a PNG or the size is 0 or beyond kMaxSize.
+    // The size from a PNG file's header; empty when the bytes are not a PNG or the size is 0 or beyond
+    // kMaxSize.
     static std::optional<Vector2Int> ReadPngSize(std::string_view bytes);
     // A texture of the PNG's size, not readable, with its covering sprite; null (and an error line naming
     // `name`) for bytes that are not a usable PNG. Owned by the object table.
@@ -60,7 +61,8 @@ public:
     void SetPixel(int x, int y, Color color);
     // Row by row from the bottom; empty when not readable.
     const std::vector<Color>& GetPixels() const { return pixels_; }
-    // Copies a block of the active render texture (or of a clear screen when none is active) to (destX, destY).
+    // Copies a block of the active render texture (or of a clear screen when none is active) to (destX,
+    // destY).
     void ReadPixels(Rect source, int destX, int destY);
     // Uploads the pixels; counted for tests (headless nothing is drawn).
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);

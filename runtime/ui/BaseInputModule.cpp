@@ -8,7 +8,9 @@
 
 namespace rt {
 
-EventSystem* BaseInputModule::GetEventSystem() const { return GetComponent<EventSystem>(); }
+EventSystem* BaseInputModule::GetEventSystem() const {
+    return GetComponent<EventSystem>();
+}
 
 RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& results) {
     for (const RaycastResult& r : results)
@@ -28,7 +30,8 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
     if (!newEnter || !data.pointerEnter) {
         auto hovered = data.hovered;
         for (auto& h : hovered)
-            if (GameObject* go = h.Get()) ExecuteEvents::Execute(go, data, &IPointerExitHandler::OnPointerExit);
+            if (GameObject* go = h.Get())
+                ExecuteEvents::Execute(go, data, &IPointerExitHandler::OnPointerExit);
         data.hovered.clear();
         if (!newEnter) {
             data.pointerEnter.Reset();

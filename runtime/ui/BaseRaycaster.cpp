@@ -19,9 +19,13 @@ std::vector<BaseRaycaster*> BaseRaycaster::GetRaycasters() {
     return out;
 }
 
-void BaseRaycaster::ClearRegistry() { Registry().clear(); }
+void BaseRaycaster::ClearRegistry() {
+    Registry().clear();
+}
 
-void BaseRaycaster::OnEnable() { Registry().emplace_back(this); }
+void BaseRaycaster::OnEnable() {
+    Registry().emplace_back(this);
+}
 
 void BaseRaycaster::OnDisable() {
     std::erase_if(Registry(), [this](const Ref<BaseRaycaster>& r) { return !r || r.Get() == this; });

@@ -11,6 +11,8 @@
 namespace rt {
 namespace {
 
+uint64_t g_epoch = 0;
+
 std::vector<Ref<Canvas>>& Enabled() {
     static auto* list = new std::vector<Ref<Canvas>>();
     return *list;
@@ -41,7 +43,9 @@ void Canvas::SetScaleFactor(float factor) {
     UpdateRect();
 }
 
-Camera* Canvas::GetWorldCamera() const { return worldCamera_.Get(); }
+Camera* Canvas::GetWorldCamera() const {
+    return worldCamera_.Get();
+}
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_.Reset(camera);
@@ -55,7 +59,12 @@ void Canvas::SetPlaneDistance(float d) {
 
 Canvas* Canvas::FindFor(const GameObject* object) {
     for (const GameObject* go = object; go; go = detail::ParentOf(go)) {
-        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) return canvas;
+        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            // An exact-type test first: most components are not canvases.
+            if (c->GetType().IsA(Canvas::StaticType()) && static_cast<Canvas*>(c)->IsActiveAndEnabled())
+                return static_cast<Canvas*>(c);
+        }
     }
     return nullptr;
 }
@@ -68,7 +77,9 @@ Canvas* Canvas::GetRootCanvas() const {
     return root;
 }
 
-bool Canvas::IsRootCanvas() const { return GetRootCanvas() == this; }
+bool Canvas::IsRootCanvas() const {
+    return GetRootCanvas() == this;
+}
 
 int Canvas::GetSortingOrder() const {
     if (overrideSorting_ || IsRootCanvas()) return sortingOrder_;
@@ -80,7 +91,9 @@ const std::string& Canvas::GetSortingLayerName() const {
     return GetRootCanvas()->sortingLayerName_;
 }
 
-int Canvas::GetSortingLayerID() const { return SortingLayer::NameToID(GetSortingLayerName()); }
+int Canvas::GetSortingLayerID() const {
+    return SortingLayer::NameToID(GetSortingLayerName());
+}
 
 Camera* Canvas::GetEventCamera() const {
     const Canvas* root = GetRootCanvas();
@@ -129,14 +142,17 @@ void Canvas::UpdateRect() {
         return;
     }
     float d = planeDistance_;
-    Vector3 bottom = camera->ViewportToWorldPoint({0.5f, 0, d}), top = camera->ViewportToWorldPoint({0.5f, 1, d});
+    Vector3 bottom = camera->ViewportToWorldPoint({0.5f, 0, d}),
+            top = camera->ViewportToWorldPoint({0.5f, 1, d});
     float k = h > 0 ? Vector3::Distance(bottom, top) * s / h : 1;
     rect->SetLocalScale({k, k, k});
     rect->SetRotation(camera->GetTransform()->GetRotation());
     rect->SetPosition(camera->ViewportToWorldPoint({0.5f, 0.5f, d}));
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdateRegistry::PerformUpdate();
+}
 
 void Canvas::UpdateRootCanvases() {
     auto snapshot = Enabled();
@@ -144,15 +160,23 @@ void Canvas::UpdateRootCanvases() {
         if (Canvas* c = ref.Get()) c->UpdateRect();
 }
 
+uint64_t Canvas::GetEnableEpoch() {
+    return g_epoch;
+}
+
 void Canvas::OnEnable() {
+    ++g_epoch;
     Enabled().emplace_back(this);
     UpdateRect();
 }
 
 void Canvas::OnDisable() {
+    ++g_epoch;
     std::erase_if(Enabled(), [this](const Ref<Canvas>& r) { return !r || r.Get() == this; });
 }
 
-void Canvas::OnTransformParentChanged() { UpdateRect(); }
+void Canvas::OnTransformParentChanged() {
+    UpdateRect();
+}
 
 }  // namespace rt

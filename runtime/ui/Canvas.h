@@ -17,7 +17,6 @@
 
 namespace rt {
 
-
 enum class RenderMode : int32_t { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public UIBehaviour {
@@ -32,7 +31,9 @@ public:
     // Values not above 0 are refused.
     void SetScaleFactor(float factor);
     float GetReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu > 0 ? ppu : referencePixelsPerUnit_; }
+    void SetReferencePixelsPerUnit(float ppu) {
+        referencePixelsPerUnit_ = ppu > 0 ? ppu : referencePixelsPerUnit_;
+    }
     Camera* GetWorldCamera() const;
     void SetWorldCamera(Camera* camera);
     float GetPlaneDistance() const { return planeDistance_; }
@@ -63,6 +64,9 @@ public:
     static void UpdateRootCanvases();
     // The nearest enabled canvas at or above the object.
     static Canvas* FindFor(const GameObject* object);
+    // Changes whenever a canvas is enabled or disabled (with Transform::GetHierarchyVersion, when a cached
+    // FindFor answer is still good).
+    static uint64_t GetEnableEpoch();
 
     template <class V>
     void Reflect(V& v) {

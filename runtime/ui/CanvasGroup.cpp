@@ -7,7 +7,9 @@
 
 namespace rt {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 void CanvasGroup::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;

@@ -34,7 +34,9 @@ public:
     bool GetIgnoreParentGroups() const { return ignoreParentGroups_; }
     void SetIgnoreParentGroups(bool ignore);
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override { return blocksRaycasts_; }
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override {
+        return blocksRaycasts_;
+    }
 
     // The combined alpha of the groups at and above the object.
     static float GetGroupAlpha(const GameObject* object);

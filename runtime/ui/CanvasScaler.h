@@ -17,7 +17,11 @@ namespace rt {
 class CanvasScaler : public UIBehaviour {
     RT_OBJECT(CanvasScaler, UIBehaviour, "rt.CanvasScaler")
 public:
-    enum class ScaleMode : int32_t { ConstantPixelSize = 0, ScaleWithScreenSize = 1, ConstantPhysicalSize = 2 };
+    enum class ScaleMode : int32_t {
+        ConstantPixelSize = 0,
+        ScaleWithScreenSize = 1,
+        ConstantPhysicalSize = 2
+    };
     enum class ScreenMatchMode : int32_t { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
     ScaleMode GetUiScaleMode() const { return scaleMode_; }

@@ -1,6 +1,7 @@
 #include "CanvasUpdateRegistry.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "Canvas.h"
@@ -13,8 +14,10 @@ namespace rt {
 namespace {
 
 struct State {
-    std::vector<Ref<RectTransform>> layout;
-    std::vector<Ref<Graphic>> graphics;
+    // The raw pointer is the key in `queued`, dropped even when the object is gone by then.
+    std::vector<std::pair<const Object*, Ref<RectTransform>>> layout;
+    std::vector<std::pair<const Object*, Ref<Graphic>>> graphics;
+    std::unordered_set<const Object*> queued;  // in layout or graphics
     RectTransform* rebuilding = nullptr;
     bool inUpdate = false;
 };
@@ -32,25 +35,25 @@ int Depth(const Transform* t) {
 
 }  // namespace
 
-bool CanvasUpdateRegistry::IsRebuildingLayout() { return state().rebuilding != nullptr; }
+bool CanvasUpdateRegistry::IsRebuildingLayout() {
+    return state().rebuilding != nullptr;
+}
 
 void CanvasUpdateRegistry::RegisterLayoutRoot(RectTransform* root) {
     auto& s = state();
-    if (!root || root == s.rebuilding) return;
-    for (auto& r : s.layout)
-        if (r.Get() == root) return;
-    s.layout.emplace_back(root);
+    if (!root || root == s.rebuilding || !s.queued.insert(root).second) return;
+    s.layout.emplace_back(root, Ref<RectTransform>(root));
 }
 
 void CanvasUpdateRegistry::RegisterGraphicForRebuild(Graphic* graphic) {
     auto& s = state();
-    if (!graphic) return;
-    for (auto& g : s.graphics)
-        if (g.Get() == graphic) return;
-    s.graphics.emplace_back(graphic);
+    if (!graphic || !s.queued.insert(graphic).second) return;
+    s.graphics.emplace_back(graphic, Ref<Graphic>(graphic));
 }
 
-size_t CanvasUpdateRegistry::PendingLayoutRoots() { return state().layout.size(); }
+size_t CanvasUpdateRegistry::PendingLayoutRoots() {
+    return state().layout.size();
+}
 
 void CanvasUpdateRegistry::PerformUpdate() {
     auto& s = state();
@@ -63,8 +66,10 @@ void CanvasUpdateRegistry::PerformUpdate() {
         auto batch = std::move(s.layout);
         s.layout.clear();
         std::vector<RectTransform*> roots;
-        for (auto& r : batch)
-            if (RectTransform* rect = r.Get()) roots.push_back(rect);
+        for (auto& [key, ref] : batch) {
+            s.queued.erase(key);
+            if (RectTransform* rect = ref.Get()) roots.push_back(rect);
+        }
         std::stable_sort(roots.begin(), roots.end(),
                          [](const RectTransform* a, const RectTransform* b) { return Depth(a) < Depth(b); });
         for (RectTransform* root : roots) {
@@ -76,8 +81,9 @@ void CanvasUpdateRegistry::PerformUpdate() {
     }
     auto graphics = std::move(s.graphics);
     s.graphics.clear();
-    for (auto& g : graphics)
-        if (Graphic* graphic = g.Get()) graphic->Rebuild();
+    for (auto& [key, ref] : graphics) s.queued.erase(key);
+    for (auto& [key, ref] : graphics)
+        if (Graphic* graphic = ref.Get()) graphic->Rebuild();
     s.inUpdate = false;
 }
 
@@ -85,6 +91,7 @@ void CanvasUpdateRegistry::Reset() {
     auto& s = state();
     s.layout.clear();
     s.graphics.clear();
+    s.queued.clear();
     s.rebuilding = nullptr;
     s.inUpdate = false;
 }

@@ -21,14 +21,18 @@ void ContentSizeFitter::FitAlongAxis(int axis) {
     FitMode mode = axis == 0 ? horizontal_ : vertical_;
     RectTransform* rect = GetRectTransform();
     if (!rect || mode == FitMode::Unconstrained) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
-    rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                          : LayoutUtility::GetPreferredSize(rect, axis);
+    rect->SetSizeWithCurrentAnchors(
+        axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 void ContentSizeFitter::SetDirty() {
     if (IsActive()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform()); }
+void ContentSizeFitter::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
 
 }  // namespace rt

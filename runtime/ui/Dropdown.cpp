@@ -118,13 +118,16 @@ void Dropdown::Show() {
     GameObject* templateObject = templateRect->GetGameObject();
     auto* itemToggle = templateObject->GetComponentInChildren<Toggle>(true);
     if (!itemToggle) {
-        Log::Error(fmt::format("Dropdown '{}': the template has no Toggle to serve as the item.", GetGameObject()->GetName()));
+        Log::Error(fmt::format("Dropdown '{}': the template has no Toggle to serve as the item.",
+                               GetGameObject()->GetName()));
         return;
     }
     std::vector<int> itemPath = PathBelow(templateRect, itemToggle->GetTransform());
     Transform* itemTransform = itemToggle->GetTransform();
-    std::vector<int> textPath = itemText_ ? PathBelow(itemTransform, itemText_->GetTransform()) : std::vector<int>();
-    std::vector<int> imagePath = itemImage_ ? PathBelow(itemTransform, itemImage_->GetTransform()) : std::vector<int>();
+    std::vector<int> textPath =
+        itemText_ ? PathBelow(itemTransform, itemText_->GetTransform()) : std::vector<int>();
+    std::vector<int> imagePath =
+        itemImage_ ? PathBelow(itemTransform, itemImage_->GetTransform()) : std::vector<int>();
     bool textIsItem = itemText_ && itemText_->GetTransform() == itemTransform;
     bool imageIsItem = itemImage_ && itemImage_->GetTransform() == itemTransform;
 
@@ -151,8 +154,10 @@ void Dropdown::Show() {
                 text->SetText(options_[i].text);
         }
         if (itemImage_) {
-            Transform* imageTransform = imageIsItem ? t : (imagePath.empty() ? nullptr : Follow(t, imagePath));
-            if (auto* image = imageTransform ? imageTransform->GetGameObject()->GetComponent<Image>() : nullptr) {
+            Transform* imageTransform =
+                imageIsItem ? t : (imagePath.empty() ? nullptr : Follow(t, imagePath));
+            if (auto* image =
+                    imageTransform ? imageTransform->GetGameObject()->GetComponent<Image>() : nullptr) {
                 image->SetSprite(options_[i].image.Get());
                 image->SetEnabled(options_[i].image.Get() != nullptr);
             }
@@ -205,16 +210,22 @@ void Dropdown::OnPointerClick(PointerEventData& e) {
     if (e.button == InputButton::Left) Show();
 }
 
-void Dropdown::OnSubmit(BaseEventData&) { Show(); }
+void Dropdown::OnSubmit(BaseEventData&) {
+    Show();
+}
 
-void Dropdown::OnCancel(BaseEventData&) { Hide(); }
+void Dropdown::OnCancel(BaseEventData&) {
+    Hide();
+}
 
 void Dropdown::Awake() {
     Selectable::Awake();
     if (RectTransform* t = template_.Get()) t->GetGameObject()->SetActive(false);
 }
 
-void Dropdown::Start() { RefreshShownValue(); }
+void Dropdown::Start() {
+    RefreshShownValue();
+}
 
 void Dropdown::OnDisable() {
     Hide();

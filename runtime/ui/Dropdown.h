@@ -17,7 +17,10 @@ namespace rt {
 
 class Toggle;
 
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
     RT_OBJECT(Dropdown, Selectable, "rt.Dropdown")
 public:
     struct OptionData {

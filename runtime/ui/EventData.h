@@ -61,8 +61,8 @@ public:
     Vector2 delta;          // since the last frame
     Vector2 pressPosition;  // where the press began
     Vector2 scrollDelta;
-    float clickTime = 0;    // unscaled time of the last press
-    int clickCount = 0;     // presses on the same object less than 0.3 s apart
+    float clickTime = 0;  // unscaled time of the last press
+    int clickCount = 0;   // presses on the same object less than 0.3 s apart
     bool useDragThreshold = true;
     bool dragging = false;
     bool eligibleForClick = false;

@@ -50,7 +50,8 @@ EventSystem* EventSystem::GetCurrent() {
 
 void EventSystem::SetCurrent(EventSystem* system) {
     auto& systems = Systems();
-    auto it = std::find_if(systems.begin(), systems.end(), [system](const Ref<EventSystem>& r) { return r.Get() == system; });
+    auto it = std::find_if(systems.begin(), systems.end(),
+                           [system](const Ref<EventSystem>& r) { return r.Get() == system; });
     if (it == systems.end()) return;
     std::rotate(systems.begin(), it, it + 1);
 }
@@ -126,7 +127,9 @@ void EventSystem::Start() {
     if (firstSelected_ && !selected_) SetSelectedGameObject(firstSelected_.Get());
 }
 
-void EventSystem::OnEnable() { Systems().emplace_back(this); }
+void EventSystem::OnEnable() {
+    Systems().emplace_back(this);
+}
 
 void EventSystem::OnDisable() {
     std::erase_if(Systems(), [this](const Ref<EventSystem>& r) { return !r || r.Get() == this; });

@@ -35,7 +35,9 @@ Material* Graphic::GetDefaultGraphicMaterial() {
     return material.Get();
 }
 
-Material* Graphic::GetMaterial() const { return material_ ? material_.Get() : GetDefaultGraphicMaterial(); }
+Material* Graphic::GetMaterial() const {
+    return material_ ? material_.Get() : GetDefaultGraphicMaterial();
+}
 
 void Graphic::SetMaterial(Material* material) {
     if (material_.Get() == material) return;
@@ -43,7 +45,15 @@ void Graphic::SetMaterial(Material* material) {
     SetMaterialDirty();
 }
 
-Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GetGameObject()); }
+Canvas* Graphic::GetCanvas() const {
+    uint64_t hierarchy = Transform::GetHierarchyVersion(), epoch = Canvas::GetEnableEpoch();
+    if (hierarchy != canvasHierarchy_ || epoch != canvasEpoch_) {
+        canvas_.Reset(Canvas::FindFor(GetGameObject()));
+        canvasHierarchy_ = hierarchy;
+        canvasEpoch_ = epoch;
+    }
+    return canvas_.Get();
+}
 
 Color Graphic::GetDrawnColor() const {
     Color tint = canvasRenderer_.GetColor();
@@ -149,9 +159,13 @@ Subscription Graphic::RegisterDirtyMaterialCallback(std::function<void()> callba
     return dirtyMaterial_.Subscribe(std::move(callback));
 }
 
-void Graphic::Rebuild() { ++rebuildCount_; }
+void Graphic::Rebuild() {
+    ++rebuildCount_;
+}
 
-void Graphic::OnEnable() { SetAllDirty(); }
+void Graphic::OnEnable() {
+    SetAllDirty();
+}
 
 void Graphic::OnDisable() {
     crossFade_.Kill();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "CanvasRenderer.h"
@@ -53,7 +54,8 @@ public:
     // Draw order within its canvas (0 first); -1 when not drawn (inactive, or under no enabled canvas).
     int GetDepth() const;
 
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
     // True when every raycast filter at and above the graphic (canvas groups, masks) lets a hit at the screen
@@ -98,6 +100,10 @@ private:
     bool raycastTarget_ = true;
     bool maskable_ = true;
     CanvasRenderer canvasRenderer_;
+    // The nearest canvas, as of the hierarchy version and canvas epoch it was looked up at.
+    mutable Ref<Canvas> canvas_;
+    mutable uint64_t canvasHierarchy_ = ~0ull;
+    mutable uint64_t canvasEpoch_ = ~0ull;
     Tween crossFade_;
     Event<> dirtyLayout_;
     Event<> dirtyVertices_;

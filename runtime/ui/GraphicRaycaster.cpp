@@ -1,16 +1,20 @@
 #include "GraphicRaycaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "Canvas.h"
 #include "Graphic.h"
+#include "InterfaceCast.h"
 #include "RectTransformUtility.h"
 #include "rendering/Camera.h"
 
 namespace rt {
 
-Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::GetCanvas() const {
+    return GetComponent<Canvas>();
+}
 
 Camera* GraphicRaycaster::GetEventCamera() const {
     Canvas* canvas = GetCanvas();
@@ -31,6 +35,33 @@ int GraphicRaycaster::GetRenderOrderPriority() const {
     return INT_MIN;
 }
 
+namespace {
+
+// Where the pointer's ray meets the rectangle whose local-to-world matrix is `world`, in its own space.
+bool LocalHit(const Matrix4x4& world, Vector2 point, const Camera* camera, Vector3& local,
+              Vector3& hitWorld) {
+    Vector3 origin, direction;
+    if (!camera) {
+        origin = {point.x, point.y, -1000};
+        direction = {0, 0, 1};
+    } else {
+        origin = camera->ScreenToWorldPoint({point.x, point.y, camera->GetNearClipPlane()});
+        direction = camera->GetOrthographic()
+                        ? camera->GetTransform()->GetForward()
+                        : (camera->ScreenToWorldPoint({point.x, point.y, camera->GetFarClipPlane()}) - origin)
+                              .Normalized();
+    }
+    Matrix4x4 inverse = world.InverseAffine();
+    Vector3 o = inverse.MultiplyPoint3x4(origin), d = inverse.MultiplyVector(direction);
+    if (std::fabs(d.z) < 1e-9f) return false;
+    float t = -o.z / d.z;
+    local = o + d * t;
+    hitWorld = world.MultiplyPoint3x4(local);
+    return true;
+}
+
+}  // namespace
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetCanvas();
     if (!canvas || !canvas->IsActive()) return;
@@ -38,50 +69,64 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Vector2 point = eventData.position;
 
     // The canvas's own graphics in drawing order; nested enabled canvases are left to their raycasters.
-    std::vector<std::pair<Graphic*, int>> hits;
+    // World matrices are built down the walk, one multiplication per object.
+    struct Hit {
+        Graphic* graphic;
+        int depth;
+        Vector3 world;
+    };
+    std::vector<Hit> hits;
     int depth = 0;
-    std::function<void(GameObject*, bool)> walk = [&](GameObject* go, bool root) {
+    std::function<void(GameObject*, const Matrix4x4&, bool)> walk = [&](GameObject* go,
+                                                                        const Matrix4x4& parent, bool root) {
         if (!go->IsActiveInHierarchy()) return;
         if (!root) {
-            if (auto* nested = go->GetComponent<Canvas>(); nested && nested->IsActive()) return;
+            for (size_t i = 0; i < go->GetComponentCount(); ++i)
+                if (auto* nested = InterfaceCast<Canvas>(go->GetComponentAt(i)); nested && nested->IsActive())
+                    return;
         }
-        std::vector<Graphic*> graphics;
-        go->GetComponents(graphics);
-        for (Graphic* g : graphics) {
+        Transform* t = go->GetTransform();
+        Matrix4x4 world =
+            parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
+        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
+            Graphic* g = InterfaceCast<Graphic>(go->GetComponentAt(i));
+            if (!g) continue;
             if (!g->IsActive()) continue;
             int d = depth++;
             if (!g->GetRaycastTarget() || g->GetCanvasRenderer().GetCull()) continue;
-            if (!RectTransformUtility::RectangleContainsScreenPoint(g->GetRectTransform(), point, camera)) continue;
+            RectTransform* rect = g->GetRectTransform();
+            Vector3 local, hitWorld;
+            if (!rect || !LocalHit(world, point, camera, local, hitWorld)) continue;
+            if (!rect->GetRect().Contains(static_cast<Vector2>(local))) continue;
             if (!g->Raycast(point, camera)) continue;
-            hits.emplace_back(g, d);
+            hits.push_back({g, d, hitWorld});
         }
-        Transform* t = go->GetTransform();
-        for (int i = 0; i < t->GetChildCount(); ++i) walk(t->GetChild(i)->GetGameObject(), false);
+        for (int i = 0; i < t->GetChildCount(); ++i) walk(t->GetChild(i)->GetGameObject(), world, false);
     };
-    walk(canvas->GetGameObject(), true);
-    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.second > b.second; });
+    GameObject* top = canvas->GetGameObject();
+    Transform* above = top->GetTransform()->GetParent();
+    walk(top, above ? above->GetLocalToWorldMatrix() : Matrix4x4::Identity(), true);
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
 
     Vector3 forward = camera ? camera->GetTransform()->GetForward() : Vector3::Forward();
-    for (auto& [graphic, d] : hits) {
-        RectTransform* rect = graphic->GetRectTransform();
+    for (const Hit& hit : hits) {
+        RectTransform* rect = hit.graphic->GetRectTransform();
         Vector3 normal = rect->GetRotation() * Vector3::Forward();
         if (ignoreReversed_ && Vector3::Dot(forward, normal) <= 0) continue;
-        Vector3 world;
-        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, point, camera, world)) continue;
         float distance = 0;
         if (camera) {
-            distance = Vector3::Dot(world - camera->GetTransform()->GetPosition(), forward);
+            distance = Vector3::Dot(hit.world - camera->GetTransform()->GetPosition(), forward);
             if (distance < 0) continue;
         }
         RaycastResult r;
-        r.gameObject.Reset(graphic->GetGameObject());
+        r.gameObject.Reset(hit.graphic->GetGameObject());
         r.module.Reset(this);
         r.distance = distance;
         r.index = static_cast<float>(results.size());
-        r.depth = d;
+        r.depth = hit.depth;
         r.sortingLayer = canvas->GetSortingLayerID();
         r.sortingOrder = canvas->GetSortingOrder();
-        r.worldPosition = world;
+        r.worldPosition = hit.world;
         r.worldNormal = -normal;
         r.screenPosition = point;
         results.push_back(std::move(r));

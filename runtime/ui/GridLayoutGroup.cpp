@@ -7,12 +7,15 @@
 namespace rt {
 namespace {
 
-int CeilDiv(int n, int d) { return d > 0 ? (n + d - 1) / d : n; }
+int CeilDiv(int n, int d) {
+    return d > 0 ? (n + d - 1) / d : n;
+}
 
 // Cells of `cell` + `spacing` that fit in `length` (at least 1; without a positive pitch, no limit).
 int CellsThatFit(float length, float padding, float cell, float spacing) {
     if (cell + spacing <= 0) return INT_MAX;
-    return std::max(1, static_cast<int>(std::floor((length - padding + spacing + 0.001f) / (cell + spacing))));
+    return std::max(1,
+                    static_cast<int>(std::floor((length - padding + spacing + 0.001f) / (cell + spacing))));
 }
 
 }  // namespace
@@ -56,15 +59,21 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else {
         RectTransform* self = GetRectTransform();
         float width = self ? self->GetRect().width : 0;
-        int columns = CellsThatFit(width, static_cast<float>(GetPadding().Horizontal()), cellSize_.x, spacing_.x);
+        int columns =
+            CellsThatFit(width, static_cast<float>(GetPadding().Horizontal()), cellSize_.x, spacing_.x);
         rows = CeilDiv(count, columns);
     }
-    float space = static_cast<float>(GetPadding().Vertical()) + (cellSize_.y + spacing_.y) * rows - spacing_.y;
+    float space =
+        static_cast<float>(GetPadding().Vertical()) + (cellSize_.y + spacing_.y) * rows - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 GridLayoutGroup::Cells GridLayoutGroup::ComputeCells() const {
     int count = static_cast<int>(GetRectChildren().size());
@@ -78,18 +87,21 @@ GridLayoutGroup::Cells GridLayoutGroup::ComputeCells() const {
         c.rows = constraintCount_;
         if (count > c.rows) c.columns = CeilDiv(count, c.rows);
     } else {
-        c.columns = CellsThatFit(r.width, static_cast<float>(GetPadding().Horizontal()), cellSize_.x, spacing_.x);
+        c.columns =
+            CellsThatFit(r.width, static_cast<float>(GetPadding().Horizontal()), cellSize_.x, spacing_.x);
         c.rows = CellsThatFit(r.height, static_cast<float>(GetPadding().Vertical()), cellSize_.y, spacing_.y);
     }
     int n = std::max(count, 1);
     if (startAxis_ == Axis::Horizontal) {
         c.cellsPerMainAxis = c.columns;
         c.usedColumns = std::clamp(c.columns, 1, n);
-        c.usedRows = std::clamp(c.rows, 1, CeilDiv(count, c.cellsPerMainAxis) < 1 ? 1 : CeilDiv(count, c.cellsPerMainAxis));
+        c.usedRows = std::clamp(
+            c.rows, 1, CeilDiv(count, c.cellsPerMainAxis) < 1 ? 1 : CeilDiv(count, c.cellsPerMainAxis));
     } else {
         c.cellsPerMainAxis = c.rows;
         c.usedRows = std::clamp(c.rows, 1, n);
-        c.usedColumns = std::clamp(c.columns, 1, CeilDiv(count, c.cellsPerMainAxis) < 1 ? 1 : CeilDiv(count, c.cellsPerMainAxis));
+        c.usedColumns = std::clamp(
+            c.columns, 1, CeilDiv(count, c.cellsPerMainAxis) < 1 ? 1 : CeilDiv(count, c.cellsPerMainAxis));
     }
     return c;
 }

@@ -55,9 +55,9 @@ public:
 protected:
     // The grid of a given child count in the current rectangle.
     struct Cells {
-        int columns;          // cells per row available
-        int rows;             // cells per column available
-        int cellsPerMainAxis; // along the start axis
+        int columns;           // cells per row available
+        int rows;              // cells per column available
+        int cellsPerMainAxis;  // along the start axis
         int usedColumns;
         int usedRows;
     };

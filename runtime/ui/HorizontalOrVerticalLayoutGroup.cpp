@@ -6,13 +6,14 @@
 
 namespace rt {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child,
-                                                                                            int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(
+    const RectTransform* child, int axis) const {
     ChildSizes s;
     if (control_[axis]) {
-        s.min = LayoutUtility::GetMinSize(child, axis);
-        s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        s.min = sizes.min;
+        s.preferred = sizes.preferred;
+        s.flexible = sizes.flexible;
     } else {
         s.min = child->GetSizeDelta()[axis];
         s.preferred = s.min;
@@ -90,7 +91,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             flexibleShare = surplus / totalFlexible;
     }
     float minToPreferred = 0;
-    if (totalMin != totalPreferred) minToPreferred = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
+    if (totalMin != totalPreferred)
+        minToPreferred = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
     for (RectTransform* child : children) {
         ChildSizes s = GetChildSizes(child, axis);
         float k = scale_[axis] ? child->GetLocalScale()[axis] : 1.0f;

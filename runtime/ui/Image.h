@@ -22,7 +22,13 @@ class Image : public Graphic, public ILayoutElement, public ICanvasRaycastFilter
     RT_OBJECT(Image, Graphic, "rt.Image")
 public:
     enum class Type : int32_t { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
-    enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
+    enum class FillMethod : int32_t {
+        Horizontal = 0,
+        Vertical = 1,
+        Radial90 = 2,
+        Radial180 = 3,
+        Radial360 = 4
+    };
     // Fill origins per method: Horizontal Left 0 / Right 1; Vertical Bottom 0 / Top 1; Radial90 BottomLeft 0,
     // TopLeft 1, TopRight 2, BottomRight 3; Radial180 Bottom 0, Left 1, Top 2, Right 3; Radial360 Bottom 0,
     // Right 1, Top 2, Left 3.
@@ -78,7 +84,9 @@ public:
     float GetFlexibleHeight() const override { return -1; }
     int GetLayoutPriority() const override { return 0; }
 
-    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override { return true; }
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override {
+        return true;
+    }
 
     template <class V>
     void Reflect(V& v) {

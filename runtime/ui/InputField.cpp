@@ -7,10 +7,16 @@
 namespace rt {
 namespace {
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
-size_t CodepointCount(std::string_view s) { return RichTextParser::DecodeUtf8(s).size(); }
+size_t CodepointCount(std::string_view s) {
+    return RichTextParser::DecodeUtf8(s).size();
+}
 
 }  // namespace
 
@@ -53,7 +59,8 @@ bool InputField::Accepts(char32_t c, std::string_view before) const {
         case ContentType::IntegerNumber:
             return IsDigit(c) || (c == '-' && before.empty());
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == '-' && before.empty()) || (c == '.' && before.find('.') == std::string_view::npos);
+            return IsDigit(c) || (c == '-' && before.empty()) ||
+                   (c == '.' && before.find('.') == std::string_view::npos);
         case ContentType::Pin:
             return IsDigit(c);
         case ContentType::Alphanumeric:
@@ -114,7 +121,9 @@ void InputField::Backspace() {
     onValueChanged.Invoke(text_);
 }
 
-void InputField::AppendText(std::string_view text) { Insert(text); }
+void InputField::AppendText(std::string_view text) {
+    Insert(text);
+}
 
 void InputField::ActivateInputField() {
     if (focused_ || !IsActive() || !IsInteractable()) return;
@@ -153,7 +162,8 @@ void InputField::OnUpdateSelected(BaseEventData& e) {
     bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
     std::string typed;
     for (int k = static_cast<int>(KeyCode::A); k <= static_cast<int>(KeyCode::Z); ++k)
-        if (Input::GetKeyDown(static_cast<KeyCode>(k))) typed.push_back(static_cast<char>(shift ? k - 32 : k));
+        if (Input::GetKeyDown(static_cast<KeyCode>(k)))
+            typed.push_back(static_cast<char>(shift ? k - 32 : k));
     for (int k = static_cast<int>(KeyCode::Alpha0); k <= static_cast<int>(KeyCode::Alpha9); ++k)
         if (Input::GetKeyDown(static_cast<KeyCode>(k))) typed.push_back(static_cast<char>(k));
     if (Input::GetKeyDown(KeyCode::Space)) typed.push_back(' ');

@@ -1,6 +1,7 @@
 #include "LayoutGroup.h"
 
 #include "GameObject.h"
+#include "InterfaceCast.h"
 #include "LayoutElement.h"
 #include "LayoutRebuilder.h"
 
@@ -11,12 +12,14 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     RectTransform* self = GetRectTransform();
     if (!self) return;
     for (int i = 0; i < self->GetChildCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(self->GetChild(i));
+        auto* child = RectTransform::From(self->GetChild(i));
         if (!child || !child->GetGameObject()->IsActiveInHierarchy()) continue;
-        std::vector<LayoutElement*> elements;
-        child->GetComponents(elements);
         bool ignored = false;
-        for (LayoutElement* e : elements) ignored = ignored || (e->IsEnabled() && e->IgnoreLayout());
+        GameObject* go = child->GetGameObject();
+        for (size_t k = 0; k < go->GetComponentCount() && !ignored; ++k) {
+            auto* e = InterfaceCast<LayoutElement>(go->GetComponentAt(k));
+            ignored = e && e->IsEnabled() && e->IgnoreLayout();
+        }
         if (!ignored) rectChildren_.push_back(child);
     }
 }
@@ -63,6 +66,8 @@ void LayoutGroup::SetDirty() {
     LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
-void LayoutGroup::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform()); }
+void LayoutGroup::OnDisable() {
+    LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
 
 }  // namespace rt

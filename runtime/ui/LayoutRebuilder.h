@@ -3,8 +3,9 @@
 // MarkLayoutForRebuild(rect) walks up from rect while the parent carries an enabled layout group; the
 // topmost such rectangle is the layout root, queued for the next canvas update (CanvasUpdateRegistry). A
 // rectangle with neither a layout group above it nor a layout controller of its own needs nothing.
-// A rebuild runs, on the root's subtree: sizes horizontally (children first), placement horizontally
-// (parents first, an object's self controllers before its groups), then the same vertically.
+// A rebuild runs, on the root's subtree as it is when the rebuild begins: sizes horizontally (children
+// first), placement horizontally (parents first, an object's self controllers before its groups), then the
+// same vertically.
 #pragma once
 
 #include "RectTransform.h"

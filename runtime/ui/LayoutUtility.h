@@ -11,6 +11,14 @@ class ILayoutElement;
 
 class LayoutUtility {
 public:
+    struct Sizes {
+        float min = 0;
+        float preferred = 0;  // never below min
+        float flexible = 0;
+    };
+    // The three sizes along an axis in one pass over the object's components.
+    static Sizes GetSizes(const RectTransform* rect, int axis);
+
     static float GetMinSize(const RectTransform* rect, int axis);
     static float GetPreferredSize(const RectTransform* rect, int axis);
     static float GetFlexibleSize(const RectTransform* rect, int axis);

@@ -55,7 +55,8 @@ public:
     }
 
 private:
-    static void Add(const TypeInfo& type, std::string_view name, std::type_index signature, std::shared_ptr<void> fn);
+    static void Add(const TypeInfo& type, std::string_view name, std::type_index signature,
+                    std::shared_ptr<void> fn);
     static const void* Find(const TypeInfo& type, std::string_view name, std::type_index signature);
 };
 

@@ -14,9 +14,13 @@ void RawImage::SetUvRect(Rect uv) {
     SetAllDirty();
 }
 
-float RawImage::GetPreferredWidth() const { return texture_ ? texture_->GetWidth() * uvRect_.width : 0; }
+float RawImage::GetPreferredWidth() const {
+    return texture_ ? texture_->GetWidth() * uvRect_.width : 0;
+}
 
-float RawImage::GetPreferredHeight() const { return texture_ ? texture_->GetHeight() * uvRect_.height : 0; }
+float RawImage::GetPreferredHeight() const {
+    return texture_ ? texture_->GetHeight() * uvRect_.height : 0;
+}
 
 void RawImage::SetNativeSize() {
     RectTransform* rect = GetRectTransform();

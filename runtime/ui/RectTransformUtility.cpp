@@ -18,8 +18,10 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
         if (camera->GetOrthographic())
             direction = camera->GetTransform()->GetForward();
         else
-            direction = (camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->GetFarClipPlane()}) - origin)
-                            .Normalized();
+            direction =
+                (camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->GetFarClipPlane()}) -
+                 origin)
+                    .Normalized();
     }
     Vector3 normal = rect->GetRotation() * Vector3::Forward();
     float denominator = Vector3::Dot(direction, normal);
@@ -40,7 +42,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
                                                         const Camera* camera) {
     Vector2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) && rect->GetRect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect->GetRect().Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {

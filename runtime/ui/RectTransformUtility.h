@@ -20,7 +20,8 @@ public:
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
                                                    const Camera* camera, Vector2& localPoint);
     // Minimum edges included, maximum edges excluded.
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint,
+                                             const Camera* camera);
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 worldPoint);
 };
 

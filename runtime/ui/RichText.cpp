@@ -11,7 +11,9 @@ Ref<RichTextSpriteAsset>& DefaultSprites() {
     return *asset;
 }
 
-bool Has(int32_t styles, FontStyles flag) { return (styles & static_cast<int32_t>(flag)) != 0; }
+bool Has(int32_t styles, FontStyles flag) {
+    return (styles & static_cast<int32_t>(flag)) != 0;
+}
 
 // Depth-first over an asset and its fallbacks; `visit` returns true to stop.
 template <class F>
@@ -40,8 +42,12 @@ RichText::RichText(const RichText& other)
       richText_(other.richText_),
       lineSpacing_(other.lineSpacing_) {}
 
-RichTextSpriteAsset* RichText::GetDefaultSpriteAsset() { return DefaultSprites().Get(); }
-void RichText::SetDefaultSpriteAsset(RichTextSpriteAsset* asset) { DefaultSprites().Reset(asset); }
+RichTextSpriteAsset* RichText::GetDefaultSpriteAsset() {
+    return DefaultSprites().Get();
+}
+void RichText::SetDefaultSpriteAsset(RichTextSpriteAsset* asset) {
+    DefaultSprites().Reset(asset);
+}
 
 void RichText::Changed() {
     cache_.Invalidate();
@@ -60,7 +66,9 @@ void RichText::SetText(std::string text) {
     Changed();
 }
 
-RichTextFont* RichText::GetFont() const { return font_ ? font_.Get() : RichTextFont::GetDefault(); }
+RichTextFont* RichText::GetFont() const {
+    return font_ ? font_.Get() : RichTextFont::GetDefault();
+}
 
 void RichText::SetFont(RichTextFont* font) {
     if (font_.Get() == font) return;
@@ -129,7 +137,8 @@ void RichText::SetLineSpacing(float spacing) {
     Changed();
 }
 
-std::optional<InlineSpriteInfo> RichText::FindSprite(std::string_view asset, std::string_view name, int index) const {
+std::optional<InlineSpriteInfo> RichText::FindSprite(std::string_view asset, std::string_view name,
+                                                     int index) const {
     std::optional<InlineSpriteInfo> found;
     auto look = [&](const RichTextSpriteAsset& a) {
         if (!asset.empty() && a.GetName() != asset) return false;
@@ -139,7 +148,8 @@ std::optional<InlineSpriteInfo> RichText::FindSprite(std::string_view asset, std
         found = InlineSpriteInfo{glyph->name, i, glyph->Aspect()};
         return true;
     };
-    const RichTextSpriteAsset* sources[] = {spriteAsset_.Get(), GetFont()->spriteAsset.Get(), GetDefaultSpriteAsset()};
+    const RichTextSpriteAsset* sources[] = {spriteAsset_.Get(), GetFont()->spriteAsset.Get(),
+                                            GetDefaultSpriteAsset()};
     for (const RichTextSpriteAsset* source : sources)
         if (Walk(source, look)) return found;
     return std::nullopt;
@@ -197,7 +207,9 @@ float RichText::AutoSize() const {
     return sizeMin_;
 }
 
-float RichText::GetFontSize() const { return autoSize_ ? AutoSize() : fontSize_; }
+float RichText::GetFontSize() const {
+    return autoSize_ ? AutoSize() : fontSize_;
+}
 
 const TextLayoutResult& RichText::GetTextLayout() const {
     float s = GetFontSize();

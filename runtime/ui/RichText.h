@@ -125,7 +125,8 @@ private:
     ParsedText ParseAt(float size) const;
     float WrapWidth() const;
     float AutoSize() const;
-    std::optional<InlineSpriteInfo> FindSprite(std::string_view asset, std::string_view name, int index) const;
+    std::optional<InlineSpriteInfo> FindSprite(std::string_view asset, std::string_view name,
+                                               int index) const;
     void Changed();
 
     std::string text_;

@@ -25,10 +25,16 @@ struct Tag {
     }
 };
 
-bool IsNameChar(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
+bool IsNameChar(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
 
-char32_t Lower(char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-char32_t Upper(char32_t c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+char32_t Lower(char32_t c) {
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+char32_t Upper(char32_t c) {
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+}
 
 std::string ToUtf8(std::u32string_view s) {
     std::string out;
@@ -231,27 +237,42 @@ struct Parser {
             if (!IsOneOf(n, {"b", "i", "size", "color", "material"})) return false;
         }
         if (tag.closing) {
-            if (n == "b") bold = std::max(0, bold - 1);
-            else if (n == "i") italic = std::max(0, italic - 1);
-            else if (n == "u") underline = std::max(0, underline - 1);
-            else if (n == "s") strike = std::max(0, strike - 1);
-            else if (n == "color") Pop(colors);
-            else if (n == "size") Pop(sizes);
-            else if (n == "uppercase" || n == "allcaps" || n == "lowercase") Pop(cases);
-            else if (!IsOneOf(n, {"material", "align", "font", "link", "mark", "nobr", "voffset", "cspace", "mspace",
-                                  "indent", "line-height", "margin", "rotate", "sup", "sub", "smallcaps", "style",
-                                  "width", "alpha"}))
+            if (n == "b")
+                bold = std::max(0, bold - 1);
+            else if (n == "i")
+                italic = std::max(0, italic - 1);
+            else if (n == "u")
+                underline = std::max(0, underline - 1);
+            else if (n == "s")
+                strike = std::max(0, strike - 1);
+            else if (n == "color")
+                Pop(colors);
+            else if (n == "size")
+                Pop(sizes);
+            else if (n == "uppercase" || n == "allcaps" || n == "lowercase")
+                Pop(cases);
+            else if (!IsOneOf(n, {"material", "align", "font", "link", "mark", "nobr", "voffset", "cspace",
+                                  "mspace", "indent", "line-height", "margin", "rotate", "sup", "sub",
+                                  "smallcaps", "style", "width", "alpha"}))
                 return false;
             return true;
         }
-        if (n == "b") ++bold;
-        else if (n == "i") ++italic;
-        else if (n == "u") ++underline;
-        else if (n == "s") ++strike;
-        else if (n == "br") LineBreak();
-        else if (n == "noparse") noparse = true;
-        else if (n == "uppercase" || n == "allcaps") Push(cases, 1);
-        else if (n == "lowercase") Push(cases, 2);
+        if (n == "b")
+            ++bold;
+        else if (n == "i")
+            ++italic;
+        else if (n == "u")
+            ++underline;
+        else if (n == "s")
+            ++strike;
+        else if (n == "br")
+            LineBreak();
+        else if (n == "noparse")
+            noparse = true;
+        else if (n == "uppercase" || n == "allcaps")
+            Push(cases, 1);
+        else if (n == "lowercase")
+            Push(cases, 2);
         else if (n == "color") {
             auto c = RichTextParser::ParseColor(tag.value);
             if (!c) return false;
@@ -264,9 +285,10 @@ struct Parser {
             return Size(tag);
         } else if (n == "sprite") {
             return Sprite(tag);
-        } else if (!IsOneOf(n, {"material", "align", "font", "link", "mark", "nobr", "voffset", "cspace", "mspace",
-                                "indent", "line-height", "margin", "rotate", "sup", "sub", "smallcaps", "style",
-                                "width", "space", "pos", "quad"})) {
+        } else if (!IsOneOf(n,
+                            {"material", "align",     "font",   "link",        "mark",   "nobr",   "voffset",
+                             "cspace",   "mspace",    "indent", "line-height", "margin", "rotate", "sup",
+                             "sub",      "smallcaps", "style",  "width",       "space",  "pos",    "quad"})) {
             return false;
         }
         return true;
@@ -279,7 +301,8 @@ struct Parser {
             if (noparse) {
                 if (c == '<' && s.size() - i >= kEndNoparse.size()) {
                     bool match = true;
-                    for (size_t k = 0; k < kEndNoparse.size() && match; ++k) match = Lower(s[i + k]) == kEndNoparse[k];
+                    for (size_t k = 0; k < kEndNoparse.size() && match; ++k)
+                        match = Lower(s[i + k]) == kEndNoparse[k];
                     if (match) {
                         noparse = false;
                         i += kEndNoparse.size() - 1;
@@ -363,14 +386,20 @@ void RichTextParser::AppendUtf8(std::string& out, char32_t c) {
 
 std::optional<Color> RichTextParser::ParseColor(std::string_view v) {
     static constexpr std::pair<std::string_view, Color> kNames[] = {
-        {"black", {0, 0, 0, 1}},          {"blue", {0, 0, 1, 1}},          {"green", {0, 1, 0, 1}},
-        {"orange", {1, 0.5f, 0, 1}},      {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
-        {"white", {1, 1, 1, 1}},          {"yellow", {1, 1, 0, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"green", {0, 1, 0, 1}},
+        {"orange", {1, 0.5f, 0, 1}},
+        {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
     };
     if (v.empty()) return std::nullopt;
     if (v[0] != '#') {
         std::string lower(v);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return static_cast<char>(Lower(c)); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char c) { return static_cast<char>(Lower(c)); });
         for (auto& [name, color] : kNames)
             if (name == lower) return color;
         return std::nullopt;

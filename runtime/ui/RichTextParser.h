@@ -27,7 +27,8 @@ struct InlineSpriteInfo {
 class RichTextParser {
 public:
     // Looks an inline sprite up by asset name (empty: the text's own assets) and sprite name or index.
-    using SpriteFinder = std::function<std::optional<InlineSpriteInfo>(std::string_view asset, std::string_view name, int index)>;
+    using SpriteFinder = std::function<std::optional<InlineSpriteInfo>(std::string_view asset,
+                                                                       std::string_view name, int index)>;
 
     struct Options {
         bool richText = true;

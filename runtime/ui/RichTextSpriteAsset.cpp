@@ -4,7 +4,8 @@ namespace rt {
 
 float SpriteGlyph::Aspect() const {
     if (width > 0 && height > 0) return width / height;
-    if (Sprite* s = sprite.Get(); s && s->GetRect().height > 0) return s->GetRect().width / s->GetRect().height;
+    if (Sprite* s = sprite.Get(); s && s->GetRect().height > 0)
+        return s->GetRect().width / s->GetRect().height;
     return 1;
 }
 

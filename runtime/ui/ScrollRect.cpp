@@ -28,7 +28,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-bool Same(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+bool Same(const Bounds& a, const Bounds& b) {
+    return a.center == b.center && a.extents == b.extents;
+}
 
 }  // namespace
 
@@ -47,14 +49,17 @@ ScrollRect::ScrollRect(const ScrollRect& other)
       horizontalBar_(other.horizontalBar_),
       verticalBar_(other.verticalBar_) {}
 
-RectTransform* ScrollRect::GetViewport() const { return viewport_ ? viewport_.Get() : GetRectTransform(); }
+RectTransform* ScrollRect::GetViewport() const {
+    return viewport_ ? viewport_.Get() : GetRectTransform();
+}
 
 void ScrollRect::ListenTo(Scrollbar* bar, int axis) {
     if (Scrollbar* old = listened_[axis].Get()) old->onValueChanged.RemoveListener(barListener_[axis]);
     listened_[axis].Reset(bar);
     barListener_[axis] = 0;
     if (bar)
-        barListener_[axis] = bar->onValueChanged.AddListener(this, [this, axis](float v) { SetNormalizedPosition(v, axis); });
+        barListener_[axis] =
+            bar->onValueChanged.AddListener(this, [this, axis](float v) { SetNormalizedPosition(v, axis); });
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
@@ -135,14 +140,16 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 float ScrollRect::GetHorizontalNormalizedPosition() const {
     UpdateBounds();
     float content = contentBounds_.GetSize().x, view = viewBounds_.GetSize().x;
-    if (content <= view || std::fabs(content - view) < 1e-4f) return viewBounds_.GetMin().x > contentBounds_.GetMin().x ? 1 : 0;
+    if (content <= view || std::fabs(content - view) < 1e-4f)
+        return viewBounds_.GetMin().x > contentBounds_.GetMin().x ? 1 : 0;
     return (viewBounds_.GetMin().x - contentBounds_.GetMin().x) / (content - view);
 }
 
 float ScrollRect::GetVerticalNormalizedPosition() const {
     UpdateBounds();
     float content = contentBounds_.GetSize().y, view = viewBounds_.GetSize().y;
-    if (content <= view || std::fabs(content - view) < 1e-4f) return viewBounds_.GetMin().y > contentBounds_.GetMin().y ? 1 : 0;
+    if (content <= view || std::fabs(content - view) < 1e-4f)
+        return viewBounds_.GetMin().y > contentBounds_.GetMin().y ? 1 : 0;
     return (viewBounds_.GetMin().y - contentBounds_.GetMin().y) / (content - view);
 }
 
@@ -170,12 +177,14 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
     if (Scrollbar* bar = horizontalBar_.Get()) {
         float size = contentBounds_.GetSize().x;
-        bar->SetSize(size > 0 ? std::clamp((viewBounds_.GetSize().x - std::fabs(offset.x)) / size, 0.0f, 1.0f) : 1);
+        bar->SetSize(size > 0 ? std::clamp((viewBounds_.GetSize().x - std::fabs(offset.x)) / size, 0.0f, 1.0f)
+                              : 1);
         bar->SetValueWithoutNotify(GetHorizontalNormalizedPosition());
     }
     if (Scrollbar* bar = verticalBar_.Get()) {
         float size = contentBounds_.GetSize().y;
-        bar->SetSize(size > 0 ? std::clamp((viewBounds_.GetSize().y - std::fabs(offset.y)) / size, 0.0f, 1.0f) : 1);
+        bar->SetSize(size > 0 ? std::clamp((viewBounds_.GetSize().y - std::fabs(offset.y)) / size, 0.0f, 1.0f)
+                              : 1);
         bar->SetValueWithoutNotify(GetVerticalNormalizedPosition());
     }
 }
@@ -189,8 +198,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != InputButton::Left || !IsActive() || !content_) return;
     UpdateBounds();
     pointerStart_ = Vector2();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), e.position, e.GetPressEventCamera(),
-                                                             pointerStart_);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), e.position,
+                                                             e.GetPressEventCamera(), pointerStart_);
     contentStart_ = content_->GetAnchoredPosition();
     dragging_ = true;
 }
@@ -203,8 +212,8 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!dragging_ || e.button != InputButton::Left || !IsActive() || !content_) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), e.position, e.GetPressEventCamera(),
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(GetViewport(), e.position,
+                                                                  e.GetPressEventCamera(), local))
         return;
     UpdateBounds();
     Vector2 position = contentStart_ + (local - pointerStart_);
@@ -231,7 +240,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         delta.y = 0;
     }
     Vector2 position = content_->GetAnchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content_->GetAnchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+        position += CalculateOffset(position - content_->GetAnchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -246,7 +256,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && offset[axis] != 0) {
                 float speed = velocity_[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, dt);
+                position[axis] =
+                    SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 velocity_[axis] = speed;
             } else if (inertia_) {

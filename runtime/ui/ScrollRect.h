@@ -66,7 +66,9 @@ public:
     void StopMovement() { velocity_ = Vector2(); }
     bool IsDragging() const { return dragging_; }
 
-    Vector2 GetNormalizedPosition() const { return {GetHorizontalNormalizedPosition(), GetVerticalNormalizedPosition()}; }
+    Vector2 GetNormalizedPosition() const {
+        return {GetHorizontalNormalizedPosition(), GetVerticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 v);
     float GetHorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }

@@ -9,7 +9,7 @@ namespace rt {
 namespace {
 
 RectTransform* ParentRect(const RectTransform* rect) {
-    return rect ? dynamic_cast<RectTransform*>(rect->GetParent()) : nullptr;
+    return rect ? RectTransform::From(rect->GetParent()) : nullptr;
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& e) {
     RectTransform* area = ParentRect(handleRect_.Get());
     if (!area) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.GetPressEventCamera(), local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.GetPressEventCamera(),
+                                                                  local))
         return;
     int axis = Axis();
     Rect r = area->GetRect();
@@ -101,11 +102,13 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
     if (!MayDrag(e)) return;
     Selectable::OnPointerDown(e);
     RectTransform* handle = handleRect_.Get();
-    if (!handle || RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, e.GetEnterEventCamera()))
+    if (!handle ||
+        RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, e.GetEnterEventCamera()))
         return;
     // Beside the handle: one page towards the pointer.
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, e.GetPressEventCamera(), local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, e.GetPressEventCamera(),
+                                                                  local))
         return;
     int axis = Axis();
     float towards = local[axis] - handle->GetRect().Center()[axis];
@@ -118,7 +121,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
     if (!MayDrag(e) || !handleRect_) return;
     offset_ = Vector2();
     Vector2 local;
-    if (RectTransformUtility::RectangleContainsScreenPoint(handleRect_.Get(), e.pressPosition, e.GetEnterEventCamera()) &&
+    if (RectTransformUtility::RectangleContainsScreenPoint(handleRect_.Get(), e.pressPosition,
+                                                           e.GetEnterEventCamera()) &&
         RectTransformUtility::ScreenPointToLocalPointInRectangle(handleRect_.Get(), e.pressPosition,
                                                                  e.GetPressEventCamera(), local))
         offset_ = local - handleRect_->GetRect().Center();

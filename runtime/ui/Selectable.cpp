@@ -74,25 +74,38 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     EvaluateAndTransitionToSelectionState();
 }
 
-Image* Selectable::GetImage() const { return dynamic_cast<Image*>(targetGraphic_.Get()); }
+Image* Selectable::GetImage() const {
+    return dynamic_cast<Image*>(targetGraphic_.Get());
+}
 
-void Selectable::SetImage(Image* image) { SetTargetGraphic(image); }
+void Selectable::SetImage(Image* image) {
+    SetTargetGraphic(image);
+}
 
-Animator* Selectable::GetAnimator() const { return GetComponent<Animator>(); }
+Animator* Selectable::GetAnimator() const {
+    return GetComponent<Animator>();
+}
 
 void Selectable::SetInteractable(bool interactable) {
     if (interactable == interactable_) return;
     interactable_ = interactable;
     EventSystem* es = EventSystem::GetCurrent();
-    if (!interactable_ && es && es->GetCurrentSelectedGameObject() == GetGameObject()) es->SetSelectedGameObject(nullptr);
+    if (!interactable_ && es && es->GetCurrentSelectedGameObject() == GetGameObject())
+        es->SetSelectedGameObject(nullptr);
     EvaluateAndTransitionToSelectionState();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(GetGameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(GetGameObject());
+}
 
-bool Selectable::IsHighlighted() const { return IsActive() && (hasSelection_ || pointerInside_); }
+bool Selectable::IsHighlighted() const {
+    return IsActive() && (hasSelection_ || pointerInside_);
+}
 
-bool Selectable::IsPressed() const { return IsActive() && pointerInside_ && pointerDown_; }
+bool Selectable::IsPressed() const {
+    return IsActive() && pointerInside_ && pointerDown_;
+}
 
 Selectable::SelectionState Selectable::GetCurrentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -168,7 +181,8 @@ void Selectable::InstantClearState() {
 }
 
 void Selectable::StartColorTween(Color target, bool instant) {
-    if (Graphic* g = targetGraphic_.Get()) g->CrossFadeColor(target, instant ? 0 : colors_.fadeDuration, true, true);
+    if (Graphic* g = targetGraphic_.Get())
+        g->CrossFadeColor(target, instant ? 0 : colors_.fadeDuration, true, true);
 }
 
 void Selectable::DoSpriteSwap(Sprite* sprite) {
@@ -177,7 +191,8 @@ void Selectable::DoSpriteSwap(Sprite* sprite) {
 
 void Selectable::TriggerAnimation(const std::string& trigger) {
     Animator* animator = GetAnimator();
-    if (transition_ != Transition::Animation || !animator || !animator->HasController() || trigger.empty()) return;
+    if (transition_ != Transition::Animation || !animator || !animator->HasController() || trigger.empty())
+        return;
     animator->ResetTrigger(triggers_.normalTrigger);
     animator->ResetTrigger(triggers_.pressedTrigger);
     animator->ResetTrigger(triggers_.highlightedTrigger);
@@ -241,7 +256,8 @@ Selectable* Selectable::FindSelectableOnDown() const {
 
 void Selectable::Navigate(AxisEventData& eventData, Selectable* target) {
     if (!target || !target->IsActive()) return;
-    if (EventSystem* es = EventSystem::GetCurrent()) es->SetSelectedGameObject(target->GetGameObject(), eventData);
+    if (EventSystem* es = EventSystem::GetCurrent())
+        es->SetSelectedGameObject(target->GetGameObject(), eventData);
 }
 
 void Selectable::OnMove(AxisEventData& eventData) {
@@ -298,7 +314,9 @@ void Selectable::OnDeselect(BaseEventData&) {
     EvaluateAndTransitionToSelectionState();
 }
 
-void Selectable::OnCanvasGroupChanged() { EvaluateAndTransitionToSelectionState(); }
+void Selectable::OnCanvasGroupChanged() {
+    EvaluateAndTransitionToSelectionState();
+}
 
 void Selectable::Awake() {
     UIBehaviour::Awake();

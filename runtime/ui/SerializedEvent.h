@@ -26,7 +26,15 @@
 
 namespace rt {
 
-enum class PersistentListenerMode : int32_t { EventDefined = 0, Void = 1, Object = 2, Int = 3, Float = 4, String = 5, Bool = 6 };
+enum class PersistentListenerMode : int32_t {
+    EventDefined = 0,
+    Void = 1,
+    Object = 2,
+    Int = 3,
+    Float = 4,
+    String = 5,
+    Bool = 6
+};
 enum class EventCallState : int32_t { Off = 0, EditorAndRuntime = 1, RuntimeOnly = 2 };
 
 struct EventArguments {
@@ -119,7 +127,8 @@ private:
 
     ListenerId Add(const Object* owner, Listener listener) {
         ListenerId id = ++nextId_;
-        listeners_.push_back({id, std::move(listener), Ref<Object>(const_cast<Object*>(owner)), owner != nullptr});
+        listeners_.push_back(
+            {id, std::move(listener), Ref<Object>(const_cast<Object*>(owner)), owner != nullptr});
         return id;
     }
     bool Contains(ListenerId id) const {
@@ -156,8 +165,8 @@ private:
                 break;
         }
         if (!found)
-            Log::Warning(fmt::format("Event: {} '{}' has no method '{}' for this call", target->GetType().fullName,
-                                     target->GetName(), call.methodName));
+            Log::Warning(fmt::format("Event: {} '{}' has no method '{}' for this call",
+                                     target->GetType().fullName, target->GetName(), call.methodName));
     }
 
     std::vector<PersistentCall> calls_;

@@ -10,7 +10,7 @@ namespace rt {
 namespace {
 
 RectTransform* ParentRect(const RectTransform* rect) {
-    return rect ? dynamic_cast<RectTransform*>(rect->GetParent()) : nullptr;
+    return rect ? RectTransform::From(rect->GetParent()) : nullptr;
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     int axis = Axis();
     if (!area || !(area->GetRect().Size()[axis] > 0)) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.GetPressEventCamera(), local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.GetPressEventCamera(),
+                                                                  local))
         return;
     local -= area->GetRect().Position();
     float v = std::clamp((local - offset_)[axis] / area->GetRect().Size()[axis], 0.0f, 1.0f);
@@ -128,9 +129,11 @@ void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     offset_ = Vector2();
     RectTransform* handle = handleRect_.Get();
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, e.GetEnterEventCamera())) {
+    if (handle &&
+        RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, e.GetEnterEventCamera())) {
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, e.GetPressEventCamera(), local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position,
+                                                                     e.GetPressEventCamera(), local))
             offset_ = local;
     } else {
         UpdateDrag(e);

@@ -114,7 +114,8 @@ void StandaloneInputModule::ProcessPress(PointerEventData& data, bool pressed, b
         data.pointerPressRaycast = data.pointerCurrentRaycast;
         DeselectIfSelectionChanged(over, data);
         if (touch && data.pointerEnter.Get() != over) HandlePointerExitAndEnter(data, over);
-        GameObject* pressedObject = ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
+        GameObject* pressedObject =
+            ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
         if (!pressedObject) pressedObject = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         float now = Time::GetUnscaledTime();
         if (pressedObject && pressedObject == data.lastPress.Get())
@@ -159,8 +160,8 @@ void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
     if (!data.IsPointerMoving() || !data.pointerDrag) return;
     EventSystem* es = GetEventSystem();
     float threshold = es ? static_cast<float>(es->GetPixelDragThreshold()) : 10;
-    if (!data.dragging &&
-        (!data.useDragThreshold || (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold)) {
+    if (!data.dragging && (!data.useDragThreshold ||
+                           (data.pressPosition - data.position).SqrMagnitude() >= threshold * threshold)) {
         ExecuteEvents::Execute(data.pointerDrag.Get(), data, &IBeginDragHandler::OnBeginDrag);
         data.dragging = true;
     }

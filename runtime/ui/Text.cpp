@@ -38,7 +38,9 @@ void Text::SetText(std::string text) {
     Changed();
 }
 
-Font* Text::GetFont() const { return font_ ? font_.Get() : Font::GetDefault(); }
+Font* Text::GetFont() const {
+    return font_ ? font_.Get() : Font::GetDefault();
+}
 
 void Text::SetFont(Font* font) {
     if (font_.Get() == font) return;
@@ -144,7 +146,8 @@ const TextLayoutResult& Text::GetTextLayout() const {
 }
 
 const ParsedText& Text::GetParsedText() const {
-    return cache_.Parsed(static_cast<float>(GetCachedFontSize()), [this](float size) { return ParseAt(size); });
+    return cache_.Parsed(static_cast<float>(GetCachedFontSize()),
+                         [this](float size) { return ParseAt(size); });
 }
 
 float Text::GetPreferredWidth() const {

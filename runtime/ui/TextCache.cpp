@@ -16,7 +16,8 @@ const ParsedText& TextCache::Parsed(float size, const Parse& parse) {
     return parsed_;
 }
 
-const TextLayoutResult& TextCache::Layout(float size, float wrapWidth, const TextMetrics& metrics, const Parse& parse) {
+const TextLayoutResult& TextCache::Layout(float size, float wrapWidth, const TextMetrics& metrics,
+                                          const Parse& parse) {
     if (wrapWidth < 0) wrapWidth = 0;
     for (const Entry& e : layouts_)
         if (e.size == size && e.wrap == wrapWidth) return e.layout;

@@ -16,7 +16,8 @@ public:
 
     void Invalidate();
     const ParsedText& Parsed(float size, const Parse& parse);
-    const TextLayoutResult& Layout(float size, float wrapWidth, const TextMetrics& metrics, const Parse& parse);
+    const TextLayoutResult& Layout(float size, float wrapWidth, const TextMetrics& metrics,
+                                   const Parse& parse);
 
 private:
     struct Entry {

@@ -30,7 +30,9 @@ struct TextElement {
     int spriteIndex = -1;
     float spriteAspect = 1;
 
-    bool IsSpace() const { return kind == Kind::Character && (codepoint == ' ' || codepoint == '\t' || codepoint == 0x3000); }
+    bool IsSpace() const {
+        return kind == Kind::Character && (codepoint == ' ' || codepoint == '\t' || codepoint == 0x3000);
+    }
 };
 
 struct ParsedText {
@@ -46,7 +48,7 @@ struct ParsedText {
 struct TextLine {
     int firstElement = 0;
     int elementCount = 0;
-    float width = 0;   // trailing spaces not counted
+    float width = 0;  // trailing spaces not counted
     float height = 0;
 };
 

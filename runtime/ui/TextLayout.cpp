@@ -21,7 +21,7 @@ TextLayoutResult TextLayout::Layout(const ParsedText& text, const TextMetrics& m
     const auto& elements = text.elements;
     bool wrap = wrapWidth > 0;
     TextLine line;
-    float tallest = 0;     // largest size on the line
+    float tallest = 0;       // largest size on the line
     float pendingSpace = 0;  // spaces after the last visible element, counted only if more follows
     auto finish = [&](int next) {
         line.elementCount = next - line.firstElement;
@@ -50,7 +50,8 @@ TextLayoutResult TextLayout::Layout(const ParsedText& text, const TextMetrics& m
         // A word: visible elements up to the next space or break.
         size_t end = i;
         float wordWidth = 0, wordTallest = 0;
-        while (end < elements.size() && elements[end].kind != TextElement::Kind::LineBreak && !elements[end].IsSpace()) {
+        while (end < elements.size() && elements[end].kind != TextElement::Kind::LineBreak &&
+               !elements[end].IsSpace()) {
             wordWidth += Advance(elements[end], m);
             wordTallest = std::max(wordTallest, elements[end].style.size);
             ++end;

@@ -12,9 +12,13 @@ Toggle::Toggle(const Toggle& other)
       graphic_(other.graphic_),
       toggleTransition_(other.toggleTransition_) {}
 
-ToggleGroup* Toggle::GetGroup() const { return group_.Get(); }
+ToggleGroup* Toggle::GetGroup() const {
+    return group_.Get();
+}
 
-void Toggle::SetGroup(ToggleGroup* group) { SetToggleGroup(group, true); }
+void Toggle::SetGroup(ToggleGroup* group) {
+    SetToggleGroup(group, true);
+}
 
 void Toggle::SetGraphic(Graphic* graphic) {
     graphic_.Reset(graphic);
@@ -57,9 +61,13 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     InternalToggle();
 }
 
-void Toggle::OnSubmit(BaseEventData&) { InternalToggle(); }
+void Toggle::OnSubmit(BaseEventData&) {
+    InternalToggle();
+}
 
-void Toggle::Start() { PlayEffect(true); }
+void Toggle::Start() {
+    PlayEffect(true);
+}
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();

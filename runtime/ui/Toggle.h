@@ -12,7 +12,6 @@
 
 namespace rt {
 
-
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     RT_OBJECT(Toggle, Selectable, "rt.Toggle")
 public:

@@ -4,10 +4,13 @@
 
 namespace rt {
 
-RectTransform* UIBehaviour::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* UIBehaviour::GetRectTransform() const {
+    return RectTransform::From(GetTransform());
+}
 
 void UIBehaviour::Awake() {
-    if (RequiresRectTransform() && !GetRectTransform() && GetGameObject()) GetGameObject()->AddComponent<RectTransform>();
+    if (RequiresRectTransform() && !GetRectTransform() && GetGameObject())
+        GetGameObject()->AddComponent<RectTransform>();
 }
 
 }  // namespace rt

@@ -15,34 +15,36 @@ namespace rt {
 
 inline Tween DOFade(CanvasGroup* target, float alpha, float seconds) {
     return TweenManager::Main()
-        .To<float>([target] { return target->GetAlpha(); }, [target](float a) { target->SetAlpha(a); }, alpha, seconds)
+        .To<float>([target] { return target->GetAlpha(); }, [target](float a) { target->SetAlpha(a); }, alpha,
+                   seconds)
         .SetLink(target);
 }
 
 inline Tween DOFade(Graphic* target, float alpha, float seconds) {
     return TweenManager::Main()
-        .ToAlpha<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); }, alpha,
-                        seconds)
+        .ToAlpha<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); },
+                        alpha, seconds)
         .SetLink(target);
 }
 
 inline Tween DOColor(Graphic* target, Color to, float seconds) {
     return TweenManager::Main()
-        .To<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); }, to, seconds)
+        .To<Color>([target] { return target->GetColor(); }, [target](Color c) { target->SetColor(c); }, to,
+                   seconds)
         .SetLink(target);
 }
 
 inline Tween DOFillAmount(Image* target, float to, float seconds) {
     return TweenManager::Main()
-        .To<float>([target] { return target->GetFillAmount(); }, [target](float f) { target->SetFillAmount(f); }, to,
-                   seconds)
+        .To<float>([target] { return target->GetFillAmount(); },
+                   [target](float f) { target->SetFillAmount(f); }, to, seconds)
         .SetLink(target);
 }
 
 inline Tween DOSizeDelta(RectTransform* target, Vector2 to, float seconds) {
     return TweenManager::Main()
-        .To<Vector2>([target] { return target->GetSizeDelta(); }, [target](Vector2 v) { target->SetSizeDelta(v); }, to,
-                     seconds)
+        .To<Vector2>([target] { return target->GetSizeDelta(); },
+                     [target](Vector2 v) { target->SetSizeDelta(v); }, to, seconds)
         .SetLink(target);
 }
 
@@ -55,7 +57,8 @@ inline Tween DOAnchorPos(RectTransform* target, Vector2 to, float seconds) {
 
 inline Tween DOValue(Slider* target, float to, float seconds) {
     return TweenManager::Main()
-        .To<float>([target] { return target->GetValue(); }, [target](float v) { target->SetValue(v); }, to, seconds)
+        .To<float>([target] { return target->GetValue(); }, [target](float v) { target->SetValue(v); }, to,
+                   seconds)
         .SetLink(target);
 }
 

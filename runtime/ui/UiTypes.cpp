@@ -3,8 +3,8 @@
 #include "ExecutionOrder.h"
 #include "GameObject.h"
 #include "rendering/RenderingTypes.h"
-#include "ui/Canvas.h"
 #include "ui/Button.h"
+#include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
 #include "ui/CanvasUpdateRegistry.h"
@@ -12,7 +12,6 @@
 #include "ui/Dropdown.h"
 #include "ui/EventSystem.h"
 #include "ui/GraphicRaycaster.h"
-#include "ui/StandaloneInputModule.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
@@ -27,11 +26,12 @@
 #include "ui/Scrollbar.h"
 #include "ui/Selectable.h"
 #include "ui/Slider.h"
+#include "ui/StandaloneInputModule.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 #include "ui/ToggleGroup.h"
-#include "ui/WorldRichText.h"
 #include "ui/VerticalLayoutGroup.h"
+#include "ui/WorldRichText.h"
 
 namespace rt {
 

@@ -46,8 +46,10 @@ TEST_F(CameraTest, OrthographicConversionsMapTheViewAndRoundTrip) {
     }
     // Turned a quarter counter-clockwise about its view axis: what is above it shows on the right.
     camera->GetTransform()->SetEulerAngles({0, 0, 90});
-    EXPECT_VEC3_NEAR(camera->WorldToViewportPoint({10, 10, 0}), Vector3(0.5f + 5 / (10 * 16.0f / 9), 0.5f, 10), 1e-4);
-    for (Vector3 p : points) EXPECT_VEC3_NEAR(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p)), p, 1e-3);
+    EXPECT_VEC3_NEAR(camera->WorldToViewportPoint({10, 10, 0}),
+                     Vector3(0.5f + 5 / (10 * 16.0f / 9), 0.5f, 10), 1e-4);
+    for (Vector3 p : points)
+        EXPECT_VEC3_NEAR(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(p)), p, 1e-3);
 
     // Half the screen: the aspect and pixel rectangle follow; a target texture replaces the screen.
     camera->GetTransform()->SetEulerAngles({0, 0, 0});

@@ -150,9 +150,10 @@ TEST_F(RenderersTest, TexturesAndSpritesLoadFromPngHeadersByResourcePath) {
     auto oldRoot = rt::ResourceFolder::GetRoot();
     rt::ResourceFolder::SetRoot(folder);
     // Signature, IHDR length and name, width 300, height 120, then the rest of the header.
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0, 0, 0x01, 0x2C, 0, 0, 0, 0x78, 8, 6, 0, 0, 0};
-    std::ofstream(folder / "UI/Coin.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    const unsigned char png[] = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                 'R',  0,   0,   0x01, 0x2C, 0,    0,    0,    0x78, 8, 6, 0,  0,   0};
+    std::ofstream(folder / "UI/Coin.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png), sizeof png);
     std::ofstream(folder / "UI/Broken.png", std::ios::binary) << "not a picture";
 
     auto* texture = rt::Resources::Load<rt::Texture2D>("UI/Coin");

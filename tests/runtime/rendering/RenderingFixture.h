@@ -32,10 +32,10 @@ protected:
 
 }  // namespace rt_test
 
-#define EXPECT_VEC3_NEAR(a, b, tolerance)            \
-    do {                                             \
-        rt::Vector3 a_ = (a), b_ = (b);              \
-        EXPECT_NEAR(a_.x, b_.x, tolerance) << "x";   \
-        EXPECT_NEAR(a_.y, b_.y, tolerance) << "y";   \
-        EXPECT_NEAR(a_.z, b_.z, tolerance) << "z";   \
+#define EXPECT_VEC3_NEAR(a, b, tolerance)          \
+    do {                                           \
+        rt::Vector3 a_ = (a), b_ = (b);            \
+        EXPECT_NEAR(a_.x, b_.x, tolerance) << "x"; \
+        EXPECT_NEAR(a_.y, b_.y, tolerance) << "y"; \
+        EXPECT_NEAR(a_.z, b_.z, tolerance) << "z"; \
     } while (0)

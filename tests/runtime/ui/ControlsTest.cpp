@@ -39,7 +39,8 @@ protected:
     }
 
     template <class T>
-    T* MakeControl(const std::string& name, Vector2 screenCenter, Vector2 size, RectTransform* parent = nullptr) {
+    T* MakeControl(const std::string& name, Vector2 screenCenter, Vector2 size,
+                   RectTransform* parent = nullptr) {
         RectTransform* rect = MakeRect(name, parent, size);
         rect->SetPosition({screenCenter.x, screenCenter.y, 0});
         rect->GetGameObject()->AddComponent<rt::Image>();
@@ -86,6 +87,31 @@ TEST_F(ControlsTest, ColourTintCrossFadesOnUnscaledTime) {
     EXPECT_TRUE(button->GetInteractable());
 }
 
+TEST_F(ControlsTest, SpriteSwapShowsTheStateSprite) {
+    auto* button = MakeControl<rt::Button>("Button", {200, 200}, {100, 50});
+    rt::Image* image = button->GetImage();
+    rt::Sprite* idle = rt::Sprite::CreatePlaceholder("idle", 10, 10);
+    image->SetSprite(idle);
+    rt::SpriteState sprites;
+    sprites.highlightedSprite = rt::Sprite::CreatePlaceholder("over", 10, 10);
+    sprites.pressedSprite = rt::Sprite::CreatePlaceholder("down", 10, 10);
+    sprites.disabledSprite = rt::Sprite::CreatePlaceholder("off", 10, 10);
+    button->SetSpriteState(sprites);
+    button->SetTransition(rt::Selectable::Transition::SpriteSwap);
+    EXPECT_EQ(image->GetOverrideSprite(), idle);
+    Input::InjectTouchBegin(1, {200, 200});
+    Step();
+    EXPECT_EQ(image->GetOverrideSprite(), sprites.pressedSprite.Get());
+    Input::InjectTouchEnd(1, {200, 200});
+    Step();
+    // Still selected after the tap: highlighted.
+    EXPECT_EQ(image->GetOverrideSprite(), sprites.highlightedSprite.Get());
+    button->SetInteractable(false);
+    EXPECT_EQ(image->GetOverrideSprite(), sprites.disabledSprite.Get());
+    button->SetEnabled(false);
+    EXPECT_EQ(image->GetOverrideSprite(), idle);
+}
+
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
     auto* groupGo = MakeRect("Group", nullptr, {10, 10})->GetGameObject();
     auto* group = groupGo->AddComponent<rt::ToggleGroup>();
@@ -96,7 +122,8 @@ TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
         auto* check = MakeRect("Check", t->GetRectTransform())->GetGameObject()->AddComponent<rt::Image>();
         t->SetGraphic(check);
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     Step();
@@ -201,7 +228,8 @@ TEST_F(ControlsTest, NavigationFollowsExplicitLinksOrTheNearestControlAhead) {
 TEST_F(ControlsTest, InputFieldEditsWhileFocusedAndChecksItsContent) {
     auto* field = MakeControl<rt::InputField>("Field", {300, 300}, {200, 40});
     auto* label = MakeRect("Text", field->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
-    auto* placeholder = MakeRect("Placeholder", field->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
+    auto* placeholder =
+        MakeRect("Placeholder", field->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
     field->SetTextComponent(label);
     field->SetPlaceholder(placeholder);
     field->SetCharacterLimit(5);
@@ -238,7 +266,8 @@ TEST_F(ControlsTest, InputFieldEditsWhileFocusedAndChecksItsContent) {
 
 TEST_F(ControlsTest, DropdownOpensAListAndTakesTheChosenItem) {
     auto* dropdown = MakeControl<rt::Dropdown>("Dropdown", {300, 800}, {200, 40});
-    auto* caption = MakeRect("Label", dropdown->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
+    auto* caption =
+        MakeRect("Label", dropdown->GetRectTransform())->GetGameObject()->AddComponent<rt::Text>();
     RectTransform* templ = MakeRect("Template", dropdown->GetRectTransform(), {200, 300});
     templ->SetAnchoredPosition({0, -170});
     templ->GetGameObject()->AddComponent<rt::Image>();

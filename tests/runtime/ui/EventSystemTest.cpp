@@ -49,7 +49,10 @@ protected:
 };
 
 // Also a drag handler (like a scroll view).
-class DragRecorder : public EventRecorder, public rt::IBeginDragHandler, public rt::IDragHandler, public rt::IEndDragHandler {
+class DragRecorder : public EventRecorder,
+                     public rt::IBeginDragHandler,
+                     public rt::IDragHandler,
+                     public rt::IEndDragHandler {
     RT_OBJECT(DragRecorder, EventRecorder, "Tests.DragRecorder")
 public:
     std::vector<Vector2> dragDeltas;

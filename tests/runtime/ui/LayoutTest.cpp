@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "ui/CanvasScaler.h"
 #include "ui/ContentSizeFitter.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
 #include "ui/LayoutElement.h"
 #include "ui/LayoutRebuilder.h"
+#include "ui/RawImage.h"
 #include "ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -202,6 +204,54 @@ TEST_F(LayoutTest, ContentSizeFitterFollowsTheGroupsPreferredSize) {
     icon->SetSprite(rt::Sprite::CreatePlaceholder("icon", 200, 64));
     Step();
     EXPECT_FLOAT_EQ(list->GetRect().height, 6 + 4 * 40 + 64 + 4 * 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, CanvasScalerFitsTheReferenceResolutionAndImagesKeepTheirAspect) {
+    auto* scaler = canvas_->GetGameObject()->AddComponent<rt::CanvasScaler>();
+    scaler->SetUiScaleMode(rt::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(1);
+    // Matching the height: 1080 / 1920 of the reference on this 1920 x 1080 screen.
+    EXPECT_FLOAT_EQ(canvas_->GetScaleFactor(), 0.5625f);
+    EXPECT_NEAR(root_->GetRect().height, 1920, 1e-3);
+    EXPECT_NEAR(root_->GetRect().width, 1920 / 0.5625f, 1e-2);
+    scaler->SetScreenMatchMode(rt::CanvasScaler::ScreenMatchMode::Expand);
+    EXPECT_FLOAT_EQ(canvas_->GetScaleFactor(), 0.5625f);
+    scaler->SetScreenMatchMode(rt::CanvasScaler::ScreenMatchMode::Shrink);
+    EXPECT_FLOAT_EQ(canvas_->GetScaleFactor(), 1920.0f / 1080);
+    // A new screen size is taken at the next canvas update; elements stay in reference units.
+    scaler->SetScreenMatchMode(rt::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    rt::Screen::SetResolution(1080, 1920);
+    RectTransform* corner = MakeRect("Corner", nullptr, {100, 100});
+    corner->SetAnchorMin({1, 1});
+    corner->SetAnchorMax({1, 1});
+    corner->SetPivot({1, 1});
+    Step();
+    EXPECT_FLOAT_EQ(canvas_->GetScaleFactor(), 1);
+    std::array<rt::Vector3, 4> corners;
+    corner->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[2].x, 1080, 1e-3);
+    EXPECT_NEAR(corners[2].y, 1920, 1e-3);
+
+    // A 200 x 100 sprite at 50 pixels per unit: 400 x 200 on the canvas; drawn at its aspect inside a square.
+    auto* image = MakeRect("Picture", nullptr, {300, 300})->GetGameObject()->AddComponent<rt::Image>();
+    image->SetSprite(rt::Sprite::CreatePlaceholder("picture", 200, 100, 50));
+    EXPECT_FLOAT_EQ(image->GetPreferredWidth(), 400);
+    image->SetPreserveAspect(true);
+    EXPECT_RECT(image->GetDrawRect(), -150, -75, 300, 150);
+    image->GetRectTransform()->SetPivot({0.5f, 0});
+    EXPECT_RECT(image->GetDrawRect(), -150, 0, 300, 150);
+    image->SetNativeSize();
+    EXPECT_EQ(image->GetRectTransform()->GetSizeDelta(), (Vector2{400, 200}));
+    auto* raw = MakeRect("Raw", nullptr, {10, 10})->GetGameObject()->AddComponent<rt::RawImage>();
+    raw->SetTexture(rt::Texture2D::CreatePlaceholder("bg", 640, 360));
+    raw->SetUvRect({0, 0, 0.5f, 1});
+    raw->SetNativeSize();
+    EXPECT_EQ(raw->GetRectTransform()->GetSizeDelta(), (Vector2{320, 360}));
 }
 
 }  // namespace

@@ -17,8 +17,10 @@ ParsedText Parse(std::string_view text, bool sprites = false) {
     RichTextParser::Options o;
     o.base.size = 10;
     if (sprites) {
-        o.findSprite = [](std::string_view asset, std::string_view name, int index) -> std::optional<rt::InlineSpriteInfo> {
-            if (name == "coin" && (asset.empty() || asset == "icons")) return rt::InlineSpriteInfo{"coin", 0, 2};
+        o.findSprite = [](std::string_view asset, std::string_view name,
+                          int index) -> std::optional<rt::InlineSpriteInfo> {
+            if (name == "coin" && (asset.empty() || asset == "icons"))
+                return rt::InlineSpriteInfo{"coin", 0, 2};
             if (name.empty() && index == 1) return rt::InlineSpriteInfo{"gem", 1, 1};
             return std::nullopt;
         };
@@ -52,7 +54,8 @@ TEST(RichTextParserTest, TagsStyleTheCharactersAndUnknownTagsStayText) {
 }
 
 TEST(RichTextParserTest, InlineSpritesByNameIndexAndAsset) {
-    ParsedText p = Parse("x<sprite name=coin>y<sprite=1><sprite=\"icons\" name=\"coin\" tint=1><sprite name=nope>", true);
+    ParsedText p = Parse(
+        "x<sprite name=coin>y<sprite=1><sprite=\"icons\" name=\"coin\" tint=1><sprite name=nope>", true);
     EXPECT_EQ(p.plainText, "xy");
     EXPECT_EQ(p.spriteCount, 3);
     ASSERT_EQ(p.elements.size(), 5u);
@@ -66,7 +69,9 @@ TEST(RichTextParserTest, InlineSpritesByNameIndexAndAsset) {
 }
 
 TEST(RichTextParserTest, InvalidUtf8BecomesReplacementCharacters) {
-    std::u32string decoded = RichTextParser::DecodeUtf8("a\xC3\xA9\xFF\xE2\x82" "b\xC0\xAF");
+    std::u32string decoded = RichTextParser::DecodeUtf8(
+        "a\xC3\xA9\xFF\xE2\x82"
+        "b\xC0\xAF");
     EXPECT_EQ(decoded, (std::u32string{U'a', U'\u00E9', 0xFFFD, 0xFFFD, 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
     EXPECT_EQ(Parse("\xF0\x9F\x98\x80!").characterCount, 2);
 }
@@ -78,7 +83,8 @@ TEST_F(TextTest, PlainTextPreferredSizesFollowTheFixedMetric) {
     auto* text = rect->GetGameObject()->AddComponent<rt::Text>();
     text->SetFontSize(20);
     text->SetText("hello world");
-    // 11 characters x 20 x 0.5 on one line; wrapped at the 100-unit width, "hello" and "world", 20 x 1.2 each.
+    // 11 characters x 20 x 0.5 on one line; wrapped at the 100-unit width, "hello" and "world", 20 x 1.2
+    // each.
     EXPECT_FLOAT_EQ(text->GetPreferredWidth(), 110);
     EXPECT_FLOAT_EQ(text->GetPreferredHeight(), 48);
     EXPECT_EQ(text->GetTextLayout().LineCount(), 2);

@@ -68,11 +68,11 @@ inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
 }
 }  // namespace rt
 
-#define EXPECT_RECT(actual, ex, ey, ew, eh)                 \
-    do {                                                    \
-        rt::Rect r_ = (actual);                             \
-        EXPECT_NEAR(r_.x, (ex), 1e-3) << r_;                \
-        EXPECT_NEAR(r_.y, (ey), 1e-3) << r_;                \
-        EXPECT_NEAR(r_.width, (ew), 1e-3) << r_;            \
-        EXPECT_NEAR(r_.height, (eh), 1e-3) << r_;           \
+#define EXPECT_RECT(actual, ex, ey, ew, eh)       \
+    do {                                          \
+        rt::Rect r_ = (actual);                   \
+        EXPECT_NEAR(r_.x, (ex), 1e-3) << r_;      \
+        EXPECT_NEAR(r_.y, (ey), 1e-3) << r_;      \
+        EXPECT_NEAR(r_.width, (ew), 1e-3) << r_;  \
+        EXPECT_NEAR(r_.height, (eh), 1e-3) << r_; \
     } while (0)
