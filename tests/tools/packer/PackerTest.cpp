@@ -39,7 +39,7 @@ public:
     }
 };
 
-const std::string kSamples = std::string(VANTOR_ASSETS_DIR) + "/samples/bundles.json";
+std::string SamplesFile() { return rt::Paths::AssetsRoot() + "/samples/bundles.json"; }
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
     fs::path cdn = dir_ / "cdn";
-    packer::PackResult result = packer::Packer::PackFile(kSamples, cdn.string());
+    packer::PackResult result = packer::Packer::PackFile(SamplesFile(), cdn.string());
     ASSERT_TRUE(result.ok()) << result.errors.front();
     EXPECT_EQ(result.inputs.size(), 5u);
 
@@ -116,7 +116,7 @@ TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
                                         R"(,"d":["sampleshared"],"s":1})");
 
     // Packing the same content again gives the same files, so clients keep what they cached.
-    packer::PackResult again = packer::Packer::PackFile(kSamples, (dir_ / "cdn2").string());
+    packer::PackResult again = packer::Packer::PackFile(SamplesFile(), (dir_ / "cdn2").string());
     ASSERT_TRUE(again.ok());
     EXPECT_EQ(again.hash, result.hash);
     for (auto& def : result.definitions) EXPECT_EQ(ReadFile(cdn / def.n), ReadFile(dir_ / "cdn2" / def.n));
@@ -125,7 +125,7 @@ TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
 // The client's path: hash file, compressed map, then every bundle through the cache, over the loopback.
 TEST_F(PackerTest, PackedBundlesDownloadAndLoad) {
     fs::path cdn = dir_ / "cdn";
-    packer::PackResult result = packer::Packer::PackFile(kSamples, cdn.string());
+    packer::PackResult result = packer::Packer::PackFile(SamplesFile(), cdn.string());
     ASSERT_TRUE(result.ok());
     httplib::Server server;
     server.set_keep_alive_max_count(1);
