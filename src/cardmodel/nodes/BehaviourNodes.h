@@ -18,8 +18,8 @@ namespace ProjectVantor::CardModel {
 using TrajectoryType = Messages::TrajectoryType;
 
 class FollowPathNode : public MovementActivityNode {
-    CARDMODEL_NODE(FollowPathNode, MovementActivityNode, .title = "Follow path", .menuPath = "Behaviour/Follow path",
-                   .minSize = {150, 10}, .autoLayout = true)
+    CARDMODEL_NODE(FollowPathNode, MovementActivityNode, .title = "Follow path",
+                   .menuPath = "Behaviour/Follow path", .minSize = {150, 10}, .autoLayout = true)
 public:
     ValueConnectionKnob* m_groundSpeedInputKnob = nullptr;
     ValueField<FloatValue> m_groundSpeed = MakeValue<FloatValue>(3.0f);
@@ -80,7 +80,8 @@ public:
         v("m_speedOutputKnob", m_speedOutputKnob, Out("Float"));
         v("m_trajectoryType", m_trajectoryType);
         v("m_atDestinationOutputKnob", m_atDestinationOutputKnob, Out("Flow", "At destination").Right(0));
-        v("m_relativePositionOutputKnob", m_relativePositionOutputKnob, Out("Float", "Relative position").Right(0));
+        v("m_relativePositionOutputKnob", m_relativePositionOutputKnob,
+          Out("Float", "Relative position").Right(0));
         v("m_relativePosition", m_relativePosition);
     }
 };
@@ -166,8 +167,10 @@ public:
         v("m_detectionAreaOutputKnob", m_detectionAreaOutputKnob, Out("Area"));
         v("m_targetMaskOutputKnob", m_targetMaskOutputKnob, Out("TargetMask"));
         v("m_onNoDetectionOutputKnob", m_onNoDetectionOutputKnob, Out("Flow", "On no detection").Right(0));
-        v("m_onWallCollisionOutputKnob", m_onWallCollisionOutputKnob, Out("Flow", "On wall collision").Right(0));
-        v("m_onTargetReachedOutputKnob", m_onTargetReachedOutputKnob, Out("Flow", "On target reached").Right(0));
+        v("m_onWallCollisionOutputKnob", m_onWallCollisionOutputKnob,
+          Out("Flow", "On wall collision").Right(0));
+        v("m_onTargetReachedOutputKnob", m_onTargetReachedOutputKnob,
+          Out("Flow", "On target reached").Right(0));
         v("m_targetOutputKnob", m_targetOutputKnob, Out("Object(s)", "Target"));
         v("m_target", m_target);
     }

@@ -27,8 +27,8 @@ public:
 
 // The objects or position as another object (the surrogate) would see them.
 class FetchObjectsNode : public CalculateOutputNode {
-    CARDMODEL_NODE(FetchObjectsNode, CalculateOutputNode, .title = "Fetch as...", .menuPath = "Object/Fetch as...",
-                   .minSize = {150, 10}, .autoLayout = true)
+    CARDMODEL_NODE(FetchObjectsNode, CalculateOutputNode, .title = "Fetch as...",
+                   .menuPath = "Object/Fetch as...", .minSize = {150, 10}, .autoLayout = true)
 public:
     ValueConnectionKnob* m_objectInputKnob = nullptr;
     ValueField<ObjectHandlesValue> m_object = MakeValue<ObjectHandlesValue>();
@@ -60,8 +60,8 @@ public:
 };
 
 class ObjectInfoNode : public CalculateOutputNode {
-    CARDMODEL_NODE(ObjectInfoNode, CalculateOutputNode, .title = "Object info", .menuPath = "Object/Object info",
-                   .minSize = {150, 10}, .autoLayout = true)
+    CARDMODEL_NODE(ObjectInfoNode, CalculateOutputNode, .title = "Object info",
+                   .menuPath = "Object/Object info", .minSize = {150, 10}, .autoLayout = true)
 public:
     ValueConnectionKnob* m_objectInputKnob = nullptr;
     ValueField<ObjectHandlesValue> m_object = MakeValue<ObjectHandlesValue>();
@@ -97,7 +97,8 @@ public:
         v("m_center", m_center);
         v("m_directionOutputKnob", m_directionOutputKnob, Out("Vector2", "Direction"));
         v("m_direction", m_direction);
-        v("m_hitBoxHalfExtendsOutputKnob", m_hitBoxHalfExtendsOutputKnob, Out("Vector2", "Hitbox halfExtends"));
+        v("m_hitBoxHalfExtendsOutputKnob", m_hitBoxHalfExtendsOutputKnob,
+          Out("Vector2", "Hitbox halfExtends"));
         v("m_hitBoxHalfExtends", m_hitBoxHalfExtends);
         v("m_healthOutputKnob", m_healthOutputKnob, Out("Int", "Health"));
         v("m_health", m_health);
@@ -109,8 +110,8 @@ public:
 };
 
 class ObjectsFilterNode : public ActivityNode {
-    CARDMODEL_NODE(ObjectsFilterNode, ActivityNode, .title = "Objects filter", .menuPath = "Object/Objects filter",
-                   .minSize = {200, 10}, .autoLayout = true)
+    CARDMODEL_NODE(ObjectsFilterNode, ActivityNode, .title = "Objects filter",
+                   .menuPath = "Object/Objects filter", .minSize = {200, 10}, .autoLayout = true)
 public:
     enum class FilterMode : int32_t { Keep = 0, Exclude = 1 };
 
@@ -174,8 +175,8 @@ public:
 // Spawns an object of m_objectDescription (Card lists these by name). A connected configuration input
 // that carries a configuration replaces it on evaluation.
 class SpawnObjectNode : public ActivityNode {
-    CARDMODEL_NODE(SpawnObjectNode, ActivityNode, .title = "Spawn", .menuPath = "Object/Spawn", .minSize = {175, 10},
-                   .autoLayout = true)
+    CARDMODEL_NODE(SpawnObjectNode, ActivityNode, .title = "Spawn", .menuPath = "Object/Spawn",
+                   .minSize = {175, 10}, .autoLayout = true)
 public:
     rt::Ref<ObjectConfig> m_objectDescriptionOriginal;
     rt::Ref<ObjectConfig> m_objectDescription;  // the configuration of the object to spawn
@@ -256,8 +257,8 @@ public:
 };
 
 class StoreObjectsNode : public ActivityNode {
-    CARDMODEL_NODE(StoreObjectsNode, ActivityNode, .title = "Store object(s)", .menuPath = "Object/Store object(s)",
-                   .minSize = {115, 10}, .autoLayout = true)
+    CARDMODEL_NODE(StoreObjectsNode, ActivityNode, .title = "Store object(s)",
+                   .menuPath = "Object/Store object(s)", .minSize = {115, 10}, .autoLayout = true)
 public:
     ValueConnectionKnob* m_objectsToSaveInputKnob = nullptr;
     ValueField<ObjectHandlesValue> m_objectsToCopy = MakeValue<ObjectHandlesValue>();

@@ -34,7 +34,8 @@ bool ObjectsDetectorNode::DisplayIgnorePlayerFollowingPathOnPlatformOption() {
 }
 
 bool ObjectsDetectorNode::GetIgnorePlayerFollowingPathOnPlatformOption() {
-    return m_ignorePlayerFollowingPathOnPlatform->GetValue() && DisplayIgnorePlayerFollowingPathOnPlatformOption();
+    return m_ignorePlayerFollowingPathOnPlatform->GetValue() &&
+           DisplayIgnorePlayerFollowingPathOnPlatformOption();
 }
 
 bool OnHealthChangedNode::Calculate() {
@@ -48,15 +49,16 @@ bool OnHealthChangedNode::Calculate() {
     const size_t fetched = std::min(static_cast<size_t>(count), stored);
     for (size_t i = 0; i < fetched; ++i) {
         const int32_t index = _inputConnectionPortsIndexes[i];
-        if (index < 0 || static_cast<size_t>(index) >= dynamicConnectionPorts.size() || !_healthCrossedValues[i]) {
-            rt::Log::Warning("On health changed node '" + GetName() + "': health threshold " + std::to_string(i) +
-                             " names dynamic port " + std::to_string(index) + " of " +
+        if (index < 0 || static_cast<size_t>(index) >= dynamicConnectionPorts.size() ||
+            !_healthCrossedValues[i]) {
+            rt::Log::Warning("On health changed node '" + GetName() + "': health threshold " +
+                             std::to_string(i) + " names dynamic port " + std::to_string(index) + " of " +
                              std::to_string(dynamicConnectionPorts.size()) + " or has no value");
             continue;
         }
         // A port that is not a value knob leaves the threshold as it is.
-        _healthCrossedValues[i]->FetchConstantValue(dynamic_cast<ValueConnectionKnob*>(dynamicConnectionPorts[index]),
-                                                    nullptr);
+        _healthCrossedValues[i]->FetchConstantValue(
+            dynamic_cast<ValueConnectionKnob*>(dynamicConnectionPorts[index]), nullptr);
     }
     return true;
 }
@@ -77,7 +79,8 @@ bool TriggerSporadicNode::TriggersTimeNeedSorting() const {
 }
 
 void TriggerSporadicNode::SortTriggersTime() {
-    const bool missingTime = std::any_of(_triggersTime.begin(), _triggersTime.end(), [](const auto& t) { return !t; });
+    const bool missingTime =
+        std::any_of(_triggersTime.begin(), _triggersTime.end(), [](const auto& t) { return !t; });
     if (missingTime || _triggersTime.size() != _triggersTimeOutputKnobsIndexes.size()) {
         rt::Log::Warning("Sporadic trigger node '" + GetName() + "': cannot sort " +
                          std::to_string(_triggersTime.size()) + " trigger times for " +

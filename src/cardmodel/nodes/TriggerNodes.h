@@ -138,7 +138,8 @@ public:
         v("m_objectsDetectedOutput", m_objectsDetectedOutput);
         v("m_onDetectionImpenetrableWallOutputKnob", m_onDetectionImpenetrableWallOutputKnob,
           Out("Flow", "On impenetrable wall detection"));
-        v("m_onDetectionFinishedOutputKnob", m_onDetectionFinishedOutputKnob, Out("Flow", "On detection finished"));
+        v("m_onDetectionFinishedOutputKnob", m_onDetectionFinishedOutputKnob,
+          Out("Flow", "On detection finished"));
         v("m_onDetectionFailedOutputKnob", m_onDetectionFailedOutputKnob, Out("Flow", "On detection failed"));
     }
 };
@@ -175,7 +176,7 @@ public:
     ValueField<IntValue> m_healthChange = MakeValue<IntValue>(0);
     ValueConnectionKnob* m_healthChangerOutputKnob = nullptr;
     ValueField<ObjectHandlesValue> m_healthChanger = MakeValue<ObjectHandlesValue>();
-    std::vector<int32_t> _inputConnectionPortsIndexes;      // per threshold: its input in dynamicConnectionPorts
+    std::vector<int32_t> _inputConnectionPortsIndexes;  // per threshold: its input in dynamicConnectionPorts
     std::vector<int32_t> _onTriggerConnectionPortsIndexes;  // per threshold: its flow output
 
     bool CanHaveDelay() const override { return false; }
@@ -203,8 +204,8 @@ public:
 };
 
 class OnLandedEventNode : public TriggerActivityNode {
-    CARDMODEL_NODE(OnLandedEventNode, TriggerActivityNode, .title = "On landed", .menuPath = "Trigger/On landed",
-                   .minSize = {125, 10}, .autoLayout = true)
+    CARDMODEL_NODE(OnLandedEventNode, TriggerActivityNode, .title = "On landed",
+                   .menuPath = "Trigger/On landed", .minSize = {125, 10}, .autoLayout = true)
 public:
     ValueConnectionKnob* m_onLandedOutputKnob = nullptr;
     ValueConnectionKnob* m_onInterruptedOutputKnob = nullptr;
@@ -324,7 +325,8 @@ public:
 
 class LeftRightDelayNode : public TriggerActivityNode {
     CARDMODEL_NODE(LeftRightDelayNode, TriggerActivityNode, .title = "Delay ->",
-                   .menuPath = "Trigger/Time-based/Left to right delay", .minSize = {115, 10}, .autoLayout = true)
+                   .menuPath = "Trigger/Time-based/Left to right delay", .minSize = {115, 10},
+                   .autoLayout = true)
 public:
     ValueConnectionKnob* m_outputKnob = nullptr;
 
@@ -338,7 +340,8 @@ public:
 // The same delay drawn the other way: its output sits on the left.
 class RightLeftDelayNode : public TriggerActivityNode {
     CARDMODEL_NODE(RightLeftDelayNode, TriggerActivityNode, .title = "<- Delay",
-                   .menuPath = "Trigger/Time-based/Right to left delay", .minSize = {115, 10}, .autoLayout = true)
+                   .menuPath = "Trigger/Time-based/Right to left delay", .minSize = {115, 10},
+                   .autoLayout = true)
 public:
     ValueConnectionKnob* m_outputKnob = nullptr;
 
@@ -378,7 +381,8 @@ public:
 // (_triggersTimeOutputKnobsIndexes runs parallel to _triggersTime).
 class TriggerSporadicNode : public TriggerUpdatableActivityNode {
     CARDMODEL_NODE(TriggerSporadicNode, TriggerUpdatableActivityNode, .title = "Sporadic trigger",
-                   .menuPath = "Trigger/Time-based/Sporadic trigger", .minSize = {150, 10}, .autoLayout = true)
+                   .menuPath = "Trigger/Time-based/Sporadic trigger", .minSize = {150, 10},
+                   .autoLayout = true)
 public:
     ValueField<IntValue> m_triggerCount = MakeValue<IntValue>(1);
     std::vector<ValueField<FloatValue>> _triggersTime;
@@ -402,7 +406,8 @@ public:
         v("m_triggerCount", m_triggerCount);
         v("_triggersTime", _triggersTime);
         v("_triggersTimeOutputKnobsIndexes", _triggersTimeOutputKnobsIndexes);
-        v("m_triggerFinishedOutputKnob", m_triggerFinishedOutputKnob, Out("Flow", "On finished").Right(1000000));
+        v("m_triggerFinishedOutputKnob", m_triggerFinishedOutputKnob,
+          Out("Flow", "On finished").Right(1000000));
     }
 };
 

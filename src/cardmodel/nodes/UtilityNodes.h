@@ -51,8 +51,9 @@ public:
 // The level-design properties of a card (a card holds at most one: Card refuses a second from the menu).
 // Each property feeds the dynamic port at its index.
 class LDPropertiesNode : public CalculateOutputNode {
-    CARDMODEL_NODE(LDPropertiesNode, CalculateOutputNode, .title = "LD Properties", .menuPath = "Utils/LDProperties",
-                   .minSize = {475, 10}, .autoLayout = true, .canBeDuplicated = false)
+    CARDMODEL_NODE(LDPropertiesNode, CalculateOutputNode, .title = "LD Properties",
+                   .menuPath = "Utils/LDProperties", .minSize = {475, 10}, .autoLayout = true,
+                   .canBeDuplicated = false)
 public:
     struct LDProperty {
         std::string m_propertyName;
