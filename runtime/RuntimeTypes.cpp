@@ -2,6 +2,7 @@
 
 #include "GameObject.h"
 #include "animation/AnimationTypes.h"
+#include "audio/AudioTypes.h"
 #include "skeleton/SkeletonTypes.h"
 #include "MonoBehaviour.h"
 #include "ObjectTree.h"
@@ -25,6 +26,7 @@ void RegisterRuntimeTypes() {
     TypeRegistry::Register(MonoBehaviour::StaticType());
     TypeRegistry::Register(TextAsset::StaticType());
     RegisterAnimationTypes();
+    RegisterAudioTypes();
     RegisterSkeletonTypes();
     RegisterUiTypes();
 
