@@ -7,11 +7,12 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/CanvasUpdater.h"
 #include "cardmodel/graph/NodeTypes.h"
+#include "cardmodel/nodes/ProcessingNodes.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
 
-// Stand-ins for catalogue kinds that Card reads by class name and field name.
+// A stand-in for a catalogue kind that Card reads by class name and field name.
 class SpawnObjectNode : public Node {
     CARDMODEL_NODE_KIND(SpawnObjectNode, Node, "Tests.SpawnObjectNode")
 public:
@@ -22,31 +23,6 @@ public:
         Node::Reflect(v);
         v("m_startInputKnob", m_startInputKnob, In("Flow", "Start").Multi());
         v("m_objectDescription", m_objectDescription);
-    }
-};
-
-class CustomValueNode : public Node {
-    CARDMODEL_NODE_KIND(CustomValueNode, Node, "Tests.CustomValueNode")
-public:
-    ValueField<ObjectConfigValue> m_objectConfig = MakeValue<ObjectConfigValue>();
-    template <class V>
-    void Reflect(V& v) {
-        Node::Reflect(v);
-        v("m_objectConfig", m_objectConfig);
-    }
-};
-
-class IndexValueChooserNode : public Node {
-    CARDMODEL_NODE_KIND(IndexValueChooserNode, Node, "Tests.IndexValueChooserNode")
-public:
-    enum class ValueType : int32_t { Area = 0, ObjectConfig = 5 };
-    ValueType m_valueType = ValueType::Area;
-    std::vector<ValueField<ObjectConfigValue>> m_customObjectConfigValues;
-    template <class V>
-    void Reflect(V& v) {
-        Node::Reflect(v);
-        v("m_valueType", m_valueType);
-        v("m_customObjectConfigValues", m_customObjectConfigValues);
     }
 };
 
