@@ -15,7 +15,13 @@ namespace ProjectVantor::DataModel::AI {
 
 using CardModel::Card;
 
-enum class Goal : int32_t { DamageTarget = 0, MoveTowardsTarget = 1, HinderTarget = 2, AvoidTarget = 3, ProtectTarget = 4 };
+enum class Goal : int32_t {
+    DamageTarget = 0,
+    MoveTowardsTarget = 1,
+    HinderTarget = 2,
+    AvoidTarget = 3,
+    ProtectTarget = 4
+};
 enum class ModifiersCombine : int32_t { Multiply = 0, Average = 1, Min = 2, Max = 3 };
 enum class TargetReference : int32_t {
     Self = 0,
@@ -70,7 +76,8 @@ struct AICardGoal {
     rt::Vector2 m_playPositionOffset{0, 0};
     ModifiersCombine m_modifiersCombine = ModifiersCombine::Multiply;
     std::vector<AIScoreModifier> m_modifiers;
-    RT_FIELDS(m_goal, m_score, m_randomPlayPositionRadius, m_playPositionOffset, m_modifiersCombine, m_modifiers)
+    RT_FIELDS(m_goal, m_score, m_randomPlayPositionRadius, m_playPositionOffset, m_modifiersCombine,
+              m_modifiers)
 };
 
 struct AICard {

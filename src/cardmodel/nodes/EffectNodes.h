@@ -28,7 +28,8 @@ public:
 };
 
 class APEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(APEffectNode, BasicEffectNode, .title = "Armor", .menuPath = "Effect/Armor", .hidden = false)
+    CARDMODEL_NODE(APEffectNode, BasicEffectNode, .title = "Armor", .menuPath = "Effect/Armor",
+                   .hidden = false)
 public:
     ValueField<IntValue> m_count = MakeValue<IntValue>(1);
     ValueField<FloatValue> m_minTimeBetween = MakeValue<FloatValue>(1.0f);
@@ -91,7 +92,8 @@ public:
 };
 
 class FlipEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(FlipEffectNode, BasicEffectNode, .title = "Flip", .menuPath = "Effect/Flip", .hidden = false)
+    CARDMODEL_NODE(FlipEffectNode, BasicEffectNode, .title = "Flip", .menuPath = "Effect/Flip",
+                   .hidden = false)
 public:
     Flip m_Flip = Flip::none;
 
@@ -103,8 +105,8 @@ public:
 };
 
 class FlipPatrolEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(FlipPatrolEffectNode, BasicEffectNode, .title = "Flip patrol", .menuPath = "Effect/Flip patrol",
-                   .hidden = false)
+    CARDMODEL_NODE(FlipPatrolEffectNode, BasicEffectNode, .title = "Flip patrol",
+                   .menuPath = "Effect/Flip patrol", .hidden = false)
 public:
     template <class V>
     void Reflect(V& v) {
@@ -113,7 +115,8 @@ public:
 };
 
 class ForceEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(ForceEffectNode, BasicEffectNode, .title = "Force", .menuPath = "Effect/Force", .hidden = false)
+    CARDMODEL_NODE(ForceEffectNode, BasicEffectNode, .title = "Force", .menuPath = "Effect/Force",
+                   .hidden = false)
 public:
     TrajectoryType m_trajectoryType = TrajectoryType::Neutral;
     ValueField<BoolValue> m_stuns = MakeValue<BoolValue>(false);
@@ -155,7 +158,8 @@ public:
 };
 
 class HPEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(HPEffectNode, BasicEffectNode, .title = "Health", .menuPath = "Effect/Health", .hidden = false)
+    CARDMODEL_NODE(HPEffectNode, BasicEffectNode, .title = "Health", .menuPath = "Effect/Health",
+                   .hidden = false)
 public:
     ValueField<IntValue> m_count = MakeValue<IntValue>(1);
     ValueField<FloatValue> m_minTimeBetween = MakeValue<FloatValue>(1.0f);
@@ -200,8 +204,8 @@ public:
 
 // Scales the target's hit box over time. Not a basic effect: it declares its own target input.
 class HitboxEffectNode : public UpdatableActivityNode {
-    CARDMODEL_NODE(HitboxEffectNode, UpdatableActivityNode, .title = "Hitbox scaler", .menuPath = "Effect/Hitbox",
-                   .minSize = {180, 10}, .autoLayout = true)
+    CARDMODEL_NODE(HitboxEffectNode, UpdatableActivityNode, .title = "Hitbox scaler",
+                   .menuPath = "Effect/Hitbox", .minSize = {180, 10}, .autoLayout = true)
 public:
     AreaShape m_areaShape = AreaShape::CIRCLE;
     rt::Vector2Int m_pivot{0, 0};
@@ -313,7 +317,8 @@ public:
 };
 
 class ManaEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(ManaEffectNode, BasicEffectNode, .title = "Mana", .menuPath = "Effect/Mana", .hidden = false)
+    CARDMODEL_NODE(ManaEffectNode, BasicEffectNode, .title = "Mana", .menuPath = "Effect/Mana",
+                   .hidden = false)
 public:
     ValueField<IntValue> m_count = MakeValue<IntValue>(1);
     ValueField<FloatValue> m_minTimeBetween = MakeValue<FloatValue>(1.0f);
@@ -335,8 +340,8 @@ public:
 };
 
 class PropertiesEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(PropertiesEffectNode, BasicEffectNode, .title = "Properties", .menuPath = "Effect/Properties",
-                   .hidden = false, .minSize = {200, 10})
+    CARDMODEL_NODE(PropertiesEffectNode, BasicEffectNode, .title = "Properties",
+                   .menuPath = "Effect/Properties", .hidden = false, .minSize = {200, 10})
 public:
     ValueField<BoolValue> m_changeLayer = MakeValue<BoolValue>(false);
     ValueField<BoolValue> m_restoreLayer = MakeValue<BoolValue>(false);
@@ -346,7 +351,8 @@ public:
     ValueField<FloatValue> m_gravityY = MakeValue<FloatValue>(0.0f);
     ValueField<BoolValue> m_changeCollisionMask = MakeValue<BoolValue>(false);
     // Platforms and walls.
-    Layers::LayerMask m_collisionMask = static_cast<Layers::LayerMask>(Layers::PLATFORM_MASK | Layers::WALL_MASK);
+    Layers::LayerMask m_collisionMask =
+        static_cast<Layers::LayerMask>(Layers::PLATFORM_MASK | Layers::WALL_MASK);
     ValueField<BoolValue> m_changeWeight = MakeValue<BoolValue>(false);
     ValueField<FloatValue> m_weight = MakeValue<FloatValue>(1.0f);
     ValueField<BoolValue> m_changeBounciness = MakeValue<BoolValue>(false);
@@ -398,8 +404,8 @@ public:
 };
 
 class StunEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(StunEffectNode, BasicEffectNode, .title = "Stun", .menuPath = "Effect/Stun", .hidden = false,
-                   .minSize = {125, 10})
+    CARDMODEL_NODE(StunEffectNode, BasicEffectNode, .title = "Stun", .menuPath = "Effect/Stun",
+                   .hidden = false, .minSize = {125, 10})
 public:
     ValueField<FloatValue> m_stunDuration = MakeValue<FloatValue>(0.5f);
     ValueField<BoolValue> m_undetectable = MakeValue<BoolValue>(false);
@@ -413,8 +419,8 @@ public:
 };
 
 class TimeScaleEffectNode : public BasicEffectNode {
-    CARDMODEL_NODE(TimeScaleEffectNode, BasicEffectNode, .title = "Time scale", .menuPath = "Effect/Time scale",
-                   .hidden = false)
+    CARDMODEL_NODE(TimeScaleEffectNode, BasicEffectNode, .title = "Time scale",
+                   .menuPath = "Effect/Time scale", .hidden = false)
 public:
     ValueField<FloatValue> m_duration = MakeValue<FloatValue>(2.0f);
     ValueConnectionKnob* m_timeScaleMultiplierInputKnob = nullptr;

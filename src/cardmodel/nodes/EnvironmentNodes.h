@@ -146,8 +146,9 @@ public:
 
 class EnableCannonTriggerAreasNode : public EnvironmentActionActivityNode {
     CARDMODEL_NODE(EnableCannonTriggerAreasNode, EnvironmentActionActivityNode,
-                   .title = "Enable cannon trigger areas", .menuPath = "Environment Action/Enable cannon trigger areas",
-                   .minSize = {200, 10}, .autoLayout = true)
+                   .title = "Enable cannon trigger areas",
+                   .menuPath = "Environment Action/Enable cannon trigger areas", .minSize = {200, 10},
+                   .autoLayout = true)
 public:
     ValueField<IntValue> m_cannonTriggerAreasGroupID = MakeValue<IntValue>(0);
     ValueConnectionKnob* m_cannonTriggerAreasGroupIDInputKnob = nullptr;
@@ -165,8 +166,9 @@ public:
 
 class RemoveCannonTriggerAreasNode : public EnvironmentActionActivityNode {
     CARDMODEL_NODE(RemoveCannonTriggerAreasNode, EnvironmentActionActivityNode,
-                   .title = "Remove cannon trigger areas", .menuPath = "Environment Action/Remove cannon trigger areas",
-                   .minSize = {200, 10}, .autoLayout = true)
+                   .title = "Remove cannon trigger areas",
+                   .menuPath = "Environment Action/Remove cannon trigger areas", .minSize = {200, 10},
+                   .autoLayout = true)
 public:
     ValueField<IntValue> m_cannonTriggerAreasGroupID = MakeValue<IntValue>(0);
     ValueConnectionKnob* m_cannonTriggerAreasGroupIDInputKnob = nullptr;
@@ -266,7 +268,8 @@ public:
 // Enables a group of 2D platforms, optionally only for a target that holds the key.
 class EnablePlatforms2DNode : public EnvironmentActionActivityNode {
     CARDMODEL_NODE(EnablePlatforms2DNode, EnvironmentActionActivityNode, .title = "Enable platforms 2D",
-                   .menuPath = "Environment Action/Enable platforms 2D", .minSize = {200, 10}, .autoLayout = true)
+                   .menuPath = "Environment Action/Enable platforms 2D", .minSize = {200, 10},
+                   .autoLayout = true)
 public:
     ValueField<IntValue> m_platformsGroupID = MakeValue<IntValue>(0);
     ValueField<BoolValue> m_requireKey = MakeValue<BoolValue>(false);
@@ -298,7 +301,8 @@ public:
 
 class RemovePlatforms2DNode : public EnvironmentActionActivityNode {
     CARDMODEL_NODE(RemovePlatforms2DNode, EnvironmentActionActivityNode, .title = "Remove platforms 2D",
-                   .menuPath = "Environment Action/Remove platforms 2D", .minSize = {200, 10}, .autoLayout = true)
+                   .menuPath = "Environment Action/Remove platforms 2D", .minSize = {200, 10},
+                   .autoLayout = true)
 public:
     ValueField<IntValue> m_platformsGroupID = MakeValue<IntValue>(0);
     ValueField<BoolValue> m_requireKey = MakeValue<BoolValue>(false);
@@ -371,7 +375,8 @@ public:
 
 class RemoveFogBlockerNode : public EnvironmentActionActivityNode {
     CARDMODEL_NODE(RemoveFogBlockerNode, EnvironmentActionActivityNode, .title = "Remove fog blocker",
-                   .menuPath = "Environment Action/Remove fog blocker", .minSize = {200, 10}, .autoLayout = true)
+                   .menuPath = "Environment Action/Remove fog blocker", .minSize = {200, 10},
+                   .autoLayout = true)
 public:
     ValueField<IntValue> m_fogBlockerGroupID = MakeValue<IntValue>(0);
     ValueConnectionKnob* m_fogBlockerGroupIDInputKnob = nullptr;

@@ -67,10 +67,12 @@ public:
         v("m_boolComparisonValue", m_boolComparisonValue);
         v("m_validateOnlyOnce", m_validateOnlyOnce);
         v("m_useInputComparisonValue", m_useInputComparisonValue);
-        v("m_integerComparisonValueInputKnob", m_integerComparisonValueInputKnob, In("Int", "Comparison value"));
+        v("m_integerComparisonValueInputKnob", m_integerComparisonValueInputKnob,
+          In("Int", "Comparison value"));
         v("m_integerValueInputKnob", m_integerValueInputKnob, In("Int", "Value"));
         v("m_integerValue", m_integerValue);
-        v("m_floatComparisonValueInputKnob", m_floatComparisonValueInputKnob, In("Float", "Comparison value"));
+        v("m_floatComparisonValueInputKnob", m_floatComparisonValueInputKnob,
+          In("Float", "Comparison value"));
         v("m_floatValueInputKnob", m_floatValueInputKnob, In("Float", "Value"));
         v("m_floatValue", m_floatValue);
         v("m_boolComparisonValueInputKnob", m_boolComparisonValueInputKnob, In("Bool", "Comparison value"));
@@ -126,8 +128,8 @@ private:
 };
 
 class LocalCounterNode : public LogicActivityNode {
-    CARDMODEL_NODE(LocalCounterNode, LogicActivityNode, .title = "Local counter", .menuPath = "Logic/Counter/Local",
-                   .minSize = {170, 10}, .autoLayout = true)
+    CARDMODEL_NODE(LocalCounterNode, LogicActivityNode, .title = "Local counter",
+                   .menuPath = "Logic/Counter/Local", .minSize = {170, 10}, .autoLayout = true)
 public:
     ValueField<IntValue> m_initialValue = MakeValue<IntValue>(0);
     ValueField<IntValue> m_valueToAdd = MakeValue<IntValue>(1);

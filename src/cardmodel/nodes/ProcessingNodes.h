@@ -251,8 +251,8 @@ public:
 };
 
 class AdditionSubtractionNode : public CalculateOutputNode {
-    CARDMODEL_NODE(AdditionSubtractionNode, CalculateOutputNode, .menuPath = "Processing/Add|Sub", .hidden = true,
-                   .minSize = {80, 10}, .autoLayout = true, .blockCalculation = true)
+    CARDMODEL_NODE(AdditionSubtractionNode, CalculateOutputNode, .menuPath = "Processing/Add|Sub",
+                   .hidden = true, .minSize = {80, 10}, .autoLayout = true, .blockCalculation = true)
 public:
     enum class CalculationType : int32_t { Add = 0, Sub = 1 };
 
@@ -329,7 +329,7 @@ public:
     ValueType m_previousValueType = ValueType::Area;
     ValueField<IntValue> m_valuesNumber = MakeValue<IntValue>(2);
     std::vector<int32_t> m_inputConnectionPortsIndexes;  // port index of each value input
-    int32_t m_outputPortIndex = -1;                       // port index of the output; -1: none
+    int32_t m_outputPortIndex = -1;                      // port index of the output; -1: none
     ValueField<BoolValue> m_useCustomValues = MakeValue<BoolValue>(false);
     bool m_previousUseCustomValues = false;
     std::vector<ValueField<BoolValue>> m_customBoolValues;
@@ -363,8 +363,9 @@ public:
 };
 
 class MagnitudeNode : public CalculateOutputNode {
-    CARDMODEL_NODE(MagnitudeNode, CalculateOutputNode, .title = "Magnitude", .menuPath = "Processing/Magnitude",
-                   .hidden = true, .minSize = {90, 10}, .autoLayout = true, .blockCalculation = true)
+    CARDMODEL_NODE(MagnitudeNode, CalculateOutputNode, .title = "Magnitude",
+                   .menuPath = "Processing/Magnitude", .hidden = true, .minSize = {90, 10},
+                   .autoLayout = true, .blockCalculation = true)
 public:
     ValueConnectionKnob* m_vector2Input1Knob = nullptr;
     ValueField<Vector2Value> m_vector2Input1 = MakeValue<Vector2Value>(Vector2{0, 0});
@@ -388,8 +389,9 @@ public:
 };
 
 class MultiplyNode : public CalculateOutputNode {
-    CARDMODEL_NODE(MultiplyNode, CalculateOutputNode, .title = "Multiplier", .menuPath = "Processing/Multiply",
-                   .hidden = true, .minSize = {80, 10}, .autoLayout = true, .blockCalculation = true)
+    CARDMODEL_NODE(MultiplyNode, CalculateOutputNode, .title = "Multiplier",
+                   .menuPath = "Processing/Multiply", .hidden = true, .minSize = {80, 10}, .autoLayout = true,
+                   .blockCalculation = true)
 public:
     ValueField<IntValue> m_intResult = MakeValue<IntValue>(0);
     ValueField<FloatValue> m_floatResult = MakeValue<FloatValue>(0.0f);
@@ -435,8 +437,9 @@ public:
 };
 
 class NormalizeNode : public CalculateOutputNode {
-    CARDMODEL_NODE(NormalizeNode, CalculateOutputNode, .title = "Normalize", .menuPath = "Processing/Normalize",
-                   .hidden = true, .minSize = {90, 10}, .autoLayout = true, .blockCalculation = true)
+    CARDMODEL_NODE(NormalizeNode, CalculateOutputNode, .title = "Normalize",
+                   .menuPath = "Processing/Normalize", .hidden = true, .minSize = {90, 10},
+                   .autoLayout = true, .blockCalculation = true)
 public:
     ValueConnectionKnob* m_vector2Knob = nullptr;
     ValueField<Vector2Value> m_vector2 = MakeValue<Vector2Value>(Vector2{0, 0});

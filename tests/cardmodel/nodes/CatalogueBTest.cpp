@@ -42,8 +42,8 @@ rt::Json WriteCanvas(const NodeCanvas& canvas) {
 }
 
 // The knob's port: label (the field name when unlabelled), direction and connection type.
-void ExpectKnob(const ConnectionPort* port, const std::string& name, Direction direction, const std::string& style,
-                ConnectionCount count = ConnectionCount::Single) {
+void ExpectKnob(const ConnectionPort* port, const std::string& name, Direction direction,
+                const std::string& style, ConnectionCount count = ConnectionCount::Single) {
     ASSERT_NE(port, nullptr) << name;
     EXPECT_EQ(port->GetName(), name);
     EXPECT_EQ(port->direction, direction) << name;
@@ -65,7 +65,9 @@ T& As(Node& node) {
     return *typed;
 }
 
-bool Near(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Near(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 constexpr int kNoActivity = -1;
 
@@ -84,6 +86,7 @@ struct KindCase {
 constexpr auto In_ = Direction::In;
 constexpr auto Out_ = Direction::Out;
 
+// clang-format off
 const std::vector<KindCase>& Kinds() {
     static const std::vector<KindCase> kinds = {
         // Effect
@@ -413,6 +416,7 @@ const std::vector<KindCase>& Kinds() {
     };
     return kinds;
 }
+// clang-format on
 
 class CatalogueBTest : public ::testing::Test {
 protected:
@@ -486,8 +490,9 @@ TEST_F(CatalogueBTest, CountersInterfaceDataKeyBeforeItIsSetIsALoggedError) {
     GlobalCounterNode counter;
     rt::LogCapture log;
     EXPECT_EQ(counter.CountersInterfaceDataKey(), 0);
-    EXPECT_TRUE(log.Has("[GlobalCounterNode.CountersInterfaceDataKey] Trying to access CountersInterfaceDataKey "
-                        "before _countersInterfaceDataKey has been initialized"));
+    EXPECT_TRUE(
+        log.Has("[GlobalCounterNode.CountersInterfaceDataKey] Trying to access CountersInterfaceDataKey "
+                "before _countersInterfaceDataKey has been initialized"));
     counter.SetCountersInterfaceDataKey(42);
     EXPECT_EQ(counter.CountersInterfaceDataKey(), 42);
 }
@@ -679,7 +684,8 @@ TEST_F(CatalogueBTest, ValueStorageBindsTheOutputOfItsTypeAndFollowsAChange) {
     // A stored type that names no member binds nothing.
     auto& unknown = As<ValueStorageNode>(*canvas->nodes[1]);
     unknown.InitValueConnectionKnobs();
-    for (auto* knob : unknown.outputKnobs) EXPECT_TRUE(static_cast<ValueConnectionKnob*>(knob)->IsValueNull());
+    for (auto* knob : unknown.outputKnobs)
+        EXPECT_TRUE(static_cast<ValueConnectionKnob*>(knob)->IsValueNull());
 }
 
 TEST_F(CatalogueBTest, CardFindsTheObjectConfigsOfTheRealValueKinds) {
@@ -720,7 +726,8 @@ TEST_F(CatalogueBTest, AIConfigLoadsFromADocumentAndListsEachCardOnce) {
     CardModelAssets::SetResolver([&](std::string_view id, const rt::TypeInfo&) -> rt::Object* {
         return id == "card-a" ? &cardA : id == "card-b" ? &cardB : nullptr;
     });
-    std::unique_ptr<rt::Object> asset = CardModelAssets::Read(std::string_view(kAIConfig), AIConfig::StaticType(), "Bot", "Bot");
+    std::unique_ptr<rt::Object> asset =
+        CardModelAssets::Read(std::string_view(kAIConfig), AIConfig::StaticType(), "Bot", "Bot");
     CardModelAssets::SetResolver(nullptr);
     auto* config = dynamic_cast<AIConfig*>(asset.get());
     ASSERT_NE(config, nullptr);
@@ -760,7 +767,8 @@ TEST_F(CatalogueBTest, AIConfigNodeNamesItsConfiguration) {
     CardModelAssets::SetResolver([&](std::string_view id, const rt::TypeInfo& type) -> rt::Object* {
         return id == "bot-1" && DataModel::AI::AIConfig::StaticType().IsA(type) ? &config : nullptr;
     });
-    auto card = CardModelAssets::ReadCard(R"({"nodes": [{"kind": "AIConfigNode", "m_aiConfig": "bot-1"}]})", "Bot");
+    auto card =
+        CardModelAssets::ReadCard(R"({"nodes": [{"kind": "AIConfigNode", "m_aiConfig": "bot-1"}]})", "Bot");
     CardModelAssets::SetResolver(nullptr);
     ASSERT_TRUE(card);
     EXPECT_EQ(As<AIConfigNode>(*card->nodes[0]).m_aiConfig.Get(), &config);
