@@ -7,24 +7,11 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/CanvasUpdater.h"
 #include "cardmodel/graph/NodeTypes.h"
+#include "cardmodel/nodes/ObjectNodes.h"
 #include "cardmodel/nodes/ProcessingNodes.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
-
-// A stand-in for a catalogue kind that Card reads by class name and field name.
-class SpawnObjectNode : public Node {
-    CARDMODEL_NODE_KIND(SpawnObjectNode, Node, "Tests.SpawnObjectNode")
-public:
-    ValueConnectionKnob* m_startInputKnob = nullptr;
-    rt::Ref<ObjectConfig> m_objectDescription;
-    template <class V>
-    void Reflect(V& v) {
-        Node::Reflect(v);
-        v("m_startInputKnob", m_startInputKnob, In("Flow", "Start").Multi());
-        v("m_objectDescription", m_objectDescription);
-    }
-};
 
 class PlayAnywhere : public CardInteractionNode {
     CARDMODEL_NODE_KIND(PlayAnywhere, CardInteractionNode, "Tests.PlayAnywhere")

@@ -8,19 +8,19 @@
 
 namespace ProjectVantor::CardModel {
 
-using Messages::Animation;
-using Messages::Ch3BossAction;
-using Messages::DamageAnimationType;
-using Messages::Flip;
-using Messages::FxBehaviour;
-using Messages::IkAction;
-using Messages::PartDamageState;
-using Messages::Quadrant;
-using Messages::SpineEventType;
-using Messages::TrajectoryType;
+using Animation = Messages::Animation;
+using Ch3BossAction = Messages::Ch3BossAction;
+using DamageAnimationType = Messages::DamageAnimationType;
+using Flip = Messages::Flip;
+using FxBehaviour = Messages::FxBehaviour;
+using IkAction = Messages::IkAction;
+using PartDamageState = Messages::PartDamageState;
+using Quadrant = Messages::Quadrant;
+using SpineEventType = Messages::SpineEventType;
+using TrajectoryType = Messages::TrajectoryType;
 
-using Messages::StreamType;      // of the toggle-stream event
-using Messages::VisibilityType;  // of the visibility event
+using StreamType = Messages::StreamType;          // of the toggle-stream event
+using VisibilityType = Messages::VisibilityType;  // of the visibility event
 
 using NoActionArea = ::DataCommon::NoActionArea;
 using LossReason = ::LossReason;
