@@ -8,6 +8,8 @@
 #include "NullInputManager.h"
 #include "NullLocalizationManager.h"
 #include "NullLogger.h"
+#include "NullNetworkingManager.h"
+#include "NullPlayerResourcesManager.h"
 #include "NullSkeletonManager.h"
 #include "NullSoundsManager.h"
 #include "NullStoreManager.h"
@@ -34,6 +36,8 @@ void RegisterEngineServiceTypes() {
              &NullLogger::StaticType(),
              &NullStoreManager::StaticType(),
              &NullCheatCardManager::StaticType(),
+             &NullNetworkingManager::StaticType(),
+             &NullPlayerResourcesManager::StaticType(),
              &InnerScriptableObject::StaticType(),
              &FlagsConfig::StaticType(),
              &KeywordsConfig::StaticType(),
