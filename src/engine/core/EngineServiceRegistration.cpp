@@ -14,6 +14,7 @@
 #include "NullSoundsManager.h"
 #include "NullStoreManager.h"
 #include "NullTutorialManager.h"
+#include "ObjectDestroyed.h"
 #include "TypeInfo.h"
 #include "engine/debugging/ColoredLogger.h"
 #include "engine/debugging/DefaultLogger.h"
@@ -39,6 +40,7 @@ void RegisterEngineServiceTypes() {
              &NullNetworkingManager::StaticType(),
              &NullPlayerResourcesManager::StaticType(),
              &InnerScriptableObject::StaticType(),
+             &ObjectDestroyed::StaticType(),
              &FlagsConfig::StaticType(),
              &KeywordsConfig::StaticType(),
          })
