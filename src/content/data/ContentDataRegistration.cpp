@@ -9,6 +9,7 @@
 #include "content/data/GameVariables.h"
 #include "content/data/LevelInfo.h"
 #include "content/data/ObjectConfigKinds.h"
+#include "content/data/OwnedRenderAssets.h"
 #include "content/data/SmallRecords.h"
 #include "content/data/StoreData.h"
 #include "content/data/UIEditableDataManager.h"
@@ -38,6 +39,7 @@ void RegisterContentDataTypes() {
                  &UIEditableDataManager::StaticType(),
                  &LocalCardList::StaticType(),
                  &GameOptionsManager::StaticType(),
+                 &OwnedRenderAssets::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         GameOptionsManager::RegisterResolveInstanceMethod();

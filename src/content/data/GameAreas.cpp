@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "GameObject.h"
+#include "content/data/OwnedRenderAssets.h"
 #include "engine/debugging/Debug.h"
 #include "engine/maths/Geometry.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
+#include "rendering/Texture2D.h"
 
 namespace {
 
@@ -49,6 +54,24 @@ std::pair<int, int> WaterAreaGame::VisualTextureSize() const {
                                         " x " + std::to_string(2 * _halfExtends.y) + " pixels; it is drawn " +
                                         std::to_string(size.first) + " x " + std::to_string(size.second));
     return size;
+}
+
+rt::GameObject* WaterAreaGame::CreateVisual() const {
+    static constexpr const char* kName = "Water temporary visuals";
+    const auto [width, height] = VisualTextureSize();
+    rt::GameObject* visual = rt::GameObject::Create(kName);
+    visual->GetTransform()->SetPosition(rt::Vector3(_center));
+    auto* assets = visual->AddComponent<OwnedRenderAssets>();
+    rt::Texture2D* texture = rt::Texture2D::CreatePlaceholder(kName, width, height);
+    assets->Own(texture);
+    rt::Sprite* sprite = rt::Sprite::Create(
+        texture, rt::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), {0.5f, 0.5f}, 1);
+    assets->Own(sprite);
+    auto* renderer = visual->AddComponent<rt::SpriteRenderer>();
+    renderer->SetColor(rt::Color(0, 1, 1, 0.325f));
+    renderer->SetSortingLayerName("Water");
+    renderer->SetSprite(sprite);
+    return visual;
 }
 
 bool WaterAreaGameUtils::IsTargetInWaterArea(std::span<const WaterAreaGame> waterAreaGames,

@@ -7,6 +7,10 @@
 
 #include "Vector2.h"
 
+namespace rt {
+class GameObject;
+}
+
 // What the three areas share: a centre and half extents.
 class GameArea {
 public:
@@ -31,6 +35,12 @@ public:
     // extents, taken to the nearest integer (halves to even), kept within 1 to kMaxVisualTextureSide (a
     // non-finite size counts as 1). A capped size is logged.
     std::pair<int, int> VisualTextureSize() const;
+
+    // The area's temporary visual, in the active scene: an object named "Water temporary visuals" at the
+    // centre whose sprite renderer, tinted (0, 1, 1, 0.325) on the sorting layer "Water", draws a blank
+    // texture of VisualTextureSize() covered by one sprite (pivot at the centre, one pixel per unit). The
+    // texture holds no pixels (nothing reads or writes them); it and the sprite go with the object.
+    rt::GameObject* CreateVisual() const;
 };
 
 class GoalZoneGame : public GameArea {

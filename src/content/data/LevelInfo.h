@@ -13,6 +13,8 @@
 #include "ScriptableObject.h"
 #include "TextAsset.h"
 #include "Vector2.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/Hero.h"
 #include "content/data/GenericPoints.h"
 #include "content/data/SeamTypes.h"
 

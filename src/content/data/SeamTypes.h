@@ -1,6 +1,6 @@
 // The types of neighbouring subsystems that the content records use, under the names the content code
-// uses. Each alias names a minimal stand-in in content/data/seams/ until the owning subsystem's type is
-// joined in; joining one is a change of its alias.
+// uses. Each alias names the owning subsystem's type, or a minimal stand-in in content/data/seams/ until
+// that type exists; joining one is a change of its alias.
 #pragma once
 
 #include "content/data/seams/ForeignAssets.h"
@@ -20,11 +20,8 @@ using ContentSeams::SpriteRef;
 
 using ObjectType = ContentSeams::ObjectType;
 using LocalizationKey = ContentSeams::LocalizationKey;
-using CardVisualElement = ContentSeams::CardVisualElement;
+using NodeUtils = ContentSeams::NodeUtils;
 
 namespace RewardsManager {
-using RewardStack = ContentSeams::RewardStack;
-}
-namespace NodeUtils {
-using NodesProcessingOrder = ContentSeams::NodesProcessingOrder;
+using RewardStack = RewardsManagerRewardStack;
 }

@@ -7,6 +7,8 @@
 
 #include "Reflection.h"
 #include "ScriptableObject.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/Hero.h"
 #include "content/data/SeamTypes.h"
 
 struct GenericPointsInfo {

@@ -89,7 +89,7 @@ TEST(SmallRecords, CollectInfoAndDailyQuestIcons) {
     EXPECT_EQ(collect.m_currentCount, 0);
 
     UIEditableDataManager ui;
-    rt::Object icon;
+    rt::Sprite icon;
     ui.m_dailyQuestIcons = {SpriteRef(&icon), SpriteRef()};
     EXPECT_EQ(ui.DailyQuestIcon(0).Get(), &icon);
     EXPECT_FALSE(ui.DailyQuestIcon(2));

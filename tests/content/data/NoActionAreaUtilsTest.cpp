@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cardmodel/CardInfoNode.h"
 #include "content/data/NoActionAreaUtils.h"
 
 namespace {
@@ -110,6 +111,20 @@ TEST(NoActionAreaUtils, APlayAreaAcrossTwoZonesIsInsideOneCornerOutIsOutside) {
     EXPECT_FALSE(NoActionAreaUtils::IsOutsideLevelZones(zones, {0, 0}, Circle(1.9f), nullptr));
     EXPECT_TRUE(NoActionAreaUtils::IsOutsideLevelZones(zones, {0, 0}, Circle(2.1f), nullptr));
     EXPECT_TRUE(NoActionAreaUtils::IsOutsideLevelZones({}, {0, 0}, Circle(0), nullptr));
+}
+
+// The card model's own card info node and play area.
+TEST(NoActionAreaUtils, ReadsTheCardModelsCardInfoAndPlayArea) {
+    namespace CardModel = ProjectVantor::CardModel;
+    CardModel::CardInfoNode trap;
+    trap.m_cardType = CardModel::CardType::Trap;
+    const CardModel::Area square(CardModel::AreaShape::RECTANGLE, 0, {2, 2}, {0, 0});
+    const DataCommon::NoActionArea areas[] = {DataCommon::NoActionArea({0, 0}, {1, 1}, Type::NoTrapArea, 4)};
+    EXPECT_TRUE(NoActionAreaUtils::IsTargetInNoActionArea(areas, trap, {1.9f, 0}, square, nullptr));
+    EXPECT_FALSE(NoActionAreaUtils::IsTargetInNoActionArea(areas, trap, {2, 0}, square, nullptr));
+    const LevelZone zones[] = {LevelZone({0, 0}, {2, 2})};
+    EXPECT_FALSE(NoActionAreaUtils::IsOutsideLevelZones(zones, {1, 1}, square, nullptr));
+    EXPECT_TRUE(NoActionAreaUtils::IsOutsideLevelZones(zones, {1.1f, 1}, square, nullptr));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
-// References to assets that the content records name but never read: the engine's scene-object templates,
-// animator override controllers, skeleton data and audio references, and, as plain object references until
-// their types exist (a resource path in JSON, empty when unset), sprites and the card model's assets.
-// Joining one is a change of its alias here.
+// References to assets that the content records name: the engine's sprites, scene-object templates,
+// animator override controllers, skeleton data and audio references, and the card model's cards and heroes.
+// In JSON each is the asset's resource path (empty when unset); a path naming an asset of another type
+// leaves the reference empty and is reported. What has no type yet stays a plain object reference; joining
+// one is a change of its alias here.
+//
+// The card model's classes are only declared here, so that card model headers may include the object
+// configurations: a header whose records hold cards or heroes includes cardmodel/Card.h and Hero.h itself.
 #pragma once
 
 #include "GameObject.h"
@@ -9,18 +13,24 @@
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
 #include "audio/AudioReferences.h"
+#include "rendering/Sprite.h"
 #include "skeleton/SkeletonDataAsset.h"
+
+namespace ProjectVantor::CardModel {
+class Card;
+class Hero;
+}  // namespace ProjectVantor::CardModel
 
 namespace ContentSeams {
 
-using SpriteRef = rt::Ref<rt::Object>;  // a sprite asset
+using SpriteRef = rt::Ref<rt::Sprite>;
 using SceneObjectTemplateRef = rt::Ref<rt::GameObject>;
 using AnimatorOverrideControllerRef = rt::Ref<rt::AnimatorOverrideController>;
 using SkeletonDataAssetRef = rt::Ref<rt::SkeletonDataAsset>;
-using SoundEvent = rt::AudioEvent;               // unset when it names no event
-using SoundSwitch = rt::AudioSwitch;             // unset when it names no switch
-using CardRef = rt::Ref<rt::Object>;             // a card of the card model
-using HeroRef = rt::Ref<rt::Object>;             // a hero of the card model
+using SoundEvent = rt::AudioEvent;    // unset when it names no event
+using SoundSwitch = rt::AudioSwitch;  // unset when it names no switch
+using CardRef = rt::Ref<ProjectVantor::CardModel::Card>;
+using HeroRef = rt::Ref<ProjectVantor::CardModel::Hero>;
 using AIConfigRef = rt::Ref<rt::Object>;         // a computer opponent's configuration
 using CardAndHeroListRef = rt::Ref<rt::Object>;  // a list asset of cards and heroes
 

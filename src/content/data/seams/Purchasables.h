@@ -1,15 +1,16 @@
 // What the player can buy, as far as the store data creates and hands it out: the store screens give
 // these their behaviour. Held through shared pointers: the store data's lookups and the screens share them.
+// IPurchasable carries the global name under which the service interfaces declare it.
 #pragma once
 
 #include "content/data/CatalogRecords.h"
-
-namespace ContentSeams {
 
 class IPurchasable {
 public:
     virtual ~IPurchasable() = default;
 };
+
+namespace ContentSeams {
 
 // A product of the platform's catalog.
 class StorePurchasable : public IPurchasable {
