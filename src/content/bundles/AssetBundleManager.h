@@ -101,8 +101,14 @@ public:
     std::string ApplicationStoragePath() const;
     const std::string& DownloadStorageUrl();
 
+    // Set by the boot screen while the pre-menu tutorial is played with content still missing: the bundles
+    // of each match then start the full download pass in the background.
+    static inline bool m_downloadAllBundlesInBackground = false;
     // Launches the full pass in the background when the boot screen asked for it.
+    void OnBundlesForGameLoaded() { OnBundlesForGameLoaded(m_downloadAllBundlesInBackground); }
     void OnBundlesForGameLoaded(bool downloadAllBundlesInBackground);
+    // Logs the error "Asset bundle <name> not found".
+    void LogErrorBundleNotFound(const std::string& bundleName) const;
 
     void LoadBundle(const BundleDefinition& definition, BundleLoadedCallback onComplete,
                     bool loadDependencies, int32_t myLoadingId,
@@ -159,7 +165,6 @@ private:
     void UnloadBundlesForContext(const std::string& previousContext, const std::string& newContext);
     void UnloadPreviousContext();
     void AddNeverUnloadedBundles();
-    void LogErrorBundleNotFound(const std::string& bundleName) const;
     int32_t NewLoadingId() const;
     bool StillNeededByOtherLoaded(const std::string& bundleName, const std::string& except) const;
     Tasks::TasksManager& TasksFor(bool initialLoading) const;

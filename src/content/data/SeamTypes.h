@@ -20,7 +20,6 @@ using ContentSeams::SpriteRef;
 
 using ObjectType = ContentSeams::ObjectType;
 using LocalizationKey = ContentSeams::LocalizationKey;
-using CardVisualElement = ContentSeams::CardVisualElement;
 
 namespace RewardsManager {
 using RewardStack = ContentSeams::RewardStack;

@@ -12,7 +12,6 @@
 #include "content/data/CatalogRecords.h"
 #include "content/data/seams/Purchasables.h"
 
-using IPurchasable = ContentSeams::IPurchasable;
 using StorePurchasable = ContentSeams::StorePurchasable;
 using LobbyPurchasable = ContentSeams::LobbyPurchasable;
 

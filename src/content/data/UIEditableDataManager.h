@@ -23,13 +23,16 @@ protected:
     StatsGaugeInfo() = default;
 };
 
+// HeroStatsGaugeInfo.Type, at namespace scope so that the service interfaces can name it.
+enum class HeroStatsGaugeInfoType : int32_t {
+    Hero_BaseHealth = 0,
+    Hero_Regen = 1,
+    Hero_ArmorBaseHealth = 2,
+    Hero_Damage = 3
+};
+
 struct HeroStatsGaugeInfo : StatsGaugeInfo {
-    enum class Type : int32_t {
-        Hero_BaseHealth = 0,
-        Hero_Regen = 1,
-        Hero_ArmorBaseHealth = 2,
-        Hero_Damage = 3
-    };
+    using Type = HeroStatsGaugeInfoType;
     Type m_type = Type::Hero_BaseHealth;
 
     template <class V>
@@ -51,6 +54,17 @@ struct CardStatsGaugeInfo : StatsGaugeInfo {
     }
 };
 
+// UIEditableDataManager.ChestOpeningData, at namespace scope so that the service interfaces can name it.
+struct UIEditableDataManagerChestOpeningData {
+    enum class ExplosionQuality : int32_t { Small = 0, Medium = 1, Big = 2 };
+    std::string m_key;   // the chest's id
+    std::string m_skin;  // the chest's skeleton skin
+    ExplosionQuality m_explosionQuality = ExplosionQuality::Small;
+    SpriteRef m_chestIcon;
+    SoundSwitch m_chestSwitch;
+    RT_FIELDS(m_key, m_skin, m_explosionQuality, m_chestIcon, m_chestSwitch)
+};
+
 class UIEditableDataManager : public rt::ScriptableObject {
     RT_OBJECT(UIEditableDataManager, rt::ScriptableObject, "UIEditableDataManager")
 public:
@@ -68,15 +82,7 @@ public:
         RT_FIELDS(m_redSprite, m_yellowSprite, m_greenSprite)
     };
 
-    struct ChestOpeningData {
-        enum class ExplosionQuality : int32_t { Small = 0, Medium = 1, Big = 2 };
-        std::string m_key;   // the chest's id
-        std::string m_skin;  // the chest's skeleton skin
-        ExplosionQuality m_explosionQuality = ExplosionQuality::Small;
-        SpriteRef m_chestIcon;
-        SoundSwitch m_chestSwitch;
-        RT_FIELDS(m_key, m_skin, m_explosionQuality, m_chestIcon, m_chestSwitch)
-    };
+    using ChestOpeningData = UIEditableDataManagerChestOpeningData;
 
     std::vector<HeroStatsGaugeInfo> m_heroesStatsGaugesInfo;
     std::vector<CardStatsGaugeInfo> m_cardsStatsGaugesInfo;

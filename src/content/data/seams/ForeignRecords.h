@@ -35,14 +35,19 @@ struct RewardStack {
     RT_FIELDS(m_rewardId, m_quantity)
 };
 
-// The authored look of one card type.
+}  // namespace ContentSeams
+
+// The authored look of one card type (the collection screens' record). Declared at global scope, where the
+// service interfaces name it.
 struct CardVisualElement {
     int32_t m_cardType = 0;
-    std::vector<SpriteRef> m_cardBackground;  // by card rarity
-    SpriteRef m_manaIcon;
-    SpriteRef m_silhouette;
+    std::vector<ContentSeams::SpriteRef> m_cardBackground;  // by card rarity
+    ContentSeams::SpriteRef m_manaIcon;
+    ContentSeams::SpriteRef m_silhouette;
     rt::Color m_glowColor;
     RT_FIELDS(m_cardType, m_cardBackground, m_manaIcon, m_silhouette, m_glowColor)
 };
 
+namespace ContentSeams {
+using CardVisualElement = ::CardVisualElement;
 }  // namespace ContentSeams

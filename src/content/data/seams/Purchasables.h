@@ -4,12 +4,15 @@
 
 #include "content/data/CatalogRecords.h"
 
-namespace ContentSeams {
-
+// Declared at global scope, where the service interfaces name it.
 class IPurchasable {
 public:
     virtual ~IPurchasable() = default;
 };
+
+namespace ContentSeams {
+
+using IPurchasable = ::IPurchasable;
 
 // A product of the platform's catalog.
 class StorePurchasable : public IPurchasable {
