@@ -3,6 +3,11 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "content/assets/AIConfig.h"
+#include "content/assets/CardAndHeroList.h"
+#include "content/assets/LDData.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/assets/SkeletonManager.h"
 #include "content/localization/FontOverride.h"
 #include "content/localization/LocalizationManager.h"
 #include "content/sound/SoundsManager.h"
@@ -16,11 +21,19 @@ void RegisterContentAssetTypes() {
                  &FontOverride::StaticType(),
                  &LocalizationManager::StaticType(),
                  &SoundsManager::StaticType(),
+                 &ResourcesAssetManager::StaticType(),
+                 &SkeletonManager::StaticType(),
+                 &CardAndHeroList::StaticType(),
+                 &LDData::StaticType(),
+                 &AIConfig::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         // The configured asset serves the interface whenever nothing else is registered for it.
         LocalizationManager::RegisterLoad(true);
         SoundsManager::RegisterLoad(true);
+        // Served only where a service configuration lists them.
+        ResourcesAssetManager::RegisterCreateMethod();
+        SkeletonManager::RegisterLoad();
     });
 }
 

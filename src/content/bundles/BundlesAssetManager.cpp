@@ -9,7 +9,7 @@
 #include "StringHash.h"
 #include "bundles/AssetBundle.h"
 #include "cardmodel/CardModelAssets.h"
-#include "cardmodel/targeting/InteractionNodes.h"
+#include "content/assets/FreeMovementValues.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/data/GameConstants.h"
 #include "engine/core/CoroutineManager.h"
@@ -19,7 +19,6 @@
 #include "engine/debugging/LoggerUtilities.h"
 #include "lobby/resources/LobbyData.h"
 #include "net/messaging/ClientGameServer.h"
-#include "rendering/Sprite.h"
 
 using CobbalEngine::AssetBundles::AssetBundleManager;
 using CobbalEngine::AssetBundles::AssetBundleMap;
@@ -41,10 +40,6 @@ std::optional<int32_t> LeadingIndex(std::string_view id) {
     if (error != std::errc() || end != id.data() + underscore || index < 0 || index >= kMaxLevelIndex)
         return std::nullopt;
     return index;
-}
-
-std::string NameOf(const rt::Object* object) {
-    return object ? object->GetName() : std::string("null");
 }
 
 // Sets the hero's own configuration field once the card model's hero names this configuration type.
@@ -643,18 +638,7 @@ BundlesAssetManager::Card* BundlesAssetManager::GetFreeMovementCard() {
 }
 
 void BundlesAssetManager::SetFreeMovementValues(float range, float speed, int32_t cost) {
-    Card* card = GetFreeMovementCard();
-    if (!card) return;
-    auto* interaction =
-        dynamic_cast<ProjectVantor::CardModel::PathFindingInteractionNode*>(card->CardInteraction());
-    if (!interaction || !card->CardInfo()) {
-        rt::Log::Error("[BundlesAssetManager] The free-movement card " + card->GetUniqueID() +
-                       " has no path-finding interaction; its values are not set");
-        return;
-    }
-    interaction->m_deltaXValue->SetValue(range);
-    interaction->m_groundSpeed->SetValue(speed);
-    card->CardInfo()->m_cost->SetValue(cost);
+    if (Card* card = GetFreeMovementCard()) FreeMovementValues::Apply(*card, range, speed, cost);
 }
 
 std::vector<ChapterInfo*> BundlesAssetManager::GetChaptersInfo() {
@@ -675,102 +659,47 @@ int32_t BundlesAssetManager::GetPVELevelsCount() {
 }
 
 std::vector<HeroStatsGaugeInfo*> BundlesAssetManager::GetAllHeroStatsGaugeInfo() {
-    std::vector<HeroStatsGaugeInfo*> out;
-    if (UIEditableDataManager* ui = _uiEditableDataManager.Get())
-        for (auto& gauge : ui->m_heroesStatsGaugesInfo) out.push_back(&gauge);
-    return out;
+    return _ui.GetAllHeroStatsGaugeInfo();
 }
 
 std::vector<CardStatsGaugeInfo*> BundlesAssetManager::GetAllCardStatsGaugeInfo() {
-    std::vector<CardStatsGaugeInfo*> out;
-    if (UIEditableDataManager* ui = _uiEditableDataManager.Get())
-        for (auto& gauge : ui->m_cardsStatsGaugesInfo) out.push_back(&gauge);
-    return out;
+    return _ui.GetAllCardStatsGaugeInfo();
 }
 
 HeroStatsGaugeInfo* BundlesAssetManager::GetHeroStatsGaugeInfo(HeroStatsGaugeInfoType type) {
-    if (UIEditableDataManager* ui = _uiEditableDataManager.Get())
-        for (auto& gauge : ui->m_heroesStatsGaugesInfo)
-            if (gauge.m_type == type) return &gauge;
-    return nullptr;
+    return _ui.GetHeroStatsGaugeInfo(type);
 }
 
 CardStatsGaugeInfo* BundlesAssetManager::GetCardStatsGaugeInfo(std::string_view taggedValueKey) {
-    if (UIEditableDataManager* ui = _uiEditableDataManager.Get())
-        for (auto& gauge : ui->m_cardsStatsGaugesInfo)
-            if (gauge.m_taggedValueKey == taggedValueKey) return &gauge;
-    return nullptr;
+    return _ui.GetCardStatsGaugeInfo(taggedValueKey);
 }
 
 void BundlesAssetManager::InitializeIconMapping() {
-    _iconMappingDict.clear();
-    _chestOpeningData.clear();
-    UIEditableDataManager* ui = _uiEditableDataManager.Get();
-    if (!ui) return;
-    for (const auto* list :
-         {&ui->m_rewardIconMapping, &ui->m_storeProductsIconMapping, &ui->m_missionIconMapping,
-          &ui->m_achievementIconMapping, &ui->m_deltaDnaImageMapping}) {
-        for (const UIEditableDataManager::IconMapping& mapping : *list) {
-            if (mapping.m_iconKey.empty()) continue;
-            const int32_t key = rt::StringHash(mapping.m_iconKey);
-            auto [it, added] = _iconMappingDict.emplace(key, mapping.m_image);
-            if (!added)
-                rt::Log::Error("[BundlesAssetManager] UIEditableDataManager iconMapping: Key [" +
-                               std::to_string(key) + "] for sprite " + NameOf(mapping.m_image.Get()) +
-                               " already exists for sprite " + NameOf(it->second.Get()) +
-                               ". Please resolve.");
-        }
-    }
-    for (const UIEditableDataManagerChestOpeningData& chest : ui->m_chestOpeningData) {
-        if (chest.m_key.empty()) continue;
-        const int32_t key = rt::StringHash(chest.m_key);
-        _chestOpeningData.emplace(key, chest);
-        _iconMappingDict.emplace(key, chest.m_chestIcon);
-    }
+    _ui.Build(_uiEditableDataManager.Get(), "[BundlesAssetManager]");
 }
 
 rt::Sprite* BundlesAssetManager::GetIcon(std::string_view iconKey) {
-    auto it = _iconMappingDict.find(rt::StringHash(iconKey));
-    if (it != _iconMappingDict.end()) return dynamic_cast<rt::Sprite*>(it->second.Get());
-    rt::Log::Error("[BundlesAssetManager.GetIcon] Could not find icon named " + std::string(iconKey));
-    return nullptr;
+    return _ui.GetIcon(iconKey, "[BundlesAssetManager.GetIcon]");
 }
 
 UIEditableDataManagerChestOpeningData* BundlesAssetManager::GetChestOpeningData(std::string_view chestName) {
-    auto it = _chestOpeningData.find(rt::StringHash(chestName));
-    if (it != _chestOpeningData.end()) return &it->second;
-    rt::Log::Error("[ResourcesAssetManager.GetChestSkin] Could not find chest named " +
-                   std::string(chestName));
-    _notFoundChest = UIEditableDataManagerChestOpeningData{};
-    return &_notFoundChest;
+    return _ui.GetChestOpeningData(chestName);
 }
 
 CardVisualElement* BundlesAssetManager::GetCardVisualElement(ProjectVantor::CardModel::CardType cardType) {
-    UIEditableDataManager* ui = _uiEditableDataManager.Get();
-    return ui ? At(ui->m_cardVisualElements, static_cast<int64_t>(cardType)) : nullptr;
+    return _ui.GetCardVisualElement(static_cast<int32_t>(cardType));
 }
 
 rt::Sprite* BundlesAssetManager::GetGameModeIcon(GameMode gameMode) {
-    UIEditableDataManager* ui = _uiEditableDataManager.Get();
-    SpriteRef* sprite = ui ? At(ui->m_gameModeMarker, static_cast<int64_t>(gameMode)) : nullptr;
-    return sprite ? dynamic_cast<rt::Sprite*>(sprite->Get()) : nullptr;
+    return _ui.GetGameModeIcon(gameMode);
 }
 
 rt::Sprite* BundlesAssetManager::GetGameModeIconWithColor(GameMode gameMode, int32_t score) {
-    UIEditableDataManager* ui = _uiEditableDataManager.Get();
-    auto* marker = ui ? At(ui->m_gameModeMarkerWithColor, static_cast<int64_t>(gameMode)) : nullptr;
-    if (!marker) return nullptr;
-    const SpriteRef& sprite = score < 0 ? marker->m_redSprite
-                              : score < GameConstants::THRESHOLD_GREEN_YELLOW_STAGE_ICON
-                                  ? marker->m_yellowSprite
-                                  : marker->m_greenSprite;
-    return dynamic_cast<rt::Sprite*>(sprite.Get());
+    return _ui.GetGameModeIconWithColor(gameMode, score);
 }
 
 rt::Sprite* BundlesAssetManager::GetQuestIcon(DailyDescriptionQuestCategory questCategory) {
-    UIEditableDataManager* ui = _uiEditableDataManager.Get();
-    return ui ? dynamic_cast<rt::Sprite*>(ui->DailyQuestIcon(static_cast<int32_t>(questCategory)).Get())
-              : nullptr;
+    return _ui.GetQuestIcon(questCategory);
 }
 
 BundlesAssetManager::CardRarity BundlesAssetManager::GetCardRarity(int32_t assetIdHashCode) const {

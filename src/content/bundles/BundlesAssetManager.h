@@ -27,6 +27,7 @@
 #include "TextAsset.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
+#include "content/assets/UIDataLookups.h"
 #include "content/bundles/ContextAssetBundles.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/GameVariables.h"
@@ -248,9 +249,7 @@ private:
         _chapter2StagesDifficultyTSVFile, _chapter3StagesDifficultyTSVFile, _notificationsTextTSVFile;
     rt::Ref<GameVariables> _gameVariables;
     rt::Ref<UIEditableDataManager> _uiEditableDataManager;
-    std::unordered_map<int32_t, UIEditableDataManagerChestOpeningData> _chestOpeningData;
-    std::unordered_map<int32_t, rt::Ref<rt::Object>> _iconMappingDict;
-    UIEditableDataManagerChestOpeningData _notFoundChest;
+    UIDataLookups _ui;  // icons, chests, gauges and markers of _uiEditableDataManager
     rt::Ref<StoreData> _storeData;
     std::string _loadedArtBundleName;
     rt::Ref<LevelArtSprites> _loadedLevelArt;
