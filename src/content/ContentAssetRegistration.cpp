@@ -10,6 +10,12 @@
 #include "content/assets/SkeletonManager.h"
 #include "content/localization/FontOverride.h"
 #include "content/localization/LocalizationManager.h"
+#include "content/localization/LocalizeAudioSource.h"
+#include "content/localization/LocalizeMeshTexture.h"
+#include "content/localization/LocalizeRawImage.h"
+#include "content/localization/LocalizeText.h"
+#include "content/localization/LocalizedAudioGroup.h"
+#include "content/localization/LocalizedTextureGroup.h"
 #include "content/sound/SoundsManager.h"
 
 namespace ProjectVantor {
@@ -26,6 +32,12 @@ void RegisterContentAssetTypes() {
                  &CardAndHeroList::StaticType(),
                  &LDData::StaticType(),
                  &AIConfig::StaticType(),
+                 &LocalizedTextureGroup::StaticType(),
+                 &LocalizedAudioGroup::StaticType(),
+                 &LocalizeText::StaticType(),
+                 &LocalizeRawImage::StaticType(),
+                 &LocalizeMeshTexture::StaticType(),
+                 &LocalizeAudioSource::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         // The configured asset serves the interface whenever nothing else is registered for it.
