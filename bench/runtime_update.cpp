@@ -9,6 +9,9 @@
 #include "GameObject.h"
 #include "MonoBehaviour.h"
 
+// The replaced operators pair malloc with free; GCC cannot see that through the replacement.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<long> g_allocations{0};

@@ -9,8 +9,7 @@
 #include "ScriptableObject.h"
 #include "Transform.h"
 #include "animation/AnimationTypes.h"
-#include "audio/AudioClip.h"
-#include "audio/AudioSource.h"
+#include "audio/AudioTypes.h"
 #include "bundles/AssetBundle.h"
 #include "skeleton/SkeletonTypes.h"
 #include "ui/UiTypes.h"
@@ -27,9 +26,8 @@ void RegisterRuntimeTypes() {
     TypeRegistry::Register(Behaviour::StaticType());
     TypeRegistry::Register(MonoBehaviour::StaticType());
     TypeRegistry::Register(TextAsset::StaticType());
-    TypeRegistry::Register(AudioClip::StaticType());
-    TypeRegistry::Register(AudioSource::StaticType());
     RegisterAnimationTypes();
+    RegisterAudioTypes();
     RegisterSkeletonTypes();
     RegisterUiTypes();
 

@@ -1,6 +1,8 @@
 #include "StackTrace.h"
 
 #include <cxxabi.h>
+#include <dwarf.h>
+#include <elfutils/libdw.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -83,6 +86,16 @@ std::string StripTemplateArguments(std::string_view part) {
     return std::string(part);
 }
 
+// A file named relative to where its unit was compiled, made absolute like the others.
+std::string SourcePath(Dwfl_Line* line, const char* file) {
+    if (!file || file[0] == '/') return file ? std::string(file) : std::string();
+    Dwarf_Die* unit = dwfl_linecu(line);
+    Dwarf_Attribute attribute;
+    const char* directory = unit ? dwarf_formstring(dwarf_attr(unit, DW_AT_comp_dir, &attribute)) : nullptr;
+    if (!directory) return file;
+    return (std::filesystem::path(directory) / file).lexically_normal().string();
+}
+
 }  // namespace
 
 std::vector<StackFrame> StackTrace::Capture(int skip) {
@@ -103,7 +116,7 @@ std::vector<StackFrame> StackTrace::Capture(int skip) {
             if (Dwfl_Line* line = dwfl_module_getsrc(module, pc)) {
                 int lineNumber = 0;
                 if (const char* file = dwfl_lineinfo(line, nullptr, &lineNumber, nullptr, nullptr, nullptr)) {
-                    frame.file = file;
+                    frame.file = SourcePath(line, file);
                     frame.line = lineNumber;
                 }
             }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GameObject.h"
+
 namespace rt {
 namespace {
 
@@ -49,6 +51,7 @@ bool Animation::Play() {
 }
 
 bool Animation::Play(std::string_view clipName) {
+    if (AnimationClip* c = clip_.Get(); c && c->GetName() == clipName) return Start(c);
     for (auto& c : clips_)
         if (c.Get() && c->GetName() == clipName) return Start(c.Get());
     return false;
@@ -81,7 +84,10 @@ void Animation::Update(float deltaTime) {
 void Animation::UpdateAll(float scaledDelta) {
     std::vector<Ref<Animation>> snapshot(Registry().begin(), Registry().end());
     for (auto& ref : snapshot)
-        if (Animation* a = ref.Get()) a->Update(scaledDelta);
+        if (Animation* a = ref.Get(); a && a->IsEnabled()) {
+            GameObject* go = a->GetGameObject();
+            if (!go || go->IsActiveInHierarchy()) a->Update(scaledDelta);
+        }
 }
 
 }  // namespace rt

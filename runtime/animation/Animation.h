@@ -1,6 +1,8 @@
 // Animation: the simple clip player (no state machine): plays one clip at a time, by default its own clip.
 // A clip that does not loop stops playing once its length has passed; a looping one plays until stopped.
-// Clips are held weakly (they are assets). The frame loop steps every player with UpdateAll(scaledDelta).
+// Clips are held weakly (they are assets). It is a component: the frame loop steps every enabled player on
+// an active object (and every one made on its own) with UpdateAll(scaledDelta); a disabled or inactive one
+// holds its place.
 #pragma once
 
 #include <string>
@@ -8,12 +10,12 @@
 #include <vector>
 
 #include "AnimationClip.h"
-#include "Object.h"
+#include "Behaviour.h"
 
 namespace rt {
 
-class Animation : public Object {
-    RT_OBJECT(Animation, Object, "rt.Animation")
+class Animation : public Behaviour {
+    RT_OBJECT(Animation, Behaviour, "rt.Animation")
 public:
     Animation();
     Animation(const Animation&) = delete;
@@ -37,6 +39,13 @@ public:
 
     void Update(float deltaTime);
     static void UpdateAll(float scaledDelta);
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("m_Animation", clip_);
+        v("m_Animations", clips_);
+    }
 
 private:
     bool Start(AnimationClip* clip);

@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 
 #include "AnimatorController.h"
+#include "GameObject.h"
 #include "Log.h"
 #include "StringHash.h"
+#include "ui/MethodRegistry.h"
 
 namespace rt {
 namespace {
@@ -99,37 +101,49 @@ void Animator::Rebuild() {
 
 int Animator::Parameter(std::string_view name, int type) const {
     const auto* m = Machine();
-    if (!m || m != builtFor_) return -1;
+    if (!m) return -1;
     int p = m->FindParameter(name);
     if (p < 0 || static_cast<int>(m->parameters[p].type) != type) return -1;
     return p;
 }
 
+void Animator::Sync() {
+    if (Machine() != builtFor_) Rebuild();
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
+    Sync();
     if (int p = Parameter(name, static_cast<int>(Type::Bool)); p >= 0) parameters_[p].b = value;
 }
 bool Animator::GetBool(std::string_view name) const {
     int p = Parameter(name, static_cast<int>(Type::Bool));
-    return p >= 0 && parameters_[p].b;
+    if (p < 0) return false;
+    return Synced() ? parameters_[p].b : Machine()->parameters[p].defaultBool;
 }
 void Animator::SetFloat(std::string_view name, float value) {
+    Sync();
     if (int p = Parameter(name, static_cast<int>(Type::Float)); p >= 0) parameters_[p].f = value;
 }
 float Animator::GetFloat(std::string_view name) const {
     int p = Parameter(name, static_cast<int>(Type::Float));
-    return p >= 0 ? parameters_[p].f : 0;
+    if (p < 0) return 0;
+    return Synced() ? parameters_[p].f : Machine()->parameters[p].defaultFloat;
 }
 void Animator::SetInteger(std::string_view name, int value) {
+    Sync();
     if (int p = Parameter(name, static_cast<int>(Type::Int)); p >= 0) parameters_[p].i = value;
 }
 int Animator::GetInteger(std::string_view name) const {
     int p = Parameter(name, static_cast<int>(Type::Int));
-    return p >= 0 ? parameters_[p].i : 0;
+    if (p < 0) return 0;
+    return Synced() ? parameters_[p].i : Machine()->parameters[p].defaultInt;
 }
 void Animator::SetTrigger(std::string_view name) {
+    Sync();
     if (int p = Parameter(name, static_cast<int>(Type::Trigger)); p >= 0) parameters_[p].b = true;
 }
 void Animator::ResetTrigger(std::string_view name) {
+    Sync();
     if (int p = Parameter(name, static_cast<int>(Type::Trigger)); p >= 0) parameters_[p].b = false;
 }
 bool Animator::HasParameter(std::string_view name) const {
@@ -155,7 +169,7 @@ std::string Animator::GetLayerName(int layer) const {
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     const auto* m = Machine();
     if (!m) return;
-    if (m != builtFor_) Rebuild();
+    Sync();
     int first = layer < 0 ? 0 : layer, last = layer < 0 ? static_cast<int>(layers_.size()) - 1 : layer;
     for (int l = first; l <= last && l < static_cast<int>(layers_.size()); ++l) {
         int s = m->FindState(l, stateName);
@@ -165,7 +179,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
         layers_[l].pendingTime = normalizedTime;
         return;
     }
-    Log::Warning(fmt::format("Animator {}: no state \"{}\" to play", GetName(), stateName));
+    Log::Warning(fmt::format("Animator {}: no state \"{}\" to play", Label(), stateName));
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
@@ -181,7 +195,7 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
             }
         }
     }
-    Log::Warning(fmt::format("Animator {}: no state with hash {} to play", GetName(), stateNameHash));
+    Log::Warning(fmt::format("Animator {}: no state with hash {} to play", Label(), stateNameHash));
 }
 
 AnimationClip* Animator::ClipOf(int layer, int state) const {
@@ -226,19 +240,19 @@ AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    if (Machine() != builtFor_ || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+    if (!Synced() || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
     const auto& L = layers_[layer];
     return InfoOf(layer, L.current, L.time);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-    if (Machine() != builtFor_ || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+    if (!Synced() || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
     const auto& L = layers_[layer];
     return InfoOf(layer, L.next, L.nextTime);
 }
 
 bool Animator::IsInTransition(int layer) const {
-    if (Machine() != builtFor_ || layer < 0 || layer >= static_cast<int>(layers_.size())) return false;
+    if (!Synced() || layer < 0 || layer >= static_cast<int>(layers_.size())) return false;
     return layers_[layer].next >= 0;
 }
 
@@ -286,16 +300,41 @@ void Animator::FireEvents(int layer, int state, double from, double to, bool inc
         for (const auto& e : events) {
             double at = n * length + std::clamp(static_cast<double>(e.time), 0.0, length);
             if (!(at > from || (inclusive && at == from)) || at > to) continue;
-            auto it = receivers_.find(e.functionName);
-            if (it == receivers_.end() || it->second->Empty()) {
+            if (!Deliver(e))
                 Log::Warning(fmt::format("Animator {}: AnimationEvent '{}' on clip '{}' has no receiver",
-                                         GetName(), e.functionName, clipName));
-                continue;
-            }
-            Event<const AnimationEvent&>* target = it->second.get();
-            Guarded([&] { target->Invoke(e); });
+                                         Label(), e.functionName, clipName));
         }
     }
+}
+
+bool Animator::Deliver(const AnimationEvent& e) {
+    bool delivered = false;
+    if (auto it = receivers_.find(e.functionName); it != receivers_.end() && !it->second->Empty()) {
+        Event<const AnimationEvent&>* target = it->second.get();
+        Guarded([&] { target->Invoke(e); });
+        delivered = true;
+    }
+    GameObject* go = GetGameObject();
+    if (!go) return delivered;
+    // A method may add or remove components: walk a snapshot.
+    std::vector<Ref<Component>> components;
+    for (size_t i = 0; i < go->GetComponentCount(); ++i) components.emplace_back(go->GetComponentAt(i));
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || c == this) continue;
+        const std::string& f = e.functionName;
+        try {
+            if (MethodRegistry::Invoke(c, f) || MethodRegistry::Invoke(c, f, e) ||
+                MethodRegistry::Invoke(c, f, e.stringParameter) ||
+                MethodRegistry::Invoke(c, f, e.floatParameter) ||
+                MethodRegistry::Invoke(c, f, e.intParameter))
+                delivered = true;
+        } catch (const std::exception& ex) {
+            delivered = true;  // the method was found; it failed
+            Log::Exception(ex);
+        }
+    }
+    return delivered;
 }
 
 void Animator::Advance(int layer, int state, double& time, bool& fresh, double delta) {
@@ -463,15 +502,19 @@ void Animator::UpdateLayer(int layer, double delta) {
     TryTransitions(layer, prevNorm, norm);
 }
 
+std::string Animator::Label() const {
+    if (GameObject* go = GetGameObject()) return go->GetName();
+    return GetName();
+}
+
 void Animator::Update(float deltaTime) {
-    if (!enabled_) return;
+    if (!IsEnabled()) return;
     if (pendingController_) {
         pendingController_ = false;
         SetRuntimeAnimatorController(nextController_.Get());
     }
-    const auto* m = Machine();
-    if (!m) return;
-    if (m != builtFor_) Rebuild();
+    Sync();
+    if (!Machine()) return;
     double delta = (deltaTime > 0 ? deltaTime : 0) * static_cast<double>(speed_);
     ++updating_;
     for (size_t l = 0; l < layers_.size() && !pendingController_; ++l)
@@ -485,9 +528,13 @@ void Animator::Update(float deltaTime) {
 
 void Animator::UpdateAll(float scaledDelta, float unscaledDelta) {
     std::vector<Ref<Animator>> snapshot(Registry().begin(), Registry().end());
-    for (auto& ref : snapshot)
-        if (Animator* a = ref.Get())
-            a->Update(a->updateMode_ == UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+    for (auto& ref : snapshot) {
+        Animator* a = ref.Get();
+        if (!a) continue;
+        GameObject* go = a->GetGameObject();
+        if (go && !go->IsActiveInHierarchy()) continue;
+        a->Update(a->updateMode_ == UpdateMode::UnscaledTime ? unscaledDelta : scaledDelta);
+    }
 }
 
 }  // namespace rt

@@ -11,12 +11,17 @@
 //   5. when no transition runs, the any-state transitions and then the current state's are tested in order;
 //      the first that holds starts (its triggers are consumed): OnStateEnter of the destination, and for a
 //      transition without duration OnStateExit of the source right after.
-// Clip events call the receivers registered under their function name (AddEventReceiver); an event without
-// receiver logs a warning. Parameters the controller lacks are ignored by the setters and read as 0 / false.
-// Taking another controller starts over: default parameter values, default states, fresh behaviours.
+// Clip events call, by their function name, the receivers registered with AddEventReceiver and the methods
+// that the components on the animator's object registered under that name (MethodRegistry) taking nothing,
+// the event itself, its string, its float or its int parameter (the first of these a component has); an
+// event that reaches nobody logs a warning. Parameters the controller lacks are ignored by the setters and
+// read as 0 / false. Taking another controller starts over: default parameter values, default states, fresh
+// behaviours.
 //
-// The frame loop steps every animator with UpdateAll(scaledDelta, unscaledDelta) after the components'
-// updates; an animator on UpdateMode::UnscaledTime takes the unscaled delta. Main thread only.
+// It is a component: the frame loop steps every enabled animator on an active object (and every one made
+// on its own, outside any object) with UpdateAll(scaledDelta, unscaledDelta) after the components'
+// updates; an animator on UpdateMode::UnscaledTime takes the unscaled delta. A disabled animator keeps its
+// state. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +34,8 @@
 #include <vector>
 
 #include "AnimationClip.h"
+#include "Behaviour.h"
 #include "Event.h"
-#include "Object.h"
 #include "RuntimeAnimatorController.h"
 #include "StateMachineBehaviour.h"
 
@@ -55,8 +60,8 @@ struct AnimatorStateInfo {
     bool IsTag(std::string_view tag) const;
 };
 
-class Animator : public Object {
-    RT_OBJECT(Animator, Object, "rt.Animator")
+class Animator : public Behaviour {
+    RT_OBJECT(Animator, Behaviour, "rt.Animator")
 public:
     enum class UpdateMode : int32_t { Normal = 0, UnscaledTime = 1 };
 
@@ -71,9 +76,6 @@ public:
     void SetRuntimeAnimatorController(RuntimeAnimatorController* controller);
     bool HasController() const { return Machine() != nullptr; }
 
-    bool IsEnabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
-    bool IsActiveAndEnabled() const { return enabled_; }
     float GetSpeed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed > 0 ? speed : 0; }
     UpdateMode GetUpdateMode() const { return updateMode_; }
@@ -119,8 +121,16 @@ public:
     using EventReceiver = std::function<void(const AnimationEvent&)>;
     [[nodiscard]] Subscription AddEventReceiver(const std::string& functionName, EventReceiver receiver);
 
+    // Does nothing while disabled.
     void Update(float deltaTime);
     static void UpdateAll(float scaledDelta, float unscaledDelta);
+
+    template <class V>
+    void Reflect(V& v) {
+        Behaviour::Reflect(v);
+        v("m_Controller", controller_);
+        v("m_UpdateMode", updateMode_);
+    }
 
 private:
     struct ParameterValue {
@@ -145,7 +155,12 @@ private:
     };
 
     const AnimatorController* Machine() const;
+    // The state built for the controller in use (rebuilt after the controller was swapped or read).
+    bool Synced() const { return Machine() && Machine() == builtFor_; }
+    void Sync();
     void Rebuild();
+    std::string Label() const;
+    bool Deliver(const AnimationEvent& event);
     int Parameter(std::string_view name, int type) const;
     AnimationClip* ClipOf(int layer, int state) const;
     double LengthOf(int layer, int state) const;
@@ -168,7 +183,6 @@ private:
     std::vector<ParameterValue> parameters_;
     std::vector<LayerState> layers_;
     std::map<std::string, std::unique_ptr<Event<const AnimationEvent&>>, std::less<>> receivers_;
-    bool enabled_ = true;
     float speed_ = 1;
     UpdateMode updateMode_ = UpdateMode::Normal;
     int updating_ = 0;

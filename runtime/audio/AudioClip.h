@@ -1,24 +1,30 @@
-// AudioClip: a sound the engine's audio sources play. Headless no samples are kept: a clip is its name and
-// its length. Loaded by resource path as a data asset {"$type": "rt.AudioClip", "m_Length": seconds}.
+// AudioClip: a sound asset. Headless nothing is decoded or heard: a clip is its name and its length, which
+// is what audio sources need to know when they stop playing.
+// JSON: {"$type": "rt.AudioClip", "length": 1.5}
 #pragma once
 
-#include "Object.h"
+#include <string>
+
+#include "ScriptableObject.h"
 
 namespace rt {
 
-class AudioClip : public Object {
-    RT_OBJECT(AudioClip, Object, "rt.AudioClip")
+class AudioClip : public ScriptableObject {
+    RT_OBJECT(AudioClip, ScriptableObject, "rt.AudioClip")
 public:
-    float GetLength() const { return length_; }
-    void SetLength(float seconds) { length_ = seconds < 0 ? 0 : seconds; }
+    AudioClip() = default;
+    AudioClip(std::string name, float length);
+
+    // Seconds; 0 for a clip with no valid length.
+    float GetLength() const;
 
     template <class V>
     void Reflect(V& v) {
-        v("m_Length", length_);
+        v("length", length_);
     }
 
 private:
-    float length_ = 0;  // seconds
+    float length_ = 0;
 };
 
 }  // namespace rt

@@ -183,6 +183,17 @@ bool AudioEngine::AddDefaultListener(const Object* gameObject) {
     return call.accepted = true;
 }
 
+bool AudioEngine::RemoveDefaultListener(const Object* gameObject) {
+    auto& call = Record(AudioCallKind::RemoveListener, gameObject ? gameObject->GetName() : "", gameObject);
+    if (!state().initialized || !gameObject) return false;
+    if (!state().listeners.erase(gameObject->GetInstanceID())) return false;
+    return call.accepted = true;
+}
+
+bool AudioEngine::IsDefaultListener(const Object* gameObject) {
+    return gameObject && state().listeners.count(gameObject->GetInstanceID()) > 0;
+}
+
 void AudioEngine::StopAll() {
     Record(AudioCallKind::StopAll, "").accepted = state().initialized;
 }

@@ -29,6 +29,7 @@ enum class AudioCallKind : int32_t {
     UnregisterObject,
     AddListener,
     StopAll,
+    RemoveListener,
 };
 
 struct AudioCall {
@@ -68,6 +69,8 @@ public:
     static bool RegisterGameObject(const Object* gameObject);
     static bool UnregisterGameObject(const Object* gameObject);
     static bool AddDefaultListener(const Object* gameObject);
+    static bool RemoveDefaultListener(const Object* gameObject);
+    static bool IsDefaultListener(const Object* gameObject);
     static void StopAll();
 
     static const std::vector<AudioCall>& GetCalls();

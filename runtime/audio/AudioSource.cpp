@@ -1,30 +1,92 @@
-#include "audio/AudioSource.h"
+#include "AudioSource.h"
 
-#include "Time.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "GameObject.h"
+#include "Log.h"
 
 namespace rt {
+namespace {
+
+std::vector<AudioSource*>& Registry() {
+    static auto* all = new std::vector<AudioSource*>();
+    return *all;
+}
+
+}  // namespace
+
+AudioSource::AudioSource() {
+    Registry().push_back(this);
+}
+
+AudioSource::AudioSource(const AudioSource& other)
+    : MonoBehaviour(other),
+      clip_(other.clip_),
+      loop_(other.loop_),
+      playOnAwake_(other.playOnAwake_),
+      volume_(other.volume_) {
+    Registry().push_back(this);
+}
+
+AudioSource::~AudioSource() {
+    std::erase(Registry(), this);
+}
 
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip_.Get() == clip) return;
-    clip_ = clip;
-    playing_ = false;
+    Stop();
+    clip_.Reset(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : volume_;
 }
 
 void AudioSource::Play() {
-    if (!clip_ || !IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled()) {
+        GameObject* go = GetGameObject();
+        Log::Warning(
+            fmt::format("AudioSource {}: cannot play a disabled audio source", go ? go->GetName() : ""));
+        return;
+    }
+    if (!clip_) return;
     playing_ = true;
-    played_ = 0;
+    time_ = 0;
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    time_ = 0;
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake_) Play();
+    if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::Update() {
+void AudioSource::Advance(float unscaledDelta) {
     if (!playing_) return;
     AudioClip* clip = clip_.Get();
-    played_ += Time::GetDeltaTime();
-    if (!clip || played_ >= clip->GetLength()) playing_ = false;
+    if (!clip) {
+        Stop();
+        return;
+    }
+    time_ += unscaledDelta > 0 ? unscaledDelta : 0;
+    const double length = clip->GetLength();
+    if (time_ < length) return;
+    if (loop_ && length > 0)
+        time_ = std::fmod(time_, length);
+    else
+        Stop();
+}
+
+void AudioSource::UpdateAll(float unscaledDelta) {
+    std::vector<Ref<AudioSource>> snapshot(Registry().begin(), Registry().end());
+    for (auto& ref : snapshot)
+        if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) s->Advance(unscaledDelta);
 }
 
 }  // namespace rt

@@ -4,8 +4,13 @@
 
 namespace rt {
 
+Animator* SkeletonAnimator::GetAnimator() const {
+    if (Animator* a = animator_.Get()) return a;
+    return GetComponent<Animator>();
+}
+
 void SkeletonAnimator::Pose(float delta) {
-    Animator* animator = animator_.Get();
+    Animator* animator = GetAnimator();
     Skeleton* skeleton = GetSkeleton();
     if (!animator || !skeleton) return;
     for (int layer = 0; layer < animator->GetLayerCount(); ++layer) {

@@ -55,7 +55,7 @@ void SkeletonInstance::Initialize(bool overwrite) {
         Log::Warning(fmt::format("Skeleton {}: no skin \"{}\"", data->name, initialSkinName));
     skeleton_->SetSlotsToSetupPose();
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
-    Update(0);
+    UpdateSkeleton(0);
 }
 
 void SkeletonInstance::ClearState() {
@@ -76,7 +76,7 @@ void SkeletonInstance::Pose(float delta) {
     state_->Apply(*skeleton_);
 }
 
-void SkeletonInstance::Update(float delta) {
+void SkeletonInstance::UpdateSkeleton(float delta) {
     if (!IsValid()) {
         if (skeleton_) Clear();  // the data went away under us
         return;
@@ -90,7 +90,8 @@ void SkeletonInstance::UpdateAll(float scaledDelta, float unscaledDelta) {
     auto& r = registry();
     ++r.updating;
     for (size_t i = 0; i < r.all.size(); ++i)
-        if (SkeletonInstance* s = r.all[i]) s->Update(s->useUnscaledTime ? unscaledDelta : scaledDelta);
+        if (SkeletonInstance* s = r.all[i]; s && s->ShouldUpdate())
+            s->UpdateSkeleton(s->useUnscaledTime ? unscaledDelta : scaledDelta);
     if (--r.updating == 0) std::erase(r.all, nullptr);
 }
 

@@ -1,12 +1,13 @@
 // SkeletonInstance: a skeleton and its animation state built from a data asset, as every skeleton
 // component holds them (the world-space SkeletonAnimation, the UI SkeletonGraphic, the animator-driven
-// SkeletonAnimator). Components derive from it beside their engine base class.
+// SkeletonAnimator). Components derive from it beside their engine base class, list its fields with
+// ReflectInstance and initialise it when they wake.
 //
 // Initialize builds the skeleton (initial skin, setup pose) and an empty animation state, then starts
-// `startingAnimation` on track 0 when set. Update(delta) advances the state, applies it and updates the
-// world transforms. The frame loop steps every instance with UpdateAll(scaledDelta, unscaledDelta).
-// Skeleton and state pointers stay valid until the next Initialize(true) or Clear, or until the data
-// asset drops its data (then GetSkeleton() returns null).
+// `startingAnimation` on track 0 when set. UpdateSkeleton(delta) advances the state, applies it and updates
+// the world transforms. The frame loop steps every instance that ShouldUpdate (components: enabled on an
+// active object) with UpdateAll(scaledDelta, unscaledDelta). Skeleton and state pointers stay valid until the
+// next Initialize(true) or Clear, or until the data asset drops its data (then GetSkeleton() returns null).
 #pragma once
 
 #include <cstdint>
@@ -49,36 +50,31 @@ public:
     Skeleton* GetSkeleton() const { return IsValid() ? skeleton_.get() : nullptr; }
     AnimationState* GetAnimationState() const { return IsValid() ? state_.get() : nullptr; }
 
-    void Update(float delta);
+    void UpdateSkeleton(float delta);
     static void UpdateAll(float scaledDelta, float unscaledDelta);
 
 protected:
     // Poses the skeleton for this update; by default from the animation state.
     virtual void Pose(float delta);
+    // Whether UpdateAll steps this instance.
+    virtual bool ShouldUpdate() const { return true; }
+
+    template <class V>
+    void ReflectInstance(V& v) {
+        v("skeletonDataAsset", asset_);
+        v("initialSkinName", initialSkinName);
+        v("startingAnimation", startingAnimation);
+        v("startingLoop", startingLoop);
+        v("timeScale", timeScale);
+        v("freeze", freeze);
+        v("unscaledTime", useUnscaledTime);
+    }
 
 private:
     Ref<SkeletonDataAsset> asset_;
     uint64_t generation_ = 0;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
-};
-
-// The world-space skeleton component.
-class SkeletonAnimation : public Object, public SkeletonInstance {
-    RT_OBJECT(SkeletonAnimation, Object, "rt.SkeletonAnimation")
-public:
-    SkeletonAnimation() = default;
-    SkeletonAnimation(const SkeletonAnimation&) = delete;
-};
-
-// The skeleton drawn by the UI toolkit: a SkeletonInstance with a tint.
-class SkeletonGraphic : public Object, public SkeletonInstance {
-    RT_OBJECT(SkeletonGraphic, Object, "rt.SkeletonGraphic")
-public:
-    SkeletonGraphic() = default;
-    SkeletonGraphic(const SkeletonGraphic&) = delete;
-    Color color = Color::White();
-    bool raycastTarget = true;
 };
 
 }  // namespace rt

@@ -1,8 +1,9 @@
 #include "SkeletonTypes.h"
 
+#include "SkeletonAnimation.h"
 #include "SkeletonAnimator.h"
 #include "SkeletonDataAsset.h"
-#include "SkeletonInstance.h"
+#include "SkeletonGraphic.h"
 
 namespace rt {
 

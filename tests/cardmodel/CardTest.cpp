@@ -7,24 +7,12 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/CanvasUpdater.h"
 #include "cardmodel/graph/NodeTypes.h"
+#include "cardmodel/nodes/ObjectNodes.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
 
 // Stand-ins for catalogue kinds that Card reads by class name and field name.
-class SpawnObjectNode : public Node {
-    CARDMODEL_NODE_KIND(SpawnObjectNode, Node, "Tests.SpawnObjectNode")
-public:
-    ValueConnectionKnob* m_startInputKnob = nullptr;
-    rt::Ref<ObjectConfig> m_objectDescription;
-    template <class V>
-    void Reflect(V& v) {
-        Node::Reflect(v);
-        v("m_startInputKnob", m_startInputKnob, In("Flow", "Start").Multi());
-        v("m_objectDescription", m_objectDescription);
-    }
-};
-
 class CustomValueNode : public Node {
     CARDMODEL_NODE_KIND(CustomValueNode, Node, "Tests.CustomValueNode")
 public:

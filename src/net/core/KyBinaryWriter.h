@@ -69,9 +69,9 @@ public:
 private:
     template <class U>
     void WriteRaw(U value) {
-        uint8_t bytes[sizeof(U)];
-        std::memcpy(bytes, &value, sizeof(U));
-        buffer_.insert(buffer_.end(), bytes, bytes + sizeof(U));
+        const size_t at = buffer_.size();
+        buffer_.resize(at + sizeof(U));
+        std::memcpy(buffer_.data() + at, &value, sizeof(U));
     }
 
     std::vector<uint8_t> buffer_;

@@ -75,7 +75,7 @@ protected:
                       l + R"("},
                       {"m_key": {"_key": "FLAG"}, "m_texture": "Textures/Other_)" +
                       l + R"("}]})");
-            Write("Audio/Hello_" + l + ".json", R"({"$type": "rt.AudioClip", "m_Length": 1.5})");
+            Write("Audio/Hello_" + l + ".json", R"({"$type": "rt.AudioClip", "length": 1.5})");
             Write("Localization/" + l + "/Voices.json",
                   R"({"$type": "LocalizedAudioGroup", "_localizedAudioClips": [
                       {"m_key": {"_key": "HELLO"}, "m_audioClip": "Audio/Hello_)" +
@@ -230,6 +230,7 @@ TEST_F(LocalizedComponentsTest, AudioSourceGetsItsClipWithoutPlaying) {
     rt::GameObject* go = nullptr;
     auto* localize = Inactive<LocalizeAudioSource>("Voice", go);
     auto* source = go->AddComponent<rt::AudioSource>();
+    source->SetPlayOnAwake(false);
     localize->m_audioGroup = "Voices";
     localize->m_key = LocalizationKey("HELLO");
     go->SetActive(true);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
+#include "GameObject.h"
 #include "LogCapture.h"
+#include "MonoBehaviour.h"
 #include "Paths.h"
 #include "Reflection.h"
 #include "Resources.h"
@@ -14,6 +17,7 @@
 #include "animation/Animator.h"
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
+#include "ui/MethodRegistry.h"
 
 namespace {
 
@@ -243,6 +247,56 @@ TEST_F(AnimatorTest, ClipEventsCallReceiversByName) {
     animator->Update(1);
     EXPECT_EQ(feet.size(), 4u);
     EXPECT_TRUE(log.Has("Animator : AnimationEvent 'OnLeftFootEvent' on clip 'Idle' has no receiver"));
+}
+
+// Offers methods that clip events call by name.
+class Feet : public rt::MonoBehaviour {
+    RT_OBJECT(Feet, rt::MonoBehaviour, "Tests.Feet")
+public:
+    std::vector<std::string> heard;
+    void OnIdleStart() { heard.push_back("start"); }
+    void OnLeftFootEvent(int step) { heard.push_back("foot " + std::to_string(step)); }
+};
+
+TEST_F(AnimatorTest, OnAnObjectClipEventsCallItsComponentsAndOnlyEnabledActiveAnimatorsPlay) {
+    rt::TypeRegistry::Register(Feet::StaticType());
+    rt::MethodRegistry::Register("OnIdleStart", &Feet::OnIdleStart);
+    rt::MethodRegistry::Register("OnLeftFootEvent", &Feet::OnLeftFootEvent);
+    rt::Application app;
+    rt::GameObject* go = rt::GameObject::Create("Hero");
+    auto* feet = go->AddComponent<Feet>();
+    auto* onObject = go->AddComponent<rt::Animator>();
+    onObject->SetRuntimeAnimatorController(controller);
+    EXPECT_EQ(feet->GetComponent<rt::Animator>(), onObject);
+
+    app.Step(0.25f);
+    app.Step(0.25f);  // passes 0.5
+    EXPECT_EQ(feet->heard, (std::vector<std::string>{"start", "foot 7"}));
+    onObject->SetEnabled(false);
+    app.Step(0.25f);
+    onObject->SetEnabled(true);
+    go->SetActive(false);
+    app.Step(0.25f);
+    go->SetActive(true);
+    EXPECT_FLOAT_EQ(onObject->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+    app.Step(0.25f);
+    app.Step(0.25f);  // the next loop starts at 1
+    EXPECT_EQ(feet->heard, (std::vector<std::string>{"start", "foot 7", "start"}));
+
+    // A copy keeps the controller and starts from the default state; without the component the events
+    // reach nobody.
+    rt::GameObject* copy = rt::Instantiate(go);
+    copy->SetName("Copy");
+    rt::DestroyImmediate(copy->GetComponent<Feet>());
+    auto* copied = copy->GetComponent<rt::Animator>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetRuntimeAnimatorController(), controller);
+    copied->SetBool("Selected", true);  // before its first update
+    app.Step(0.25f);
+    EXPECT_TRUE(copied->GetCurrentAnimatorStateInfo(0).IsName("Selected"));
+    EXPECT_TRUE(log.Has("Animator Copy: AnimationEvent 'OnIdleStart' on clip 'Idle' has no receiver"));
+    rt::DestroyImmediate(go);
+    rt::DestroyImmediate(copy);
 }
 
 TEST_F(AnimatorTest, SpeedDisabledAndUnscaledAnimators) {

@@ -7,6 +7,8 @@
 #include "Prefab.h"
 #include "Time.h"
 #include "UiFixture.h"
+#include "animation/Animator.h"
+#include "animation/AnimatorController.h"
 #include "input/Input.h"
 #include "ui/Button.h"
 #include "ui/Dropdown.h"
@@ -110,6 +112,43 @@ TEST_F(ControlsTest, SpriteSwapShowsTheStateSprite) {
     EXPECT_EQ(image->GetOverrideSprite(), sprites.disabledSprite.Get());
     button->SetEnabled(false);
     EXPECT_EQ(image->GetOverrideSprite(), idle);
+}
+
+TEST_F(ControlsTest, AnimationTransitionFiresTheStateTriggerOnTheAnimatorBeside) {
+    // One state per trigger, entered from any state.
+    auto json = rt::ParseJson(R"({
+      "parameters": [{"name": "Normal", "type": 3}, {"name": "Highlighted", "type": 3},
+                     {"name": "Pressed", "type": 3}, {"name": "Disabled", "type": 3}],
+      "layers": [{"name": "Base", "defaultState": "Normal",
+        "anyStateTransitions": [
+          {"destination": "Normal", "conditions": [{"mode": 0, "parameter": "Normal"}]},
+          {"destination": "Highlighted", "conditions": [{"mode": 0, "parameter": "Highlighted"}]},
+          {"destination": "Pressed", "conditions": [{"mode": 0, "parameter": "Pressed"}]},
+          {"destination": "Disabled", "conditions": [{"mode": 0, "parameter": "Disabled"}]}],
+        "states": [{"name": "Normal"}, {"name": "Highlighted"}, {"name": "Pressed"}, {"name": "Disabled"}]}]})");
+    auto* controller = rt::New<rt::AnimatorController>();
+    ASSERT_TRUE(rt::FromJson(*json, *controller).empty());
+    auto* button = MakeControl<rt::Button>("Button", {200, 200}, {100, 50});
+    auto* animator = button->GetGameObject()->AddComponent<rt::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    button->SetTransition(rt::Selectable::Transition::Animation);
+    EXPECT_EQ(button->GetAnimator(), animator);
+    auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0).name; };
+
+    Input::InjectMousePosition({200, 200});
+    Step();
+    EXPECT_EQ(state(), "Highlighted");
+    Input::InjectMouseButton(0, true);
+    Step();
+    EXPECT_EQ(state(), "Pressed");
+    Input::InjectMouseButton(0, false);
+    Input::InjectMousePosition({900, 900});
+    Step();
+    Step();
+    EXPECT_EQ(state(), "Highlighted");  // still selected
+    button->SetInteractable(false);
+    Step();
+    EXPECT_EQ(state(), "Disabled");
 }
 
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {

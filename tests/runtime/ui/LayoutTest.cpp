@@ -171,6 +171,48 @@ TEST_F(LayoutTest, GridPlacesCellsFromItsStartCornerAndAxis) {
     EXPECT_RECT(InParent(cells[1]), 115, 345, 100, 50);
 }
 
+// A grid of its own: the grid's passes, then cells stretched to share the whole width between the columns.
+class StretchedGrid : public rt::GridLayoutGroup {
+    RT_OBJECT(StretchedGrid, rt::GridLayoutGroup, "Tests.StretchedGrid")
+public:
+    void SetLayoutVertical() override {
+        GridLayoutGroup::SetLayoutVertical();
+        Cells cells = ComputeCells();
+        Vector2 cell = GetCellSize(), spacing = GetSpacing();
+        float width = (GetRectTransform()->GetRect().width - spacing.x * (cells.columns - 1)) / cells.columns;
+        float start = GetStartOffset(0, cells.usedColumns * cell.x + (cells.usedColumns - 1) * spacing.x);
+        const auto& children = GetRectChildren();
+        for (size_t i = 0; i < children.size(); ++i) {
+            int column = static_cast<int>(i) % cells.cellsPerMainAxis;
+            SetChildAlongAxis(children[i], 0, start + (width + spacing.x) * column, width, 1);
+        }
+    }
+};
+
+TEST_F(LayoutTest, ASubclassOfTheGridReusesItsPassesAndPlacesCellsItself) {
+    RectTransform* gridRect = MakeRect("Grid", nullptr, {330, 400});
+    auto* grid = gridRect->GetGameObject()->AddComponent<StretchedGrid>();
+    grid->SetCellSize({80, 50});
+    grid->SetSpacing({15, 10});
+    grid->SetConstraint(rt::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    RectTransform* cells[4];
+    for (int i = 0; i < 4; ++i) cells[i] = MakeRect("Cell" + std::to_string(i), gridRect, {10, 10});
+    Step();
+    EXPECT_RECT(InParent(cells[0]), 0, 350, 100, 50);
+    EXPECT_RECT(InParent(cells[1]), 115, 350, 100, 50);
+    EXPECT_RECT(InParent(cells[2]), 230, 350, 100, 50);
+    EXPECT_RECT(InParent(cells[3]), 0, 290, 100, 50);
+    // The sizes it reports are the grid's, from the configured cell size.
+    EXPECT_FLOAT_EQ(grid->GetPreferredWidth(), 3 * 80 + 2 * 15);
+    EXPECT_FLOAT_EQ(grid->GetPreferredHeight(), 2 * 50 + 10);
+
+    // Its own passes run on every change, like the grid's.
+    gridRect->SetSizeDelta({630, 400});
+    Step();
+    EXPECT_RECT(InParent(cells[2]), 430, 350, 200, 50);
+}
+
 TEST_F(LayoutTest, ContentSizeFitterFollowsTheGroupsPreferredSize) {
     RectTransform* list = MakeRect("List", nullptr, {10, 10});
     list->SetPivot({0.5f, 1});
