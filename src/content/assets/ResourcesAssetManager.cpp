@@ -22,12 +22,17 @@ using ProjectVantor::CardModel::Card;
 using ProjectVantor::CardModel::CardModelAssets;
 using ProjectVantor::CardModel::Hero;
 
-// The resource path of every card and hero document of the resources folder, by unique id; read once, the
-// first time an id is asked for.
+// The resource path of every card and hero document of the resources folder, by unique id; read the first
+// time an id is asked for, and again when the resources folder has changed.
 class UniqueIdIndex {
 public:
     static const std::string* Find(std::string_view uniqueId) {
-        static const std::map<std::string, std::string, std::less<>> index = Build();
+        static std::string indexedRoot;
+        static std::map<std::string, std::string, std::less<>> index;
+        if (const std::string root = rt::Paths::ResourcesRoot(); root != indexedRoot) {
+            index = Build();
+            indexedRoot = root;
+        }
         auto it = index.find(uniqueId);
         return it == index.end() ? nullptr : &it->second;
     }
