@@ -1,9 +1,13 @@
 // FastList and FastQueue against std::vector and std::deque for the same operations. Each pair runs the
-// same work on the same sizes, so the ratio of their times reads straight off one run.
+// same work on the same sizes; after the usual table the program prints, for every pair, the time of the
+// engine container over the time of the standard one (below 1: the engine container is faster).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/collections/FastList.h"
@@ -213,3 +217,54 @@ BENCHMARK(FastQueue_BurstFillDrain)->Arg(16)->Arg(1024);
 BENCHMARK(Deque_BurstFillDrain)->Arg(16)->Arg(1024);
 BENCHMARK(FastQueue_SteadyOneInOneOut)->Arg(1024);
 BENCHMARK(Deque_SteadyOneInOneOut)->Arg(1024);
+
+namespace {
+
+// The pairs compared, by benchmark name (with its argument).
+const std::pair<const char*, const char*> kPairs[] = {
+    {"FastList_AddFromEmpty/16", "Vector_PushBackFromEmpty/16"},
+    {"FastList_AddFromEmpty/1024", "Vector_PushBackFromEmpty/1024"},
+    {"FastList_ClearFastAndRefill/1024", "Vector_ClearAndRefill/1024"},
+    {"FastList_IndexedSum/1024", "Vector_IndexedSum/1024"},
+    {"FastList_RangeFor/1024", "Vector_RangeFor/1024"},
+    {"FastList_RemoveAtFastFront/1024", "Vector_SwapPopFront/1024"},
+    {"FastQueue_BurstFillDrain/16", "Deque_BurstFillDrain/16"},
+    {"FastQueue_BurstFillDrain/1024", "Deque_BurstFillDrain/1024"},
+    {"FastQueue_SteadyOneInOneOut/1024", "Deque_SteadyOneInOneOut/1024"},
+};
+
+// The console table, then one ratio line per pair whose two halves both ran.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                cpuTimes_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        bool header = false;
+        for (const auto& [fast, standard] : kPairs) {
+            auto f = cpuTimes_.find(fast), s = cpuTimes_.find(standard);
+            if (f == cpuTimes_.end() || s == cpuTimes_.end() || s->second <= 0) continue;
+            if (!header) out << "\nengine / standard (CPU time per iteration)\n", header = true;
+            out << "  " << fast << " / " << standard << " = " << f->second / s->second << "\n";
+        }
+    }
+
+private:
+    std::map<std::string, double> cpuTimes_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "Resources.h"
 #include "ScriptableObject.h"
+#include "cardmodel/AIConfig.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
 
@@ -85,7 +86,8 @@ std::unique_ptr<Hero> CardModelAssets::ReadHero(std::string_view text, std::stri
 }
 
 void CardModelAssets::RegisterResourceLoaders() {
-    for (const rt::TypeInfo* type : {&Card::StaticType(), &Hero::StaticType()}) {
+    for (const rt::TypeInfo* type :
+         {&Card::StaticType(), &Hero::StaticType(), &DataModel::AI::AIConfig::StaticType()}) {
         rt::Resources::RegisterLoader(
             *type, [type](std::string_view path, const rt::Json& document) -> rt::Object* {
                 std::unique_ptr<rt::Object> asset = Read(document, *type, NameOf(path), path);

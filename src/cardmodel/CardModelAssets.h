@@ -34,7 +34,7 @@ public:
     static std::unique_ptr<Hero> ReadHero(std::string_view text, std::string_view name,
                                           std::string_view source = {});
 
-    // Makes rt::Resources load Card and Hero assets through Read.
+    // Makes rt::Resources load Card, Hero and AIConfig assets through Read.
     static void RegisterResourceLoaders();
 };
 

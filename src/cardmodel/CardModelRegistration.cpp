@@ -1,6 +1,7 @@
 #include "cardmodel/CardModelRegistration.h"
 
 #include "TypeInfo.h"
+#include "cardmodel/AIConfig.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/Hero.h"
@@ -22,7 +23,8 @@ void RegisterCardModelTypes() {
     registered = true;
     NodeFramework::CheckInit(false);
     for (const rt::TypeInfo* type :
-         {&NodeCanvas::StaticType(), &Card::StaticType(), &Hero::StaticType(), &Node::StaticType(),
+         {&NodeCanvas::StaticType(), &Card::StaticType(), &Hero::StaticType(), &DataModel::AI::AIConfig::StaticType(),
+          &DataModel::AI::AICardPlayLocation::StaticType(), &Node::StaticType(),
           &ConnectionPort::StaticType(), &ConnectionKnob::StaticType(), &ValueConnectionKnob::StaticType()})
         rt::TypeRegistry::Register(*type);
     for (const NodeKind* kind : NodeTypes::All()) rt::TypeRegistry::Register(*kind->type);

@@ -8,35 +8,10 @@
 #include "cardmodel/graph/CanvasUpdater.h"
 #include "cardmodel/graph/NodeTypes.h"
 #include "cardmodel/nodes/ObjectNodes.h"
+#include "cardmodel/nodes/ProcessingNodes.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
-
-// Stand-ins for catalogue kinds that Card reads by class name and field name.
-class CustomValueNode : public Node {
-    CARDMODEL_NODE_KIND(CustomValueNode, Node, "Tests.CustomValueNode")
-public:
-    ValueField<ObjectConfigValue> m_objectConfig = MakeValue<ObjectConfigValue>();
-    template <class V>
-    void Reflect(V& v) {
-        Node::Reflect(v);
-        v("m_objectConfig", m_objectConfig);
-    }
-};
-
-class IndexValueChooserNode : public Node {
-    CARDMODEL_NODE_KIND(IndexValueChooserNode, Node, "Tests.IndexValueChooserNode")
-public:
-    enum class ValueType : int32_t { Area = 0, ObjectConfig = 5 };
-    ValueType m_valueType = ValueType::Area;
-    std::vector<ValueField<ObjectConfigValue>> m_customObjectConfigValues;
-    template <class V>
-    void Reflect(V& v) {
-        Node::Reflect(v);
-        v("m_valueType", m_valueType);
-        v("m_customObjectConfigValues", m_customObjectConfigValues);
-    }
-};
 
 class PlayAnywhere : public CardInteractionNode {
     CARDMODEL_NODE_KIND(PlayAnywhere, CardInteractionNode, "Tests.PlayAnywhere")

@@ -4,14 +4,20 @@
 
 #include "ExecutionOrder.h"
 #include "BootManager.h"
+#include "DestroyOnPlatform.h"
+#include "DisableOnPlatform.h"
 #include "EngineSchedulingRegistration.h"
 #include "EngineServiceRegistration.h"
+#include "Flags.h"
 #include "Global.h"
 #include "NullContextManager.h"
+#include "RepositionOnPlatform.h"
 #include "InitializeService.h"
 #include "ServicesManager.h"
+#include "SetUINavigationOnPlatform.h"
 #include "SingletonManager.h"
 #include "TypeInfo.h"
+#include "VersionNumber.h"
 
 namespace CobbalEngine::Core {
 
@@ -27,6 +33,11 @@ void RegisterEngineCoreTypes() {
         rt::TypeRegistry::Register(Global::StaticType());
         rt::TypeRegistry::Register(BootManager::StaticType());
         rt::TypeRegistry::Register(NullContextManager::StaticType());
+        for (const rt::TypeInfo* type :
+             {&DoOnPlatform::StaticType(), &DisableOnPlatform::StaticType(), &DestroyOnPlatform::StaticType(),
+              &RepositionOnPlatform::StaticType(), &SetUINavigationOnPlatform::StaticType(),
+              &VersionNumber::StaticType(), &Flags::StaticType()})
+            rt::TypeRegistry::Register(*type);
         // The managers run before the scene's own components each frame.
         rt::ExecutionOrder::Set<SingletonManager>(-200);
         rt::ExecutionOrder::Set<ServicesManager>(-100);

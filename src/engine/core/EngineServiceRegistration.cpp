@@ -8,10 +8,13 @@
 #include "NullInputManager.h"
 #include "NullLocalizationManager.h"
 #include "NullLogger.h"
+#include "NullNetworkingManager.h"
+#include "NullPlayerResourcesManager.h"
 #include "NullSkeletonManager.h"
 #include "NullSoundsManager.h"
 #include "NullStoreManager.h"
 #include "NullTutorialManager.h"
+#include "ObjectDestroyed.h"
 #include "TypeInfo.h"
 #include "engine/debugging/ColoredLogger.h"
 #include "engine/debugging/DefaultLogger.h"
@@ -34,7 +37,10 @@ void RegisterEngineServiceTypes() {
              &NullLogger::StaticType(),
              &NullStoreManager::StaticType(),
              &NullCheatCardManager::StaticType(),
+             &NullNetworkingManager::StaticType(),
+             &NullPlayerResourcesManager::StaticType(),
              &InnerScriptableObject::StaticType(),
+             &ObjectDestroyed::StaticType(),
              &FlagsConfig::StaticType(),
              &KeywordsConfig::StaticType(),
          })

@@ -16,6 +16,7 @@
 
 #include "Event.h"
 #include "IUpdatable.h"
+#include "RewardsManagerRewardStack.h"
 #include "ServiceTypes.h"
 
 namespace CobbalEngine::Core {

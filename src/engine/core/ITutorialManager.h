@@ -12,7 +12,7 @@ namespace CobbalEngine::Core {
 class ITutorialManager : public virtual IService {
     VANTOR_SERVICE_INTERFACE("CobbalEngine.Core.ITutorialManager")
 public:
-    using TutorialType = Ulm::UlmMessageEnums::TutorialType;
+    using TutorialType = Kyr::Ulm::UlmMessageEnums::TutorialType;
 
     virtual bool HasCompletedTutorialOfType(TutorialType type) = 0;
     virtual void CloseAllTutorialUI() = 0;

@@ -1,20 +1,22 @@
 #include "MonoBehaviourExtension.h"
 
 #include "Coroutine.h"
-#include "ServicesManager.h"
+#include "CoroutineManager.h"
 #include "Time.h"
 
 namespace {
 
-rt::Routine ActionOnTimeRoutine(std::function<void()> action, float time, std::function<void()> onComplete) {
-    // The first step waits for the next frame, as routines started from the pooled runner do.
-    co_yield nullptr;
+rt::Routine ActionOnTimeRoutine(std::function<void()> action, float time, std::function<void()> onComplete,
+                                bool waitForPhysicsUpdate) {
     const float start = rt::Time::GetTime();
-    if (action) action();
-    co_yield nullptr;
-    while (rt::Time::GetTime() <= start + time) {
+    for (;;) {
         if (action) action();
-        co_yield nullptr;
+        // The pooled runner treats the physics-step wait like nothing: next frame either way.
+        if (waitForPhysicsUpdate)
+            co_yield rt::WaitForFixedUpdate{};
+        else
+            co_yield nullptr;
+        if (rt::Time::GetTime() > start + time) break;
     }
     if (onComplete) onComplete();
 }
@@ -22,9 +24,7 @@ rt::Routine ActionOnTimeRoutine(std::function<void()> action, float time, std::f
 }  // namespace
 
 void MonoBehaviourExtension::ActionOnTime(rt::Component*, std::function<void()> action, float time,
-                                          std::function<void()> onCompleteAction, bool) {
-    // The service container is the persistent behaviour that every scene has.
-    auto* host = CobbalEngine::Core::ServicesManager::Instance();
-    if (!host) return;
-    host->StartCoroutine(ActionOnTimeRoutine(std::move(action), time, std::move(onCompleteAction)));
+                                          std::function<void()> onCompleteAction, bool waitForPhysicsUpdate) {
+    CobbalEngine::Core::CoroutineManager::StartCoroutine(
+        ActionOnTimeRoutine(std::move(action), time, std::move(onCompleteAction), waitForPhysicsUpdate));
 }

@@ -1,6 +1,6 @@
 // Helpers over behaviours: a per-frame action for a while, enabling components over a hierarchy or a
-// list, and searching the siblings of an object. The routines started here run on a persistent runner,
-// not on the component passed in, so they outlive it.
+// list, and searching the siblings of an object. The routines started here run on the pooled routine
+// runner (CoroutineManager), not on the component passed in, so they outlive it.
 #pragma once
 
 #include <functional>
@@ -16,15 +16,15 @@
 
 class MonoBehaviourExtension {
 public:
-    // From the next frame on, calls `action` once per frame for `time` seconds of game time, then
+    // From the runner's next pass on, calls `action` once per frame for `time` seconds of game time, then
     // `onCompleteAction` (if given) in the first frame past that time. `mono` is not used;
-    // waitForPhysicsUpdate steps the same way.
+    // waitForPhysicsUpdate steps the same way. Nothing runs when the runner is full (its error line says so).
     static void ActionOnTime(rt::Component* mono, std::function<void()> action, float time,
                              std::function<void()> onCompleteAction = nullptr,
                              bool waitForPhysicsUpdate = false);
 
     // Logs ">>> <object name> True|False" for every T on the object and its descendants, inactive ones
-    // included, and switches it when it is a behaviour.
+    // included, and switches it when it is a behaviour (renderers included).
     template <class T>
     static void EnableChildrenComponents(rt::Component* monoBehaviour, bool enable) {
         if (!monoBehaviour) return;

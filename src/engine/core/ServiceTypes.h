@@ -39,9 +39,10 @@ enum class CardType : int32_t;
 namespace ProjectVantor::Messages {
 class SimulationEvent;
 }
-namespace Ulm::UlmMessageEnums {
+namespace Kyr::Ulm::UlmMessageEnums {
 enum class TutorialType : int32_t;
-}
+enum class GiveRewardsType : int32_t;
+}  // namespace Kyr::Ulm::UlmMessageEnums
 
 // Game data and content.
 class ObjectConfig;

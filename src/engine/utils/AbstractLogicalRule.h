@@ -2,18 +2,18 @@
 // which is passed unchanged to the children (no node kind reads it).
 #pragma once
 
-#include "ScriptableObject.h"
+#include "engine/core/InnerScriptableObject.h"
 
 namespace CobbalEngine::Rules {
 
-class AbstractLogicalRule : public rt::ScriptableObject {
-    RT_OBJECT(AbstractLogicalRule, rt::ScriptableObject, "CobbalEngine.Rules.AbstractLogicalRule")
+class AbstractLogicalRule : public InnerScriptableObject {
+    RT_OBJECT(AbstractLogicalRule, InnerScriptableObject, "CobbalEngine.Rules.AbstractLogicalRule")
 public:
     virtual bool Evaluate(rt::Object* objectToEvaluate) const { return false; }
 
     template <class V>
     void Reflect(V& v) {
-        rt::ScriptableObject::Reflect(v);
+        InnerScriptableObject::Reflect(v);
     }
 };
 

@@ -2,18 +2,18 @@
 // being evaluated, which is passed unchanged to the children (no node kind reads it).
 #pragma once
 
-#include "ScriptableObject.h"
+#include "engine/core/InnerScriptableObject.h"
 
 namespace CobbalEngine::Rules {
 
-class AbstractMathematicalRule : public rt::ScriptableObject {
-    RT_OBJECT(AbstractMathematicalRule, rt::ScriptableObject, "CobbalEngine.Rules.AbstractMathematicalRule")
+class AbstractMathematicalRule : public InnerScriptableObject {
+    RT_OBJECT(AbstractMathematicalRule, InnerScriptableObject, "CobbalEngine.Rules.AbstractMathematicalRule")
 public:
     virtual float Get(rt::Object* objectToEvaluate) const { return 0; }
 
     template <class V>
     void Reflect(V& v) {
-        rt::ScriptableObject::Reflect(v);
+        InnerScriptableObject::Reflect(v);
     }
 };
 

@@ -1,8 +1,8 @@
 // ListExtensions: helpers over std::vector used as the system's list. Index and emptiness errors are
 // programming errors and throw std::out_of_range before the list changes. Nothing is logged.
 //
-// The random helpers take `draw(min, max)`, an integer draw from min inclusive to max exclusive (the
-// engine generator's integer range), so the order of draws is fixed and tests can script them.
+// The random helpers take `draw(min, max)`, an integer draw from min inclusive to max exclusive, so the
+// order of draws is fixed and tests can script them; without one they draw from the engine generator.
 #pragma once
 
 #include <concepts>
@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/utils/Random.h"
 
 namespace CobbalEngine {
 
@@ -51,6 +53,10 @@ struct ListExtensions {
             std::swap(list[static_cast<size_t>(j)], list[static_cast<size_t>(i - 1)]);
         }
         return list;
+    }
+    template <class T>
+    static std::vector<T>& Shuffle(std::vector<T>& list) {
+        return Shuffle(list, &Random::Draw);
     }
 
     // Clears the target, appends all of origin in order; returns the target (unchanged when it is origin).
@@ -162,6 +168,14 @@ struct ListExtensions {
             }
         }
         return pick;
+    }
+    template <class T>
+    static T& GetRandom(std::vector<T>& list) {
+        return GetRandom(list, &Random::Draw);
+    }
+    template <class T>
+    static T PopRandom(std::vector<T>& list) {
+        return PopRandom(list, &Random::Draw);
     }
 
     // Whether the list holds at least one of the items (false for no items).

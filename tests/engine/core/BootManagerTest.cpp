@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "GameObject.h"
+#include "LogCapture.h"
 #include "Paths.h"
 #include "ResourceFolder.h"
 #include "Resources.h"
@@ -13,7 +14,10 @@
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/NullContextManager.h"
+#include "engine/core/ScriptableService.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
+#include "input/Input.h"
 #include "services/analytics/LoadingTimesTools.h"
 
 namespace CobbalEngine::Core {
@@ -24,11 +28,31 @@ class RecordingContextManager : public NullContextManager {
 public:
     std::vector<std::string> requests;
     void RequestContextChange(std::string_view c) override { requests.push_back(std::string(c)); }
-    void RequestContextChangeWithAdditiveScenes(std::string_view c, const std::vector<std::string>& scenes) override {
+    void RequestContextChangeWithAdditiveScenes(std::string_view c,
+                                                const std::vector<std::string>& scenes) override {
         std::string r(c);
         for (auto& s : scenes) r += "+" + s;
         requests.push_back(r);
     }
+};
+
+// Boot-listed services: one whose set-up throws, one whose resource is missing, one that works.
+class IBootProbe : public virtual IService {
+    VANTOR_SERVICE_INTERFACE("Tests.IBootProbe")
+};
+class FailingBootService : public ScriptableService<FailingBootService, IBootProbe> {
+    RT_OBJECT(FailingBootService, BaseScriptableService, "Tests.FailingBootService")
+public:
+    void OnInitialize() override { throw std::runtime_error("cannot start"); }
+};
+class AbsentBootService : public ScriptableService<AbsentBootService, IBootProbe> {
+    RT_OBJECT(AbsentBootService, BaseScriptableService, "Tests.AbsentBootService")
+};
+class IWorkingProbe : public virtual IService {
+    VANTOR_SERVICE_INTERFACE("Tests.IWorkingProbe")
+};
+class WorkingBootService : public ScriptableService<WorkingBootService, IWorkingProbe> {
+    RT_OBJECT(WorkingBootService, BaseScriptableService, "Tests.WorkingBootService")
 };
 
 namespace {
@@ -86,6 +110,35 @@ TEST_F(BootManagerTest, RequestsTheStartingContextFromARealContextManager) {
     second->m_additiveScenes = {"HudA", "HudB"};
     app_->Step(0.02f);
     EXPECT_EQ(contexts->requests, (std::vector<std::string>{"Contexts/Game+HudA+HudB"}));
+}
+
+TEST_F(BootManagerTest, AFailingOrMissingServiceDoesNotStopTheRestOfTheBoot) {
+    static bool once = [] {
+        for (const rt::TypeInfo* t : {&FailingBootService::StaticType(), &AbsentBootService::StaticType(),
+                                      &WorkingBootService::StaticType()})
+            rt::TypeRegistry::Register(*t);
+        FailingBootService::RegisterCreate();
+        AbsentBootService::RegisterLoad();  // "Services/AbsentBootService" does not exist
+        WorkingBootService::RegisterCreate();
+        return true;
+    }();
+    (void)once;
+    auto* contexts = rt::CreateInstance<RecordingContextManager>();
+    ServicesManager::Instance()->RegisterService<IContextManager>(contexts);
+    ASSERT_TRUE(rt::Input::GetMultiTouchEnabled());
+    auto* boot = MakeBoot();
+    boot->m_startingContext = "Contexts/MainMenu";
+    boot->m_servicesToInitialize = {{"Tests.FailingBootService"},
+                                    {"Tests.AbsentBootService"},
+                                    {"No.Such.Service"},
+                                    {"Tests.WorkingBootService"}};
+    rt::LogCapture log;
+    app_->Step(0.02f);
+    EXPECT_TRUE(log.HasFragment("cannot start"));
+    EXPECT_TRUE(log.HasFragment("Services/AbsentBootService"));
+    EXPECT_NE(dynamic_cast<WorkingBootService*>(ServicesManager::Get<IWorkingProbe>()), nullptr);
+    EXPECT_EQ(contexts->requests, (std::vector<std::string>{"Contexts/MainMenu"}));
+    EXPECT_FALSE(rt::Input::GetMultiTouchEnabled());
 }
 
 TEST_F(BootManagerTest, WithoutAContextManagerItLoadsTheStartingSceneAndItsAdditiveScenes) {

@@ -8,12 +8,19 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
+#include "Time.h"
+#include "animation/Animation.h"
+#include "engine/core/AnimationExtension.h"
 #include "engine/core/ComponentExtension.h"
+#include "engine/core/CoroutineManager.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ExtensionGameObject.h"
 #include "engine/core/InnerScriptableObject.h"
 #include "engine/core/MonoBehaviourExtension.h"
+#include "engine/core/ObjectDestroyed.h"
 #include "engine/core/ScriptableObjectExtensions.h"
+#include "engine/core/WaitForAnimationExtensions.h"
+#include "rendering/SpriteRenderer.h"
 
 namespace {
 
@@ -66,25 +73,152 @@ protected:
 TEST_F(SceneObjectHelpersTest, ActionOnTimeRunsEachFrameThenCompletes) {
     struct Case {
         float time;
+        bool physics;
         int actions;  // calls of the action before completion, with 0.1 s frames
     };
-    for (const Case& c : {Case{0.0f, 1}, Case{0.25f, 3}}) {
+    for (const Case& c : {Case{0.0f, false, 1}, Case{0.25f, false, 3}, Case{0.25f, true, 3}}) {
         int actions = 0;
         int completions = 0;
         auto* owner = rt::GameObject::Create("owner")->AddComponent<Gadget>();
         MonoBehaviourExtension::ActionOnTime(
-            owner, [&] { ++actions; }, c.time, [&] { ++completions; });
-        EXPECT_EQ(actions, 0);                         // the first step is the next frame
+            owner, [&] { ++actions; }, c.time, [&] { ++completions; }, c.physics);
+        EXPECT_EQ(actions, 0);  // the first step is the runner's next pass
+        EXPECT_EQ(CobbalEngine::Core::CoroutineManager::Instance()->Count(), 1);
         rt::DestroyImmediate(owner->GetGameObject());  // the routine outlives the component
         for (int frame = 0; frame < 10 && completions == 0; ++frame) {
             app_->Step(0.1f);
-            if (completions == 0) EXPECT_LE(actions, c.actions);
+            if (completions == 0) {
+                EXPECT_LE(actions, c.actions);
+            }
         }
         EXPECT_EQ(actions, c.actions) << c.time;
         EXPECT_EQ(completions, 1) << c.time;
         app_->Step(0.1f);
         EXPECT_EQ(actions, c.actions);
+        EXPECT_EQ(CobbalEngine::Core::CoroutineManager::Instance()->Count(), 0);
     }
+}
+
+// Starts a timed action from its first Update, before the pooled runner exists, then destroys itself.
+class TimedStarter : public rt::MonoBehaviour {
+    RT_OBJECT(TimedStarter, rt::MonoBehaviour, "Tests.TimedStarter")
+public:
+    std::vector<int>* frames = nullptr;
+    int* completedAt = nullptr;
+
+protected:
+    void Update() override {
+        auto* frames_ = frames;
+        auto* completedAt_ = completedAt;
+        MonoBehaviourExtension::ActionOnTime(
+            this, [frames_] { frames_->push_back(rt::Time::GetFrameCount()); }, 0.15f,
+            [completedAt_] { *completedAt_ = rt::Time::GetFrameCount(); });
+        rt::Destroy(GetGameObject());
+    }
+};
+
+TEST_F(SceneObjectHelpersTest, ATimedActionStartedInAFrameBeforeTheRunnerExistsStartsInTheNextPass) {
+    ASSERT_FALSE(CobbalEngine::Core::CoroutineManager::HasInstance());
+    std::vector<int> frames;
+    int completedAt = -1;
+    auto* starter = rt::GameObject::Create("starter")->AddComponent<TimedStarter>();
+    starter->frames = &frames;
+    starter->completedAt = &completedAt;
+    app_->Step(0.1f);
+    const int started = rt::Time::GetFrameCount();
+    EXPECT_TRUE(frames.empty());
+    for (int i = 0; i < 5; ++i) app_->Step(0.1f);
+    EXPECT_EQ(frames, (std::vector<int>{started + 1, started + 2}));
+    EXPECT_EQ(completedAt, started + 3);
+}
+
+TEST_F(SceneObjectHelpersTest, AnimationCompletionsWaitForThePlayerOnThePooledRunner) {
+    auto* clip = rt::New<rt::AnimationClip>("Open", 0.25f);
+    auto* player = rt::New<rt::Animation>();
+    player->SetClip(clip);
+    ASSERT_TRUE(player->Play());
+    int completedAt = -1;
+    AnimationExtension::OnComplete(player, [&] { completedAt = rt::Time::GetFrameCount(); });
+    int doneAt = -1;
+    WaitForAnimationExtensions::OnComplete(player, "Open", [&] { doneAt = rt::Time::GetFrameCount(); });
+    const int start = rt::Time::GetFrameCount();
+    for (int i = 0; i < 5; ++i) app_->Step(0.1f);
+    // The clip ends during the third frame's animation step; both waits see it in the next runner pass.
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_GT(completedAt, start + 2);
+    EXPECT_LE(completedAt, start + 4);
+    EXPECT_EQ(doneAt, completedAt);
+
+    // A clip that is not playing: done one frame later.
+    doneAt = -1;
+    WaitForAnimationExtensions::OnComplete(player, "Open", [&] { doneAt = rt::Time::GetFrameCount(); });
+    app_->Step(0.1f);
+    EXPECT_EQ(doneAt, -1);
+    app_->Step(0.1f);
+    EXPECT_EQ(doneAt, rt::Time::GetFrameCount());
+
+    // A player destroyed while (or before) it is waited for counts as finished.
+    ASSERT_TRUE(player->Play());
+    int gone = 0;
+    AnimationExtension::OnComplete(player, [&] { ++gone; });
+    WaitForAnimationExtensions::OnComplete(player, "Open", [&] { ++gone; });
+    rt::DestroyImmediate(player);
+    app_->Step(0.1f);
+    app_->Step(0.1f);
+    EXPECT_EQ(gone, 2);
+
+    rt::LogCapture log;
+    WaitForAnimationExtensions::OnComplete(nullptr, "Open", nullptr);
+    EXPECT_TRUE(log.Has("[WaitForAnimationExtensions] OnComplete needs a callback."));
+    EXPECT_EQ(CobbalEngine::Core::CoroutineManager::Instance()->Count(), 0);
+}
+
+TEST_F(SceneObjectHelpersTest, ADestroyedObjectBlinksRedFadingOutThenGoes) {
+    auto* root = rt::GameObject::Create("defeated");
+    auto* body = Child(root, "body")->AddComponent<rt::SpriteRenderer>();
+    auto* fade = root->AddComponent<ObjectDestroyed>();
+    EXPECT_FLOAT_EQ(fade->_timeToFade, 1.5f);
+    rt::Ref<rt::GameObject> alive(root);
+    const float dt = 0.005f;
+    app_->Step(dt);  // starts: red, then straight into the first blink
+    EXPECT_EQ(body->GetColor(), rt::Color::Clear());
+
+    float lastAlpha = 2;
+    int reds = 0;
+    float elapsed = dt;
+    while (alive && elapsed < 3) {
+        app_->Step(dt);
+        elapsed += dt;
+        if (!alive) break;
+        const rt::Color c = body->GetColor();
+        if (c == rt::Color::Clear()) continue;
+        EXPECT_EQ(c.r, 1.0f);
+        EXPECT_EQ(c.g, 0.0f);
+        if (c.a != lastAlpha) {
+            EXPECT_LT(c.a, lastAlpha);  // each blink fades further
+            ++reds;
+        }
+        lastAlpha = c.a;
+    }
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(reds, ObjectDestroyed::kBlinkCount);
+    // 30 * (0.025 + 1.5 / 30) = 2.25 s, and each of the 60 waits ends on the first frame past its time.
+    EXPECT_GE(elapsed, 2.25f - dt);
+    EXPECT_LE(elapsed, 2.25f + 60 * dt + dt);
+}
+
+TEST_F(SceneObjectHelpersTest, WithoutASpriteTheObjectStillGoesInTime) {
+    auto* root = rt::GameObject::Create("plain");
+    root->AddComponent<ObjectDestroyed>()->_timeToFade = 0.3f;
+    rt::Ref<rt::GameObject> alive(root);
+    int frames = 0;
+    while (alive && frames < 400) {
+        app_->Step(0.01f);
+        ++frames;
+    }
+    EXPECT_FALSE(alive);
+    EXPECT_GE(frames, 105 - 1);  // 30 * (0.025 + 0.3 / 30) = 1.05 s
+    EXPECT_LE(frames, 105 + 60 + 1);
 }
 
 TEST_F(SceneObjectHelpersTest, EnablingComponentsReachesInactiveDescendants) {
@@ -103,6 +237,12 @@ TEST_F(SceneObjectHelpersTest, EnablingComponentsReachesInactiveDescendants) {
     MonoBehaviourExtension::EnableMonoBehaviours<Gadget>(nullptr, {a, nullptr, b}, true);
     EXPECT_TRUE(a->IsEnabled());
     EXPECT_TRUE(b->IsEnabled());
+
+    // Renderers switch too.
+    auto* sprite = Child(hidden, "sprite")->AddComponent<rt::SpriteRenderer>();
+    MonoBehaviourExtension::EnableChildrenComponents<rt::SpriteRenderer>(a, false);
+    EXPECT_FALSE(sprite->IsEnabled());
+    EXPECT_EQ(log.Count(">>> sprite False"), 1);
 }
 
 TEST_F(SceneObjectHelpersTest, SiblingSearches) {

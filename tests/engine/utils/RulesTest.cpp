@@ -171,6 +171,7 @@ TEST(RulesTest, AnAssetReadsItsTreeFromJsonAndCopiesItWhole) {
     EXPECT_EQ(asset.m_comment, "three wins and at least two stars");
     ASSERT_NE(asset.m_rule, nullptr);
     EXPECT_EQ(asset.m_rule->GetName(), "And");
+    EXPECT_TRUE(asset.m_rule->GetType().IsA(InnerScriptableObject::StaticType()));  // a nested asset
     EXPECT_TRUE(asset.Evaluate(nullptr));
 
     std::unique_ptr<LogicalRule> copy(static_cast<LogicalRule*>(asset.CloneRaw()));

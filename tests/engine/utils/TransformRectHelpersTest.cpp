@@ -17,6 +17,7 @@
 #include "MonoBehaviour.h"
 #include "Paths.h"
 #include "Resources.h"
+#include "engine/utils/CustomRendererExtensions.h"
 #include "engine/utils/FlagsConfig.h"
 #include "engine/utils/LayerMaskExtension.h"
 #include "engine/utils/RectExtension.h"
@@ -25,6 +26,9 @@
 #include "engine/utils/TileTypeKeyword.h"
 #include "engine/utils/TransformExtension.h"
 #include "engine/utils/Zip.h"
+#include "rendering/Camera.h"
+#include "rendering/Screen.h"
+#include "rendering/SpriteRenderer.h"
 
 namespace {
 
@@ -161,6 +165,29 @@ TEST_F(HelpersTest, ScalesLayersAndVariants) {
     EXPECT_EQ(SpriteVariantsConstants::GetVariantName(SpriteVariantsConstants::Variant::FOUR_K), "4k");
     EXPECT_EQ(SpriteVariantsConstants::GetVariantName(SpriteVariantsConstants::Variant::SD), "sd");
     EXPECT_EQ(SpriteVariantsConstants::GetVariantName(static_cast<SpriteVariantsConstants::Variant>(7)), "");
+}
+
+TEST_F(HelpersTest, RenderersAreVisibleInsideOrAcrossTheCamerasView) {
+    rt::Screen::SetResolution(1920, 1080);
+    auto* eye = rt::GameObject::Create("Main Camera");
+    eye->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<rt::Camera>();
+    camera->SetOrthographicSize(1);
+    camera->SetAspect(1);
+    auto* renderer = rt::GameObject::Create("dot")->AddComponent<rt::SpriteRenderer>();
+    struct Case {
+        rt::Vector3 position;
+        bool visible;
+    };
+    // Without a sprite a renderer's box is the point at its position; the view spans -1..1 in x and y.
+    for (const Case& c : {Case{{0, 0, 0}, true}, Case{{0.99f, -0.99f, 5}, true}, Case{{1.2f, 0, 0}, false},
+                          Case{{0, 0, -20}, false}}) {
+        renderer->GetTransform()->SetPosition(c.position);
+        EXPECT_EQ(CustomRendererExtensions::IsVisibleFrom(renderer, camera), c.visible)
+            << c.position.x << " " << c.position.y << " " << c.position.z;
+    }
+    EXPECT_FALSE(CustomRendererExtensions::IsVisibleFrom(nullptr, camera));
+    EXPECT_FALSE(CustomRendererExtensions::IsVisibleFrom(renderer, nullptr));
 }
 
 TEST_F(HelpersTest, TileTypeKeywords) {

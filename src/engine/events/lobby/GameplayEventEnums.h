@@ -1,8 +1,11 @@
 // The enumerations that the lobby event records carry. CardType and CardRarity are the card model's kinds and
-// rarities, MSGameOverResult the protocol's match outcome; the records hold them with these values.
+// rarities, MSGameOverResult the protocol's match outcome: the records hold those very types.
 #pragma once
 
 #include <cstdint>
+
+#include "cardmodel/CardInfoNode.h"
+#include "net/shared/UlmMessageEnums.h"
 
 namespace ProjectVantor::MobileLobby::GameplayEvents {
 
@@ -40,19 +43,8 @@ enum class ResourcesType : int32_t {
 
 enum class QuestType : int32_t { ANY = 0, DailyQuest = 1, Achievement = 2, Mission = 3 };
 
-enum class CardType : int32_t {
-    Movement = 0,
-    Projectile = 1,
-    Trap = 2,
-    Vigilance = 3,
-    Summon = 5,
-    Any = 6,
-    Hero = 7,
-    Switch = 8,
-};
-
-enum class CardRarity : int32_t { Common = 0, Rare = 1, Epic = 2, Legendary = 3, Any = 4 };
-
-enum class MSGameOverResult : int32_t { Won = 0, Lost = 1, Draw = 2 };
+using CardType = ProjectVantor::CardModel::CardType;
+using CardRarity = ProjectVantor::CardModel::CardRarity;
+using MSGameOverResult = Kyr::Ulm::UlmMessageEnums::MSGameOverResult;
 
 }  // namespace ProjectVantor::MobileLobby::GameplayEvents
