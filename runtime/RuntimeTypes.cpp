@@ -1,16 +1,17 @@
 #include "RuntimeTypes.h"
 
 #include "GameObject.h"
-#include "animation/AnimationTypes.h"
-#include "audio/AudioTypes.h"
-#include "skeleton/SkeletonTypes.h"
 #include "MonoBehaviour.h"
 #include "ObjectTree.h"
 #include "Prefab.h"
-#include "Resources.h"
 #include "RectTransform.h"
+#include "Resources.h"
 #include "ScriptableObject.h"
 #include "Transform.h"
+#include "animation/AnimationTypes.h"
+#include "audio/AudioTypes.h"
+#include "bundles/AssetBundle.h"
+#include "skeleton/SkeletonTypes.h"
 #include "ui/UiTypes.h"
 
 namespace rt {
@@ -31,10 +32,20 @@ void RegisterRuntimeTypes() {
     RegisterUiTypes();
 
     // Scene and prefab documents name assets by resource path; Resources serves prefabs as templates.
-    ObjectTree::SetAssetResolver([](std::string_view path, const TypeInfo& type) { return Resources::Load(path, type); });
+    ObjectTree::SetAssetResolver(
+        [](std::string_view path, const TypeInfo& type) { return Resources::Load(path, type); });
     static const bool prefabLoader = [] {
-        Resources::RegisterLoader(GameObject::StaticType(),
-                                  [](std::string_view path, const Json&) -> Object* { return Prefab::Load(path); });
+        Resources::RegisterLoader(
+            GameObject::StaticType(),
+            [](std::string_view path, const Json&) -> Object* { return Prefab::Load(path); });
+        // In a bundle a template is an entry of its own; the bundle owns the template.
+        AssetBundle::RegisterLoader(GameObject::StaticType(),
+                                    [](std::string_view name, const Json& document) -> Object* {
+                                        GameObject* made = Prefab::FromJson(document, name);
+                                        if (made) made->SetName(std::string(name));
+                                        return made;
+                                    })
+            .Release();
         return true;
     }();
     (void)prefabLoader;

@@ -3,8 +3,19 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "content/assets/AIConfig.h"
+#include "content/assets/CardAndHeroList.h"
+#include "content/assets/LDData.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/assets/SkeletonManager.h"
 #include "content/localization/FontOverride.h"
 #include "content/localization/LocalizationManager.h"
+#include "content/localization/LocalizeAudioSource.h"
+#include "content/localization/LocalizeMeshTexture.h"
+#include "content/localization/LocalizeRawImage.h"
+#include "content/localization/LocalizeText.h"
+#include "content/localization/LocalizedAudioGroup.h"
+#include "content/localization/LocalizedTextureGroup.h"
 #include "content/sound/SoundsManager.h"
 
 namespace ProjectVantor {
@@ -16,11 +27,25 @@ void RegisterContentAssetTypes() {
                  &FontOverride::StaticType(),
                  &LocalizationManager::StaticType(),
                  &SoundsManager::StaticType(),
+                 &ResourcesAssetManager::StaticType(),
+                 &SkeletonManager::StaticType(),
+                 &CardAndHeroList::StaticType(),
+                 &LDData::StaticType(),
+                 &AIConfig::StaticType(),
+                 &LocalizedTextureGroup::StaticType(),
+                 &LocalizedAudioGroup::StaticType(),
+                 &LocalizeText::StaticType(),
+                 &LocalizeRawImage::StaticType(),
+                 &LocalizeMeshTexture::StaticType(),
+                 &LocalizeAudioSource::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         // The configured asset serves the interface whenever nothing else is registered for it.
         LocalizationManager::RegisterLoad(true);
         SoundsManager::RegisterLoad(true);
+        // Served only where a service configuration lists them.
+        ResourcesAssetManager::RegisterCreateMethod();
+        SkeletonManager::RegisterLoad();
     });
 }
 

@@ -12,13 +12,18 @@
 #include "bundles/AssetBundle.h"
 #include "content/tables/StringZipper.h"
 #include "engine/core/CoroutineManager.h"
+#include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/WaitForRealSeconds.h"
 #include "engine/tasks/AssetBundleDownloadTask.h"
 #include "engine/tasks/AssetBundleLoadTask.h"
 #include "engine/tasks/DownloadTask.h"
+#include "engine/tasks/NetworkReachability.h"
+#include "engine/tasks/RetryDelay.h"
 #include "engine/tasks/TasksManager.h"
+#include "platform/sdk/Orbit.h"
 
 namespace CobbalEngine::AssetBundles {
 
@@ -83,14 +88,76 @@ void AssetBundleManager::OnInitialize() {
     SetVariant("sd");
     if (m_androidBundleSource != BundleSource::DownloadStorage) return;
     if (m_useCDN) {
-        // The content root comes from title storage, which this client does not have yet.
-        rt::Log::Error(
-            "[AssetBundleManager] No title storage gives the content root; configure "
-            "m_webStorageBaseUrl with m_useCDN off");
-        _startupFailed = true;
+        if (!titleStorageConfigData) {
+            rt::Log::Error(
+                "[AssetBundleManager] No title-storage configuration gives the content root; configure "
+                "m_webStorageBaseUrl with m_useCDN off. Start-up stops");
+            _startupFailed = true;
+            return;
+        }
+        Core::CoroutineManager::StartCoroutine(MakeTitleStorageRequestCo(), this);
         return;
     }
     Core::CoroutineManager::StartCoroutine(OnInitializeAsync(), this);
+}
+
+void AssetBundleManager::OnDispose() {
+    _onCdnFileLoaded = rt::Subscription();
+    _onCdnFailure = rt::Subscription();
+    _contextChangeCompleted = rt::Subscription();
+}
+
+rt::Routine AssetBundleManager::MakeTitleStorageRequestCo() {
+    while (!Tasks::NetworkReachability::IsReachable()) co_yield nullptr;
+    while (!orbit::Orbit::IsInitialized()) co_yield nullptr;
+    TitleStorageConfig* config = titleStorageConfigData();
+    KyTitleStorage<CDNInfo>* storage = config ? config->CDNInfoStorage() : nullptr;
+    if (!storage) {
+        rt::Log::Error(
+            "[AssetBundleManager] The title-storage configuration has no content-delivery slot. Start-up "
+            "stops");
+        _startupFailed = true;
+        co_return;
+    }
+    // Replacing the tokens drops the previous subscriptions: a repeated run keeps one of each.
+    _onCdnFileLoaded = storage->OnFileLoaded.Subscribe(
+        [this](KyTitleStorage<CDNInfo>& s) { OnConnectionInfoFileLoaded(s); });
+    _onCdnFailure = storage->OnTitleStorageFailure.Subscribe(
+        [this](orbit::OrbitError error) { OnConnectionInfoTitleStorageFailure(error); });
+    if (config->TitleStorageUsage() == TitleStorageUsageType::BYPASS) {
+        rt::Log::Error("BYPASS has not been implemented yet for CDN TitleStorage.");
+        _startupFailed = true;
+        co_return;
+    }
+    storage->MakeRequest();
+}
+
+void AssetBundleManager::OnConnectionInfoFileLoaded(KyTitleStorage<CDNInfo>& storage) {
+    const std::string& root = storage.DeserializedObject.root_url;
+    // The root becomes the address of every download: only a web address is taken.
+    if (root.rfind("http://", 0) != 0 && root.rfind("https://", 0) != 0) {
+        rt::Log::Error(
+            "[AssetBundleManager] The content root from title storage is not an http(s) address: \"" + root +
+            "\". Start-up stops");
+        _startupFailed = true;
+        return;
+    }
+    m_webStorageBaseUrl = root;
+    // One start-up per process: a later answer of the same slot changes nothing.
+    _onCdnFileLoaded = rt::Subscription();
+    _onCdnFailure = rt::Subscription();
+    Core::CoroutineManager::StartCoroutine(OnInitializeAsync(), this);
+}
+
+void AssetBundleManager::OnConnectionInfoTitleStorageFailure(orbit::OrbitError error) {
+    rt::Log::Error("[AssetBundleManager] OnConnectionInfoTitleStorageFailure " +
+                   orbit::OrbitErrorName(error) + ". Retrying" + Tasks::RetryDelay::Describe());
+    Core::CoroutineManager::StartCoroutine(RetryTitleStorageRequestCo(), this);
+}
+
+rt::Routine AssetBundleManager::RetryTitleStorageRequestCo() {
+    co_yield Core::WaitForRealSeconds(Tasks::RetryDelay::Seconds());
+    Core::CoroutineManager::StartCoroutine(MakeTitleStorageRequestCo(), this);
 }
 
 std::string AssetBundleManager::ApplicationStoragePath() const {
@@ -570,6 +637,9 @@ void AssetBundleManager::UnloadCurrentContextWhenNewContextChangeCompleted() {
 
 void AssetBundleManager::UnloadPreviousContext() {
     // The level art of the game scene is the asset service's to release.
+    if (!m_gameSceneContextTag.empty() && _currentContextSaved == m_gameSceneContextTag) {
+        if (auto* assets = Core::ServicesManager::Get<Core::IAssetManager>()) assets->UnloadEnvironment();
+    }
     UnloadBundlesForContext(_currentContextSaved, std::string());
     _contextChangeCompleted = rt::Subscription();
 }

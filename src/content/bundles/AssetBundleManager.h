@@ -6,7 +6,11 @@
 // it), unloads them (keeping never-unloaded ones and dependencies still used by other loaded bundles), bends
 // names to the device's sprite variant, and follows the screen contexts' bundle lists.
 //
-// Faults end visibly: a bundle map that does not decode or breaks its invariants is an error line and
+// With m_useCDN the content root comes first from the content-delivery slot of title storage (the SDK must
+// be initialised); a failed request is logged and made again after RetryDelay, without limit.
+//
+// Faults end visibly: a bundle map that does not decode or breaks its invariants, a content root that is
+// not an http(s) address, and a title storage configured to be bypassed are error lines and
 // startupFailed(); a bundle that fails to load is an error line and its waiters get no callback. Main thread.
 #pragma once
 
@@ -26,6 +30,8 @@
 #include "Event.h"
 #include "engine/core/IAssetBundleManager.h"
 #include "engine/core/ScriptableService.h"
+#include "platform/sdk/OrbitError.h"
+#include "session/connections/TitleStorageConfig.h"
 
 namespace CobbalEngine::Tasks {
 class TasksManager;
@@ -58,6 +64,8 @@ public:
     // Where the player record's answers come from; by default the player-resources service.
     std::function<bool()> hasReceivedPlayerData;
     std::function<bool()> lastTutorialLevelBeforeMainMenuCompleted;
+    // The title-storage configuration (the SDK controller's); without one, m_useCDN cannot start.
+    std::function<TitleStorageConfig*()> titleStorageConfigData;
 
     static void RegisterCreateMethod();
 
@@ -93,8 +101,14 @@ public:
     std::string ApplicationStoragePath() const;
     const std::string& DownloadStorageUrl();
 
+    // Set by the boot screen while the pre-menu tutorial is played with content still missing: the bundles
+    // of each match then start the full download pass in the background.
+    static inline bool m_downloadAllBundlesInBackground = false;
     // Launches the full pass in the background when the boot screen asked for it.
+    void OnBundlesForGameLoaded() { OnBundlesForGameLoaded(m_downloadAllBundlesInBackground); }
     void OnBundlesForGameLoaded(bool downloadAllBundlesInBackground);
+    // Logs the error "Asset bundle <name> not found".
+    void LogErrorBundleNotFound(const std::string& bundleName) const;
 
     void LoadBundle(const BundleDefinition& definition, BundleLoadedCallback onComplete,
                     bool loadDependencies, int32_t myLoadingId,
@@ -115,6 +129,8 @@ public:
     const std::set<std::string>& neverUnloadedBundles() const { return _neverUnloadedBundles; }
 
     void OnInitialize() override;
+    // A replaced manager stops listening to title storage and to context changes at once.
+    void OnDispose() override;
 
     template <class V>
     void Reflect(V& v) {
@@ -128,6 +144,10 @@ public:
     }
 
 private:
+    rt::Routine MakeTitleStorageRequestCo();
+    void OnConnectionInfoFileLoaded(KyTitleStorage<CDNInfo>& storage);
+    void OnConnectionInfoTitleStorageFailure(orbit::OrbitError error);
+    rt::Routine RetryTitleStorageRequestCo();
     rt::Routine OnInitializeAsync();
     rt::Routine DownloadNecessaryAssetsCo(bool downloadTutorialOnly);
     bool CreateBundleMapAsset();
@@ -145,7 +165,6 @@ private:
     void UnloadBundlesForContext(const std::string& previousContext, const std::string& newContext);
     void UnloadPreviousContext();
     void AddNeverUnloadedBundles();
-    void LogErrorBundleNotFound(const std::string& bundleName) const;
     int32_t NewLoadingId() const;
     bool StillNeededByOtherLoaded(const std::string& bundleName, const std::string& except) const;
     Tasks::TasksManager& TasksFor(bool initialLoading) const;
@@ -176,6 +195,8 @@ private:
     std::string _currentContextSaved;
     std::vector<ContextAssetBundles> _contextAssetBundles;
     rt::Subscription _contextChangeCompleted;
+    rt::Subscription _onCdnFileLoaded;
+    rt::Subscription _onCdnFailure;
 };
 
 }  // namespace CobbalEngine::AssetBundles

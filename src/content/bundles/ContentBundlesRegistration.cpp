@@ -3,15 +3,39 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "bundles/AssetBundle.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/CardModelAssets.h"
+#include "cardmodel/Hero.h"
 #include "content/bundles/AssetBundleManager.h"
+#include "content/bundles/BundlesAssetManager.h"
+#include "lobby/resources/LobbyData.h"
+#include "view/level/LevelArtSprites.h"
 
 namespace CobbalEngine::AssetBundles {
 
 void RegisterContentBundleTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        rt::TypeRegistry::Register(AssetBundleManager::StaticType());
+        for (const rt::TypeInfo* type :
+             {&AssetBundleManager::StaticType(), &BundlesAssetManager::StaticType(), &LobbyData::StaticType(),
+              &LevelArtSprites::StaticType()})
+            rt::TypeRegistry::Register(*type);
         AssetBundleManager::RegisterCreateMethod();
+        BundlesAssetManager::RegisterCreateMethod();
+        LobbyData::RegisterResolveInstance();
+        // Cards and heroes in bundles read the way the card model reads them from the resources.
+        using ProjectVantor::CardModel::CardModelAssets;
+        for (const rt::TypeInfo* type :
+             {&ProjectVantor::CardModel::Card::StaticType(), &ProjectVantor::CardModel::Hero::StaticType()}) {
+            rt::AssetBundle::RegisterLoader(
+                *type,
+                [type](std::string_view name, const rt::Json& document) -> rt::Object* {
+                    std::unique_ptr<rt::Object> asset = CardModelAssets::Read(document, *type, name, name);
+                    return asset ? rt::ObjectTable::Adopt(std::move(asset)) : nullptr;
+                })
+                .Release();
+        }
     });
 }
 

@@ -9,6 +9,8 @@
 
 #include "ScriptableObject.h"
 #include "SystemLanguage.h"
+#include "ui/Font.h"
+#include "ui/RichTextFont.h"
 
 class FontOverride : public rt::ScriptableObject {
     RT_OBJECT(FontOverride, rt::ScriptableObject, "FontOverride")
@@ -33,6 +35,13 @@ public:
     // The pair of the language, null when the language uses the base fonts.
     const LanguageFontPair* FindPair(rt::SystemLanguage language) const;
 
+    // The UI font (rich-text font asset) of the language: its pair's, else the base one, loaded from the
+    // resources and cached for that language. Both kinds share the cached language, so once one kind has
+    // cached a language the other answers its own cache for it without loading. Null when the path is empty
+    // or names no font. A font no longer cached stays loaded: scene texts may still show it.
+    rt::Font* GetFontForLanguage(rt::SystemLanguage language);
+    rt::RichTextFont* GetTMPFontForLanguage(rt::SystemLanguage language);
+
     template <class V>
     void Reflect(V& v) {
         v("m_baseFont", m_baseFont);
@@ -44,4 +53,7 @@ public:
 
 private:
     std::map<rt::SystemLanguage, size_t> _fontOverridesDictionary;
+    rt::SystemLanguage _currentCachedLanguage = rt::SystemLanguage::Unknown;
+    rt::Ref<rt::Font> _currentCachedFont;
+    rt::Ref<rt::RichTextFont> currentCachedTMPFont;
 };

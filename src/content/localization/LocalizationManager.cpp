@@ -5,6 +5,8 @@
 #include "KeyValueStore.h"
 #include "Log.h"
 #include "Resources.h"
+#include "content/localization/LocalizedAudioGroup.h"
+#include "content/localization/LocalizedTextureGroup.h"
 #include "engine/core/CoroutineManager.h"
 
 namespace {
@@ -161,8 +163,12 @@ void LocalizationManager::PreLoadTextureGroup(std::string_view textureGroup,
                                               std::function<void()> onComplete) {
     PreLoadGroup(_currentTextureGroups, textureGroup, std::move(onComplete));
 }
-rt::Texture* LocalizationManager::GetLocalizedTexture(std::string_view, std::string_view) {
-    return nullptr;
+rt::Texture* LocalizationManager::GetLocalizedTexture(std::string_view textureGroup, std::string_view key) {
+    auto it = _currentTextureGroups.find(textureGroup);
+    auto* group = it == _currentTextureGroups.end()
+                      ? nullptr
+                      : dynamic_cast<LocalizedTextureGroup*>(it->second.asset.Get());
+    return group ? group->GetTexture(key) : nullptr;
 }
 void LocalizationManager::AcquireLocalizedTextureGroup(std::string_view textureGroup) {
     AcquireGroup(_currentTextureGroups, textureGroup);
@@ -173,8 +179,12 @@ void LocalizationManager::ReleaseLocalizedTextureGroup(std::string_view textureG
 void LocalizationManager::PreLoadAudioGroup(std::string_view audioGroup, std::function<void()> onComplete) {
     PreLoadGroup(_currentAudioGroups, audioGroup, std::move(onComplete));
 }
-rt::AudioClip* LocalizationManager::GetLocalizedAudioClip(std::string_view, std::string_view) {
-    return nullptr;
+rt::AudioClip* LocalizationManager::GetLocalizedAudioClip(std::string_view audioGroup, std::string_view key) {
+    auto it = _currentAudioGroups.find(audioGroup);
+    auto* group = it == _currentAudioGroups.end()
+                      ? nullptr
+                      : dynamic_cast<LocalizedAudioGroup*>(it->second.asset.Get());
+    return group ? group->GetAudioClip(key) : nullptr;
 }
 void LocalizationManager::AcquireLocalizedAudioGroup(std::string_view audioGroup) {
     AcquireGroup(_currentAudioGroups, audioGroup);

@@ -50,7 +50,8 @@ public:
     FontOverride* GetFontOverrideForTMPFont(int32_t baseFontHash) override;
 
     void PreLoadTextureGroup(std::string_view textureGroup, std::function<void()> onComplete) override;
-    // Texture and audio-clip assets are not part of this engine layer yet: a held group answers null.
+    // The held group's picture or clip of the key (its missing entry when the key is absent); null when the
+    // group is not held, or is held without an asset (its load failed).
     rt::Texture* GetLocalizedTexture(std::string_view textureGroup, std::string_view key) override;
     void AcquireLocalizedTextureGroup(std::string_view textureGroup) override;
     void ReleaseLocalizedTextureGroup(std::string_view textureGroup) override;
@@ -83,7 +84,7 @@ private:
     // A group held by name: its asset (null when the load failed) and its holders.
     struct HeldGroup {
         std::string path;
-        rt::Object* asset = nullptr;
+        rt::Ref<rt::Object> asset;
         int useCount = 0;
     };
     using GroupMap = std::map<std::string, HeldGroup, std::less<>>;

@@ -18,6 +18,8 @@
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/tasks/RetryDelay.h"
+#include "platform/sdk/Orbit.h"
+#include "session/connections/TitleStorageConfig.h"
 
 namespace CobbalEngine::AssetBundles {
 namespace {
@@ -364,6 +366,112 @@ TEST_F(AssetBundleManagerTest, FailedLoadFromTheApplicationFolderIsAnError) {
     EXPECT_FALSE(called);
     EXPECT_FALSE(m->IsLoaded("not_there"));
     EXPECT_TRUE(log.HasFragment("[AssetBundleManager] The bundle not_there failed to load: "));
+}
+
+// The content-delivery slot of title storage, answering each request from a script: failures first, then
+// the file.
+class ScriptedCdnStorage : public KyTitleStorage<CDNInfo> {
+public:
+    ScriptedCdnStorage() : KyTitleStorage(TitleStorageSlotType::CDN) {}
+    std::string FileType() const override { return "json"; }
+    void MakeRequest() override {
+        ++requests;
+        if (failures > 0) {
+            --failures;
+            OnTitleStorageFailure.Invoke(orbit::OrbitError::TitleStorageNotFound);
+            return;
+        }
+        DeserializedObject = {7, rootUrl};
+        LoadFile();
+    }
+    int failures = 0;
+    int requests = 0;
+    std::string rootUrl;
+};
+
+class TitleStorageStartTest : public AssetBundleManagerTest {
+protected:
+    void TearDown() override {
+        orbit::Orbit::SetInitialized(false);
+        AssetBundleManagerTest::TearDown();
+    }
+    AssetBundleManager* StartWithTitleStorage(
+        TitleStorageUsageType usage = TitleStorageUsageType::EXCLUSIVE) {
+        config_.SetTitleStorageUsage(usage);
+        config_.SetCDNInfoStorage(storage_);
+        auto* m = rt::CreateInstance<AssetBundleManager>();
+        m->m_webStorageBaseUrl = "http://127.0.0.1:1/configured/";
+        m->titleStorageConfigData = [this] { return &config_; };
+        m->hasReceivedPlayerData = [] { return true; };
+        m->lastTutorialLevelBeforeMainMenuCompleted = [] { return true; };
+        Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(m);
+        return m;
+    }
+    std::shared_ptr<ScriptedCdnStorage> storage_ = std::make_shared<ScriptedCdnStorage>();
+    TitleStorageConfig config_;
+};
+
+TEST_F(TitleStorageStartTest, WaitsForTheSdkRetriesFailuresThenStartsFromTheRoot) {
+    SampleContent c = Sample();
+    c.Publish(server_);
+    StoreMap(c);
+    storage_->failures = 2;
+    storage_->rootUrl = server_.Root();
+    rt::LogCapture log;
+    AssetBundleManager* m = StartWithTitleStorage();
+    Frames(20);
+    EXPECT_EQ(storage_->requests, 0);  // the SDK is not up yet
+    orbit::Orbit::SetInitialized(true);
+    ASSERT_TRUE(Until([&] { return m->isDownloadingSkipped(); }));
+    EXPECT_EQ(storage_->requests, 3);
+    EXPECT_EQ(log.Count("[AssetBundleManager] OnConnectionInfoTitleStorageFailure TitleStorageNotFound. "
+                        "Retrying in 0.02 s"),
+              2);
+    EXPECT_EQ(m->DownloadStorageUrl(), server_.Root());
+    EXPECT_EQ(server_.Hits("BundleMapHashcode.txt"), 1);
+    // A later answer of the slot does not start a second start-up.
+    storage_->MakeRequest();
+    Frames(10);
+    EXPECT_EQ(server_.Hits("BundleMapHashcode.txt"), 1);
+}
+
+TEST_F(TitleStorageStartTest, TheRootIsUsedAsItIsWithoutAnAddedSeparator) {
+    std::string root = server_.Root();
+    storage_->rootUrl = root.substr(0, root.size() - 1);
+    orbit::Orbit::SetInitialized(true);
+    rt::LogCapture log;
+    StartWithTitleStorage();
+    ASSERT_TRUE(
+        Until([&] { return log.Has("[DownloadTask] " + storage_->rootUrl + "BundleMapHashcode.txt"); }));
+}
+
+TEST_F(TitleStorageStartTest, BypassAndAnAddressThatIsNotAWebRootStopTheStartUp) {
+    orbit::Orbit::SetInitialized(true);
+    {
+        rt::LogCapture log;
+        AssetBundleManager* m = StartWithTitleStorage(TitleStorageUsageType::BYPASS);
+        ASSERT_TRUE(Until([&] { return m->startupFailed(); }));
+        EXPECT_EQ(log.Count("BYPASS has not been implemented yet for CDN TitleStorage."), 1);
+        EXPECT_EQ(storage_->requests, 0);
+    }
+    {
+        storage_->rootUrl = "file:///etc/";
+        rt::LogCapture log;
+        AssetBundleManager* m = StartWithTitleStorage();
+        ASSERT_TRUE(Until([&] { return m->startupFailed(); }));
+        EXPECT_EQ(log.Count("[AssetBundleManager] The content root from title storage is not an http(s) "
+                            "address: \"file:///etc/\". Start-up stops"),
+                  1);
+        EXPECT_EQ(m->DownloadStorageUrl(), "http://127.0.0.1:1/configured/");
+    }
+    {
+        rt::LogCapture log;
+        auto* m = rt::CreateInstance<AssetBundleManager>();
+        Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(m);
+        EXPECT_TRUE(m->startupFailed());
+        EXPECT_TRUE(
+            log.HasFragment("[AssetBundleManager] No title-storage configuration gives the content root"));
+    }
 }
 
 }  // namespace

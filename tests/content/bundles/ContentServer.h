@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "bundles/BundleArchive.h"
 #include "bundles/BundleBuilder.h"
@@ -83,13 +85,18 @@ private:
     std::map<std::string, int> hits_;
 };
 
-// A bundle holding one asset.
-inline std::string PackAsset(const std::string& entryName, const std::string& bytes) {
+// A bundle holding the entries, in order.
+inline std::string PackEntries(const std::vector<std::pair<std::string, std::string>>& entries) {
     rt::BundleBuilder builder;
     std::string error, out;
-    EXPECT_TRUE(builder.Add(entryName, bytes, error)) << error;
+    for (const auto& [name, bytes] : entries) EXPECT_TRUE(builder.Add(name, bytes, error)) << error;
     EXPECT_TRUE(builder.Build(out, error)) << error;
     return out;
+}
+
+// A bundle holding one asset.
+inline std::string PackAsset(const std::string& entryName, const std::string& bytes) {
+    return PackEntries({{entryName, bytes}});
 }
 
 // Bundles and the map that describes them, published to a server.
@@ -98,6 +105,13 @@ struct SampleContent {
         std::string name, assetId, entry, bytes;
         std::vector<std::string> deps;
         int64_t sizeKB = 1;
+        std::vector<std::pair<std::string, std::string>> more;  // further entries beside the asset
+
+        std::string Packed() const {
+            std::vector<std::pair<std::string, std::string>> entries{{entry, bytes}};
+            entries.insert(entries.end(), more.begin(), more.end());
+            return PackEntries(entries);
+        }
     };
     std::vector<Bundle> bundles;
     nlohmann::json members = nlohmann::json::object();
@@ -106,12 +120,17 @@ struct SampleContent {
                        std::string entry = {}, std::string bytes = "content", int64_t sizeKB = 1) {
         if (entry.empty()) entry = assetId + ".txt";
         bundles.push_back({std::move(name), std::move(assetId), std::move(entry), std::move(bytes),
-                           std::move(deps), sizeKB});
+                           std::move(deps), sizeKB, {}});
+        return *this;
+    }
+    // Adds an entry beside the asset of the bundle added last.
+    SampleContent& With(std::string entry, std::string bytes) {
+        bundles.back().more.emplace_back(std::move(entry), std::move(bytes));
         return *this;
     }
     uint32_t Crc(const std::string& name) const {
         for (const Bundle& b : bundles)
-            if (b.name == name) return rt::BundleArchive::Crc32(PackAsset(b.entry, b.bytes));
+            if (b.name == name) return rt::BundleArchive::Crc32(b.Packed());
         return 0;
     }
     std::string MapJson() const {
@@ -127,7 +146,7 @@ struct SampleContent {
     std::string Compressed() const { return StringZipper::ZipString(MapJson()); }
     std::string Hash() const { return std::to_string(std::hash<std::string>{}(MapJson())); }
     void Publish(ContentServer& server) const {
-        for (const Bundle& b : bundles) server.Put(b.name, PackAsset(b.entry, b.bytes));
+        for (const Bundle& b : bundles) server.Put(b.name, b.Packed());
         server.Put("BundleMapCompressed.txt", Compressed());
         server.Put("BundleMapHashcode.txt", Hash());
     }

@@ -39,7 +39,10 @@ public:
     }
 };
 
-std::string SamplesFile() { return rt::Paths::AssetsRoot() + "/samples/bundles.json"; }
+// A small description of its own, so that the shipped samples can change freely.
+std::string SamplesFile() {
+    return "tests/tools/packer/sample_content/bundles.json";
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,44 @@
+// LocalizeAudioSource: gives an audio source the voice clip of a localization key, taken from a localized
+// audio group; it does not start playback. Holds the group from wake to destruction (through the localization
+// service's holder count) and follows every language change while it is enabled. Without its target it
+// disables itself when it wakes and holds nothing, so its destruction releases nothing.
+#pragma once
+
+#include <string>
+
+#include "Event.h"
+#include "MonoBehaviour.h"
+#include "SystemLanguage.h"
+#include "audio/AudioSource.h"
+#include "content/data/SeamTypes.h"
+
+class LocalizeAudioSource : public rt::MonoBehaviour {
+    RT_OBJECT(LocalizeAudioSource, rt::MonoBehaviour, "LocalizeAudioSource")
+public:
+    rt::Ref<rt::AudioSource> m_audioSource;
+    std::string m_audioGroup;
+    LocalizationKey m_key;
+
+    // The language is not used: the service holds the current one.
+    void Localize(rt::SystemLanguage language);
+    // True while the component holds its group.
+    bool HoldsGroup() const { return _holdsGroup; }
+
+    template <class V>
+    void Reflect(V& v) {
+        MonoBehaviour::Reflect(v);
+        v("m_audioSource", m_audioSource);
+        v("m_audioGroup", m_audioGroup);
+        v("m_key", m_key);
+    }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { _languageChanged = rt::Subscription(); }
+    void OnDestroy() override;
+
+private:
+    rt::Subscription _languageChanged;
+    bool _holdsGroup = false;
+};
