@@ -15,6 +15,7 @@ struct RewardsManagerRewardStack {
     RewardsManagerRewardStack() = default;
     RewardsManagerRewardStack(std::string rewardId, int32_t quantity)
         : m_rewardId(std::move(rewardId)), m_quantity(quantity) {}
+    bool operator==(const RewardsManagerRewardStack&) const = default;
 
     template <class V>
     void Reflect(V& v) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,8 @@ protected:
         ProjectVantor::CardModel::RegisterCardModelTypes();
         RegisterContentDataTypes();
         previous = rt::Paths::AssetsRoot();
-        root = fs::path(testing::TempDir()) / "content_asset_references";
+        // One folder per process: ctest runs the cases of this fixture side by side.
+        root = fs::path(testing::TempDir()) / ("content_asset_references_" + std::to_string(::getpid()));
         for (const char* folder : {"Cards", "Heroes", "UI", "Levels", "Configs", "Menus"})
             fs::create_directories(root / "resources" / folder);
         Write("Cards/Fireball.json",

@@ -1,9 +1,9 @@
 // Value types of neighbouring subsystems that content records hold. Joined: the protocol's object kind
-// (ProjectVantor::Messages::ObjectType) and the card model's node processing order (NodeUtils). Still
-// minimal stand-ins, holding exactly what the content records need: the level model's no-action area kind,
-// the offline lobby's reward stack and the collection screens' card look. The last two carry the global
-// names under which the service interfaces declare them (engine/core/ServiceTypes.h), so that the records
-// and the interfaces can meet in one file.
+// (ProjectVantor::Messages::ObjectType), the card model's node processing order (NodeUtils) and the reward
+// stack the player-resources interface returns (engine/core). Still minimal stand-ins, holding exactly what
+// the content records need: the level model's no-action area kind and the collection screens' card look,
+// which carries the global name under which the service interfaces declare it (engine/core/ServiceTypes.h),
+// so that the records and the interfaces can meet in one file.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include "Reflection.h"
 #include "cardmodel/NodeUtils.h"
 #include "content/data/seams/ForeignAssets.h"
+#include "engine/core/RewardsManagerRewardStack.h"
 #include "net/simulation/SimulationEnums.h"
 
 namespace ContentSeams {
@@ -25,18 +26,6 @@ using ObjectType = ProjectVantor::Messages::ObjectType;
 using NodeUtils = ProjectVantor::CardModel::NodeUtils;
 
 }  // namespace ContentSeams
-
-// One reward: a reward id and its quantity (RewardsManager.RewardStack).
-struct RewardsManagerRewardStack {
-    std::string m_rewardId;
-    int32_t m_quantity = 0;
-
-    RewardsManagerRewardStack() = default;
-    RewardsManagerRewardStack(std::string rewardId, int32_t quantity)
-        : m_rewardId(std::move(rewardId)), m_quantity(quantity) {}
-    bool operator==(const RewardsManagerRewardStack&) const = default;
-    RT_FIELDS(m_rewardId, m_quantity)
-};
 
 // The authored look of one card type.
 struct CardVisualElement {
