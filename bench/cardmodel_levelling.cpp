@@ -10,6 +10,7 @@
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
+#include "cardmodel/SeamTypes.h"
 
 using namespace ProjectVantor::CardModel;
 
@@ -26,6 +27,11 @@ void Setup() {
     static bool once = [] {
         rt::Log::SetConsole(false);
         RegisterCardModelTypes();
+        // The card spawns an object configuration that the content bundles supply; one stand-in serves.
+        static ObjectConfig spawned;
+        CardModelAssets::SetResolver([](std::string_view, const rt::TypeInfo& type) -> rt::Object* {
+            return spawned.IsA(type) ? &spawned : nullptr;
+        });
         return true;
     }();
     (void)once;

@@ -2,16 +2,21 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <regex>
+#include <set>
 
 #include "LogCapture.h"
 #include "Paths.h"
 #include "Resources.h"
 #include "StringHash.h"
 #include "cardmodel/CardExtension.h"
+#include "cardmodel/CardInteractionNode.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/Hero.h"
 #include "cardmodel/TaggedValuesSpreadsheet.h"
+#include "cardmodel/targeting/InteractionNodes.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
@@ -24,8 +29,20 @@ public:
     UpgradesData data{std::vector<PlayerLevelData>(3)};
 };
 
-// The shipped sample cards and heroes: every one loads cleanly through the resources, levels over its
-// whole range, and its per-level cost and delay reach its card info node.
+std::string Joined(const rt::LogCapture& log) {
+    std::string text;
+    for (const auto& line : log.Lines()) text += line.text + "\n";
+    return text;
+}
+
+bool IsUniqueIdText(const std::string& id) {
+    static const std::regex form("[0-9a-f]{32}");
+    return std::regex_match(id, form);
+}
+
+// The shipped sample cards and heroes: every one loads cleanly through the resources, levels and evaluates
+// over its whole range, and its per-level cost and delay reach its card info node. Object configurations
+// come with the content bundles; here every one a card names is a stand-in holding that id.
 class SampleAssets : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,6 +53,15 @@ protected:
                     (std::string(folder) == "Cards" ? cardPaths : heroPaths)
                         .push_back(std::string(folder) + "/" + entry.path().stem().string());
         CardModelAssets::SetResolver([this](std::string_view id, const rt::TypeInfo& type) -> rt::Object* {
+            if (&type == &ObjectConfig::StaticType()) {
+                auto& config = objectConfigs[std::string(id)];
+                if (!config) {
+                    config = std::make_unique<ObjectConfig>();
+                    config->_uniqueID = std::string(id);
+                    config->_uniqueIdHashCode = rt::StringHash(id);
+                }
+                return config.get();
+            }
             auto it = byId.find(std::string(id));
             return it != byId.end() && it->second->IsA(type) ? it->second : nullptr;
         });
@@ -43,15 +69,29 @@ protected:
     void TearDown() override {
         CardModelAssets::SetResolver(nullptr);
         rt::Resources::UnloadAll();
+        PlayerResources::Set(nullptr);
+    }
+
+    std::vector<Card*> LoadCards() {
+        std::vector<Card*> cards;
+        for (const std::string& path : cardPaths) {
+            Card* card = rt::Resources::Load<Card>(path);
+            EXPECT_NE(card, nullptr) << path;
+            if (!card) continue;
+            byId[card->GetUniqueID()] = card;
+            cards.push_back(card);
+        }
+        return cards;
     }
 
     std::vector<std::string> cardPaths;
     std::vector<std::string> heroPaths;
     std::map<std::string, rt::Object*> byId;
+    std::map<std::string, std::unique_ptr<ObjectConfig>> objectConfigs;
 };
 
-TEST_F(SampleAssets, CardsLoadAndLevelOverTheirWholeRange) {
-    ASSERT_GE(cardPaths.size(), 3u);
+TEST_F(SampleAssets, CardsLoadLevelAndEvaluateCleanlyOverTheirWholeRange) {
+    ASSERT_GE(cardPaths.size(), 12u);
     for (const std::string& path : cardPaths) {
         SCOPED_TRACE(path);
         rt::LogCapture log;
@@ -61,6 +101,10 @@ TEST_F(SampleAssets, CardsLoadAndLevelOverTheirWholeRange) {
         EXPECT_EQ(card->GetUniqueIdHashCode(), rt::StringHash(card->GetUniqueID()));
         ASSERT_NE(card->CardInfo(), nullptr);
         ASSERT_NE(card->TaggedValues(), nullptr);
+        int interactions = 0;
+        for (const auto& node : card->nodes)
+            interactions += dynamic_cast<CardInteractionNode*>(node.get()) != nullptr;
+        EXPECT_EQ(interactions, 1);
         ASSERT_GE(card->MaxLevel(), 1);
         for (int32_t level = 1; level <= card->MaxLevel(); ++level) {
             CardExtension::UpdateToLevel(card, level, false);
@@ -77,8 +121,12 @@ TEST_F(SampleAssets, CardsLoadAndLevelOverTheirWholeRange) {
                     EXPECT_EQ(card->CardInfo()->CardDelay(), delay) << level;
                 }
             }
+            // The whole graph, not only what depends on the per-level values: a spawn without an object
+            // configuration or nodes that wait on each other are reported here.
+            card->TraverseAll();
+            EXPECT_EQ(card->CurrentLevel(), level);
         }
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
         byId[card->GetUniqueID()] = card;
     }
 
@@ -91,30 +139,57 @@ TEST_F(SampleAssets, CardsLoadAndLevelOverTheirWholeRange) {
     EXPECT_EQ(fireball->NameKey(), "Fireball");  // the asset's name
 }
 
-TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
-    for (const std::string& path : cardPaths) {
-        Card* card = rt::Resources::Load<Card>(path);
-        ASSERT_NE(card, nullptr);
-        byId[card->GetUniqueID()] = card;
+TEST_F(SampleAssets, TogetherTheCardsUseEveryInteractionKindUnderDistinctIds) {
+    std::set<std::string> kinds;
+    std::set<std::string> ids;
+    std::set<int32_t> hashes;
+    auto expectDistinct = [&](const std::string& what, const std::string& id) {
+        EXPECT_TRUE(IsUniqueIdText(id)) << what << ": " << id;
+        EXPECT_TRUE(ids.insert(id).second) << what << " repeats the unique id " << id;
+        EXPECT_TRUE(hashes.insert(rt::StringHash(id)).second) << what << " repeats the id hash of " << id;
+    };
+    for (Card* card : LoadCards()) {
+        expectDistinct(card->GetAssetPath(), card->GetUniqueID());
+        for (const auto& node : card->nodes)
+            if (node) kinds.insert(node->m_GetID());
+        for (const ObjectConfig* config : card->GetObjectConfigs())
+            EXPECT_TRUE(IsUniqueIdText(config->GetUniqueID()))
+                << card->GetAssetPath() << " spawns " << config->GetUniqueID();
     }
+    for (const std::string& path : heroPaths) {
+        Hero* hero = rt::Resources::Load<Hero>(path);
+        ASSERT_NE(hero, nullptr) << path;
+        expectDistinct(path, hero->GetUniqueID());
+    }
+    for (const char* kind :
+         {PlayAnywhereInteractionNode::ID, PlayAtPositionInteractionNode::ID, ThrowInteractionNode::ID,
+          AimAtPositionInteractionNode::ID, DirectionInteractionNode::ID, PathFindingInteractionNode::ID})
+        EXPECT_TRUE(kinds.count(kind)) << "no sample card is played through a " << kind;
+}
+
+TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
+    LoadCards();
     FakePlayerResources resources;
     PlayerResources::Set(&resources);
-    ASSERT_GE(heroPaths.size(), 2u);
+    ASSERT_GE(heroPaths.size(), 3u);
+    std::set<Card*> powers;
     for (const std::string& path : heroPaths) {
         SCOPED_TRACE(path);
         rt::LogCapture log;
         Hero* hero = rt::Resources::Load<Hero>(path);
         ASSERT_NE(hero, nullptr);
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
         EXPECT_EQ(hero->GetUniqueIdHashCode(), rt::StringHash(hero->GetUniqueID()));
         ASSERT_NE(hero->PowerCard(), nullptr);
+        EXPECT_TRUE(powers.insert(hero->PowerCard()).second) << "a power card shared by two heroes";
         EXPECT_EQ(hero->PowerCard()->CardInfo()->GetCardType(), CardType::Hero);
         EXPECT_NE(hero->PlayerConfigIdHashForClientUsingBundles(), 0);
         EXPECT_EQ(hero->GetBaseHealth(1, 1), hero->_upgradableValuesPerLevel[0].m_baseHealth);
+        EXPECT_GE(hero->PowerCard()->MaxLevel(),
+                  static_cast<int32_t>(hero->_upgradableValuesPerLevel.size()));
         CardExtension::UpdateToLevel(hero->PowerCard(), hero->PowerCard()->MaxLevel(), false);
-        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
     }
-    PlayerResources::Set(nullptr);
 }
 
 }  // namespace
