@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "Event.h"
 #include "MonoBehaviour.h"
 #include "SystemLanguage.h"
 #include "audio/AudioSource.h"
 #include "content/data/SeamTypes.h"
+#include "content/localization/LocalizedGroupHold.h"
 
 class LocalizeAudioSource : public rt::MonoBehaviour {
     RT_OBJECT(LocalizeAudioSource, rt::MonoBehaviour, "LocalizeAudioSource")
@@ -22,7 +22,7 @@ public:
     // The language is not used: the service holds the current one.
     void Localize(rt::SystemLanguage language);
     // True while the component holds its group.
-    bool HoldsGroup() const { return _holdsGroup; }
+    bool HoldsGroup() const { return _hold.Holds(); }
 
     template <class V>
     void Reflect(V& v) {
@@ -34,11 +34,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override { _languageChanged = rt::Subscription(); }
+    void OnEnable() override { _hold.Follow(this); }
+    void OnDisable() override { _hold.Stop(); }
     void OnDestroy() override;
 
 private:
-    rt::Subscription _languageChanged;
-    bool _holdsGroup = false;
+    LocalizedGroupHold _hold{&CobbalEngine::Core::ILocalizationManager::AcquireLocalizedAudioGroup,
+                             &CobbalEngine::Core::ILocalizationManager::ReleaseLocalizedAudioGroup};
 };
