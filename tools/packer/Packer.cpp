@@ -14,10 +14,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "CompressedText.h"
 #include "StringHash.h"
 #include "bundles/BundleArchive.h"
 #include "bundles/BundleBuilder.h"
+#include "content/tables/StringZipper.h"
 
 namespace packer {
 namespace {
@@ -238,10 +238,10 @@ public:
                 map[m.name] = m.kind == Kind::Text ? OrderedJson("") : OrderedJson::array();
         }
         result_.mapJson = map.dump();
-        result_.compressedMap = CompressedText::Encode(result_.mapJson);
+        result_.compressedMap = StringZipper::ZipString(result_.mapJson);
         result_.hash = fmt::format("{:016x}", Fnv1a64(result_.mapJson));
-        std::string check;
-        if (!CompressedText::Decode(result_.compressedMap, check) || check != result_.mapJson)
+        const StringZipper::UnzipResult check = StringZipper::UnzipString(result_.compressedMap);
+        if (!check.Ok() || check.text != result_.mapJson)
             Fail("the compressed map does not read back");
     }
 

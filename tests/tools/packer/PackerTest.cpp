@@ -10,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CompressedText.h"
 #include "Packer.h"
 #include "Paths.h"
 #include "ScriptableObject.h"
@@ -19,6 +18,7 @@
 #include "bundles/BundleArchive.h"
 #include "bundles/BundleWebRequest.h"
 #include "web/WebRequest.h"
+#include "content/tables/StringZipper.h"
 
 namespace {
 
@@ -90,9 +90,10 @@ TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
 
     EXPECT_EQ(ReadFile(cdn / "BundleMapHashcode.txt"), result.hash);
     EXPECT_EQ(ReadFile(cdn / "BundleMapUncompressed.txt"), result.mapJson);
-    std::string decoded;
-    ASSERT_TRUE(packer::CompressedText::Decode(ReadFile(cdn / "BundleMapCompressed.txt"), decoded));
-    EXPECT_EQ(decoded, result.mapJson);
+    // Read back with the client's own reader.
+    const StringZipper::UnzipResult decoded = StringZipper::UnzipString(ReadFile(cdn / "BundleMapCompressed.txt"));
+    ASSERT_TRUE(decoded.Ok());
+    EXPECT_EQ(decoded.text, result.mapJson);
 
     auto map = nlohmann::ordered_json::parse(result.mapJson);
     std::vector<std::string> keys;
@@ -146,9 +147,9 @@ TEST_F(PackerTest, PackedBundlesDownloadAndLoad) {
     ASSERT_TRUE(Poll(hash));
     ASSERT_TRUE(Poll(compressed));
     EXPECT_EQ(hash.text(), result.hash);
-    std::string json;
-    ASSERT_TRUE(packer::CompressedText::Decode(compressed.text(), json));
-    auto map = nlohmann::json::parse(json);
+    const StringZipper::UnzipResult json = StringZipper::UnzipString(compressed.text());
+    ASSERT_TRUE(json.Ok());
+    auto map = nlohmann::json::parse(json.text);
 
     std::map<std::string, rt::AssetBundle*> bundles;
     for (auto& def : map["def"]) {  // dependencies come first in the samples
@@ -221,28 +222,6 @@ TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
         EXPECT_EQ(result.errors.front(), path + ": " + c.error) << c.description;
         EXPECT_FALSE(fs::exists(dir_ / "out")) << c.description;
     }
-}
-
-TEST(CompressedTextTest, MatchesTheClientsForm) {
-    std::string bytes;
-    ASSERT_TRUE(packer::CompressedText::Base64Decode(packer::CompressedText::Encode(""), bytes));
-    EXPECT_EQ(bytes.substr(0, 8), std::string("\0\0\0\0BZh9", 8));
-    ASSERT_TRUE(
-        packer::CompressedText::Base64Decode(packer::CompressedText::Encode(std::string(300, 'a')), bytes));
-    EXPECT_EQ(bytes.substr(0, 4), std::string("\x2C\x01\x00\x00", 4));
-
-    for (const std::string& text :
-         {std::string(), std::string("caf\xC3\xA9 \xF0\x9F\x83\x8F"), std::string(2'000'000, 'x') + "end"}) {
-        std::string back;
-        ASSERT_TRUE(packer::CompressedText::Decode(packer::CompressedText::Encode(text), back));
-        EXPECT_EQ(back, text);
-    }
-    std::string out;
-    EXPECT_FALSE(packer::CompressedText::Decode("not base64!", out));
-    EXPECT_FALSE(
-        packer::CompressedText::Decode(packer::CompressedText::Base64Encode("\x05\0\0\0BZh9junk"), out));
-    EXPECT_EQ(packer::CompressedText::Base64Encode("foobar"), "Zm9vYmFy");
-    EXPECT_EQ(packer::CompressedText::Base64Encode("fo"), "Zm8=");
 }
 
 }  // namespace
