@@ -3,7 +3,6 @@
 #include "animation/Animation.h"
 #include "animation/Animator.h"
 #include "audio/AudioEngine.h"
-#include "audio/AudioSource.h"
 #include "input/Input.h"
 #include "rendering/ParticleSystem.h"
 #include "skeleton/SkeletonInstance.h"
@@ -100,7 +99,6 @@ void Application::Step(float deltaSeconds) {
     // After the animators, so skeletons they drive see this frame's states.
     SkeletonInstance::UpdateAll(scaled, unscaled);
     ParticleSystem::UpdateAll(scaled, unscaled);
-    AudioSource::UpdateAll(unscaled);
     PlayerLoop::RunLateUpdate();
     TweenManager::Main().LateUpdate(scaled, unscaled);
     // Layout and UI content settle once per frame, after every update of the frame.

@@ -2,39 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <fmt/format.h>
 
 #include "GameObject.h"
 #include "Log.h"
+#include "Time.h"
 
 namespace rt {
-namespace {
-
-std::vector<AudioSource*>& Registry() {
-    static auto* all = new std::vector<AudioSource*>();
-    return *all;
-}
-
-}  // namespace
-
-AudioSource::AudioSource() {
-    Registry().push_back(this);
-}
-
 AudioSource::AudioSource(const AudioSource& other)
     : MonoBehaviour(other),
       clip_(other.clip_),
       loop_(other.loop_),
       playOnAwake_(other.playOnAwake_),
-      volume_(other.volume_) {
-    Registry().push_back(this);
-}
-
-AudioSource::~AudioSource() {
-    std::erase(Registry(), this);
-}
+      volume_(other.volume_) {}
 
 void AudioSource::SetClip(AudioClip* clip) {
     if (clip_.Get() == clip) return;
@@ -67,6 +48,8 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
+void AudioSource::Update() { Advance(Time::GetUnscaledDeltaTime()); }
+
 void AudioSource::Advance(float unscaledDelta) {
     if (!playing_) return;
     AudioClip* clip = clip_.Get();
@@ -81,12 +64,6 @@ void AudioSource::Advance(float unscaledDelta) {
         time_ = std::fmod(time_, length);
     else
         Stop();
-}
-
-void AudioSource::UpdateAll(float unscaledDelta) {
-    std::vector<Ref<AudioSource>> snapshot(Registry().begin(), Registry().end());
-    for (auto& ref : snapshot)
-        if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) s->Advance(unscaledDelta);
 }
 
 }  // namespace rt

@@ -4,8 +4,8 @@
 // Play starts the clip from its beginning; it is refused (a warning) while the source is not enabled on an
 // active object, and does nothing without a clip. A clip that does not loop stops once its length has
 // played. Sources play on unscaled time (a paused game still finishes its sounds). With playOnAwake the clip
-// starts whenever the source becomes enabled and active; disabling it stops the clip. The frame loop steps
-// every source with UpdateAll(unscaledDelta).
+// starts whenever the source becomes enabled and active; disabling it stops the clip. Each source steps
+// itself in its Update.
 #pragma once
 
 #include "MonoBehaviour.h"
@@ -16,9 +16,9 @@ namespace rt {
 class AudioSource : public MonoBehaviour {
     RT_OBJECT(AudioSource, MonoBehaviour, "rt.AudioSource")
 public:
-    AudioSource();
+    AudioSource() = default;
+    // A copy starts stopped.
     AudioSource(const AudioSource& other);
-    ~AudioSource() override;
 
     AudioClip* GetClip() const { return clip_.Get(); }
     // Changing the clip stops the one playing.
@@ -38,7 +38,6 @@ public:
     float GetTime() const { return static_cast<float>(time_); }
 
     void Advance(float unscaledDelta);
-    static void UpdateAll(float unscaledDelta);
 
     template <class V>
     void Reflect(V& v) {
@@ -52,6 +51,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }
+    void Update() override;
 
 private:
     Ref<AudioClip> clip_;
