@@ -36,7 +36,7 @@ std::string NameOf(uint16_t type) {
 
 class GameServerPeer {
 public:
-    GameServerPeer(Options options, nlohmann::json scenario) : o_(std::move(options)), s_(std::move(scenario)) {}
+    GameServerPeer(Options options, nlohmann::json scenario) : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
 
     void Serve(PeerListener& listener) {
         for (;;) {
@@ -50,7 +50,6 @@ private:
     void Session(int fd) {
         PeerConnection c(fd);
         c_ = &c;
-        faults_ = ParseFaults(s_);
         state_ = {};
         schedule_.Clear();
         objects_.clear();
@@ -265,6 +264,7 @@ private:
 
     Options o_;
     nlohmann::json s_;
+    // Each fault fires once per run of the peer, so a reconnecting client meets a healthy peer.
     PeerConnection* c_ = nullptr;
     std::vector<Fault> faults_;
     FaultState state_;

@@ -37,7 +37,7 @@ std::unique_ptr<KyMessage> Make(const std::string& name, const nlohmann::json& f
 
 class LobbyPeer {
 public:
-    LobbyPeer(Options options, nlohmann::json scenario) : o_(std::move(options)), s_(std::move(scenario)) {}
+    LobbyPeer(Options options, nlohmann::json scenario) : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
 
     void Serve(PeerListener& listener) {
         for (;;) {
@@ -51,7 +51,6 @@ public:
 private:
     void Session(int fd) {
         PeerConnection c(fd);
-        faults_ = ParseFaults(s_);
         state_ = {};
         schedule_.Clear();
         Log(o_, "lobby: client connected");
@@ -157,6 +156,7 @@ private:
 
     Options o_;
     nlohmann::json s_;
+    // Each fault fires once per run of the peer, so a reconnecting client meets a healthy peer.
     std::vector<Fault> faults_;
     FaultState state_;
     Schedule schedule_;

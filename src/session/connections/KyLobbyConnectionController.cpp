@@ -170,6 +170,7 @@ void KyLobbyConnectionController::Update() {
     ConnectionManager->UpdateOnMainThread();
     if (LastHeartbeatTime >= 0 && IsConnectedToLobby() &&
         rt::Time::GetRealtimeSinceStartup() - LastHeartbeatTime > HeartbeatTimeout) {
+        LastHeartbeatTime = -1;
         ConnectionManager->HeartbeatMissedClose(LobbyConnectionId);
     }
 }
