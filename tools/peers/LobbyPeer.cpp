@@ -134,6 +134,7 @@ private:
 
     void FindMatch(PeerConnection& c) {
         const auto& fm = s_.value("findMatch", nlohmann::json::object());
+        if (!fm.value("answer", true)) return;
         int delay = fm.value("statusDelayMs", 0);
         int at = 0;
         for (const auto& status : fm.value("statuses", nlohmann::json::array({"Looking", "Found"}))) {
