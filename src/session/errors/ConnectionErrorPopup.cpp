@@ -243,20 +243,9 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
             break;
     }
 
-    if (error == ConnectionError::LobbyConnectionFailed && !_disconnectionInFtueTutorial && StartsReconnection(reason)) {
-        if (lobbyShown) {
-            _reconnectRetry.Cancel();
-            _reconnectRetry = CobbalEngine::Core::DelayedActionPool::Add(
-                [] {
-                    if (KyLobbyConnectionController::HasInstance())
-                        KyLobbyConnectionController::Instance()->ConnectToLobby();
-                },
-                kReconnectRetrySeconds, this);
-        } else {
-            StartReconnectingToLobby();
-        }
-        _display.bottomLine = Localized(ERROR_RECONNECTING);
-    }
+    const bool reconnect =
+        error == ConnectionError::LobbyConnectionFailed && !_disconnectionInFtueTutorial && StartsReconnection(reason);
+    if (reconnect) _display.bottomLine = Localized(ERROR_RECONNECTING);
 
     _display.buttonShown = (error == ConnectionError::ServerConnectionFailed ||
                             error == ConnectionError::MatchNotFound) && !_disconnectionInFtueTutorial;
@@ -264,6 +253,19 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
     ApplyWidgets();
     SetCanvasVisible(true);
     _currentDisplayedError = error;
+
+    // Shown first, so that a reconnection failing at once meets this popup and is held back.
+    if (!reconnect) return;
+    if (lobbyShown) {
+        _reconnectRetry.Cancel();
+        _reconnectRetry = CobbalEngine::Core::DelayedActionPool::Add(
+            [] {
+                if (KyLobbyConnectionController::HasInstance()) KyLobbyConnectionController::Instance()->ConnectToLobby();
+            },
+            kReconnectRetrySeconds, this);
+    } else {
+        StartReconnectingToLobby();
+    }
 }
 
 void ConnectionErrorPopup::Hide() {
