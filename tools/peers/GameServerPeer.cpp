@@ -195,7 +195,7 @@ private:
             f.velocity = {0.5f, 0};
             f.trajectoryEventFields.startPosition = {o.x, o.y};
             f.trajectoryEventFields.endPosition = {o.x, o.y};
-            f.trajectoryEventFields.trajectoryType = "Linear";
+            f.trajectoryEventFields.trajectoryType = "DeliberateSingleAnim";
             f.trajectoryEventFields.cardEventFields.simulationEventFields = Base(o.handle, time_);
             Send(move);
         }
