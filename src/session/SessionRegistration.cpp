@@ -5,6 +5,8 @@
 #include "TypeInfo.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
+#include "session/devtools/FPSText.h"
+#include "session/devtools/KyConnectionCheats.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
@@ -22,6 +24,10 @@ void RegisterSessionTypes() {
                  &GameLiftNetworkingManager::StaticType(),
                  &LocalHostNetworkingManager::StaticType(),
                  &GameLiftServer::StaticType(),
+                 &FPSText::StaticType(),
+                 &KyConnectionCheats::StaticType(),
+                 &KyServicesManagerValidator::StaticType(),
+                 &CustomLobbyIP::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         // The production session comes from its service resource; the developer session is made fresh.
