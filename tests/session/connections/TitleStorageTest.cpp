@@ -290,3 +290,27 @@ TEST(KyClientConnectionsControllerTest, ListeningTwiceOnAPortIsRefusedUntilItSto
 
 }  // namespace
 }  // namespace SessionTest
+
+namespace SessionTest {
+namespace {
+
+TEST_F(SessionFixture, ANewGameServerConnectionClosesThePreviousOne) {
+    // The peer serves one client at a time: the second connection is served only once the first is gone.
+    PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"));
+    auto* server = StartGameServerController();
+    int connected = 0;
+    auto token = server->RegisterForGameServerConnected([&] { ++connected; });
+    server->Connect("127.0.0.1", gameServer.Port());
+    ASSERT_TRUE(Until([&] { return connected == 1; }));
+    const int32_t first = server->GameServerConnectionId;
+    server->Connect("127.0.0.1", gameServer.Port());
+    ASSERT_TRUE(Until([&] { return connected == 2; }));
+    server->SendMessageToGameServer(Kyr::Mobile::Messaging::ClientGameServer::MsgConnect{});
+    ASSERT_TRUE(Until([&] { return gameServer.Received("Connect") == 1; }));
+    EXPECT_NE(server->GameServerConnectionId, first);
+    EXPECT_FALSE(server->ConnectionManager->GetConnection(first));
+    EXPECT_FALSE(Popup::IsPopupVisible());
+}
+
+}  // namespace
+}  // namespace SessionTest

@@ -253,3 +253,25 @@ TEST_F(MatchSessionTest, TheDeveloperSessionKeepsABoundedQueueOfUnreadBuffers) {
 
 }  // namespace
 }  // namespace SessionTest
+
+namespace SessionTest {
+namespace {
+
+TEST_F(MatchSessionTest, TheDeveloperSessionLeavesTheLocalServerWithOneDisconnect) {
+    PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"), {"--port", "7777"});
+    if (gameServer.Port() != 7777) GTEST_SKIP() << "port 7777 is taken on this machine";
+    auto* server = StartGameServerController();
+    match_.buildAtOnce = false;
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(rt::CreateInstance<LocalHostNetworkingManager>());
+    for (int i = 0; i < 6; ++i) Step(0.25f);  // the connect waits one scaled second
+    ASSERT_TRUE(Until([&] { return gameServer.Received("Connect") == 1; }));
+    EXPECT_TRUE(server->IsConnectedToGameServer());
+    ServicesManager::Instance()->UnregisterService<INetworkingManager>();
+    ASSERT_TRUE(Until([&] { return gameServer.Received("Disconnect") >= 1; }));
+    Settle(20);
+    EXPECT_EQ(gameServer.Received("Disconnect"), 1);
+    EXPECT_FALSE(Popup::IsPopupVisible());
+}
+
+}  // namespace
+}  // namespace SessionTest
