@@ -5,6 +5,7 @@
 #include "TypeInfo.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
+#include "session/devtools/CheatComponents.h"
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
 #include "session/errors/ConnectionErrorPopup.h"
@@ -30,6 +31,7 @@ void RegisterSessionTypes() {
                  &CustomLobbyIP::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
+        RegisterCheatComponents();
         // The production session comes from its service resource; the developer session is made fresh.
         GameLiftNetworkingManager::RegisterLoad();
         LocalHostNetworkingManager::RegisterCreate();

@@ -52,3 +52,20 @@ TEST_F(SessionFixture, ACustomLobbyAddressStoredByTheButtonRedirectsOnlyDevelope
 
 }  // namespace
 }  // namespace SessionTest
+
+#include "session/devtools/CheatComponents.h"
+
+namespace SessionTest {
+namespace {
+
+TEST_F(SessionFixture, CheatPanelsRemoveThemselvesWhenTheyWake) {
+    auto* go = rt::GameObject::Create("Menu");
+    rt::Ref<MenuMissionsCheats> cheat(go->AddComponent<MenuMissionsCheats>());
+    Step();
+    EXPECT_FALSE(cheat);
+    EXPECT_TRUE(rt::Ref<rt::GameObject>(go));
+    EXPECT_NE(rt::TypeRegistry::Find("GamePlayerCheats"), nullptr);
+}
+
+}  // namespace
+}  // namespace SessionTest
