@@ -232,6 +232,35 @@ TEST_F(OnlineMatchFlowTest, EachLobbyDisconnectReasonHasItsPopup) {
     }
 }
 
+TEST_F(OnlineMatchFlowTest, InjectedLobbyFaultsEndInTheLobbyPopupOrLeaveTheLinkUp) {
+    struct Case {
+        const char* action;
+        bool lost;  // the link breaks: popup, reconnection, a second sign-in
+    };
+    for (const Case& c : {Case{"garbage", false}, Case{"stall", false}, Case{"oversized", true}, Case{"drop", true},
+                          Case{"refuse", true}}) {
+        SCOPED_TRACE(c.action);
+        TearDown();
+        SetUp();
+        std::string scenario = (dir_ / "lobby.json").string();
+        const char* at = std::string(c.action) == "refuse" ? "connect" : "Register";
+        std::ofstream(scenario) << R"({"heartbeatIntervalMs": 20, "answers": {"Register": [{"message": "PlayerData"}]},
+            "faults": [{"at": ")" << at << R"(", "action": ")" << c.action << R"(", "ms": 200}]})";
+        PeerProcess lobbyPeer("vantor-lobby-peer", scenario);
+        rt::LogCapture log;
+        lobby_ = StartLobby(lobbyPeer.Port());
+        if (c.lost) {
+            ASSERT_TRUE(Until([&] { return log.HasFragment("[ConnectionErrorPopup] ConnectionError: LobbyConnectionFailed"); }));
+            ASSERT_TRUE(Until([&] { return auth_->authenticated && !Popup::IsPopupVisible(); }));
+            EXPECT_EQ(popup_->Shown().bottomLine, Popup::ERROR_RECONNECTING);
+        } else {
+            ASSERT_TRUE(Until([&] { return lobbyPeer.Received("Heartbeat") >= 3; }));
+            EXPECT_FALSE(Popup::IsPopupVisible());
+        }
+        EXPECT_TRUE(lobby_->IsConnectedToLobby());
+    }
+}
+
 TEST_F(OnlineMatchFlowTest, ALobbyThatDropsDuringMatchmakingShowsTheLobbyPopup) {
     std::string scenario = (dir_ / "lobby.json").string();
     std::ofstream(scenario) << R"({"answers": {"Register": [{"message": "PlayerData"}]},
