@@ -1,0 +1,56 @@
+#include "UiFrameworkRegistration.h"
+
+#include <mutex>
+
+#include "ExecutionOrder.h"
+#include "TypeInfo.h"
+#include "ui/MethodRegistry.h"
+#include "ui/framework/contexts/AndroidBackButtonListener.h"
+#include "ui/framework/contexts/ChangeContext.h"
+#include "ui/framework/contexts/ContextEvent.h"
+#include "ui/framework/contexts/ContextManager.h"
+#include "ui/framework/contexts/ContextObjectActivate.h"
+#include "ui/framework/contexts/ContextObjectClearHistory.h"
+#include "ui/framework/contexts/ContextObjectQuit.h"
+#include "ui/framework/contexts/ContextObjectSelected.h"
+#include "ui/framework/contexts/ContextTimeScale.h"
+#include "ui/framework/contexts/ContextTimedEvent.h"
+#include "ui/framework/contexts/FocusGroup.h"
+#include "ui/framework/menus/AbstractMenu.h"
+#include "ui/framework/menus/AnimationMenu.h"
+#include "ui/framework/menus/DOTweenMenu.h"
+#include "ui/framework/menus/DOTweenTransitionGroup.h"
+#include "ui/framework/widgets/SelectableVisual.h"
+#include "ui/framework/widgets/XButton.h"
+
+void RegisterUiFrameworkTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type : {
+                 // contexts
+                 &ContextManager::StaticType(), &ContextEvent::StaticType(), &ContextTimedEvent::StaticType(),
+                 &ContextObjectActivate::StaticType(), &ContextObjectSelected::StaticType(),
+                 &ContextTimeScale::StaticType(), &ContextObjectClearHistory::StaticType(),
+                 &ContextObjectQuit::StaticType(), &ChangeContext::StaticType(),
+                 &ClearContextHistoryOnStart::StaticType(), &EditorContextSelector::StaticType(),
+                 &FocusGroup::StaticType(), &AndroidBackButtonListener::StaticType(),
+                 &AndroidBackButtonOverride::StaticType(), &ExitGamePopup::StaticType(),
+                 &ExitTutorialPopup::StaticType(),
+                 // menus
+                 &AbstractMenu::StaticType(), &DOTweenMenu::StaticType(), &AnimationMenu::StaticType(),
+                 &DOTweenTransitionGroup::StaticType(),
+                 // widgets
+                 &SelectableVisual::StaticType(), &XButton::StaticType(), &HoldButton::StaticType(),
+                 &XToggle::StaticType(), &XSlider::StaticType(), &XScrollbar::StaticType(),
+                 &XDropdown::StaticType(), &XInputField::StaticType()})
+            rt::TypeRegistry::Register(*type);
+        ContextManager::RegisterCreateMethod();
+        ChangeContext::RegisterMethods();
+        ExitGamePopup::RegisterMethods();
+        ExitTutorialPopup::RegisterMethods();
+        rt::MethodRegistry::Register("UIEventOpen", &AbstractMenu::UIEventOpen);
+        rt::MethodRegistry::Register("UIEventClose", &AbstractMenu::UIEventClose);
+        // The persistent listener hears the back key before the focus groups, so its exceptions win.
+        rt::ExecutionOrder::Set<AndroidBackButtonListener>(-50);
+    });
+}
