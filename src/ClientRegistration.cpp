@@ -2,6 +2,7 @@
 
 #include "cardmodel/CardModelRegistration.h"
 #include "content/ContentAssetRegistration.h"
+#include "content/boot/ContentBootRegistration.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
@@ -18,6 +19,7 @@ void RegisterClientTypes() {
     CobbalEngine::AssetBundles::RegisterContentBundleTypes();
     RegisterContentAssetTypes();
     ::RegisterUiFrameworkTypes();
+    ::RegisterContentBootTypes();
 }
 
 }  // namespace ProjectVantor

@@ -17,6 +17,10 @@
 #include "ui/framework/contexts/ContextTimedEvent.h"
 #include "ui/framework/contexts/FocusGroup.h"
 #include "ui/framework/menus/AbstractMenu.h"
+#include "ui/framework/menus/AcceptDownloadPopup.h"
+#include "ui/framework/menus/LoadingMenu.h"
+#include "ui/framework/widgets/OnClickOutside.h"
+#include "ui/framework/widgets/PopUpManager.h"
 #include "ui/framework/menus/AnimationMenu.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/framework/menus/DOTweenTransitionGroup.h"
@@ -38,11 +42,13 @@ void RegisterUiFrameworkTypes() {
                  &ExitTutorialPopup::StaticType(),
                  // menus
                  &AbstractMenu::StaticType(), &DOTweenMenu::StaticType(), &AnimationMenu::StaticType(),
-                 &DOTweenTransitionGroup::StaticType(),
+                 &DOTweenTransitionGroup::StaticType(), &LoadingMenu::StaticType(), &UpdateProgression::StaticType(),
+                 &AcceptDownloadPopup::StaticType(),
                  // widgets
                  &SelectableVisual::StaticType(), &XButton::StaticType(), &HoldButton::StaticType(),
                  &XToggle::StaticType(), &XSlider::StaticType(), &XScrollbar::StaticType(),
-                 &XDropdown::StaticType(), &XInputField::StaticType()})
+                 &XDropdown::StaticType(), &XInputField::StaticType(), &PopUpManager::StaticType(),
+                 &ScalablePopUp::StaticType(), &OnClickOutside::StaticType(), &OpenPopupDebugButton::StaticType()})
             rt::TypeRegistry::Register(*type);
         ContextManager::RegisterCreateMethod();
         ChangeContext::RegisterMethods();
