@@ -71,7 +71,8 @@ void ProgressSlider::Start() {
         CoroutineManager::StartCoroutine(ActivateWwiseGloblalCo(), this);
 
     IPlayerResourcesManager* player = PlayerResources();
-    if (dynamic_cast<NullPlayerResourcesManager*>(player))
+    auto* asObject = dynamic_cast<rt::Object*>(player);
+    if (asObject && &asObject->GetType() == &NullPlayerResourcesManager::StaticType())
         Note(kNoPlayerService,
              "[ProgressSlider] No player-resources service is configured: the player record cannot be read and the "
              "accepted EULA version stays 0, so the boot cannot go past the EULA panel.");
