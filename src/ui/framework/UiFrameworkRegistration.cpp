@@ -54,6 +54,8 @@ void RegisterUiFrameworkTypes() {
         ChangeContext::RegisterMethods();
         ExitGamePopup::RegisterMethods();
         ExitTutorialPopup::RegisterMethods();
+        rt::MethodRegistry::Register("openSimplePopup", &OpenPopupDebugButton::openSimplePopup);
+        rt::MethodRegistry::Register("openOkPopup", &OpenPopupDebugButton::openOkPopup);
         rt::MethodRegistry::Register("UIEventOpen", &AbstractMenu::UIEventOpen);
         rt::MethodRegistry::Register("UIEventClose", &AbstractMenu::UIEventClose);
         // The persistent listener hears the back key before the focus groups, so its exceptions win.
