@@ -25,6 +25,7 @@
 #include "ui/framework/layout/ScaledStretchedRectTransform.h"
 #include "ui/framework/layout/SetHeightToSumChildren.h"
 #include "ui/framework/layout/UIEditionGrid.h"
+#include "ui/framework/widgets/LanguageToggleElement.h"
 #include "ui/framework/widgets/OnClickOutside.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
@@ -68,7 +69,7 @@ void RegisterUiFrameworkTypes() {
                  &PlayAnywhereAnimation::StaticType(), &OnPlayAnimationSpeedSet::StaticType(),
                  &GameObjectHighlight::StaticType(), &TrackableSlider::StaticType(), &DisableBottomPanel::StaticType(),
                  &ImageTextElement::StaticType(), &DestroyMe::StaticType(), &ClickToSelectItem::StaticType(),
-                 &DisableForWinterEvent::StaticType(), &AutoExpandGridLayoutGroup::StaticType(),
+                 &DisableForWinterEvent::StaticType(), &AutoExpandGridLayoutGroup::StaticType(), &LanguageToggleElement::StaticType(),
                  // layout
                  &ScaleForAspectRatioThreshold::StaticType(), &SpacingForAspectRatioThreshold::StaticType(),
                  &ActivateObjectForAspectRatioThreshold::StaticType(), &ScaledStretchedRectTransform::StaticType(),
@@ -91,6 +92,7 @@ void RegisterUiFrameworkTypes() {
         rt::MethodRegistry::Register("SetRectValue", &SliderScrollBar::SetRectValue);
         rt::MethodRegistry::Register("SetSliderValue", &SliderScrollBar::SetSliderValue);
         rt::MethodRegistry::Register("ShowResultsScreen", &DisableBottomPanel::ShowResultsScreen);
+        rt::MethodRegistry::Register("OnValueChanged", &LanguageToggleElement::OnValueChanged);
         rt::MethodRegistry::Register("UIEventClose", &AbstractMenu::UIEventClose);
         // The persistent listener hears the back key before the focus groups, so its exceptions win.
         rt::ExecutionOrder::Set<AndroidBackButtonListener>(-50);

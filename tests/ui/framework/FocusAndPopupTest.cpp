@@ -7,6 +7,8 @@
 #include "ui/Image.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
 #include "ui/framework/contexts/ChangeContext.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/framework/widgets/OnClickOutside.h"
 #include "ui/framework/widgets/PopUpManager.h"
 
@@ -76,6 +78,30 @@ TEST_F(FocusTest, AGroupRemembersTheSelectionOfItsContextWhileAChildRuns) {
     manager_->RequestContextBack();
     Settle();
     EXPECT_EQ(rt::EventSystem::GetCurrent()->GetCurrentSelectedGameObject(), button->GetGameObject());
+}
+
+class TutorialPlayer : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(TutorialPlayer, BaseScriptableService, "Tests.TutorialPlayer")
+public:
+    int32_t GetCurrentChapter() override { return -1; }
+};
+
+TEST_F(FocusTest, DuringTheFirstTimeTutorialTheBackKeyOnlyOpensTheExitTutorialPopup) {
+    Go("Main");
+    Go("Shop");
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
+        rt::CreateInstance<TutorialPlayer>());
+    auto* popupObject = rt::GameObject::Create("ExitTutorial");
+    auto* menu = popupObject->AddComponent<DOTweenMenu>();
+    popupObject->AddComponent<ExitTutorialPopup>();
+    int requests = 0;
+    auto token = manager_->onContextChangeRequested().Subscribe([&](const std::string&) { ++requests; });
+    // The focus group of the current context still hears the key.
+    groups_["Shop"]->SetEnabled(false);
+    PressBack();
+    EXPECT_EQ(menu->State(), MENU_STATE::Opened);
+    EXPECT_EQ(manager_->CurrentContext(), "Shop");
+    EXPECT_EQ(requests, 0);
 }
 
 class PopupTest : public FrameworkTest {};

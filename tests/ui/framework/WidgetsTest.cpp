@@ -13,6 +13,7 @@
 #include "ui/framework/layout/ScaledStretchedRectTransform.h"
 #include "ui/framework/layout/SetHeightToSumChildren.h"
 #include "ui/framework/menus/LoadingMenu.h"
+#include "ui/framework/widgets/LanguageToggleElement.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
 #include "ui/framework/widgets/XButton.h"
@@ -289,6 +290,12 @@ TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
     EXPECT_EQ(snapping->CurrentIndex(), 3);
     snapping->SnapTo(-3);
     EXPECT_EQ(snapping->CurrentIndex(), 0);
+}
+
+TEST(LanguageToggleElement, LanguageNames) {
+    EXPECT_EQ(LanguageToggleElement::LanguageName(rt::SystemLanguage::English), "English");
+    EXPECT_EQ(LanguageToggleElement::LanguageName(rt::SystemLanguage::Afrikaans), "Afrikaans");
+    EXPECT_EQ(LanguageToggleElement::LanguageName(static_cast<rt::SystemLanguage>(99)), "Unknown");
 }
 
 TEST(SmallRules, VisibilityAndStateSpeed) {

@@ -229,10 +229,16 @@ void ContextManager::HandleRequest(ContextRequest& request) {
     // Marked here, not in the routine's first step, so that nothing else starts before the routine runs.
     _isInContextTransition = true;
     _targetContext = target;
-    CobbalEngine::Core::CoroutineManager::StartCoroutine(
+    CobbalEngine::Core::CoroutineHandle routine = CobbalEngine::Core::CoroutineManager::StartCoroutine(
         RequestContextChangeEnum(target, change->m_isBack, change->m_transitionType, change->m_isDebug,
                                  change->m_extraAdditiveScenes),
         this);
+    if (!routine.IsRunning()) {
+        // The runner refused it (its pool is full, and said so): nothing would ever clear the flag.
+        _isInContextTransition = false;
+        _targetContext.clear();
+        Debug::LogError("[ContextManager] The transition to " + target + " could not start; the request is dropped.");
+    }
 }
 
 // ---- Transition helpers
