@@ -2,11 +2,13 @@
 
 #include "cardmodel/CardModelRegistration.h"
 #include "content/ContentAssetRegistration.h"
+#include "content/boot/ContentBootRegistration.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "net/NetRegistration.h"
 #include "session/SessionRegistration.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace ProjectVantor {
 
@@ -18,6 +20,8 @@ void RegisterClientTypes() {
     CobbalEngine::AssetBundles::RegisterContentBundleTypes();
     RegisterContentAssetTypes();
     ProjectVantor::Session::RegisterSessionTypes();
+    ::RegisterUiFrameworkTypes();
+    ::RegisterContentBootTypes();
 }
 
 }  // namespace ProjectVantor
