@@ -1,8 +1,11 @@
 // The match session's link to the game server: the simulation events it receives, and the player's
-// commands. Event lists are valid for the length of the call that raises them.
+// commands. The pointer lists are valid for the length of the call that raises them; the shared lists
+// carry the same batches with events a listener may keep (the match controller holds a prediction until
+// its next frame), and an implementation raises both for every batch.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Event.h"
@@ -19,6 +22,9 @@ public:
 
     virtual rt::Event<const SimulationEvents&>& onPredictionReceived() = 0;
     virtual rt::Event<const SimulationEvents&>& onMessageReceived() = 0;
+    using SharedSimulationEvents = std::vector<std::shared_ptr<const ProjectVantor::Messages::SimulationEvent>>;
+    virtual rt::Event<const SharedSimulationEvents&>& onPredictionEventsReceived() = 0;
+    virtual rt::Event<const SharedSimulationEvents&>& onMessageEventsReceived() = 0;
     virtual void Ready() = 0;
     virtual void PlayCard(int32_t cardIndex, rt::Vector2 position) = 0;
     virtual void PlayPower(rt::Vector2 position) = 0;

@@ -15,6 +15,10 @@ class NullNetworkingManager : public ScriptableService<NullNetworkingManager, IN
 public:
     rt::Event<const SimulationEvents&>& onPredictionReceived() override { return onPredictionReceived_; }
     rt::Event<const SimulationEvents&>& onMessageReceived() override { return onMessageReceived_; }
+    rt::Event<const SharedSimulationEvents&>& onPredictionEventsReceived() override {
+        return onPredictionEventsReceived_;
+    }
+    rt::Event<const SharedSimulationEvents&>& onMessageEventsReceived() override { return onMessageEventsReceived_; }
 
     void Ready() override;
     // Logs "Card with index <i> was played at (<x>, <y>)", one decimal each.
@@ -32,6 +36,8 @@ public:
 private:
     rt::Event<const SimulationEvents&> onPredictionReceived_;
     rt::Event<const SimulationEvents&> onMessageReceived_;
+    rt::Event<const SharedSimulationEvents&> onPredictionEventsReceived_;
+    rt::Event<const SharedSimulationEvents&> onMessageEventsReceived_;
 };
 
 }  // namespace CobbalEngine::Core
