@@ -75,6 +75,8 @@ class GameController final : public CobbalEngine::Core::MonoSingleton<GameContro
 public:
     static constexpr uint32_t kObjectCount = 4096;
     static constexpr int32_t kHandSize = 4;
+    // The start time of a clock that has not started (the lowest finite float).
+    static constexpr float kClockNotStarted = -3.4028235e38f;
 
     struct SinglePlatform2DGroup {
         GameLevels::Editor::Platform m_levelEditorPlatform;
@@ -357,7 +359,7 @@ private:
     bool _limitedMana = false, _haveEnoughManaToPlayOneHandCard = false;
     bool _isInCannonMode = false, _isWaitingForCannonFlight = false;
 
-    float _simulationStartTime = -3.4028235e38f;
+    float _simulationStartTime = kClockNotStarted;
     float _simulationTime = 0;
     float m_currentTimeScale = 1;
     EventList _simulationEvents;

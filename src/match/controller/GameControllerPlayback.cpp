@@ -167,7 +167,8 @@ void GameController::SimulationUpdate() {
             }
         }
     }
-    if (_simulationStartTime < 0) _simulationTime = 0;
+    // Not started until the start stamp: a header may legitimately move a started clock below 0.
+    if (_simulationStartTime <= kClockNotStarted) _simulationTime = 0;
     if (_currentLevelInfo && _currentLevelInfo->EndGameConditions().m_hasTimeLimit && _updateTimer &&
         _simulationTime > 0 && _gameTotalTime > 0) {
         const int32_t s = static_cast<int32_t>(_gameTotalTime - _simulationTime);
@@ -379,7 +380,9 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
         if (kind == ObjectType::Player && _localPlayerId == 0) return;
         if (kind != ObjectType::Player && kind != ObjectType::ObjectGeneric && kind != ObjectType::Projectile)
             return;
+        // The slot's earlier object goes, and with it its entry in the alive list (one entry per slot).
         if (_objects[i]) ReturnSlotToPool(i);
+        std::erase(_aliveObjectsIndexes, i);
         _generations[i] = g;
         auto* assets = Assets();
         std::shared_ptr<IObjectView> view = _views.pools->GetFromPool(kind);
