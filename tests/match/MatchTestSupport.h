@@ -23,6 +23,7 @@
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullNetworkingManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/events/NullGameplayEventManager.h"
 #include "match/MatchRegistration.h"
 #include "match/controller/GameController.h"
 #include "net/NetRegistration.h"
@@ -158,6 +159,30 @@ public:
     }
 };
 
+// Gameplay events as "<number>:<int data>", blocking ones completed at once.
+class RecordingEvents final : public CobbalEngine::Core::NullGameplayEventManager {
+    RT_OBJECT(RecordingEvents, NullGameplayEventManager, "Tests.RecordingEvents")
+public:
+    std::vector<std::string> fired;
+    void FireEvent(CobbalEngine::Core::GameplayEvent e, const CobbalEngine::Core::GameplayEventData& d) override {
+        fired.push_back(std::to_string(int(e)) + ":" + std::to_string(d.m_intData));
+    }
+    void FireBlockingEvent(CobbalEngine::Core::GameplayEvent e, const CobbalEngine::Core::GameplayEventData& d,
+                           std::function<void()> done) override {
+        FireEvent(e, d);
+        if (done) done();
+    }
+    bool Has(CobbalEngine::Core::GameplayEvent e) const {
+        for (const auto& f : fired)
+            if (f.rfind(std::to_string(int(e)) + ":", 0) == 0) return true;
+        return false;
+    }
+    template <class V>
+    void Reflect(V& v) {
+        NullGameplayEventManager::Reflect(v);
+    }
+};
+
 class FakeAssets final : public ResourcesAssetManager {
     RT_OBJECT(FakeAssets, ResourcesAssetManager, "Tests.FakeAssets")
 public:
@@ -253,6 +278,8 @@ protected:
         auto* services = CobbalEngine::Core::ServicesManager::Instance();
         session = rt::CreateInstance<RecordingSession>();
         services->RegisterService<CobbalEngine::Core::INetworkingManager>(session);
+        events = rt::CreateInstance<RecordingEvents>();
+        services->RegisterService<CobbalEngine::Core::IGameplayEventManager>(events);
         assets = rt::CreateInstance<FakeAssets>();
         services->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
         auto* go = rt::GameObject::Create("Game controller");
@@ -271,6 +298,7 @@ protected:
     GameController* controller = nullptr;
     RecordingSession* session = nullptr;
     FakeAssets* assets = nullptr;
+    RecordingEvents* events = nullptr;
     FakePools pools;
     RecordingHud hud;
     Server server;
