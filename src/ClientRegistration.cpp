@@ -6,6 +6,7 @@
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
+#include "match/MatchRegistration.h"
 #include "net/NetRegistration.h"
 #include "session/SessionRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -22,6 +23,7 @@ void RegisterClientTypes() {
     ProjectVantor::Session::RegisterSessionTypes();
     ::RegisterUiFrameworkTypes();
     ::RegisterContentBootTypes();
+    ProjectVantor::Match::RegisterMatchTypes();
 }
 
 }  // namespace ProjectVantor
