@@ -75,6 +75,9 @@ bool SameUtcDay(const Persistence::SerializableDateTime& t) {
 
 }  // namespace
 
+// The engine makes the service as a copy of its asset.
+static_assert(std::is_copy_constructible_v<FakeLobbyPlayerResourcesManager>);
+
 FakeLobbyPlayerResourcesManager::FakeLobbyPlayerResourcesManager() = default;
 FakeLobbyPlayerResourcesManager::~FakeLobbyPlayerResourcesManager() = default;
 
@@ -94,9 +97,9 @@ void FakeLobbyPlayerResourcesManager::OnInitialize() {
 void FakeLobbyPlayerResourcesManager::RegisterListeners() {
     FakeMobileLobby& lobby = Lobby();
     // Reassigning a token drops the previous subscription: one handler per event, however often called.
-    _onUpgradeCard = lobby.OnUpgradeCard.Subscribe([this] { InitializePlayerCardsAndHeroesValues(); });
-    _onUpgradeHero = lobby.OnUpgradeHero.Subscribe([this] { InitializePlayerCardsAndHeroesValues(); });
-    _onOpenChests = lobby.onOpenChestsGiveRewards.Subscribe(
+    _run.onUpgradeCard = lobby.OnUpgradeCard.Subscribe([this] { InitializePlayerCardsAndHeroesValues(); });
+    _run.onUpgradeHero = lobby.OnUpgradeHero.Subscribe([this] { InitializePlayerCardsAndHeroesValues(); });
+    _run.onOpenChests = lobby.onOpenChestsGiveRewards.Subscribe(
         [this](const std::vector<std::string>& ids, ChestType type, const std::vector<Rewards>& rewards) {
             OnOpenChestsGiveRewards(ids, type, rewards);
         });
@@ -104,7 +107,7 @@ void FakeLobbyPlayerResourcesManager::RegisterListeners() {
 
 void FakeLobbyPlayerResourcesManager::FetchPlayerObject() {
     FakeMobileLobby& lobby = Lobby();
-    _onPlayerChanged =
+    _run.onPlayerChanged =
         lobby.onPlayerObjectChanged.Subscribe([this](Persistence::Player& p) { OnPlayerObjectChanged(p); });
     lobby.GetPlayerObject();
 }
@@ -447,21 +450,19 @@ PlayerLevelData* FakeLobbyPlayerResourcesManager::GetCurrentPlayerLevelData() {
 }
 
 void FakeLobbyPlayerResourcesManager::OnQuestRedeemed(const Rewards& rewards) {
-    // Answers the one redemption that subscribed it.
-    rt::Subscription done = std::move(_onQuestRedeemed);
+    // Answers the one redemption that subscribed it (removal during the lobby's dispatch is safe).
+    _run.onQuestRedeemed.Reset();
     onRedeemQuestGiveRewards_.Invoke(rewards);
-    done.Release();  // the token's own event call is running; drop it quietly once the handler returns
-    done = rt::Subscription();
 }
 
 void FakeLobbyPlayerResourcesManager::RedeemQuest(std::string_view missionId) {
-    _onQuestRedeemed =
+    _run.onQuestRedeemed =
         Lobby().OnRedeemQuestGiveRewards.Subscribe([this](const Rewards& r) { OnQuestRedeemed(r); });
     Lobby().RedeemQuest(missionId);
 }
 
 void FakeLobbyPlayerResourcesManager::RedeemDailyQuest(int32_t questSlot) {
-    _onQuestRedeemed =
+    _run.onQuestRedeemed =
         Lobby().OnRedeemQuestGiveRewards.Subscribe([this](const Rewards& r) { OnQuestRedeemed(r); });
     Lobby().RedeemDailyQuest(questSlot);
 }
@@ -770,17 +771,17 @@ void FakeLobbyPlayerResourcesManager::SetLevelDone(int32_t levelId) {
 }
 
 void FakeLobbyPlayerResourcesManager::ReportMatchResult(bool pvp, int32_t levelId) {
-    bool scheduled = _pendingMatchResult.has_value();
-    if (!scheduled) _pendingMatchResult = PendingMatchResult{};
-    _pendingMatchResult->pvp = _pendingMatchResult->pvp || pvp;
-    if (levelId != 0) _pendingMatchResult->levelId = levelId;
+    bool scheduled = _run.pendingMatchResult.has_value();
+    if (!scheduled) _run.pendingMatchResult = PendingMatchResult{};
+    _run.pendingMatchResult->pvp = _run.pendingMatchResult->pvp || pvp;
+    if (levelId != 0) _run.pendingMatchResult->levelId = levelId;
     if (scheduled) return;
-    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<bool> alive = _run.alive;
     CobbalEngine::Core::DelayedActionPool::AddFrames(
         [this, alive] {
-            if (!alive.lock() || !_pendingMatchResult) return;
-            PendingMatchResult result = *_pendingMatchResult;
-            _pendingMatchResult.reset();
+            if (!alive.lock() || !_run.pendingMatchResult) return;
+            PendingMatchResult result = *_run.pendingMatchResult;
+            _run.pendingMatchResult.reset();
             GameplayEvents::MatchResultEvent e;
             e.m_gameMode = result.pvp ? GameplayEvents::GameMode::PvP : GameplayEvents::GameMode::PvE;
             e.m_success = true;

@@ -319,13 +319,21 @@ private:
     std::vector<int32_t> _completedTutorialVersions;
     std::optional<PlayerLevelData> _currentLevelData;
 
-    rt::Subscription _onUpgradeCard, _onUpgradeHero, _onOpenChests, _onPlayerChanged, _onQuestRedeemed;
     struct PendingMatchResult {
         bool pvp = false;
         int32_t levelId = 0;
     };
-    std::optional<PendingMatchResult> _pendingMatchResult;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Subscriptions to the lobby and pending work: a copy of the service (the engine copies the service's
+    // asset) starts with none of them.
+    struct RunState {
+        rt::Subscription onUpgradeCard, onUpgradeHero, onOpenChests, onPlayerChanged, onQuestRedeemed;
+        std::optional<PendingMatchResult> pendingMatchResult;
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+        RunState() = default;
+        RunState(const RunState&) {}
+        RunState& operator=(const RunState&) { return *this; }
+    };
+    RunState _run;
 };
 
 }  // namespace ProjectVantor::MobileLobby

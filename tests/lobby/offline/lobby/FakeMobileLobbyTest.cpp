@@ -418,7 +418,9 @@ TEST_F(OfflineLobbyTest, SetLevelDoneEndsChaptersOnlyAtPositiveMultiplesOfFiftee
         EXPECT_TRUE(lobby_->IsLevelDone(c.level)) << c.level;
         EXPECT_EQ(P().m_currentChapter, c.chapterAfter) << c.level;
         EXPECT_EQ(P().m_mapSections.size(), c.unlockedSection < 0 ? 1u : 2u) << c.level;
-        if (c.unlockedSection >= 0) EXPECT_TRUE(lobby_->HasUnlockedMapSection(c.unlockedSection)) << c.level;
+        if (c.unlockedSection >= 0) {
+            EXPECT_TRUE(lobby_->HasUnlockedMapSection(c.unlockedSection)) << c.level;
+        }
         EXPECT_EQ(SavedOnDisk()["m_currentChapter"], c.chapterAfter) << c.level;
         lobby_->SetLevelDone(c.level);
         EXPECT_EQ(P().m_completedLevels.size(), 1u) << c.level;
