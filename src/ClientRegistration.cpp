@@ -7,6 +7,7 @@
 #include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "match/MatchRegistration.h"
+#include "lobby/offline/LobbyOfflineRegistration.h"
 #include "net/NetRegistration.h"
 #include "session/SessionRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -24,6 +25,7 @@ void RegisterClientTypes() {
     ::RegisterUiFrameworkTypes();
     ::RegisterContentBootTypes();
     ProjectVantor::Match::RegisterMatchTypes();
+    ProjectVantor::MobileLobby::RegisterLobbyOfflineTypes();
 }
 
 }  // namespace ProjectVantor
