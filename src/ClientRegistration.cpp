@@ -5,6 +5,7 @@
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
+#include "lobby/resources/LobbyResourcesRegistration.h"
 #include "net/NetRegistration.h"
 
 namespace ProjectVantor {
@@ -16,6 +17,7 @@ void RegisterClientTypes() {
     ProjectVantor::CardModel::RegisterCardModelTypes();
     CobbalEngine::AssetBundles::RegisterContentBundleTypes();
     RegisterContentAssetTypes();
+    ::RegisterLobbyResourcesTypes();
 }
 
 }  // namespace ProjectVantor
