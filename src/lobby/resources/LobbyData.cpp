@@ -39,7 +39,7 @@ void LobbyData::RepopulatePlayerLevelDataFromLobby(const std::vector<S::MSPlayer
 
 void LobbyData::RepopulateUnlockableFeaturesFromLobby(const std::vector<S::MSUnlockableFeatures>& records) {
     if (records.empty()) return Debug::LogWarning("No unlockable features sent from lobby");
-    std::vector<PlayerLevelData>& levels = Upgrades().PlayerDataPerLevel();
+    std::vector<PlayerLevelData> levels = Upgrades().PlayerDataPerLevel();
     for (size_t i = 0; i < levels.size(); ++i) {
         std::vector<PlayerLevelUnlockableFeature> features;
         if (i < records.size())
@@ -53,6 +53,7 @@ void LobbyData::RepopulateUnlockableFeaturesFromLobby(const std::vector<S::MSUnl
             }
         levels[i].m_unlockableFeatures = std::move(features);
     }
+    Upgrades().SetPlayerDataPerLevel(std::move(levels));
 }
 
 void LobbyData::RepopulateLootCapsPerChapterFromLobby(const std::vector<S::MSLootCapsPerChapter>& records) {

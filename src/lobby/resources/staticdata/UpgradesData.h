@@ -1,19 +1,18 @@
-// The upgrade steps of cards and heroes per rarity and the player levels in force. The shipped asset holds
-// the exported levels; online the lobby's player-level payload sets the levels in force.
+// UpgradesData: the upgrade steps of cards and heroes per rarity and the player-level table. A data asset
+// shipped with the game (the offline lobby's tables) whose lists the lobby's payloads may replace.
+// A card of a rarity with fewer steps starts at a higher level, so that every rarity ends at the same
+// maximum level (GetStartingLevel).
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "ScriptableObject.h"
 #include "cardmodel/CardInfoNode.h"
-#include "lobby/resources/staticdata/PlayerLevel.h"
+#include "lobby/offline/record/PlayerLevelData.h"
 
-// UpgradesData.CardLevels: one upgrade step, keyed by m_level in the tables.
+// One upgrade step (UpgradesData.CardLevels): the cost of upgrading from m_level and the experience it gives.
 struct UpgradesDataCardLevels {
-    static constexpr std::string_view FullName = "UpgradesData+CardLevels";
-
     int32_t m_level = 0;
     int32_t m_duplicates = 0;
     int32_t m_softCurrency = 0;
@@ -23,23 +22,36 @@ struct UpgradesDataCardLevels {
     int32_t m_resourceTier3 = 0;
 
     bool operator==(const UpgradesDataCardLevels&) const = default;
-    RT_FIELDS(m_level, m_duplicates, m_softCurrency, m_xpGained, m_resourceTier1, m_resourceTier2,
-              m_resourceTier3)
+
+    template <class V>
+    void Reflect(V& v) {
+        v("m_level", m_level);
+        v("m_duplicates", m_duplicates);
+        v("m_softCurrency", m_softCurrency);
+        v("m_xpGained", m_xpGained);
+        v("m_resourceTier1", m_resourceTier1);
+        v("m_resourceTier2", m_resourceTier2);
+        v("m_resourceTier3", m_resourceTier3);
+    }
 };
 
 // UpgradesData.CardLevelsPerRarity.
 struct UpgradesDataCardLevelsPerRarity {
-    static constexpr std::string_view FullName = "UpgradesData+CardLevelsPerRarity";
-
     std::vector<UpgradesDataCardLevels> m_common;
     std::vector<UpgradesDataCardLevels> m_rare;
     std::vector<UpgradesDataCardLevels> m_epic;
     std::vector<UpgradesDataCardLevels> m_legendary;
 
-    // The list of a rarity; null for Any.
+    // The list of a rarity; null for Any or an unknown value.
     const std::vector<UpgradesDataCardLevels>* Of(ProjectVantor::CardModel::CardRarity rarity) const;
-    bool operator==(const UpgradesDataCardLevelsPerRarity&) const = default;
-    RT_FIELDS(m_common, m_rare, m_epic, m_legendary)
+
+    template <class V>
+    void Reflect(V& v) {
+        v("m_common", m_common);
+        v("m_rare", m_rare);
+        v("m_epic", m_epic);
+        v("m_legendary", m_legendary);
+    }
 };
 
 class UpgradesData : public rt::ScriptableObject {
@@ -47,33 +59,28 @@ class UpgradesData : public rt::ScriptableObject {
 public:
     using CardLevels = UpgradesDataCardLevels;
     using CardLevelsPerRarity = UpgradesDataCardLevelsPerRarity;
-    using CardRarity = ProjectVantor::CardModel::CardRarity;
 
     CardLevelsPerRarity m_cardsLevelsDataPerRarity;
     CardLevelsPerRarity m_heroesLevelsDataPerRarity;
-    std::vector<PlayerLevelData> m_playerDataPerLevelForExport;
+    std::vector<PlayerLevelData> m_playerDataPerLevelForExport;  // the shipped levels
 
-    // Card upgrade steps of the rarity; logs the error when the heroes of that rarity have another count.
-    int32_t CommonUpgradeCount() const { return UpgradeCount(CardRarity::Common); }
-    int32_t RareUpgradeCount() const { return UpgradeCount(CardRarity::Rare); }
-    int32_t EpicUpgradeCount() const { return UpgradeCount(CardRarity::Epic); }
-    int32_t LegendaryUpgradeCount() const { return UpgradeCount(CardRarity::Legendary); }
+    // Card step counts; each logs an error when the hero list of that rarity has another length.
+    int32_t CommonUpgradeCount() const;
+    int32_t RareUpgradeCount() const;
+    int32_t EpicUpgradeCount() const;
+    int32_t LegendaryUpgradeCount() const;
     int32_t MaxGadgetsAndHeroesLevel() const { return CommonUpgradeCount() + 1; }
-
     int32_t MaxPlayerLevel() const { return static_cast<int32_t>(_playerDataPerLevel.size()); }
+    // The levels in force.
     const std::vector<PlayerLevelData>& PlayerDataPerLevel() const { return _playerDataPerLevel; }
-    std::vector<PlayerLevelData>& PlayerDataPerLevel() { return _playerDataPerLevel; }
     void SetPlayerDataPerLevel(std::vector<PlayerLevelData> levels) {
         _playerDataPerLevel = std::move(levels);
     }
-    // The row of a player level counted from 1; null outside 1 .. MaxPlayerLevel.
-    PlayerLevelData* PlayerLevelRow(int64_t level);
-
     int32_t StartingDecksCount() const;
     int32_t MaxDecksCount() const;
-    // The level at which a card of that rarity starts; -1 (logged) for Any.
-    int32_t GetStartingLevel(CardRarity rarity) const;
-    // 0 (logged) outside 1 .. MaxPlayerLevel.
+    // Common count - count of the rarity + 1; -1 (with an error) for another rarity.
+    int32_t GetStartingLevel(ProjectVantor::CardModel::CardRarity rarity) const;
+    // The cumulative experience of level 1..MaxPlayerLevel; 0 with an error outside.
     int32_t GetExperienceNeededForPlayerLevel(int32_t level) const;
 
     template <class V>
@@ -86,7 +93,7 @@ public:
     }
 
 private:
-    int32_t UpgradeCount(CardRarity rarity) const;
+    int32_t CountOf(ProjectVantor::CardModel::CardRarity rarity, const char* name) const;
 
     std::vector<PlayerLevelData> _playerDataPerLevel;
 };
