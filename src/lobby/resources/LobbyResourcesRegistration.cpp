@@ -4,12 +4,15 @@
 
 #include "TypeInfo.h"
 #include "lobby/resources/LobbyData.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "lobby/resources/staticdata/UpgradesData.h"
 
 void RegisterLobbyResourcesTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (const rt::TypeInfo* type : {&LobbyData::StaticType(), &UpgradesData::StaticType()})
+        for (const rt::TypeInfo* type : {&LobbyData::StaticType(), &UpgradesData::StaticType(),
+                                         &LobbyPlayerResourcesManager::StaticType()})
             rt::TypeRegistry::Register(*type);
+        LobbyPlayerResourcesManager::RegisterCreateMethod();
     });
 }
