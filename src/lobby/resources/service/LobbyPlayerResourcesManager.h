@@ -331,7 +331,6 @@ public:
         const Kyr::Mobile::Messaging::ClientVantorLobby::MsgGenericStaticDataPayload& msg);
     void HandleMsgMatchResult(const Kyr::Mobile::Messaging::ClientVantorLobby::MsgMatchResult& msg);
 
-protected:
     void OnInitialize() override;
 
 private:

@@ -99,8 +99,12 @@ LobbyPlayerResourcesManager::UpgradeRow LobbyPlayerResourcesManager::FindUpgrade
     } else if (auto* asset = assets ? assets->GetCardByUniqueIDHash(hash) : nullptr) {
         rarity = asset->Rarity();
     }
-    // A card without an asset has no table: its row is missing.
-    if (!rarity) return out;
+    // Without its asset, the shipped rarity list answers; a card known to neither has no row.
+    if (!rarity) {
+        auto known = _cardsRarity.find(hash);
+        if (known == _cardsRarity.end()) return out;
+        rarity = known->second;
+    }
     const CardLevelsTable* table = UpgradeTable(hero, *rarity);
     const CardLevelsTable* common = UpgradeTable(hero, CardRarity::Common);
     if (!table || !common) return out;
