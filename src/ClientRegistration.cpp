@@ -8,6 +8,7 @@
 #include "engine/core/EngineCoreRegistration.h"
 #include "match/MatchRegistration.h"
 #include "lobby/offline/LobbyOfflineRegistration.h"
+#include "lobby/resources/LobbyResourcesRegistration.h"
 #include "net/NetRegistration.h"
 #include "session/SessionRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -26,6 +27,7 @@ void RegisterClientTypes() {
     ::RegisterContentBootTypes();
     ProjectVantor::Match::RegisterMatchTypes();
     ProjectVantor::MobileLobby::RegisterLobbyOfflineTypes();
+    ::RegisterLobbyResourcesTypes();
 }
 
 }  // namespace ProjectVantor
