@@ -35,10 +35,14 @@ using ProjectVantor::Session::SimulationEventBatches;
 class GameServerPeer {
 public:
     GameServerPeer() {
-        scenario_ = (std::filesystem::temp_directory_path() / ("bench_gs_" + std::to_string(::getpid()) + ".json")).string();
+        scenario_ =
+            (std::filesystem::temp_directory_path() / ("bench_gs_" + std::to_string(::getpid()) + ".json"))
+                .string();
         std::ofstream(scenario_) << R"({"predictions": -1, "predictionIntervalMs": 1000000,
             "objects": [{"index": 2, "configGUIDHash": 11}], "hand": [101, 102, 103, 104]})";
-        std::string path = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vantor-gameserver-peer").string();
+        std::string path =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vantor-gameserver-peer")
+                .string();
         std::vector<std::string> args{path, "--scenario", scenario_};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -96,7 +100,8 @@ void RoundTripPlayCard(benchmark::State& state) {
     connection->RegisterIncomingMessageBufferHandler(&GS::ClientGameServerMessageHandler::HandleBuffer);
     int acknowledged = 0, played = 0;
     auto a = GS::MessageHandlers::OnMsgAcknowledgeReceived().Subscribe([&](const auto&) { ++acknowledged; });
-    auto p = GS::MessageHandlers::OnMsgCardPlayedEventMessageReceived().Subscribe([&](const auto&) { ++played; });
+    auto p =
+        GS::MessageHandlers::OnMsgCardPlayedEventMessageReceived().Subscribe([&](const auto&) { ++played; });
     if (!PumpUntil(manager, [&] { return connection->IsConnected(); })) {
         state.SkipWithError("no connection");
         return;
@@ -156,12 +161,15 @@ void ReceiveBatches(benchmark::State& state) {
     std::vector<rt::Subscription> handlers;
     handlers.push_back(GS::MessageHandlers::OnMsgLinearTrajectoryEventMessageReceived().Subscribe(
         [&](const GS::MsgLinearTrajectoryEventMessage& m) {
-            batches.Route(m.simulationType, ProjectVantor::Messages::SimulationEventFactory::Create(m), instant, prediction);
+            batches.Route(m.simulationType, ProjectVantor::Messages::SimulationEventFactory::Create(m),
+                          instant, prediction);
         }));
     handlers.push_back(GS::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
         [&](const GS::MsgSimulationEventBatchBegin& m) { batches.Begin(m.simulationType); }));
     handlers.push_back(GS::MessageHandlers::OnMsgSimulationEventBatchEndReceived().Subscribe(
-        [&](const GS::MsgSimulationEventBatchEnd& m) { batches.End(m.simulationType, instant, prediction); }));
+        [&](const GS::MsgSimulationEventBatchEnd& m) {
+            batches.End(m.simulationType, instant, prediction);
+        }));
     for (auto _ : state) {
         for (const auto& frame : frames) {
             KyBinaryReader reader(frame);
@@ -171,8 +179,9 @@ void ReceiveBatches(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(received);
     // elapsed / (iterations / 6000) = 60 batches' time per second, in percent of one core.
-    state.counters["core_percent_at_60Hz"] = benchmark::Counter(static_cast<double>(state.iterations()) / 6000.0,
-                                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["core_percent_at_60Hz"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 6000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(ReceiveBatches)->Unit(benchmark::kMicrosecond);
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "Reflection.h"
+#include "net/network/ConnectionInfo.h"
 #include "session/connections/CDNInfo.h"
 #include "session/connections/TSSDownloadDataUtils.h"
-#include "net/network/ConnectionInfo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

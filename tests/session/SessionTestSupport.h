@@ -61,7 +61,8 @@ inline std::string ScenarioPath(const std::string& name) {
 // A peer program of build/bin, started with a scenario on a free port; its stdout lines are collected.
 class PeerProcess {
 public:
-    PeerProcess(const std::string& program, const std::string& scenario, std::vector<std::string> extra = {}) {
+    PeerProcess(const std::string& program, const std::string& scenario,
+                std::vector<std::string> extra = {}) {
         std::string path = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
         std::vector<std::string> args{path, "--scenario", scenario};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -131,17 +132,22 @@ public:
     float SimulationTime() const override { return 0; }
     bool IsGameOver() const override { return gameOver; }
     std::string LocalId() const override { return localId; }
-    void InitializeLevel(std::pair<bool, bool> pve, int32_t chapter, int32_t level, std::function<void()> onBuilt) override {
+    void InitializeLevel(std::pair<bool, bool> pve, int32_t chapter, int32_t level,
+                         std::function<void()> onBuilt) override {
         built.push_back({chapter, level});
         pveBuilt = pve;
-        if (buildAtOnce) onBuilt();
-        else pendingBuild = std::move(onBuilt);
+        if (buildAtOnce)
+            onBuilt();
+        else
+            pendingBuild = std::move(onBuilt);
     }
     void Initialize() override {
         ++initialized;
         auto* session = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::INetworkingManager>();
-        instantToken = session->onMessageReceived().Subscribe([this](const Events& e) { instants.push_back(e); });
-        predictionToken = session->onPredictionReceived().Subscribe([this](const Events& e) { predictions.push_back(e); });
+        instantToken =
+            session->onMessageReceived().Subscribe([this](const Events& e) { instants.push_back(e); });
+        predictionToken =
+            session->onPredictionReceived().Subscribe([this](const Events& e) { predictions.push_back(e); });
     }
     void SetConnectionLost() override { ++connectionLost; }
 
@@ -163,13 +169,15 @@ public:
     RecordingAuth() {
         connected_ = KyLobbyConnectionController::RegisterForLobbyConnected([this] {
             ++registrations;
-            KyLobbyConnectionController::Instance()->SendMessageToLobby(Kyr::Mobile::Messaging::ClientMobileLobby::MsgRegister{});
+            KyLobbyConnectionController::Instance()->SendMessageToLobby(
+                Kyr::Mobile::Messaging::ClientMobileLobby::MsgRegister{});
         });
-        playerData_ = Kyr::Mobile::Messaging::ClientVantorLobby::MessageHandlers::OnMsgPlayerDataReceived().Subscribe(
-            [this](const auto&) {
-                authenticated = true;
-                authenticatedEvent.Invoke();
-            });
+        playerData_ =
+            Kyr::Mobile::Messaging::ClientVantorLobby::MessageHandlers::OnMsgPlayerDataReceived().Subscribe(
+                [this](const auto&) {
+                    authenticated = true;
+                    authenticatedEvent.Invoke();
+                });
     }
     bool IsAuthenticated() const override { return authenticated; }
     std::string AuthenticatedUserId() const override { return authenticated ? "user-42" : ""; }
@@ -216,7 +224,8 @@ protected:
         app_.reset();
         rt::ObjectTable::DestroyAll();
         TitleStorageConfig::SetCurrent(nullptr);
-        rt::KeyValueStore::ResetDefault((std::filesystem::temp_directory_path() / "vantor_session_unused.json").string());
+        rt::KeyValueStore::ResetDefault(
+            (std::filesystem::temp_directory_path() / "vantor_session_unused.json").string());
         rt::Paths::SetPersistentDataPath(oldPersistent_);
         std::filesystem::remove_all(dir_);
     }

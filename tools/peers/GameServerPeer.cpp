@@ -3,9 +3,9 @@
 // stamps, predictions at a fixed rate restating every live object, an answer to each card play, and a game
 // over in a prediction. Prints "LISTENING <port>", then "RECEIVED <message>" for each client message.
 // See docs/peers.md.
+#include <unistd.h>
 #include <csignal>
 #include <iostream>
-#include <unistd.h>
 
 #include "JsonFields.h"
 #include "PeerScript.h"
@@ -36,7 +36,8 @@ std::string NameOf(uint16_t type) {
 
 class GameServerPeer {
 public:
-    GameServerPeer(Options options, nlohmann::json scenario) : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
+    GameServerPeer(Options options, nlohmann::json scenario)
+        : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
 
     void Serve(PeerListener& listener) {
         for (;;) {
@@ -59,7 +60,9 @@ private:
         time_ = 0;
         for (const auto& o : s_.value("objects", nlohmann::json::array())) {
             LiveObject live;
-            live.handle = ProjectVantor::DataModel::ObjectHandle(o.value("index", 2u), o.value("generation", 0u)).m_handle;
+            live.handle =
+                ProjectVantor::DataModel::ObjectHandle(o.value("index", 2u), o.value("generation", 0u))
+                    .m_handle;
             live.configGUIDHash = o.value("configGUIDHash", 0);
             live.playerId = o.value("playerId", uint8_t{2});
             live.x = o.value("x", 0.0f);
@@ -240,7 +243,9 @@ private:
         } else if (frame.type == GS::MsgPlayCard::TypeId && playing_ && !over_) {
             GS::MsgPlayCard play;
             if (!frame.As(play)) return;
-            int32_t card = play.cardIndex >= 0 && play.cardIndex < static_cast<int32_t>(hand_.size()) ? hand_[play.cardIndex] : 0;
+            int32_t card = play.cardIndex >= 0 && play.cardIndex < static_cast<int32_t>(hand_.size())
+                               ? hand_[play.cardIndex]
+                               : 0;
             float cost = s_.value("cardCost", 2.0f);
             Begin(SimulationType::Instant);
             GS::MsgCardPlayedEventMessage played;
@@ -282,7 +287,8 @@ private:
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    Options options = ParseOptions(argc, argv, "usage: vantor-gameserver-peer --scenario FILE [--port N] [--verbose]");
+    Options options =
+        ParseOptions(argc, argv, "usage: vantor-gameserver-peer --scenario FILE [--port N] [--verbose]");
     try {
         nlohmann::json scenario = LoadScenario(options.scenarioPath);
         PeerListener listener(options.port);

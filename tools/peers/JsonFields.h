@@ -21,7 +21,8 @@ namespace Peers {
 
 class JsonFieldReader {
 public:
-    explicit JsonFieldReader(const nlohmann::json& object, std::string path = {}) : object_(object), path_(std::move(path)) {
+    explicit JsonFieldReader(const nlohmann::json& object, std::string path = {})
+        : object_(object), path_(std::move(path)) {
         if (!object_.is_object()) throw std::runtime_error("fields of " + Where() + " must be a JSON object");
     }
 
@@ -61,7 +62,9 @@ private:
         return &*it;
     }
     std::string Where() const { return path_.empty() ? std::string("message") : path_; }
-    std::string Child(const char* name) const { return path_.empty() ? std::string(name) : path_ + "." + name; }
+    std::string Child(const char* name) const {
+        return path_.empty() ? std::string(name) : path_ + "." + name;
+    }
 
     template <class T>
     static void Read(const nlohmann::json& j, T& value, const std::string& where) {

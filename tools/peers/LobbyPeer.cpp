@@ -1,9 +1,9 @@
 // The scripted lobby: answers authentication, player data, static data, matchmaking (statuses, then the
 // game server of the match), the match result and heartbeats from a scenario file, one client at a time.
 // Prints "LISTENING <port>" once it listens. See docs/peers.md.
+#include <unistd.h>
 #include <csignal>
 #include <iostream>
-#include <unistd.h>
 
 #include "JsonFields.h"
 #include "PeerScript.h"
@@ -37,7 +37,8 @@ std::unique_ptr<KyMessage> Make(const std::string& name, const nlohmann::json& f
 
 class LobbyPeer {
 public:
-    LobbyPeer(Options options, nlohmann::json scenario) : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
+    LobbyPeer(Options options, nlohmann::json scenario)
+        : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
 
     void Serve(PeerListener& listener) {
         for (;;) {
@@ -89,7 +90,9 @@ private:
         if (f->action == "disconnect") {
             f->fired = true;
             Mobile::MsgDisconnect d;
-            if (auto r = Kyr::Mobile::Core::EnumFromName<Kyr::Ulm::UlmMessageEnums::DisconnectReason>(f->reason)) d.reason = *r;
+            if (auto r =
+                    Kyr::Mobile::Core::EnumFromName<Kyr::Ulm::UlmMessageEnums::DisconnectReason>(f->reason))
+                d.reason = *r;
             c.Send(d);
             return true;
         }
@@ -116,7 +119,8 @@ private:
         }
         if (!answers.contains(name)) return;
         for (const auto& a : answers.at(name)) {
-            std::shared_ptr<KyMessage> m = Make(a.at("message").get<std::string>(), a.value("fields", nlohmann::json()));
+            std::shared_ptr<KyMessage> m =
+                Make(a.at("message").get<std::string>(), a.value("fields", nlohmann::json()));
             SendLater(c, a.value("delayMs", 0), m);
         }
     }
@@ -127,7 +131,8 @@ private:
         for (int type = 201; type <= 227; ++type) {
             auto m = std::make_shared<Vantor::MsgGenericStaticDataPayload>();
             m->type = static_cast<decltype(m->type)>(type);
-            if (auto it = given.find(std::to_string(type)); it != given.end()) m->data = it->get<std::vector<uint8_t>>();
+            if (auto it = given.find(std::to_string(type)); it != given.end())
+                m->data = it->get<std::vector<uint8_t>>();
             SendLater(c, 0, m);
         }
     }
@@ -151,7 +156,8 @@ private:
         schedule_.After(at, [this, &c] { Moment(c, "afterFoundMatch"); });
         if (s_.contains("matchResult")) {
             const auto& r = s_.at("matchResult");
-            SendLater(c, at + r.value("delayMs", 0), Make("MatchResult", r.value("fields", nlohmann::json())));
+            SendLater(c, at + r.value("delayMs", 0),
+                      Make("MatchResult", r.value("fields", nlohmann::json())));
         }
     }
 
@@ -167,7 +173,8 @@ private:
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    Options options = ParseOptions(argc, argv, "usage: vantor-lobby-peer --scenario FILE [--port N] [--game-server-port N] [--verbose]");
+    Options options = ParseOptions(
+        argc, argv, "usage: vantor-lobby-peer --scenario FILE [--port N] [--game-server-port N] [--verbose]");
     try {
         nlohmann::json scenario = LoadScenario(options.scenarioPath);
         PeerListener listener(options.port);

@@ -20,11 +20,16 @@ Options ParseOptions(int argc, char** argv, const char* usage) {
             return argv[++i];
         };
         try {
-            if (a == "--scenario") o.scenarioPath = next();
-            else if (a == "--port") o.port = static_cast<uint16_t>(std::stoul(next()));
-            else if (a == "--game-server-port") o.gameServerPort = static_cast<uint16_t>(std::stoul(next()));
-            else if (a == "--verbose") o.verbose = true;
-            else throw std::invalid_argument(a);
+            if (a == "--scenario")
+                o.scenarioPath = next();
+            else if (a == "--port")
+                o.port = static_cast<uint16_t>(std::stoul(next()));
+            else if (a == "--game-server-port")
+                o.gameServerPort = static_cast<uint16_t>(std::stoul(next()));
+            else if (a == "--verbose")
+                o.verbose = true;
+            else
+                throw std::invalid_argument(a);
         } catch (const std::exception&) {
             std::cerr << usage << "\n";
             std::exit(2);

@@ -44,7 +44,9 @@ std::vector<Fault> ParseFaults(const nlohmann::json& scenario);
 class Schedule {
 public:
     void At(Clock::time_point when, std::function<void()> action) { items_.emplace(when, std::move(action)); }
-    void After(int ms, std::function<void()> action) { At(Clock::now() + std::chrono::milliseconds(ms), std::move(action)); }
+    void After(int ms, std::function<void()> action) {
+        At(Clock::now() + std::chrono::milliseconds(ms), std::move(action));
+    }
     void RunDue();
     void Clear() { items_.clear(); }
 

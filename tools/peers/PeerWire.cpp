@@ -83,7 +83,8 @@ std::vector<Frame> PeerConnection::Receive(std::chrono::milliseconds wait, uint3
         }
         if (buffer_.size() - at - 4 < length) break;
         Frame f;
-        f.body.assign(buffer_.begin() + static_cast<long>(at + 4), buffer_.begin() + static_cast<long>(at + 4 + length));
+        f.body.assign(buffer_.begin() + static_cast<long>(at + 4),
+                      buffer_.begin() + static_cast<long>(at + 4 + length));
         f.type = static_cast<uint16_t>((f.body[0] << 8) | f.body[1]);
         frames.push_back(std::move(f));
         at += 4 + length;

@@ -15,7 +15,8 @@
 
 class ITitleStorageBackend {
 public:
-    // One listed file: its last-updated text ("ddd MMM dd HH:mm:ss yyyy", UTC) and, once downloaded, its bytes.
+    // One listed file: its last-updated text ("ddd MMM dd HH:mm:ss yyyy", UTC) and, once downloaded, its
+    // bytes.
     class DownloadData {
     public:
         virtual ~DownloadData() = default;

@@ -38,11 +38,15 @@ void KyGameServerConnectionController::Awake() {
     _disconnectClientToken =
         GameServer::MessageHandlers::OnMsgDisconnectClientReceived().Subscribe([this](const auto&) {
             Debug::Log("Disconnect message received from gameserver.");
-            if (ConnectionManager) ConnectionManager->OnClosedMessageReceived(GameServerConnectionId, DisconnectReason::RemoteIntended);
+            if (ConnectionManager)
+                ConnectionManager->OnClosedMessageReceived(GameServerConnectionId,
+                                                           DisconnectReason::RemoteIntended);
         });
     _refuseToken = GameServer::MessageHandlers::OnMsgRefuseClientReceived().Subscribe([this](const auto&) {
         Debug::Log("RefuseClient message received from gameserver.");
-        if (ConnectionManager) ConnectionManager->OnClosedMessageReceived(GameServerConnectionId, DisconnectReason::ClientRefused);
+        if (ConnectionManager)
+            ConnectionManager->OnClosedMessageReceived(GameServerConnectionId,
+                                                       DisconnectReason::ClientRefused);
     });
     if (DiagnosticsEnabled()) {
         _batchBeginToken = GameServer::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
@@ -59,9 +63,11 @@ void KyGameServerConnectionController::Connect(const std::string& host, int32_t 
     GameServerConnection = ConnectionManager->ConnectTo(host, port);
     if (!GameServerConnection) return;
     GameServerConnectionId = GameServerConnection->ConnectionId();
-    _sendFailedToken = GameServerConnection->MessageSendingFailed().Subscribe([](const KyConnection::SendFailure& f) {
-        Debug::LogError(fmt::format("Gameserver message sending failed: {}, error: {}", f.messageName, f.error));
-    });
+    _sendFailedToken =
+        GameServerConnection->MessageSendingFailed().Subscribe([](const KyConnection::SendFailure& f) {
+            Debug::LogError(
+                fmt::format("Gameserver message sending failed: {}, error: {}", f.messageName, f.error));
+        });
     GameServerConnection->RegisterIncomingMessageBufferHandler(
         &GameServer::ClientGameServerMessageHandler::HandleBuffer);
 }
@@ -86,8 +92,8 @@ void KyGameServerConnectionController::OnPredictionMissing() {
 void KyGameServerConnectionController::SendMessageToGameServer(const Kyr::Mobile::Core::KyMessage& message,
                                                                std::function<void()> onFailure) {
     if (!GameServerConnection) {
-        Debug::LogError(fmt::format("Gameserver message sending failed: {}, error: NotConnected",
-                                    message.MessageName()));
+        Debug::LogError(
+            fmt::format("Gameserver message sending failed: {}, error: NotConnected", message.MessageName()));
         if (onFailure) onFailure();
         return;
     }
@@ -95,7 +101,8 @@ void KyGameServerConnectionController::SendMessageToGameServer(const Kyr::Mobile
 }
 
 bool KyGameServerConnectionController::IsConnectedToGameServer() const {
-    return ConnectionManager && GameServerConnectionId >= 0 && ConnectionManager->IsConnected(GameServerConnectionId);
+    return ConnectionManager && GameServerConnectionId >= 0 &&
+           ConnectionManager->IsConnected(GameServerConnectionId);
 }
 
 void KyGameServerConnectionController::OnDisconnected(int32_t connectionId, DisconnectReason reason) {
@@ -158,19 +165,22 @@ bool KyClientConnectionsController::ListenForConnections(int32_t port) {
     if (!ConnectionManager) return false;
     if (auto it = ListenerConnections.find(port); it != ListenerConnections.end()) {
         if (ConnectionManager->GetConnection(it->second)) {
-            Debug::LogError(fmt::format("[KyClientConnectionsController] Already listening on port {}", port));
+            Debug::LogError(
+                fmt::format("[KyClientConnectionsController] Already listening on port {}", port));
             return false;
         }
         ListenerConnections.erase(it);
     }
     std::weak_ptr<Accepted> accepted = _accepted;
-    auto listener = ConnectionManager->ListenForConnections(port, [accepted](const std::shared_ptr<KyConnection>& c) {
-        c->RegisterIncomingMessageBufferHandler(&GameServer::ClientGameServerMessageHandler::HandleBuffer);
-        if (auto a = accepted.lock()) {
-            std::lock_guard guard(a->lock);
-            a->pending.push_back(c);
-        }
-    });
+    auto listener =
+        ConnectionManager->ListenForConnections(port, [accepted](const std::shared_ptr<KyConnection>& c) {
+            c->RegisterIncomingMessageBufferHandler(
+                &GameServer::ClientGameServerMessageHandler::HandleBuffer);
+            if (auto a = accepted.lock()) {
+                std::lock_guard guard(a->lock);
+                a->pending.push_back(c);
+            }
+        });
     if (!listener) return false;
     ListenerConnections[port] = listener->ConnectionId();
     return true;

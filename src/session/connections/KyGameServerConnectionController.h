@@ -37,7 +37,8 @@ public:
     // Closes with reason Heartbeat, sending MsgDisconnect first.
     void OnPredictionMissing();
     // A connection no longer connected runs onFailure (and logs the send failure).
-    void SendMessageToGameServer(const Kyr::Mobile::Core::KyMessage& message, std::function<void()> onFailure = {});
+    void SendMessageToGameServer(const Kyr::Mobile::Core::KyMessage& message,
+                                 std::function<void()> onFailure = {});
     bool IsConnectedToGameServer() const;
 
     [[nodiscard]] rt::Subscription RegisterForGameServerConnected(std::function<void()> callback) {
@@ -60,13 +61,15 @@ private:
     void OnBatchBegin(const Kyr::Mobile::Messaging::ClientGameServer::MsgSimulationEventBatchBegin& message);
     void CloseCurrent(DisconnectReason reason);
 
-    rt::Subscription _connectedToken, _disconnectedToken, _refuseToken, _disconnectClientToken, _batchBeginToken;
+    rt::Subscription _connectedToken, _disconnectedToken, _refuseToken, _disconnectClientToken,
+        _batchBeginToken;
     rt::Subscription _sendFailedToken;
 };
 
 // The listening side: accepts game clients on ports (a process that plays the server). Not used by the
 // client itself. Listening again on a port that is already open is refused with a log line.
-class KyClientConnectionsController : public CobbalEngine::Core::MonoSingleton<KyClientConnectionsController> {
+class KyClientConnectionsController
+    : public CobbalEngine::Core::MonoSingleton<KyClientConnectionsController> {
     RT_OBJECT(KyClientConnectionsController, CobbalEngine::Core::MonoSingleton<KyClientConnectionsController>,
               "KyClientConnectionsController")
 public:

@@ -25,8 +25,8 @@ protected:
         if (in) text << in.rdbuf();
         auto json = rt::Json::parse(text.str(), nullptr, false);
         if (!in || json.is_discarded() || !json.is_object()) {
-            CobbalEngine::Debug::LogError("[KyTitleStorage] Could not read " + this->FileName() +
-                                                "." + FileType() + " as a JSON object");
+            CobbalEngine::Debug::LogError("[KyTitleStorage] Could not read " + this->FileName() + "." +
+                                          FileType() + " as a JSON object");
             this->RaiseFailure(orbit::OrbitError::Unknown);
             return;
         }

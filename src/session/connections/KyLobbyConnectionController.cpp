@@ -34,7 +34,9 @@ void KyLobbyConnectionController::ApplyCustomLobbyAddress(TitleStorageConfig& co
     if (!store.HasKey(KY_PLAYER_PREFS_CUSTOM_LOBBY_IP)) return;
     std::string host = store.GetString(KY_PLAYER_PREFS_CUSTOM_LOBBY_IP);
     if (!DeveloperBuild::IsDeveloperBuild()) {
-        Debug::LogWarning("[KyServicesManagerValidator] A custom lobby address is stored; ignored outside developer builds");
+        Debug::LogWarning(
+            "[KyServicesManagerValidator] A custom lobby address is stored; ignored outside developer "
+            "builds");
         return;
     }
     if (IsBlank(host)) return;
@@ -46,7 +48,8 @@ void KyLobbyConnectionController::Awake() {
     MonoSingleton::Awake();
     if (_isDuplicate) return;
     ConnectionManager = std::make_unique<KyConnectionManager>();
-    _connectedToken = ConnectionManager->OnConnectedCallback.Subscribe([this](KyConnection& c) { OnConnected(c); });
+    _connectedToken =
+        ConnectionManager->OnConnectedCallback.Subscribe([this](KyConnection& c) { OnConnected(c); });
     _disconnectedToken = ConnectionManager->OnDisconnectedCallback.Subscribe(
         [this](int32_t id, DisconnectReason reason) { OnDisconnected(id, reason); });
 }
@@ -55,7 +58,8 @@ void KyLobbyConnectionController::Start() {
     if (_isDuplicate) return;
     TitleStorageConfig* config = TitleStorageConfig::Current();
     if (auto* storage = config ? config->ConnectionInfoStorage() : nullptr) {
-        _fileLoadedToken = storage->OnFileLoaded.Subscribe([this](KyTitleStorage<ConnectionInfo>& s) { OnFileLoaded(s); });
+        _fileLoadedToken =
+            storage->OnFileLoaded.Subscribe([this](KyTitleStorage<ConnectionInfo>& s) { OnFileLoaded(s); });
         _storageFailureToken = storage->OnTitleStorageFailure.Subscribe(
             [this](orbit::OrbitError error) { OnTitleStorageFailure(static_cast<uint64_t>(error)); });
     }
@@ -101,7 +105,8 @@ void KyLobbyConnectionController::OnTitleStorageFailure(uint64_t raw) {
     auto error = static_cast<orbit::OrbitError>(raw);
     // A late answer must not tear a working connection down with a popup.
     if (IsConnectedToLobby()) {
-        Debug::LogWarning("Failed to get title storage while connected to the lobby: " + orbit::OrbitErrorName(error));
+        Debug::LogWarning("Failed to get title storage while connected to the lobby: " +
+                          orbit::OrbitErrorName(error));
         return;
     }
     TitleStorageConfig* config = TitleStorageConfig::Current();
@@ -125,7 +130,8 @@ void KyLobbyConnectionController::ConnectTo(const ConnectionInfo* info) {
 void KyLobbyConnectionController::ConnectTo(std::string host, int32_t port) {
     if (!ConnectionManager) return;
     if (!IsBlank(IpConfig::m_ipAddress)) {
-        Debug::Log(fmt::format("***Debug: Replacing hostname {} with IPConfig setting {}!*** ", host, IpConfig::m_ipAddress));
+        Debug::Log(fmt::format("***Debug: Replacing hostname {} with IPConfig setting {}!*** ", host,
+                               IpConfig::m_ipAddress));
         host = IpConfig::m_ipAddress;
     }
     Debug::Log(fmt::format("Attempting Connection to:{}", host));
@@ -139,8 +145,10 @@ void KyLobbyConnectionController::ConnectTo(std::string host, int32_t port) {
         Debug::LogError(fmt::format("Lobby message sending failed: {}, error: {}", f.messageName, f.error));
     });
     LobbyConnectionId = connection->ConnectionId();
-    connection->RegisterIncomingMessageBufferHandler(&MobileLobby::ClientMobileLobbyMessageHandler::HandleBuffer);
-    connection->RegisterIncomingMessageBufferHandler(&VantorLobby::ClientVantorLobbyMessageHandler::HandleBuffer);
+    connection->RegisterIncomingMessageBufferHandler(
+        &MobileLobby::ClientMobileLobbyMessageHandler::HandleBuffer);
+    connection->RegisterIncomingMessageBufferHandler(
+        &VantorLobby::ClientVantorLobbyMessageHandler::HandleBuffer);
     _heartbeatToken = MobileLobby::MessageHandlers::OnMsgHeartbeatReceived().Subscribe(
         [this](const MobileLobby::MsgHeartbeat& m) { OnHeartbeat(m); });
     _disconnectToken = MobileLobby::MessageHandlers::OnMsgDisconnectReceived().Subscribe(

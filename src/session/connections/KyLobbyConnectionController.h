@@ -1,7 +1,7 @@
 // KyLobbyConnectionController: the client's one TCP connection to the lobby, for the whole run. It finds the
 // lobby's address (title storage, the fallback, or the developer override), connects through its own
-// connection manager, answers the lobby's heartbeats, closes a connection silent for more than 60 s, and turns
-// every unexpected disconnection into the connection error popup. Reconnection is the popup's decision.
+// connection manager, answers the lobby's heartbeats, closes a connection silent for more than 60 s, and
+// turns every unexpected disconnection into the connection error popup. Reconnection is the popup's decision.
 //
 // Callbacks registered through RegisterForLobbyConnected / RegisterForLobbyDisconnected stay registered
 // while their token lives; dropping the token unregisters (a callback registered twice runs twice).
@@ -43,7 +43,8 @@ public:
 
     bool IsConnectedToLobby() const;
     // Without a connection of that id: the manager's error line and the failure action at once.
-    void SendMessageToLobby(const Kyr::Mobile::Core::KyMessage& message, std::function<void()> onFailure = {});
+    void SendMessageToLobby(const Kyr::Mobile::Core::KyMessage& message,
+                            std::function<void()> onFailure = {});
     void ConnectToLobby();
     void ConnectTo(const ConnectionInfo* info);
     void ConnectTo(std::string host, int32_t port);

@@ -73,10 +73,11 @@ void KyTitleStorageBase::MakeRequest() {
         return;
     }
     std::weak_ptr<bool> alive = _alive;
-    backend->Get(Platform(), static_cast<int32_t>(_slotType), Branch(), Build(),
-                 [this, alive](orbit::OrbitError error, std::shared_ptr<ITitleStorageBackend::DownloadData> data) {
-                     if (alive.lock()) OnListed(error, std::move(data));
-                 });
+    backend->Get(
+        Platform(), static_cast<int32_t>(_slotType), Branch(), Build(),
+        [this, alive](orbit::OrbitError error, std::shared_ptr<ITitleStorageBackend::DownloadData> data) {
+            if (alive.lock()) OnListed(error, std::move(data));
+        });
 }
 
 bool KyTitleStorageBase::LocalCopyIsCurrent(int64_t storageSeconds, bool storageTimeKnown) const {
@@ -84,7 +85,8 @@ bool KyTitleStorageBase::LocalCopyIsCurrent(int64_t storageSeconds, bool storage
     if (!store.HasKey(PlayerPrefKey())) return false;
     auto json = rt::Json::parse(store.GetString(PlayerPrefKey()), nullptr, false);
     if (!json.is_object()) {
-        Debug::LogWarning("[KyTitleStorage] The stamp of " + FileName() + " is unreadable; downloading again");
+        Debug::LogWarning("[KyTitleStorage] The stamp of " + FileName() +
+                          " is unreadable; downloading again");
         return false;
     }
     VersionData stamp;
@@ -95,7 +97,8 @@ bool KyTitleStorageBase::LocalCopyIsCurrent(int64_t storageSeconds, bool storage
     return AreBuildsTheSame(stamp.Build, Build().value_or(""));
 }
 
-void KyTitleStorageBase::OnListed(orbit::OrbitError error, std::shared_ptr<ITitleStorageBackend::DownloadData> data) {
+void KyTitleStorageBase::OnListed(orbit::OrbitError error,
+                                  std::shared_ptr<ITitleStorageBackend::DownloadData> data) {
     if (error != orbit::OrbitError::Success || !data) {
         RaiseFailure(error != orbit::OrbitError::Success ? error : orbit::OrbitError::Unknown);
         return;
@@ -103,8 +106,8 @@ void KyTitleStorageBase::OnListed(orbit::OrbitError error, std::shared_ptr<ITitl
     _data = data;
     auto seconds = TSSDownloadDataUtils::GetLastUpdateSeconds(data->GetLastUpdated());
     if (!seconds) {
-        Debug::LogWarning("[KyTitleStorage] Unreadable last-updated time \"" + data->GetLastUpdated() + "\" of " +
-                          FileName());
+        Debug::LogWarning("[KyTitleStorage] Unreadable last-updated time \"" + data->GetLastUpdated() +
+                          "\" of " + FileName());
     }
     if (LocalCopyIsCurrent(seconds.value_or(0), seconds.has_value())) {
         LoadFile();

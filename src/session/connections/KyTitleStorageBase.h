@@ -13,8 +13,8 @@
 #include <string>
 
 #include "Event.h"
-#include "Reflection.h"
 #include "ITitleStorageBackend.h"
+#include "Reflection.h"
 #include "platform/sdk/OrbitError.h"
 
 enum class TitleStorageSlotType : int32_t { LobbyConnection = 1, CDN = 2 };
@@ -41,7 +41,7 @@ public:
     // Derived names, recomputed from the current configuration on every use.
     std::string Branch() const;
     std::optional<std::string> Build() const;  // empty when the configured build is blank
-    std::string FileName() const;               // "tss_<slot>_<branch>", lower case
+    std::string FileName() const;              // "tss_<slot>_<branch>", lower case
     std::string PlayerPrefKey() const { return FileName(); }
     std::string FilePath() const;
 

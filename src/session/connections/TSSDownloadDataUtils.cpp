@@ -55,9 +55,10 @@ std::optional<int64_t> TSSDownloadDataUtils::GetLastUpdateSeconds(std::string_vi
     int month = IndexOf(kMonths, parts[1]);
     int day = 0, year = 0, hh = 0, mm = 0, ss = 0;
     std::string_view time = parts[3];
-    if (dayOfWeek < 0 || month < 0 || !ParseNumber(parts[2], 1, 2, day) || !ParseNumber(parts[4], 4, 4, year) ||
-        time.size() != 8 || time[2] != ':' || time[5] != ':' || !ParseNumber(time.substr(0, 2), 2, 2, hh) ||
-        !ParseNumber(time.substr(3, 2), 2, 2, mm) || !ParseNumber(time.substr(6, 2), 2, 2, ss)) {
+    if (dayOfWeek < 0 || month < 0 || !ParseNumber(parts[2], 1, 2, day) ||
+        !ParseNumber(parts[4], 4, 4, year) || time.size() != 8 || time[2] != ':' || time[5] != ':' ||
+        !ParseNumber(time.substr(0, 2), 2, 2, hh) || !ParseNumber(time.substr(3, 2), 2, 2, mm) ||
+        !ParseNumber(time.substr(6, 2), 2, 2, ss)) {
         return std::nullopt;
     }
     static constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -24,7 +24,8 @@ std::shared_ptr<TitleStorageConfig> TitleStorageConfig::LoadFromResources() {
                                                                     : rt::Json();
     if (!json.is_object()) {
         throw std::runtime_error(
-            "Could not load title storage config from Resources - this config asset must exist for the game to "
+            "Could not load title storage config from Resources - this config asset must exist for the game "
+            "to "
             "function.  You can create one using the menu option Orbit -> Title Storage Config.");
     }
     auto config = std::make_shared<TitleStorageConfig>();

@@ -54,7 +54,8 @@ public:
     std::string FullBranch() const;
     // Round-trip answers and pinging: turned on by the build and by BYPASS or the "test" branch.
     bool DiagnosticsEnabled() const {
-        return NetworkDiagnostics && (TitleStorageUsage() == TitleStorageUsageType::BYPASS || Branch == "test");
+        return NetworkDiagnostics &&
+               (TitleStorageUsage() == TitleStorageUsageType::BYPASS || Branch == "test");
     }
 
     // The slots' request objects; null until Initialize or set.

@@ -7,11 +7,11 @@
 
 namespace ProjectVantor::Session {
 
-#define KY_SELF_REMOVING_COMPONENT(Name)                          \
-    class Name : public rt::MonoBehaviour {                       \
-        RT_OBJECT(Name, rt::MonoBehaviour, #Name)                 \
-    protected:                                                    \
-        void Awake() override { rt::Destroy(this); }              \
+#define KY_SELF_REMOVING_COMPONENT(Name)             \
+    class Name : public rt::MonoBehaviour {          \
+        RT_OBJECT(Name, rt::MonoBehaviour, #Name)    \
+    protected:                                       \
+        void Awake() override { rt::Destroy(this); } \
     };
 
 // clang-format off

@@ -17,7 +17,8 @@ void KyConnectionCheats::Awake() {
 }
 
 void KyConnectionCheats::SimulateGameServerConnectionError() {
-    if (KyGameServerConnectionController::HasInstance()) KyGameServerConnectionController::Instance()->OnPredictionMissing();
+    if (KyGameServerConnectionController::HasInstance())
+        KyGameServerConnectionController::Instance()->OnPredictionMissing();
 }
 
 void KyConnectionCheats::SimulateLobbyConnectionError() {
@@ -42,7 +43,8 @@ void KyServicesManagerValidator::Start() {
     if (HasBeenValidated) return;
     if (_hadReference && !m_servicesManager) {
         Debug::LogError(
-            "[KyServicesManagerValidator] KyServicesManager has been destroyed, a call to one of its KyMonoSingleton "
+            "[KyServicesManagerValidator] KyServicesManager has been destroyed, a call to one of its "
+            "KyMonoSingleton "
             "must have been made BEFOREthe prefab has been enabled.");
     }
     HasBeenValidated = true;

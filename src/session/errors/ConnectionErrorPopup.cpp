@@ -37,25 +37,39 @@ bool StartsReconnection(std::optional<Reason> reason) {
 
 const char* LobbyMessageKey(Reason reason) {
     switch (reason) {
-        case Reason::Logout: return ConnectionErrorPopup::ERROR_LOBBY_LOGOUT;
-        case Reason::Kick: return ConnectionErrorPopup::ERROR_LOBBY_KICK;
-        case Reason::AlreadyLoggedIn: return ConnectionErrorPopup::ERROR_LOBBY_ALREADY_LOGGED_IN;
-        case Reason::OrbitValidationFail: return ConnectionErrorPopup::ERROR_LOBBY_ORBIT_FAILED;
-        case Reason::LostConnection: return ConnectionErrorPopup::ERROR_LOBBY_LOST_CONNECTION;
-        case Reason::Heartbeat: return ConnectionErrorPopup::ERROR_LOBBY_HEARTBEAT;
-        case Reason::ConnectionFailed: return ConnectionErrorPopup::ERROR_LOBBY_FAILED;
-        default: return nullptr;
+        case Reason::Logout:
+            return ConnectionErrorPopup::ERROR_LOBBY_LOGOUT;
+        case Reason::Kick:
+            return ConnectionErrorPopup::ERROR_LOBBY_KICK;
+        case Reason::AlreadyLoggedIn:
+            return ConnectionErrorPopup::ERROR_LOBBY_ALREADY_LOGGED_IN;
+        case Reason::OrbitValidationFail:
+            return ConnectionErrorPopup::ERROR_LOBBY_ORBIT_FAILED;
+        case Reason::LostConnection:
+            return ConnectionErrorPopup::ERROR_LOBBY_LOST_CONNECTION;
+        case Reason::Heartbeat:
+            return ConnectionErrorPopup::ERROR_LOBBY_HEARTBEAT;
+        case Reason::ConnectionFailed:
+            return ConnectionErrorPopup::ERROR_LOBBY_FAILED;
+        default:
+            return nullptr;
     }
 }
 
 const char* ServerMessageKey(Reason reason) {
     switch (reason) {
-        case Reason::LostConnection: return ConnectionErrorPopup::ERROR_SERVER_LOST_CONNECTION;
-        case Reason::Heartbeat: return ConnectionErrorPopup::ERROR_SERVER_HEARTBEAT;
-        case Reason::RemoteIntended: return ConnectionErrorPopup::ERROR_SERVER_REMOTE_INTENDED;
-        case Reason::ClientRefused: return ConnectionErrorPopup::ERROR_SERVER_CLIENT_REFUSED;
-        case Reason::ConnectionFailed: return ConnectionErrorPopup::ERROR_SERVER_FAILED;
-        default: return nullptr;
+        case Reason::LostConnection:
+            return ConnectionErrorPopup::ERROR_SERVER_LOST_CONNECTION;
+        case Reason::Heartbeat:
+            return ConnectionErrorPopup::ERROR_SERVER_HEARTBEAT;
+        case Reason::RemoteIntended:
+            return ConnectionErrorPopup::ERROR_SERVER_REMOTE_INTENDED;
+        case Reason::ClientRefused:
+            return ConnectionErrorPopup::ERROR_SERVER_CLIENT_REFUSED;
+        case Reason::ConnectionFailed:
+            return ConnectionErrorPopup::ERROR_SERVER_FAILED;
+        default:
+            return nullptr;
     }
 }
 
@@ -73,7 +87,8 @@ bool InFirstTimeTutorial() {
 }
 
 bool LobbyConnected() {
-    auto* lobby = KyLobbyConnectionController::HasInstance() ? KyLobbyConnectionController::Instance() : nullptr;
+    auto* lobby =
+        KyLobbyConnectionController::HasInstance() ? KyLobbyConnectionController::Instance() : nullptr;
     return lobby && lobby->IsConnectedToLobby();
 }
 
@@ -81,11 +96,16 @@ bool LobbyConnected() {
 
 std::string ConnectionErrorPopup::ErrorName(ConnectionError error) {
     switch (error) {
-        case ConnectionError::LobbyConnectionFailed: return "LobbyConnectionFailed";
-        case ConnectionError::OrbitConnectionFailed: return "OrbitConnectionFailed";
-        case ConnectionError::ServerConnectionFailed: return "ServerConnectionFailed";
-        case ConnectionError::MatchNotFound: return "MatchNotFound";
-        case ConnectionError::NoInternet: return "NoInternet";
+        case ConnectionError::LobbyConnectionFailed:
+            return "LobbyConnectionFailed";
+        case ConnectionError::OrbitConnectionFailed:
+            return "OrbitConnectionFailed";
+        case ConnectionError::ServerConnectionFailed:
+            return "ServerConnectionFailed";
+        case ConnectionError::MatchNotFound:
+            return "MatchNotFound";
+        case ConnectionError::NoInternet:
+            return "NoInternet";
     }
     return std::to_string(static_cast<int32_t>(error));
 }
@@ -170,14 +190,16 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
     _disconnectionInFtueTutorial = InFirstTimeTutorial();
     if (!_disconnectionInFtueTutorial) {
         auto* session = ServicesManager::Get<CobbalEngine::Core::INetworkingManager>();
-        if (auto* production = dynamic_cast<GameLiftNetworkingManager*>(session)) production->ExitGameContext();
+        if (auto* production = dynamic_cast<GameLiftNetworkingManager*>(session))
+            production->ExitGameContext();
         if (!self) return;
         if (error != ConnectionError::ServerConnectionFailed && _isInMatch)
             _showGameServerConnectionLostPopupAfterAnothers = true;
     }
-    Debug::Log(fmt::format("[ConnectionErrorPopup] IsPopupVisible() {} _noInternet {} _currentDisplayedError {}",
-                           _visible ? "True" : "False", _noInternet ? "True" : "False",
-                           _currentDisplayedError ? ErrorName(*_currentDisplayedError) : std::string()));
+    Debug::Log(
+        fmt::format("[ConnectionErrorPopup] IsPopupVisible() {} _noInternet {} _currentDisplayedError {}",
+                    _visible ? "True" : "False", _noInternet ? "True" : "False",
+                    _currentDisplayedError ? ErrorName(*_currentDisplayedError) : std::string()));
 
     const bool platform = error == ConnectionError::OrbitConnectionFailed;
     const bool lobbyShown = _currentDisplayedError == ConnectionError::LobbyConnectionFailed;
@@ -243,12 +265,13 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
             break;
     }
 
-    const bool reconnect =
-        error == ConnectionError::LobbyConnectionFailed && !_disconnectionInFtueTutorial && StartsReconnection(reason);
+    const bool reconnect = error == ConnectionError::LobbyConnectionFailed && !_disconnectionInFtueTutorial &&
+                           StartsReconnection(reason);
     if (reconnect) _display.bottomLine = Localized(ERROR_RECONNECTING);
 
-    _display.buttonShown = (error == ConnectionError::ServerConnectionFailed ||
-                            error == ConnectionError::MatchNotFound) && !_disconnectionInFtueTutorial;
+    _display.buttonShown =
+        (error == ConnectionError::ServerConnectionFailed || error == ConnectionError::MatchNotFound) &&
+        !_disconnectionInFtueTutorial;
     _display.bottomLineShown = !_display.buttonShown;
     ApplyWidgets();
     SetCanvasVisible(true);
@@ -260,7 +283,8 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
         _reconnectRetry.Cancel();
         _reconnectRetry = CobbalEngine::Core::DelayedActionPool::Add(
             [] {
-                if (KyLobbyConnectionController::HasInstance()) KyLobbyConnectionController::Instance()->ConnectToLobby();
+                if (KyLobbyConnectionController::HasInstance())
+                    KyLobbyConnectionController::Instance()->ConnectToLobby();
             },
             kReconnectRetrySeconds, this);
     } else {

@@ -38,7 +38,8 @@ public:
     static constexpr const char* ERROR_ORBIT_TITLE = "error_orbitconnectionfailed_title";
     static constexpr const char* ERROR_ORBIT_MAIN = "error_orbitconnectionfailed_main";
     static constexpr const char* ERROR_LOBBY_TITLE = "error_lobbyconnectionfailed_title";
-    static constexpr const char* ERROR_LOBBY_ALREADY_LOGGED_IN = "error_lobbyconnectionfailed_alreadyloggedin";
+    static constexpr const char* ERROR_LOBBY_ALREADY_LOGGED_IN =
+        "error_lobbyconnectionfailed_alreadyloggedin";
     static constexpr const char* ERROR_LOBBY_ORBIT_FAILED = "error_lobbyconnectionfailed_orbitfailed";
     static constexpr const char* ERROR_LOBBY_HEARTBEAT = "error_lobbyconnectionfailed_heartbeat";
     static constexpr const char* ERROR_LOBBY_KICK = "error_lobbyconnectionfailed_kick";

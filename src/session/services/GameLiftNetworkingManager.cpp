@@ -38,7 +38,8 @@ KyLobbyConnectionController* Lobby() {
 }
 
 KyGameServerConnectionController* GameServerController() {
-    return KyGameServerConnectionController::HasInstance() ? KyGameServerConnectionController::Instance() : nullptr;
+    return KyGameServerConnectionController::HasInstance() ? KyGameServerConnectionController::Instance()
+                                                           : nullptr;
 }
 
 // Guards a callback that may outlive the session it was made for.
@@ -78,7 +79,8 @@ void GameLiftNetworkingManager::OnInitialize() {
     const char* kind = !pve.first ? "PvP" : pve.second ? "PvE vs Ai" : "PvE";
     Debug::Log(fmt::format("Try to find match: {} / levelId: {} / chapterId: {} on channel: {}", kind,
                            request.requestedPVELevel, request.requestedChapter, request.localId));
-    _lobbyDisconnected = KyLobbyConnectionController::RegisterForLobbyDisconnected([this] { OnFindMatchFailed(); });
+    _lobbyDisconnected =
+        KyLobbyConnectionController::RegisterForLobbyDisconnected([this] { OnFindMatchFailed(); });
     lobby->SendMessageToLobby(request, WhileAlive(_alive, [this] { OnFindMatchFailed(); }));
 }
 
@@ -104,7 +106,8 @@ void GameLiftNetworkingManager::OnMatchFound(const VantorLobby::MsgFoundMatch& m
     _sessionId = message.sessionId;
     KyGameServerConnectionController* server = GameServerController();
     Debug::Log(fmt::format("Address : {} Port : {}", message.address, message.port));
-    Debug::Log("Session ID: " + SessionLog::Redact(_sessionId) + " Player ID: " + SessionLog::Redact(_playerId));
+    Debug::Log("Session ID: " + SessionLog::Redact(_sessionId) +
+               " Player ID: " + SessionLog::Redact(_playerId));
     if (!server || message.port == 0 || message.port > 65535) {
         Debug::LogError(fmt::format("The lobby named no usable game server (port {})", message.port));
         OnFindMatchFailed();
@@ -135,8 +138,8 @@ void GameLiftNetworkingManager::GameServerConnectedCallback() {
             auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
             if (auto* bundles = dynamic_cast<BundlesAssetManager*>(assets)) bundles->LoadBundlesForGame(m);
         }));
-#define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                               \
-    h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) {         \
+#define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                                     \
+    h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) {               \
         OnMsgSimulationEventMessageReceived(m.simulationType, Messages::SimulationEventFactory::Create(m)); \
     }));
     KY_SIMULATION_EVENT_KINDS(KY_SUBSCRIBE_EVENT_)
@@ -190,7 +193,8 @@ void GameLiftNetworkingManager::Ready() {
     if (resources) {
         ready.heroLevel = resources->GetHeroLevel(loadout->heroIdHashCode);
         ready.playerLevel = resources->GetCurrentPlayerLevel();
-        for (int32_t card : loadout->cardIdHashCodes) ready.gadgetsLevel.push_back(resources->GetGadgetLevel(card));
+        for (int32_t card : loadout->cardIdHashCodes)
+            ready.gadgetsLevel.push_back(resources->GetGadgetLevel(card));
         ready.trophyCount = resources->GetTrophies();
         ready.topTrophyCount = resources->GetTopTrophies();
     } else {
@@ -206,8 +210,8 @@ void GameLiftNetworkingManager::Ready() {
     lastSimulationTime = Now();
 }
 
-void GameLiftNetworkingManager::OnMsgSimulationEventMessageReceived(SimulationType type,
-                                                                    std::shared_ptr<const Messages::SimulationEvent> e) {
+void GameLiftNetworkingManager::OnMsgSimulationEventMessageReceived(
+    SimulationType type, std::shared_ptr<const Messages::SimulationEvent> e) {
     lastSimulationTime = Now();
     _batches.Route(type, std::move(e), _onMessageReceived, _onPredictionReceived);
 }

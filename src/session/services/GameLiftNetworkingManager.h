@@ -25,8 +25,10 @@ class SimulationEvent;
 namespace ProjectVantor::Session {
 
 class GameLiftNetworkingManager
-    : public CobbalEngine::Core::ScriptableService<GameLiftNetworkingManager, CobbalEngine::Core::INetworkingManager> {
-    RT_OBJECT(GameLiftNetworkingManager, CobbalEngine::Core::BaseScriptableService, "GameLiftNetworkingManager")
+    : public CobbalEngine::Core::ScriptableService<GameLiftNetworkingManager,
+                                                   CobbalEngine::Core::INetworkingManager> {
+    RT_OBJECT(GameLiftNetworkingManager, CobbalEngine::Core::BaseScriptableService,
+              "GameLiftNetworkingManager")
 public:
     using SimulationType = Kyr::Ulm::UlmMessageEnums::SimulationType;
     static constexpr double kWatchdogSeconds = 10.0;
@@ -71,7 +73,8 @@ private:
     void OnFindMatchFailed();
     void GameServerConnectedCallback();
     void OnMsgAcceptClientReceived(const Kyr::Mobile::Messaging::ClientGameServer::MsgAcceptClient& message);
-    void OnMsgSimulationEventMessageReceived(SimulationType type, std::shared_ptr<const Messages::SimulationEvent> e);
+    void OnMsgSimulationEventMessageReceived(SimulationType type,
+                                             std::shared_ptr<const Messages::SimulationEvent> e);
     void Send(const Kyr::Mobile::Core::KyMessage& message);
     double Now() const;
 

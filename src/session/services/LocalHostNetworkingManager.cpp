@@ -5,15 +5,15 @@
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/maths/Vector2Helper.h"
 #include "net/simulation/SimulationEventFactory.h"
 #include "session/connections/KyGameServerConnectionController.h"
+#include "session/errors/LobbyAuthenticationLink.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/PlayerLoadout.h"
-#include "session/errors/LobbyAuthenticationLink.h"
-#include "engine/core/IPlayerResourcesManager.h"
-#include "engine/core/ITutorialManager.h"
 
 namespace ProjectVantor::Session {
 
@@ -25,7 +25,8 @@ namespace GameServer = Kyr::Mobile::Messaging::ClientGameServer;
 namespace {
 
 KyGameServerConnectionController* GameServerController() {
-    return KyGameServerConnectionController::HasInstance() ? KyGameServerConnectionController::Instance() : nullptr;
+    return KyGameServerConnectionController::HasInstance() ? KyGameServerConnectionController::Instance()
+                                                           : nullptr;
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void LocalHostNetworkingManager::OnInitialize() {
                 return;
             }
             _connectRequested = true;
-            _gameServerConnected = server->RegisterForGameServerConnected([this] { GameServerConnectedCallback(); });
+            _gameServerConnected =
+                server->RegisterForGameServerConnected([this] { GameServerConnectedCallback(); });
             server->Connect(kHost, kPort);
         },
         1.0f, this);
@@ -50,7 +52,8 @@ void LocalHostNetworkingManager::OnInitialize() {
 void LocalHostNetworkingManager::GameServerConnectedCallback() {
     _joinHandlers.clear();
     auto& h = _joinHandlers;
-    h.push_back(GameServer::MessageHandlers::OnMsgAcknowledgeReceived().Subscribe([this](const auto&) { OnAcknowledge(); }));
+    h.push_back(GameServer::MessageHandlers::OnMsgAcknowledgeReceived().Subscribe(
+        [this](const auto&) { OnAcknowledge(); }));
     h.push_back(GameServer::MessageHandlers::OnMsgRefuseClientReceived().Subscribe([](const auto&) {}));
     h.push_back(GameServer::MessageHandlers::OnMsgDisconnectClientReceived().Subscribe([](const auto&) {}));
     h.push_back(GameServer::MessageHandlers::OnMsgGameResultReceived().Subscribe([](const auto&) {}));
@@ -84,12 +87,12 @@ void LocalHostNetworkingManager::GameServerConnectedCallback() {
 void LocalHostNetworkingManager::OnAcknowledge() {
     _eventHandlers.clear();
     auto& h = _eventHandlers;
-#define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                                    \
-    if constexpr (!std::is_same_v<GameServer::Msg, GameServer::MsgFxBehaviourEventMessage>) {             \
-        h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) {          \
-            _batches.Route(m.simulationType, Messages::SimulationEventFactory::Create(m), _onMessageReceived, \
-                           _onPredictionReceived);                                                         \
-        }));                                                                                               \
+#define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                           \
+    if constexpr (!std::is_same_v<GameServer::Msg, GameServer::MsgFxBehaviourEventMessage>) {     \
+        h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) { \
+            _batches.Route(m.simulationType, Messages::SimulationEventFactory::Create(m),         \
+                           _onMessageReceived, _onPredictionReceived);                            \
+        }));                                                                                      \
     }
     KY_SIMULATION_EVENT_KINDS(KY_SUBSCRIBE_EVENT_)
 #undef KY_SUBSCRIBE_EVENT_
@@ -112,7 +115,8 @@ void LocalHostNetworkingManager::Ready() {
     auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
     ready.heroGUIDHash = loadout->heroIdHashCode;
     ready.gadgetsGUIDHash = loadout->cardIdHashCodes;
-    for (int32_t card : loadout->cardIdHashCodes) ready.gadgetsLevel.push_back(resources ? resources->GetGadgetLevel(card) : 0);
+    for (int32_t card : loadout->cardIdHashCodes)
+        ready.gadgetsLevel.push_back(resources ? resources->GetGadgetLevel(card) : 0);
     if (resources) {
         ready.heroLevel = resources->GetHeroLevel(loadout->heroIdHashCode);
         ready.playerLevel = resources->GetCurrentPlayerLevel();
@@ -184,7 +188,9 @@ void LocalHostNetworkingManager::FromServer(std::vector<uint8_t> bytes, int32_t)
     _messages.push_back(std::move(bytes));
     if (_messages.size() > kMaxQueuedBuffers) {
         _messages.pop_front();
-        if (!_droppedLogged) Debug::LogWarning("[LocalHostNetworkingManager] Received buffers are not read; dropping the oldest");
+        if (!_droppedLogged)
+            Debug::LogWarning(
+                "[LocalHostNetworkingManager] Received buffers are not read; dropping the oldest");
         _droppedLogged = true;
     }
 }

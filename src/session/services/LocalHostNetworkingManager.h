@@ -18,8 +18,10 @@
 namespace ProjectVantor::Session {
 
 class LocalHostNetworkingManager
-    : public CobbalEngine::Core::ScriptableService<LocalHostNetworkingManager, CobbalEngine::Core::INetworkingManager> {
-    RT_OBJECT(LocalHostNetworkingManager, CobbalEngine::Core::BaseScriptableService, "LocalHostNetworkingManager")
+    : public CobbalEngine::Core::ScriptableService<LocalHostNetworkingManager,
+                                                   CobbalEngine::Core::INetworkingManager> {
+    RT_OBJECT(LocalHostNetworkingManager, CobbalEngine::Core::BaseScriptableService,
+              "LocalHostNetworkingManager")
 public:
     static constexpr const char* kHost = "127.0.0.1";
     static constexpr int32_t kPort = 7777;

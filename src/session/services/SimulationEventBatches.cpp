@@ -9,15 +9,19 @@ using CobbalEngine::Debug;
 
 void SimulationEventBatches::Begin(SimulationType type) {
     if (type == SimulationType::Prediction) {
-        if (_predictionOpen) Debug::LogError("New prediction SimulationEvent batch opened while the prevoius one is still open!");
+        if (_predictionOpen)
+            Debug::LogError(
+                "New prediction SimulationEvent batch opened while the prevoius one is still open!");
         _predictionOpen = true;
         return;
     }
-    if (_instantOpen) Debug::LogError("New instant SimulationEvent batch opened while the prevoius one is still open!");
+    if (_instantOpen)
+        Debug::LogError("New instant SimulationEvent batch opened while the prevoius one is still open!");
     _instantOpen = true;
 }
 
-void SimulationEventBatches::End(SimulationType type, Raised& onMessageReceived, Raised& onPredictionReceived) {
+void SimulationEventBatches::End(SimulationType type, Raised& onMessageReceived,
+                                 Raised& onPredictionReceived) {
     const bool prediction = type == SimulationType::Prediction;
     bool& open = prediction ? _predictionOpen : _instantOpen;
     Events& list = prediction ? _prediction : _instant;
@@ -30,7 +34,8 @@ void SimulationEventBatches::End(SimulationType type, Raised& onMessageReceived,
     if (!raised.Empty()) raised.Invoke(handed);
 }
 
-void SimulationEventBatches::Route(SimulationType type, std::shared_ptr<const Messages::SimulationEvent> event,
+void SimulationEventBatches::Route(SimulationType type,
+                                   std::shared_ptr<const Messages::SimulationEvent> event,
                                    Raised& onMessageReceived, Raised& onPredictionReceived) {
     if (type != SimulationType::Instant && type != SimulationType::Prediction) return;
     const bool prediction = type == SimulationType::Prediction;

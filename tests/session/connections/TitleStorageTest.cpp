@@ -164,11 +164,12 @@ TEST(TSSDownloadDataUtilsTest, BothFormatsReadAsUtc) {
         const char* text;
         std::optional<int64_t> seconds;
     };
-    for (const Case& c : {Case{"Tue Mar 05 10:20:30 2024", kMarch5}, Case{"Tue Mar  5 10:20:30 2024", kMarch5},
-                          Case{"  Tue  Mar 5   10:20:30 2024 ", kMarch5}, Case{"Thu Jan 01 00:00:00 1970", 0},
-                          Case{"Thu Feb 29 23:59:59 2024", 1709251199}, Case{"Wed Mar 05 10:20:30 2024", std::nullopt},
-                          Case{"Fri Feb 30 10:20:30 2024", std::nullopt}, Case{"Tue Mar 05 10:20 2024", std::nullopt},
-                          Case{"", std::nullopt}, Case{"Tue Mrz 05 10:20:30 2024", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"Tue Mar 05 10:20:30 2024", kMarch5}, Case{"Tue Mar  5 10:20:30 2024", kMarch5},
+          Case{"  Tue  Mar 5   10:20:30 2024 ", kMarch5}, Case{"Thu Jan 01 00:00:00 1970", 0},
+          Case{"Thu Feb 29 23:59:59 2024", 1709251199}, Case{"Wed Mar 05 10:20:30 2024", std::nullopt},
+          Case{"Fri Feb 30 10:20:30 2024", std::nullopt}, Case{"Tue Mar 05 10:20 2024", std::nullopt},
+          Case{"", std::nullopt}, Case{"Tue Mrz 05 10:20:30 2024", std::nullopt}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TSSDownloadDataUtils::GetLastUpdateSeconds(c.text), c.seconds);
     }
@@ -202,7 +203,8 @@ TEST_F(LobbyAddressTest, UsageModesDecideBetweenTheStorageTheFallbackAndThePopup
         config_->SetConnectionInfoStorage(std::make_shared<KyLobbyConnectionTitleStorage>());
         config_->SetTitleStorageUsage(c.usage);
         storage_.listError = c.storageFails ? OrbitError::TitleStorageNotFound : OrbitError::Success;
-        storage_.file.content = R"({"hostname": "127.0.0.1", "port": )" + std::to_string(lobbyPeer.Port()) + "}";
+        storage_.file.content =
+            R"({"hostname": "127.0.0.1", "port": )" + std::to_string(lobbyPeer.Port()) + "}";
         rt::LogCapture log;
         auto* lobby = StartLobby(lobbyPeer.Port());
         EXPECT_EQ(!storage_.requests.empty(), c.asksStorage);
@@ -228,7 +230,8 @@ TEST_F(LobbyAddressTest, ALateStorageFailureLeavesAWorkingConnectionAlone) {
 }
 
 TEST_F(LobbyAddressTest, TheStoredCustomLobbyHostIsHonouredOnlyInDeveloperBuilds) {
-    rt::KeyValueStore::Default().SetString(KyLobbyConnectionController::KY_PLAYER_PREFS_CUSTOM_LOBBY_IP, "10.1.2.3");
+    rt::KeyValueStore::Default().SetString(KyLobbyConnectionController::KY_PLAYER_PREFS_CUSTOM_LOBBY_IP,
+                                           "10.1.2.3");
     TitleStorageConfig shipped;
     KyLobbyConnectionController::ApplyCustomLobbyAddress(shipped);
     EXPECT_EQ(shipped.FallbackConnectionInfo.hostname, "127.0.0.1");
@@ -266,7 +269,8 @@ TEST(KyClientConnectionsControllerTest, ListeningTwiceOnAPortIsRefusedUntilItSto
     auto* listening = go->AddComponent<KyClientConnectionsController>();
     ASSERT_TRUE(listening->ListenForConnections(0));
     int32_t port = 0;
-    auto listener = listening->ConnectionManager->GetConnection(listening->ListenerConnections.begin()->second);
+    auto listener =
+        listening->ConnectionManager->GetConnection(listening->ListenerConnections.begin()->second);
     ASSERT_TRUE(listener);
     port = listener->LocalPort();
     listener.reset();

@@ -38,8 +38,8 @@ TEST_F(ConnectionErrorPopupTest, EachErrorShowsItsCodeAndEitherTheButtonOrTheBot
                                Popup::ERROR_ORBIT_MAIN, "E1000", false},
                           Case{PopupError::LobbyConnectionFailed, Reason::Kick, Popup::ERROR_LOBBY_TITLE,
                                Popup::ERROR_LOBBY_KICK, "E1001", false},
-                          Case{PopupError::ServerConnectionFailed, Reason::ConnectionFailed, Popup::ERROR_SERVER_TITLE,
-                               Popup::ERROR_SERVER_FAILED, "E1002", true},
+                          Case{PopupError::ServerConnectionFailed, Reason::ConnectionFailed,
+                               Popup::ERROR_SERVER_TITLE, Popup::ERROR_SERVER_FAILED, "E1002", true},
                           Case{PopupError::MatchNotFound, std::nullopt, Popup::ERROR_MATCH_TITLE,
                                Popup::ERROR_MATCH_MAIN, "E1003", true},
                           Case{PopupError::NoInternet, Reason::LostConnection, Popup::ERROR_NO_INTERNET_TITLE,
@@ -76,7 +76,8 @@ TEST_F(ConnectionErrorPopupTest, NoInternetHoldsBackConnectionErrorsAndComesBack
     NetworkReachability::SetReachable(false);
     Step(1.1f);
     ASSERT_TRUE(PopupShows(PopupError::NoInternet));
-    for (PopupError later : {PopupError::LobbyConnectionFailed, PopupError::ServerConnectionFailed, PopupError::MatchNotFound}) {
+    for (PopupError later :
+         {PopupError::LobbyConnectionFailed, PopupError::ServerConnectionFailed, PopupError::MatchNotFound}) {
         Popup::Show(later, Reason::LostConnection);
         EXPECT_TRUE(PopupShows(PopupError::NoInternet));
     }
@@ -99,7 +100,8 @@ TEST_F(ConnectionErrorPopupTest, TheNetworkIsNotWatchedDuringAMatch) {
 }
 
 TEST_F(ConnectionErrorPopupTest, InTheFirstTimeTutorialThereIsNoButtonAndNoReconnection) {
-    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(rt::CreateInstance<InFtueTutorial>());
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
+        rt::CreateInstance<InFtueTutorial>());
     Popup::Show(PopupError::MatchNotFound);
     ASSERT_TRUE(PopupShows(PopupError::MatchNotFound));
     EXPECT_FALSE(popup_->Shown().buttonShown);
@@ -143,7 +145,8 @@ TEST_F(ConnectionErrorPopupTest, AFailedReconnectionRetriesEveryFiveSecondsInste
     ASSERT_TRUE(Until([&] { return PopupShows(PopupError::LobbyConnectionFailed); }));
     EXPECT_EQ(popup_->Shown().mainMessage, Popup::ERROR_LOBBY_FAILED);
     // The popup's own reconnection fails too; the popup stays and schedules another attempt.
-    ASSERT_TRUE(Until([&] { return log.Has("[ConnectionErrorPopup] Connection Error Popup already visible"); }));
+    ASSERT_TRUE(
+        Until([&] { return log.Has("[ConnectionErrorPopup] Connection Error Popup already visible"); }));
     const int attempts = log.Count("Attempting Connection to:127.0.0.1");
     EXPECT_EQ(attempts, 2);
     // The lobby comes back: a later retry reaches it, and signing in hides the popup.

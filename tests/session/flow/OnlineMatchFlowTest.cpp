@@ -25,7 +25,8 @@ bool HasGameOver(const std::vector<Events>& batches) {
 bool HasCardPlayed(const std::vector<Events>& batches, int32_t card) {
     for (auto& b : batches)
         for (auto& e : b)
-            if (auto* p = dynamic_cast<const ProjectVantor::Messages::CardPlayedEvent*>(e.get()); p && p->CardGUIDHash() == card)
+            if (auto* p = dynamic_cast<const ProjectVantor::Messages::CardPlayedEvent*>(e.get());
+                p && p->CardGUIDHash() == card)
                 return true;
     return false;
 }
@@ -36,7 +37,9 @@ protected:
         SessionFixture::SetUp();
         auth_ = std::make_unique<RecordingAuth>();
         LobbyAuthenticationLink::SetCurrent(auth_.get());
-        PlayerLoadout::CurrentDeckReader() = [] { return PlayerLoadout{11, {101, 102, 103, 104, 105, 106, 107, 108}}; };
+        PlayerLoadout::CurrentDeckReader() = [] {
+            return PlayerLoadout{11, {101, 102, 103, 104, 105, 106, 107, 108}};
+        };
     }
     void TearDown() override {
         PlayerLoadout::CurrentDeckReader() = {};
@@ -157,7 +160,7 @@ TEST_F(OnlineMatchFlowTest, InjectedServerFaultsEndInTheirPopupOrPlayOn) {
         if (c.popupReason) {
             ASSERT_TRUE(Until([&] { return PopupShows(PopupError::ServerConnectionFailed); }));
             const char* key = *c.popupReason == Reason::LostConnection ? Popup::ERROR_SERVER_LOST_CONNECTION
-                                                                         : Popup::ERROR_SERVER_REMOTE_INTENDED;
+                                                                       : Popup::ERROR_SERVER_REMOTE_INTENDED;
             EXPECT_EQ(popup_->Shown().mainMessage, key);
         } else {
             ASSERT_TRUE(Until([&] { return HasGameOver(match_.predictions); }));
@@ -204,12 +207,14 @@ TEST_F(OnlineMatchFlowTest, EachLobbyDisconnectReasonHasItsPopup) {
         SetUp();
         std::string scenario = (dir_ / "lobby.json").string();
         std::ofstream(scenario) << R"({"answers": {"Register": [{"message": "PlayerData"}]},
-            "faults": [{"at": "Register", "action": "disconnect", "reason": ")" << name << R"("}]})";
+            "faults": [{"at": "Register", "action": "disconnect", "reason": ")"
+                                << name << R"("}]})";
         PeerProcess lobbyPeer("vantor-lobby-peer", scenario);
         int disconnected = 0;
         auto token = KyLobbyConnectionController::RegisterForLobbyDisconnected([&] { ++disconnected; });
         lobby_ = StartLobby(lobbyPeer.Port());
-        ASSERT_TRUE(Until([&] { return lobbyPeer.Received("Register") == 1 && !lobby_->IsConnectedToLobby(); }));
+        ASSERT_TRUE(
+            Until([&] { return lobbyPeer.Received("Register") == 1 && !lobby_->IsConnectedToLobby(); }));
         if (!c.message) {
             Settle(10);
             EXPECT_FALSE(Popup::IsPopupVisible());
@@ -218,7 +223,8 @@ TEST_F(OnlineMatchFlowTest, EachLobbyDisconnectReasonHasItsPopup) {
         }
         if (c.reconnects) {
             // The popup reconnects at once and goes once signed in again; what it showed stays readable.
-            ASSERT_TRUE(Until([&] { return lobbyPeer.Received("Register") == 2 && !Popup::IsPopupVisible(); }));
+            ASSERT_TRUE(
+                Until([&] { return lobbyPeer.Received("Register") == 2 && !Popup::IsPopupVisible(); }));
             EXPECT_TRUE(lobby_->IsConnectedToLobby());
         } else {
             Settle(10);
@@ -227,7 +233,8 @@ TEST_F(OnlineMatchFlowTest, EachLobbyDisconnectReasonHasItsPopup) {
         }
         EXPECT_EQ(popup_->Shown().mainMessage, c.message);
         EXPECT_EQ(popup_->Shown().code, "E1001");
-        EXPECT_EQ(popup_->Shown().bottomLine, c.reconnects ? Popup::ERROR_RECONNECTING : Popup::ERROR_RESTART_GAME);
+        EXPECT_EQ(popup_->Shown().bottomLine,
+                  c.reconnects ? Popup::ERROR_RECONNECTING : Popup::ERROR_RESTART_GAME);
         EXPECT_EQ(disconnected, 1);
     }
 }
@@ -237,20 +244,24 @@ TEST_F(OnlineMatchFlowTest, InjectedLobbyFaultsEndInTheLobbyPopupOrLeaveTheLinkU
         const char* action;
         bool lost;  // the link breaks: popup, reconnection, a second sign-in
     };
-    for (const Case& c : {Case{"garbage", false}, Case{"stall", false}, Case{"oversized", true}, Case{"drop", true},
-                          Case{"refuse", true}}) {
+    for (const Case& c : {Case{"garbage", false}, Case{"stall", false}, Case{"oversized", true},
+                          Case{"drop", true}, Case{"refuse", true}}) {
         SCOPED_TRACE(c.action);
         TearDown();
         SetUp();
         std::string scenario = (dir_ / "lobby.json").string();
         const char* at = std::string(c.action) == "refuse" ? "connect" : "Register";
-        std::ofstream(scenario) << R"({"heartbeatIntervalMs": 20, "answers": {"Register": [{"message": "PlayerData"}]},
-            "faults": [{"at": ")" << at << R"(", "action": ")" << c.action << R"(", "ms": 200}]})";
+        std::ofstream(scenario)
+            << R"({"heartbeatIntervalMs": 20, "answers": {"Register": [{"message": "PlayerData"}]},
+            "faults": [{"at": ")"
+            << at << R"(", "action": ")" << c.action << R"(", "ms": 200}]})";
         PeerProcess lobbyPeer("vantor-lobby-peer", scenario);
         rt::LogCapture log;
         lobby_ = StartLobby(lobbyPeer.Port());
         if (c.lost) {
-            ASSERT_TRUE(Until([&] { return log.HasFragment("[ConnectionErrorPopup] ConnectionError: LobbyConnectionFailed"); }));
+            ASSERT_TRUE(Until([&] {
+                return log.HasFragment("[ConnectionErrorPopup] ConnectionError: LobbyConnectionFailed");
+            }));
             ASSERT_TRUE(Until([&] { return auth_->authenticated && !Popup::IsPopupVisible(); }));
             EXPECT_EQ(popup_->Shown().bottomLine, Popup::ERROR_RECONNECTING);
         } else {

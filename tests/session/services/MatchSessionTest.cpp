@@ -2,10 +2,10 @@
 // withdraws, leaving the game context, and the developer session's delayed connect.
 #include "../SessionTestSupport.h"
 
+#include "content/data/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
 #include "net/simulation/SimulationEventFactory.h"
 #include "net/simulation/SimulationEvents.h"
-#include "content/data/GameOptionsManager.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "session/services/SimulationEventBatches.h"
@@ -164,8 +164,8 @@ TEST_F(MatchSessionTest, FindMatchStatusesEndMatchmakingOrOnlyLog) {
     PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_quiet.json"));
     ConnectLobby(lobbyPeer);
     using S = Kyr::Ulm::UlmMessageEnums::FindMatchStatus;
-    for (S status : {S::Looking, S::Found, S::PVELocked, S::ExceededMaxLevel, S::ExceededCurrentChapter, S::Failed,
-                     S::Cancelled, S::TimedOut}) {
+    for (S status : {S::Looking, S::Found, S::PVELocked, S::ExceededMaxLevel, S::ExceededCurrentChapter,
+                     S::Failed, S::Cancelled, S::TimedOut}) {
         SCOPED_TRACE(Kyr::Mobile::Core::EnumToString(status));
         if (Popup::IsPopupVisible()) popup_->Hide();
         ServicesManager::Instance()->RegisterService<INetworkingManager>(MakeSession());
@@ -185,7 +185,9 @@ TEST_F(MatchSessionTest, ADisposedSessionIsReachedByNothing) {
     ConnectLobby(lobbyPeer);
     auto* server = StartGameServerController();
     match_.buildAtOnce = false;
-    auto fxHandlers = [] { return Kyr::Mobile::Core::ReceivedEvent<GS::MsgFxBehaviourEventMessage>().Count(); };
+    auto fxHandlers = [] {
+        return Kyr::Mobile::Core::ReceivedEvent<GS::MsgFxBehaviourEventMessage>().Count();
+    };
     const size_t before = fxHandlers();
 
     // Disposed during matchmaking: a later lobby loss or match found must not reach it.
@@ -219,9 +221,10 @@ TEST_F(MatchSessionTest, LeavingTheGameContextReturnsToTheMenuOfTheMatchKind) {
         std::pair<bool, bool> pve;
         std::vector<std::string> requests, pushed;
     };
-    for (const Case& c : {Case{{false, false}, {"Contexts/EmptyScene", "Contexts/MainMenu"}, {}},
-                          Case{{true, true}, {"Contexts/EmptyScene", "Contexts/MainMenu"}, {}},
-                          Case{{true, false}, {"Contexts/EmptyScene", "Contexts/PveMap"}, {"Contexts/PveLevel"}}}) {
+    for (const Case& c :
+         {Case{{false, false}, {"Contexts/EmptyScene", "Contexts/MainMenu"}, {}},
+          Case{{true, true}, {"Contexts/EmptyScene", "Contexts/MainMenu"}, {}},
+          Case{{true, false}, {"Contexts/EmptyScene", "Contexts/PveMap"}, {"Contexts/PveLevel"}}}) {
         auto* contexts = rt::CreateInstance<RecordingContexts>();
         ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(contexts);
         GameOptionsManager::Instance()->PvE = c.pve;
@@ -258,11 +261,13 @@ namespace SessionTest {
 namespace {
 
 TEST_F(MatchSessionTest, TheDeveloperSessionLeavesTheLocalServerWithOneDisconnect) {
-    PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"), {"--port", "7777"});
+    PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"),
+                           {"--port", "7777"});
     if (gameServer.Port() != 7777) GTEST_SKIP() << "port 7777 is taken on this machine";
     auto* server = StartGameServerController();
     match_.buildAtOnce = false;
-    ServicesManager::Instance()->RegisterService<INetworkingManager>(rt::CreateInstance<LocalHostNetworkingManager>());
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(
+        rt::CreateInstance<LocalHostNetworkingManager>());
     for (int i = 0; i < 6; ++i) Step(0.25f);  // the connect waits one scaled second
     ASSERT_TRUE(Until([&] { return gameServer.Received("Connect") == 1; }));
     EXPECT_TRUE(server->IsConnectedToGameServer());
