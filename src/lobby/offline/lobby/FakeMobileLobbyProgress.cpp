@@ -1,6 +1,7 @@
 // The offline lobby's rules for quests (daily slots, extra and special-event quests, progress and
 // redemption) and for the campaign: finished levels, chapters, map sections, tutorials and ratings.
 #include <algorithm>
+#include <climits>
 
 #include <fmt/format.h>
 
@@ -479,9 +480,10 @@ void FakeMobileLobby::ClearTutorialSave() {
 
 void FakeMobileLobby::SetTutorialCollection(int32_t tutorialCollectionId) {
     if (_playerObject.m_tutorialCollectionSet) return;
+    // Without the tutorial manager the number of collections is unknown: only the lower bound holds.
     const auto& count = OfflineLobbyLinks::Current().tutorialCollectionCount;
-    int32_t collections = count ? count() : 1;
-    _playerObject.m_tutorialCollectionId = std::clamp(tutorialCollectionId, 1, std::max(1, collections));
+    int32_t collections = count ? std::max(1, count()) : INT32_MAX;
+    _playerObject.m_tutorialCollectionId = std::clamp(tutorialCollectionId, 1, collections);
     _playerObject.m_tutorialCollectionSet = true;
 }
 
