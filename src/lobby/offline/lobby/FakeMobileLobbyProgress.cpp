@@ -448,8 +448,9 @@ void FakeMobileLobby::RequestUnlockMapSection(int32_t sectionId,
 }
 
 void FakeMobileLobby::StartTutorial(int32_t tutorialId) {
-    auto& roll = OfflineLobbyLinks::Current().rollLoot;
-    if (!roll || !roll("Tutorial_Items", tutorialId)) return;  // nothing listed for this tutorial
+    // A content without the item lists nothing for any tutorial: not an error.
+    const auto& exists = OfflineLobbyLinks::Current().lootItemExists;
+    if (!exists || !exists("Tutorial_Items")) return;
     _rewardsManager->EnsureInventoryAmounts("Tutorial_Items", tutorialId, true);
 }
 
