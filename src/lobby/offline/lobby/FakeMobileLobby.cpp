@@ -68,12 +68,6 @@ void NextFrame(const std::shared_ptr<bool>& alive, std::function<void()> action)
 
 }  // namespace
 
-// Keeps the delayed actions of a lobby from outliving it.
-static std::map<const FakeMobileLobby*, std::shared_ptr<bool>>& AliveTokens() {
-    static std::map<const FakeMobileLobby*, std::shared_ptr<bool>> tokens;
-    return tokens;
-}
-
 FakeMobileLobby& FakeMobileLobby::Instance() {
     auto& slot = InstanceSlot();
     if (!slot) {
@@ -97,7 +91,6 @@ FakeMobileLobby::TimePoint FakeMobileLobby::Now() {
 }
 
 FakeMobileLobby::FakeMobileLobby(FakeLobbyData* data) : _data(data) {
-    AliveTokens()[this] = std::make_shared<bool>(true);
     if (!_data) throw std::invalid_argument("FakeMobileLobby: no FakeLobbyData");
     if (_data->m_upgradesData) {
         const UpgradesData& u = *_data->m_upgradesData;
@@ -171,9 +164,7 @@ FakeMobileLobby::FakeMobileLobby(FakeLobbyData* data) : _data(data) {
     _pvpChestsPriceIncreasePerMinutes = _data->m_pvpChestsPriceIncreasePerMinutes;
 }
 
-FakeMobileLobby::~FakeMobileLobby() {
-    AliveTokens().erase(this);
-}
+FakeMobileLobby::~FakeMobileLobby() = default;
 
 template <class T>
 void FakeMobileLobby::FireLobbyEvent(const T& record) {
@@ -182,7 +173,7 @@ void FakeMobileLobby::FireLobbyEvent(const T& record) {
 
 void FakeMobileLobby::LoadOrStartRecord() {
     auto& store = rt::KeyValueStore::Default();
-    const auto& alive = AliveTokens()[this];
+    const auto& alive = _alive;
     if (store.HasKey(PLAYER_OBJECT_KEY)) {
         std::string text = store.GetString(PLAYER_OBJECT_KEY);
         auto read = Persistence::PlayerSaveFormat::Read(text);
@@ -284,7 +275,7 @@ void FakeMobileLobby::InitializePlayer() {
         p.m_currentDailyQuests.emplace_back();
         p.m_previousDailyQuestIds.emplace_back();
     }
-    NextFrame(AliveTokens()[this], [this] {
+    NextFrame(_alive, [this] {
         SetInitialDailyQuests();
         RefreshSpecialEventQuests(true);
     });

@@ -266,6 +266,8 @@ private:
     std::vector<int32_t> _toRefresh;
     std::vector<int32_t> _specialEventQuestsToRefresh;
     std::string _unreadableSaveKey;
+    // Expires with the lobby, so that its delayed actions never run on a destroyed lobby.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace ProjectVantor::MobileLobby

@@ -421,10 +421,13 @@ void FakeMobileLobby::WinPvp() {
     if (p.m_currentPvpChestsCount == 0)
         p.m_nextPvpChestTime = SerializableDateTime(Now() + hours(_rewardsManager->m_pvpChestOpeningHours));
     if (p.m_currentPvpChestsCount < GameConstants::PVP_CHEST_AMOUNT) {
-        p.m_currentPvpChests[static_cast<size_t>(p.m_currentPvpChestsCount)] =
-            _rewardsManager->GetPvPChestId(p.m_totalPvpChestsCount);
-        ++p.m_currentPvpChestsCount;
-        ++p.m_totalPvpChestsCount;
+        // An empty chest cycle (logged) earns no chest: a filled slot always names a chest.
+        std::string chest = _rewardsManager->GetPvPChestId(p.m_totalPvpChestsCount);
+        if (!chest.empty()) {
+            p.m_currentPvpChests[static_cast<size_t>(p.m_currentPvpChestsCount)] = std::move(chest);
+            ++p.m_currentPvpChestsCount;
+            ++p.m_totalPvpChestsCount;
+        }
     }
     SavePlayer();
     if (auto& notify = OfflineLobbyLinks::Current().pvpChestIsReadyToClaim) {

@@ -1,6 +1,7 @@
 // The offline lobby's rules for quests (daily slots, extra and special-event quests, progress and
 // redemption) and for the campaign: finished levels, chapters, map sections, tutorials and ratings.
 #include <algorithm>
+#include <climits>
 
 #include <fmt/format.h>
 
@@ -447,8 +448,9 @@ void FakeMobileLobby::RequestUnlockMapSection(int32_t sectionId,
 }
 
 void FakeMobileLobby::StartTutorial(int32_t tutorialId) {
-    auto& roll = OfflineLobbyLinks::Current().rollLoot;
-    if (!roll || !roll("Tutorial_Items", tutorialId)) return;  // nothing listed for this tutorial
+    // A content without the item lists nothing for any tutorial: not an error.
+    const auto& exists = OfflineLobbyLinks::Current().lootItemExists;
+    if (!exists || !exists("Tutorial_Items")) return;
     _rewardsManager->EnsureInventoryAmounts("Tutorial_Items", tutorialId, true);
 }
 
@@ -479,9 +481,10 @@ void FakeMobileLobby::ClearTutorialSave() {
 
 void FakeMobileLobby::SetTutorialCollection(int32_t tutorialCollectionId) {
     if (_playerObject.m_tutorialCollectionSet) return;
+    // Without the tutorial manager the number of collections is unknown: only the lower bound holds.
     const auto& count = OfflineLobbyLinks::Current().tutorialCollectionCount;
-    int32_t collections = count ? count() : 1;
-    _playerObject.m_tutorialCollectionId = std::clamp(tutorialCollectionId, 1, std::max(1, collections));
+    int32_t collections = count ? std::max(1, count()) : INT32_MAX;
+    _playerObject.m_tutorialCollectionId = std::clamp(tutorialCollectionId, 1, collections);
     _playerObject.m_tutorialCollectionSet = true;
 }
 

@@ -465,6 +465,19 @@ TEST_F(OfflineLobbyTest, MapSectionTimersAndUnlocks) {
     EXPECT_FALSE(P().m_mapSections[1].m_unlockTime.IsValid());
 }
 
+TEST_F(OfflineLobbyTest, StartingATutorialRaisesWhatItNeeds) {
+    Start();
+    rt::LogCapture log;
+    lobby_->StartTutorial(100);  // no tutorial items in the content: nothing, silently
+    EXPECT_EQ(log.CountOfType(rt::LogType::Error), 0);
+    lootTable["Tutorial_Items"] = {{"SOFT_CURRENCY", 900}, {"HARD_CURRENCY", 10}};
+    lobby_->StartTutorial(100);
+    EXPECT_EQ(P().m_softCurrency, 900);
+    EXPECT_EQ(P().m_hardCurrency, 50);
+    EXPECT_EQ(rolls.back(), (std::pair<std::string, int32_t>{"Tutorial_Items", 100}));
+    EXPECT_EQ(SavedOnDisk()["m_softCurrency"], 900);
+}
+
 TEST_F(OfflineLobbyTest, EulaVersionSurvivesARestart) {
     Start();
     EXPECT_EQ(lobby_->GetEulaVersionAccepted(), 0u);
