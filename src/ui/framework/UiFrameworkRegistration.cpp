@@ -26,6 +26,7 @@
 #include "ui/framework/layout/SetHeightToSumChildren.h"
 #include "ui/framework/layout/UIEditionGrid.h"
 #include "ui/framework/widgets/LanguageToggleElement.h"
+#include "ui/framework/widgets/LocalizeSelectableOnPlatform.h"
 #include "ui/framework/widgets/OnClickOutside.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
@@ -70,6 +71,7 @@ void RegisterUiFrameworkTypes() {
                  &GameObjectHighlight::StaticType(), &TrackableSlider::StaticType(), &DisableBottomPanel::StaticType(),
                  &ImageTextElement::StaticType(), &DestroyMe::StaticType(), &ClickToSelectItem::StaticType(),
                  &DisableForWinterEvent::StaticType(), &AutoExpandGridLayoutGroup::StaticType(), &LanguageToggleElement::StaticType(),
+                 &LocalizeSelectableOnPlatform::StaticType(), &LocalizeTextOnPlatform::StaticType(),
                  // layout
                  &ScaleForAspectRatioThreshold::StaticType(), &SpacingForAspectRatioThreshold::StaticType(),
                  &ActivateObjectForAspectRatioThreshold::StaticType(), &ScaledStretchedRectTransform::StaticType(),

@@ -342,7 +342,7 @@ TEST_F(WidgetsTest, LoadingMenuOpensWithForegroundLoadingAndSurvivesEmptyThemedS
     root->GetGameObject()->SetActive(true);
     menu->RefreshBackgroundAndLoadingTip(true);
     EXPECT_EQ(tip->GetText(), "");
-    menu->m_backgroundsAndTips = {LoadingMenu::BackgroundsAndTips{{}, {"tip_only"}}};
+    menu->m_backgroundsAndTips = {LoadingMenu::BackgroundsAndTips{{}, {LocalizationKey(std::string("tip_only"))}}};
     menu->m_cycleRate = 1;
 
     struct Held : CobbalEngine::Tasks::AsyncTask {
