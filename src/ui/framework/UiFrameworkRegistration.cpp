@@ -35,6 +35,7 @@
 #include "ui/framework/widgets/PopUpManager.h"
 #include "ui/framework/menus/AnimationMenu.h"
 #include "ui/framework/menus/DOTweenMenu.h"
+#include "ui/framework/menus/DOTweenMenuWithDefaultContext.h"
 #include "ui/framework/menus/DOTweenTransitionGroup.h"
 #include "ui/framework/widgets/SelectableVisual.h"
 #include "ui/framework/widgets/XButton.h"
@@ -54,7 +55,8 @@ void RegisterUiFrameworkTypes() {
                  &ExitTutorialPopup::StaticType(),
                  // menus
                  &AbstractMenu::StaticType(), &DOTweenMenu::StaticType(), &AnimationMenu::StaticType(),
-                 &DOTweenTransitionGroup::StaticType(), &LoadingMenu::StaticType(), &UpdateProgression::StaticType(),
+                 &DOTweenTransitionGroup::StaticType(), &DOTweenMenuWithDefaultContext::StaticType(),
+                 &LoadingMenu::StaticType(), &UpdateProgression::StaticType(),
                  &AcceptDownloadPopup::StaticType(),
                  // widgets
                  &SelectableVisual::StaticType(), &XButton::StaticType(), &HoldButton::StaticType(),
@@ -63,7 +65,7 @@ void RegisterUiFrameworkTypes() {
                  &ScalablePopUp::StaticType(), &OnClickOutside::StaticType(), &OpenPopupDebugButton::StaticType(),
                  &XButtonToggleBarManager::StaticType(), &XButtonToggleBarManagerAnimated::StaticType(),
                  &XButtonToggleBarItem::StaticType(), &XButtonTab::StaticType(), &XButtonTabsBar::StaticType(),
-                 &DelayedUIEvents::StaticType(), &XContentSizeFitter::StaticType(),
+                 &DelayedUIEvents::StaticType(), &LayoutGroupsRebuilder::StaticType(), &XContentSizeFitter::StaticType(),
                  &UI::Utils::ScrollRectSmoothSnapping::StaticType(), &ScrollViewSnapping::StaticType(),
                  &ScrollRectDeceleration::StaticType(), &SliderScrollBar::StaticType(),
                  &AutoUIElementToggler::StaticType(), &AutoBlink::StaticType(), &AutoDisable::StaticType(),
@@ -86,6 +88,8 @@ void RegisterUiFrameworkTypes() {
         rt::MethodRegistry::Register("openSimplePopup", &OpenPopupDebugButton::openSimplePopup);
         rt::MethodRegistry::Register("openOkPopup", &OpenPopupDebugButton::openOkPopup);
         rt::MethodRegistry::Register("UIEventOpen", &AbstractMenu::UIEventOpen);
+        rt::MethodRegistry::Register("RequestChangeToDefaultContext",
+                                     &DOTweenMenuWithDefaultContext::RequestChangeToDefaultContext);
         rt::MethodRegistry::Register("BtnSelected", &XButtonToggleBarManagerAnimated::BtnSelected);
         rt::MethodRegistry::Register("SelectButton", &XButtonTab::SelectButton);
         rt::MethodRegistry::Register("TriggerEvents", &DelayedUIEvents::TriggerEvents);

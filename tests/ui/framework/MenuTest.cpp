@@ -1,6 +1,7 @@
 #include "FrameworkFixture.h"
 #include "RectTransform.h"
 #include "ui/framework/menus/DOTweenMenu.h"
+#include "ui/framework/menus/DOTweenMenuWithDefaultContext.h"
 #include "ui/framework/menus/DOTweenTransitionGroup.h"
 
 namespace framework_test {
@@ -143,6 +144,17 @@ TEST_F(MenuTest, AToggledOffElementStaysVisibleUntilItsSequenceCompletes) {
     SecondsUntil([&] { return !go->IsActiveSelf(); });
     EXPECT_TRUE(callbackSawActive);
     EXPECT_FALSE(go->IsActiveSelf());
+}
+
+TEST_F(MenuTest, AMenuWithADefaultContextForwardsToItWhenEntered) {
+    Install({Make("Store"), Make("Offers", "Store")});
+    auto* go = rt::GameObject::Create("StoreMenu");
+    go->SetTag("Store");
+    go->AddComponent<DOTweenMenuWithDefaultContext>()->m_defaultContext = "Offers";
+    Member("Offers");
+    Go("Store");
+    EXPECT_EQ(manager_->CurrentContext(), "Offers");
+    EXPECT_EQ(manager_->PreviousContext(), "Store");
 }
 
 }  // namespace

@@ -204,3 +204,11 @@ void DelayedUIEvents::TriggerEvents() {
         },
         m_framesDelay);
 }
+
+void LayoutGroupsRebuilder::Awake() {
+    _layoutGroupsComponents.clear();
+    for (auto& g : m_layoutGroupsToRebuild)
+        if (auto* group = g.Get())
+            _layoutGroupsComponents.push_back(
+                {rt::RectTransform::From(group->GetTransform()), group->GetGameObject()->GetComponent<XContentSizeFitter>()});
+}
