@@ -10,6 +10,7 @@
 #include "ui/framework/contexts/ContextEvent.h"
 #include "ui/framework/contexts/ContextTimeScale.h"
 #include "ui/framework/layout/AspectRatioThreshold.h"
+#include "ui/framework/layout/HideIfLargerThan.h"
 #include "ui/framework/layout/ScaledStretchedRectTransform.h"
 #include "ui/framework/layout/SetHeightToSumChildren.h"
 #include "ui/framework/menus/LoadingMenu.h"
@@ -184,6 +185,35 @@ TEST_F(WidgetsTest, ScaleAndActivationFollowTheScreenShape) {
     go->SetActive(true);
     EXPECT_TRUE(target->IsActiveSelf());
     rt::Screen::SetResolution(1920, 1080);
+}
+
+TEST_F(WidgetsTest, SafeAreaAnchorsAndImagesHiddenPastASize) {
+    rt::Screen::SetResolution(1000, 2000);
+    rt::Screen::SetSafeArea(rt::Rect(0, 100, 1000, 1800));
+    auto* safe = Rect("Safe", nullptr, {0, 0});
+    safe->GetGameObject()->SetActive(false);
+    safe->GetGameObject()->AddComponent<ResizeToScreenSafeArea>();
+    safe->GetGameObject()->SetActive(true);
+    EXPECT_EQ(safe->GetAnchorMin(), rt::Vector2(0, 0.05f));
+    EXPECT_EQ(safe->GetAnchorMax(), rt::Vector2(1, 0.95f));
+    rt::Screen::Reset();
+
+    auto* box = Rect("Box", nullptr, {10, 10});
+    auto* fitter = box->GetGameObject()->AddComponent<XContentSizeFitter>();
+    fitter->m_direction = static_cast<int32_t>(XContentSizeFitter::Direction::Horizontal);
+    auto* wide = Rect("Wide", box, {300, 10});
+    auto* icon = Rect("Icon", wide, {10, 10})->GetGameObject()->AddComponent<rt::Image>();
+    auto* hide = wide->GetGameObject()->AddComponent<HideIfLargerThan>();
+    hide->m_size = {300, 0};
+    fitter->ForceRefreshCachedObjects();
+    fitter->ForceResize();
+    Frames(2);
+    EXPECT_FLOAT_EQ(fitter->PreferredSize().x, 300);
+    EXPECT_FALSE(icon->IsEnabled());
+    wide->SetSizeDelta({299, 10});
+    fitter->ForceResize();
+    Frames(1);
+    EXPECT_TRUE(icon->IsEnabled());
 }
 
 TEST_F(WidgetsTest, SetHeightToSumChildrenCases) {
