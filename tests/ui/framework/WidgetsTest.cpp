@@ -139,7 +139,8 @@ TEST_F(WidgetsTest, ContentSizeFitterSumsOrOverlaysItsTexts) {
         fitter->ForceResize();
         Frames(1);
         // The inactive child counts in the padding of All (k = 4 + 1) but adds no width.
-        const float expected = c.fit == XContentSizeFitter::FitBehaviour::All && c.maxWidth == 0 ? 230 : c.expectedWidth;
+        const float expected =
+            c.fit == XContentSizeFitter::FitBehaviour::All && c.maxWidth == 0 ? 230 : c.expectedWidth;
         EXPECT_FLOAT_EQ(box->GetRect().width, expected);
         EXPECT_EQ(changes, 1);
         rt::DestroyImmediate(box->GetGameObject());
@@ -295,7 +296,9 @@ TEST_F(WidgetsTest, SmoothSnappingScrollsToTheChildAndReenablesTheScrollView) {
     EXPECT_FALSE(scroll->IsEnabled());  // kept off once, as asked
     rt::LogCapture log;
     snap->SmoothlySnapTo(7, 0);
-    EXPECT_TRUE(log.Has("Can't snap to element at index : 7 because it doesn't exist as a child of the Scroll View Content Container"));
+    EXPECT_TRUE(
+        log.Has("Can't snap to element at index : 7 because it doesn't exist as a child of the Scroll View "
+                "Content Container"));
 }
 
 TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
@@ -303,7 +306,8 @@ TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
     centre->SetPosition({500, 0, 0});
     auto* content = Rect("Content", nullptr, {1000, 100});
     content->SetPosition({0, 0, 0});
-    for (int k = 0; k < 4; ++k) Rect("E" + std::to_string(k), content, {100, 100})->SetLocalPosition({k * 200.0f, 0, 0});
+    for (int k = 0; k < 4; ++k)
+        Rect("E" + std::to_string(k), content, {100, 100})->SetLocalPosition({k * 200.0f, 0, 0});
     content->GetGameObject()->SetActive(false);
     auto* snapping = rt::GameObject::Create("Snap")->AddComponent<ScrollViewSnapping>();
     snapping->m_centerRef = centre;
@@ -312,7 +316,8 @@ TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
     snapping->Init(false);
     snapping->startDragging();
     Frames(1);
-    EXPECT_EQ(snapping->CurrentIndex(), 2);  // at 400, the nearest to 500 (the one at 600 is as near but later)
+    EXPECT_EQ(snapping->CurrentIndex(),
+              2);  // at 400, the nearest to 500 (the one at 600 is as near but later)
     snapping->stopDragging();
     for (int k = 0; k < 600; ++k) app_->Step(1.0f / 60);
     EXPECT_NEAR(snapping->ClosestElement()->GetPosition().x, 500, 1e-3);
@@ -372,7 +377,8 @@ TEST_F(WidgetsTest, LoadingMenuOpensWithForegroundLoadingAndSurvivesEmptyThemedS
     root->GetGameObject()->SetActive(true);
     menu->RefreshBackgroundAndLoadingTip(true);
     EXPECT_EQ(tip->GetText(), "");
-    menu->m_backgroundsAndTips = {LoadingMenu::BackgroundsAndTips{{}, {LocalizationKey(std::string("tip_only"))}}};
+    menu->m_backgroundsAndTips = {
+        LoadingMenu::BackgroundsAndTips{{}, {LocalizationKey(std::string("tip_only"))}}};
     menu->m_cycleRate = 1;
 
     struct Held : CobbalEngine::Tasks::AsyncTask {

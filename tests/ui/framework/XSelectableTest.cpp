@@ -89,16 +89,18 @@ TEST_F(XSelectableTest, APlatformOverrideWithAnotherKeyCountIsLoggedAndChangesNo
     auto* go = Rect("Play", nullptr)->GetGameObject();
     go->SetActive(false);
     auto* button = go->AddComponent<XButton>();
-    button->GetXSelectable().m_localizations.localizations({LocalizationData(LocalizationKey(std::string("play"))),
-                                                            LocalizationData(LocalizationKey(std::string("sub")))});
+    button->GetXSelectable().m_localizations.localizations(
+        {LocalizationData(LocalizationKey(std::string("play"))),
+         LocalizationData(LocalizationKey(std::string("sub")))});
     auto* override_ = go->AddComponent<LocalizeSelectableOnPlatform>();
     override_->m_Platform = CobbalEngine::Core::Platforms::Android;
     override_->m_localizationKeys = {LocalizationKey(std::string("a")), LocalizationKey(std::string("b")),
                                      LocalizationKey(std::string("c"))};
     rt::LogCapture log;
     go->SetActive(true);
-    EXPECT_TRUE(log.Has("The number of override localizations on the LocalizeSelectableOnPlatform script does not "
-                        "match the number of localizations on its selectable. Play"));
+    EXPECT_TRUE(
+        log.Has("The number of override localizations on the LocalizeSelectableOnPlatform script does not "
+                "match the number of localizations on its selectable. Play"));
     EXPECT_EQ(button->GetXSelectable().m_localizations.localizations()[0].key().ToString(), "play");
 }
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "DOTweenMenu.h"
+#include "content/data/SeamTypes.h"
 #include "rendering/Sprite.h"
 #include "rendering/Texture2D.h"
 #include "ui/Image.h"
 #include "ui/RawImage.h"
 #include "ui/Text.h"
-#include "content/data/SeamTypes.h"
 #include "ui/framework/FreshSubscription.h"
 
 class LoadingMenu : public DOTweenMenu {

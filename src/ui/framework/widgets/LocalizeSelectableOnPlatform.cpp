@@ -16,7 +16,8 @@ void LocalizeSelectableOnPlatform::DoAction(CobbalEngine::Core::Platforms) {
     auto& texts = selectable->GetXSelectable().m_localizations.localizations();
     if (texts.size() != m_localizationKeys.size()) {
         CobbalEngine::Debug::Log(
-            "The number of override localizations on the LocalizeSelectableOnPlatform script does not match the number "
+            "The number of override localizations on the LocalizeSelectableOnPlatform script does not match "
+            "the number "
             "of localizations on its selectable. " +
             GetGameObject()->GetName());
         return;

@@ -10,12 +10,12 @@
 #include "MonoBehaviour.h"
 #include "RectTransform.h"
 #include "ui/Image.h"
+#include "ui/LayoutGroup.h"
 #include "ui/RichText.h"
 #include "ui/SerializedEvent.h"
 #include "ui/Text.h"
 #include "ui/TextAnchor.h"
 #include "ui/framework/layout/ScaledStretchedRectTransform.h"
-#include "ui/LayoutGroup.h"
 #include "ui/framework/widgets/Utilities.h"
 #include "ui/framework/widgets/XButton.h"
 #include "ui/framework/widgets/XContentSizeFitter.h"
@@ -43,8 +43,8 @@ struct EditableButtonVisual {
     float m_rightLabelPadding = 0;
     float m_topLabelPadding = 0;
     float m_bottomLabelPadding = 0;
-    RT_FIELDS(m_backgroundColor, m_labelColor, m_labelAlignment, m_labelSize, m_leftLabelPadding, m_rightLabelPadding,
-              m_topLabelPadding, m_bottomLabelPadding)
+    RT_FIELDS(m_backgroundColor, m_labelColor, m_labelAlignment, m_labelSize, m_leftLabelPadding,
+              m_rightLabelPadding, m_topLabelPadding, m_bottomLabelPadding)
 };
 
 // The widths of a bar's buttons, as fractions of the bar. A bar of no button or of one button has no other
