@@ -49,7 +49,8 @@ struct Framework {
     Framework() {
         ProjectVantor::RegisterClientTypes();
         // No localized groups here: the null service, not a per-transition search for a missing asset.
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ILocalizationManager>(nullptr);
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->RegisterService<CobbalEngine::Core::ILocalizationManager>(nullptr);
     }
     ~Framework() {
         FocusGroup::ClearFocusStack();
@@ -60,7 +61,8 @@ struct Framework {
     void Install(std::vector<Context> contexts) {
         manager = rt::CreateInstance<ContextManager>();
         manager->m_contexts = std::move(contexts);
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(manager);
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(
+            manager);
     }
     void Settle() {
         for (int i = 0; i < 100 && (manager->InContextTransition() || manager->QueuedRequestCount() > 0); ++i)
@@ -81,9 +83,12 @@ void BM_ContextTransitionWithTemplate(benchmark::State& state) {
     fs::create_directories(root / "Panels");
     {
         std::ofstream prefab(root / "Panels" / "Offer.json");
-        prefab << R"({"$type": "rt.GameObject", "name": "Offer", "components": [{"$type": "rt.RectTransform"}], "children": [)";
+        prefab
+            << R"({"$type": "rt.GameObject", "name": "Offer", "components": [{"$type": "rt.RectTransform"}], "children": [)";
         for (int k = 0; k < 19; ++k)
-            prefab << (k ? "," : "") << R"({"name": "Part", "components": [{"$type": "rt.RectTransform"}, {"$type": "rt.Image"}]})";
+            prefab
+                << (k ? "," : "")
+                << R"({"name": "Part", "components": [{"$type": "rt.RectTransform"}, {"$type": "rt.Image"}]})";
         prefab << "]}";
     }
     const fs::path saved = rt::ResourceFolder::GetRoot();

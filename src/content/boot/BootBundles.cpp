@@ -13,12 +13,16 @@ public:
     bool isDownloadingStarted() const override { return _manager && _manager->isDownloadingStarted(); }
     bool isDownloadingSkipped() const override { return _manager && _manager->isDownloadingSkipped(); }
     bool isDownloadingFinished() const override { return _manager && _manager->isDownloadingFinished(); }
-    bool isAudioDownloadingStarted() const override { return _manager && _manager->isAudioDownloadingStarted(); }
+    bool isAudioDownloadingStarted() const override {
+        return _manager && _manager->isAudioDownloadingStarted();
+    }
     bool ShowAcceptDownloadPopup() const override { return _manager && _manager->ShowAcceptDownloadPopup(); }
     void ShowAcceptDownloadPopup(bool show) override {
         if (auto* m = _manager.Get()) m->ShowAcceptDownloadPopup(show);
     }
-    int64_t DataSizeToDownloadInKB() const override { return _manager ? _manager->DataSizeToDownloadInKB() : 0; }
+    int64_t DataSizeToDownloadInKB() const override {
+        return _manager ? _manager->DataSizeToDownloadInKB() : 0;
+    }
     void AcceptedToDownloadMoreData(bool accepted) override {
         if (auto* m = _manager.Get()) m->AcceptedToDownloadMoreData(accepted);
     }

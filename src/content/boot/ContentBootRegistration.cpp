@@ -10,7 +10,8 @@ void RegisterContentBootTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (const rt::TypeInfo* type :
-             {&ProgressSlider::StaticType(), &TaskManagerProgressSlider::StaticType(), &VersionText::StaticType()})
+             {&ProgressSlider::StaticType(), &TaskManagerProgressSlider::StaticType(),
+              &VersionText::StaticType()})
             rt::TypeRegistry::Register(*type);
         ProgressSlider::RegisterMethods();
     });

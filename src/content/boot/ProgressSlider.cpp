@@ -30,8 +30,12 @@ namespace {
 enum Waiting : int { kLobby = 1, kPlayerRecord = 2, kEula = 4, kNoPlayerService = 8 };
 }
 
-IAssetManager* ProgressSlider::AssetManager() { return ServicesManager::Get<IAssetManager>(); }
-IPlayerResourcesManager* ProgressSlider::PlayerResources() { return ServicesManager::Get<IPlayerResourcesManager>(); }
+IAssetManager* ProgressSlider::AssetManager() {
+    return ServicesManager::Get<IAssetManager>();
+}
+IPlayerResourcesManager* ProgressSlider::PlayerResources() {
+    return ServicesManager::Get<IPlayerResourcesManager>();
+}
 CobbalEngine::Tasks::TasksManager& ProgressSlider::BundlesTasks() {
     return ServicesManager::Instance()->m_bundlesInitialLoadingTasksManager;
 }
@@ -44,9 +48,13 @@ void ProgressSlider::ResetStatics() {
     _wwiseGlobalActivationStarted = false;
 }
 
-std::string ProgressSlider::LabelText(float value) { return std::to_string(static_cast<int>(value)) + "%"; }
+std::string ProgressSlider::LabelText(float value) {
+    return std::to_string(static_cast<int>(value)) + "%";
+}
 
-void ProgressSlider::Show(float value) { ShowLabel(value, LabelText(value)); }
+void ProgressSlider::Show(float value) {
+    ShowLabel(value, LabelText(value));
+}
 
 void ProgressSlider::ShowLabel(float value, const std::string& text) {
     if (auto* s = _slider.Get()) s->SetValue(value);
@@ -74,7 +82,8 @@ void ProgressSlider::Start() {
     auto* asObject = dynamic_cast<rt::Object*>(player);
     if (asObject && &asObject->GetType() == &NullPlayerResourcesManager::StaticType())
         Note(kNoPlayerService,
-             "[ProgressSlider] No player-resources service is configured: the player record cannot be read and the "
+             "[ProgressSlider] No player-resources service is configured: the player record cannot be read "
+             "and the "
              "accepted EULA version stays 0, so the boot cannot go past the EULA panel.");
     if (_hasReceivedPlayerData && IsTutorialBeforeMainMenuCompleted()) {
         _loadTutorialAssetsOnly = false;
@@ -164,7 +173,8 @@ void ProgressSlider::ContinueAssetsLoading() {
                 else
                     assets->LoadAll();
             } else {
-                Debug::LogError("[ProgressSlider] No asset service is registered: the content cannot be loaded.");
+                Debug::LogError(
+                    "[ProgressSlider] No asset service is registered: the content cannot be loaded.");
             }
         }
         return;
@@ -189,7 +199,8 @@ void ProgressSlider::OnAssetsLoaded() {
         return;
     }
     if (auto* panel = _eulaPanel.Get()) panel->SetActive(true);
-    Note(kEula, "[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept the agreement.");
+    Note(kEula,
+         "[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept the agreement.");
 }
 
 void ProgressSlider::OnConditionsValidated() {
@@ -221,12 +232,14 @@ void ProgressSlider::LaunchGameTutorial() {
                 options->LevelId = level.m_levelId;
                 options->ChapterIndex = -1;
             }
-            if (auto* contexts = ServicesManager::Get<IContextManager>()) contexts->RequestContextChange(_gameContext);
+            if (auto* contexts = ServicesManager::Get<IContextManager>())
+                contexts->RequestContextChange(_gameContext);
             return;
         }
     }
     Debug::LogError(
-        "[ProgressSlider.LaunchGameTutorial] levelIdToLoad not found, there is no remaining game level to load "
+        "[ProgressSlider.LaunchGameTutorial] levelIdToLoad not found, there is no remaining game level to "
+        "load "
         "during the tutorial. IsTutorialBeforeMainMenuCompleted() should have returned true by now.");
 }
 
@@ -246,7 +259,8 @@ ITutorialManager* ProgressSlider::InitializeTutorial() {
     }
     if (tutorial) tutorial->LoadTutorialCollection(id);
     if (chosenHere)
-        if (auto* analytics = ServicesManager::Get<IAnalyticsEventsManager>()) analytics->SendStartTutorialEventLog(1);
+        if (auto* analytics = ServicesManager::Get<IAnalyticsEventsManager>())
+            analytics->SendStartTutorialEventLog(1);
     return tutorial;
 }
 
@@ -272,7 +286,8 @@ void ProgressSlider::onEulaToggleValueChanged(bool value) {
 
 void ProgressSlider::StartTheGameAfterAcceptingEULA() {
     if (auto* panel = _eulaPanel.Get()) panel->SetActive(false);
-    if (IPlayerResourcesManager* player = PlayerResources()) player->SetEulaVersionAccepted(CURRENT_EULA_VERSION);
+    if (IPlayerResourcesManager* player = PlayerResources())
+        player->SetEulaVersionAccepted(CURRENT_EULA_VERSION);
     _notes &= ~kEula;
     OnAssetsLoaded();
 }
@@ -286,10 +301,12 @@ rt::Routine ProgressSlider::ActivateWwiseGloblalCo() {
     while (!rt::AudioEngine::IsInitialized()) co_yield nullptr;
     if (auto* sounds = ServicesManager::Get<ISoundsManager>()) sounds->InitializeSoundSettings();
     if (auto* camera = rt::Camera::GetMain())
-        if (auto* emitter = camera->GetGameObject()->GetComponent<rt::AudioEmitter>()) emitter->SetEnabled(true);
+        if (auto* emitter = camera->GetGameObject()->GetComponent<rt::AudioEmitter>())
+            emitter->SetEnabled(true);
     co_yield nullptr;
     if (auto* camera = rt::Camera::GetMain())
-        if (auto* listener = camera->GetGameObject()->GetComponent<rt::AudioListener>()) listener->SetEnabled(true);
+        if (auto* listener = camera->GetGameObject()->GetComponent<rt::AudioListener>())
+            listener->SetEnabled(true);
     co_yield nullptr;
     if (auto* go = global.Get()) {
         for (auto* bank : go->GetComponents<rt::AudioBank>())
@@ -305,5 +322,6 @@ rt::Routine ProgressSlider::ActivateWwiseGloblalCo() {
 }
 
 void ProgressSlider::RegisterMethods() {
-    rt::MethodRegistry::Register("StartTheGameAfterAcceptingEULA", &ProgressSlider::StartTheGameAfterAcceptingEULA);
+    rt::MethodRegistry::Register("StartTheGameAfterAcceptingEULA",
+                                 &ProgressSlider::StartTheGameAfterAcceptingEULA);
 }

@@ -76,7 +76,8 @@ public:
     static inline std::function<bool()> isConnectedToLobby;
     // Reads a tutorial collection of the tutorial service; until the tutorial layer provides it, no
     // collection can be read.
-    static inline std::function<std::optional<TutorialCollectionView>(TutorialCollection*)> readTutorialCollection;
+    static inline std::function<std::optional<TutorialCollectionView>(TutorialCollection*)>
+        readTutorialCollection;
     // Forgets the process-wide state (tests).
     static void ResetStatics();
 

@@ -11,7 +11,8 @@ using CobbalEngine::Core::ServicesManager;
 
 void TaskManagerProgressSlider::Show() {
     if (auto* s = _slider.Get()) s->SetValue(static_cast<float>(_progressValue));
-    if (auto* l = _sliderValueLabel.Get()) l->SetText(ProgressSlider::LabelText(static_cast<float>(_progressValue)));
+    if (auto* l = _sliderValueLabel.Get())
+        l->SetText(ProgressSlider::LabelText(static_cast<float>(_progressValue)));
 }
 
 void TaskManagerProgressSlider::Start() {

@@ -45,7 +45,8 @@ protected:
     }
     ContextManager* Boot() {
         EXPECT_TRUE(rt::SceneManager::LoadScene(0));
-        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(rt::CreateInstance<ReadyPlayer>());
+        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(
+            rt::CreateInstance<ReadyPlayer>());
         auto* manager = dynamic_cast<ContextManager*>(ServicesManager::Get<IContextManager>());
         EXPECT_NE(manager, nullptr);
         return manager;
@@ -54,7 +55,8 @@ protected:
         for (int i = 0; i < n; ++i) app_->Step(1.0f / 60);
     }
     void SettleOn(ContextManager* m, const std::string& context) {
-        for (int i = 0; i < 300 && (m->CurrentContext() != context || m->InContextTransition()); ++i) Frames(1);
+        for (int i = 0; i < 300 && (m->CurrentContext() != context || m->InContextTransition()); ++i)
+            Frames(1);
         EXPECT_EQ(m->CurrentContext(), context);
     }
     void Click(const char* name) {
@@ -88,7 +90,8 @@ TEST_F(BootSceneFlowTest, BootsIntoTheMainMenuAndWalksItsContexts) {
 
     Click("MessageButton");
     SettleOn(m, "Popup");
-    EXPECT_EQ(rt::GameObject::Find("PopupText")->GetComponent<rt::Text>()->GetText(), "A message from the main menu.");
+    EXPECT_EQ(rt::GameObject::Find("PopupText")->GetComponent<rt::Text>()->GetText(),
+              "A message from the main menu.");
     rt::Input::InjectMousePosition({10, 10});
     rt::Input::InjectMouseButton(0, true);
     Frames(1);

@@ -50,7 +50,9 @@ public:
     void SetEulaVersionAccepted(uint32_t v) override { eula = v; }
     void AddLobbyDataPayloadTasks() override { ++payloadAnnouncements; }
     void LoadPlayer() override { ++loads; }
-    bool IsLevelDone(int32_t id) override { return std::find(levelsDone.begin(), levelsDone.end(), id) != levelsDone.end(); }
+    bool IsLevelDone(int32_t id) override {
+        return std::find(levelsDone.begin(), levelsDone.end(), id) != levelsDone.end();
+    }
 };
 
 class FakeAssets : public ResourcesAssetManager {
@@ -316,9 +318,10 @@ TEST_F(ProgressSliderTest, NoTutorialLevelLeftIsAnErrorAndTheScreenStays) {
     rt::LogCapture log;
     Screen();
     Frames(2);
-    EXPECT_TRUE(log.Has("[ProgressSlider.LaunchGameTutorial] levelIdToLoad not found, there is no remaining game level "
-                        "to load during the tutorial. IsTutorialBeforeMainMenuCompleted() should have returned true by "
-                        "now."));
+    EXPECT_TRUE(log.Has(
+        "[ProgressSlider.LaunchGameTutorial] levelIdToLoad not found, there is no remaining game level "
+        "to load during the tutorial. IsTutorialBeforeMainMenuCompleted() should have returned true by "
+        "now."));
     EXPECT_TRUE(contexts_->requests.empty());
 }
 
@@ -328,7 +331,9 @@ TEST_F(ProgressSliderTest, TheEulaPanelWaitsForTheToggleAndThePlayButton) {
     Screen();
     Frames(3);
     EXPECT_TRUE(screen_->_eulaPanel->IsActiveSelf());
-    EXPECT_EQ(log.Count("[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept the agreement."), 1);
+    EXPECT_EQ(log.Count("[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept "
+                        "the agreement."),
+              1);
     EXPECT_FALSE(screen_->_eulaPlayGameButton->IsInteractable());
     screen_->_acceptEulaToggle->SetIsOn(true);
     EXPECT_TRUE(screen_->_eulaPlayGameButton->IsInteractable());
@@ -350,8 +355,8 @@ TEST_F(ProgressSliderTest, AnotherAcceptedVersionLoadsButNeverValidates) {
 }
 
 TEST(AcceptDownloadPopup, SizeTexts) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "0 KB"},       {999, "999 KB"},  {1000, "1 MB"},
-                                                     {1049, "1 MB"},    {1250, "1.2 MB"}, {1350, "1.4 MB"},
+    const std::pair<int64_t, const char*> cases[] = {{0, "0 KB"},        {999, "999 KB"},  {1000, "1 MB"},
+                                                     {1049, "1 MB"},     {1250, "1.2 MB"}, {1350, "1.4 MB"},
                                                      {12500, "12.5 MB"}, {2000, "2 MB"}};
     for (auto [kb, text] : cases) EXPECT_EQ(AcceptDownloadPopup::SizeText(kb), text) << kb;
 }

@@ -31,9 +31,9 @@ TEST_F(ContextManagerTest, SiblingChangeLeavesBottomUpThenEntersWithMenus) {
     Go("Shop");
     Journal().clear();
     Go("Settings");
-    EXPECT_EQ(Journal(), (Strings{"Shop:LeaveBegin", "Shop:close", "Main:BackFromChild", "Shop:Leave",
-                                  "Main:ChildEnter", "Settings:Enter", "Settings:open", "Settings:EnterEnd",
-                                  "completed"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"Shop:LeaveBegin", "Shop:close", "Main:BackFromChild", "Shop:Leave", "Main:ChildEnter",
+                       "Settings:Enter", "Settings:open", "Settings:EnterEnd", "completed"}));
     EXPECT_EQ(manager_->CurrentContext(), "Settings");
     EXPECT_EQ(manager_->PreviousContext(), "Shop");
 }
@@ -46,8 +46,9 @@ TEST_F(ContextManagerTest, DeepDescendantIsEnteredTopDownAndFinishesWhenItsMenus
     manager_->RequestContextChange("Advanced");
     Frames(10);
     EXPECT_TRUE(manager_->InContextTransition());
-    EXPECT_EQ(Journal(), (Strings{"Main:ChildEnter", "Settings:Enter", "Settings:open", "Settings:ChildEnter",
-                                  "Audio:Enter", "Audio:open", "Audio:ChildEnter", "Advanced:Enter", "Advanced:open"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"Main:ChildEnter", "Settings:Enter", "Settings:open", "Settings:ChildEnter",
+                       "Audio:Enter", "Audio:open", "Audio:ChildEnter", "Advanced:Enter", "Advanced:open"}));
     const int released = rt::Time::GetFrameCount();
     menus_["Advanced"]->Release();
     Frames(2);
@@ -114,7 +115,9 @@ TEST_F(ContextManagerTest, AnUnknownNameIsALoggedRefusalAndTheNextRequestStillRu
     manager_->RequestContextChange("Nowhere");
     manager_->RequestContextChange("Shop");
     Settle();
-    EXPECT_TRUE(log.Has("[ContextManager] Requested context Nowhere does not exist. Context Change request will be ignored."));
+    EXPECT_TRUE(
+        log.Has("[ContextManager] Requested context Nowhere does not exist. Context Change request will be "
+                "ignored."));
     EXPECT_EQ(manager_->CurrentContext(), "Shop");
     manager_->AddToPreviousContextsStack("Nowhere");
     manager_->SetSceneForContext("Nowhere", "X");
@@ -127,8 +130,8 @@ TEST_F(ContextManagerTest, ChildToParentLeavesOnlyTheChild) {
     Go("Settings");
     Journal().clear();
     Go("Main");
-    EXPECT_EQ(Journal(), (Strings{"Settings:LeaveBegin", "Settings:close", "Main:BackFromChild", "Settings:Leave",
-                                  "completed"}));
+    EXPECT_EQ(Journal(), (Strings{"Settings:LeaveBegin", "Settings:close", "Main:BackFromChild",
+                                  "Settings:Leave", "completed"}));
 }
 
 TEST_F(ContextManagerTest, SkipOpensEveryContextButTheTargetWithoutTransition) {
@@ -146,7 +149,8 @@ TEST_F(ContextManagerTest, AMenuThatNeverReportsIsNamedOncePerSecondOfRealTime) 
     rt::LogCapture log;
     manager_->RequestContextChange("Shop");
     Frames(60 * 3 + 5);
-    const std::string line = "[ContextManager] The transition to Shop is still waiting for the opening of ShopObject.";
+    const std::string line =
+        "[ContextManager] The transition to Shop is still waiting for the opening of ShopObject.";
     EXPECT_EQ(log.Count(line), 3);
     menus_["Shop"]->hold = false;
     menus_["Shop"]->Release();
@@ -166,9 +170,11 @@ TEST_F(ContextGroupsTest, GroupBackRules) {
         const char* warning;
         size_t historyLeft;
     };
-    const char* notInGroup = "Not currently in specified context group. Context group back request will be ignored.";
+    const char* notInGroup =
+        "Not currently in specified context group. Context group back request will be ignored.";
     const char* lastGroup =
-        "All contexts in history are in the specified context group. Cannot exit the last context group. Context "
+        "All contexts in history are in the specified context group. Cannot exit the last context group. "
+        "Context "
         "group back request will be ignored.";
     const Case cases[] = {
         {"leaves the whole group", {"Home", "G1", "G2"}, "G3", "G", "Home", nullptr, 0},
@@ -201,8 +207,9 @@ TEST_F(ContextGroupsTest, AnotherGroupIsEnteredOnlyThroughItsEntryPoint) {
     rt::LogCapture log;
     Go("G2");
     EXPECT_EQ(manager_->CurrentContext(), "Home");
-    EXPECT_TRUE(log.Has("Requested a context in another context group that is not an entry point for its "
-                             "context group. Context Change request will be ignored."));
+    EXPECT_TRUE(
+        log.Has("Requested a context in another context group that is not an entry point for its "
+                "context group. Context Change request will be ignored."));
     Go("G1");
     Go("G2");
     EXPECT_EQ(manager_->CurrentContext(), "G2");
@@ -224,12 +231,14 @@ TEST_F(ContextGroupsTest, AnIndependentContextStacksOnThePathAndIsLeftOnlyByBack
     EXPECT_EQ(manager_->CurrentContextPath().size(), 2u);
     rt::LogCapture log;
     Go("Main");
-    EXPECT_TRUE(log.Has("Requesting a non independant context from within an independant context group is not "
-                             "allowed. The right way to leave an independant context is to back out from it."));
+    EXPECT_TRUE(
+        log.Has("Requesting a non independant context from within an independant context group is not "
+                "allowed. The right way to leave an independant context is to back out from it."));
     Journal().clear();
     manager_->RequestContextBack();
     Settle();
-    EXPECT_EQ(Journal(), (Strings{"Overlay:LeaveBegin", "Overlay:close", "Shop:BackFromChild", "Overlay:Leave"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"Overlay:LeaveBegin", "Overlay:close", "Shop:BackFromChild", "Overlay:Leave"}));
     EXPECT_EQ(manager_->CurrentContext(), "Shop");
     EXPECT_TRUE(manager_->CurrentIndependantContextPath().empty());
 }

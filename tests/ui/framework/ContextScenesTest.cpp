@@ -72,8 +72,9 @@ TEST_F(ContextScenesTest, AMainSceneThatCannotLoadIsReportedAndTheTransitionEnds
     const int frames = Settle();
     EXPECT_LT(frames, 600);
     EXPECT_EQ(manager_->CurrentContext(), "Broken");
-    EXPECT_TRUE(log.Has("[ContextManager] The scene NoSuchScene of the context Broken did not load; the transition goes "
-                        "on without it."));
+    EXPECT_TRUE(log.Has(
+        "[ContextManager] The scene NoSuchScene of the context Broken did not load; the transition goes "
+        "on without it."));
 }
 
 }  // namespace

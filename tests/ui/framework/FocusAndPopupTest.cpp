@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 #include "RectTransform.h"
+#include "engine/core/NullPlayerResourcesManager.h"
 #include "input/Input.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -7,7 +8,6 @@
 #include "ui/Image.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
 #include "ui/framework/contexts/ChangeContext.h"
-#include "engine/core/NullPlayerResourcesManager.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/framework/widgets/OnClickOutside.h"
 #include "ui/framework/widgets/PopUpManager.h"
@@ -89,8 +89,8 @@ public:
 TEST_F(FocusTest, DuringTheFirstTimeTutorialTheBackKeyOnlyOpensTheExitTutorialPopup) {
     Go("Main");
     Go("Shop");
-    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
-        rt::CreateInstance<TutorialPlayer>());
+    CobbalEngine::Core::ServicesManager::Instance()
+        ->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(rt::CreateInstance<TutorialPlayer>());
     auto* popupObject = rt::GameObject::Create("ExitTutorial");
     auto* menu = popupObject->AddComponent<DOTweenMenu>();
     popupObject->AddComponent<ExitTutorialPopup>();

@@ -98,7 +98,8 @@ protected:
     ContextManager* Install(std::vector<Context> contexts) {
         auto* manager = rt::CreateInstance<ContextManager>();
         manager->m_contexts = std::move(contexts);
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(manager);
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(
+            manager);
         manager_ = manager;
         return manager;
     }

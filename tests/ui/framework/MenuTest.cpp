@@ -1,6 +1,7 @@
 #include "FrameworkFixture.h"
 #include "RectTransform.h"
 #include "ui/framework/menus/DOTweenMenu.h"
+#include "ui/framework/menus/DOTweenMenuWithDefaultContext.h"
 #include "ui/framework/menus/DOTweenTransitionGroup.h"
 
 namespace framework_test {
@@ -93,8 +94,9 @@ TEST_F(MenuTest, GroupTimingSequenceParallelAndLoops) {
         bool loops;
         float expected;
     };
-    for (const Case c : {Case{TransitionGroupType::Sequence, false, 1.4f}, Case{TransitionGroupType::Parallel, false, 0.8f},
-                         Case{TransitionGroupType::Parallel, true, 1.6f}}) {
+    for (const Case c :
+         {Case{TransitionGroupType::Sequence, false, 1.4f}, Case{TransitionGroupType::Parallel, false, 0.8f},
+          Case{TransitionGroupType::Parallel, true, 1.6f}}) {
         auto* element = rt::GameObject::Create("Element")->GetTransform();
         auto* group = Group("Group");
         group->m_transitionGroupType = c.type;
@@ -121,7 +123,8 @@ TEST_F(MenuTest, AChainThatLeadsBackToItselfIsCutWithAnErrorLine) {
     rt::LogCapture log;
     bool done = false;
     a->RunTransitions({[&] { done = true; }});
-    EXPECT_TRUE(log.Has("[DOTweenTransitionGroup] The group on B chains back to the group on A; the chain is cut there."));
+    EXPECT_TRUE(log.Has(
+        "[DOTweenTransitionGroup] The group on B chains back to the group on A; the chain is cut there."));
     SecondsUntil([&] { return done; });
     EXPECT_TRUE(done);
     EXPECT_NEAR(element->GetLocalPosition().y, 20, 1e-3);
@@ -143,6 +146,17 @@ TEST_F(MenuTest, AToggledOffElementStaysVisibleUntilItsSequenceCompletes) {
     SecondsUntil([&] { return !go->IsActiveSelf(); });
     EXPECT_TRUE(callbackSawActive);
     EXPECT_FALSE(go->IsActiveSelf());
+}
+
+TEST_F(MenuTest, AMenuWithADefaultContextForwardsToItWhenEntered) {
+    Install({Make("Store"), Make("Offers", "Store")});
+    auto* go = rt::GameObject::Create("StoreMenu");
+    go->SetTag("Store");
+    go->AddComponent<DOTweenMenuWithDefaultContext>()->m_defaultContext = "Offers";
+    Member("Offers");
+    Go("Store");
+    EXPECT_EQ(manager_->CurrentContext(), "Offers");
+    EXPECT_EQ(manager_->PreviousContext(), "Store");
 }
 
 }  // namespace

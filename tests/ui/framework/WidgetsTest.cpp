@@ -10,6 +10,7 @@
 #include "ui/framework/contexts/ContextEvent.h"
 #include "ui/framework/contexts/ContextTimeScale.h"
 #include "ui/framework/layout/AspectRatioThreshold.h"
+#include "ui/framework/layout/HideIfLargerThan.h"
 #include "ui/framework/layout/ScaledStretchedRectTransform.h"
 #include "ui/framework/layout/SetHeightToSumChildren.h"
 #include "ui/framework/menus/LoadingMenu.h"
@@ -138,7 +139,8 @@ TEST_F(WidgetsTest, ContentSizeFitterSumsOrOverlaysItsTexts) {
         fitter->ForceResize();
         Frames(1);
         // The inactive child counts in the padding of All (k = 4 + 1) but adds no width.
-        const float expected = c.fit == XContentSizeFitter::FitBehaviour::All && c.maxWidth == 0 ? 230 : c.expectedWidth;
+        const float expected =
+            c.fit == XContentSizeFitter::FitBehaviour::All && c.maxWidth == 0 ? 230 : c.expectedWidth;
         EXPECT_FLOAT_EQ(box->GetRect().width, expected);
         EXPECT_EQ(changes, 1);
         rt::DestroyImmediate(box->GetGameObject());
@@ -184,6 +186,35 @@ TEST_F(WidgetsTest, ScaleAndActivationFollowTheScreenShape) {
     go->SetActive(true);
     EXPECT_TRUE(target->IsActiveSelf());
     rt::Screen::SetResolution(1920, 1080);
+}
+
+TEST_F(WidgetsTest, SafeAreaAnchorsAndImagesHiddenPastASize) {
+    rt::Screen::SetResolution(1000, 2000);
+    rt::Screen::SetSafeArea(rt::Rect(0, 100, 1000, 1800));
+    auto* safe = Rect("Safe", nullptr, {0, 0});
+    safe->GetGameObject()->SetActive(false);
+    safe->GetGameObject()->AddComponent<ResizeToScreenSafeArea>();
+    safe->GetGameObject()->SetActive(true);
+    EXPECT_EQ(safe->GetAnchorMin(), rt::Vector2(0, 0.05f));
+    EXPECT_EQ(safe->GetAnchorMax(), rt::Vector2(1, 0.95f));
+    rt::Screen::Reset();
+
+    auto* box = Rect("Box", nullptr, {10, 10});
+    auto* fitter = box->GetGameObject()->AddComponent<XContentSizeFitter>();
+    fitter->m_direction = static_cast<int32_t>(XContentSizeFitter::Direction::Horizontal);
+    auto* wide = Rect("Wide", box, {300, 10});
+    auto* icon = Rect("Icon", wide, {10, 10})->GetGameObject()->AddComponent<rt::Image>();
+    auto* hide = wide->GetGameObject()->AddComponent<HideIfLargerThan>();
+    hide->m_size = {300, 0};
+    fitter->ForceRefreshCachedObjects();
+    fitter->ForceResize();
+    Frames(2);
+    EXPECT_FLOAT_EQ(fitter->PreferredSize().x, 300);
+    EXPECT_FALSE(icon->IsEnabled());
+    wide->SetSizeDelta({299, 10});
+    fitter->ForceResize();
+    Frames(1);
+    EXPECT_TRUE(icon->IsEnabled());
 }
 
 TEST_F(WidgetsTest, SetHeightToSumChildrenCases) {
@@ -265,7 +296,9 @@ TEST_F(WidgetsTest, SmoothSnappingScrollsToTheChildAndReenablesTheScrollView) {
     EXPECT_FALSE(scroll->IsEnabled());  // kept off once, as asked
     rt::LogCapture log;
     snap->SmoothlySnapTo(7, 0);
-    EXPECT_TRUE(log.Has("Can't snap to element at index : 7 because it doesn't exist as a child of the Scroll View Content Container"));
+    EXPECT_TRUE(
+        log.Has("Can't snap to element at index : 7 because it doesn't exist as a child of the Scroll View "
+                "Content Container"));
 }
 
 TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
@@ -273,7 +306,8 @@ TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
     centre->SetPosition({500, 0, 0});
     auto* content = Rect("Content", nullptr, {1000, 100});
     content->SetPosition({0, 0, 0});
-    for (int k = 0; k < 4; ++k) Rect("E" + std::to_string(k), content, {100, 100})->SetLocalPosition({k * 200.0f, 0, 0});
+    for (int k = 0; k < 4; ++k)
+        Rect("E" + std::to_string(k), content, {100, 100})->SetLocalPosition({k * 200.0f, 0, 0});
     content->GetGameObject()->SetActive(false);
     auto* snapping = rt::GameObject::Create("Snap")->AddComponent<ScrollViewSnapping>();
     snapping->m_centerRef = centre;
@@ -282,7 +316,8 @@ TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
     snapping->Init(false);
     snapping->startDragging();
     Frames(1);
-    EXPECT_EQ(snapping->CurrentIndex(), 2);  // at 400, the nearest to 500 (the one at 600 is as near but later)
+    EXPECT_EQ(snapping->CurrentIndex(),
+              2);  // at 400, the nearest to 500 (the one at 600 is as near but later)
     snapping->stopDragging();
     for (int k = 0; k < 600; ++k) app_->Step(1.0f / 60);
     EXPECT_NEAR(snapping->ClosestElement()->GetPosition().x, 500, 1e-3);
@@ -342,7 +377,8 @@ TEST_F(WidgetsTest, LoadingMenuOpensWithForegroundLoadingAndSurvivesEmptyThemedS
     root->GetGameObject()->SetActive(true);
     menu->RefreshBackgroundAndLoadingTip(true);
     EXPECT_EQ(tip->GetText(), "");
-    menu->m_backgroundsAndTips = {LoadingMenu::BackgroundsAndTips{{}, {"tip_only"}}};
+    menu->m_backgroundsAndTips = {
+        LoadingMenu::BackgroundsAndTips{{}, {LocalizationKey(std::string("tip_only"))}}};
     menu->m_cycleRate = 1;
 
     struct Held : CobbalEngine::Tasks::AsyncTask {

@@ -1,8 +1,8 @@
 #include "AndroidBackButtonListener.h"
 
 #include "Application.h"
-#include "GameObject.h"
 #include "FocusGroup.h"
+#include "GameObject.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
@@ -84,7 +84,9 @@ void ExitTutorialPopup::Awake() {
     _menu = GetGameObject()->GetComponent<DOTweenMenu>();
 }
 
-DOTweenMenu* ExitTutorialPopup::Menu() const { return _menu.Get(); }
+DOTweenMenu* ExitTutorialPopup::Menu() const {
+    return _menu.Get();
+}
 
 void ExitTutorialPopup::Open() {
     if (auto* menu = _menu.Get()) menu->Open();

@@ -11,7 +11,9 @@ using CobbalEngine::Core::IContextManager;
 using CobbalEngine::Core::ServicesManager;
 
 namespace {
-IContextManager* Manager() { return ServicesManager::Get<IContextManager>(); }
+IContextManager* Manager() {
+    return ServicesManager::Get<IContextManager>();
+}
 }  // namespace
 
 bool ChangeContext::TransitionGuard() const {
@@ -24,7 +26,8 @@ bool ChangeContext::ChangeGuard() const {
     if (!TransitionGuard()) return false;
     const std::string current = Manager()->CurrentContext();
     if (m_onlyRunForContext != "Untagged" && m_onlyRunForContext != current) return false;
-    if (std::find(m_ignoreForContexts.begin(), m_ignoreForContexts.end(), current) != m_ignoreForContexts.end())
+    if (std::find(m_ignoreForContexts.begin(), m_ignoreForContexts.end(), current) !=
+        m_ignoreForContexts.end())
         return false;
     return true;
 }
@@ -72,15 +75,19 @@ void ChangeContext::SetSceneForContext() {
 
 void ChangeContext::RegisterMethods() {
     rt::MethodRegistry::Register("RequestContextChange", &ChangeContext::RequestContextChange);
-    rt::MethodRegistry::Register("RequestCrossFadeContextChange", &ChangeContext::RequestCrossFadeContextChange);
-    rt::MethodRegistry::Register("RequestContextChangeWithScenes", &ChangeContext::RequestContextChangeWithScenes);
-    rt::MethodRegistry::Register("RequestImmediateContextChange", &ChangeContext::RequestImmediateContextChange);
+    rt::MethodRegistry::Register("RequestCrossFadeContextChange",
+                                 &ChangeContext::RequestCrossFadeContextChange);
+    rt::MethodRegistry::Register("RequestContextChangeWithScenes",
+                                 &ChangeContext::RequestContextChangeWithScenes);
+    rt::MethodRegistry::Register("RequestImmediateContextChange",
+                                 &ChangeContext::RequestImmediateContextChange);
     rt::MethodRegistry::Register("RequestImmediateContextChangeWithScenes",
                                  &ChangeContext::RequestImmediateContextChangeWithScenes);
     rt::MethodRegistry::Register("RequestContextBack", &ChangeContext::RequestContextBack);
     rt::MethodRegistry::Register("RequestContextGroupBack", &ChangeContext::RequestContextGroupBack);
     rt::MethodRegistry::Register("RequestCrossFadeContextBack", &ChangeContext::RequestCrossFadeContextBack);
-    rt::MethodRegistry::Register("RequestCrossFadeContextGroupBack", &ChangeContext::RequestCrossFadeContextGroupBack);
+    rt::MethodRegistry::Register("RequestCrossFadeContextGroupBack",
+                                 &ChangeContext::RequestCrossFadeContextGroupBack);
     rt::MethodRegistry::Register("RequestClearContextHistory", &ChangeContext::RequestClearContextHistory);
     rt::MethodRegistry::Register("ToogleContext", &ChangeContext::ToogleContext);
     rt::MethodRegistry::Register("SetSceneForContext", &ChangeContext::SetSceneForContext);

@@ -21,14 +21,18 @@
 using CobbalEngine::Debug;
 using CobbalEngine::Core::ServicesManager;
 
-void ContextManager::RegisterCreateMethod() { RegisterLoad(true); }
+void ContextManager::RegisterCreateMethod() {
+    RegisterLoad(true);
+}
 
 ContextNode* ContextManager::Node(std::string_view name) const {
     auto it = _contexts.find(std::string(name));
     return it == _contexts.end() ? nullptr : it->second.get();
 }
 
-const ContextNode* ContextManager::FindNode(std::string_view name) const { return Node(name); }
+const ContextNode* ContextManager::FindNode(std::string_view name) const {
+    return Node(name);
+}
 
 void ContextManager::OnInitialize() {
     _contexts.clear();
@@ -60,7 +64,9 @@ void ContextManager::OnInitialize() {
 
 // ---- Requests
 
-void ContextManager::Queue(std::unique_ptr<ContextRequest> request) { _transitionQueue.push_back(std::move(request)); }
+void ContextManager::Queue(std::unique_ptr<ContextRequest> request) {
+    _transitionQueue.push_back(std::move(request));
+}
 
 void ContextManager::QueueChange(std::string_view context, bool isBack, TransitionType type, bool isDebug,
                                  std::optional<std::vector<std::string>> extra, bool raiseRequested) {
@@ -74,11 +80,15 @@ void ContextManager::QueueChange(std::string_view context, bool isBack, Transiti
     if (raiseRequested) _onContextChangeRequested.Invoke(std::string(context));
 }
 
-void ContextManager::RequestContextBack() { QueueChange("", true, TransitionType::Normal, false, {}, false); }
+void ContextManager::RequestContextBack() {
+    QueueChange("", true, TransitionType::Normal, false, {}, false);
+}
 void ContextManager::RequestContextBack(std::string_view group) {
     QueueChange(group, true, TransitionType::Normal, false, {}, false);
 }
-void ContextManager::RequestCrossFadeContextBack() { QueueChange("", true, TransitionType::Crossfade, false, {}, false); }
+void ContextManager::RequestCrossFadeContextBack() {
+    QueueChange("", true, TransitionType::Crossfade, false, {}, false);
+}
 void ContextManager::RequestCrossFadeContextBack(std::string_view group) {
     QueueChange(group, true, TransitionType::Crossfade, false, {}, false);
 }
@@ -99,10 +109,12 @@ void ContextManager::RequestCrossFadeContextChange(std::string_view c) {
 void ContextManager::RequestImmediateContextChange(std::string_view c) {
     QueueChange(c, false, TransitionType::Skip, false, {}, true);
 }
-void ContextManager::RequestContextChangeWithAdditiveScenes(std::string_view c, const std::vector<std::string>& s) {
+void ContextManager::RequestContextChangeWithAdditiveScenes(std::string_view c,
+                                                            const std::vector<std::string>& s) {
     QueueChange(c, false, TransitionType::Normal, false, s, true);
 }
-void ContextManager::RequestDebugContextChangeWithAdditiveScenes(std::string_view c, const std::vector<std::string>& s) {
+void ContextManager::RequestDebugContextChangeWithAdditiveScenes(std::string_view c,
+                                                                 const std::vector<std::string>& s) {
     QueueChange(c, false, TransitionType::Normal, true, s, true);
 }
 void ContextManager::RequestImmediateContextChangeWithAdditiveScenes(std::string_view c,
@@ -137,9 +149,10 @@ std::string ContextManager::CurrentContext() const {
 }
 
 bool ContextManager::IsGameContext() const {
-    const ContextNode* current = !_currentIndependantContextPath.empty() ? _currentIndependantContextPath.back()
-                                 : !_currentContextPath.empty()         ? _currentContextPath.back()
-                                                                        : nullptr;
+    const ContextNode* current = !_currentIndependantContextPath.empty()
+                                     ? _currentIndependantContextPath.back()
+                                 : !_currentContextPath.empty() ? _currentContextPath.back()
+                                                                : nullptr;
     return current && current->m_context->m_contextType == ContextType::Game;
 }
 
@@ -175,11 +188,13 @@ void ContextManager::HandleRequest(ContextRequest& request) {
                 return !path.empty() && path.back()->m_context->m_contextGroup == group;
             };
             if (!inGroup(_currentIndependantContextPath) && !inGroup(_currentContextPath)) {
-                Debug::LogWarning("Not currently in specified context group. Context group back request will be ignored.");
+                Debug::LogWarning(
+                    "Not currently in specified context group. Context group back request will be ignored.");
                 return;
             }
             constexpr const char* kLastGroup =
-                "All contexts in history are in the specified context group. Cannot exit the last context group. "
+                "All contexts in history are in the specified context group. Cannot exit the last context "
+                "group. "
                 "Context group back request will be ignored.";
             std::vector<ContextNode*> copy = _previousContexts;
             ContextNode* popped = nullptr;
@@ -207,14 +222,16 @@ void ContextManager::HandleRequest(ContextRequest& request) {
             if (current.m_contextGroup != node->m_context->m_contextGroup &&
                 !node->m_context->m_isContextGroupEntryPoint) {
                 Debug::LogWarning(
-                    "Requested a context in another context group that is not an entry point for its context group. "
+                    "Requested a context in another context group that is not an entry point for its context "
+                    "group. "
                     "Context Change request will be ignored.");
                 return;
             }
         }
         if (!_currentIndependantContextPath.empty() && !node->m_context->m_isIndependantContext) {
             Debug::LogWarning(
-                "Requesting a non independant context from within an independant context group is not allowed. The "
+                "Requesting a non independant context from within an independant context group is not "
+                "allowed. The "
                 "right way to leave an independant context is to back out from it.");
             return;
         }
@@ -237,7 +254,8 @@ void ContextManager::HandleRequest(ContextRequest& request) {
         // The runner refused it (its pool is full, and said so): nothing would ever clear the flag.
         _isInContextTransition = false;
         _targetContext.clear();
-        Debug::LogError("[ContextManager] The transition to " + target + " could not start; the request is dropped.");
+        Debug::LogError("[ContextManager] The transition to " + target +
+                        " could not start; the request is dropped.");
     }
 }
 
@@ -264,7 +282,8 @@ ContextManager::ObjectList ContextManager::ObjectsOf(const ContextNode* node) {
 void ContextManager::Track(AbstractMenu* menu, bool accepted, const std::shared_ptr<bool>& done) {
     if (!accepted) return;
     ++_waitingOnContextTransitionComplete;
-    if (!*done) _pendingMenus.push_back({rt::Ref<AbstractMenu>(menu), menu->GetGameObject()->GetName(), done});
+    if (!*done)
+        _pendingMenus.push_back({rt::Ref<AbstractMenu>(menu), menu->GetGameObject()->GetName(), done});
 }
 
 void ContextManager::CloseMenus(rt::GameObject* object, TransitionType type) {
@@ -305,7 +324,9 @@ void ContextManager::OpenMenus(rt::GameObject* object, bool withoutTransition) {
     }
 }
 
-void ContextManager::OnContextTransitionComplete() { --_waitingOnContextTransitionComplete; }
+void ContextManager::OnContextTransitionComplete() {
+    --_waitingOnContextTransitionComplete;
+}
 
 std::string ContextManager::PendingMenuNames() const {
     std::string names;
@@ -326,10 +347,10 @@ void ContextManager::ReportWait(const std::string& what) {
     }
     if (now - _lastWaitReport < 1.0) return;
     _lastWaitReport = now;
-    Debug::LogWarning("[ContextManager] The transition to " + _targetContext + " is still waiting for " + what + ".");
+    Debug::LogWarning("[ContextManager] The transition to " + _targetContext + " is still waiting for " +
+                      what + ".");
 }
 
 CobbalEngine::Tasks::TasksManager& ContextManager::MainTasks() {
     return ServicesManager::Instance()->m_mainTasksManager;
 }
-

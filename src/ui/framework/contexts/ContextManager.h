@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "Context.h"
-#include "IContextObject.h"
 #include "Coroutine.h"
+#include "IContextObject.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ScriptableService.h"
 
@@ -33,7 +33,8 @@ class TasksManager;
 }
 class AbstractMenu;
 
-class ContextManager : public CobbalEngine::Core::ScriptableService<ContextManager, CobbalEngine::Core::IContextManager> {
+class ContextManager
+    : public CobbalEngine::Core::ScriptableService<ContextManager, CobbalEngine::Core::IContextManager> {
     RT_OBJECT(ContextManager, BaseScriptableService, "ContextManager")
 public:
     enum class TransitionType : int32_t { Normal = 0, Skip = 1, Crossfade = 2 };
@@ -81,10 +82,10 @@ public:
     void RequestImmediateContextChange(std::string_view newContext) override;
     void RequestContextChangeWithAdditiveScenes(std::string_view newContext,
                                                 const std::vector<std::string>& extraAdditiveScenes) override;
-    void RequestDebugContextChangeWithAdditiveScenes(std::string_view newContext,
-                                                     const std::vector<std::string>& extraAdditiveScenes) override;
-    void RequestImmediateContextChangeWithAdditiveScenes(std::string_view newContext,
-                                                         const std::vector<std::string>& extraAdditiveScenes) override;
+    void RequestDebugContextChangeWithAdditiveScenes(
+        std::string_view newContext, const std::vector<std::string>& extraAdditiveScenes) override;
+    void RequestImmediateContextChangeWithAdditiveScenes(
+        std::string_view newContext, const std::vector<std::string>& extraAdditiveScenes) override;
     void AddToPreviousContextsStack(std::string_view context) override;
     void SetSceneForContext(std::string_view context, std::string_view scene) override;
     void ClearTransitionQueue() override { _transitionQueue.clear(); }
@@ -102,12 +103,15 @@ public:
 
     // The transition routine for one validated request, not yet started.
     rt::Routine RequestContextChangeEnum(std::string newContext, bool isBack, TransitionType transitionType,
-                                         bool isDebug, std::optional<std::vector<std::string>> extraAdditiveScenes);
+                                         bool isDebug,
+                                         std::optional<std::vector<std::string>> extraAdditiveScenes);
 
     // Read-only views for tools and tests.
     const ContextNode* FindNode(std::string_view name) const;
     const std::vector<ContextNode*>& CurrentContextPath() const { return _currentContextPath; }
-    const std::vector<ContextNode*>& CurrentIndependantContextPath() const { return _currentIndependantContextPath; }
+    const std::vector<ContextNode*>& CurrentIndependantContextPath() const {
+        return _currentIndependantContextPath;
+    }
     const std::vector<ContextNode*>& PreviousContexts() const { return _previousContexts; }  // bottom first
     const std::vector<std::string>& CurrentAdditiveScenes() const { return _currentAdditiveScenes; }
     size_t QueuedRequestCount() const { return _transitionQueue.size(); }

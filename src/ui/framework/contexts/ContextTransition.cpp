@@ -36,7 +36,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-bool IsSceneLoaded(const std::string& name) { return rt::SceneManager::GetSceneByName(name).IsLoaded(); }
+bool IsSceneLoaded(const std::string& name) {
+    return rt::SceneManager::GetSceneByName(name).IsLoaded();
+}
 
 size_t CommonPrefix(const std::vector<ContextNode*>& a, const std::vector<ContextNode*>& b) {
     size_t i = 0;
@@ -50,15 +52,15 @@ IInputEventMapping* MappingOf(const Context& context) {
 
 }  // namespace
 
-#define VANTOR_WAIT_WHILE(condition, what)  \
+#define VANTOR_WAIT_WHILE(condition, what) \
     while (condition) {                    \
         ReportWait(what);                  \
         co_yield nullptr;                  \
     }
 
-rt::Routine ContextManager::RequestContextChangeEnum(std::string newContext, bool isBack, TransitionType type,
-                                                     bool isDebug,
-                                                     std::optional<std::vector<std::string>> extraAdditiveScenes) {
+rt::Routine ContextManager::RequestContextChangeEnum(
+    std::string newContext, bool isBack, TransitionType type, bool isDebug,
+    std::optional<std::vector<std::string>> extraAdditiveScenes) {
     // 1. Begin.
     _isInContextTransition = true;
     _targetContext = newContext;
@@ -122,7 +124,8 @@ rt::Routine ContextManager::RequestContextChangeEnum(std::string newContext, boo
         _contextObjects = ObjectsOf(previous[j]);
         _parentContextObjects = j > 0 ? ObjectsOf(previous[j - 1]) : ObjectList{};
         if (!left.m_isSequential) {
-            _allContextsObjects.insert(_allContextsObjects.end(), _contextObjects.begin(), _contextObjects.end());
+            _allContextsObjects.insert(_allContextsObjects.end(), _contextObjects.begin(),
+                                       _contextObjects.end());
             _allParentContextsObjects.insert(_allParentContextsObjects.end(), _parentContextObjects.begin(),
                                              _parentContextObjects.end());
         }
@@ -214,12 +217,14 @@ rt::Routine ContextManager::RequestContextChangeEnum(std::string newContext, boo
             if (!IsSceneLoaded(scene)) return;
             MainTasks().StartTask(std::make_shared<UnloadLevelTask>(scene), false);
             // Forget it, so that entering its context again loads it again.
-            _currentAdditiveScenes.erase(std::remove(_currentAdditiveScenes.begin(), _currentAdditiveScenes.end(), scene),
-                                         _currentAdditiveScenes.end());
+            _currentAdditiveScenes.erase(
+                std::remove(_currentAdditiveScenes.begin(), _currentAdditiveScenes.end(), scene),
+                _currentAdditiveScenes.end());
         };
         for (int j = static_cast<int>(previous.size()) - 1; j >= static_cast<int>(i); --j) {
             Context& left = *previous[j]->m_context;
-            for (int s = static_cast<int>(left.m_additiveScenes.size()) - 1; s >= 0; --s) unload(left.m_additiveScenes[s]);
+            for (int s = static_cast<int>(left.m_additiveScenes.size()) - 1; s >= 0; --s)
+                unload(left.m_additiveScenes[s]);
             for (int s = static_cast<int>(left.m_extraAdditiveScenes.size()) - 1; s >= 0; --s)
                 unload(left.m_extraAdditiveScenes[s]);
         }
@@ -238,7 +243,8 @@ rt::Routine ContextManager::RequestContextChangeEnum(std::string newContext, boo
     VANTOR_WAIT_WHILE(MainTasks().isLoading(), std::string("the bundles of the context"))
     if (auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>())
         for (size_t k = i; k < next.size(); ++k) {
-            for (auto& group : next[k]->m_context->m_localizedAudioGroups) localization->PreLoadAudioGroup(group, {});
+            for (auto& group : next[k]->m_context->m_localizedAudioGroups)
+                localization->PreLoadAudioGroup(group, {});
             for (auto& group : next[k]->m_context->m_localizedTextureGroups)
                 localization->PreLoadTextureGroup(group, {});
         }
@@ -249,10 +255,13 @@ rt::Routine ContextManager::RequestContextChangeEnum(std::string newContext, boo
         std::shared_ptr<AsyncTask> loadingOperation;
         if (!independent && !entered.m_contextScene.empty()) {
             if (!isDebug && rt::SceneManager::GetActiveScene().GetName() != entered.m_contextScene)
-                loadingOperation = MainTasks().StartTask(std::make_shared<LoadLevelTask>(entered.m_contextScene, false), false);
+                loadingOperation = MainTasks().StartTask(
+                    std::make_shared<LoadLevelTask>(entered.m_contextScene, false), false);
             _currentAdditiveScenes.clear();
-            for (int c = static_cast<int>(m_contexts.size()) - 1; c >= 0; --c) m_contexts[c].m_extraAdditiveScenes.clear();
-            VANTOR_WAIT_WHILE(loadingOperation && loadingOperation->IsActive(), "the scene " + entered.m_contextScene)
+            for (int c = static_cast<int>(m_contexts.size()) - 1; c >= 0; --c)
+                m_contexts[c].m_extraAdditiveScenes.clear();
+            VANTOR_WAIT_WHILE(loadingOperation && loadingOperation->IsActive(),
+                              "the scene " + entered.m_contextScene)
             if (loadingOperation && loadingOperation->status() != AsyncTask::Status::Success)
                 // A scene that cannot load never reaches success; the transition goes on without it.
                 Debug::LogError("[ContextManager] The scene " + entered.m_contextScene + " of the context " +
@@ -306,7 +315,8 @@ rt::Routine ContextManager::RequestContextChangeEnum(std::string newContext, boo
             Send(_allContextsObjects, [](IContextObject& o) { o.OnEnteringTransitionEnd(); });
             _allContextsObjects.clear();
         } else {
-            _allContextsObjects.insert(_allContextsObjects.end(), _contextObjects.begin(), _contextObjects.end());
+            _allContextsObjects.insert(_allContextsObjects.end(), _contextObjects.begin(),
+                                       _contextObjects.end());
         }
         if (IInputEventMapping* mapping = MappingOf(entered)) {
             if (input) {

@@ -62,7 +62,8 @@ void FocusGroup::SetInFocus(bool focus) {
 void FocusGroup::SetInFocus(FocusGroup* target) {
     if (FocusGroup* top = CurrentFocusGroup()) top->SetInFocus(false);
     auto& stack = currentFocusGroups();
-    stack.erase(std::remove_if(stack.begin(), stack.end(), [target](const rt::Ref<FocusGroup>& g) { return g.Get() == target; }),
+    stack.erase(std::remove_if(stack.begin(), stack.end(),
+                               [target](const rt::Ref<FocusGroup>& g) { return g.Get() == target; }),
                 stack.end());
     stack.emplace_back(target);
     target->SetInFocus(true);
@@ -72,7 +73,8 @@ void FocusGroup::RemoveFocus(FocusGroup* target) {
     target->SetInFocus(false);
     auto& stack = currentFocusGroups();
     const bool wasTop = CurrentFocusGroup() == target;
-    stack.erase(std::remove_if(stack.begin(), stack.end(), [target](const rt::Ref<FocusGroup>& g) { return g.Get() == target; }),
+    stack.erase(std::remove_if(stack.begin(), stack.end(),
+                               [target](const rt::Ref<FocusGroup>& g) { return g.Get() == target; }),
                 stack.end());
     if (!wasTop) return;
     if (FocusGroup* top = CurrentFocusGroup()) {
@@ -94,7 +96,8 @@ void FocusGroup::OnBackPressed() {
 }
 
 void FocusGroup::Update() {
-    if (auto* visual = _currentSelectionVisual.Get()) visual->DoStateTransition(SelectionState::Highlighted, true);
+    if (auto* visual = _currentSelectionVisual.Get())
+        visual->DoStateTransition(SelectionState::Highlighted, true);
     if (rt::Input::GetKeyDown(rt::KeyCode::Escape) && CurrentFocusGroup() == this && BackKeyPress::Claim())
         OnBackPressed();
 }

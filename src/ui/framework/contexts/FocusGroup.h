@@ -12,7 +12,6 @@
 #include "ui/Selectable.h"
 #include "ui/framework/widgets/SelectableVisual.h"
 
-
 class FocusGroup : public rt::MonoBehaviour, public IContextObject {
     RT_OBJECT(FocusGroup, rt::MonoBehaviour, "FocusGroup")
 public:

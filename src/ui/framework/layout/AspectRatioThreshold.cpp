@@ -12,7 +12,8 @@ void ScaleForAspectRatioThreshold::OnEnable() {
     const float a = AspectRatioThreshold::AspectRatio();
     float s = 1;
     if (AspectRatioThreshold::Beyond(a, _aspectRatioThreshold, _thresholdType))
-        s = _targetScale + (1 - _targetScale) * AspectRatioThreshold::Progress(a, _aspectRatioThreshold, _targetAspectRatio);
+        s = _targetScale +
+            (1 - _targetScale) * AspectRatioThreshold::Progress(a, _aspectRatioThreshold, _targetAspectRatio);
     GetTransform()->SetLocalScale(rt::Vector3(s, s, 1));
 }
 
@@ -22,8 +23,9 @@ void SpacingForAspectRatioThreshold::OnEnable() {
     const float a = AspectRatioThreshold::AspectRatio();
     float spacing = _baseSpacing;
     if (AspectRatioThreshold::Beyond(a, _aspectRatioThreshold, _thresholdType))
-        spacing = _targetSpacing + (_baseSpacing - _targetSpacing) *
-                                       AspectRatioThreshold::Progress(a, _aspectRatioThreshold, _targetAspectRatio);
+        spacing =
+            _targetSpacing + (_baseSpacing - _targetSpacing) *
+                                 AspectRatioThreshold::Progress(a, _aspectRatioThreshold, _targetAspectRatio);
     row->SetSpacing(spacing);
 }
 
@@ -31,6 +33,7 @@ void ActivateObjectForAspectRatioThreshold::OnEnable() {
     auto* target = _objectToActivate.Get();
     if (!target) return;
     const float a = AspectRatioThreshold::AspectRatio();
-    const bool on = _thresholdType == ThresholdType::Under ? a <= _aspectRatioThreshold : a >= _aspectRatioThreshold;
+    const bool on =
+        _thresholdType == ThresholdType::Under ? a <= _aspectRatioThreshold : a >= _aspectRatioThreshold;
     target->SetActive(on);
 }

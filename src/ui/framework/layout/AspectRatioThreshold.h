@@ -73,7 +73,8 @@ protected:
 };
 
 class ActivateObjectForAspectRatioThreshold : public rt::MonoBehaviour {
-    RT_OBJECT(ActivateObjectForAspectRatioThreshold, rt::MonoBehaviour, "ActivateObjectForAspectRatioThreshold")
+    RT_OBJECT(ActivateObjectForAspectRatioThreshold, rt::MonoBehaviour,
+              "ActivateObjectForAspectRatioThreshold")
 public:
     using ThresholdType = AspectRatioThreshold::ThresholdType;
     rt::Ref<rt::GameObject> _objectToActivate;

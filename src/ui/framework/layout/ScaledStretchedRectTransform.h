@@ -17,10 +17,22 @@ public:
     float Right() const { return _right; }
     float Top() const { return _top; }
     float Bottom() const { return _bottom; }
-    void Left(float v) { _left = v; Recalculate(); }
-    void Right(float v) { _right = v; Recalculate(); }
-    void Top(float v) { _top = v; Recalculate(); }
-    void Bottom(float v) { _bottom = v; Recalculate(); }
+    void Left(float v) {
+        _left = v;
+        Recalculate();
+    }
+    void Right(float v) {
+        _right = v;
+        Recalculate();
+    }
+    void Top(float v) {
+        _top = v;
+        Recalculate();
+    }
+    void Bottom(float v) {
+        _bottom = v;
+        Recalculate();
+    }
     void Recalculate();
 
     template <class V>

@@ -13,12 +13,14 @@ float SetHeightToSumChildren::SetHeight() {
     auto* grid = dynamic_cast<rt::GridLayoutGroup*>(group);
     if (grid && grid->GetConstraint() == rt::GridLayoutGroup::Constraint::FixedColumnCount) {
         int active = 0;
-        for (int k = 0; k < target->GetChildCount(); ++k) active += target->GetChild(k)->GetGameObject()->IsActiveSelf();
+        for (int k = 0; k < target->GetChildCount(); ++k)
+            active += target->GetChild(k)->GetGameObject()->IsActiveSelf();
         const int columns = grid->GetConstraintCount() > 0 ? grid->GetConstraintCount() : 1;
         if (active > 0) {
             const int rows = active / columns + (active % columns != 0 ? 1 : 0);
             const rt::RectOffset padding = grid->GetPadding();
-            height = rows * grid->GetCellSize().y + (rows - 1) * grid->GetSpacing().y + padding.top + padding.bottom;
+            height = rows * grid->GetCellSize().y + (rows - 1) * grid->GetSpacing().y + padding.top +
+                     padding.bottom;
         }
     } else {
         auto* vertical = dynamic_cast<rt::VerticalLayoutGroup*>(group);

@@ -10,11 +10,10 @@
 
 #include "Event.h"
 #include "GameObject.h"
+#include "engine/core/NamedMonoBehaviour.h"
 #include "ui/Button.h"
 #include "ui/Graphic.h"
-#include "engine/core/NamedMonoBehaviour.h"
 #include "ui/framework/FreshSubscription.h"
-
 
 enum class MENU_STATE : int32_t { Closed = 0, Opening = 1, Opened = 2, Closing = 3, Hiding = 4, Hidden = 5 };
 

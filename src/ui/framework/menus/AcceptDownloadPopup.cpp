@@ -40,7 +40,9 @@ void AcceptDownloadPopup::Start() {
 
 void AcceptDownloadPopup::Show() {
     auto* localization = ServicesManager::Get<ILocalizationManager>();
-    auto text = [&](const char* key) { return localization ? localization->GetLocalizedText(key) : std::string(key); };
+    auto text = [&](const char* key) {
+        return localization ? localization->GetLocalizedText(key) : std::string(key);
+    };
     if (auto* t = _title.Get()) t->SetText(text(DOWNLOAD_TITLE));
     std::unique_ptr<BootBundles> bundles = BootBundles::ForService();
     const int64_t size = bundles ? bundles->DataSizeToDownloadInKB() : 0;

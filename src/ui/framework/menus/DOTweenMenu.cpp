@@ -6,7 +6,8 @@
 using CobbalEngine::Core::ISoundsManager;
 using CobbalEngine::Core::ServicesManager;
 
-void DOTweenMenu::PlaySounds(const std::vector<rt::AudioEvent>& events, const std::vector<rt::AudioSwitch>& switches) {
+void DOTweenMenu::PlaySounds(const std::vector<rt::AudioEvent>& events,
+                             const std::vector<rt::AudioSwitch>& switches) {
     if (events.empty() && switches.empty()) return;
     auto* sounds = ServicesManager::Get<ISoundsManager>();
     if (!sounds) return;

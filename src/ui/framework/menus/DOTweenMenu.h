@@ -45,5 +45,6 @@ protected:
     void OnHide(Callback onComplete) override;
 
 private:
-    static void PlaySounds(const std::vector<rt::AudioEvent>& events, const std::vector<rt::AudioSwitch>& switches);
+    static void PlaySounds(const std::vector<rt::AudioEvent>& events,
+                           const std::vector<rt::AudioSwitch>& switches);
 };

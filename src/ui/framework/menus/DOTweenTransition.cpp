@@ -143,13 +143,15 @@ void DOTweenTransition::SkipTransition() {
 void DOTweenTransition::MoveImmediate() {
     auto* e = m_affectedElement.Get();
     if (!e) return;
-    e->SetLocalPosition(m_isRelative ? e->GetLocalPosition() + m_transitionDestination : m_transitionDestination);
+    e->SetLocalPosition(m_isRelative ? e->GetLocalPosition() + m_transitionDestination
+                                     : m_transitionDestination);
 }
 
 void DOTweenTransition::RotateImmediate() {
     auto* e = m_affectedElement.Get();
     if (!e) return;
-    e->SetLocalEulerAngles(m_isRelative ? e->GetLocalEulerAngles() + m_transitionRotation : m_transitionRotation);
+    e->SetLocalEulerAngles(m_isRelative ? e->GetLocalEulerAngles() + m_transitionRotation
+                                        : m_transitionRotation);
 }
 
 void DOTweenTransition::ScaleImmediate() {

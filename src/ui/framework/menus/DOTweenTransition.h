@@ -20,7 +20,6 @@
 #include "tween/Tween.h"
 #include "tween/TweenTypes.h"
 
-
 enum class TRANSITION_TYPE : int32_t { Move = 1, Rotate = 2, Scale = 4, Color = 8, Alpha = 16, Size = 32 };
 
 enum class TransitionGroupType : int32_t { Parallel = 0, Sequence = 1 };
@@ -75,7 +74,8 @@ public:
     bool Has(TRANSITION_TYPE kind) const { return (m_transitionType & static_cast<int32_t>(kind)) != 0; }
 
     // Stores the update settings, then builds and returns the sequence (already playing).
-    rt::Tween StartTransition(rt::UpdateType updateType, bool timeScaleIndependant, std::function<void()> onComplete);
+    rt::Tween StartTransition(rt::UpdateType updateType, bool timeScaleIndependant,
+                              std::function<void()> onComplete);
     rt::Tween StartTransition(std::function<void()> onComplete);
     void SkipTransition();
 

@@ -8,7 +8,8 @@
 
 using CobbalEngine::Debug;
 
-DOTweenTransitionGroup* DOTweenTransitionGroup::Chained(const std::vector<const DOTweenTransitionGroup*>& chain) const {
+DOTweenTransitionGroup* DOTweenTransitionGroup::Chained(
+    const std::vector<const DOTweenTransitionGroup*>& chain) const {
     DOTweenTransitionGroup* next = m_onCompleteTransitions.Get();
     if (!next) return nullptr;
     if (std::find(chain.begin(), chain.end(), next) != chain.end()) {

@@ -28,7 +28,7 @@ void LoadingMenu::SetBackground(const std::vector<rt::Ref<rt::Texture2D>>& backg
     if (auto* image = m_loadingBackground.Get()) image->SetTexture(backgrounds[pick].Get());
 }
 
-void LoadingMenu::SetTip(const std::vector<std::string>& keys) {
+void LoadingMenu::SetTip(const std::vector<LocalizationKey>& keys) {
     auto* tip = m_loadingTip.Get();
     if (!tip) return;
     if (keys.empty()) {
@@ -37,7 +37,8 @@ void LoadingMenu::SetTip(const std::vector<std::string>& keys) {
     }
     const int pick = CobbalEngine::Random::Range(0, static_cast<int32_t>(keys.size()));
     auto* localization = ServicesManager::Get<ILocalizationManager>();
-    tip->SetText(localization ? localization->GetLocalizedText(keys[pick]) : keys[pick]);
+    const std::string key = keys[pick].ToString();
+    tip->SetText(localization ? localization->GetLocalizedText(key) : key);
 }
 
 void LoadingMenu::RefreshBackgroundAndLoadingTip(bool updateBackground) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DOTweenMenu.h"
+#include "content/data/SeamTypes.h"
 #include "rendering/Sprite.h"
 #include "rendering/Texture2D.h"
 #include "ui/Image.h"
@@ -21,7 +22,7 @@ class LoadingMenu : public DOTweenMenu {
 public:
     struct BackgroundsAndTips {
         std::vector<rt::Ref<rt::Texture2D>> m_loadingBackgrounds;
-        std::vector<std::string> m_loadingTipsKeys;
+        std::vector<LocalizationKey> m_loadingTipsKeys;
         RT_FIELDS(m_loadingBackgrounds, m_loadingTipsKeys)
     };
 
@@ -31,7 +32,7 @@ public:
     float m_cycleRate = 0;
     bool m_cycleBackground = false;
     std::vector<rt::Ref<rt::Texture2D>> m_loadingBackgrounds;
-    std::vector<std::string> m_loadingTipsKeys;
+    std::vector<LocalizationKey> m_loadingTipsKeys;
     std::vector<BackgroundsAndTips> m_backgroundsAndTips;
 
     void OnForegroundLoadingStarted() { Open(); }
@@ -59,7 +60,7 @@ protected:
     void Update() override;
 
 private:
-    void SetTip(const std::vector<std::string>& keys);
+    void SetTip(const std::vector<LocalizationKey>& keys);
     void SetBackground(const std::vector<rt::Ref<rt::Texture2D>>& backgrounds);
 
     float _nextRefreshTime = -1;

@@ -11,50 +11,49 @@ using CobbalEngine::Core::ILocalizationManager;
 using CobbalEngine::Core::ServicesManager;
 
 std::string LanguageToggleElement::LanguageName(rt::SystemLanguage language) {
-    static const char* const names[] = {
-        "Afrikaans",
-        "Arabic",
-        "Basque",
-        "Belarusian",
-        "Bulgarian",
-        "Catalan",
-        "Chinese",
-        "Czech",
-        "Danish",
-        "Dutch",
-        "English",
-        "Estonian",
-        "Faroese",
-        "Finnish",
-        "French",
-        "German",
-        "Greek",
-        "Hebrew",
-        "Hungarian",
-        "Icelandic",
-        "Indonesian",
-        "Italian",
-        "Japanese",
-        "Korean",
-        "Latvian",
-        "Lithuanian",
-        "Norwegian",
-        "Polish",
-        "Portuguese",
-        "Romanian",
-        "Russian",
-        "SerboCroatian",
-        "Slovak",
-        "Slovenian",
-        "Spanish",
-        "Swedish",
-        "Thai",
-        "Turkish",
-        "Ukrainian",
-        "Vietnamese",
-        "ChineseSimplified",
-        "ChineseTraditional",
-        "Unknown"};
+    static const char* const names[] = {"Afrikaans",
+                                        "Arabic",
+                                        "Basque",
+                                        "Belarusian",
+                                        "Bulgarian",
+                                        "Catalan",
+                                        "Chinese",
+                                        "Czech",
+                                        "Danish",
+                                        "Dutch",
+                                        "English",
+                                        "Estonian",
+                                        "Faroese",
+                                        "Finnish",
+                                        "French",
+                                        "German",
+                                        "Greek",
+                                        "Hebrew",
+                                        "Hungarian",
+                                        "Icelandic",
+                                        "Indonesian",
+                                        "Italian",
+                                        "Japanese",
+                                        "Korean",
+                                        "Latvian",
+                                        "Lithuanian",
+                                        "Norwegian",
+                                        "Polish",
+                                        "Portuguese",
+                                        "Romanian",
+                                        "Russian",
+                                        "SerboCroatian",
+                                        "Slovak",
+                                        "Slovenian",
+                                        "Spanish",
+                                        "Swedish",
+                                        "Thai",
+                                        "Turkish",
+                                        "Ukrainian",
+                                        "Vietnamese",
+                                        "ChineseSimplified",
+                                        "ChineseTraditional",
+                                        "Unknown"};
     const int index = static_cast<int>(language);
     return index >= 0 && index < static_cast<int>(std::size(names)) ? names[index] : "Unknown";
 }
@@ -63,7 +62,8 @@ void LanguageToggleElement::SetLanguage(const LocalizationManager::LanguageDefin
     m_language = language;
     auto* localization = ServicesManager::Get<ILocalizationManager>();
     if (auto* text = _text.Get())
-        text->SetText(localization ? localization->GetLocalizedText(language.m_filename) : language.m_filename);
+        text->SetText(localization ? localization->GetLocalizedText(language.m_filename)
+                                   : language.m_filename);
     if (auto* toggle = _toggle.Get())
         toggle->SetIsOn(localization && language.m_language == localization->CurrentLanguage());
 }

@@ -22,7 +22,8 @@ void OnClickOutside::Start() {
 
 void OnClickOutside::Update() {
     std::optional<rt::Vector2> released = Utilities::TouchOrClickInputReleased();
-    if (!released) return;
+    // Without a raycaster (reported at start) a tap cannot be placed: neither event fires.
+    if (!released || !_raycaster) return;
     rt::RectTransform* target = m_targetRectTransform.Get();
     bool inside = false;
     if (auto* raycaster = _raycaster.Get(); raycaster && target) {

@@ -36,8 +36,8 @@ void ScalablePopUp::OpenClosablePopUp(const std::string& text, const std::string
     if (auto* c = m_context.Get()) c->RequestContextChange();
 }
 
-void ScalablePopUp::OpenOkPopup(const std::string& text, const std::string& title, const std::string& buttonText,
-                                Action buttonLeftOkAction) {
+void ScalablePopUp::OpenOkPopup(const std::string& text, const std::string& title,
+                                const std::string& buttonText, Action buttonLeftOkAction) {
     OpenClosablePopUp(text, title, buttonText, "", std::move(buttonLeftOkAction), {}, {});
 }
 
@@ -65,8 +65,8 @@ void PopUpManager::OpenSimplePopup(const std::string& text, const std::string& t
     if (auto* p = Popup()) p->OpenClosablePopUp(text, title, "", "", {}, {}, {});
 }
 
-void PopUpManager::OpenOkPopup(const std::string& text, const std::string& title, const std::string& buttonText,
-                               Action buttonLeftOkAction) {
+void PopUpManager::OpenOkPopup(const std::string& text, const std::string& title,
+                               const std::string& buttonText, Action buttonLeftOkAction) {
     if (auto* p = Popup()) p->OpenOkPopup(text, title, buttonText, std::move(buttonLeftOkAction));
 }
 
@@ -77,9 +77,10 @@ void PopUpManager::OpenOkCancelPopup(const std::string& text, const std::string&
         p->OpenOkCancelPopup(text, title, buttonLeftText, buttonRightText, std::move(leftButtonOkAction));
 }
 
-void PopUpManager::OpenRichPopup(const std::string& text, const std::string& title, const std::string& leftButtonText,
-                                 const std::string& rightButtonText, Action leftButtonOkAction,
-                                 Action rightButtonOkAction, Action buttonCloseAction, Action) {
+void PopUpManager::OpenRichPopup(const std::string& text, const std::string& title,
+                                 const std::string& leftButtonText, const std::string& rightButtonText,
+                                 Action leftButtonOkAction, Action rightButtonOkAction,
+                                 Action buttonCloseAction, Action) {
     if (auto* p = Popup())
         p->OpenClosablePopUp(text, title, leftButtonText, rightButtonText, std::move(leftButtonOkAction),
                              std::move(rightButtonOkAction), std::move(buttonCloseAction));

@@ -26,13 +26,14 @@ public:
     rt::Ref<XButton> m_closeButton;
     rt::Ref<ChangeContext> m_context;
 
-    void OpenClosablePopUp(const std::string& text, const std::string& title, const std::string& leftButtonText,
-                           const std::string& rightButtonText, Action leftButtonOkAction, Action rightButtonOkAction,
-                           Action buttonCloseAction);
+    void OpenClosablePopUp(const std::string& text, const std::string& title,
+                           const std::string& leftButtonText, const std::string& rightButtonText,
+                           Action leftButtonOkAction, Action rightButtonOkAction, Action buttonCloseAction);
     void OpenOkPopup(const std::string& text, const std::string& title, const std::string& buttonText,
                      Action buttonLeftOkAction);
-    void OpenOkCancelPopup(const std::string& text, const std::string& title, const std::string& buttonLeftText,
-                           const std::string& buttonRightText, Action buttonLeftOkAction);
+    void OpenOkCancelPopup(const std::string& text, const std::string& title,
+                           const std::string& buttonLeftText, const std::string& buttonRightText,
+                           Action buttonLeftOkAction);
     const Action& DefaultBackAction() const { return m_defaultBackAction; }
 
     template <class V>
@@ -66,12 +67,14 @@ public:
     static void OpenSimplePopup(const std::string& text, const std::string& title);
     static void OpenOkPopup(const std::string& text, const std::string& title, const std::string& buttonText,
                             Action buttonLeftOkAction);
-    static void OpenOkCancelPopup(const std::string& text, const std::string& title, const std::string& buttonLeftText,
-                                  const std::string& buttonRightText, Action leftButtonOkAction);
+    static void OpenOkCancelPopup(const std::string& text, const std::string& title,
+                                  const std::string& buttonLeftText, const std::string& buttonRightText,
+                                  Action leftButtonOkAction);
     // buttonBgAction is accepted and not used.
-    static void OpenRichPopup(const std::string& text, const std::string& title, const std::string& leftButtonText,
-                              const std::string& rightButtonText, Action leftButtonOkAction,
-                              Action rightButtonOkAction, Action buttonCloseAction, Action buttonBgAction);
+    static void OpenRichPopup(const std::string& text, const std::string& title,
+                              const std::string& leftButtonText, const std::string& rightButtonText,
+                              Action leftButtonOkAction, Action rightButtonOkAction, Action buttonCloseAction,
+                              Action buttonBgAction);
 
     template <class V>
     void Reflect(V& v) {

@@ -22,7 +22,8 @@ void ScrollRectSmoothSnapping::Awake() {
     _layoutGroupSpacing = 0;
     if (auto* group = _layoutGroup.Get()) {
         if (&group->GetType() == &rt::HorizontalLayoutGroup::StaticType()) _isVertical = false;
-        if (auto* row = dynamic_cast<rt::HorizontalOrVerticalLayoutGroup*>(group)) _layoutGroupSpacing = row->GetSpacing();
+        if (auto* row = dynamic_cast<rt::HorizontalOrVerticalLayoutGroup*>(group))
+            _layoutGroupSpacing = row->GetSpacing();
     }
     _scrollRect = GetGameObject()->GetComponent<rt::ScrollRect>();
     _snapSpeed = _defaultSnapSpeed;
@@ -39,11 +40,13 @@ void ScrollRectSmoothSnapping::SmoothlySnapTo(int index, std::optional<float> sn
     SmoothlySnapTo(rt::RectTransform::From(content->GetChild(index)), snapSpeed, offset);
 }
 
-void ScrollRectSmoothSnapping::SmoothlySnapTo(rt::RectTransform* child, std::optional<float> snapSpeed, float offset) {
+void ScrollRectSmoothSnapping::SmoothlySnapTo(rt::RectTransform* child, std::optional<float> snapSpeed,
+                                              float offset) {
     rt::RectTransform* content = _content.Get();
     if (!child || !content || child->GetParent() != content) {
-        Debug::LogError("Can't snap to element: " + (child ? child->GetGameObject()->GetName() : std::string("(none)")) +
-                        " because it is not a child of the Scroll View Content Container");
+        Debug::LogError(
+            "Can't snap to element: " + (child ? child->GetGameObject()->GetName() : std::string("(none)")) +
+            " because it is not a child of the Scroll View Content Container");
         return;
     }
     float target = offset;
@@ -157,13 +160,15 @@ void ScrollViewSnapping::Glide() {
         OnSnapComplete.Invoke();
         next = b - a;
     }
-    content->SetPosition(IsVertical ? rt::Vector3(contentPosition.x, next, 0) : rt::Vector3(next, contentPosition.y, 0));
+    content->SetPosition(IsVertical ? rt::Vector3(contentPosition.x, next, 0)
+                                    : rt::Vector3(next, contentPosition.y, 0));
     _lastFrameDir = a;
 }
 
 void ScrollRectDeceleration::OnDrag(rt::PointerEventData& eventData) {
     const float d = std::fabs(eventData.delta.y);
-    SetDecelerationRate(d > _dragThreshold || _dragThreshold <= 0 ? _decelerationMax : d * _decelerationMax / _dragThreshold);
+    SetDecelerationRate(d > _dragThreshold || _dragThreshold <= 0 ? _decelerationMax
+                                                                  : d * _decelerationMax / _dragThreshold);
     rt::ScrollRect::OnDrag(eventData);
 }
 

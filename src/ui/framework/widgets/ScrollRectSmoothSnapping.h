@@ -26,9 +26,13 @@ public:
     float _defaultSnapSpeed = 40;
 
     void SmoothlySnapTo(rt::RectTransform* childToSnapTo, std::optional<float> snapSpeed, float offset);
-    void SmoothlySnapTo(rt::RectTransform* childToSnapTo, float offset) { SmoothlySnapTo(childToSnapTo, std::nullopt, offset); }
+    void SmoothlySnapTo(rt::RectTransform* childToSnapTo, float offset) {
+        SmoothlySnapTo(childToSnapTo, std::nullopt, offset);
+    }
     void SmoothlySnapTo(int childIndexToSnapTo, std::optional<float> snapSpeed, float offset);
-    void SmoothlySnapTo(int childIndexToSnapTo, float offset) { SmoothlySnapTo(childIndexToSnapTo, std::nullopt, offset); }
+    void SmoothlySnapTo(int childIndexToSnapTo, float offset) {
+        SmoothlySnapTo(childIndexToSnapTo, std::nullopt, offset);
+    }
     void SetNextSnapSpeed(float nextSnapSpeed) { _nextSnapSpeed = nextSnapSpeed; }
     void DisableScrollingAfterEndOfNextSnapping() { _keepScrollingDisabledAfterEndOfNextSnapping = true; }
     void Reset();

@@ -10,7 +10,9 @@ void SelectableGraphic::Init() {
     m_AnimationTriggers = rt::AnimationTriggers();
 }
 
-rt::Image* SelectableGraphic::image() const { return dynamic_cast<rt::Image*>(m_TargetGraphic.Get()); }
+rt::Image* SelectableGraphic::image() const {
+    return dynamic_cast<rt::Image*>(m_TargetGraphic.Get());
+}
 
 rt::Animator* SelectableGraphic::animator() const {
     auto* g = m_TargetGraphic.Get();
@@ -18,7 +20,8 @@ rt::Animator* SelectableGraphic::animator() const {
 }
 
 void SelectableGraphic::StartColorTween(rt::Color target, bool instant) {
-    if (auto* g = m_TargetGraphic.Get()) g->CrossFadeColor(target, instant ? 0.0f : m_Colors.fadeDuration, true, true, true);
+    if (auto* g = m_TargetGraphic.Get())
+        g->CrossFadeColor(target, instant ? 0.0f : m_Colors.fadeDuration, true, true, true);
 }
 
 void SelectableGraphic::SetSprite(rt::Sprite* sprite) {
@@ -66,12 +69,10 @@ void SelectableGraphic::DoStateTransition(SelectionState state, bool instant) {
     auto* g = m_TargetGraphic.Get();
     if (m_Transition == Transition::None || !g || !g->GetGameObject()->IsActiveInHierarchy()) return;
     switch (m_Transition) {
-        case Transition::ColorTint:
-            {
+        case Transition::ColorTint: {
             const float m = m_Colors.colorMultiplier;
             StartColorTween(rt::Color(color.r * m, color.g * m, color.b * m, color.a * m), instant);
-        }
-            break;
+        } break;
         case Transition::SpriteSwap:
             SetSprite(sprite);
             break;
@@ -87,13 +88,15 @@ void SelectableGraphic::InstantClearState(bool interactable) {
     switch (m_Transition) {
         case Transition::ColorTint:
             if (auto* g = m_TargetGraphic.Get())
-                g->CrossFadeColor(interactable ? m_Colors.normalColor : m_Colors.disabledColor, 0, true, true, true);
+                g->CrossFadeColor(interactable ? m_Colors.normalColor : m_Colors.disabledColor, 0, true, true,
+                                  true);
             break;
         case Transition::SpriteSwap:
             SetSprite(interactable ? nullptr : m_SpriteState.disabledSprite.Get());
             break;
         case Transition::Animation:
-            TriggerAnimation(interactable ? m_AnimationTriggers.normalTrigger : m_AnimationTriggers.disabledTrigger);
+            TriggerAnimation(interactable ? m_AnimationTriggers.normalTrigger
+                                          : m_AnimationTriggers.disabledTrigger);
             break;
         default:
             break;
@@ -107,11 +110,13 @@ void SelectableGraphic::InstantClearAllState() {
 }
 
 void SelectableVisual::InstantClearState(bool interactable) {
-    for (int k = static_cast<int>(m_TargetGraphics.size()) - 1; k >= 0; --k) m_TargetGraphics[k].InstantClearState(interactable);
+    for (int k = static_cast<int>(m_TargetGraphics.size()) - 1; k >= 0; --k)
+        m_TargetGraphics[k].InstantClearState(interactable);
 }
 
 void SelectableVisual::InstantClearAllState() {
-    for (int k = static_cast<int>(m_TargetGraphics.size()) - 1; k >= 0; --k) m_TargetGraphics[k].InstantClearAllState();
+    for (int k = static_cast<int>(m_TargetGraphics.size()) - 1; k >= 0; --k)
+        m_TargetGraphics[k].InstantClearAllState();
 }
 
 void SelectableVisual::DoStateTransition(SelectionState state, bool instant) {

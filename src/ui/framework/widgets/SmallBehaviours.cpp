@@ -20,7 +20,8 @@ void AutoUIElementToggler::LateUpdate() {
     const float contentY = c->GetAnchoredPosition().y;
     for (auto& child : m_children)
         if (auto* r = child.Get())
-            r->GetGameObject()->SetActive(Visible(r->GetAnchoredPosition().y, r->GetRect().height, contentY, viewportHeight));
+            r->GetGameObject()->SetActive(
+                Visible(r->GetAnchoredPosition().y, r->GetRect().height, contentY, viewportHeight));
 }
 
 void AutoUIElementToggler::OnDisable() {
@@ -75,7 +76,8 @@ float OnPlayAnimationSpeedSet::SpeedFor(float length, float delay, bool speedUp,
     return 0;
 }
 
-void OnPlayAnimationSpeedSet::OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo& stateInfo, int) {
+void OnPlayAnimationSpeedSet::OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo& stateInfo,
+                                           int) {
     const float speed = SpeedFor(stateInfo.length, animator.GetFloat("OnPlayDelay"), m_speedUp, m_speedDown);
     if (speed != 0) animator.SetFloat("OnPlaySpeed", speed);
 }
@@ -125,7 +127,8 @@ void AutoExpandGridLayoutGroup::StretchCells() {
     if (cells.columns <= 0 || cells.cellsPerMainAxis <= 0) return;
     const rt::Vector2 cell = GetCellSize();
     const rt::Vector2 spacing = GetSpacing();
-    const float width = (GetRectTransform()->GetRect().width - spacing.x * (cells.columns - 1)) / cells.columns;
+    const float width =
+        (GetRectTransform()->GetRect().width - spacing.x * (cells.columns - 1)) / cells.columns;
     const float start = GetStartOffset(0, cells.usedColumns * cell.x + (cells.usedColumns - 1) * spacing.x);
     const bool fromRight = static_cast<int>(GetStartCorner()) % 2 == 1;
     const auto& children = GetRectChildren();

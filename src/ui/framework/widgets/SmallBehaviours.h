@@ -113,7 +113,8 @@ public:
     bool m_speedUp = false;
     bool m_speedDown = false;
 
-    void OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
     void OnStateExit(rt::Animator& animator, const rt::AnimatorStateInfo& stateInfo, int layerIndex) override;
     // The speed that makes a state of length seconds last delay / 1.1 seconds; 0 when nothing is to change.
     static float SpeedFor(float length, float delay, bool speedUp, bool speedDown);

@@ -11,7 +11,9 @@ void FireConfigured(std::vector<rt::SerializedEvent<>>& events) {
 }
 }  // namespace
 
-void XButtonToggleBarItem::TriggerEvents() { FireConfigured(m_onSelectedEvents); }
+void XButtonToggleBarItem::TriggerEvents() {
+    FireConfigured(m_onSelectedEvents);
+}
 
 const XButtonToggleBarManager::NavButtonInfo* XButtonToggleBarManager::Info(XButton* button) const {
     auto it = _allNavButtonsInfoDict.find(button);
@@ -26,7 +28,8 @@ void XButtonToggleBarManager::Start() {
         auto* image = child->GetComponentInChildren<rt::Image>(true);
         auto* label = child->GetComponentInChildren<rt::Text>(true);
         if (!button || !image || !label) continue;
-        NavButtonInfo info{button, image, label, child->GetComponentInChildren<ScaledStretchedRectTransform>(true),
+        NavButtonInfo info{button, image, label,
+                           child->GetComponentInChildren<ScaledStretchedRectTransform>(true),
                            child->GetComponent<XButtonToggleBarItem>()};
         rt::Ref<XButtonToggleBarManager> me(this);
         rt::Ref<XButton> which(button);
@@ -37,7 +40,8 @@ void XButtonToggleBarManager::Start() {
         _allNavButtonsInfo.push_back(info);
         RefreshButtonVisual(button, _normalVisual);
     }
-    const ToggleBarWidths widths = ToggleBarWidths::For(static_cast<int>(_allNavButtonsInfo.size()), _selectedBtnWidth);
+    const ToggleBarWidths widths =
+        ToggleBarWidths::For(static_cast<int>(_allNavButtonsInfo.size()), _selectedBtnWidth);
     _emptySelectionBtnWidth = widths.emptySelection;
     _unSelectedBtnWidth = widths.unSelected;
     RefreshButtonsWidth();
@@ -69,7 +73,9 @@ void XButtonToggleBarManager::RefreshButtonsAppearance() {
 
 void XButtonToggleBarManager::RefreshButtonsVisual() {
     for (auto& info : _allNavButtonsInfo)
-        RefreshButtonVisual(info.m_button.Get(), info.m_button.Get() == _currentSelectedButton.Get() ? _pressedVisual : _normalVisual);
+        RefreshButtonVisual(info.m_button.Get(), info.m_button.Get() == _currentSelectedButton.Get()
+                                                     ? _pressedVisual
+                                                     : _normalVisual);
 }
 
 void XButtonToggleBarManager::RefreshButtonVisual(XButton* button, const EditableButtonVisual& visual) {
@@ -93,19 +99,26 @@ void XButtonToggleBarManager::RefreshButtonsWidth() {
     float x = 0;
     XButton* selected = _currentSelectedButton.Get();
     for (auto& info : _allNavButtonsInfo) {
-        ButtonsState state = !selected ? ButtonsState::NoButtonIsSelected
+        ButtonsState state = !selected                         ? ButtonsState::NoButtonIsSelected
                              : info.m_button.Get() == selected ? ButtonsState::SelectedButton
                                                                : ButtonsState::UnSelectedButton;
         UpdateMinMaxAnchor(info.m_button.Get(), state, x);
     }
 }
 
-void XButtonToggleBarManager::UpdateMinMaxAnchor(XButton* button, ButtonsState buttonState, float& xAnchorMin) {
+void XButtonToggleBarManager::UpdateMinMaxAnchor(XButton* button, ButtonsState buttonState,
+                                                 float& xAnchorMin) {
     float width = 0;
     switch (buttonState) {
-        case ButtonsState::NoButtonIsSelected: width = _emptySelectionBtnWidth; break;
-        case ButtonsState::UnSelectedButton: width = _unSelectedBtnWidth; break;
-        case ButtonsState::SelectedButton: width = _selectedBtnWidth; break;
+        case ButtonsState::NoButtonIsSelected:
+            width = _emptySelectionBtnWidth;
+            break;
+        case ButtonsState::UnSelectedButton:
+            width = _unSelectedBtnWidth;
+            break;
+        case ButtonsState::SelectedButton:
+            width = _selectedBtnWidth;
+            break;
     }
     auto place = [&](rt::RectTransform* rect) {
         if (!rect) return;
@@ -139,7 +152,8 @@ void XButtonToggleBarManagerAnimated::Awake() {
         auto* image = go->GetComponentInChildren<rt::Image>(true);
         auto* label = go->GetComponentInChildren<rt::RichText>(true);
         if (!button || !image || !label) continue;
-        _allNavButtonsInfo.push_back({button, image, label, go->GetComponentInChildren<ScaledStretchedRectTransform>(true),
+        _allNavButtonsInfo.push_back({button, image, label,
+                                      go->GetComponentInChildren<ScaledStretchedRectTransform>(true),
                                       go->GetComponent<XButtonToggleBarItem>()});
     }
 }
@@ -175,8 +189,12 @@ void XButtonTab::SelectButton() {
     if (auto* bar = _bar.Get()) bar->Select(this);
 }
 
-void XButtonTab::TriggerEventsSelected() { FireConfigured(m_onSelectedEvents); }
-void XButtonTab::TriggerEventsUnSelected() { FireConfigured(m_onUnSelectedEvents); }
+void XButtonTab::TriggerEventsSelected() {
+    FireConfigured(m_onSelectedEvents);
+}
+void XButtonTab::TriggerEventsUnSelected() {
+    FireConfigured(m_onUnSelectedEvents);
+}
 
 void XButtonTabsBar::Select(XButtonTab* xButtonTab) {
     for (auto& t : _tabs) {
@@ -203,4 +221,12 @@ void DelayedUIEvents::TriggerEvents() {
             if (auto* d = self.Get()) FireConfigured(d->m_uiEventsToTriggerAfterDelay);
         },
         m_framesDelay);
+}
+
+void LayoutGroupsRebuilder::Awake() {
+    _layoutGroupsComponents.clear();
+    for (auto& g : m_layoutGroupsToRebuild)
+        if (auto* group = g.Get())
+            _layoutGroupsComponents.push_back({rt::RectTransform::From(group->GetTransform()),
+                                               group->GetGameObject()->GetComponent<XContentSizeFitter>()});
 }

@@ -10,12 +10,15 @@
 #include "MonoBehaviour.h"
 #include "RectTransform.h"
 #include "ui/Image.h"
+#include "ui/LayoutGroup.h"
 #include "ui/RichText.h"
 #include "ui/SerializedEvent.h"
 #include "ui/Text.h"
 #include "ui/TextAnchor.h"
 #include "ui/framework/layout/ScaledStretchedRectTransform.h"
+#include "ui/framework/widgets/Utilities.h"
 #include "ui/framework/widgets/XButton.h"
+#include "ui/framework/widgets/XContentSizeFitter.h"
 
 class XButtonToggleBarItem : public rt::MonoBehaviour {
     RT_OBJECT(XButtonToggleBarItem, rt::MonoBehaviour, "XButtonToggleBarItem")
@@ -40,8 +43,8 @@ struct EditableButtonVisual {
     float m_rightLabelPadding = 0;
     float m_topLabelPadding = 0;
     float m_bottomLabelPadding = 0;
-    RT_FIELDS(m_backgroundColor, m_labelColor, m_labelAlignment, m_labelSize, m_leftLabelPadding, m_rightLabelPadding,
-              m_topLabelPadding, m_bottomLabelPadding)
+    RT_FIELDS(m_backgroundColor, m_labelColor, m_labelAlignment, m_labelSize, m_leftLabelPadding,
+              m_rightLabelPadding, m_topLabelPadding, m_bottomLabelPadding)
 };
 
 // The widths of a bar's buttons, as fractions of the bar. A bar of no button or of one button has no other
@@ -209,4 +212,28 @@ public:
         v("m_uiEventsToTriggerAfterDelay", m_uiEventsToTriggerAfterDelay);
         v("m_framesDelay", m_framesDelay);
     }
+};
+
+// LayoutGroupsRebuilder: gathers its layout groups' rectangles and fitters when it wakes; rebuilding them has
+// no effect (the toolkit lays them out each frame).
+class LayoutGroupsRebuilder : public rt::MonoBehaviour {
+    RT_OBJECT(LayoutGroupsRebuilder, rt::MonoBehaviour, "LayoutGroupsRebuilder")
+public:
+    bool m_rebuildOnStart = false;
+    std::vector<rt::Ref<rt::LayoutGroup>> m_layoutGroupsToRebuild;
+
+    void Rebuild() {}
+
+    template <class V>
+    void Reflect(V& v) {
+        rt::MonoBehaviour::Reflect(v);
+        v("m_rebuildOnStart", m_rebuildOnStart);
+        v("m_layoutGroupsToRebuild", m_layoutGroupsToRebuild);
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<Utilities::LayoutGroupComponents> _layoutGroupsComponents;
 };

@@ -63,12 +63,16 @@ void XContentSizeFitter::OnSizeChangedThreadSafe() {
         for (auto& t : _childTexts)
             if (auto* text = t.Get(); text && text->IsActiveAndEnabled()) {
                 const rt::Vector3 s = text->GetTransform()->GetLocalScale();
-                accumulate(into, horizontal ? text->GetPreferredWidth() * s.x : text->GetPreferredHeight() * s.y, how);
+                accumulate(into,
+                           horizontal ? text->GetPreferredWidth() * s.x : text->GetPreferredHeight() * s.y,
+                           how);
             }
         for (auto& t : _childTmpTexts)
             if (auto* text = t.Get(); text && text->IsActiveAndEnabled()) {
                 const rt::Vector3 s = text->GetTransform()->GetLocalScale();
-                accumulate(into, horizontal ? text->GetPreferredWidth() * s.x : text->GetPreferredHeight() * s.y, how);
+                accumulate(into,
+                           horizontal ? text->GetPreferredWidth() * s.x : text->GetPreferredHeight() * s.y,
+                           how);
             }
     };
     auto othersInto = [&](float& into, FitBehaviour how, bool horizontal) {
@@ -111,7 +115,8 @@ void XContentSizeFitter::OnSizeChangedThreadSafe() {
                     rt::Vector2 forced = fitter->ForcedSize();
                     (horizontal ? forced.x : forced.y) = size;
                     fitter->ForcedSize(forced);
-                    if (auto* fr = fitter->_cachedRectTransform.Get()) fr->SetSizeWithCurrentAnchors(axis, size);
+                    if (auto* fr = fitter->_cachedRectTransform.Get())
+                        fr->SetSizeWithCurrentAnchors(axis, size);
                 }
         };
         if (IsHorizontal() && m_fitBehaviourHorizontal == FitBehaviour::Largest)

@@ -43,7 +43,8 @@ public:
     bool IsHorizontal() const { return (m_direction & static_cast<int32_t>(Direction::Horizontal)) != 0; }
     bool IsVertical() const { return (m_direction & static_cast<int32_t>(Direction::Vertical)) != 0; }
     bool OneIsLargest() const {
-        return m_fitBehaviourHorizontal == FitBehaviour::Largest || m_fitBehaviourVertical == FitBehaviour::Largest;
+        return m_fitBehaviourHorizontal == FitBehaviour::Largest ||
+               m_fitBehaviourVertical == FitBehaviour::Largest;
     }
     bool ShouldResize() const { return _shouldResize; }
 

@@ -12,7 +12,8 @@ using CobbalEngine::Core::ServicesManager;
 
 SelectableVisual* XUIHelper::Respawn(rt::Transform* control, SelectableVisual* visualPrefab) {
     if (!visualPrefab || !control) return nullptr;
-    for (int k = control->GetChildCount() - 1; k >= 0; --k) rt::Destroy(control->GetChild(k)->GetGameObject());
+    for (int k = control->GetChildCount() - 1; k >= 0; --k)
+        rt::Destroy(control->GetChild(k)->GetGameObject());
     rt::GameObject* copy = rt::Instantiate(visualPrefab->GetGameObject(), control, false);
     if (auto* rect = dynamic_cast<rt::RectTransform*>(copy->GetTransform())) {
         rect->SetAnchorMin(rt::Vector2(0, 0));
@@ -39,7 +40,9 @@ void XSelectable::OnControlEnabled() {
     m_localizations.Localize(localization->CurrentLanguage());
 }
 
-void XSelectable::OnControlDisabled() { _languageChanged.Reset(); }
+void XSelectable::OnControlDisabled() {
+    _languageChanged.Reset();
+}
 
 void XSelectable::Respawn(rt::Transform* owner) {
     m_localizations.OnBeforeRespawn(owner);

@@ -6,10 +6,10 @@
 
 #include <functional>
 
+#include "SelectableVisual.h"
 #include "Transform.h"
 #include "audio/AudioReferences.h"
 #include "content/localization/LocalizationDataList.h"
-#include "SelectableVisual.h"
 #include "ui/framework/FreshSubscription.h"
 
 namespace rt {
