@@ -6,6 +6,7 @@
 #include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "net/NetRegistration.h"
+#include "platform/sdk/PlatformSdkRegistration.h"
 
 namespace ProjectVantor {
 
@@ -16,6 +17,7 @@ void RegisterClientTypes() {
     ProjectVantor::CardModel::RegisterCardModelTypes();
     CobbalEngine::AssetBundles::RegisterContentBundleTypes();
     RegisterContentAssetTypes();
+    orbit::RegisterPlatformSdkTypes();
 }
 
 }  // namespace ProjectVantor
