@@ -402,11 +402,18 @@ Json& Entitlements(const std::string& userId) {
     return all[userId];
 }
 
+// A member list by reference (an empty list when absent), so pointers into it stay valid.
+const Json& ListOf(const Json& object, const char* key) {
+    static const Json empty = Json::array();
+    auto it = object.find(key);
+    return it != object.end() && it->is_array() ? *it : empty;
+}
+
 const Json* FindCatalogItem(const std::function<bool(const Json&)>& match) {
     const Json& catalogs = W().state.Data()["catalogs"];
     if (!catalogs.is_object()) return nullptr;
     for (auto& [id, catalog] : catalogs.items())
-        for (const Json& item : catalog.value("items", Json::array()))
+        for (const Json& item : ListOf(catalog, "items"))
             if (match(item)) return &item;
     return nullptr;
 }
@@ -815,6 +822,7 @@ ORBIT_API void* OrbitBind_orbit_Account_GameAccountCredentialsAuthenticate(const
 namespace {
 void* ExternalAuthenticate(const char* fn, void* authInfo, const std::string* sessionToken, void* cb) {
     Obj* info = Require(authInfo, {K::GoogleAuth}, "authInfo");
+    if (!info) return NewOperation(false, 0);
     std::string code = info ? info->data.value("token", "") : "";
     std::string token = sessionToken ? *sessionToken : "";
     return Request(
@@ -854,6 +862,7 @@ ORBIT_API void* OrbitBind_orbit_Account_GameAccountExternalAuthenticate__ovl1(vo
 ORBIT_API void* OrbitBind_orbit_Account_SessionQuickCreate(void* creationInfo, void* cb) {
     Enter(__func__);
     Obj* info = Require(creationInfo, {K::QuickInfo}, "creationInfo");
+    if (!info) return NewOperation(false, 0);
     Json data = info ? info->data : Json();
     return Request(
         __func__, Get(cb, {K::Functor}),
@@ -1125,6 +1134,7 @@ ORBIT_API void OrbitBind_delete_orbit_Quessa_Fulfillment_UpdateFulfillmentRespon
 ORBIT_API void* OrbitBind_ListItems(const char* catalogExternalId, void* includeFulfillments, void* cb) {
     Enter(__func__);
     Obj* include = Require(includeFulfillments, {K::IncludeFulfillments}, "includeFulfillments");
+    if (!include) return NewOperation(false, 0);
     std::string id = Arg(catalogExternalId);
     bool withFulfillments = include && include->data.value("include", false);
     return Request(
@@ -1144,6 +1154,7 @@ ORBIT_API void* OrbitBind_ListItems(const char* catalogExternalId, void* include
 ORBIT_API void* OrbitBind_GetBalance(void* user, const char* externalCurrencyId, bool useGlobalWallet, void* cb) {
     Enter(__func__);
     std::string userId = UserIdOf(Require(user, {K::User}, "user"));
+    if (userId.empty()) return NewOperation(false, 0);
     std::string currency = Arg(externalCurrencyId);
     return Request(
         __func__, Get(cb, {K::Functor}),
@@ -1161,12 +1172,13 @@ ORBIT_API void* OrbitBind_GetBalance(void* user, const char* externalCurrencyId,
 ORBIT_API void* OrbitBind_Purchase(void* user, int32_t priceId, void* cb) {
     Enter(__func__);
     std::string userId = UserIdOf(Require(user, {K::User}, "user"));
+    if (userId.empty()) return NewOperation(false, 0);
     return Request(
         __func__, Get(cb, {K::Functor}),
         [userId, priceId](uint64_t op, Obj* f) {
             const Json* price = nullptr;
             const Json* item = FindCatalogItem([&](const Json& item) {
-                for (const Json& p : item.value("prices", Json::array()))
+                for (const Json& p : ListOf(item, "prices"))
                     if (p.value("id", 0) == priceId) return (price = &p), true;
                 return false;
             });
@@ -1189,6 +1201,7 @@ ORBIT_API void* OrbitBind_UpdateFirstPartyEntitlements(void* user, void* receipt
     Enter(__func__);
     std::string userId = UserIdOf(Require(user, {K::User}, "user"));
     Obj* r = Require(receipt, {K::Receipt}, "receipt");
+    if (userId.empty() || !r) return NewOperation(false, 0);
     Json data = r ? r->data : Json();
     return Request(
         __func__, Get(cb, {K::Functor}),
@@ -1229,6 +1242,7 @@ ORBIT_API void* OrbitBind_orbit_Entitlements_Mapping_Upcast(void* self) { return
 ORBIT_API void* OrbitBind_List(void* user, int32_t entitlementProductId, void* cb) {
     Enter(__func__);
     std::string userId = UserIdOf(Require(user, {K::User}, "user"));
+    if (userId.empty()) return NewOperation(false, 0);
     return Request(
         __func__, Get(cb, {K::Functor}),
         [userId, entitlementProductId](uint64_t op, Obj* f) {
