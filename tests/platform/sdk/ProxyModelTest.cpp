@@ -86,6 +86,19 @@ TEST_F(ProxyModel, ClearNullsLiveProxiesSkipsDeadOnesAndSparesTheInitializeFunct
     EXPECT_TRUE(later->IsReleased());
 }
 
+TEST_F(ProxyModel, AnInvalidatedHandleGivesNeutralAnswersAndIsNeverFreed) {
+    std::shared_ptr<AccountResult> result = CreateAnonymous();
+    std::shared_ptr<User> user = result->User();
+    SdkControl::InvalidateHandle(result->NativeHandle());
+    SdkControl::InvalidateHandle(user->NativeHandle());
+    EXPECT_EQ(user->Id(), "");
+    EXPECT_EQ(result->User(), nullptr);
+    const int bad = SdkControl::Query("counters")["badDeletes"];
+    result->Dispose();
+    EXPECT_EQ(SdkControl::Query("counters")["badDeletes"], bad + 1);
+    EXPECT_EQ(SdkControl::Deleted("AccountResult"), 0);
+}
+
 TEST_F(ProxyModel, RegistriesDropDeadEntries) {
     for (int i = 0; i < 5000; ++i) NewProxy<Quessa::Catalog::IncludeFulfillmentsT>();
     EXPECT_LT(RegistryOf<Quessa::Catalog::IncludeFulfillmentsT>().EntryCount(), 200u);

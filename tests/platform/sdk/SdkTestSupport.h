@@ -45,6 +45,7 @@ struct SdkControl {
     static void EmitLog(int severity, int channel, const char* text) {
         Fn<void(int32_t, int32_t, const char*)>("orbitsdk_control_EmitLog")(severity, channel, text);
     }
+    static void InvalidateHandle(void* handle) { Fn<void(void*)>("orbitsdk_control_InvalidateHandle")(handle); }
     static nlohmann::json Query(const char* what) {
         char* text = Fn<char*(const char*)>("orbitsdk_control_Query")(what);
         nlohmann::json out = nlohmann::json::parse(text);
@@ -67,7 +68,9 @@ protected:
         NativeLibrary::Handle();
         SdkControl::Reset();
         NativeLibrary::SetDataFolder(folder, rt::Paths::AssetsRoot() + "/orbitsdk/OrbitSdkSeed.json");
-        if (InitializeSdk()) ASSERT_EQ(StartSdk(), Orbit::ErrorCode::Success);
+        if (InitializeSdk()) {
+            ASSERT_EQ(StartSdk(), Orbit::ErrorCode::Success);
+        }
     }
     void TearDown() override {
         SdkControl::Withhold("*", false);

@@ -129,7 +129,9 @@ TEST_F(Services, LegalDocumentsPerCountry) {
         Orbit::Pump();
         EXPECT_EQ(error, c.error);
         ASSERT_EQ(docs.has_value(), c.count.has_value());
-        if (docs) EXPECT_EQ(docs->size(), *c.count);
+        if (docs) {
+            EXPECT_EQ(docs->size(), *c.count);
+        }
     }
 }
 
