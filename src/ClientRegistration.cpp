@@ -12,6 +12,7 @@
 #include "net/NetRegistration.h"
 #include "session/SessionRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
+#include "platform/sdk/PlatformSdkRegistration.h"
 
 namespace ProjectVantor {
 
@@ -28,6 +29,7 @@ void RegisterClientTypes() {
     ProjectVantor::Match::RegisterMatchTypes();
     ProjectVantor::MobileLobby::RegisterLobbyOfflineTypes();
     ::RegisterLobbyResourcesTypes();
+    orbit::RegisterPlatformSdkTypes();
 }
 
 }  // namespace ProjectVantor
