@@ -13,7 +13,9 @@
 
 namespace rt {
 
-enum class LogType { Info = 0, Warning = 1, Error = 2, Exception = 3, Assert = 4 };
+// The engine's message kinds under their engine numbers. Filtering goes by severity, not by number: error
+// and exception first, then assertion, warning and ordinary lines (Logger's filter).
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Info = 3, Exception = 4 };
 
 const char* ToString(LogType type);
 

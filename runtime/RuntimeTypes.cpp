@@ -1,5 +1,6 @@
 #include "RuntimeTypes.h"
 
+#include "ComponentRequirements.h"
 #include "GameObject.h"
 #include "MonoBehaviour.h"
 #include "ObjectTree.h"
@@ -12,6 +13,13 @@
 #include "audio/AudioTypes.h"
 #include "bundles/AssetBundle.h"
 #include "skeleton/SkeletonTypes.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasScaler.h"
+#include "ui/ContentSizeFitter.h"
+#include "ui/Graphic.h"
+#include "ui/GraphicRaycaster.h"
+#include "ui/LayoutGroup.h"
+#include "ui/ScrollRect.h"
 #include "ui/UiTypes.h"
 
 namespace rt {
@@ -30,6 +38,13 @@ void RegisterRuntimeTypes() {
     RegisterAudioTypes();
     RegisterSkeletonTypes();
     RegisterUiTypes();
+
+    // What the toolkit's components need on their object (declared once; declaring again is harmless).
+    for (const TypeInfo* ui : {&Canvas::StaticType(), &Graphic::StaticType(), &LayoutGroup::StaticType(),
+                               &ContentSizeFitter::StaticType(), &ScrollRect::StaticType()})
+        ComponentRequirements::Declare(*ui, {&RectTransform::StaticType()});
+    ComponentRequirements::Declare(CanvasScaler::StaticType(), {&Canvas::StaticType()});
+    ComponentRequirements::Declare(GraphicRaycaster::StaticType(), {&Canvas::StaticType()});
 
     // Scene and prefab documents name assets by resource path; Resources serves prefabs as templates.
     ObjectTree::SetAssetResolver(

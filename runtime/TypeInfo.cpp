@@ -33,6 +33,13 @@ TypeInfo MakeTypeInfo(std::string_view fullName, const TypeInfo* base, Object* (
     return t;
 }
 
+void DeclareInterface(const TypeInfo& type, std::string_view interfaceName) {
+    if (interfaceName.empty()) return;
+    for (const std::string& known : type.interfaces)
+        if (known == interfaceName) return;
+    type.interfaces.emplace_back(interfaceName);
+}
+
 void TypeRegistry::Register(const TypeInfo& type) {
     auto& t = tables();
     auto it = t.byName.find(type.fullName);

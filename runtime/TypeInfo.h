@@ -1,4 +1,4 @@
-// Run-time type information for engine objects: full name as the design writes it
+// Run-time type information for engine objects: the type's registered full name
 // ("CobbalEngine.Core.ServicesManager"), its string hash, the base type and a factory.
 // TypeRegistry maps full names and hashes to types; each module registers its types explicitly.
 #pragma once
@@ -21,6 +21,8 @@ struct TypeInfo {
     // Facts about the class that its bases compute at compile time (for components: which engine
     // callbacks it overrides); 0 for plain objects.
     uint32_t traits = 0;
+    // Simple names of the interfaces the class itself implements, in declaration order (DeclareInterface).
+    mutable std::vector<std::string> interfaces;
 
     bool IsA(const TypeInfo& other) const {
         for (const TypeInfo* t = this; t; t = t->base)
@@ -30,6 +32,8 @@ struct TypeInfo {
 };
 
 TypeInfo MakeTypeInfo(std::string_view fullName, const TypeInfo* base, Object* (*create)());
+// Records that the class implements the interface of that simple name ("IAssetManager"); once per name.
+void DeclareInterface(const TypeInfo& type, std::string_view interfaceName);
 
 class TypeRegistry {
 public:

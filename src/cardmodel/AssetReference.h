@@ -9,14 +9,15 @@
 
 #include "Object.h"
 #include "Reflection.h"
-#include "cardmodel/seams/AssetUniqueID.h"
+#include "content/data/IAssetUniqueID.h"
 
 namespace ProjectVantor::CardModel {
 
-// The unique id of an asset that has one, else the empty text.
+// The unique id of an asset that has one; else its resource path (assets without an id, such as armour
+// configurations, are named by path); else the empty text.
 inline std::string UniqueIdOf(const rt::Object* asset) {
-    auto* named = dynamic_cast<const Seams::IAssetUniqueID*>(asset);
-    return named ? named->GetUniqueID() : std::string();
+    if (auto* named = dynamic_cast<const IAssetUniqueID*>(asset)) return named->GetUniqueID();
+    return asset ? asset->GetAssetPath() : std::string();
 }
 
 template <class T>

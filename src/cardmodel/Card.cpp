@@ -68,9 +68,10 @@ int32_t Card::CurrentLevel() const {
     return values ? values->GetCurrentLevel() : 0;
 }
 
-std::string Card::GetUniqueID() const {
+const std::string& Card::GetUniqueID() const {
+    static const std::string none;
     CardInfoNode* info = CardInfo();
-    return info ? info->m_uniqueID : std::string();
+    return info ? info->m_uniqueID : none;
 }
 
 int32_t Card::GetUniqueIdHashCode() const {

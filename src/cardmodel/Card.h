@@ -11,7 +11,7 @@
 
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/CardInteractionNode.h"
-#include "cardmodel/SeamTypes.h"
+#include "content/data/IAssetUniqueID.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "cardmodel/graph/NodeCanvas.h"
 
@@ -37,7 +37,8 @@ public:
     // 0 until the levels are initialized (the first levelling does it).
     int32_t CurrentLevel() const;
 
-    std::string GetUniqueID() const override;
+    // The card info node's id; the empty text without that node.
+    const std::string& GetUniqueID() const override;
     // The content-identity hash of the unique id, computed on first use (again while it is 0).
     int32_t GetUniqueIdHashCode() const override;
 

@@ -6,6 +6,9 @@
 
 #include "Log.h"
 #include "cardmodel/UniqueIds.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/core/UpgradesData.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
@@ -46,14 +49,15 @@ int32_t Hero::PlayerConfigIdHashForClientUsingBundles() {
 template <class HeroPart, class PlayerFactor>
 int32_t Hero::Value(const char* operation, int32_t heroLevel, int32_t playerLevel, HeroPart heroPart,
                     PlayerFactor playerFactor) const {
-    const UpgradesData* data = PlayerResources::Get().GetUpgradesData();
-    if (!data || data->PlayerDataPerLevel.empty() || _upgradableValuesPerLevel.empty()) {
+    auto* resources = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    const UpgradesData* data = resources ? resources->GetUpgradesData() : nullptr;
+    if (!data || data->PlayerDataPerLevel().empty() || _upgradableValuesPerLevel.empty()) {
         rt::Log::Error(std::string("[Hero.") + operation + "] " + GetName() +
                        ": no upgrades data or no level values to compute from");
         return 0;
     }
     const float hero = static_cast<float>(heroPart(EntryForLevel(_upgradableValuesPerLevel, heroLevel)));
-    const float factor = playerFactor(EntryForLevel(data->PlayerDataPerLevel, playerLevel));
+    const float factor = playerFactor(EntryForLevel(data->PlayerDataPerLevel(), playerLevel));
     return TruncateToInt(hero * factor);
 }
 

@@ -9,7 +9,7 @@
 
 #include "ScriptableObject.h"
 #include "cardmodel/Card.h"
-#include "cardmodel/SeamTypes.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "cardmodel/graph/NodeFields.h"
 
 namespace ProjectVantor::CardModel {
@@ -41,7 +41,7 @@ public:
     std::vector<UpgradableValues> _upgradableValuesPerLevel;  // index 0 is hero level 1
     int32_t _playerConfigIdHashForClientUsingBundles = 0;     // 0: not yet known
 
-    std::string GetUniqueID() const override { return _uniqueID; }
+    const std::string& GetUniqueID() const override { return _uniqueID; }
     int32_t GetUniqueIdHashCode() const override { return _uniqueIdHashCode; }
 
     const std::string& Visual() const { return _visual; }

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "TypeInfo.h"
-#include "content/assets/AIConfig.h"
 #include "content/assets/CardAndHeroList.h"
 #include "content/assets/LDData.h"
 #include "content/assets/ResourcesAssetManager.h"
@@ -17,6 +16,8 @@
 #include "content/localization/LocalizedAudioGroup.h"
 #include "content/localization/LocalizedTextureGroup.h"
 #include "content/sound/SoundsManager.h"
+#include "content/sound/WwiseGlobalTrigger.h"
+#include "content/sound/WwiseParticlePlaySound.h"
 
 namespace ProjectVantor {
 
@@ -27,11 +28,12 @@ void RegisterContentAssetTypes() {
                  &FontOverride::StaticType(),
                  &LocalizationManager::StaticType(),
                  &SoundsManager::StaticType(),
+                 &WwiseGlobalTrigger::StaticType(),
+                 &WwiseParticlePlaySound::StaticType(),
                  &ResourcesAssetManager::StaticType(),
                  &SkeletonManager::StaticType(),
                  &CardAndHeroList::StaticType(),
                  &LDData::StaticType(),
-                 &AIConfig::StaticType(),
                  &LocalizedTextureGroup::StaticType(),
                  &LocalizedAudioGroup::StaticType(),
                  &LocalizeText::StaticType(),

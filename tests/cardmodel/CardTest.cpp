@@ -5,6 +5,7 @@
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
+#include "cardmodel/CardPlayRecords.h"
 #include "cardmodel/graph/CanvasUpdater.h"
 #include "cardmodel/graph/NodeTypes.h"
 #include "cardmodel/nodes/ObjectNodes.h"
@@ -177,7 +178,8 @@ TEST(CardCreation, NewCardHasItsInfoAndValuesNodes) {
 
 TEST(CardConfigs, SpawnableConfigurationsAreListedOnceInOrder) {
     RegisterCardModelTypes();
-    ObjectConfig a, b, c;
+    NpcConfig a, b;
+    ProjectileConfig c;
     Card card;
     auto add = [&card](std::unique_ptr<Node> node) {
         node->UpdateConnectionPorts();
@@ -208,6 +210,30 @@ TEST(CardConfigs, SpawnableConfigurationsAreListedOnceInOrder) {
     }
     EXPECT_EQ(card.GetFirstSpawnedObject(), &c);
     EXPECT_EQ(card.CardInteraction(), interaction);
+}
+
+// The play records name a node of a card weakly: once the card (with its nodes) is gone they name nothing.
+TEST(CardPlayRecords, PairANodeWithAPlayAndNeverOutliveIt) {
+    RegisterCardModelTypes();
+    auto card = std::make_unique<Card>();
+    auto interaction = std::make_unique<PlayAnywhere>();
+    auto* raw = interaction.get();
+    interaction->UpdateConnectionPorts();
+    card->nodes.push_back(std::move(interaction));
+    auto activity = std::make_unique<SpawnObjectNode>();
+    auto* spawn = activity.get();
+    activity->UpdateConnectionPorts();
+    card->nodes.push_back(std::move(activity));
+
+    const DelayedCard delayed(raw, 3);
+    const CardActivity running(spawn, 4);
+    EXPECT_EQ(delayed.m_cardInteraction.Get(), raw);
+    EXPECT_EQ(delayed.m_cardPlayCount, 3);
+    EXPECT_EQ(running.m_activity.Get(), spawn);
+    EXPECT_EQ(running.m_cardPlayCount, 4);
+    card.reset();
+    EXPECT_FALSE(delayed.m_cardInteraction);
+    EXPECT_FALSE(running.m_activity);
 }
 
 }  // namespace

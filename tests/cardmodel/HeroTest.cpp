@@ -4,15 +4,10 @@
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/Hero.h"
+#include "cardmodel/TestPlayerResources.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
-
-class FakePlayerResources final : public IPlayerResourcesManager {
-public:
-    const UpgradesData* GetUpgradesData() const override { return &data; }
-    UpgradesData data;
-};
 
 class HeroTest : public ::testing::Test {
 protected:
@@ -25,20 +20,23 @@ protected:
         row.m_heroHealthRegenSpeedMultiplier = 1.2f;
         row.m_heroArmorBaseHealthMultiplier = 2;
         row.m_heroArmorHealthCapMultiplier = 0.5f;
-        resources.data.PlayerDataPerLevel.assign(30, PlayerLevelData());
-        resources.data.PlayerDataPerLevel[1] = row;
-        resources.data.PlayerDataPerLevel.back().m_heroBaseHealthMultiplier = 3;
-        PlayerResources::Set(&resources);
+        std::vector<PlayerLevelData> levels(30);
+        levels[1] = row;
+        levels.back().m_heroBaseHealthMultiplier = 3;
+        resources.service->data->SetPlayerDataPerLevel(std::move(levels));
     }
-    void TearDown() override { PlayerResources::Set(nullptr); }
+    // The levels of the registered service, to change between calls.
+    std::vector<PlayerLevelData>& Levels() {
+        return const_cast<std::vector<PlayerLevelData>&>(resources.service->data->PlayerDataPerLevel());
+    }
 
-    FakePlayerResources resources;
+    Testing::PlayerResourcesScope resources;
     Hero hero;
 };
 
 TEST_F(HeroTest, ValuesScaleTheHeroLevelByThePlayerLevel) {
     EXPECT_EQ(hero.GetBaseHealth(3, 2), 1150);
-    resources.data.PlayerDataPerLevel[1].m_heroBaseHealthMultiplier = 1.1504f;
+    Levels()[1].m_heroBaseHealthMultiplier = 1.1504f;
     EXPECT_EQ(hero.GetBaseHealth(3, 2), 1150);  // truncated
     EXPECT_EQ(hero.GetTimeToFullHealth(3, 2), 50);
     EXPECT_EQ(hero.GetArmorBaseHealth(1, 2), 482);
@@ -48,13 +46,29 @@ TEST_F(HeroTest, ValuesScaleTheHeroLevelByThePlayerLevel) {
 }
 
 TEST_F(HeroTest, NoUpgradesDataGivesZeroAndAnError) {
-    PlayerResources::Set(nullptr);
     hero.SetName("Max");
-    rt::LogCapture log;
-    EXPECT_EQ(hero.GetBaseHealth(1, 1), 0);
-    EXPECT_TRUE(log.Has("[Hero.GetBaseHealth] Max: no upgrades data or no level values to compute from"));
-    PlayerResources::Set(&resources);
-    resources.data.PlayerDataPerLevel[0].m_heroHealthRegenSpeedMultiplier = 0;
+    {
+        // The service's own data when it has none; then the null service of the container.
+        auto data = std::move(resources.service->data);
+        rt::LogCapture log;
+        EXPECT_EQ(hero.GetBaseHealth(1, 1), 0);
+        resources.service->data = std::move(data);
+        resources.service->data->SetPlayerDataPerLevel({});
+        EXPECT_EQ(hero.GetArmorBaseHealth(1, 1), 0);
+        EXPECT_EQ(log.Count("[Hero.GetBaseHealth] Max: no upgrades data or no level values to compute from"), 1);
+        EXPECT_EQ(log.Count("[Hero.GetArmorBaseHealth] Max: no upgrades data or no level values to compute from"),
+                  1);
+    }
+    resources.Unregister();
+    {
+        rt::LogCapture log;
+        EXPECT_EQ(hero.GetBaseHealth(1, 1), 0);
+        EXPECT_TRUE(log.Has("[Hero.GetBaseHealth] Max: no upgrades data or no level values to compute from"));
+    }
+}
+
+TEST_F(HeroTest, ZeroRegenerationSpeedSaturatesAndNoHeroLevelsGiveZero) {
+    Levels()[0].m_heroHealthRegenSpeedMultiplier = 0;
     EXPECT_EQ(hero.GetTimeToFullHealth(1, 1), 2147483647);  // infinity saturates
     hero._upgradableValuesPerLevel.clear();
     EXPECT_EQ(hero.GetArmorHealthCap(1, 1), 0);
@@ -75,9 +89,8 @@ TEST_F(HeroTest, KeysArmorAndConfiguration) {
 
     EXPECT_EQ(hero.PlayerConfigIdHashForClientUsingBundles(), 0);
     {
-        PlayerConfig config;
-        config._uniqueIdHashCode = 4242;
-        hero.SetPlayerConfig(&config);
+        auto config = Testing::MakeConfig<PlayerConfig>({{"_uniqueID", "p"}, {"_uniqueIdHashCode", 4242}});
+        hero.SetPlayerConfig(config.get());
         EXPECT_EQ(hero.PlayerConfigIdHashForClientUsingBundles(), 4242);
         hero.SetPlayerConfig(nullptr);
     }

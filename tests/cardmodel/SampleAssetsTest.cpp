@@ -16,18 +16,19 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/Hero.h"
 #include "cardmodel/TaggedValuesSpreadsheet.h"
+#include "cardmodel/TestPlayerResources.h"
+#include "cardmodel/nodes/ObjectNodes.h"
 #include "cardmodel/targeting/InteractionNodes.h"
+#include "content/ContentAssetRegistration.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/bundles/ContentBundlesRegistration.h"
+#include "content/data/ContentDataRegistration.h"
+#include "engine/core/EngineCoreRegistration.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FakePlayerResources final : public IPlayerResourcesManager {
-public:
-    const UpgradesData* GetUpgradesData() const override { return &data; }
-    UpgradesData data{std::vector<PlayerLevelData>(3)};
-};
 
 std::string Joined(const rt::LogCapture& log) {
     std::string text;
@@ -41,35 +42,31 @@ bool IsUniqueIdText(const std::string& id) {
 }
 
 // The shipped sample cards and heroes: every one loads cleanly through the resources, levels and evaluates
-// over its whole range, and its per-level cost and delay reach its card info node. Object configurations
-// come with the content bundles; here every one a card names is a stand-in holding that id.
+// over its whole range, and its per-level cost and delay reach its card info node. What they name by unique
+// id (power cards, object and player configurations) is found by the resources asset manager, as in the
+// client: an id that names no shipped asset is a warning, which fails the test.
 class SampleAssets : public ::testing::Test {
 protected:
     void SetUp() override {
+        CobbalEngine::Core::RegisterEngineCoreTypes();
+        ::RegisterContentDataTypes();
         RegisterCardModelTypes();
+        CobbalEngine::AssetBundles::RegisterContentBundleTypes();
+        ProjectVantor::RegisterContentAssetTypes();
+        resources.service->data->SetPlayerDataPerLevel(std::vector<PlayerLevelData>(3));
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            rt::CreateInstance<ResourcesAssetManager>());
         for (const char* folder : {"Cards", "Heroes"})
             for (const auto& entry : fs::directory_iterator(rt::Paths::ResourcesRoot() + "/" + folder))
                 if (entry.path().extension() == ".json")
                     (std::string(folder) == "Cards" ? cardPaths : heroPaths)
                         .push_back(std::string(folder) + "/" + entry.path().stem().string());
-        CardModelAssets::SetResolver([this](std::string_view id, const rt::TypeInfo& type) -> rt::Object* {
-            if (&type == &ObjectConfig::StaticType()) {
-                auto& config = objectConfigs[std::string(id)];
-                if (!config) {
-                    config = std::make_unique<ObjectConfig>();
-                    config->_uniqueID = std::string(id);
-                    config->_uniqueIdHashCode = rt::StringHash(id);
-                }
-                return config.get();
-            }
-            auto it = byId.find(std::string(id));
-            return it != byId.end() && it->second->IsA(type) ? it->second : nullptr;
-        });
     }
     void TearDown() override {
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->UnregisterService<CobbalEngine::Core::IAssetManager>();
         CardModelAssets::SetResolver(nullptr);
         rt::Resources::UnloadAll();
-        PlayerResources::Set(nullptr);
     }
 
     std::vector<Card*> LoadCards() {
@@ -87,8 +84,32 @@ protected:
     std::vector<std::string> cardPaths;
     std::vector<std::string> heroPaths;
     std::map<std::string, rt::Object*> byId;
-    std::map<std::string, std::unique_ptr<ObjectConfig>> objectConfigs;
+    Testing::PlayerResourcesScope resources;
 };
+
+// Every spawn and every object-configuration value of every card names a shipped configuration, whose
+// authored hash is the hash of its id.
+TEST_F(SampleAssets, EveryObjectConfigurationACardNamesIsShipped) {
+    size_t named = 0;
+    for (const std::string& path : cardPaths) {
+        SCOPED_TRACE(path);
+        rt::LogCapture log;
+        Card* card = rt::Resources::Load<Card>(path);
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        for (const auto& node : card->nodes)
+            if (auto* spawn = dynamic_cast<SpawnObjectNode*>(node.get())) {
+                ASSERT_NE(spawn->m_objectDescription.Get(), nullptr) << spawn->GetName();
+                ++named;
+            }
+        for (const ObjectConfig* config : card->GetObjectConfigs()) {
+            ASSERT_NE(config, nullptr);
+            EXPECT_EQ(config->GetUniqueIdHashCode(), rt::StringHash(config->GetUniqueID()));
+            EXPECT_FALSE(config->GetAssetPath().empty()) << config->GetUniqueID() << " is not a shipped asset";
+        }
+    }
+    EXPECT_GE(named, 10u);
+}
 
 TEST_F(SampleAssets, CardsLoadLevelAndEvaluateCleanlyOverTheirWholeRange) {
     ASSERT_GE(cardPaths.size(), 12u);
@@ -169,8 +190,6 @@ TEST_F(SampleAssets, TogetherTheCardsUseEveryInteractionKindUnderDistinctIds) {
 
 TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
     LoadCards();
-    FakePlayerResources resources;
-    PlayerResources::Set(&resources);
     ASSERT_GE(heroPaths.size(), 3u);
     std::set<Card*> powers;
     for (const std::string& path : heroPaths) {
@@ -183,7 +202,10 @@ TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
         ASSERT_NE(hero->PowerCard(), nullptr);
         EXPECT_TRUE(powers.insert(hero->PowerCard()).second) << "a power card shared by two heroes";
         EXPECT_EQ(hero->PowerCard()->CardInfo()->GetCardType(), CardType::Hero);
-        EXPECT_NE(hero->PlayerConfigIdHashForClientUsingBundles(), 0);
+        // The configuration of its character is a shipped one, found by its id, of the hash it stores.
+        ASSERT_NE(hero->GetPlayerConfig(), nullptr);
+        EXPECT_EQ(hero->PlayerConfigIdHashForClientUsingBundles(),
+                  rt::StringHash(hero->GetPlayerConfig()->GetUniqueID()));
         EXPECT_EQ(hero->GetBaseHealth(1, 1), hero->_upgradableValuesPerLevel[0].m_baseHealth);
         EXPECT_GE(hero->PowerCard()->MaxLevel(),
                   static_cast<int32_t>(hero->_upgradableValuesPerLevel.size()));

@@ -1,11 +1,33 @@
 #include "cardmodel/graph/CanvasUpdater.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "Log.h"
 #include "cardmodel/graph/NodeCanvas.h"
 
 namespace ProjectVantor::CardModel {
+namespace {
+
+uint64_t NextCalculationStamp() {
+    static std::atomic<uint64_t> clock{0};
+    return ++clock;
+}
+
+// Whether a node feeding this one through a followed connection was calculated after it.
+bool FedSinceLastCalculation(const Node& node) {
+    for (ConnectionPort* port : node.inputPorts) {
+        if (Node::IsNotFollowed(port)) continue;
+        for (const auto& connection : port->connections()) {
+            ConnectionPort* other = connection.Get();
+            Node* feeder = other ? other->body.Get() : nullptr;
+            if (feeder && feeder->calculationStamp > node.calculationStamp) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 void CanvasUpdater::TraverseAll() {
     m_workList.clear();
@@ -36,7 +58,10 @@ bool CanvasUpdater::ContinueCalculation(Node* node) {
         if (RemoveFromWorkList(node)) _droppedBlocking = true;
         return false;
     }
-    if (node->calculated && !node->AllowRecursion()) {
+    // A node that allows recursion is calculated again only when what feeds it has changed since: reached
+    // once per connection (one output feeding two inputs of the next node), it would otherwise be calculated
+    // once per path, doubling the work at every such step.
+    if (node->calculated && (!node->AllowRecursion() || !FedSinceLastCalculation(*node))) {
         RemoveFromWorkList(node);
         return true;
     }
@@ -47,6 +72,7 @@ bool CanvasUpdater::ContinueCalculation(Node* node) {
         return false;
     }
     node->calculated = true;
+    node->calculationStamp = NextCalculationStamp();
     RemoveFromWorkList(node);
     if (!node->ContinueOutputsCalculation()) return true;
 

@@ -64,6 +64,9 @@ public:
 
     // Run time: set once the node has been calculated in the current evaluation.
     bool calculated = true;
+    // Run time: when the node was last calculated, on one clock shared by every canvas (0: never). A node
+    // whose feeders were all calculated before it has nothing new to calculate from.
+    uint64_t calculationStamp = 0;
 
     virtual std::string m_GetID() const { return Kind().id; }
     // The kind's title, else the node's name.

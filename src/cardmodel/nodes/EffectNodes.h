@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Vector2.h"
-#include "cardmodel/SeamTypes.h"
+#include "content/data/Layers.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/nodes/CatalogueEnums.h"
 #include "cardmodel/values/ForceValue.h"
@@ -345,14 +345,13 @@ class PropertiesEffectNode : public BasicEffectNode {
 public:
     ValueField<BoolValue> m_changeLayer = MakeValue<BoolValue>(false);
     ValueField<BoolValue> m_restoreLayer = MakeValue<BoolValue>(false);
-    Layers::Layer m_layer = Layers::DEFAULT;
+    Layers::Layer m_layer = Layers::Layer::DEFAULT;
     ValueField<BoolValue> m_changeGravity = MakeValue<BoolValue>(false);
     ValueField<BoolValue> m_useDefaultGravity = MakeValue<BoolValue>(false);
     ValueField<FloatValue> m_gravityY = MakeValue<FloatValue>(0.0f);
     ValueField<BoolValue> m_changeCollisionMask = MakeValue<BoolValue>(false);
     // Platforms and walls.
-    Layers::LayerMask m_collisionMask =
-        static_cast<Layers::LayerMask>(Layers::PLATFORM_MASK | Layers::WALL_MASK);
+    Layers::LayerMask m_collisionMask = Layers::LayerMask::PLATFORM_MASK | Layers::LayerMask::WALL_MASK;
     ValueField<BoolValue> m_changeWeight = MakeValue<BoolValue>(false);
     ValueField<FloatValue> m_weight = MakeValue<FloatValue>(1.0f);
     ValueField<BoolValue> m_changeBounciness = MakeValue<BoolValue>(false);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "cardmodel/NodeUtils.h"
-#include "cardmodel/SeamTypes.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/values/KnobValues.h"
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "cardmodel/CalculateOutputNode.h"
-#include "cardmodel/SeamTypes.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/nodes/TriggerNodes.h"
 #include "cardmodel/values/KnobValues.h"

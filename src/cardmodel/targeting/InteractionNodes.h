@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cardmodel/CardInteractionNode.h"
-#include "cardmodel/SeamTypes.h"
+#include "content/data/Layers.h"
 #include "cardmodel/targeting/TargetingContext.h"
 #include "cardmodel/targeting/TargetingMath.h"
 #include "cardmodel/values/ForceValue.h"
@@ -35,7 +35,7 @@ namespace ProjectVantor::CardModel {
     v("m_playAreaOffsetInputKnob", m_playAreaOffsetInputKnob, In("Vector2", "Offset"));              \
     v("m_playAreaOutputKnob", m_playAreaOutputKnob, Out("Area"))
 
-inline TargetMask EnemiesMask() { return TargetMask(Layers::ENEMIES); }
+inline TargetMask EnemiesMask() { return TargetMask(Layers::TargetTeam::ENEMIES); }
 
 class PlayAnywhereInteractionNode : public CardInteractionNode {
     CARDMODEL_NODE(PlayAnywhereInteractionNode, CardInteractionNode, .title = "Play anywhere",

@@ -11,12 +11,14 @@
 #include <optional>
 #include <unordered_map>
 
-#include "cardmodel/SeamTypes.h"
+#include "net/simulation/ObjectHandle.h"
 #include "cardmodel/StoredValueJson.h"
 #include "cardmodel/graph/ValueConnectionKnob.h"
 #include "cardmodel/graph/ValueObject.h"
 
 namespace ProjectVantor::CardModel {
+
+using DataModel::ObjectHandle;
 
 // Extra data that a node hands to PassConstantValue / FetchConstantValue (the nested input knobs of an
 // area or a force).

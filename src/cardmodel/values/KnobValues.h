@@ -12,7 +12,7 @@
 #include "Object.h"
 #include "cardmodel/AssetReference.h"
 #include "cardmodel/CardVector.h"
-#include "cardmodel/SeamTypes.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "cardmodel/values/KnobValue.h"
 #include "cardmodel/values/ValueRecords.h"
 

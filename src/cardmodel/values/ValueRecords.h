@@ -9,9 +9,12 @@
 
 #include "Reflection.h"
 #include "cardmodel/CardVector.h"
-#include "cardmodel/SeamTypes.h"
+#include "cardmodel/values/PathPoint.h"
+#include "content/data/Layers.h"
 
 namespace ProjectVantor::CardModel {
+
+using Pathfinding::PathPoint;
 
 enum class AreaShape : int32_t { CIRCLE = 0, RECTANGLE = 1 };
 
@@ -68,6 +71,7 @@ struct TargetMask {
     // Both ignore flags set, the given team and every layer bit (0x7FFFFFFF).
     explicit TargetMask(int32_t targetTeam)
         : ignoreSpawner(true), ignoreSelf(true), m_targetTeam(targetTeam), m_layer(2147483647) {}
+    explicit TargetMask(Layers::TargetTeam targetTeam) : TargetMask(static_cast<int32_t>(targetTeam)) {}
 
     RT_FIELDS(ignoreSpawner, ignoreSelf, m_targetTeam, m_layer)
 };

@@ -9,8 +9,11 @@
 
 #include "Reflection.h"
 #include "ScriptableObject.h"
-#include "content/assets/AIConfig.h"
+#include "cardmodel/AIConfig.h"
 #include "content/data/ChapterInfo.h"
+
+// A computer opponent's configuration is the card model's record.
+using ProjectVantor::DataModel::AI::AIConfig;
 
 class LDData : public rt::ScriptableObject {
     RT_OBJECT(LDData, rt::ScriptableObject, "LDData")

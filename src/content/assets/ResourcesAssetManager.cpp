@@ -22,8 +22,8 @@ using ProjectVantor::CardModel::Card;
 using ProjectVantor::CardModel::CardModelAssets;
 using ProjectVantor::CardModel::Hero;
 
-// The resource path of every card and hero document of the resources folder, by unique id; read the first
-// time an id is asked for, and again when the resources folder has changed.
+// The resource path of every card, hero and object-configuration document of the resources folder, by unique
+// id; read the first time an id is asked for, and again when the resources folder has changed.
 class UniqueIdIndex {
 public:
     static const std::string* Find(std::string_view uniqueId) {
@@ -41,7 +41,8 @@ private:
     static std::optional<std::string> IdOf(const rt::Json& document) {
         auto type = document.find("$type");
         if (type == document.end() || !type->is_string()) return std::nullopt;
-        if (*type == Hero::StaticType().fullName) {
+        const rt::TypeInfo* info = rt::TypeRegistry::Find(type->get<std::string>());
+        if (*type == Hero::StaticType().fullName || (info && info->IsA(ObjectConfig::StaticType()))) {
             auto id = document.find("_uniqueID");
             if (id != document.end() && id->is_string()) return id->get<std::string>();
         } else if (*type == Card::StaticType().fullName) {
@@ -111,6 +112,13 @@ void ResourcesAssetManager::OnRegister() {
                 if (it->second && it->second->IsA(type)) return it->second.Get();
             if (auto it = me->_heroesUniqueIDDictionary.find(uniqueId);
                 it != me->_heroesUniqueIDDictionary.end())
+                if (it->second && it->second->IsA(type)) return it->second.Get();
+            const int32_t hash = rt::StringHash(uniqueId);
+            if (auto it = me->_objectGenericConfigUniqueIDHashDictionary.find(hash);
+                it != me->_objectGenericConfigUniqueIDHashDictionary.end())
+                if (it->second && it->second->IsA(type)) return it->second.Get();
+            if (auto it = me->_playerConfigUniqueIDHashDictionary.find(hash);
+                it != me->_playerConfigUniqueIDHashDictionary.end())
                 if (it->second && it->second->IsA(type)) return it->second.Get();
         }
         return ResolveFromResources(uniqueId, type);
@@ -199,6 +207,13 @@ void ResourcesAssetManager::OnInitialize() {
                                                _playerConfigUniqueIDHashDictionary);
     InitializeUniqueIDDictionary<ObjectConfig>(_objectGenericConfigs, "ObjectConfig", nullptr,
                                                _objectGenericConfigUniqueIDHashDictionary);
+
+    // A hero authored without its configuration gets the catalogue's one of its configuration hash.
+    for (const auto& hero : _allHeroes) {
+        if (hero->GetPlayerConfig()) continue;
+        auto it = _playerConfigUniqueIDHashDictionary.find(hero->PlayerConfigIdHashForClientUsingBundles());
+        if (it != _playerConfigUniqueIDHashDictionary.end()) hero->SetPlayerConfig(it->second.Get());
+    }
 
     _ui.Build(_uiEditableDataManager.Get(), "[ResourcesAssetManager.OnInitialize]");
 }

@@ -12,17 +12,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "Coroutine.h"
+#include "Log.h"
 #include "Object.h"
+#include "Resources.h"
+#include "StringHash.h"
 #include "TextAsset.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
-#include "content/assets/AIConfig.h"
 #include "content/assets/CardAndHeroList.h"
 #include "content/assets/LDData.h"
 #include "content/assets/UIDataLookups.h"
@@ -78,6 +82,21 @@ public:
     // Creation function only (a service configuration lists this class when it serves).
     static void RegisterCreateMethod();
 
+    template <class T>
+    using ConfigsByName = std::map<std::string, rt::Ref<T>, std::less<>>;
+    template <class T>
+    using ConfigsByNameHash = std::unordered_map<int32_t, rt::Ref<T>>;
+    // Loads each resource path at once and files the asset of type T under its name and under the string
+    // hash of its name. A path with no such asset, or a name already filed, is an error line and skipped.
+    template <class T>
+    static void InitializeConfigDictionarySync(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash,
+                                               const std::vector<std::string>& paths);
+    // The same as a routine that loads one path per frame, then hands the two dictionaries to the actions.
+    template <class T>
+    static rt::Routine InitializeConfigDictionaryAsyncCo(std::function<void(ConfigsByName<T>&)> onByName,
+                                                         std::function<void(ConfigsByNameHash<T>&)> onByNameHash,
+                                                         std::vector<std::string> paths);
+
     // Builds the catalogue from the authored references.
     void OnInitialize() override;
     void OnRegister() override;
@@ -98,14 +117,8 @@ public:
     // and the default configuration.
     ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t uniqueID) override;
     // The player configurations only; else "Couldn't find playerConfig: <hash>" and null.
-    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t uniqueID);
-    template <class T>
-    T* GetObjectConfigByUniqueIDHash(int32_t uniqueID) {
-        if constexpr (std::is_same_v<T, PlayerConfig>)
-            return GetPlayerConfigByUniqueIDHash(uniqueID);
-        else
-            return dynamic_cast<T*>(GetObjectConfigByUniqueIDHash(uniqueID));
-    }
+    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t uniqueID) override;
+    using CobbalEngine::Core::IAssetManager::GetObjectConfigByUniqueIDHash;
     LevelArtSprites* GetLevelArt() override { return _loadedLevelArt.Get(); }
     Card* GetCannonCard() override { return GetCardByUniqueID(CANNON_CARD_UNIQUE_ID); }
     Card* GetCannonFireCard() override { return GetCardByUniqueID(CANNON_FIRE_CARD_UNIQUE_ID); }
@@ -230,6 +243,8 @@ private:
                                       std::unordered_map<int32_t, rt::Ref<T>>& byHash);
     rt::Object* LoadAt(const std::vector<std::string>& paths, int32_t index, const char* what) const;
     rt::Routine LoadEnvironmentCo(std::string path);
+    template <class T>
+    static void FileConfig(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash, const std::string& path);
 
     std::vector<rt::Ref<Card>> _allCards;
     std::vector<rt::Ref<Hero>> _allHeroes;
@@ -246,3 +261,40 @@ private:
     rt::Ref<LevelArtSprites> _loadedLevelArt;
     std::string _loadedLevelArtPath;
 };
+
+template <class T>
+void ResourcesAssetManager::FileConfig(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash,
+                                       const std::string& path) {
+    T* asset = rt::Resources::Load<T>(path);
+    if (!asset) {
+        rt::Log::Error("[ResourcesAssetManager] No " + T::StaticType().name + " at " + path);
+        return;
+    }
+    if (!byName.emplace(asset->GetName(), asset).second) {
+        rt::Log::Error("[ResourcesAssetManager] " + asset->GetName() + " is listed twice; " + path + " is skipped");
+        return;
+    }
+    byNameHash.emplace(rt::StringHash(asset->GetName()), asset);
+}
+
+template <class T>
+void ResourcesAssetManager::InitializeConfigDictionarySync(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash,
+                                                           const std::vector<std::string>& paths) {
+    byName.clear();
+    byNameHash.clear();
+    for (const std::string& path : paths) FileConfig(byName, byNameHash, path);
+}
+
+template <class T>
+rt::Routine ResourcesAssetManager::InitializeConfigDictionaryAsyncCo(
+    std::function<void(ConfigsByName<T>&)> onByName, std::function<void(ConfigsByNameHash<T>&)> onByNameHash,
+    std::vector<std::string> paths) {
+    ConfigsByName<T> byName;
+    ConfigsByNameHash<T> byNameHash;
+    for (const std::string& path : paths) {
+        co_yield nullptr;  // the resources answer at once; one load per frame, as engine requests arrive
+        FileConfig(byName, byNameHash, path);
+    }
+    if (onByName) onByName(byName);
+    if (onByNameHash) onByNameHash(byNameHash);
+}

@@ -20,6 +20,7 @@
 #include "engine/tasks/AssetBundleDownloadTask.h"
 #include "engine/tasks/AssetBundleLoadTask.h"
 #include "engine/tasks/DownloadTask.h"
+#include "services/analytics/LoadingTimesTools.h"
 #include "engine/tasks/NetworkReachability.h"
 #include "engine/tasks/RetryDelay.h"
 #include "engine/tasks/TasksManager.h"
@@ -64,8 +65,9 @@ bool IsText(const std::string& bytes) {
 
 }  // namespace
 
+// A service configuration that lists the manager gets the configured asset "Services/AssetBundleManager".
 void AssetBundleManager::RegisterCreateMethod() {
-    RegisterCreate(false);
+    RegisterLoad(false);
 }
 
 Tasks::TasksManager& AssetBundleManager::TasksFor(bool initialLoading) const {
@@ -181,9 +183,17 @@ rt::Routine AssetBundleManager::OnInitializeAsync() {
     if (store.HasKey(BUNDLE_MAP_HASHCODE_KEY) &&
         store.GetString(BUNDLE_MAP_HASHCODE_KEY) == _bundleMapDownloadHashcode) {
         _compressedBundleMapText = store.GetString(COMPRESSED_BUNDLE_MAP_SAVE_KEY);
-        if (!CreateBundleMapAsset()) co_return;
-        _assetDownloadingSkipped = true;
-        co_return;
+        std::string error;
+        if (CreateBundleMapAsset(&error)) {
+            _assetDownloadingSkipped = true;
+            co_return;
+        }
+        // A stored map that no longer reads would stop every later start-up too: drop it and fetch the
+        // server's (once: a server map that does not read either stops start-up).
+        rt::Log::Warning("[AssetBundleManager] The stored bundle map cannot be read: " + error +
+                         ". It is dropped and downloaded again");
+        store.DeleteKey(BUNDLE_MAP_HASHCODE_KEY);
+        store.DeleteKey(COMPRESSED_BUNDLE_MAP_SAVE_KEY);
     }
 
     auto map = std::make_shared<Tasks::DownloadTask>(DownloadStorageUrl() + BUNDLEMAP_COMPRESSED_FILENAME,
@@ -230,7 +240,7 @@ rt::Routine AssetBundleManager::OnInitializeAsync() {
         DownloadNecessaryAssetsCo(!lastTutorialLevelBeforeMainMenuCompleted()), this);
 }
 
-bool AssetBundleManager::CreateBundleMapAsset() {
+bool AssetBundleManager::CreateBundleMapAsset(std::string* errorOut) {
     auto text = StringZipper::UnzipString(_compressedBundleMapText);
     std::string error;
     if (!text.Ok()) {
@@ -240,6 +250,10 @@ bool AssetBundleManager::CreateBundleMapAsset() {
     }
     if (!text.Ok() || !_assetBundleMap) {
         _assetBundleMap.reset();
+        if (errorOut) {
+            *errorOut = error;
+            return false;
+        }
         _startupFailed = true;
         rt::Log::Error("[AssetBundleManager] The bundle map cannot be read: " + error + ". Start-up stops");
         return false;
@@ -294,6 +308,12 @@ int64_t AssetBundleManager::SizeOfBundlesToDownloadInKB() const {
 
 rt::Routine AssetBundleManager::DownloadNecessaryAssetsCo(bool downloadTutorialOnly) {
     if (!_assetBundleMap) co_return;
+    using Timers = ProjectVantor::Services::LoadingTimesTools;
+    const Timers::LoadingID timer =
+        downloadTutorialOnly ? Timers::LoadingID::DL_ASSET_BUNDLE_TUTO
+        : rt::KeyValueStore::Default().HasKey(BUNDLE_MAP_HASHCODE_KEY) ? Timers::LoadingID::DL_ASSET_BUNDLE_UPDATE
+                                                                       : Timers::LoadingID::DL_ASSET_BUNDLE_ALL;
+    Timers::StartTimer(timer);
     const AssetBundleMap& map = *_assetBundleMap;
     auto byName = [&](const std::string& name) {
         if (const BundleDefinition* d = map.DefinitionByBundleName(name))
@@ -320,6 +340,7 @@ rt::Routine AssetBundleManager::DownloadNecessaryAssetsCo(bool downloadTutorialO
     _assetDownloadingStarted = true;
     auto& bundles = TasksFor(true);
     while (bundles.isLoading()) co_yield nullptr;
+    Timers::StopTimer(timer);
     if (!downloadTutorialOnly) {
         auto& store = rt::KeyValueStore::Default();
         store.SetString(BUNDLE_MAP_HASHCODE_KEY, _bundleMapDownloadHashcode);

@@ -150,7 +150,9 @@ private:
     rt::Routine RetryTitleStorageRequestCo();
     rt::Routine OnInitializeAsync();
     rt::Routine DownloadNecessaryAssetsCo(bool downloadTutorialOnly);
-    bool CreateBundleMapAsset();
+    // Reads _compressedBundleMapText into the map. A failure stops start-up with an error line, unless
+    // errorOut is given: it then only receives the reason.
+    bool CreateBundleMapAsset(std::string* errorOut = nullptr);
     bool ShouldDownloadBundle(const BundleDefinition& definition) const;
     void DownloadBundleIfNeeded(const BundleDefinition& definition, bool downloadDependencies,
                                 BundleLoadedCallback onComplete);

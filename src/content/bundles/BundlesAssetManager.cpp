@@ -42,12 +42,6 @@ std::optional<int32_t> LeadingIndex(std::string_view id) {
     return index;
 }
 
-// Sets the hero's own configuration field once the card model's hero names this configuration type.
-template <class H, class C>
-void SetHeroPlayerConfig(H* hero, C* config) {
-    if constexpr (std::is_convertible_v<C*, decltype(hero->GetPlayerConfig())>) hero->SetPlayerConfig(config);
-}
-
 template <class T>
 T* At(std::vector<T>& list, int64_t index) {
     if (index < 0 || index >= static_cast<int64_t>(list.size())) return nullptr;
@@ -382,7 +376,7 @@ void BundlesAssetManager::UnloadCard(const std::string& bundleName) {
 }
 
 void BundlesAssetManager::LinkPlayerConfig(Hero* hero, int32_t heroIdHash, PlayerConfig* config) {
-    SetHeroPlayerConfig(hero, config);
+    hero->SetPlayerConfig(config);
     if (config)
         _playerConfigOfHero[heroIdHash] = config;
     else
@@ -620,6 +614,10 @@ ObjectConfig* BundlesAssetManager::GetObjectConfigByUniqueIDHash(int32_t uniqueI
     if (!map) return nullptr;
     auto fallback = _loadedObjectConfigsByHash.find(rt::StringHash(map->defCfOb));
     return fallback == _loadedObjectConfigsByHash.end() ? nullptr : fallback->second.Get();
+}
+
+PlayerConfig* BundlesAssetManager::GetPlayerConfigByUniqueIDHash(int32_t uniqueID) {
+    return dynamic_cast<PlayerConfig*>(GetObjectConfigByUniqueIDHash(uniqueID));
 }
 
 BundlesAssetManager::Card* BundlesAssetManager::GetCannonCard() {

@@ -111,6 +111,8 @@ public:
     Card* GetCardByUniqueIDHash(int32_t uniqueIdHash) override;
     Hero* GetHeroByUniqueIDHash(int32_t uniqueIdHash) override;
     ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t uniqueID) override;
+    // The loaded configuration of the hash when it is a player one; else what the generic look-up logs.
+    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t uniqueID) override;
     using IAssetManager::GetObjectConfigByUniqueIDHash;
     LevelArtSprites* GetLevelArt() override { return _loadedLevelArt.Get(); }
     Card* GetCannonCard() override;

@@ -9,6 +9,7 @@
 #include "cardmodel/Hero.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/BundlesAssetManager.h"
+#include "content/bundles/DeviceHardwareAnalyser.h"
 #include "lobby/resources/LobbyData.h"
 #include "view/level/LevelArtSprites.h"
 
@@ -19,11 +20,12 @@ void RegisterContentBundleTypes() {
     std::call_once(once, [] {
         for (const rt::TypeInfo* type :
              {&AssetBundleManager::StaticType(), &BundlesAssetManager::StaticType(), &LobbyData::StaticType(),
-              &LevelArtSprites::StaticType()})
+              &LevelArtSprites::StaticType(), &DeviceHardwareAnalyser::StaticType()})
             rt::TypeRegistry::Register(*type);
         AssetBundleManager::RegisterCreateMethod();
         BundlesAssetManager::RegisterCreateMethod();
         LobbyData::RegisterResolveInstance();
+        DeviceHardwareAnalyser::RegisterResolveInstanceMethod();
         // Cards and heroes in bundles read the way the card model reads them from the resources.
         using ProjectVantor::CardModel::CardModelAssets;
         for (const rt::TypeInfo* type :

@@ -20,7 +20,9 @@
 #include "content/data/ObjectConfigKinds.h"
 #include "content/data/SeamTypes.h"
 #include "content/data/StoreData.h"
+#include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ScriptableSingleton.h"
+#include "engine/core/ServicesManager.h"
 
 enum class ChestType : int32_t { PVP = 0, Participant = 1, Free = 2, Tutorial = 3, Store = 4 };
 
@@ -66,14 +68,29 @@ public:
     int32_t LocalPlayerScore = 0;
 
     bool PvP() const { return !PvE.first; }
-    // True while the first-time tutorial runs: the player's current chapter (from the player-resources
-    // service) is below 0 and the hidden chapter is not shown.
-    bool IsFTUETutorial(int32_t currentChapter) const { return currentChapter < 0 && !HiddenChapter; }
+    // True while the first-time tutorial runs: the player-resources service's current chapter is below 0
+    // and the hidden chapter is not shown. Asks the service on every read.
+    bool IsFTUETutorial() const;
 
     // Snapshot of what the player owns before a chest or reward grant: the id hashes of the unlocked cards,
-    // then of the unlocked heroes, each in the player-resources service's order. Replaces the last snapshot.
-    void KeepAllUnlockedCardsBeforeChest(std::span<const int32_t> unlockedCardIdHashes,
-                                         std::span<const int32_t> unlockedHeroIdHashes);
+    // then of the unlocked heroes, each in the player-resources service's order (nothing for a list the
+    // service does not have). Replaces the last snapshot. A template so that the owned-card records need
+    // only be complete where a grant takes the snapshot.
+    template <class Resources = CobbalEngine::Core::IPlayerResourcesManager>
+    void KeepAllUnlockedCardsBeforeChest() {
+        AllUnlockedCardsBeforeChest.clear();
+        if (Resources* resources = CobbalEngine::Core::ServicesManager::Get<Resources>())
+            KeepAllUnlockedCardsBeforeChest(*resources);
+    }
+    // The same snapshot from the given service.
+    template <class Resources>
+    void KeepAllUnlockedCardsBeforeChest(Resources& resources) {
+        AllUnlockedCardsBeforeChest.clear();
+        if (const auto* cards = resources.GetUnlockedGadgets())
+            for (const auto& card : *cards) AllUnlockedCardsBeforeChest.push_back(card.m_idHashCode);
+        if (const auto* heroes = resources.GetUnlockedHeroes())
+            for (const auto& hero : *heroes) AllUnlockedCardsBeforeChest.push_back(hero.m_idHashCode);
+    }
 
     // Only the map positions are authored in the singleton's asset.
     template <class V>

@@ -5,11 +5,10 @@
 
 #include "content/data/seams/ForeignAssets.h"
 #include "content/data/seams/ForeignRecords.h"
-#include "content/data/seams/LocalizationKey.h"
+#include "content/localization/LocalizationKey.h"
 
 using ContentSeams::AIConfigRef;
 using ContentSeams::AnimatorOverrideControllerRef;
-using ContentSeams::CardAndHeroListRef;
 using ContentSeams::CardRef;
 using ContentSeams::HeroRef;
 using ContentSeams::SceneObjectTemplateRef;
@@ -19,7 +18,6 @@ using ContentSeams::SoundSwitch;
 using ContentSeams::SpriteRef;
 
 using ObjectType = ContentSeams::ObjectType;
-using LocalizationKey = ContentSeams::LocalizationKey;
 using NodeUtils = ContentSeams::NodeUtils;
 
 namespace RewardsManager {

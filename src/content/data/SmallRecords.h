@@ -9,6 +9,7 @@
 #include "ScriptableObject.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
+#include "content/assets/CardAndHeroList.h"
 #include "content/data/SeamTypes.h"
 
 struct GenericPointsInfo {
@@ -38,6 +39,6 @@ struct StartingDeck {
 class LocalCardList : public rt::ScriptableObject {
     RT_OBJECT(LocalCardList, rt::ScriptableObject, "LocalCardList")
 public:
-    CardAndHeroListRef m_localCardList;
+    rt::Ref<CardAndHeroList> m_localCardList;
     RT_FIELDS(m_localCardList)
 };

@@ -8,6 +8,8 @@
 #include "content/localization/LocalizedAudioGroup.h"
 #include "content/localization/LocalizedTextureGroup.h"
 #include "engine/core/CoroutineManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/tasks/LoadResourceTask.h"
 
 namespace {
 
@@ -15,10 +17,24 @@ int32_t ToInt(rt::SystemLanguage language) {
     return static_cast<int32_t>(language);
 }
 
+// Loads the group through a resource task of the main task manager, so that a context change waits for it;
+// hands over the group, or null when the load failed or found another type.
+template <class T>
 rt::Routine PreLoadRoutine(std::function<void(rt::Object*)> finish, std::string path) {
-    // The group loads from the next frame on, as a resource task would.
-    co_yield nullptr;
-    finish(rt::Resources::Load(path, rt::Object::StaticType()));
+    auto* services = CobbalEngine::Core::ServicesManager::Instance();
+    if (!services) {
+        co_yield nullptr;
+        finish(rt::Resources::Load<T>(path));
+        co_return;
+    }
+    using Task = CobbalEngine::Tasks::LoadResourceTask<T>;
+    using Status = CobbalEngine::Tasks::AsyncTask::Status;
+    auto task = std::make_shared<Task>(path);
+    services->m_mainTasksManager.StartTask(task, false);
+    while (task->status() != Status::Success && task->status() != Status::Failure &&
+           task->status() != Status::Error)
+        co_yield nullptr;
+    finish(task->asset());
 }
 
 }  // namespace
@@ -45,6 +61,9 @@ void LocalizationManager::OnInitialize() {
 }
 
 void LocalizationManager::LoadLanguage(rt::SystemLanguage language) {
+    // Unknown (a device that does not say, or a stored Unknown) would equal the initial language and load
+    // nothing: it means the default language.
+    if (language == rt::SystemLanguage::Unknown) language = m_defaultLanguage;
     if (language == _currentLanguage) return;
 
     const LanguageDefinition* entry = nullptr;
@@ -82,20 +101,33 @@ void LocalizationManager::LoadLanguage(rt::SystemLanguage language) {
     }
 
     _loadInProgress = 0;
-    ReloadGroups(_currentTextureGroups);
-    ReloadGroups(_currentAudioGroups);
+    ReloadGroups<LocalizedTextureGroup>(_currentTextureGroups);
+    ReloadGroups<LocalizedAudioGroup>(_currentAudioGroups);
     if (_loadInProgress == 0) _onLanguageChangedEvent.Invoke(_currentLanguage);
 }
 
+// Each held group stays held, with its holders, while its asset for the new language loads: releasing one
+// of two holders during or after the reload leaves the group to the other.
+template <class T>
 void LocalizationManager::ReloadGroups(GroupMap& groups) {
     std::vector<std::string> names;
     for (const auto& [name, held] : groups) names.push_back(name);
     for (const auto& name : names) {
-        auto it = groups.find(name);
-        rt::Resources::Unload(it->second.path);
-        groups.erase(it);
+        HeldGroup& held = groups.find(name)->second;
+        rt::Resources::Unload(held.path);
+        held.path = GroupPath(name);
+        held.asset.Reset();
         ++_loadInProgress;
-        PreLoadGroup(groups, name, [this] { OnLoadComplete(); });
+        auto finish = [this, &groups, name, path = held.path](rt::Object* asset) {
+            auto it = groups.find(name);
+            if (it != groups.end() && it->second.path == path)
+                it->second.asset = asset;
+            else
+                rt::Resources::Unload(path);  // released meanwhile
+            OnLoadComplete();
+        };
+        CobbalEngine::Core::CoroutineManager::StartCoroutine(PreLoadRoutine<T>(std::move(finish), held.path),
+                                                             this);
     }
 }
 
@@ -124,6 +156,7 @@ std::string LocalizationManager::GroupPath(std::string_view group) const {
            std::string(group);
 }
 
+template <class T>
 void LocalizationManager::PreLoadGroup(GroupMap& groups, std::string_view group,
                                        std::function<void()> onComplete) {
     if (groups.count(group)) {
@@ -137,7 +170,7 @@ void LocalizationManager::PreLoadGroup(GroupMap& groups, std::string_view group,
         if (!groups.count(name)) groups.emplace(name, HeldGroup{path, asset, 0});
         if (onComplete) onComplete();
     };
-    CobbalEngine::Core::CoroutineManager::StartCoroutine(PreLoadRoutine(std::move(finish), path), this);
+    CobbalEngine::Core::CoroutineManager::StartCoroutine(PreLoadRoutine<T>(std::move(finish), path), this);
 }
 
 void LocalizationManager::AcquireGroup(GroupMap& groups, std::string_view group) {
@@ -161,7 +194,7 @@ void LocalizationManager::ReleaseGroup(GroupMap& groups, std::string_view group)
 
 void LocalizationManager::PreLoadTextureGroup(std::string_view textureGroup,
                                               std::function<void()> onComplete) {
-    PreLoadGroup(_currentTextureGroups, textureGroup, std::move(onComplete));
+    PreLoadGroup<LocalizedTextureGroup>(_currentTextureGroups, textureGroup, std::move(onComplete));
 }
 rt::Texture* LocalizationManager::GetLocalizedTexture(std::string_view textureGroup, std::string_view key) {
     auto it = _currentTextureGroups.find(textureGroup);
@@ -177,7 +210,7 @@ void LocalizationManager::ReleaseLocalizedTextureGroup(std::string_view textureG
     ReleaseGroup(_currentTextureGroups, textureGroup);
 }
 void LocalizationManager::PreLoadAudioGroup(std::string_view audioGroup, std::function<void()> onComplete) {
-    PreLoadGroup(_currentAudioGroups, audioGroup, std::move(onComplete));
+    PreLoadGroup<LocalizedAudioGroup>(_currentAudioGroups, audioGroup, std::move(onComplete));
 }
 rt::AudioClip* LocalizationManager::GetLocalizedAudioClip(std::string_view audioGroup, std::string_view key) {
     auto it = _currentAudioGroups.find(audioGroup);

@@ -90,9 +90,11 @@ private:
     using GroupMap = std::map<std::string, HeldGroup, std::less<>>;
 
     std::string GroupPath(std::string_view group) const;
+    template <class T>
     void PreLoadGroup(GroupMap& groups, std::string_view group, std::function<void()> onComplete);
     void AcquireGroup(GroupMap& groups, std::string_view group);
     void ReleaseGroup(GroupMap& groups, std::string_view group);
+    template <class T>
     void ReloadGroups(GroupMap& groups);
 
     rt::SystemLanguage _currentLanguage = rt::SystemLanguage::Unknown;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "IUpdatable.h"
@@ -29,11 +30,16 @@ public:
     virtual Hero* GetHeroByPlayerConfigUniqueIDHash(int32_t uniqueIdHash) = 0;
     virtual Card* GetCardByUniqueIDHash(int32_t uniqueIdHash) = 0;
     virtual Hero* GetHeroByUniqueIDHash(int32_t uniqueIdHash) = 0;
-    // The configuration of the id hash, of any kind; the template form narrows it to the kind asked for.
+    // The configuration of the id hash, of any kind; the template form narrows it to the kind asked for,
+    // and asks the player configurations alone for PlayerConfig (a miss there has no default).
     virtual ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t uniqueID) = 0;
+    virtual PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t uniqueID) = 0;
     template <class T>
     T* GetObjectConfigByUniqueIDHash(int32_t uniqueID) {
-        return dynamic_cast<T*>(GetObjectConfigByUniqueIDHash(uniqueID));
+        if constexpr (std::is_same_v<T, PlayerConfig>)
+            return GetPlayerConfigByUniqueIDHash(uniqueID);
+        else
+            return dynamic_cast<T*>(GetObjectConfigByUniqueIDHash(uniqueID));
     }
     virtual LevelArtSprites* GetLevelArt() = 0;
     virtual Card* GetCannonCard() = 0;

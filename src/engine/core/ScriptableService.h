@@ -28,6 +28,9 @@ public:
             return;
         }
         T* copy = rt::Instantiate(asset);
+        // A class that cannot be copied (it holds subscriptions or tasks) gets a fresh instance with the
+        // asset's saved fields.
+        if (!copy) copy = CopyOfSavedFields(*asset);
         if (auto* manager = ServicesManager::Instance()) manager->template RegisterService<S>(copy);
     }
 
@@ -35,6 +38,17 @@ public:
         T* made = rt::CreateInstance<T>();
         made->SetName(T::StaticType().name + "(Instance)");
         if (auto* manager = ServicesManager::Instance()) manager->template RegisterService<S>(made);
+    }
+
+    static T* CopyOfSavedFields(const T& asset) {
+        T* made = rt::CreateInstance<T>();
+        rt::Json fields = rt::Json::object();
+        rt::JsonWriteContext writing;
+        asset.WriteJson(fields, writing);
+        rt::JsonReadContext reading;
+        made->ReadJson(fields, reading);
+        made->SetName(asset.GetName());
+        return made;
     }
 
     // Load-time registration helpers.

@@ -1,6 +1,6 @@
 // The types of other subsystems and of the engine that the service interfaces name, declared here so that
 // the interfaces need none of their headers. Each is declared in the namespace its subsystem uses (the
-// global namespace where the design gives none); the owning subsystem defines it under the same name, so an
+// global namespace for the types whose registered full names have none); the owning subsystem defines it under the same name, so an
 // implementation of an interface includes the real header and nothing here changes.
 //
 // Enumerations are opaque declarations with a 32-bit underlying type; the definition repeats `: int32_t`.
@@ -46,6 +46,7 @@ enum class GiveRewardsType : int32_t;
 
 // Game data and content.
 class ObjectConfig;
+class PlayerConfig;
 class LevelInfo;
 class ChapterInfo;
 class StoreData;

@@ -52,11 +52,17 @@ BaseScriptableService* ServicesManager::Lookup(int32_t key, std::string_view int
         if (!ServicesProvider::CreateDefault(key)) RegisterService(key, interfaceFullName, CreateNullService(interfaceFullName));
     }
     auto it = _services.find(key);
-    return it == _services.end() ? nullptr : it->second.service.Get();
+    if (it == _services.end()) return nullptr;
+    // A service destroyed behind the container's back gives way to the null service.
+    if (!it->second.service) RegisterService(key, interfaceFullName, CreateNullService(interfaceFullName));
+    return it->second.service.Get();
 }
 
 void ServicesManager::RegisterService(int32_t key, std::string_view interfaceFullName, BaseScriptableService* service) {
     auto it = _services.find(key);
+    // The service already registered for the interface stays as it is: unregistering it first would
+    // destroy the very service being registered.
+    if (it != _services.end() && service && it->second.service.Get() == service) return;
     if (it != _services.end()) {
         UnregisterService(key);
         if (service) {

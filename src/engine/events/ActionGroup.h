@@ -1,5 +1,5 @@
 // ActionGroup<Args...>: a list of callbacks of zero to four arguments that calls its subscribers newest
-// first and drops a subscriber whose call throws (the error is logged).
+// first and drops a subscriber whose call throws, or that is empty (the error is logged).
 //
 // A group is a small value (its list is an array handle and a count, FastList): `+` and `-` return the
 // updated group for the caller to store back, and copies share one array. Storage for 16 callbacks is made
@@ -47,6 +47,11 @@ public:
         for (int32_t i = _callbackEvents.Count() - 1; i >= 0; --i) {
             if (i >= _callbackEvents.Count()) continue;  // a subscriber removed others through a copy
             const Action callback = _callbackEvents[i];
+            if (!callback) {  // calling it would be the failure: it is dropped like a failing one
+                Drop(i, callback);
+                Debug::LogError("[ActionGroup] An empty callback was called; it was removed.");
+                continue;
+            }
             try {
                 callback(message...);
             } catch (const std::exception& e) {

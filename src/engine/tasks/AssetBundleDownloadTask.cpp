@@ -63,11 +63,12 @@ rt::Routine AssetBundleDownloadTask::DownloadCo() {
         SetStatus(Status::Failure);
         _error = _request->error().empty() ? "no bundle in the response" : _request->error();
         rt::Log::Warning("[AssetBundleDownloadTask] Error downloading asset " + _url + " (" + _error +
-                         "). Reputting it in queue" + RetryDelay::Describe());
+                         "). Reputting it in queue" + RetryDelay::Describe(_failuresInARow + 1));
     } else {
         SetStatus(Status::Success);
         _result = _request->assetBundle();
     }
+    _failuresInARow = failed ? _failuresInARow + 1 : 0;
     _request.reset();
     StopTimer();
     // The callback may dispose this task; keep it alive until the routine is done with it.
@@ -78,7 +79,7 @@ rt::Routine AssetBundleDownloadTask::DownloadCo() {
     // finished while this bundle is still missing.
     _tasksManager->AddIncomingTask();
     _waitingToRetry = true;
-    co_yield Core::WaitForRealSeconds(RetryDelay::Seconds());
+    co_yield Core::WaitForRealSeconds(RetryDelay::SecondsAfter(_failuresInARow));
     _waitingToRetry = false;
     _tasksManager->StartTask(self, false);
     _tasksManager->RemoveIncomingTask();

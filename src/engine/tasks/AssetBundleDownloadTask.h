@@ -55,6 +55,7 @@ private:
     TasksManager* _tasksManager;
     bool _needsInternet;
     int _attempts = 0;
+    int _failuresInARow = 0;  // the retry waits grow with it
     bool _waitingToRetry = false;
 };
 

@@ -49,6 +49,7 @@ rt::Routine DownloadTask::DownloadCo() {
     rt::Log::Info("[DownloadTask] " + _url);
     SetStatus(Status::Running);
     bool firstAttempt = true;
+    int failures = 0;
     while (status() != Status::Success) {
         while (!NetworkReachability::IsReachable()) co_yield nullptr;
         if (_downloadType != DownloadType::Text && _downloadType != DownloadType::Binary) {
@@ -63,8 +64,10 @@ rt::Routine DownloadTask::DownloadCo() {
 
         bool failed = _download->result() != rt::WebResult::Success;
         if (failed) {
-            SetStatus(Status::Error);
-            rt::Log::Error("[DownloadTask] " + _download->error() + ". Retrying" + RetryDelay::Describe());
+            // Still running: the task manager counts it as work to come until an attempt succeeds, instead
+            // of as finished (which would report the loading complete and close the phase under it).
+            ++failures;
+            rt::Log::Error("[DownloadTask] " + _download->error() + ". Retrying" + RetryDelay::Describe(failures));
         } else {
             _result = _download->TakeData();
             _hasResult = true;
@@ -72,7 +75,7 @@ rt::Routine DownloadTask::DownloadCo() {
             if (_onComplete) _onComplete(*this);
         }
         _download.reset();
-        if (failed) co_yield Core::WaitForRealSeconds(RetryDelay::Seconds());
+        if (failed) co_yield Core::WaitForRealSeconds(RetryDelay::SecondsAfter(failures));
     }
 }
 

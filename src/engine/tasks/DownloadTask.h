@@ -1,8 +1,9 @@
 // DownloadTask: fetches one address with a GET request and keeps the response as text or bytes. It waits
-// while the device has no network and retries a failed request without limit, waiting RetryDelay between
-// attempts and logging each failure. The status is Error from the first failed attempt until an attempt
-// succeeds; the callback runs once, after the successful attempt. The work runs in a pooled routine that
-// Init starts; OnExecute does nothing. Main thread only.
+// while the device has no network and retries a failed request without limit, waiting RetryDelay (longer
+// after each failure in a row) between attempts and logging each failure. The status stays Running until an
+// attempt succeeds, so the task manager never counts a failing download as finished; the callback runs
+// once, after the successful attempt. The work runs in a pooled routine that Init starts; OnExecute does
+// nothing. Main thread only.
 //
 // The texture, audio-clip and movie kinds make no request (nothing in the client downloads them): such a
 // task stays Running with progress 0 until it is disposed.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/TestNodes.h"
 #include "cardmodel/graph/CanvasDocument.h"
 #include "cardmodel/graph/NodeCanvas.h"
@@ -18,7 +19,7 @@ protected:
         EXPECT_TRUE(json) << text;
         rt::JsonReadContext context;
         context.resolveAsset = [this](std::string_view id, const rt::TypeInfo& type) -> rt::Object* {
-            return id == "cfg-1" && ObjectConfig::StaticType().IsA(type) ? &config : nullptr;
+            return id == "cfg-1" && ObjectConfig::StaticType().IsA(type) ? config.get() : nullptr;
         };
         canvas.ReadJson(json ? *json : rt::Json(), context);
         context.ResolveReferences();
@@ -32,7 +33,7 @@ protected:
         return json;
     }
 
-    ObjectConfig config;
+    std::unique_ptr<ObjectConfig> config = Testing::MakeConfig<NpcConfig>({{"_uniqueID", "cfg-1"}});
 };
 
 constexpr const char* kGraph = R"({
@@ -85,8 +86,8 @@ TEST_F(CanvasDocumentTest, ReadsNodesPortsConnectionsAndValues) {
     ASSERT_NE(sum->m_sumOutputKnob, nullptr);
     EXPECT_TRUE(sum->m_sumOutputKnob->connections().empty());
 
-    EXPECT_EQ(cfg->m_config->GetValue().Get(), &config);
-    EXPECT_EQ(cfg->m_direct.Get(), &config);
+    EXPECT_EQ(cfg->m_config->GetValue().Get(), config.get());
+    EXPECT_EQ(cfg->m_direct.Get(), config.get());
     EXPECT_EQ(cfg->m_count, 4);  // stored under its former name
     EXPECT_EQ(cfg->m_area->GetValue().m_areaShape, AreaShape::RECTANGLE);
     EXPECT_EQ(cfg->m_area->GetValue().m_size.y, 3);
@@ -102,7 +103,6 @@ TEST_F(CanvasDocumentTest, ReadsNodesPortsConnectionsAndValues) {
 TEST_F(CanvasDocumentTest, WritingAndReadingBackGivesTheSameDocument) {
     NodeCanvas canvas;
     ASSERT_TRUE(Read(canvas, kGraph).empty());
-    config._uniqueID = "cfg-1";
     rt::Json first = Write(canvas);
     NodeCanvas again;
     EXPECT_TRUE(Read(again, first.dump()).empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LogCapture.h"
 #include "cardmodel/TestNodes.h"
 #include "cardmodel/graph/CanvasUpdater.h"
@@ -180,6 +182,45 @@ TEST_F(CanvasUpdaterTest, DroppedBlockingNodeDoesNotEndEvaluationEarly) {
     canvas.TraverseAll();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(other->m_sum->GetValue(), 8);
+}
+
+// A chain of nodes that allow recursion, each output feeding both inputs of the next: every node is
+// calculated once per evaluation (not once per path to it, which doubles at every step), with the same
+// results; a node fed again after a change upstream is calculated again.
+TEST_F(CanvasUpdaterTest, RecursionAllowingNodesAreCalculatedOncePerChangeOfWhatFeedsThem) {
+    auto* x = Constant("x", 1);
+    std::vector<RecursiveNode*> chain;
+    ConnectionPort* feed = x->m_valueOutputKnob;
+    for (int i = 0; i < 20; ++i) {
+        auto* node = Add<RecursiveNode>(("r" + std::to_string(i)).c_str());
+        Connect(feed, node->m_aInputKnob);
+        Connect(feed, node->m_bInputKnob);
+        feed = node->m_sumOutputKnob;
+        chain.push_back(node);
+    }
+    canvas.OnNodeChange(x);
+    EXPECT_EQ(CalculationLog().size(), 21u);
+    EXPECT_EQ(chain.back()->m_sum->GetValue(), 1 << 20);
+
+    // Fed twice by the same changed node: the second time, its feeder is unchanged.
+    CalculationLog().clear();
+    x->m_value->SetValue(2);
+    canvas.OnNodeChange(x);
+    EXPECT_EQ(CalculationLog().size(), 21u);
+    EXPECT_EQ(chain.back()->m_sum->GetValue(), 1 << 21);
+
+    // A node fed by two changed paths still sees the later one: the sum node waits for both.
+    auto* y = Constant("y", 3);
+    auto* join = Add<RecursiveNode>("join");
+    Connect(chain[0]->m_sumOutputKnob, join->m_aInputKnob);
+    Connect(y->m_valueOutputKnob, join->m_bInputKnob);
+    CalculationLog().clear();
+    canvas.TraverseAll();
+    EXPECT_EQ(join->m_sum->GetValue(), 4 + 3);
+    EXPECT_EQ(std::count(CalculationLog().begin(), CalculationLog().end(), "join"), 1);
+    y->m_value->SetValue(5);
+    canvas.OnNodeChange(y);
+    EXPECT_EQ(join->m_sum->GetValue(), 4 + 5);
 }
 
 }  // namespace

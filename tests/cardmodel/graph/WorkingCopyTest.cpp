@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         RegisterTestNodes();
         source.SetName("Source");
-        config = std::make_unique<ObjectConfig>();
+        config = std::make_unique<NpcConfig>();
         owned = std::make_unique<rt::ScriptableObject>();
         owned->SetName("owned");
 

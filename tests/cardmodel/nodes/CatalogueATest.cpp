@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
@@ -24,13 +25,9 @@ class CatalogueA : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterCardModelTypes();
-        walkable._uniqueID = "cfg-walkable";
-        walkable._isWalkable = true;
-        walkable._useGravity = false;
-        other._uniqueID = "cfg-other";
         CardModelAssets::SetResolver([this](std::string_view id, const rt::TypeInfo& type) -> rt::Object* {
-            for (ObjectConfig* config : {&walkable, &other})
-                if (config->_uniqueID == id && config->IsA(type)) return config;
+            for (ObjectConfig* config : {walkable.get(), other.get()})
+                if (config->GetUniqueID() == id && config->IsA(type)) return config;
             return nullptr;
         });
     }
@@ -48,8 +45,9 @@ protected:
         return card;
     }
 
-    ObjectConfig walkable;
-    ObjectConfig other;
+    std::unique_ptr<ObjectConfig> walkable = Testing::MakeConfig<PlatformConfig>(
+        {{"_uniqueID", "cfg-walkable"}, {"_isWalkable", true}, {"_useGravity", false}});
+    std::unique_ptr<ObjectConfig> other = Testing::MakeConfig<NpcConfig>({{"_uniqueID", "cfg-other"}});
 };
 
 template <class K>
@@ -70,7 +68,7 @@ void ExpectKnob(ValueConnectionKnob* knob, std::string_view name, Direction dire
 }
 
 bool IsEnemiesMask(const TargetMask& mask) {
-    return mask.ignoreSpawner && mask.ignoreSelf && mask.m_targetTeam == Layers::ENEMIES &&
+    return mask.ignoreSpawner && mask.ignoreSelf && mask.m_targetTeam == static_cast<int32_t>(Layers::TargetTeam::ENEMIES) &&
            mask.m_layer == 2147483647;
 }
 
@@ -352,8 +350,8 @@ TEST_F(CatalogueA, StoredValuesAndFormerFieldNamesLoad) {
     EXPECT_EQ(detector.m_detectionMode, ObjectsDetectorNode::DetectionMode::OnStay);
     EXPECT_EQ(detector.m_detectionAreaRectangleConstraints, AreaConstraints::ABOVE | AreaConstraints::LEFT);
     auto& spawn = As<SpawnObjectNode>(card->nodes[2].get());
-    EXPECT_EQ(spawn.m_objectDescription.Get(), &walkable);
-    EXPECT_EQ(spawn.m_objectConfigValue->GetValue().Get(), &other);
+    EXPECT_EQ(spawn.m_objectDescription.Get(), walkable.get());
+    EXPECT_EQ(spawn.m_objectConfigValue->GetValue().Get(), other.get());
     auto& properties = As<LDPropertiesNode>(card->nodes[3].get());
     ASSERT_EQ(properties.m_LDProperties.size(), 1u);
     EXPECT_EQ(properties.m_LDProperties[0].m_propertyName, "Speed");
@@ -365,7 +363,7 @@ TEST_F(CatalogueA, StoredValuesAndFormerFieldNamesLoad) {
     EXPECT_EQ(sporadic._triggersTimeOutputKnobsIndexes, (std::vector<int32_t>{3, 4}));
     EXPECT_EQ(As<FollowPathNode>(card->nodes[5].get()).m_physicsTrajectoryType,
               TrajectoryType::VerticalPushed);
-    EXPECT_EQ(card->GetObjectConfigs(), std::vector<ObjectConfig*>{&walkable});
+    EXPECT_EQ(card->GetObjectConfigs(), std::vector<ObjectConfig*>{walkable.get()});
 }
 
 // One Float source (a rotate-around node passing its revolution value) feeds a stay-duration input in each
@@ -431,17 +429,17 @@ TEST_F(CatalogueA, SpawnNodeTakesAConnectedConfigurationAndReportsAMissingOne) {
     EXPECT_EQ(log.Count(missing), 2);
 
     health->SetValue(MakeValue<IntValue>(60));
-    config->SetValue(MakeValue<ObjectConfigValue>(rt::Ref<ObjectConfig>(&other)));
+    config->SetValue(MakeValue<ObjectConfigValue>(rt::Ref<ObjectConfig>(other.get())));
     EXPECT_TRUE(spawn.Calculate());
-    EXPECT_EQ(spawn.m_objectDescription.Get(), &other);
+    EXPECT_EQ(spawn.m_objectDescription.Get(), other.get());
     EXPECT_EQ(spawn.m_objectHealth->GetValue(), 60);
     EXPECT_EQ(log.Count(missing), 2);
 
     // An input that carries no configuration keeps the one the node has.
     config->SetValue(MakeValue<ObjectConfigValue>());
-    spawn.m_objectDescription.Reset(&walkable);
+    spawn.m_objectDescription.Reset(walkable.get());
     EXPECT_TRUE(spawn.Calculate());
-    EXPECT_EQ(spawn.m_objectDescription.Get(), &walkable);
+    EXPECT_EQ(spawn.m_objectDescription.Get(), walkable.get());
     EXPECT_EQ(log.Count(missing), 2);
 }
 
@@ -527,13 +525,13 @@ TEST_F(CatalogueA, IgnorePlayerFollowingPathOptionNeedsOneWalkableSpawnDetecting
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"not walkable", [&] { spawn.m_objectDescription.Reset(&other); }},
+        {"not walkable", [&] { spawn.m_objectDescription.Reset(other.get()); }},
         {"no configuration", [&] { spawn.m_objectDescription.Reset(); }},
         {"no team", [&] { detector.m_targetMask->SetValue(TargetMask()); }},
         {"no player layer",
          [&] {
-             TargetMask mask(Layers::ENEMIES);
-             mask.m_layer = Layers::NPC_MASK | Layers::TRAP_MASK;
+             TargetMask mask(Layers::TargetTeam::ENEMIES);
+             mask.m_layer = static_cast<int32_t>(Layers::LayerMask::NPC_MASK | Layers::LayerMask::TRAP_MASK);
              detector.m_targetMask->SetValue(mask);
          }},
         {"two starts",
@@ -543,8 +541,8 @@ TEST_F(CatalogueA, IgnorePlayerFollowingPathOptionNeedsOneWalkableSpawnDetecting
          }},
     };
     for (const Case& c : cases) {
-        spawn.m_objectDescription.Reset(&walkable);
-        detector.m_targetMask->SetValue(TargetMask(Layers::ENEMIES));
+        spawn.m_objectDescription.Reset(walkable.get());
+        detector.m_targetMask->SetValue(TargetMask(Layers::TargetTeam::ENEMIES));
         c.change();
         EXPECT_FALSE(detector.DisplayIgnorePlayerFollowingPathOnPlatformOption()) << c.what;
         EXPECT_FALSE(detector.GetIgnorePlayerFollowingPathOnPlatformOption()) << c.what;

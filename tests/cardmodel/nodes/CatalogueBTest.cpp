@@ -17,6 +17,7 @@
 #include "cardmodel/nodes/LogicNodes.h"
 #include "cardmodel/nodes/ProcessingNodes.h"
 #include "cardmodel/nodes/StorageNodes.h"
+#include "cardmodel/TestPlayerResources.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
@@ -194,8 +195,8 @@ const std::vector<KindCase>& Kinds() {
         {"PropertiesEffectNode", "PropertiesEffectNode", "Properties", "Effect/Properties", {200, 10}, false, false, 1,
          [](Node& n) {
              auto& k = As<PropertiesEffectNode>(n);
-             EXPECT_EQ(k.m_collisionMask, 34);
-             EXPECT_EQ(k.m_layer, Layers::DEFAULT);
+             EXPECT_EQ(static_cast<int32_t>(k.m_collisionMask), 34);
+             EXPECT_EQ(k.m_layer, Layers::Layer::DEFAULT);
              EXPECT_EQ(k.m_weight->GetValue(), 1.0f);
              EXPECT_EQ(k.m_friction->GetValue(), 0.5f);
              EXPECT_EQ(k.m_scale->GetValue(), 1.0f);
@@ -690,11 +691,10 @@ TEST_F(CatalogueBTest, ValueStorageBindsTheOutputOfItsTypeAndFollowsAChange) {
 
 TEST_F(CatalogueBTest, CardFindsTheObjectConfigsOfTheRealValueKinds) {
     using DataModel::AI::AIConfig;
-    Seams::ObjectConfig a, b;
-    a._uniqueID = "cfg-a";
-    b._uniqueID = "cfg-b";
+    auto a = Testing::MakeConfig<NpcConfig>({{"_uniqueID", "cfg-a"}});
+    auto b = Testing::MakeConfig<ProjectileConfig>({{"_uniqueID", "cfg-b"}});
     CardModelAssets::SetResolver([&](std::string_view id, const rt::TypeInfo&) -> rt::Object* {
-        return id == "cfg-a" ? &a : id == "cfg-b" ? &b : nullptr;
+        return id == "cfg-a" ? static_cast<rt::Object*>(a.get()) : id == "cfg-b" ? b.get() : nullptr;
     });
     auto card = CardModelAssets::ReadCard(R"({"nodes": [
         {"kind": "CustomValueNode", "m_objectConfig": "cfg-a"},
@@ -703,7 +703,7 @@ TEST_F(CatalogueBTest, CardFindsTheObjectConfigsOfTheRealValueKinds) {
                                           "Configs");
     CardModelAssets::SetResolver(nullptr);
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->GetObjectConfigs(), (std::vector<ObjectConfig*>{&a, &b}));
+    EXPECT_EQ(card->GetObjectConfigs(), (std::vector<ObjectConfig*>{a.get(), b.get()}));
 }
 
 constexpr const char* kAIConfig = R"({

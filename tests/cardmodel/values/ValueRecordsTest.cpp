@@ -33,7 +33,7 @@ TEST(Area, HalfExtents) {
 }
 
 TEST(TargetMask, EnemiesMask) {
-    TargetMask mask(Layers::ENEMIES);
+    TargetMask mask(Layers::TargetTeam::ENEMIES);
     EXPECT_TRUE(mask.ignoreSpawner);
     EXPECT_TRUE(mask.ignoreSelf);
     EXPECT_EQ(mask.m_targetTeam, 2);

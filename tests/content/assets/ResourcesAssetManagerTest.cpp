@@ -22,6 +22,7 @@
 #include "content/assets/SkeletonManager.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
+#include "engine/core/CoroutineManager.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ServicesManager.h"
 
@@ -66,7 +67,7 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        for (const char* sub : {"Cards", "Heroes"})
+        for (const char* sub : {"Cards", "Heroes", "ObjectConfigs"})
             fs::copy(shipped / sub, folder_ / sub, fs::copy_options::recursive);
         std::ifstream in(shipped / "Cards/Fireball.json");
         std::string fireball{std::istreambuf_iterator<char>(in), {}};
@@ -133,7 +134,7 @@ TEST_F(ResourcesAssetManagerTest, CatalogueKeepsFirstPositionsAndFirstNameKeys) 
     ASSERT_NE(max->PowerCard(), nullptr);
     EXPECT_EQ(max->PowerCard(), m->GetCardByUniqueID(kDash));
     EXPECT_EQ(m->GetHeroByUniqueIDHash(rt::StringHash(kMax)), max);
-    EXPECT_EQ(m->GetHeroByPlayerConfigUniqueIDHash(-414798841), max);
+    EXPECT_EQ(m->GetHeroByPlayerConfigUniqueIDHash(-164527263), max);
     EXPECT_EQ(m->GetCardByUniqueIDHash(rt::StringHash(kFireball)), cards[0]);
 
     m->_cardsExcludedFromClient.emplace_back(cards[0]);
@@ -141,6 +142,35 @@ TEST_F(ResourcesAssetManagerTest, CatalogueKeepsFirstPositionsAndFirstNameKeys) 
     EXPECT_EQ(m->GetAllCards(false).size(), 3u);
     EXPECT_EQ(m->GetCard(2), cards[2]);
     EXPECT_EQ(m->GetCard(3), nullptr);
+}
+
+TEST_F(ResourcesAssetManagerTest, ConfigDictionariesFileEachAssetByNameAndNameHash) {
+    Write("Configs/Wall.json", R"({"$type": "WallConfig", "_uniqueID": "w"})");
+    Write("Configs/Crate.json", R"({"$type": "CollectibleConfig", "_uniqueID": "c"})");
+    const std::vector<std::string> paths{"Configs/Wall", "Configs/Missing", "Configs/Crate", "Configs/Wall"};
+    ResourcesAssetManager::ConfigsByName<ObjectConfig> byName;
+    ResourcesAssetManager::ConfigsByNameHash<ObjectConfig> byHash;
+    {
+        rt::LogCapture log;
+        ResourcesAssetManager::InitializeConfigDictionarySync<ObjectConfig>(byName, byHash, paths);
+        EXPECT_EQ(log.Count("[ResourcesAssetManager] No ObjectConfig at Configs/Missing"), 1);
+        EXPECT_EQ(log.Count("[ResourcesAssetManager] Wall is listed twice; Configs/Wall is skipped"), 1);
+    }
+    ASSERT_EQ(byName.size(), 2u);
+    ASSERT_TRUE(byName.at("Crate"));
+    EXPECT_EQ(byName.at("Crate")->GetUniqueID(), "c");
+    EXPECT_EQ(byHash.at(rt::StringHash("Wall")).Get(), byName.at("Wall").Get());
+
+    // The routine form loads one path per frame, then hands both over.
+    size_t names = 0, hashes = 0;
+    rt::LogCapture log;
+    CobbalEngine::Core::CoroutineManager::StartCoroutine(
+        ResourcesAssetManager::InitializeConfigDictionaryAsyncCo<ObjectConfig>(
+            [&](auto& d) { names = d.size(); }, [&](auto& d) { hashes = d.size(); }, paths));
+    EXPECT_EQ(names, 0u);
+    for (int i = 0; i < 8; ++i) app_->Step(0.016f);
+    EXPECT_EQ(names, 2u);
+    EXPECT_EQ(hashes, 2u);
 }
 
 TEST_F(ResourcesAssetManagerTest, MissesLogAndFallBack) {

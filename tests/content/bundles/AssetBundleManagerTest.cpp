@@ -12,11 +12,13 @@
 #include "KeyValueStore.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Resources.h"
 #include "bundles/AssetBundle.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
 #include "engine/tasks/RetryDelay.h"
 #include "platform/sdk/Orbit.h"
 #include "session/connections/TitleStorageConfig.h"
@@ -116,6 +118,18 @@ protected:
     std::unique_ptr<rt::Application> app_;
 };
 
+// A service configuration listing the manager registers the shipped configured asset, not a fresh one.
+TEST_F(AssetBundleManagerTest, ConfigurationComesFromItsServiceResource) {
+    Core::ServicesProvider::Create(AssetBundleManager::StaticType().fullName);
+    auto* m = dynamic_cast<AssetBundleManager*>(Core::ServicesManager::Get<Core::IAssetBundleManager>());
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(rt::Resources::Exists("Services/AssetBundleManager"));
+    EXPECT_EQ(m->bundleSource(), BundleSource::DownloadStorage);
+    EXPECT_EQ(m->BundlePlatformFolder(), "Android/");
+    EXPECT_EQ(m->m_gameSceneContextTag, "Contexts/GameScene");
+    EXPECT_TRUE(m->m_useCDN);
+}
+
 TEST_F(AssetBundleManagerTest, UnchangedHashSkipsEveryDownload) {
     SampleContent c = Sample();
     c.Publish(server_);
@@ -185,6 +199,26 @@ TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash)
     EXPECT_EQ(server_.Hits("ui.hd"), 0);
     EXPECT_FALSE(rt::KeyValueStore::Default().HasKey(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY));
     EXPECT_TRUE(m->IsLoaded("ui.sd"));
+}
+
+// A stored map whose hash still matches but which no longer reads is dropped and fetched again, once:
+// start-up goes on with the server's map instead of stopping on every launch.
+TEST_F(AssetBundleManagerTest, CorruptStoredMapIsDroppedAndDownloadedAgain) {
+    SampleContent c = Sample();
+    c.Publish(server_);
+    auto& store = rt::KeyValueStore::Default();
+    store.SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, c.Hash());
+    store.SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY, "%%%% not a map");
+    rt::LogCapture log;
+    AssetBundleManager* m = Start();
+    ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
+    EXPECT_FALSE(m->startupFailed());
+    EXPECT_NE(m->assetBundleMap(), nullptr);
+    EXPECT_FALSE(m->isDownloadingSkipped());
+    EXPECT_EQ(server_.Hits("BundleMapCompressed.txt"), 1);
+    EXPECT_TRUE(log.HasFragment("[AssetBundleManager] The stored bundle map cannot be read: it does not decode"));
+    EXPECT_TRUE(log.HasFragment("It is dropped and downloaded again"));
+    EXPECT_FALSE(store.HasKey(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY));
 }
 
 TEST_F(AssetBundleManagerTest, UnreadableBundleMapEndsStartUpWithAnError) {

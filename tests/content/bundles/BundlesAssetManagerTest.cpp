@@ -105,12 +105,17 @@ SampleContent Content() {
                     std::vector<std::string> deps = {}) {
         c.Add(bundle, id, std::move(deps), id + ".json", ReadResource(file));
     };
-    card("card_fireball", kFireball, "Cards/Fireball.json");
-    card("card_bubble", kBubble, "Cards/Bubble.json");
+    // The shipped configurations the shipped cards and heroes name, as the shipped bundle map packs them.
+    card("object_fireball_shot", "64455a755eec4bafade5c0d79c4de492", "ObjectConfigs/FireballShot.json");
+    card("object_bubble", "ec46d41873cf4c95b1e8ef70f47acf29", "ObjectConfigs/Bubble.json");
+    card("object_max_player", "5e9b8f31c2d04a7fb6e2a9d41c3f0b58", "ObjectConfigs/MaxPlayer.json");
+    card("object_zed_player", "a3f6c1e8d2b74590be1c7d4f6a2e9b03", "ObjectConfigs/ZedPlayer.json");
+    card("card_fireball", kFireball, "Cards/Fireball.json", {"object_fireball_shot"});
+    card("card_bubble", kBubble, "Cards/Bubble.json", {"object_bubble"});
     card("card_dash", kDash, "Cards/Dash.json");
     card("card_slam", kSlam, "Cards/Slam.json");
-    card("hero_max", kMax, "Heroes/Max.json", {"card_dash"});
-    card("hero_zed", kZed, "Heroes/Zed.json", {"card_slam"});
+    card("hero_max", kMax, "Heroes/Max.json", {"card_dash", "object_max_player"});
+    card("hero_zed", kZed, "Heroes/Zed.json", {"card_slam", "object_zed_player"});
     c.Add("card_move", "move_card", {}, "move_card.json", FreeMovementCard("move_card"));
     c.Add("sprites", "sprite_a", {}, "sprite_a.json", Sprite("a"))
         .With("sprite_b.json", Sprite("b"))
@@ -298,7 +303,7 @@ TEST_F(BundlesAssetManagerTest, LoadAllFillsTheLookUpsAndFollowsTheHomeContext) 
     bundles_->LoadBundlesForContext("Game");
     ASSERT_TRUE(Idle());
     EXPECT_EQ(assets_->GetHeroByUniqueID(kMax), nullptr);
-    EXPECT_EQ(assets_->GetHeroByPlayerConfigUniqueIDHash(-414798841), nullptr) << "destroyed with its bundle";
+    EXPECT_EQ(assets_->GetHeroByPlayerConfigUniqueIDHash(-164527263), nullptr) << "destroyed with its bundle";
     EXPECT_EQ(assets_->GetFogPrefab(), nullptr);
     EXPECT_EQ(NameOf(assets_->GetAnimatedZonePrefab()), "animated_zone");
     EXPECT_EQ(assets_->GetUniqueIdByLocalizationKey("HERO_MAX"), kMax) << "the keys stay";
@@ -440,8 +445,10 @@ TEST_F(BundlesAssetManagerTest, IconsChestsAndMarkersFromTheUserInterfaceData) {
 TEST_F(BundlesAssetManagerTest, BundlesForAGameLinkHeroesAndConfigsAndLeaveWithTheGameScene) {
     // A hero whose configuration is player_config; the configuration loads after the hero in the message.
     std::string hero = ReadResource("Heroes/Max.json");
-    const std::string oldHash = "-414798841";
+    const std::string oldHash = "-164527263";
     hero.replace(hero.find(oldHash), oldHash.size(), std::to_string(rt::StringHash("player_config")));
+    const std::string ownConfig = "\"5e9b8f31c2d04a7fb6e2a9d41c3f0b58\"";
+    hero.replace(hero.find(ownConfig), ownConfig.size(), "null");  // known by its hash only
     content_.Add("hero_linked", "linked_hero", {"card_dash"}, "linked_hero.json", hero);
     content_.Publish(server_);
     rt::KeyValueStore::Default().SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY,
@@ -478,6 +485,7 @@ TEST_F(BundlesAssetManagerTest, BundlesForAGameLinkHeroesAndConfigsAndLeaveWithT
     auto* config = assets_->GetObjectConfigByUniqueIDHash<PlayerConfig>(rt::StringHash("player_config"));
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(assets_->GetPlayerConfigOfHero(rt::StringHash("linked_hero")), config);
+    EXPECT_EQ(linked->GetPlayerConfig(), config) << "the hero's own link is set";
     EXPECT_EQ(assets_->GetHeroByPlayerConfigUniqueIDHash(rt::StringHash("player_config")), linked);
     {
         rt::LogCapture quiet;

@@ -3,14 +3,35 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Application.h"
 #include "Paths.h"
 #include "Resources.h"
 #include "content/data/ContentDataRegistration.h"
 #include "content/data/GameOptionsManager.h"
 #include "content/data/SmallRecords.h"
 #include "content/data/UIEditableDataManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
 
 namespace {
+
+// Serves only the current chapter.
+class ChapterResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(ChapterResources, CobbalEngine::Core::NullPlayerResourcesManager, "Tests.ChapterResources")
+public:
+    int32_t GetCurrentChapter() override { return chapter; }
+    int32_t chapter = 0;
+};
+
+// The owned-card and owned-hero records as the snapshot reads them.
+struct Owned {
+    int32_t m_idHashCode = 0;
+};
+struct OwnedLists {
+    std::vector<Owned> cards, heroes;
+    bool hasHeroes = true;
+    const std::vector<Owned>* GetUnlockedGadgets() { return &cards; }
+    const std::vector<Owned>* GetUnlockedHeroes() { return hasHeroes ? &heroes : nullptr; }
+};
 
 TEST(GameOptionsManager, FreshBlackboardDefaults) {
     GameOptionsManager options;
@@ -21,8 +42,28 @@ TEST(GameOptionsManager, FreshBlackboardDefaults) {
     EXPECT_EQ(options.WorldMapPositionX, (std::array<float, 4>{4000, 4000, 4000, 4000}));
     EXPECT_EQ(options.ItemToBuy, nullptr);
     EXPECT_FALSE(options.LevelInfo);
-    EXPECT_TRUE(options.IsFTUETutorial(-1));
-    EXPECT_FALSE(options.IsFTUETutorial(0));
+    EXPECT_FALSE(options.IsFTUETutorial()) << "no service container: no tutorial";
+}
+
+// The first-time tutorial follows the player-resources service's chapter at every read.
+TEST(GameOptionsManager, FirstTimeTutorialAsksThePlayerResourcesService) {
+    rt::Application app;
+    GameOptionsManager options;
+    EXPECT_FALSE(options.IsFTUETutorial()) << "the null service's chapter is 0";
+    auto* resources = rt::CreateInstance<ChapterResources>();
+    CobbalEngine::Core::ServicesManager::Instance()
+        ->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
+    const struct {
+        int32_t chapter;
+        bool hidden;
+        bool tutorial;
+    } cases[] = {{-1, false, true}, {-5, false, true}, {0, false, false}, {3, false, false},
+                 {-1, true, false}, {-5, true, false}, {0, true, false}};
+    for (const auto& c : cases) {
+        resources->chapter = c.chapter;
+        options.HiddenChapter = c.hidden;
+        EXPECT_EQ(options.IsFTUETutorial(), c.tutorial) << c.chapter << " " << c.hidden;
+    }
 }
 
 TEST(GameOptionsManager, TheFirstPvEFlagAloneDecidesPvP) {
@@ -35,20 +76,16 @@ TEST(GameOptionsManager, TheFirstPvEFlagAloneDecidesPvP) {
     EXPECT_FALSE(options.PvP());
 }
 
-TEST(GameOptionsManager, HiddenChapterIsNeverTheFirstTimeTutorial) {
-    GameOptionsManager options;
-    options.HiddenChapter = true;
-    for (int chapter : {-5, -1, 0, 3}) EXPECT_FALSE(options.IsFTUETutorial(chapter)) << chapter;
-}
-
 TEST(GameOptionsManager, SnapshotOfUnlockedCardsReplacesTheLastOne) {
     GameOptionsManager options;
-    const int32_t cards[] = {11, 12, 13};
-    const int32_t heroes[] = {21, 22};
-    options.KeepAllUnlockedCardsBeforeChest(cards, heroes);
+    OwnedLists owned{{{11}, {12}, {13}}, {{21}, {22}}};
+    options.KeepAllUnlockedCardsBeforeChest(owned);
     EXPECT_EQ(options.AllUnlockedCardsBeforeChest, (std::vector<int32_t>{11, 12, 13, 21, 22}));
-    options.KeepAllUnlockedCardsBeforeChest(cards, heroes);
+    options.KeepAllUnlockedCardsBeforeChest(owned);
     EXPECT_EQ(options.AllUnlockedCardsBeforeChest.size(), 5u);
+    owned.hasHeroes = false;
+    options.KeepAllUnlockedCardsBeforeChest(owned);
+    EXPECT_EQ(options.AllUnlockedCardsBeforeChest, (std::vector<int32_t>{11, 12, 13}));
 }
 
 TEST(GameOptionsManager, InstanceIsOneBlackboardUntilItIsDestroyed) {

@@ -16,6 +16,7 @@
 #include "content/ContentAssetRegistration.h"
 #include "content/localization/LocalizationFile.h"
 #include "content/localization/LocalizationManager.h"
+#include "engine/core/ServicesManager.h"
 #include "engine/core/EngineCoreRegistration.h"
 
 namespace {
@@ -207,12 +208,60 @@ TEST_F(LocalizationManagerTest, LanguageChangeFiresOnceAfterTheLastGroupReload) 
     events_.clear();
     manager_->LoadLanguage(SystemLanguage::French);
     EXPECT_TRUE(events_.empty());
-    EXPECT_FALSE(manager_->IsTextureGroupHeld("Icons"));  // reloading
     Frames(3);
     EXPECT_EQ(events_, std::vector<SystemLanguage>{SystemLanguage::French});
     EXPECT_TRUE(manager_->IsTextureGroupHeld("Icons"));
     EXPECT_TRUE(manager_->IsAudioGroupHeld("Voices"));
-    EXPECT_EQ(manager_->TextureGroupUseCount("Icons"), 0);  // a fresh load: holders are not carried over
+    EXPECT_EQ(manager_->TextureGroupUseCount("Icons"), 1);
+}
+
+// Two holders across a language change: releasing one leaves the group to the other, during the reload
+// as after it.
+TEST_F(LocalizationManagerTest, HoldersAreKeptAcrossALanguageChange) {
+    manager_->LoadLanguage(SystemLanguage::English);
+    manager_->AcquireLocalizedTextureGroup("Icons");
+    manager_->AcquireLocalizedTextureGroup("Icons");
+    manager_->AcquireLocalizedAudioGroup("Voices");
+    manager_->AcquireLocalizedAudioGroup("Voices");
+    manager_->LoadLanguage(SystemLanguage::French);
+    EXPECT_EQ(manager_->TextureGroupUseCount("Icons"), 2) << "held while it reloads";
+    manager_->ReleaseLocalizedTextureGroup("Icons");
+    Frames(3);
+    EXPECT_EQ(events_.back(), SystemLanguage::French);
+    EXPECT_EQ(manager_->TextureGroupUseCount("Icons"), 1);
+    manager_->ReleaseLocalizedAudioGroup("Voices");
+    EXPECT_TRUE(manager_->IsAudioGroupHeld("Voices"));
+    manager_->ReleaseLocalizedTextureGroup("Icons");
+    EXPECT_FALSE(manager_->IsTextureGroupHeld("Icons"));
+}
+
+// Preloads are resource tasks of the main task manager, which a context change waits for.
+TEST_F(LocalizationManagerTest, PreloadsRunAsTasksOfTheMainTaskManager) {
+    manager_->LoadLanguage(SystemLanguage::English);
+    auto& tasks = CobbalEngine::Core::ServicesManager::Instance()->m_mainTasksManager;
+    const int before = tasks.CompletedCount() + tasks.ForegroundActiveCount() + tasks.ForegroundQueuedCount();
+    manager_->PreLoadTextureGroup("Icons", nullptr);
+    manager_->PreLoadAudioGroup("Voices", nullptr);
+    Frames(3);
+    EXPECT_EQ(tasks.CompletedCount() + tasks.ForegroundActiveCount() + tasks.ForegroundQueuedCount(), before + 2);
+    EXPECT_TRUE(manager_->IsTextureGroupHeld("Icons"));
+}
+
+// A device that reports no language, or a stored Unknown, loads the default language.
+TEST_F(LocalizationManagerTest, UnknownLanguageMeansTheDefaultLanguage) {
+    for (bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        rt::KeyValueStore::ResetDefault((folder_ / (stored ? "stored.json" : "device.json")).string());
+        if (stored) rt::KeyValueStore::Default().SetInt("LANGUAGE", 42);
+        rt::SetDeviceLanguage(SystemLanguage::Unknown);
+        auto* manager = rt::CreateInstance<LocalizationManager>();
+        manager->m_supportedLanguages = manager_->m_supportedLanguages;
+        manager->m_defaultLanguage = SystemLanguage::French;
+        manager->OnInitialize();
+        EXPECT_EQ(manager->CurrentLanguage(), SystemLanguage::French);
+        EXPECT_EQ(manager->GetLocalizedText("HELLO"), "Bonjour");
+        EXPECT_EQ(rt::KeyValueStore::Default().GetInt("LANGUAGE"), 14);
+    }
 }
 
 }  // namespace

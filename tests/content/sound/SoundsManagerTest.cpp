@@ -16,6 +16,11 @@
 #include "content/ContentAssetRegistration.h"
 #include "content/sound/CurrentLevel.h"
 #include "content/sound/SoundsManager.h"
+#include "content/sound/WaitForAudioExtensions.h"
+#include "content/sound/WwiseGlobalTrigger.h"
+#include "content/sound/WwiseParticlePlaySound.h"
+#include "engine/core/ServicesManager.h"
+#include "rendering/ParticleSystem.h"
 #include "engine/core/EngineCoreRegistration.h"
 
 namespace {
@@ -210,6 +215,68 @@ TEST_F(SoundsManagerTest, CuesAndParametersGoToTheGlobalObject) {
     EXPECT_EQ(log.Count("StatIconsPops not found for index 3"), 1);
     EXPECT_EQ(log.Count("StatIconsPops not found for index -1"), 1);
     EXPECT_TRUE(Cues().empty());
+}
+
+TEST_F(SoundsManagerTest, GlobalTriggerSetsItsSwitchThenPostsItsEventAtItsTiming) {
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(sounds_);
+    app_->Step(0.016f);
+    Cues();
+    auto* go = rt::GameObject::Create("trigger");
+    auto* onStart = go->AddComponent<WwiseGlobalTrigger>();
+    onStart->_switch = {"Music", "City"};
+    onStart->_event = {"Play_Ambiance_City"};
+    auto* onDestroy = go->AddComponent<WwiseGlobalTrigger>();
+    onDestroy->_timing = WwiseGlobalTrigger::Timing::OnDestroy;
+    onDestroy->_event = {"Play_Stinger"};
+    app_->Step(0.016f);
+    EXPECT_EQ(Cues(), (Cues_t{"Music=City", "Play_Ambiance_City"}));
+    app_->Step(0.016f);
+    EXPECT_TRUE(Cues().empty());
+    rt::DestroyImmediate(onDestroy);
+    EXPECT_EQ(Cues(), (Cues_t{"Play_Stinger"}));
+}
+
+TEST_F(SoundsManagerTest, ParticleSoundPlaysEachTimeTheSystemStartsPlaying) {
+    auto* go = rt::GameObject::Create("sparks");
+    auto* particles = go->AddComponent<rt::ParticleSystem>();
+    particles->Stop();
+    auto* sound = go->AddComponent<WwiseParticlePlaySound>();
+    sound->_event = {"Play_Sparks"};
+    sound->_switch = {"Surface", "Metal"};
+    app_->Step(0.016f);
+    Cues();
+    particles->Play();
+    app_->Step(0.016f);
+    app_->Step(0.016f);
+    const auto calls = rt::AudioEngine::GetCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().objectId, go->GetInstanceID()) << "on its own object";
+    EXPECT_EQ(Cues(), (Cues_t{"Play_Sparks", "Surface=Metal"}));
+    particles->Stop();
+    app_->Step(0.016f);
+    particles->Play();
+    app_->Step(0.016f);
+    EXPECT_EQ(Cues(), (Cues_t{"Play_Sparks", "Surface=Metal"}));
+}
+
+TEST_F(SoundsManagerTest, WaitForAudioRunsTheActionOnceTheSourceStops) {
+    auto* source = rt::GameObject::Create("voice")->AddComponent<rt::AudioSource>();
+    source->Play();  // no clip: it stops at its next update
+    int done = 0;
+    WaitForAudioExtensions::OnComplete(source, [&] { ++done; });
+    EXPECT_EQ(done, 0);
+    for (int i = 0; i < 4; ++i) app_->Step(0.016f);
+    EXPECT_EQ(done, 1);
+
+    auto* gone = rt::GameObject::Create("gone")->AddComponent<rt::AudioSource>();
+    WaitForAudioExtensions::OnComplete(gone, [&] { ++done; });
+    rt::DestroyImmediate(gone->GetGameObject());
+    for (int i = 0; i < 3; ++i) app_->Step(0.016f);
+    EXPECT_EQ(done, 2) << "a destroyed source counts as stopped";
+
+    rt::LogCapture log;
+    WaitForAudioExtensions::OnComplete(source, nullptr);
+    EXPECT_EQ(log.Count("[WaitForAudioExtensions] OnComplete needs an action."), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ComponentRequirements.h"
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
@@ -17,10 +18,14 @@
 #include "engine/core/ExtensionGameObject.h"
 #include "engine/core/InnerScriptableObject.h"
 #include "engine/core/MonoBehaviourExtension.h"
+#include "engine/core/ObjectExtension.h"
 #include "engine/core/ObjectDestroyed.h"
 #include "engine/core/ScriptableObjectExtensions.h"
 #include "engine/core/WaitForAnimationExtensions.h"
 #include "rendering/SpriteRenderer.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasScaler.h"
+#include "ui/GraphicRaycaster.h"
 
 namespace {
 
@@ -39,6 +44,14 @@ public:
         v("m_label", m_label);
         v("m_target", m_target);
     }
+};
+
+// Requires a Gadget (or a sprite renderer, which is never added for it); its subclass adds a canvas.
+class NeedsGadget : public rt::MonoBehaviour {
+    RT_OBJECT(NeedsGadget, rt::MonoBehaviour, "Tests.NeedsGadget")
+};
+class NeedsGadgetAndCanvas : public NeedsGadget {
+    RT_OBJECT(NeedsGadgetAndCanvas, NeedsGadget, "Tests.NeedsGadgetAndCanvas")
 };
 
 class ShopData : public InnerScriptableObject {
@@ -318,6 +331,39 @@ TEST_F(SceneObjectHelpersTest, InstantiatedAssetsKeepTheirName) {
     EXPECT_EQ(copy->GetName(), "Shop Data");
     EXPECT_EQ(copy->m_price, 12);
     EXPECT_EQ(ScriptableObjectExtensions::Instantiate<ShopData>(nullptr), nullptr);
+}
+
+TEST_F(SceneObjectHelpersTest, RequiredComponentsFollowTheClassAndItsBases) {
+    rt::ComponentRequirements::Declare(NeedsGadget::StaticType(),
+                                       {&Gadget::StaticType(), &rt::SpriteRenderer::StaticType()});
+    rt::ComponentRequirements::Declare(NeedsGadgetAndCanvas::StaticType(), {&rt::Canvas::StaticType()});
+    rt::ComponentRequirements::Declare(NeedsGadgetAndCanvas::StaticType(), {&Gadget::StaticType()});
+
+    auto* go = rt::GameObject::Create("holder");
+    auto* both = go->AddComponent<NeedsGadgetAndCanvas>();
+    EXPECT_TRUE(ObjectExtension::GetRequiredComponents(both).empty()) << "nothing required is there yet";
+    auto* gadget = go->AddComponent<Gadget>();
+    go->AddComponent<rt::SpriteRenderer>();  // a second choice of a requirement is not looked for
+    auto* canvas = go->AddComponent<rt::Canvas>();
+    // Its own requirements first, then the base's; the gadget, required twice, is listed once.
+    EXPECT_EQ(ObjectExtension::GetRequiredComponents(both), (std::vector<rt::Component*>{canvas, gadget}));
+    EXPECT_TRUE(ObjectExtension::GetRequiredComponents(nullptr).empty());
+
+    // The toolkit's own: a scaler and a raycaster need the canvas and go with it; the gadget does not.
+    auto* scaler = go->AddComponent<rt::CanvasScaler>();
+    auto* raycaster = go->AddComponent<rt::GraphicRaycaster>();
+    EXPECT_EQ(ObjectExtension::GetRequiredComponents(scaler), (std::vector<rt::Component*>{canvas}));
+    rt::Ref<rt::Component> scalerRef(scaler), raycasterRef(raycaster), bothRef(both), gadgetRef(gadget);
+    ObjectExtension::DestroyRequiredComponents(canvas);
+    EXPECT_FALSE(scalerRef);
+    EXPECT_FALSE(raycasterRef);
+    EXPECT_FALSE(bothRef) << "it requires the canvas";
+    EXPECT_TRUE(gadgetRef);
+    EXPECT_EQ(go->GetComponent<rt::Canvas>(), canvas) << "the required component itself stays";
+    // Not a behaviour, or on no object: nothing happens.
+    ObjectExtension::DestroyRequiredComponents(go);
+    ObjectExtension::DestroyRequiredComponents(nullptr);
+    EXPECT_TRUE(gadgetRef);
 }
 
 }  // namespace

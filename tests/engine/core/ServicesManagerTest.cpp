@@ -192,6 +192,24 @@ TEST_F(ServicesManagerTest, FallbacksForMissingServices) {
     EXPECT_EQ(ServicesManager::NullServiceName("IStoreManager"), "NullStoreManager");
 }
 
+TEST_F(ServicesManagerTest, RegisteringTheRegisteredServiceAgainKeepsIt) {
+    auto* widget = rt::CreateInstance<WidgetService>();
+    ServicesManager::Instance()->RegisterService<ITestWidgetService>(widget);
+    app_->Step(0.016f);
+    Calls().clear();
+    ServicesManager::Instance()->RegisterService<ITestWidgetService>(widget);
+    for (int frame = 0; frame < 3; ++frame) app_->Step(0.016f);
+    EXPECT_EQ(ServicesManager::Get<ITestWidgetService>(), widget);
+    EXPECT_TRUE(CallsEndingWith(".OnDispose").empty());
+    EXPECT_TRUE(CallsEndingWith(".OnInitialize").empty()) << "not started a second time";
+
+    // Destroyed from outside: the interface falls back to its null service, never to nothing.
+    rt::DestroyImmediate(widget);
+    auto* fallback = ServicesManager::Get<ITestWidgetService>();
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->Kind(), "null");
+}
+
 TEST_F(ServicesManagerTest, RegisteringNullInstallsTheNullService) {
     ServicesProvider::Create(WidgetService::StaticType().hash);
     ServicesManager::Instance()->RegisterService<ITestWidgetService>(nullptr);

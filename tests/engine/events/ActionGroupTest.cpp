@@ -55,6 +55,20 @@ TEST_F(ActionGroupTest, CallsNewestFirstAndDropsAFailingSubscriber) {
     EXPECT_EQ(log.Count("second failed"), 1);
 }
 
+TEST_F(ActionGroupTest, AnEmptyCallbackIsLoggedAndDroppedInsteadOfCalled) {
+    ActionGroup<int> group;
+    group = group + &First;
+    group = group + ActionGroup<int>::Action();
+    group = group + &Third;
+    rt::LogCapture log;
+    group.Invoke(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"third 1", "first 1"}));
+    EXPECT_EQ(log.Count("[ActionGroup] An empty callback was called; it was removed."), 1);
+    EXPECT_EQ(group.NbCallbacks(), 2);
+    group.Invoke(2);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(ActionGroupTest, RemovalTakesOneEqualSubscriber) {
     Counter a, b;
     using Action = ActionGroup<int>::Action;

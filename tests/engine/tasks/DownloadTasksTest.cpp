@@ -129,16 +129,30 @@ TEST_F(DownloadTasksTest, A404IsRetriedWithAWaitUntilTheServerAnswersAndTheCallb
                                                    ++callbacks;
                                                    EXPECT_EQ(t.status(), Status::Success);
                                                });
+    int completions = 0;
+    auto subscription = tasks_.onForegroundLoadingCompleted.Subscribe([&] { ++completions; });
     tasks_.StartTask(task, false);
-    ASSERT_TRUE(Until([&] { return Hits("hash.txt") >= 1 && task->status() == Status::Error; }));
+    // While it fails it is still work to come: no completion, progress below 1, nothing finished.
+    ASSERT_TRUE(Until([&] { return Hits("hash.txt") >= 1 && log.HasFragment("Retrying"); }));
+    EXPECT_EQ(task->status(), Status::Running);
     EXPECT_EQ(task->Text(), nullptr);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(completions, 0);
+    EXPECT_LT(tasks_.progress(), 1.0f);
+    EXPECT_EQ(tasks_.CompletedCount(), 0);
     ASSERT_TRUE(Until([&] { return task->status() == Status::Success; }));
+    Frame();
+    EXPECT_EQ(tasks_.CompletedCount(), 1);
     EXPECT_EQ(*task->Text(), "abc123");
     EXPECT_EQ(task->Bytes(), nullptr);
     EXPECT_EQ(task->progress(), 1.0f);
     EXPECT_EQ(Hits("hash.txt"), 3);
     EXPECT_EQ(log.Count("[DownloadTask] " + Url("hash.txt")), 1);
-    EXPECT_EQ(log.Count("[DownloadTask] HTTP/1.1 404 Not Found. Retrying in 0.02 s"), 2);
+    // The second failure in a row waits twice as long and says that it keeps failing.
+    EXPECT_EQ(log.Count("[DownloadTask] HTTP/1.1 404 Not Found. Retrying in 0.02 s"), 1);
+    EXPECT_EQ(log.Count("[DownloadTask] HTTP/1.1 404 Not Found. Retrying in 0.04 s (keeps failing: 2 attempts "
+                        "in a row)"),
+              1);
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Hits("hash.txt"), 3);
@@ -212,7 +226,23 @@ TEST_F(DownloadTasksTest, FailedBundleDownloadReportsAndResubmitsItselfAfterAWai
     EXPECT_EQ(task->attempts(), 3);
     EXPECT_EQ(log.Count("[AssetBundleDownloadTask] Error downloading asset " + Url("c") +
                         " (HTTP/1.1 404 Not Found). Reputting it in queue in 0.02 s"),
-              2);
+              1);
+    EXPECT_EQ(log.Count("[AssetBundleDownloadTask] Error downloading asset " + Url("c") +
+                        " (HTTP/1.1 404 Not Found). Reputting it in queue in 0.04 s (keeps failing: 2 "
+                        "attempts in a row)"),
+              1);
+    // Retried twice, it is still one finished task: counted once and disposed once.
+    Frame();
+    EXPECT_EQ(tasks_.CompletedCount(), 1);
+}
+
+TEST(RetryDelay, DoublesAfterEachFailureInARowUpToAMinute) {
+    RetryDelay::SetSeconds(1);
+    const std::pair<int, float> waits[] = {{1, 1}, {2, 2}, {3, 4}, {6, 32}, {7, 60}, {40, 60}};
+    for (const auto& [failures, seconds] : waits) EXPECT_EQ(RetryDelay::SecondsAfter(failures), seconds) << failures;
+    RetryDelay::SetSeconds(90);
+    EXPECT_EQ(RetryDelay::SecondsAfter(3), 90) << "a base above the cap is kept";
+    RetryDelay::SetSeconds(RetryDelay::kDefaultSeconds);
 }
 
 TEST_F(DownloadTasksTest, BundleLoadFromAFileFailsVisiblyWhenThereIsNoBundle) {

@@ -10,6 +10,7 @@
 #include "engine/utils/FloatExtension.h"
 #include "engine/utils/IntExtensions.h"
 #include "engine/utils/TrackingUtils.h"
+#include "engine/utils/TypeExtensions.h"
 
 namespace {
 
@@ -107,6 +108,24 @@ TEST(TrackingUtils, SdbmOverUtf16Units) {
     uint32_t h = 0;
     for (char c : std::string("level_complete_chapter_3")) h = h * 65599u + static_cast<unsigned char>(c);
     EXPECT_EQ(TrackingUtils::SDBM("level_complete_chapter_3"), static_cast<int32_t>(h));
+}
+
+// A type's simple name, then its declared interfaces from the last to the first, then each base in turn.
+TEST(TypeExtensions, NameContainsRecursivelySearchesNamesInterfacesAndBases) {
+    const rt::TypeInfo root = rt::MakeTypeInfo("Tests.BaseWidget", nullptr, nullptr);
+    const rt::TypeInfo middle = rt::MakeTypeInfo("Tests.Panel", &root, nullptr);
+    const rt::TypeInfo leaf = rt::MakeTypeInfo("Other.Shop.StorePopup", &middle, nullptr);
+    rt::DeclareInterface(middle, "IRefreshable");
+    rt::DeclareInterface(middle, "IUpdatable");
+    rt::DeclareInterface(middle, "IUpdatable");  // once
+    EXPECT_EQ(middle.interfaces.size(), 2u);
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {{"Popup", true},     {"Store", true},  {"Shop", false},  {"Refresh", true}, {"Updatable", true},
+                 {"Widget", true},    {"popup", false}, {"Panel", true},  {"", true},        {"Missing", false}};
+    for (const auto& c : cases) EXPECT_EQ(TypeExtensions::NameContainsRecursively(leaf, c.name), c.found) << c.name;
+    EXPECT_FALSE(TypeExtensions::NameContainsRecursively(root, "Panel")) << "bases only, never derived types";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ using SoundEvent = rt::AudioEvent;    // unset when it names no event
 using SoundSwitch = rt::AudioSwitch;  // unset when it names no switch
 using CardRef = rt::Ref<ProjectVantor::CardModel::Card>;
 using HeroRef = rt::Ref<ProjectVantor::CardModel::Hero>;
-using AIConfigRef = rt::Ref<rt::Object>;         // a computer opponent's configuration
-using CardAndHeroListRef = rt::Ref<rt::Object>;  // a list asset of cards and heroes
+// A computer opponent's configuration (the card model's DataModel::AI::AIConfig): a plain object reference,
+// since the configuration's header includes the card model, which includes the object configurations.
+using AIConfigRef = rt::Ref<rt::Object>;
 
 }  // namespace ContentSeams

@@ -5,8 +5,6 @@
 
 #include "Reflection.h"
 
-namespace ContentSeams {
-
 struct LocalizationKey {
     std::string _key;
 
@@ -21,4 +19,3 @@ struct LocalizationKey {
     RT_FIELDS(_key)
 };
 
-}  // namespace ContentSeams
