@@ -15,12 +15,12 @@ protected:
         RegisterCardModelTypes();
         for (int level = 1; level <= 7; ++level)
             hero._upgradableValuesPerLevel.push_back({1000 + 100 * (level - 3), 60, 240 + level, 300});
-        PlayerLevelData row;
+        PlayerLevelData row = Testing::NeutralPlayerLevel();
         row.m_heroBaseHealthMultiplier = 1.15f;
         row.m_heroHealthRegenSpeedMultiplier = 1.2f;
         row.m_heroArmorBaseHealthMultiplier = 2;
         row.m_heroArmorHealthCapMultiplier = 0.5f;
-        std::vector<PlayerLevelData> levels(30);
+        std::vector<PlayerLevelData> levels(30, Testing::NeutralPlayerLevel());
         levels[1] = row;
         levels.back().m_heroBaseHealthMultiplier = 3;
         resources.service->data->SetPlayerDataPerLevel(std::move(levels));

@@ -53,7 +53,7 @@ protected:
         RegisterCardModelTypes();
         CobbalEngine::AssetBundles::RegisterContentBundleTypes();
         ProjectVantor::RegisterContentAssetTypes();
-        resources.service->data->SetPlayerDataPerLevel(std::vector<PlayerLevelData>(3));
+        resources.service->data->SetPlayerDataPerLevel(std::vector<PlayerLevelData>(3, Testing::NeutralPlayerLevel()));
         CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
             rt::CreateInstance<ResourcesAssetManager>());
         for (const char* folder : {"Cards", "Heroes"})

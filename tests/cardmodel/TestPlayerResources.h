@@ -15,6 +15,16 @@
 
 namespace ProjectVantor::CardModel::Testing {
 
+// A player level that leaves the hero's values as they are (the record's own multipliers default to 0).
+inline ::PlayerLevelData NeutralPlayerLevel() {
+    ::PlayerLevelData row;
+    row.m_heroBaseHealthMultiplier = 1;
+    row.m_heroHealthRegenSpeedMultiplier = 1;
+    row.m_heroArmorBaseHealthMultiplier = 1;
+    row.m_heroArmorHealthCapMultiplier = 1;
+    return row;
+}
+
 class UpgradesOnlyResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
     RT_OBJECT(UpgradesOnlyResources, CobbalEngine::Core::NullPlayerResourcesManager,
               "Tests.UpgradesOnlyResources")

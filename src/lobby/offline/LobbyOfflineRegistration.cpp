@@ -5,7 +5,7 @@
 #include "TypeInfo.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
-#include "lobby/resources/staticdata/UpgradesData.h"
+#include "engine/core/UpgradesData.h"
 
 namespace ProjectVantor::MobileLobby {
 

@@ -15,7 +15,7 @@
 #include "cardmodel/CardInfoNode.h"
 #include "content/data/CatalogRecords.h"
 #include "engine/core/ScriptableSingleton.h"
-#include "lobby/resources/staticdata/UpgradesData.h"
+#include "engine/core/UpgradesData.h"
 #include "net/shared/UlmMessageStructs.h"
 #include "net/shared/UlmStaticDataStructs.h"
 

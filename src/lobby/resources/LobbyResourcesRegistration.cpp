@@ -6,7 +6,7 @@
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/LootTableDebugger.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
-#include "lobby/resources/staticdata/UpgradesData.h"
+#include "engine/core/UpgradesData.h"
 
 void RegisterLobbyResourcesTypes() {
     static std::once_flag once;

@@ -59,8 +59,7 @@ Core::IAssetManager* Assets() {
 }
 bool IsFTUE() {
     auto* options = GameOptionsManager::Instance();
-    auto* resources = ServicesManager::Get<Core::IPlayerResourcesManager>();
-    return options && resources && options->IsFTUETutorial(resources->GetCurrentChapter());
+    return options && options->IsFTUETutorial();
 }
 }  // namespace
 

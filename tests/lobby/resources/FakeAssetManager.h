@@ -47,6 +47,7 @@ public:
     void UnloadEnvironment() override {}
     Hero* GetHeroByPlayerConfigUniqueIDHash(int32_t uniqueIdHash) override { return {}; }
     ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t uniqueID) override { return {}; }
+    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t uniqueID) override { return {}; }
     LevelArtSprites* GetLevelArt() override { return {}; }
     Card* GetCannonCard() override { return {}; }
     Card* GetCannonFireCard() override { return {}; }

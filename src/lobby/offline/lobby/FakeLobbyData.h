@@ -13,7 +13,7 @@
 #include "cardmodel/Hero.h"
 #include "content/data/CatalogRecords.h"
 #include "engine/core/ScriptableSingleton.h"
-#include "lobby/resources/staticdata/UpgradesData.h"
+#include "engine/core/UpgradesData.h"
 
 struct StartingDeck {
     rt::Ref<ProjectVantor::CardModel::Hero> m_deckHero;

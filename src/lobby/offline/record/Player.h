@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayerLevelData.h"
+#include "engine/core/UpgradesData.h"
 #include "SerializableDateTime.h"
 
 namespace ProjectVantor::Persistence {

@@ -174,12 +174,7 @@ void LobbyPlayerResourcesManager::HandleMsgResponseUnlockAndOpenAllChests(
     if (m.currencyType == cSoftCurrencyType) onOpenChestCurrency_.Invoke(0, -cost);
     if (m.currencyType == cHardCurrencyType) onOpenChestCurrency_.Invoke(-cost, 0);
 
-    if (GameOptionsManager* options = GameOptionsManager::Instance()) {
-        std::vector<int32_t> cards, heroes;
-        for (const auto& c : Record().m_unlockedCards) cards.push_back(c.m_idHashCode);
-        for (const auto& h : Record().m_unlockedHeroes) heroes.push_back(h.m_idHashCode);
-        options->KeepAllUnlockedCardsBeforeChest(cards, heroes);
-    }
+    if (GameOptionsManager* options = GameOptionsManager::Instance()) options->KeepAllUnlockedCardsBeforeChest(*this);
     std::vector<std::string> opened;
     std::vector<Rewards> stacks;
     for (const auto& chest : chestToOpenMsgList) {

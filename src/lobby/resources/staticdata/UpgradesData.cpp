@@ -1,4 +1,6 @@
-#include "UpgradesData.h"
+#include "engine/core/UpgradesData.h"
+
+#include "cardmodel/CardInfoNode.h"
 
 #include <algorithm>
 #include <string>

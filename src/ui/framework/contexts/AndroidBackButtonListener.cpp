@@ -16,9 +16,8 @@ using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ServicesManager;
 
 bool IsFirstTimeTutorial() {
-    auto* player = ServicesManager::Get<IPlayerResourcesManager>();
     GameOptionsManager* options = GameOptionsManager::Instance();
-    return player && options && options->IsFTUETutorial(player->GetCurrentChapter());
+    return options && options->IsFTUETutorial();
 }
 
 namespace {
