@@ -23,8 +23,8 @@ public:
     virtual rt::Event<const SimulationEvents&>& onPredictionReceived() = 0;
     virtual rt::Event<const SimulationEvents&>& onMessageReceived() = 0;
     using SharedSimulationEvents = std::vector<std::shared_ptr<const ProjectVantor::Messages::SimulationEvent>>;
-    virtual rt::Event<const SharedSimulationEvents&>& onPredictionEventsReceived() = 0;
-    virtual rt::Event<const SharedSimulationEvents&>& onMessageEventsReceived() = 0;
+    virtual rt::Event<const SharedSimulationEvents&>& onPredictionEventsReceived() { return predictionEvents_; }
+    virtual rt::Event<const SharedSimulationEvents&>& onMessageEventsReceived() { return messageEvents_; }
     virtual void Ready() = 0;
     virtual void PlayCard(int32_t cardIndex, rt::Vector2 position) = 0;
     virtual void PlayPower(rt::Vector2 position) = 0;
@@ -32,6 +32,10 @@ public:
     virtual void SetAIDisabled(bool disable) = 0;
     virtual void EndPreGameTutorial() = 0;
     virtual void Disconnect() = 0;
+
+private:
+    rt::Event<const SharedSimulationEvents&> predictionEvents_;
+    rt::Event<const SharedSimulationEvents&> messageEvents_;
 };
 
 }  // namespace CobbalEngine::Core

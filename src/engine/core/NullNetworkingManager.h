@@ -15,10 +15,6 @@ class NullNetworkingManager : public ScriptableService<NullNetworkingManager, IN
 public:
     rt::Event<const SimulationEvents&>& onPredictionReceived() override { return onPredictionReceived_; }
     rt::Event<const SimulationEvents&>& onMessageReceived() override { return onMessageReceived_; }
-    rt::Event<const SharedSimulationEvents&>& onPredictionEventsReceived() override {
-        return onPredictionEventsReceived_;
-    }
-    rt::Event<const SharedSimulationEvents&>& onMessageEventsReceived() override { return onMessageEventsReceived_; }
 
     void Ready() override;
     // Logs "Card with index <i> was played at (<x>, <y>)", one decimal each.
@@ -36,8 +32,6 @@ public:
 private:
     rt::Event<const SimulationEvents&> onPredictionReceived_;
     rt::Event<const SimulationEvents&> onMessageReceived_;
-    rt::Event<const SharedSimulationEvents&> onPredictionEventsReceived_;
-    rt::Event<const SharedSimulationEvents&> onMessageEventsReceived_;
 };
 
 }  // namespace CobbalEngine::Core
