@@ -342,7 +342,7 @@ void GameController::SetGameOver(const Messages::GameOverEvent& event) {
     _views.hud->DisableMatchPointerInput();
     _views.input->ResetDraggedCard();
     m_canDeselectCard = false;
-    onCardSelected = {};
+    onCardSelected.Clear();
     UnSelectCard(true);
     if (IObjectView* local = LocalPlayerController()) {
         local->HideActionVisuals();

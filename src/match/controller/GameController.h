@@ -426,6 +426,7 @@ private:
     bool _tutoDisplayOpponentHud = false;
 
     std::vector<rt::Subscription> _sessionSubscriptions;
+    rt::Subscription _limitedManaSubscription;
 };
 
 }  // namespace ProjectVantor::Match

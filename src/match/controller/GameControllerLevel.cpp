@@ -142,8 +142,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     float maxMana = 10;
     if (_limitedMana) {
         maxMana = conditions.m_maxMana;
-        _sessionSubscriptions.push_back(
-            onCardSelected.Subscribe([this](int32_t selected) { RefreshNextCardCountDownFillAmount(selected); }));
+        _limitedManaSubscription =
+            onCardSelected.Subscribe([this](int32_t selected) { RefreshNextCardCountDownFillAmount(selected); });
     }
     _views.hud->InitMana(maxMana);
     _collectTotal = GameLevels::LevelGeneration::GetScoringPoints(*info);
@@ -602,7 +602,7 @@ void GameController::StartCatchUpCannonMode(const Messages::StartCatchUpCannonMo
     if (e.Target().m_index == _localPlayerId && _localPlayerId != 0) {
         if (_views.input->ResetDraggedCard()) {
             m_canDeselectCard = false;
-            onCardSelected = {};
+            onCardSelected.Clear();
             UnSelectCard(true);
         }
         const rt::Vector2 hero = ObjectCenter(_localPlayerId);

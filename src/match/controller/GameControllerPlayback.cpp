@@ -317,10 +317,12 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
                 if (auto* a = _objects[e.Target().m_index]->Animation()) a->FlipEvent(static_cast<const FlipEvent&>(e));
             return;
         case EventType::QuadSwitchEvent:
-        case EventType::Ch3BossPartDamaging:
-        case EventType::Ch3BossWeaponActionEvent:
-            // The chapter boss's visual is a view of its own; it reads these from the stream it is given.
+            if (IsLive(e.Target())) _views.boss->ChangeQuadrant(static_cast<const QuadSwitchEvent&>(e));
             return;
+        case EventType::Ch3BossPartDamaging:
+            return _views.boss->ChangePartState(static_cast<const Ch3BossPartDamagingEvent&>(e));
+        case EventType::Ch3BossWeaponActionEvent:
+            return _views.boss->Action(static_cast<const BossCh3WeaponActionEvent&>(e));
         case EventType::QuadraticBezierTrajectory:
             return QuadraticBezierTrajectory(static_cast<const QuadraticBezierTrajectoryEvent&>(e), t);
         case EventType::ToggleStream: {

@@ -9,6 +9,7 @@ IMatchCamera noCamera;
 IMatchLevelView noLevel;
 IMatchInput noInput;
 IVisualFeedbacks noFeedbacks;
+IBossVisual noBoss;
 }  // namespace
 
 MatchViews MatchViews::WithDefaults() const {
@@ -19,6 +20,7 @@ MatchViews MatchViews::WithDefaults() const {
     if (!v.level) v.level = &noLevel;
     if (!v.input) v.input = &noInput;
     if (!v.feedbacks) v.feedbacks = &noFeedbacks;
+    if (!v.boss) v.boss = &noBoss;
     return v;
 }
 

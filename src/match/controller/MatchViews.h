@@ -296,6 +296,15 @@ public:
     virtual float PlayAtPositionOffset() const { return 0; }
 };
 
+// The chapter boss's visual behaviour, when the level has one.
+class IBossVisual {
+public:
+    virtual ~IBossVisual() = default;
+    virtual void ChangeQuadrant(const Ev::QuadSwitchEvent&) {}
+    virtual void ChangePartState(const Ev::Ch3BossPartDamagingEvent&) {}
+    virtual void Action(const Ev::BossCh3WeaponActionEvent&) {}
+};
+
 struct MatchViews {
     IMatchViewPools* pools = nullptr;
     IMatchHud* hud = nullptr;
@@ -303,6 +312,7 @@ struct MatchViews {
     IMatchLevelView* level = nullptr;
     IMatchInput* input = nullptr;
     IVisualFeedbacks* feedbacks = nullptr;
+    IBossVisual* boss = nullptr;
 
     // The same set with every empty member replaced by its no-op implementation.
     MatchViews WithDefaults() const;

@@ -35,11 +35,12 @@ void GraphAdjacencyList::AddEdge(PlatformNode* startNode, PlatformNode* endNode,
         CobbalEngine::Debug::Log("Cannot create edge from a non-existent start vertex.");
         return;
     }
-    if (IndexOf(endNode) < 0) {
+    const int b = IndexOf(endNode);
+    if (b < 0) {
         CobbalEngine::Debug::Log("Cannot create edge from a non-existent end vertex.");
         return;
     }
-    _edges[a].push_back({endNode, weight});
+    _edges[a].push_back({endNode, weight, b});
 }
 
 size_t GraphAdjacencyList::EdgeCount() const {
@@ -66,7 +67,7 @@ void GraphAdjacencyList::FindShortestPaths_Dijkstra(PlatformNode* startNode) {
         visited[best] = 1;
         if (_weight[best] == kUnreached) continue;
         for (const Edge& e : _edges[best]) {
-            const int to = IndexOf(e.m_node);
+            const int to = e.m_index;
             if (to < 0 || visited[to]) continue;
             const float sum = e.m_weight + _weight[best];
             if (_weight[to] > sum) _weight[to] = sum, _predecessor[to] = best;

@@ -13,6 +13,7 @@ namespace ProjectVantor::Match {
 struct Edge {
     PlatformNode* m_node = nullptr;
     float m_weight = 0;
+    int m_index = -1;  // the node's place in the graph
 };
 
 class GraphAdjacencyList {

@@ -228,8 +228,13 @@ void GraphManager::GenerateGraph(float maxJumpDistance) {
         PlatformNode* a = _nodesInConstraints[i];
         for (size_t j = i + 1; j < n; ++j) {
             PlatformNode* b = _nodesInConstraints[j];
-            const float weight = (a->Position() - b->Position()).Magnitude();
-            if (!(weight <= maxJumpDistance || a->Platform() == b->Platform())) continue;
+            const rt::Vector2 d = a->Position() - b->Position();
+            const float sqr = d.SqrMagnitude();
+            const bool samePlatform = a->Platform() == b->Platform();
+            // Most pairs are far apart: refuse them before the square root.
+            if (!samePlatform && maxJumpDistance >= 0 && sqr > maxJumpDistance * maxJumpDistance * 1.0001f) continue;
+            const float weight = std::sqrt(sqr);
+            if (!(weight <= maxJumpDistance || samePlatform)) continue;
             if (wallsBlock) {
                 Platform2D* box = nullptr;
                 Platform1D* wall = nullptr;

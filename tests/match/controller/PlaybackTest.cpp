@@ -273,9 +273,13 @@ TEST_F(PlaybackTest, GameOverInAPredictionDecidesTheOutcomeOnce) {
     over.winnerId = 2;
     over.simulationEventFields = Server::Fields(0, 0, 0.1f, 0.1f);
     const auto frame = Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over));
+    auto token = controller->onCardSelected.Subscribe([](int32_t) {});
+    ASSERT_EQ(controller->onCardSelected.Count(), 1u);
     Prediction({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2), frame}, 0.05f);
     while (controller->SimulationTime() < 0.12f) Frame();
     EXPECT_TRUE(controller->GameOver());
+    EXPECT_TRUE(controller->onCardSelected.Empty());  // listeners are dropped at game over
+    EXPECT_FALSE(controller->m_canDeselectCard);
     EXPECT_TRUE(hud.Has("Banner 0 2"));
     Prediction({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2), frame}, 0.2f);
     Frame();
@@ -288,6 +292,46 @@ TEST_F(PlaybackTest, GameOverInAPredictionDecidesTheOutcomeOnce) {
     EXPECT_EQ(View(2)->calls.back(), "Win");
     for (int k = 0; k < 260; ++k) Frame();
     EXPECT_TRUE(hud.Has("SetGameOver 0"));
+}
+
+TEST_F(PlaybackTest, AHandLargerThanItsHashesFillsOnlyTheSlotsItCarries) {
+    Wire::PlayerHandEventFields hand;
+    hand.handSize = 4;
+    hand.cardGUIDHashes = {kCardA, kCardB};
+    hand.simulationEventFields = Server::Fields(2, 1, 0, 0);
+    Instant({Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand))});
+    Frame();
+    EXPECT_EQ(controller->Hand()[1], assets->cards[kCardB]);
+    EXPECT_EQ(controller->Hand()[2], nullptr);
+    EXPECT_EQ(controller->Hand()[3], nullptr);
+}
+
+TEST_F(PlaybackTest, AnEmptyPredictionDoesNotWipeThePlayingList) {
+    StartMatch();
+    Prediction({Lifetime("ObjectGeneric", 70, 1, kCrate, 0, -1, {0, 0}, 0), Linear(70, 1, 0, 50, {0, 0}, {50, 0})}, 0);
+    Frame();
+    ASSERT_EQ(controller->PlaybackCount(), 2u);
+    rt::LogCapture log;
+    Prediction({}, 0.1f);
+    Frame();
+    EXPECT_EQ(controller->PlaybackCount(), 2u);
+    EXPECT_TRUE(log.HasFragment("An empty prediction was received while events were playing"));
+}
+
+TEST_F(PlaybackTest, ANewTimeScaleReachesEveryAliveObjectOnce) {
+    StartMatch();
+    Prediction({Lifetime("ObjectGeneric", 71, 1, kCrate, 0, -1, {0, 0}, 0),
+                Lifetime("Projectile", 72, 1, kShot, 0, -1, {0, 0}, 2)},
+               0);
+    Frame();
+    auto count = [&](uint32_t i, const std::string& call) {
+        return std::count(View(i)->calls.begin(), View(i)->calls.end(), call);
+    };
+    server.Batch(SimulationType::Prediction, 0.05f, 0.5f, {}, *session);
+    server.Batch(SimulationType::Prediction, 0.05f, 0.5f, {}, *session);
+    EXPECT_EQ(count(71, "Timescale0.500000"), 1);
+    EXPECT_EQ(count(72, "Timescale0.500000"), 1);
+    EXPECT_FLOAT_EQ(controller->CurrentTimeScale(), 0.5f);
 }
 
 TEST_F(PlaybackTest, InstantEventOfAnotherKindIsLoggedAndTheBatchGoesOn) {
