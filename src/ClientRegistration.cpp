@@ -2,11 +2,16 @@
 
 #include "cardmodel/CardModelRegistration.h"
 #include "content/ContentAssetRegistration.h"
+#include "content/boot/ContentBootRegistration.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
+#include "match/MatchRegistration.h"
+#include "lobby/offline/LobbyOfflineRegistration.h"
 #include "lobby/resources/LobbyResourcesRegistration.h"
 #include "net/NetRegistration.h"
+#include "session/SessionRegistration.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace ProjectVantor {
 
@@ -17,6 +22,11 @@ void RegisterClientTypes() {
     ProjectVantor::CardModel::RegisterCardModelTypes();
     CobbalEngine::AssetBundles::RegisterContentBundleTypes();
     RegisterContentAssetTypes();
+    ProjectVantor::Session::RegisterSessionTypes();
+    ::RegisterUiFrameworkTypes();
+    ::RegisterContentBootTypes();
+    ProjectVantor::Match::RegisterMatchTypes();
+    ProjectVantor::MobileLobby::RegisterLobbyOfflineTypes();
     ::RegisterLobbyResourcesTypes();
 }
 

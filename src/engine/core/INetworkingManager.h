@@ -1,8 +1,10 @@
 // The match session's link to the game server: the simulation events it receives, and the player's
-// commands. Event lists are valid for the length of the call that raises them.
+// commands. A listener may keep a list it receives, and the events in it: the session never touches a list
+// again once raised.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Event.h"
@@ -15,7 +17,7 @@ namespace CobbalEngine::Core {
 class INetworkingManager : public virtual IService {
     VANTOR_SERVICE_INTERFACE("CobbalEngine.Core.INetworkingManager")
 public:
-    using SimulationEvents = std::vector<const ProjectVantor::Messages::SimulationEvent*>;
+    using SimulationEvents = std::vector<std::shared_ptr<const ProjectVantor::Messages::SimulationEvent>>;
 
     virtual rt::Event<const SimulationEvents&>& onPredictionReceived() = 0;
     virtual rt::Event<const SimulationEvents&>& onMessageReceived() = 0;

@@ -1,0 +1,309 @@
+#include "ProgressSlider.h"
+
+#include <cmath>
+
+#include "BootBundles.h"
+#include "audio/AudioBank.h"
+#include "audio/AudioEmitter.h"
+#include "audio/AudioEngine.h"
+#include "audio/AudioInitializer.h"
+#include "audio/AudioListener.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/CoroutineManager.h"
+#include "engine/core/IAnalyticsEventsManager.h"
+#include "engine/core/IAssetManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ISoundsManager.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
+#include "engine/tasks/TasksManager.h"
+#include "rendering/Camera.h"
+#include "ui/MethodRegistry.h"
+
+using CobbalEngine::Debug;
+using namespace CobbalEngine::Core;
+
+namespace {
+enum Waiting : int { kLobby = 1, kPlayerRecord = 2, kEula = 4, kNoPlayerService = 8 };
+}
+
+IAssetManager* ProgressSlider::AssetManager() { return ServicesManager::Get<IAssetManager>(); }
+IPlayerResourcesManager* ProgressSlider::PlayerResources() { return ServicesManager::Get<IPlayerResourcesManager>(); }
+CobbalEngine::Tasks::TasksManager& ProgressSlider::BundlesTasks() {
+    return ServicesManager::Instance()->m_bundlesInitialLoadingTasksManager;
+}
+
+void ProgressSlider::ResetStatics() {
+    m_downloadAllBundlesInBackground = false;
+    m_contextToLoadAfterSlidingEndsOverride.clear();
+    _connectedToLobby = false;
+    _hasReceivedPlayerData = false;
+    _wwiseGlobalActivationStarted = false;
+}
+
+std::string ProgressSlider::LabelText(float value) { return std::to_string(static_cast<int>(value)) + "%"; }
+
+void ProgressSlider::Show(float value) { ShowLabel(value, LabelText(value)); }
+
+void ProgressSlider::ShowLabel(float value, const std::string& text) {
+    if (auto* s = _slider.Get()) s->SetValue(value);
+    if (auto* l = _sliderValueLabel.Get()) l->SetText(text);
+}
+
+void ProgressSlider::Note(int which, const std::string& line) {
+    if (_notes & which) return;
+    _notes |= which;
+    Debug::LogWarning(line);
+}
+
+void ProgressSlider::Start() {
+    if (auto* panel = _eulaPanel.Get()) panel->SetActive(false);
+    if (auto* play = _eulaPlayGameButton.Get()) play->SetInteractable(false);
+    if (auto* toggle = _acceptEulaToggle.Get())
+        toggle->onValueChanged.AddListener(this, [this](bool on) { onEulaToggleValueChanged(on); });
+    Show(0);
+    m_downloadAllBundlesInBackground = false;
+    _assetBundleManager = BootBundles::ForService();
+    if (!_assetBundleManager && !rt::AudioEngine::IsInitialized())
+        CoroutineManager::StartCoroutine(ActivateWwiseGloblalCo(), this);
+
+    IPlayerResourcesManager* player = PlayerResources();
+    auto* asObject = dynamic_cast<rt::Object*>(player);
+    if (asObject && &asObject->GetType() == &NullPlayerResourcesManager::StaticType())
+        Note(kNoPlayerService,
+             "[ProgressSlider] No player-resources service is configured: the player record cannot be read and the "
+             "accepted EULA version stays 0, so the boot cannot go past the EULA panel.");
+    if (_hasReceivedPlayerData && IsTutorialBeforeMainMenuCompleted()) {
+        _loadTutorialAssetsOnly = false;
+        return;
+    }
+    if (player && player->ShouldConnectToLobby()) {
+        _connectedToLobby = false;
+        _hasReceivedPlayerData = false;
+    } else {
+        Debug::LogWarning("Not connecting to a lobby due to interface configuration.");
+        _connectedToLobby = true;
+        _hasReceivedPlayerData = true;
+        _loadTutorialAssetsOnly = !IsTutorialBeforeMainMenuCompleted();
+        if (player) player->HasReceivedPlayerData(true);
+    }
+    if (player && !player->HasAddedLobbyDataPayloadTasks()) player->AddLobbyDataPayloadTasks();
+}
+
+void ProgressSlider::Update() {
+    if (_conditionsValidated) return;
+    IPlayerResourcesManager* player = PlayerResources();
+    if (!_hasReceivedPlayerData) {
+        if (_connectedToLobby) {
+            Note(kPlayerRecord, "[ProgressSlider] Connected to the lobby; waiting for the player record.");
+            _hasReceivedPlayerData = player && player->HasReceivedPlayerData();
+            if (_hasReceivedPlayerData) _loadTutorialAssetsOnly = !IsTutorialBeforeMainMenuCompleted();
+        } else {
+            Note(kLobby, "[ProgressSlider] Waiting for the lobby connection.");
+            _connectedToLobby = isConnectedToLobby && isConnectedToLobby();
+        }
+    } else if (!_assetsLoaded) {
+        ContinueAssetsLoading();
+    }
+    if (_assetsLoaded && _connectedToLobby && _hasReceivedPlayerData && player) {
+        _conditionsValidated = player->GetEulaVersionAccepted() == CURRENT_EULA_VERSION;
+        if (_conditionsValidated) {
+            OnConditionsValidated();
+            return;
+        }
+    }
+    _conditionsValidated = false;
+}
+
+void ProgressSlider::UpdateProgress() {
+    _tasksProgress = std::max(_tasksProgress, static_cast<int>(std::floor(BundlesTasks().progress() * 100)));
+}
+
+void ProgressSlider::ContinueAssetsLoading() {
+    const float A = _audioDownloadPercentage;
+    BootBundles* bundles = _assetBundleManager.get();
+    if (!bundles) {
+        ShowLabel(100, "100%");
+        _assetsLoaded = true;
+        OnAssetsLoaded();
+        return;
+    }
+    if (!bundles->isDownloadingStarted() && !bundles->isDownloadingSkipped()) {
+        if (bundles->ShowAcceptDownloadPopup()) {
+            bundles->ShowAcceptDownloadPopup(false);
+            if (auto* popup = acceptDownloadPopup.Get()) popup->Show();
+            return;
+        }
+        if (!bundles->isAudioDownloadingStarted()) return;
+        UpdateProgress();
+        Show(_tasksProgress / (100 / A));
+        return;
+    }
+    if (!_wwiseGlobalActivationStarted) {
+        CoroutineManager::StartCoroutine(ActivateWwiseGloblalCo(), this);
+        _wwiseGlobalActivationStarted = true;
+        _tasksProgress = 0;
+    }
+    UpdateProgress();
+    if (!_assetsDownloaded) {
+        const float M = _loadTutorialAssetsOnly ? 100.0f : 50.0f;
+        const float t = _loadTutorialAssetsOnly ? static_cast<float>(_tasksProgress) : _tasksProgress * 0.5f;
+        Show(A + t * (M - A) / M);
+        _assetsDownloaded = bundles->isDownloadingFinished() || bundles->isDownloadingSkipped();
+        if (_assetsDownloaded) {
+            if (!_loadTutorialAssetsOnly) _tasksProgress = 0;
+            BundlesTasks().ClearProgress();
+            if (auto* tutorial = ServicesManager::Get<ITutorialManager>()) tutorial->UnregisterAllEvents();
+            bundles->UnloadAllBundles();
+            if (IAssetManager* assets = AssetManager()) {
+                if (_loadTutorialAssetsOnly)
+                    assets->LoadTutorialOnly();
+                else
+                    assets->LoadAll();
+            } else {
+                Debug::LogError("[ProgressSlider] No asset service is registered: the content cannot be loaded.");
+            }
+        }
+        return;
+    }
+    if (!_assetsLoaded) {
+        ShowLabel(_tasksProgress * 0.5f + 50, std::to_string(_tasksProgress / 2 + 50) + "%");
+        _assetsLoaded = BundlesTasks().progress() == 1.0f;
+        if (_assetsLoaded) OnAssetsLoaded();
+    }
+}
+
+void ProgressSlider::OnAssetsLoaded() {
+    IPlayerResourcesManager* player = PlayerResources();
+    if (player && player->GetEulaVersionAccepted() != 0) {
+        ITutorialManager* tutorial = InitializeTutorial();
+        if (IsTutorialBeforeMainMenuCompleted()) {
+            if (IsTutorialUsingSessionIdCompleted() && tutorial) tutorial->DeleteTutorialSessionId();
+            player->LoadPlayer();
+        } else if (_assetBundleManager) {
+            m_downloadAllBundlesInBackground = true;
+        }
+        return;
+    }
+    if (auto* panel = _eulaPanel.Get()) panel->SetActive(true);
+    Note(kEula, "[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept the agreement.");
+}
+
+void ProgressSlider::OnConditionsValidated() {
+    if (!IsTutorialBeforeMainMenuCompleted()) {
+        LaunchGameTutorial();
+        return;
+    }
+    auto* contexts = ServicesManager::Get<IContextManager>();
+    if (!contexts) return;
+    contexts->RequestContextChange(!m_contextToLoadAfterSlidingEndsOverride.empty()
+                                       ? m_contextToLoadAfterSlidingEndsOverride
+                                       : _contextToLoadAfterSlidingEnds);
+}
+
+void ProgressSlider::LaunchGameTutorial() {
+    auto* tutorial = ServicesManager::Get<ITutorialManager>();
+    IPlayerResourcesManager* player = PlayerResources();
+    TutorialCollection* collection = tutorial ? tutorial->GetCurrentTutorialCollection() : nullptr;
+    std::optional<TutorialCollectionView> view;
+    if (collection && readTutorialCollection) view = readTutorialCollection(collection);
+    if (view) {
+        for (const TutorialLevel& level : view->m_extraLevelsInfo) {
+            if (!level.m_beforeFirstMainMenuEnter) continue;
+            if (player && player->IsLevelDone(-level.m_levelId)) continue;
+            GameOptionsManager* options = GameOptionsManager::Instance();
+            if (options) options->PvE = {true, !level.m_pve};
+            if (level.m_levelId == -1) break;
+            if (options) {
+                options->LevelId = level.m_levelId;
+                options->ChapterIndex = -1;
+            }
+            if (auto* contexts = ServicesManager::Get<IContextManager>()) contexts->RequestContextChange(_gameContext);
+            return;
+        }
+    }
+    Debug::LogError(
+        "[ProgressSlider.LaunchGameTutorial] levelIdToLoad not found, there is no remaining game level to load "
+        "during the tutorial. IsTutorialBeforeMainMenuCompleted() should have returned true by now.");
+}
+
+ITutorialManager* ProgressSlider::InitializeTutorial() {
+    auto* tutorial = ServicesManager::Get<ITutorialManager>();
+    IPlayerResourcesManager* player = PlayerResources();
+    if (!player) return tutorial;
+    int32_t id = 0;
+    bool chosenHere = false;
+    if (player->IsTutorialCollectionSet()) {
+        id = player->GetTutorialCollectionId();
+    } else {
+        id = _assetBundleManager ? _assetBundleManager->TutorialID() : 1;
+        player->SetTutorialCollection(id);
+        if (tutorial) tutorial->CreateIfNotExistTutorialSessionId();
+        chosenHere = true;
+    }
+    if (tutorial) tutorial->LoadTutorialCollection(id);
+    if (chosenHere)
+        if (auto* analytics = ServicesManager::Get<IAnalyticsEventsManager>()) analytics->SendStartTutorialEventLog(1);
+    return tutorial;
+}
+
+bool ProgressSlider::IsTutorialBeforeMainMenuCompleted() const {
+    IPlayerResourcesManager* player = PlayerResources();
+    return player && player->LastTutorialLevelBeforeMainMenuCompleted();
+}
+
+bool ProgressSlider::IsTutorialUsingSessionIdCompleted() const {
+    auto* tutorial = ServicesManager::Get<ITutorialManager>();
+    TutorialCollection* collection = tutorial ? tutorial->GetCurrentTutorialCollection() : nullptr;
+    if (!collection) return false;
+    std::optional<TutorialCollectionView> view;
+    if (readTutorialCollection) view = readTutorialCollection(collection);
+    if (!view || !view->m_lastTutorialUsingSessionId) return true;
+    IPlayerResourcesManager* player = PlayerResources();
+    return player && player->IsTutorialCompleted(*view->m_lastTutorialUsingSessionId);
+}
+
+void ProgressSlider::onEulaToggleValueChanged(bool value) {
+    if (auto* play = _eulaPlayGameButton.Get()) play->SetInteractable(value);
+}
+
+void ProgressSlider::StartTheGameAfterAcceptingEULA() {
+    if (auto* panel = _eulaPanel.Get()) panel->SetActive(false);
+    if (IPlayerResourcesManager* player = PlayerResources()) player->SetEulaVersionAccepted(CURRENT_EULA_VERSION);
+    _notes &= ~kEula;
+    OnAssetsLoaded();
+}
+
+rt::Routine ProgressSlider::ActivateWwiseGloblalCo() {
+    _wwiseGlobalActivationStarted = true;
+    rt::Ref<rt::GameObject> global = _wwiseGlobal;
+    if (auto* go = global.Get())
+        if (auto* init = go->GetComponent<rt::AudioInitializer>()) init->SetEnabled(true);
+    co_yield nullptr;
+    while (!rt::AudioEngine::IsInitialized()) co_yield nullptr;
+    if (auto* sounds = ServicesManager::Get<ISoundsManager>()) sounds->InitializeSoundSettings();
+    if (auto* camera = rt::Camera::GetMain())
+        if (auto* emitter = camera->GetGameObject()->GetComponent<rt::AudioEmitter>()) emitter->SetEnabled(true);
+    co_yield nullptr;
+    if (auto* camera = rt::Camera::GetMain())
+        if (auto* listener = camera->GetGameObject()->GetComponent<rt::AudioListener>()) listener->SetEnabled(true);
+    co_yield nullptr;
+    if (auto* go = global.Get()) {
+        for (auto* bank : go->GetComponents<rt::AudioBank>())
+            if (!bank->IsEnabled()) {
+                bank->SetEnabled(true);
+                bank->LoadBank();
+            }
+    }
+    co_yield nullptr;
+    if (auto* go = global.Get())
+        for (auto* behaviour : go->GetComponents<rt::Behaviour>())
+            if (!behaviour->IsEnabled()) behaviour->SetEnabled(true);
+}
+
+void ProgressSlider::RegisterMethods() {
+    rt::MethodRegistry::Register("StartTheGameAfterAcceptingEULA", &ProgressSlider::StartTheGameAfterAcceptingEULA);
+}

@@ -1,0 +1,23 @@
+#include "LobbyOfflineRegistration.h"
+
+#include <mutex>
+
+#include "TypeInfo.h"
+#include "lobby/offline/lobby/FakeLobbyData.h"
+#include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+#include "lobby/resources/staticdata/UpgradesData.h"
+
+namespace ProjectVantor::MobileLobby {
+
+void RegisterLobbyOfflineTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        rt::TypeRegistry::Register(UpgradesData::StaticType());
+        rt::TypeRegistry::Register(FakeLobbyData::StaticType());
+        rt::TypeRegistry::Register(FakeLobbyPlayerResourcesManager::StaticType());
+        FakeLobbyData::RegisterResolveInstance();
+        FakeLobbyPlayerResourcesManager::RegisterLoad();
+    });
+}
+
+}  // namespace ProjectVantor::MobileLobby

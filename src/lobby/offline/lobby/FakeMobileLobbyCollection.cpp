@@ -1,0 +1,560 @@
+// The offline lobby's rules for what the player owns and wins: cards, heroes, decks and upgrades; PvP wins,
+// trophies and arenas; chests and the loot cap.
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "FakeMobileLobby.h"
+#include "StringHash.h"
+#include "content/data/GameConstants.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
+#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "engine/events/lobby/GameplayEventRecords.h"
+#include "lobby/offline/rewards/RewardsManager.h"
+
+namespace ProjectVantor::MobileLobby {
+
+using CobbalEngine::Debug;
+using namespace GameplayEvents;
+using namespace std::chrono;
+using Persistence::SerializableDateTime;
+
+namespace {
+
+template <class T>
+void Fire(const T& record) {
+    FakeLobbyGameplayEventManager::Instance()->FireEvent(T::kKind, record.ToJson());
+}
+
+template <class List>
+auto* FindOwned(List& list, int32_t hash) {
+    auto it =
+        std::find_if(list.begin(), list.end(), [hash](const auto& c) { return c.m_idHashCode == hash; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+SerializableDateTime::Seconds NowSeconds() {
+    return floor<seconds>(FakeMobileLobby::Now());
+}
+
+SerializableDateTime::Seconds Today() {
+    return floor<days>(NowSeconds());
+}
+
+// A span between a stored time and now, in the clock's ticks; held within a century either way so that a
+// far date of a save cannot overflow them.
+system_clock::duration SinceNow(SerializableDateTime::Seconds at) {
+    auto span = std::clamp<seconds>(at - NowSeconds(), -hours(24 * 36525), hours(24 * 36525));
+    return duration_cast<system_clock::duration>(span) -
+           (FakeMobileLobby::Now() - floor<seconds>(FakeMobileLobby::Now()));
+}
+
+}  // namespace
+
+std::optional<CardModel::CardRarity> FakeMobileLobby::RarityOf(int32_t idHashCode) const {
+    auto it = _cardsRarity.find(idHashCode);
+    if (it == _cardsRarity.end()) {
+        Debug::LogError(fmt::format("FakeMobileLobby: no rarity for id hash {}", idHashCode));
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+CardModel::CardType FakeMobileLobby::TypeOf(int32_t idHashCode) const {
+    auto it = _cardTypes.find(idHashCode);
+    return it == _cardTypes.end() ? CardType::Any : it->second;
+}
+
+bool FakeMobileLobby::HasCard(std::string_view cardGuid) const {
+    int32_t hash = rt::StringHash(cardGuid);
+    return std::any_of(_playerObject.m_unlockedCards.begin(), _playerObject.m_unlockedCards.end(),
+                       [hash](const auto& c) { return c.m_idHashCode == hash; });
+}
+
+bool FakeMobileLobby::HasHero(std::string_view heroGuid) const {
+    int32_t hash = rt::StringHash(heroGuid);
+    return std::any_of(_playerObject.m_unlockedHeroes.begin(), _playerObject.m_unlockedHeroes.end(),
+                       [hash](const auto& c) { return c.m_idHashCode == hash; });
+}
+
+void FakeMobileLobby::AddCards(std::string_view cardGuid, int32_t amount) {
+    int32_t hash = rt::StringHash(cardGuid);
+    if (auto* card = FindOwned(_playerObject.m_unlockedCards, hash)) {
+        card->m_duplicateCount += amount;
+        SendCurrencyEvent(ResourcesType::CardDuplicate, amount);
+        SavePlayer();
+        return;
+    }
+    auto rarity = RarityOf(hash);
+    if (!rarity) return;
+    Persistence::Card card;
+    card.m_idHashCode = hash;
+    card.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
+    card.m_duplicateCount = std::max(amount - 1, 0);
+    _playerObject.m_unlockedCards.push_back(card);
+    SendCurrencyEvent(ResourcesType::CardDuplicate, amount - 1);
+    SavePlayer();
+    CardOwnershipEvent e;
+    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedCards.size());
+    Fire(e);
+}
+
+void FakeMobileLobby::AddHeroes(std::string_view heroGuid, int32_t amount) {
+    int32_t hash = rt::StringHash(heroGuid);
+    if (auto* hero = FindOwned(_playerObject.m_unlockedHeroes, hash)) {
+        hero->m_duplicateCount += amount;
+        SendCurrencyEvent(ResourcesType::HeroDuplicate, amount);
+        SavePlayer();
+        return;
+    }
+    auto rarity = RarityOf(hash);
+    if (!rarity) return;
+    Persistence::Hero hero;
+    hero.m_idHashCode = hash;
+    hero.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
+    hero.m_duplicateCount = std::max(amount - 1, 0);
+    _playerObject.m_unlockedHeroes.push_back(hero);
+    SendCurrencyEvent(ResourcesType::HeroDuplicate, amount - 1);
+    SavePlayer();
+    HeroOwnershipEvent e;
+    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedHeroes.size());
+    Fire(e);
+}
+
+void FakeMobileLobby::EnsureCardAmount(std::string_view cardGuid, int32_t amount) {
+    int32_t hash = rt::StringHash(cardGuid);
+    if (auto* card = FindOwned(_playerObject.m_unlockedCards, hash)) {
+        card->m_duplicateCount = std::max(card->m_duplicateCount, amount);
+        SavePlayer();
+        return;
+    }
+    auto rarity = RarityOf(hash);
+    if (!rarity) return;
+    Persistence::Card card;
+    card.m_idHashCode = hash;
+    card.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
+    card.m_duplicateCount = amount;
+    _playerObject.m_unlockedCards.push_back(card);
+    SavePlayer();
+    CardOwnershipEvent e;
+    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedCards.size());
+    Fire(e);
+}
+
+void FakeMobileLobby::EnsureHeroeAmount(std::string_view heroGuid, int32_t amount) {
+    int32_t hash = rt::StringHash(heroGuid);
+    if (auto* hero = FindOwned(_playerObject.m_unlockedHeroes, hash)) {
+        hero->m_duplicateCount = std::max(hero->m_duplicateCount, amount);
+        SavePlayer();
+        return;
+    }
+    auto rarity = RarityOf(hash);
+    if (!rarity) return;
+    Persistence::Hero hero;
+    hero.m_idHashCode = hash;
+    hero.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
+    hero.m_duplicateCount = amount;
+    _playerObject.m_unlockedHeroes.push_back(hero);
+    SavePlayer();
+    HeroOwnershipEvent e;
+    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedHeroes.size());
+    Fire(e);
+}
+
+void FakeMobileLobby::UnlockAllGadgets() {
+    if (_playerObject.m_unlockedCards.size() == _data->m_availableCards.size()) return;
+    for (const auto& ref : _data->m_availableCards) {
+        if (!ref) continue;
+        int32_t hash = ref->GetUniqueIdHashCode();
+        if (FindOwned(_playerObject.m_unlockedCards, hash)) continue;
+        auto rarity = RarityOf(hash);
+        if (!rarity) continue;
+        Persistence::Card card;
+        card.m_idHashCode = hash;
+        card.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
+        _playerObject.m_unlockedCards.push_back(card);
+    }
+    SavePlayer();
+}
+
+void FakeMobileLobby::UnlockAllHeroes() {
+    if (_playerObject.m_unlockedHeroes.size() == _data->m_availableHeroes.size()) return;
+    for (const auto& ref : _data->m_availableHeroes) {
+        if (!ref) continue;
+        int32_t hash = ref->GetUniqueIdHashCode();
+        if (FindOwned(_playerObject.m_unlockedHeroes, hash)) continue;
+        auto rarity = RarityOf(hash);
+        if (!rarity) continue;
+        Persistence::Hero hero;
+        hero.m_idHashCode = hash;
+        hero.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
+        _playerObject.m_unlockedHeroes.push_back(hero);
+    }
+    SavePlayer();
+}
+
+void FakeMobileLobby::SetCardAsNotNew(int32_t cardIdHashCode) {
+    auto* card = FindOwned(_playerObject.m_unlockedCards, cardIdHashCode);
+    if (!card) return;  // not owned: nothing to mark
+    card->m_isNew = false;
+    SavePlayer();
+}
+
+void FakeMobileLobby::SetHeroAsNotNew(int32_t heroIdHashCode) {
+    auto* hero = FindOwned(_playerObject.m_unlockedHeroes, heroIdHashCode);
+    if (!hero) return;
+    hero->m_isNew = false;
+    SavePlayer();
+}
+
+int32_t FakeMobileLobby::GetCardStartingLevel(const CardModel::Card& card) const {
+    return _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(card.Rarity()) : 1;
+}
+
+std::vector<CardModel::Card*> FakeMobileLobby::GetGadgetsOfArena(int32_t arena) const {
+    std::vector<CardModel::Card*> cards;
+    for (const auto& ref : _data->m_availableCards)
+        if (ref && ref->CardInfo() && ref->CardInfo()->Arena() == arena) cards.push_back(ref.Get());
+    return cards;
+}
+
+std::vector<CardModel::Hero*> FakeMobileLobby::GetHeroesOfArena(int32_t arena) const {
+    std::vector<CardModel::Hero*> heroes;
+    for (const auto& ref : _data->m_availableHeroes) {
+        const CardModel::Card* power = ref ? ref->PowerCard() : nullptr;
+        if (power && power->CardInfo() && power->CardInfo()->Arena() == arena) heroes.push_back(ref.Get());
+    }
+    return heroes;
+}
+
+void FakeMobileLobby::SetCurrentDeckIndex(int32_t deckIndex) {
+    if (deckIndex < 0 || deckIndex >= static_cast<int32_t>(_playerObject.m_decks.size())) {
+        Debug::LogError(fmt::format("SetCurrentDeckIndex: no deck {}", deckIndex));
+        return;
+    }
+    _playerObject.m_currentDeckIndex = deckIndex;
+    SavePlayer();
+}
+
+void FakeMobileLobby::UpdateDeckCard(int32_t deckIndex, int32_t cardIndex, std::string_view newCardId) {
+    if (deckIndex < 0 || deckIndex >= static_cast<int32_t>(_playerObject.m_decks.size())) return;
+    auto& slots = _playerObject.m_decks[static_cast<size_t>(deckIndex)].m_cardIdHashCodes;
+    if (cardIndex < 0 || cardIndex >= static_cast<int32_t>(slots.size())) return;
+    int32_t hash = rt::StringHash(newCardId);
+    if (std::find(slots.begin(), slots.end(), hash) != slots.end()) return;
+    if (!HasCard(newCardId)) return;
+    slots[static_cast<size_t>(cardIndex)] = hash;
+    SavePlayer();
+}
+
+void FakeMobileLobby::UpdateDeckHero(int32_t deckIndex, std::string_view newHeroId) {
+    if (deckIndex < 0 || deckIndex >= static_cast<int32_t>(_playerObject.m_decks.size())) return;
+    if (!HasHero(newHeroId)) return;
+    _playerObject.m_decks[static_cast<size_t>(deckIndex)].m_heroIdHashCode = rt::StringHash(newHeroId);
+    SavePlayer();
+}
+
+std::optional<int32_t> FakeMobileLobby::UpgradeKey(const std::map<CardRarity, const CardLevelsMap*>& maps,
+                                                   CardRarity rarity, int32_t level) const {
+    auto own = maps.find(rarity);
+    auto common = maps.find(CardRarity::Common);
+    if (own == maps.end() || common == maps.end()) return std::nullopt;
+    if (rarity == CardRarity::Common) return level;
+    return level - static_cast<int32_t>(common->second->size()) + static_cast<int32_t>(own->second->size());
+}
+
+void FakeMobileLobby::UpgradeCardNoConnection(int32_t cardIdHashCode) {
+    auto* card = FindOwned(_playerObject.m_unlockedCards, cardIdHashCode);
+    if (!card) return;
+    auto rarity = RarityOf(cardIdHashCode);
+    if (!rarity) return;
+    const std::map<CardRarity, const CardLevelsMap*> maps = {
+        {CardRarity::Common, &_commonCardsUpgrades},
+        {CardRarity::Rare, &_rareCardsUpgrades},
+        {CardRarity::Epic, &_epicCardsUpgrades},
+        {CardRarity::Legendary, &_legendaryCardsUpgrades}};
+    auto key = UpgradeKey(maps, *rarity, card->m_level);
+    if (!key) return;
+    const CardLevelsMap& map = *maps.at(*rarity);
+    auto row = map.find(*key);
+    if (row == map.end()) return;
+    const auto& cost = row->second;
+    const Player& p = _playerObject;
+    if (card->m_duplicateCount < cost.m_duplicates || p.m_softCurrency < cost.m_softCurrency ||
+        p.m_cardResourceTier1 < cost.m_resourceTier1 || p.m_cardResourceTier2 < cost.m_resourceTier2 ||
+        p.m_cardResourceTier3 < cost.m_resourceTier3)
+        return;
+    card->m_duplicateCount -= cost.m_duplicates;
+    UpgradeCard(*card, card->m_duplicateCount, p.m_cardResourceTier1 - cost.m_resourceTier1,
+                p.m_cardResourceTier2 - cost.m_resourceTier2, p.m_cardResourceTier3 - cost.m_resourceTier3,
+                p.m_experience + cost.m_xpGained, *rarity, p.m_softCurrency - cost.m_softCurrency);
+}
+
+void FakeMobileLobby::UpgradeHeroNoConnection(int32_t heroIdHashCode) {
+    auto* hero = FindOwned(_playerObject.m_unlockedHeroes, heroIdHashCode);
+    if (!hero) return;
+    auto rarity = RarityOf(heroIdHashCode);
+    if (!rarity) return;
+    const std::map<CardRarity, const CardLevelsMap*> maps = {
+        {CardRarity::Common, &_commonHeroesUpgrades},
+        {CardRarity::Rare, &_rareHeroesUpgrades},
+        {CardRarity::Epic, &_epicHeroesUpgrades},
+        {CardRarity::Legendary, &_legendaryHeroesUpgrades}};
+    auto key = UpgradeKey(maps, *rarity, hero->m_level);
+    if (!key) return;
+    const CardLevelsMap& map = *maps.at(*rarity);
+    auto row = map.find(*key);
+    if (row == map.end()) return;
+    const auto& cost = row->second;
+    const Player& p = _playerObject;
+    if (hero->m_duplicateCount < cost.m_duplicates || p.m_softCurrency < cost.m_softCurrency ||
+        p.m_heroResourceTier1 < cost.m_resourceTier1 || p.m_heroResourceTier2 < cost.m_resourceTier2 ||
+        p.m_heroResourceTier3 < cost.m_resourceTier3)
+        return;
+    hero->m_duplicateCount -= cost.m_duplicates;
+    UpgradeHero(*hero, hero->m_duplicateCount, p.m_heroResourceTier1 - cost.m_resourceTier1,
+                p.m_heroResourceTier2 - cost.m_resourceTier2, p.m_heroResourceTier3 - cost.m_resourceTier3,
+                p.m_experience + cost.m_xpGained, *rarity, true, p.m_softCurrency - cost.m_softCurrency);
+}
+
+void FakeMobileLobby::UpgradeCard(Persistence::Card& card, int32_t duplicates, int32_t resourceTier1,
+                                  int32_t resourceTier2, int32_t resourceTier3, int32_t xp, CardRarity rarity,
+                                  int32_t softCurrency) {
+    card.m_level += 1;
+    card.m_duplicateCount = duplicates;
+    int32_t hash = card.m_idHashCode, level = card.m_level;  // the setters below may move the card list
+    SetCardResourceTier1(resourceTier1);
+    SetCardResourceTier2(resourceTier2);
+    SetCardResourceTier3(resourceTier3);
+    SetExperience(xp);
+    auto* service = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    if (!service || service->UseLocalCurrency())
+        SetSoftCurrency(softCurrency);
+    else if (auto& refresh = OfflineLobbyLinks::Current().refreshWallet)
+        refresh(CURRENCY_SOFT);
+    LevelUpEvent e;
+    e.m_idHashCode = hash;
+    e.m_rarity = rarity;
+    e.m_category = TypeOf(hash);
+    e.m_level = level;
+    Fire(e);
+    OnUpgradeCard.Invoke();
+    SavePlayer();
+}
+
+void FakeMobileLobby::UpgradeHero(Persistence::Hero& hero, int32_t duplicates, int32_t resourceTier1,
+                                  int32_t resourceTier2, int32_t resourceTier3, int32_t xp, CardRarity rarity,
+                                  bool useSoftCurrency, int32_t softCurrency) {
+    hero.m_level += 1;
+    hero.m_duplicateCount = duplicates;
+    int32_t hash = hero.m_idHashCode, level = hero.m_level;
+    SetHeroResourceTier1(resourceTier1);
+    SetHeroResourceTier2(resourceTier2);
+    SetHeroResourceTier3(resourceTier3);
+    SetExperience(xp);
+    if (useSoftCurrency)
+        SetSoftCurrency(softCurrency);
+    else if (auto& refresh = OfflineLobbyLinks::Current().refreshWallet)
+        refresh(CURRENCY_SOFT);
+    LevelUpEvent e;
+    e.m_idHashCode = hash;
+    e.m_rarity = rarity;
+    e.m_category = CardType::Hero;
+    e.m_level = level;
+    Fire(e);
+    OnUpgradeHero.Invoke();
+    SavePlayer();
+}
+
+void FakeMobileLobby::SetTrophyCount(int32_t value) {
+    _playerObject.m_trophyCount = std::max(0, value);
+    _playerObject.m_topTrophyCount = std::max(_playerObject.m_topTrophyCount, _playerObject.m_trophyCount);
+    SavePlayer();
+    ArenaCheck();
+}
+
+void FakeMobileLobby::IncreaseTrophyCountEvent(int32_t amount) {
+    SendCurrencyEvent(ResourcesType::PvPTrophies, amount);
+}
+
+void FakeMobileLobby::ConsumePromote() {
+    _playerObject.m_shouldDisplayPromoteEvent = false;
+    SavePlayer();
+}
+
+void FakeMobileLobby::ConsumeDemote() {
+    _playerObject.m_shouldDisplayDemoteEvent = false;
+    SavePlayer();
+}
+
+void FakeMobileLobby::SendLeagueReachedEvent(int32_t newArena) {
+    LeagueReachedEvent e;
+    e.m_leagueId = newArena;
+    Fire(e);
+}
+
+void FakeMobileLobby::ArenaCheck() {
+    Player& p = _playerObject;
+    if (p.m_currentArena >= _arenaTrophyDataManager.GetTopArenaId()) return;
+    const ArenaTrophyData* next = _arenaTrophyDataManager.GetArenaData(p.m_currentArena + 1);
+    const ArenaTrophyData* current = _arenaTrophyDataManager.GetArenaData(p.m_currentArena);
+    bool promote = next && p.m_trophyCount >= next->m_minTrophies;
+    bool demote =
+        !promote && current && p.m_trophyCount <= current->m_demoteTrophies && p.m_currentArena != 1;
+    if (!promote && !demote) return;
+    p.m_currentArena += promote ? 1 : -1;
+    p.m_topArena = std::max(p.m_topArena, p.m_currentArena);
+    p.m_pvpOpponentsBeatenInCurrentArenaCount = 0;
+    p.m_pvpTakenFlagsInCurrentArenaCount = 0;
+    (promote ? p.m_shouldDisplayPromoteEvent : p.m_shouldDisplayDemoteEvent) = true;
+    SendLeagueReachedEvent(p.m_currentArena);
+    SavePlayer();
+}
+
+void FakeMobileLobby::WinPvp() {
+    Player& p = _playerObject;
+    ++p.m_pvpMatchesWonCount;
+    ++p.m_pvpOpponentsBeatenInCurrentArenaCount;
+    if (p.m_currentPvpChestsCount == 0)
+        p.m_nextPvpChestTime = SerializableDateTime(Now() + hours(_rewardsManager->m_pvpChestOpeningHours));
+    if (p.m_currentPvpChestsCount < GameConstants::PVP_CHEST_AMOUNT) {
+        p.m_currentPvpChests[static_cast<size_t>(p.m_currentPvpChestsCount)] =
+            _rewardsManager->GetPvPChestId(p.m_totalPvpChestsCount);
+        ++p.m_currentPvpChestsCount;
+        ++p.m_totalPvpChestsCount;
+    }
+    SavePlayer();
+    if (auto& notify = OfflineLobbyLinks::Current().pvpChestIsReadyToClaim) {
+        auto next = p.m_nextPvpChestTime.ToDateTime();
+        if (next) {
+            auto ms = duration<double, std::milli>(SinceNow(*next)).count();
+            notify(static_cast<int64_t>(std::llround(ms)));
+        }
+    }
+}
+
+void FakeMobileLobby::CollectFlag() {
+    Player& p = _playerObject;
+    if (!IsParticipantChestLocked() &&
+        p.m_currentPvpFlagForParticipantChestCount < GameConstants::FLAGS_FOR_PARTICIPANT_CHEST)
+        ++p.m_currentPvpFlagForParticipantChestCount;
+    ++p.m_pvpTakenFlagsInCurrentArenaCount;
+    SavePlayer();
+}
+
+void FakeMobileLobby::OpenChests(const std::vector<std::string>& chestsIdsToOpen, ChestType chestTypeToOpen) {
+    auto rewards =
+        _rewardsManager->GiveAndGetAllRewardsFromChests(chestsIdsToOpen, _playerObject.m_currentArena);
+    FinishOpening(chestsIdsToOpen, chestTypeToOpen, rewards);
+}
+
+void FakeMobileLobby::FinishOpening(const std::vector<std::string>& ids, ChestType type,
+                                    const std::vector<Rewards>& rewards) {
+    for (const auto& id : ids) {
+        OpenChestEvent e;
+        e.m_chestId = id;
+        Fire(e);
+    }
+    if (type == ChestType::PVP) ResetPvpChest();
+    onOpenChestsGiveRewards.Invoke(ids, type, rewards);
+}
+
+void FakeMobileLobby::ResetPvpChest() {
+    _playerObject.m_currentPvpChestsCount = 0;
+    _playerObject.m_currentPvpChests.assign(GameConstants::PVP_CHEST_AMOUNT, std::string());
+    SavePlayer();
+}
+
+bool FakeMobileLobby::HasPVPChestTimeExceeded(std::chrono::system_clock::duration& timeDiff) const {
+    if (_playerObject.m_currentPvpChestsCount <= 0) return false;
+    auto next = _playerObject.m_nextPvpChestTime.ToDateTime();
+    if (!next) return true;  // no timer on record: nothing to wait for
+    timeDiff = SinceNow(*next);
+    return timeDiff <= system_clock::duration::zero();
+}
+
+bool FakeMobileLobby::IsParticipantChestLocked() const {
+    const Player& p = _playerObject;
+    if (p.m_hasReceivedBonusParticipationChest || !p.m_lastParticipantChestTime.IsCalendarDate())
+        return false;
+    return Today() <= *p.m_lastParticipantChestTime.ToDateTime();
+}
+
+bool FakeMobileLobby::CanEarnBonusChest() const {
+    const Player& p = _playerObject;
+    if (p.m_hasReceivedBonusParticipationChest) return false;
+    auto last = p.m_lastParticipantChestTime.ToDateTime();
+    if (!last) return false;
+    return floor<days>(*last) + days(1) < Today();
+}
+
+bool FakeMobileLobby::IsFreeChestLocked() const {
+    auto next = _playerObject.m_nextFreeChestTime.ToDateTime();
+    if (!next) return true;
+    return NowSeconds() <= *next;
+}
+
+void FakeMobileLobby::ClaimParticipantChest() {
+    if (IsParticipantChestLocked()) return;
+    Player& p = _playerObject;
+    p.m_currentPvpFlagForParticipantChestCount = 0;
+    p.m_hasReceivedBonusParticipationChest = CanEarnBonusChest();
+    p.m_lastParticipantChestTime = SerializableDateTime(Now());
+    OpenChests({std::string(GameConstants::CHEST_PARTICIPANT_ID)}, ChestType::Participant);
+    SavePlayer();
+}
+
+void FakeMobileLobby::ClaimFreeChest() {
+    if (IsFreeChestLocked()) return;
+    _playerObject.m_nextFreeChestTime = SerializableDateTime(Now() + hours(GameConstants::FREE_CHEST_TIME));
+    OpenChests({std::string(GameConstants::CHEST_FREE)}, ChestType::Free);
+    SavePlayer();
+}
+
+void FakeMobileLobby::ClaimTutorialChest() {
+    if (_playerObject.m_tutoChestClaimed) return;
+    _playerObject.m_tutoChestClaimed = true;
+    OpenChests({std::string(GameConstants::CHEST_TUTORIAL)}, ChestType::Tutorial);
+    SavePlayer();
+}
+
+int32_t FakeMobileLobby::GetMaxLootValue() const {
+    const auto& caps = _data->m_lootCapsPerChapters;
+    if (caps.empty()) return 0;
+    int32_t index = _playerObject.m_currentChapter - 1;
+    if (index < static_cast<int32_t>(caps.size())) return caps[static_cast<size_t>(std::max(index, 0))];
+    Debug::Log("GetMaxLootValue not possible for chapter " + std::to_string(index) +
+               ". Using the last max loot value of the list");
+    return caps.back();
+}
+
+int32_t FakeMobileLobby::GetCurrentLootValue() {
+    Player& p = _playerObject;
+    if (!p.m_lastLootCapUpdateTime.IsCalendarDate()) p.m_lastLootCapUpdateTime = SerializableDateTime(Now());
+    int64_t hoursElapsed =
+        duration_cast<hours>(NowSeconds() - *p.m_lastLootCapUpdateTime.ToDateTime()).count();
+    int64_t available =
+        int64_t{p.m_lootRemaining} + int64_t{GameConstants::LOOT_HOURLY_REGEN_RATE} * hoursElapsed;
+    return static_cast<int32_t>(std::min<int64_t>(available, GetMaxLootValue()));
+}
+
+void FakeMobileLobby::ChangeCurrentLootCapAmount(int32_t valueUsed) {
+    Player& p = _playerObject;
+    if (p.m_lootRemaining == GetMaxLootValue()) p.m_hasLootCapNotificationPending = false;
+    p.m_lootRemaining = std::max(0, GetCurrentLootValue() - valueUsed);
+    p.m_lastLootCapUpdateTime = SerializableDateTime(Now());
+    SavePlayer();
+}
+
+void FakeMobileLobby::SetLootPopupDate() {
+    _playerObject.m_lastTimeLootCapPopupShown = SerializableDateTime(Now());
+}
+
+void FakeMobileLobby::SetFreeChestNotifDate() {
+    _playerObject.m_lastTimeFreeChestNotifSend = SerializableDateTime(Now());
+}
+
+}  // namespace ProjectVantor::MobileLobby

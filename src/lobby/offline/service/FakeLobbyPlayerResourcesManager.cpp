@@ -1,0 +1,797 @@
+#include "FakeLobbyPlayerResourcesManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KeyValueStore.h"
+#include "cardmodel/CardExtension.h"
+#include "content/data/ChapterInfo.h"
+#include "content/data/CommonCost.h"
+#include "content/data/GameConstants.h"
+#include "engine/core/DelayedActionPool.h"
+#include "engine/core/IAssetManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
+#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "engine/events/lobby/GameplayEventRecords.h"
+#include "lobby/offline/rewards/RewardsManager.h"
+
+namespace ProjectVantor::MobileLobby {
+
+using CobbalEngine::Debug;
+using CobbalEngine::Core::IAssetManager;
+using CobbalEngine::Core::ServicesManager;
+using CardRarity = CardModel::CardRarity;
+using namespace std::chrono;
+
+namespace {
+
+constexpr std::string_view kPvPChestsOpenedKey = "PvPChestsOpened";
+
+// StoppedUpgradeReason flags.
+constexpr int32_t kNone = 0, kLocked = 1, kMaxLevelReached = 4, kMissingDictionnaryKey = 8,
+                  kNotEnoughDuplicates = 16, kNotEnoughSoftCurrency = 32, kNotEnoughResTier1 = 64,
+                  kNotEnoughResTier2 = 128, kNotEnoughResTier3 = 256;
+
+// CardSetType values.
+constexpr int32_t kCurrentDeckGadgets = 0, kUnlockedGadgetsNotInCurrentDeck = 1, kAvailableGadgets = 2,
+                  kLockedGadgets = 4, kUnlockedGadgets = 8;
+
+IAssetManager* Assets() {
+    return ServicesManager::Get<IAssetManager>();
+}
+
+template <class List>
+auto* FindOwned(List& list, int32_t hash) {
+    auto it =
+        std::find_if(list.begin(), list.end(), [hash](const auto& c) { return c.m_idHashCode == hash; });
+    return it == list.end() ? nullptr : &*it;
+}
+
+template <class List>
+std::vector<const Persistence::SerializableDateTime*> CompletedTimes(const List& quests) {
+    std::vector<const Persistence::SerializableDateTime*> times;
+    for (const auto& q : quests) times.push_back(q.m_completedTime.IsValid() ? &q.m_completedTime : nullptr);
+    return times;
+}
+
+template <class List>
+bool SlotRedeemed(const List& quests, int32_t slot) {
+    if (slot < 0 || slot >= static_cast<int32_t>(quests.size())) return false;
+    const auto& q = quests[static_cast<size_t>(slot)];
+    return q.m_completedTime.IsValid() && !q.m_readyToRedeem;
+}
+
+template <class List>
+bool SlotReady(const List& quests, int32_t slot) {
+    return slot >= 0 && slot < static_cast<int32_t>(quests.size()) &&
+           quests[static_cast<size_t>(slot)].m_readyToRedeem;
+}
+
+bool SameUtcDay(const Persistence::SerializableDateTime& t) {
+    auto at = t.ToDateTime();
+    return at && floor<days>(*at) == floor<days>(floor<seconds>(FakeMobileLobby::Now()));
+}
+
+}  // namespace
+
+// The engine makes the service as a copy of its asset.
+static_assert(std::is_copy_constructible_v<FakeLobbyPlayerResourcesManager>);
+
+FakeLobbyPlayerResourcesManager::FakeLobbyPlayerResourcesManager() = default;
+FakeLobbyPlayerResourcesManager::~FakeLobbyPlayerResourcesManager() = default;
+
+FakeMobileLobby& FakeLobbyPlayerResourcesManager::Lobby() {
+    return FakeMobileLobby::Instance();
+}
+
+Persistence::Player& FakeLobbyPlayerResourcesManager::Record() {
+    return _playerObject ? *_playerObject : Lobby().GetPlayer();
+}
+
+void FakeLobbyPlayerResourcesManager::OnInitialize() {
+    RegisterListeners();
+    FetchPlayerObject();
+}
+
+void FakeLobbyPlayerResourcesManager::RegisterListeners() {
+    FakeMobileLobby& lobby = Lobby();
+    // Reassigning a token drops the previous subscription: one handler per event, however often called.
+    _run.onUpgradeCard = lobby.OnUpgradeCard.Subscribe([this] { InitializePlayerCardsAndHeroesValues(); });
+    _run.onUpgradeHero = lobby.OnUpgradeHero.Subscribe([this] { InitializePlayerCardsAndHeroesValues(); });
+    _run.onOpenChests = lobby.onOpenChestsGiveRewards.Subscribe(
+        [this](const std::vector<std::string>& ids, ChestType type, const std::vector<Rewards>& rewards) {
+            OnOpenChestsGiveRewards(ids, type, rewards);
+        });
+}
+
+void FakeLobbyPlayerResourcesManager::FetchPlayerObject() {
+    FakeMobileLobby& lobby = Lobby();
+    _run.onPlayerChanged =
+        lobby.onPlayerObjectChanged.Subscribe([this](Persistence::Player& p) { OnPlayerObjectChanged(p); });
+    lobby.GetPlayerObject();
+}
+
+void FakeLobbyPlayerResourcesManager::OnPlayerObjectChanged(Persistence::Player& player) {
+    _playerObject = &player;
+    onPlayerObjectChanged_.Invoke();
+}
+
+void FakeLobbyPlayerResourcesManager::LoadPlayer() {
+    InitUpgradesDictionaries();
+    InitializePlayerCardsAndHeroesValues();
+}
+
+void FakeLobbyPlayerResourcesManager::InitUpgradesDictionaries() {
+    CardLevelsMap* maps[] = {&_commonCardsUpgrades,    &_rareCardsUpgrades,      &_epicCardsUpgrades,
+                             &_legendaryCardsUpgrades, &_commonHeroesUpgrades,   &_rareHeroesUpgrades,
+                             &_epicHeroesUpgrades,     &_legendaryHeroesUpgrades};
+    for (auto* m : maps) m->clear();
+    UpgradesData* data = GetUpgradesData();
+    if (!data) return;
+    const UpgradesDataCardLevelsPerRarity* kinds[] = {&data->m_cardsLevelsDataPerRarity,
+                                                      &data->m_heroesLevelsDataPerRarity};
+    for (int k = 0; k < 2; ++k) {
+        const std::vector<UpgradesDataCardLevels>* lists[] = {&kinds[k]->m_common, &kinds[k]->m_rare,
+                                                              &kinds[k]->m_epic, &kinds[k]->m_legendary};
+        for (int r = 0; r < 4; ++r)
+            for (const auto& row : *lists[r]) maps[k * 4 + r]->emplace(row.m_level, row);
+    }
+}
+
+void FakeLobbyPlayerResourcesManager::InitializePlayerCardsAndHeroesValues() {
+    IAssetManager* assets = Assets();
+    if (!assets) return;
+    for (const auto& owned : Record().m_unlockedCards) {
+        CardModel::Card* card = assets->GetCardByUniqueIDHash(owned.m_idHashCode);
+        if (!card) continue;  // content without this card: nothing to level
+        CardModel::CardExtension::UpdateToLevel(card, GetGadgetLevel(card->GetUniqueIdHashCode()),
+                                                _shouldForceUpgrade);
+    }
+    for (const auto& owned : Record().m_unlockedHeroes) {
+        CardModel::Hero* hero = assets->GetHeroByUniqueIDHash(owned.m_idHashCode);
+        if (!hero) continue;
+        if (!hero->PowerCard()) {
+            Debug::LogError("Hero " + hero->GetName() + " doesn't have a power card");
+            continue;
+        }
+        CardModel::CardExtension::UpdateToLevel(hero->PowerCard(), GetHeroLevel(owned.m_idHashCode),
+                                                _shouldForceUpgrade);
+    }
+    _shouldForceUpgrade = false;
+}
+
+ArenaTrophyDataManager* FakeLobbyPlayerResourcesManager::GetArenaTrophyDataManager() {
+    return &Lobby().GetArenaTrophyDataManager();
+}
+
+void FakeLobbyPlayerResourcesManager::GiveRewards(std::string_view rewardId, int32_t level, float multiplier,
+                                                  Rewards& rewards) {
+    auto pairs = Lobby().GetRewardsManager().GiveRewards(rewardId, level, multiplier, true);
+    rewards.clear();
+    for (auto& [id, amount] : pairs) rewards.emplace_back(id, amount);
+}
+
+std::optional<std::vector<CardModel::Card*>> FakeLobbyPlayerResourcesManager::GetGadgets(CardSetType set) {
+    IAssetManager* assets = Assets();
+    FakeLobbyData* data = Lobby().GetData();
+    auto lookup = [assets](int32_t hash) { return assets ? assets->GetCardByUniqueIDHash(hash) : nullptr; };
+    auto deckCards = [&] {
+        std::vector<CardModel::Card*> cards;
+        if (Deck* deck = GetCurrentDeck())
+            for (int32_t hash : deck->m_cardIdHashCodes) cards.push_back(lookup(hash));
+        return cards;
+    };
+    std::vector<CardModel::Card*> result;
+    switch (static_cast<int32_t>(set)) {
+        case kCurrentDeckGadgets:
+            return deckCards();
+        case kUnlockedGadgetsNotInCurrentDeck: {
+            auto deck = deckCards();
+            for (const auto& owned : Record().m_unlockedCards) {
+                CardModel::Card* card = lookup(owned.m_idHashCode);
+                bool inDeck = card && std::any_of(deck.begin(), deck.end(), [&](CardModel::Card* d) {
+                                  return d && d->GetUniqueID() == card->GetUniqueID();
+                              });
+                if (!inDeck) result.push_back(card);
+            }
+            return result;
+        }
+        case kAvailableGadgets:
+            for (const auto& c : data->m_availableCards) result.push_back(c.Get());
+            return result;
+        case kLockedGadgets:
+            for (const auto& c : data->m_availableCards)
+                if (c && !FindOwned(Record().m_unlockedCards, c->GetUniqueIdHashCode()))
+                    result.push_back(c.Get());
+            return result;
+        case kUnlockedGadgets:
+            for (const auto& owned : Record().m_unlockedCards) result.push_back(lookup(owned.m_idHashCode));
+            return result;
+        default:
+            Debug::LogError("Invalid call to function GetGadgets() for CardAvailability " +
+                            std::to_string(static_cast<int32_t>(set)));
+            return std::nullopt;
+    }
+}
+
+std::optional<std::vector<CardModel::Card*>> FakeLobbyPlayerResourcesManager::GetGadgetsOfArena(
+    int32_t arena) {
+    return Lobby().GetGadgetsOfArena(arena);
+}
+
+std::optional<std::vector<CardModel::Hero*>> FakeLobbyPlayerResourcesManager::GetHeroesOfArena(
+    int32_t arena) {
+    return Lobby().GetHeroesOfArena(arena);
+}
+
+const std::vector<Persistence::Card>* FakeLobbyPlayerResourcesManager::GetUnlockedGadgets() {
+    return &Record().m_unlockedCards;
+}
+int32_t FakeLobbyPlayerResourcesManager::GetUnlockedGadgetsCount() {
+    return static_cast<int32_t>(Record().m_unlockedCards.size());
+}
+const std::vector<Persistence::Hero>* FakeLobbyPlayerResourcesManager::GetUnlockedHeroes() {
+    return &Record().m_unlockedHeroes;
+}
+int32_t FakeLobbyPlayerResourcesManager::GetUnlockedHeroesCount() {
+    return static_cast<int32_t>(Record().m_unlockedHeroes.size());
+}
+int32_t FakeLobbyPlayerResourcesManager::GetAvailableHeroesCount() {
+    return static_cast<int32_t>(Lobby().GetData()->m_availableHeroes.size());
+}
+
+std::optional<std::vector<CardModel::Hero*>> FakeLobbyPlayerResourcesManager::GetHeroes(bool locked) {
+    std::vector<CardModel::Hero*> result;
+    if (locked) {
+        for (const auto& h : Lobby().GetData()->m_availableHeroes)
+            if (h && !FindOwned(Record().m_unlockedHeroes, h->GetUniqueIdHashCode()))
+                result.push_back(h.Get());
+        return result;
+    }
+    IAssetManager* assets = Assets();
+    for (const auto& owned : Record().m_unlockedHeroes)
+        result.push_back(assets ? assets->GetHeroByUniqueIDHash(owned.m_idHashCode) : nullptr);
+    return result;
+}
+
+UpgradesData* FakeLobbyPlayerResourcesManager::GetUpgradesData() {
+    return Lobby().GetData()->m_upgradesData.Get();
+}
+
+Persistence::Deck* FakeLobbyPlayerResourcesManager::GetDeck(int32_t deckIndex) {
+    auto& decks = Record().m_decks;
+    if (deckIndex < 0 || deckIndex >= static_cast<int32_t>(decks.size())) return nullptr;
+    return &decks[static_cast<size_t>(deckIndex)];
+}
+
+void FakeLobbyPlayerResourcesManager::UpdateCurrentDeckGadget(int32_t aCardIndex, CardModel::Card* card) {
+    if (!card) return;
+    Lobby().UpdateDeckCard(Record().m_currentDeckIndex, aCardIndex, card->GetUniqueID());
+}
+
+void FakeLobbyPlayerResourcesManager::UpdateCurrentDeckHero(CardModel::Hero* hero) {
+    if (!hero) return;
+    Lobby().UpdateDeckHero(Record().m_currentDeckIndex, hero->GetUniqueID());
+}
+
+void FakeLobbyPlayerResourcesManager::UpgradeGadget(int32_t hash) {
+    if (!FindOwned(Record().m_unlockedCards, hash)) {
+        Debug::LogWarning("UpgradeCard - Requested card does not exist! - IdHashCode: " +
+                          std::to_string(hash));
+        return;
+    }
+    Lobby().UpgradeCardNoConnection(hash);
+}
+
+void FakeLobbyPlayerResourcesManager::UpgradeHero(int32_t hash) {
+    if (!FindOwned(Record().m_unlockedHeroes, hash)) {
+        Debug::LogWarning("RequestHeroUpgrade - Requested hero does not exist! - IdhashCode: " +
+                          std::to_string(hash));
+        return;
+    }
+    Lobby().UpgradeHeroNoConnection(hash);
+}
+
+template <class Owned>
+const FakeLobbyPlayerResourcesManager::CardLevelsMap* FakeLobbyPlayerResourcesManager::UpgradeMap(
+    bool hero, int32_t idHashCode, const Owned& item, int32_t& key) {
+    IAssetManager* assets = Assets();
+    const CardModel::Card* card = nullptr;
+    if (assets) {
+        if (hero) {
+            const CardModel::Hero* h = assets->GetHeroByUniqueIDHash(idHashCode);
+            card = h ? h->PowerCard() : nullptr;
+        } else {
+            card = assets->GetCardByUniqueIDHash(idHashCode);
+        }
+    }
+    // Without the asset (content not loaded yet) the offline tables know the rarity too.
+    std::optional<CardRarity> known;
+    if (card && card->CardInfo())
+        known = card->CardInfo()->m_cardRarity;
+    else
+        known = Lobby().RarityOf(idHashCode);
+    if (!known) return nullptr;
+    CardRarity rarity = *known;
+    const CardLevelsMap* common = hero ? &_commonHeroesUpgrades : &_commonCardsUpgrades;
+    const CardLevelsMap* own = nullptr;
+    switch (rarity) {
+        case CardRarity::Common:
+            own = common;
+            break;
+        case CardRarity::Rare:
+            own = hero ? &_rareHeroesUpgrades : &_rareCardsUpgrades;
+            break;
+        case CardRarity::Epic:
+            own = hero ? &_epicHeroesUpgrades : &_epicCardsUpgrades;
+            break;
+        case CardRarity::Legendary:
+            own = hero ? &_legendaryHeroesUpgrades : &_legendaryCardsUpgrades;
+            break;
+        default:
+            return nullptr;
+    }
+    key = rarity == CardRarity::Common
+              ? item.m_level
+              : item.m_level - static_cast<int32_t>(common->size()) + static_cast<int32_t>(own->size());
+    return own;
+}
+
+template <class Item>
+StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgrade(const Item* item, const CardLevelsMap* map,
+                                                                 int32_t key, bool hero) {
+    auto reason = [](int32_t r) { return static_cast<StoppedUpgradeReason>(r); };
+    if (!item) return reason(kLocked);
+    if (item->m_level == GetGadgetsAndHeroesMaxLevel()) return reason(kMaxLevelReached);
+    if (!map) return reason(kMissingDictionnaryKey);
+    auto it = map->find(key);
+    if (it == map->end()) return reason(kMissingDictionnaryKey);
+    const auto& e = it->second;
+    const Persistence::Player& p = Record();
+    if (item->m_duplicateCount < e.m_duplicates) return reason(kNotEnoughDuplicates);
+    if (p.m_softCurrency < e.m_softCurrency) return reason(kNotEnoughSoftCurrency);
+    if ((hero ? p.m_heroResourceTier1 : p.m_cardResourceTier1) < e.m_resourceTier1)
+        return reason(kNotEnoughResTier1);
+    if ((hero ? p.m_heroResourceTier2 : p.m_cardResourceTier2) < e.m_resourceTier2)
+        return reason(kNotEnoughResTier2);
+    if ((hero ? p.m_heroResourceTier3 : p.m_cardResourceTier3) < e.m_resourceTier3)
+        return reason(kNotEnoughResTier3);
+    return reason(kNone);
+}
+
+StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgradeGadget(int32_t hash) {
+    const auto* card = FindOwned(Record().m_unlockedCards, hash);
+    int32_t key = 0;
+    const CardLevelsMap* map = card ? UpgradeMap(false, hash, *card, key) : nullptr;
+    return CanUpgrade(card, map, key, false);
+}
+
+StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgradeHero(int32_t hash) {
+    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
+    int32_t key = 0;
+    const CardLevelsMap* map = hero ? UpgradeMap(true, hash, *hero, key) : nullptr;
+    return CanUpgrade(hero, map, key, true);
+}
+
+std::shared_ptr<CommonCost> FakeLobbyPlayerResourcesManager::GetUpgradeGadgetCost(int32_t hash) {
+    const auto* card = FindOwned(Record().m_unlockedCards, hash);
+    int32_t key = 0;
+    const CardLevelsMap* map = card ? UpgradeMap(false, hash, *card, key) : nullptr;
+    if (!map || !map->count(key)) return nullptr;
+    const auto& e = map->at(key);
+    return std::make_shared<CommonCost>(e.m_resourceTier3, e.m_resourceTier2, e.m_resourceTier1, 0,
+                                        e.m_softCurrency);
+}
+
+std::shared_ptr<CommonCost> FakeLobbyPlayerResourcesManager::GetUpgradeHeroCost(int32_t hash) {
+    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
+    int32_t key = 0;
+    const CardLevelsMap* map = hero ? UpgradeMap(true, hash, *hero, key) : nullptr;
+    if (!map || !map->count(key)) return nullptr;
+    const auto& e = map->at(key);
+    return std::make_shared<CommonCost>(e.m_resourceTier3, e.m_resourceTier2, e.m_resourceTier1, 0,
+                                        e.m_softCurrency);
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetUpgradeGadgetXPGain(int32_t hash) {
+    const auto* card = FindOwned(Record().m_unlockedCards, hash);
+    int32_t key = 0;
+    const CardLevelsMap* map = card ? UpgradeMap(false, hash, *card, key) : nullptr;
+    return map && map->count(key) ? map->at(key).m_xpGained : -1;
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetUpgradeHeroXPGain(int32_t hash) {
+    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
+    int32_t key = 0;
+    const CardLevelsMap* map = hero ? UpgradeMap(true, hash, *hero, key) : nullptr;
+    return map && map->count(key) ? map->at(key).m_xpGained : -1;
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetGadgetLevel(int32_t hash) {
+    const auto* card = FindOwned(Record().m_unlockedCards, hash);
+    return card ? card->m_level : 0;
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetHeroLevel(int32_t hash) {
+    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
+    return hero ? hero->m_level : 0;
+}
+
+void FakeLobbyPlayerResourcesManager::GetGadgetsForUpgrade(int32_t hash, int32_t& current,
+                                                           int32_t& required) {
+    current = required = 0;
+    const auto* card = FindOwned(Record().m_unlockedCards, hash);
+    if (!card) return;
+    current = card->m_duplicateCount;
+    int32_t key = 0;
+    const CardLevelsMap* map = UpgradeMap(false, hash, *card, key);
+    if (map && map->count(key)) required = map->at(key).m_duplicates;
+}
+
+void FakeLobbyPlayerResourcesManager::GetHeroesForUpgrade(int32_t hash, int32_t& current, int32_t& required) {
+    current = required = 0;
+    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
+    if (!hero) return;
+    current = hero->m_duplicateCount;
+    int32_t key = 0;
+    const CardLevelsMap* map = UpgradeMap(true, hash, *hero, key);
+    if (map && map->count(key)) required = map->at(key).m_duplicates;
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetGadgetsAndHeroesMaxLevel() {
+    UpgradesData* data = GetUpgradesData();
+    return data ? data->MaxGadgetsAndHeroesLevel() : 0;
+}
+
+PlayerLevelData* FakeLobbyPlayerResourcesManager::GetCurrentPlayerLevelData() {
+    _currentLevelData = Lobby().GetCurrentPlayerLevelData();
+    return _currentLevelData ? &*_currentLevelData : nullptr;
+}
+
+void FakeLobbyPlayerResourcesManager::OnQuestRedeemed(const Rewards& rewards) {
+    // Answers the one redemption that subscribed it (removal during the lobby's dispatch is safe).
+    _run.onQuestRedeemed.Reset();
+    onRedeemQuestGiveRewards_.Invoke(rewards);
+}
+
+void FakeLobbyPlayerResourcesManager::RedeemQuest(std::string_view missionId) {
+    _run.onQuestRedeemed =
+        Lobby().OnRedeemQuestGiveRewards.Subscribe([this](const Rewards& r) { OnQuestRedeemed(r); });
+    Lobby().RedeemQuest(missionId);
+}
+
+void FakeLobbyPlayerResourcesManager::RedeemDailyQuest(int32_t questSlot) {
+    _run.onQuestRedeemed =
+        Lobby().OnRedeemQuestGiveRewards.Subscribe([this](const Rewards& r) { OnQuestRedeemed(r); });
+    Lobby().RedeemDailyQuest(questSlot);
+}
+
+bool FakeLobbyPlayerResourcesManager::IsQuestRedeemable(std::string_view questId) {
+    const auto& list = Record().m_redeemableQuests;
+    return std::find(list.begin(), list.end(), questId) != list.end();
+}
+
+std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetCurrentDailyQuests() {
+    std::vector<std::string> ids;
+    for (const auto& q : Record().m_currentDailyQuests) ids.push_back(q.m_questId);
+    return ids;
+}
+
+std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetExtraDailyQuests() {
+    std::vector<std::string> ids;
+    for (const auto& q : Record().m_extraDailyQuests) ids.push_back(q.m_questId);
+    return ids;
+}
+
+std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetSpecialEventQuests(
+    const std::vector<DailyDescriptionQuestCategory>&) {
+    std::vector<std::string> ids;
+    for (const auto& q : Record().m_specialEventQuests) ids.push_back(q.m_questId);
+    return ids;
+}
+
+std::optional<std::vector<const Persistence::SerializableDateTime*>>
+FakeLobbyPlayerResourcesManager::GetDailyQuestCompletedTimes() {
+    return CompletedTimes(Record().m_currentDailyQuests);
+}
+std::optional<std::vector<const Persistence::SerializableDateTime*>>
+FakeLobbyPlayerResourcesManager::GetExtraDailyQuestCompletedTimes() {
+    return CompletedTimes(Record().m_extraDailyQuests);
+}
+std::optional<std::vector<const Persistence::SerializableDateTime*>>
+FakeLobbyPlayerResourcesManager::GetSpecialEventQuestCompletedTimes() {
+    return CompletedTimes(Record().m_specialEventQuests);
+}
+
+std::optional<std::vector<FakeLobbyPlayerResourcesManager::Rewards>>
+FakeLobbyPlayerResourcesManager::GetQuestRewards(QuestCategory questCategory) {
+    std::vector<const Persistence::DailyQuestData*> quests;
+    switch (static_cast<int32_t>(questCategory)) {
+        case 0:
+            for (const auto& q : Record().m_currentDailyQuests) quests.push_back(&q);
+            break;
+        case 1:
+            for (const auto& q : Record().m_extraDailyQuests) quests.push_back(&q);
+            break;
+        case 2:
+            for (const auto& q : Record().m_specialEventQuests) quests.push_back(&q);
+            break;
+        default:
+            return std::nullopt;
+    }
+    const auto& exists = OfflineLobbyLinks::Current().lootItemExists;
+    std::vector<Rewards> result(quests.size());
+    for (size_t i = 0; i < quests.size(); ++i)
+        for (const auto& value : quests[i]->m_questRewards)
+            if (!value.m_key.empty() && exists && exists(value.m_key))
+                result[i].emplace_back(value.m_key, value.m_value);
+    return result;
+}
+
+bool FakeLobbyPlayerResourcesManager::IsDailyQuestReadyToRedeem(int32_t slot) {
+    return SlotReady(Record().m_currentDailyQuests, slot);
+}
+bool FakeLobbyPlayerResourcesManager::IsExtraDailyQuestReadyToRedeem(int32_t slot) {
+    return SlotReady(Record().m_extraDailyQuests, slot);
+}
+bool FakeLobbyPlayerResourcesManager::IsSpecialEventQuestReadyToRedeem(int32_t slot) {
+    return SlotReady(Record().m_specialEventQuests, slot);
+}
+bool FakeLobbyPlayerResourcesManager::DailyQuestHasBeenRedeemed(int32_t slot) {
+    return SlotRedeemed(Record().m_currentDailyQuests, slot);
+}
+bool FakeLobbyPlayerResourcesManager::ExtraDailyQuestHasBeenRedeemed(int32_t slot) {
+    return SlotRedeemed(Record().m_extraDailyQuests, slot);
+}
+bool FakeLobbyPlayerResourcesManager::SpecialEventQuestHasBeenRedeemed(int32_t slot) {
+    return SlotRedeemed(Record().m_specialEventQuests, slot);
+}
+
+const Persistence::SerializableDateTime*
+FakeLobbyPlayerResourcesManager::GetTimeLeftBeforeBuyingExtraDailyQuestAgain() {
+    const auto& t = Record().m_extraDailyQuestPurchaseTime;
+    return t.IsValid() ? &t : nullptr;
+}
+
+void FakeLobbyPlayerResourcesManager::StartMapSectionUnlockTimer(int32_t sectionId, float duration) {
+    auto offset = duration_cast<system_clock::duration>(std::chrono::duration<double>(duration));
+    Lobby().StartMapSectionUnlockTimer(sectionId, FakeMobileLobby::Now() + offset);
+}
+
+void FakeLobbyPlayerResourcesManager::UnlockMapSection(int32_t sectionId) {
+    Lobby().UnlockMapSection(sectionId);
+    onFogUnlocked_.Invoke();
+}
+
+void FakeLobbyPlayerResourcesManager::UnlockMapSection(int32_t sectionId,
+                                                       Persistence::MapSectionUnlockType type) {
+    Lobby().RequestUnlockMapSection(sectionId, type);
+    onFogUnlocked_.Invoke();
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetCurrentChapter() {
+    const auto& sections = Record().m_mapSections;
+    if (sections.empty()) {
+        Debug::LogWarning("GetCurrentChapter: the player has no map section; chapter 1");
+        return 1;
+    }
+    const Persistence::MapSection* section = &sections.back();
+    if (!section->m_unlocked) {
+        if (sections.size() < 2) {
+            // A lone locked section: the chapter it opens is not reached yet, so the player is in the one
+            // before.
+            Debug::LogWarning("GetCurrentChapter: the only map section is locked");
+            return std::max(1, section->m_sectionId / GameConstants::SECTIONS_PER_CHAPTER);
+        }
+        section = &sections[sections.size() - 2];
+    }
+    return section->m_sectionId / GameConstants::SECTIONS_PER_CHAPTER + 1;
+}
+
+bool FakeLobbyPlayerResourcesManager::IsTutorialCompleted(int32_t tutorialId) {
+    if (std::find(_completedTutorialIds.begin(), _completedTutorialIds.end(), tutorialId) !=
+        _completedTutorialIds.end())
+        return true;
+    const auto& done = Record().m_completedTutorials;
+    return std::find(done.begin(), done.end(), tutorialId) != done.end();
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetTutorialVersion(int32_t tutorialId) {
+    const auto& done = Record().m_completedTutorials;
+    const auto& versions = Record().m_completedTutorialsVersions;
+    auto it = std::find(done.begin(), done.end(), tutorialId);
+    if (it == done.end()) return -1;
+    auto index = static_cast<size_t>(it - done.begin());
+    return index < versions.size() ? versions[index] : -1;
+}
+
+void FakeLobbyPlayerResourcesManager::CompleteTutorial(Tutorial* tutorial) {
+    const auto& identity = OfflineLobbyLinks::Current().tutorialIdAndVersion;
+    if (!tutorial || !identity) return;
+    auto [id, version] = identity(tutorial);
+    CompleteTutorial(id, version);
+}
+
+void FakeLobbyPlayerResourcesManager::CompleteTutorial(int32_t tutorialId, int32_t tutorialVersion) {
+    _completedTutorialIds.push_back(tutorialId);
+    _completedTutorialVersions.push_back(tutorialVersion);
+}
+
+void FakeLobbyPlayerResourcesManager::SendCompletedTutorials() {
+    auto ids = std::move(_completedTutorialIds);
+    auto versions = std::move(_completedTutorialVersions);
+    _completedTutorialIds.clear();
+    _completedTutorialVersions.clear();
+    for (size_t i = 0; i < ids.size(); ++i) Lobby().CompleteTutorial(ids[i], versions[i]);
+}
+
+void FakeLobbyPlayerResourcesManager::ResetCompletedTutorials() {
+    _completedTutorialIds.clear();
+    _completedTutorialVersions.clear();
+}
+
+Persistence::MapSection* FakeLobbyPlayerResourcesManager::GetMapSection(int32_t sectionId) {
+    auto& sections = Record().m_mapSections;
+    auto it = std::find_if(sections.begin(), sections.end(),
+                           [&](const auto& s) { return s.m_sectionId == sectionId; });
+    return it == sections.end() ? nullptr : &*it;
+}
+
+bool FakeLobbyPlayerResourcesManager::IsFreeChestLocked() {
+    auto& next = Record().m_nextFreeChestTime;
+    if (auto at = next.ToDateTime()) return floor<seconds>(FakeMobileLobby::Now()) <= *at;
+    next = Persistence::SerializableDateTime(FakeMobileLobby::Now() + hours(GameConstants::FREE_CHEST_TIME));
+    return true;
+}
+
+std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetChestList() {
+    return Lobby().GetRewardsManager().ChestList();
+}
+
+bool FakeLobbyPlayerResourcesManager::IsCardNew(int32_t hash) {
+    const auto* card = FindOwned(Record().m_unlockedCards, hash);
+    return card && card->m_isNew;
+}
+
+bool FakeLobbyPlayerResourcesManager::IsHeroNew(int32_t hash) {
+    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
+    return hero && hero->m_isNew;
+}
+
+void FakeLobbyPlayerResourcesManager::BuyExtraDailyQuests() {
+    Lobby().RequestBuyExtraDailyQuests();
+    onBuyExtraDailyQuests_.Invoke();
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetMaxLootValue() {
+    IAssetManager* assets = Assets();
+    auto chapters = assets ? assets->GetChaptersInfo() : std::vector<ChapterInfo*>{};
+    if (chapters.empty()) return Lobby().GetMaxLootValue();  // no chapter assets: the offline table's caps
+    int32_t n = std::clamp(Record().m_currentChapter, 1, static_cast<int32_t>(chapters.size()));
+    const ChapterInfo* chapter = chapters[static_cast<size_t>(n - 1)];
+    return chapter ? chapter->ChapterLootCap() : 0;
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetCurrentLootValue() {
+    auto& p = Record();
+    if (!p.m_lastLootCapUpdateTime.IsCalendarDate())
+        p.m_lastLootCapUpdateTime = Persistence::SerializableDateTime(FakeMobileLobby::Now());
+    int64_t h =
+        duration_cast<hours>(floor<seconds>(FakeMobileLobby::Now()) - *p.m_lastLootCapUpdateTime.ToDateTime())
+            .count();
+    int64_t value = int64_t{p.m_lootRemaining} + int64_t{GameConstants::LOOT_HOURLY_REGEN_RATE} * h;
+    return static_cast<int32_t>(std::min<int64_t>(GetMaxLootValue(), value));
+}
+
+FakeLobbyPlayerResourcesManager::Time FakeLobbyPlayerResourcesManager::GetLootCapMaxTime() {
+    GetCurrentLootValue();
+    const auto& p = Record();
+    // Full once the loot left at the last update has regenerated up to the cap: counted from that update,
+    // from the loot left then (the hours since are part of the wait, not to be counted twice).
+    float hoursToFull = static_cast<float>(GetMaxLootValue() - p.m_lootRemaining) /
+                        static_cast<float>(GameConstants::LOOT_HOURLY_REGEN_RATE);
+    auto base = system_clock::time_point(*p.m_lastLootCapUpdateTime.ToDateTime());
+    return base +
+           duration_cast<system_clock::duration>(std::chrono::duration<float, std::ratio<3600>>(hoursToFull));
+}
+
+bool FakeLobbyPlayerResourcesManager::HasSeenLootCapPopupToday() {
+    return SameUtcDay(Record().m_lastTimeLootCapPopupShown);
+}
+bool FakeLobbyPlayerResourcesManager::HasSentFreeChestNotifToday() {
+    return SameUtcDay(Record().m_lastTimeFreeChestNotifSend);
+}
+
+int32_t FakeLobbyPlayerResourcesManager::GetOpenedPvPChestsCount() {
+    return rt::KeyValueStore::Default().GetInt(kPvPChestsOpenedKey, 0);
+}
+
+std::string FakeLobbyPlayerResourcesManager::GetPvpChestName(int32_t index) {
+    const auto& chests = Record().m_currentPvpChests;
+    if (index < 0 || index >= static_cast<int32_t>(chests.size())) {
+        Debug::LogError("Index out of boundaries");
+        return {};
+    }
+    return chests[static_cast<size_t>(index)];
+}
+
+void FakeLobbyPlayerResourcesManager::OpenChests(const std::vector<std::string>& ids, ChestType type) {
+    if (type == ChestType::PVP) {
+        auto& store = rt::KeyValueStore::Default();
+        store.SetInt(kPvPChestsOpenedKey, store.GetInt(kPvPChestsOpenedKey, 0) + 1);
+    }
+    Lobby().OpenChests(ids, type);
+    InitializePlayerCardsAndHeroesValues();
+}
+
+void FakeLobbyPlayerResourcesManager::OnOpenChestsGiveRewards(const std::vector<std::string>& ids,
+                                                              ChestType type,
+                                                              const std::vector<Rewards>& rewards) {
+    onOpenChestsGiveRewards_.Invoke(type, rewards);
+    static const Rewards kNone;
+    const Rewards& first = rewards.empty() ? kNone : rewards.front();
+    switch (type) {
+        case ChestType::PVP:
+            onOpenPVPChests_.Invoke(ids, rewards);
+            break;
+        case ChestType::Participant:
+            onOpenParticipantChest_.Invoke(first);
+            break;
+        case ChestType::Free:
+            onOpenFreeChest_.Invoke(first);
+            break;
+        case ChestType::Tutorial:
+            onOpenTutorialChest_.Invoke(first);
+            break;
+        case ChestType::Store:
+            onOpenStoreChest_.Invoke(ids.empty() ? std::string() : ids.front(), first);
+            break;
+        default:
+            break;
+    }
+}
+
+bool FakeLobbyPlayerResourcesManager::ShouldDisplayRateAppPopup() {
+    const auto& p = Record();
+    if (p.m_hasRatedTheApp) return false;
+    int32_t needed = p.m_hasDeclinedRating ? GameConstants::DAYS_FOR_DECLINED_RATE
+                                           : GameConstants::DAYS_FOR_FIRST_RATE_APP;
+    return p.m_rateAppDaysCounter >= needed;
+}
+
+void FakeLobbyPlayerResourcesManager::WinPvp() {
+    Lobby().WinPvp();
+    ReportMatchResult(true, 0);
+}
+
+void FakeLobbyPlayerResourcesManager::SetLevelDone(int32_t levelId) {
+    Lobby().SetLevelDone(levelId);
+    ReportMatchResult(false, levelId);
+}
+
+void FakeLobbyPlayerResourcesManager::ReportMatchResult(bool pvp, int32_t levelId) {
+    bool scheduled = _run.pendingMatchResult.has_value();
+    if (!scheduled) _run.pendingMatchResult = PendingMatchResult{};
+    _run.pendingMatchResult->pvp = _run.pendingMatchResult->pvp || pvp;
+    if (levelId != 0) _run.pendingMatchResult->levelId = levelId;
+    if (scheduled) return;
+    std::weak_ptr<bool> alive = _run.alive;
+    CobbalEngine::Core::DelayedActionPool::AddFrames(
+        [this, alive] {
+            if (!alive.lock() || !_run.pendingMatchResult) return;
+            PendingMatchResult result = *_run.pendingMatchResult;
+            _run.pendingMatchResult.reset();
+            GameplayEvents::MatchResultEvent e;
+            e.m_gameMode = result.pvp ? GameplayEvents::GameMode::PvP : GameplayEvents::GameMode::PvE;
+            e.m_success = true;
+            e.m_isTutorial = result.levelId < 0;
+            e.m_stageId = result.levelId;
+            GameplayEvents::FakeLobbyGameplayEventManager::Instance()->FireEvent(
+                GameplayEvents::GameplayEvent::MatchResult, e.ToJson());
+            onMatchResultEventReceived_.Invoke();
+        },
+        1);
+}
+
+}  // namespace ProjectVantor::MobileLobby

@@ -1,0 +1,339 @@
+// FakeLobbyPlayerResourcesManager: the player-resources service of a game without a lobby. Requests go to
+// the offline lobby (FakeMobileLobby), which applies them to its record and saves it before the call
+// returns; the service relays the lobby's reports as its own events and answers the queries from the
+// lobby's record, the offline data asset and the lobby. It never connects and never waits.
+//
+// A won match reported here (WinPvp, SetLevelDone) is also announced as a match result: one MatchResult
+// on the lobby event bus for the quests and onMatchResultEventReceived for the HUD, raised once, on the
+// next frame, for all the reports of one frame.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ScriptableService.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+
+namespace ProjectVantor::MobileLobby {
+
+class FakeLobbyPlayerResourcesManager
+    : public CobbalEngine::Core::ScriptableService<FakeLobbyPlayerResourcesManager,
+                                                   CobbalEngine::Core::IPlayerResourcesManager> {
+    RT_OBJECT(FakeLobbyPlayerResourcesManager, BaseScriptableService,
+              "ProjectVantor.MobileLobby.FakeLobbyPlayerResourcesManager")
+public:
+    using CardLevelsMap = FakeMobileLobby::CardLevelsMap;
+
+    FakeLobbyPlayerResourcesManager();
+    ~FakeLobbyPlayerResourcesManager() override;
+
+    void OnInitialize() override;
+
+    rt::Event<>& onPlayerObjectChanged() override { return onPlayerObjectChanged_; }
+    rt::Event<ChestType, const std::vector<Rewards>&>& onOpenChestsGiveRewards() override {
+        return onOpenChestsGiveRewards_;
+    }
+    rt::Event<int32_t, int32_t>& onOpenChestCurrency() override { return onOpenChestCurrency_; }
+    rt::Event<>& onBuyExtraDailyQuests() override { return onBuyExtraDailyQuests_; }
+    rt::Event<>& onProgressedQuests() override { return onProgressedQuests_; }
+    rt::Event<>& onFogUnlocked() override { return onFogUnlocked_; }
+    rt::Event<const Rewards&>& onOpenFreeChest() override { return onOpenFreeChest_; }
+    rt::Event<const Rewards&>& onOpenParticipantChest() override { return onOpenParticipantChest_; }
+    rt::Event<const Rewards&>& onOpenTutorialChest() override { return onOpenTutorialChest_; }
+    rt::Event<const std::string&, const Rewards&>& onOpenStoreChest() override { return onOpenStoreChest_; }
+    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&>& onOpenPVPChests() override {
+        return onOpenPVPChests_;
+    }
+    rt::Event<const Rewards&>& onRedeemQuestGiveRewards() override { return onRedeemQuestGiveRewards_; }
+    rt::Event<>& onMatchResultEventReceived() override { return onMatchResultEventReceived_; }
+    // This class only.
+    rt::Event<bool> onUnlockPVPChests;
+
+    ArenaTrophyDataManager* GetArenaTrophyDataManager() override;
+    void RegisterListeners() override;
+    void FetchPlayerObject();
+    void LoadPlayer() override;
+    void InitUpgradesDictionaries();
+    void GiveRewards(std::string_view rewardId, int32_t level, float multiplier, Rewards& rewards) override;
+
+    std::optional<std::vector<Card*>> GetGadgets(CardSetType cardAvailability) override;
+    std::optional<std::vector<Card*>> GetGadgetsOfArena(int32_t arena) override;
+    std::optional<std::vector<Hero*>> GetHeroesOfArena(int32_t arena) override;
+    const std::vector<OwnedCard>* GetUnlockedGadgets() override;
+    int32_t GetUnlockedGadgetsCount() override;
+    const std::vector<OwnedHero>* GetUnlockedHeroes() override;
+    std::optional<std::vector<Hero*>> GetHeroes(bool locked) override;
+    int32_t GetUnlockedHeroesCount() override;
+    int32_t GetAvailableHeroesCount() override;
+
+    UpgradesData* GetUpgradesData() override;
+    int32_t GetSoftCurrency() override { return Record().m_softCurrency; }
+    int32_t GetHardCurrency() override { return Record().m_hardCurrency; }
+    void AddSoftCurrency(int32_t value) override { Lobby().AddSoftCurrency(value); }
+    void AddHardCurrency(int32_t value) override { Lobby().AddHardCurrency(value); }
+    int32_t GetCardResourceTier1() override { return Record().m_cardResourceTier1; }
+    int32_t GetCardResourceTier2() override { return Record().m_cardResourceTier2; }
+    int32_t GetCardResourceTier3() override { return Record().m_cardResourceTier3; }
+    int32_t GetHeroResourceTier1() override { return Record().m_heroResourceTier1; }
+    int32_t GetHeroResourceTier2() override { return Record().m_heroResourceTier2; }
+    int32_t GetHeroResourceTier3() override { return Record().m_heroResourceTier3; }
+    int32_t GetExperience() override { return Record().m_experience; }
+
+    int32_t GetTrophies() override { return Record().m_trophyCount; }
+    int32_t GetTopTrophies() override { return Record().m_topTrophyCount; }
+
+    Deck* GetDeck(int32_t deckIndex) override;
+    Deck* GetCurrentDeck() override { return GetDeck(Record().m_currentDeckIndex); }
+    int32_t GetCurrentDeckIndex() override { return Record().m_currentDeckIndex; }
+    void UpdateCurrentDeckGadget(int32_t aCardIndex, Card* cardToUpdateFrom) override;
+    void UpdateCurrentDeckHero(Hero* heroToUpdateFrom) override;
+    void SetCurrentDeckIndex(int32_t aDeckIndex) override { Lobby().SetCurrentDeckIndex(aDeckIndex); }
+    void UpgradeGadget(int32_t cardIdHashCode) override;
+    void UpgradeHero(int32_t heroIdHashCode) override;
+    StoppedUpgradeReason CanUpgradeGadget(int32_t cardIdHashCode) override;
+    StoppedUpgradeReason CanUpgradeHero(int32_t heroIdHashCode) override;
+    std::shared_ptr<CommonCost> GetUpgradeHeroCost(int32_t heroIdHashCode) override;
+    std::shared_ptr<CommonCost> GetUpgradeGadgetCost(int32_t cardIdHashCode) override;
+    int32_t GetUpgradeGadgetXPGain(int32_t cardIdHashCode) override;
+    int32_t GetUpgradeHeroXPGain(int32_t heroIdHashCode) override;
+    int32_t GetGadgetLevel(int32_t cardIdHashCode) override;
+    int32_t GetHeroLevel(int32_t heroIdHashCode) override;
+    void GetGadgetsForUpgrade(int32_t cardIdHashCode, int32_t& current, int32_t& required) override;
+    void GetHeroesForUpgrade(int32_t heroIdHashCode, int32_t& current, int32_t& required) override;
+    int32_t GetGadgetsAndHeroesMaxLevel() override;
+
+    int32_t GetCompletedQuests() override { return static_cast<int32_t>(Record().m_completedQuests.size()); }
+    int32_t GetCompletedLevels() override { return static_cast<int32_t>(Record().m_completedLevels.size()); }
+    int32_t GetPVPMatchesWon() override { return Record().m_pvpMatchesWonCount; }
+    int32_t GetOpponentsBeatenInCurrentArena() override {
+        return Record().m_pvpOpponentsBeatenInCurrentArenaCount;
+    }
+    PlayerLevelData* GetCurrentPlayerLevelData() override;
+
+    void RedeemQuest(std::string_view missionId) override;
+    bool IsQuestRedeemable(std::string_view questId) override;
+    bool IsQuestCompleted(std::string_view questId) override { return Lobby().IsQuestCompleted(questId); }
+    std::optional<std::vector<std::string>> GetCurrentDailyQuests() override;
+    std::optional<std::vector<std::string>> GetExtraDailyQuests() override;
+    std::optional<std::vector<std::string>> GetSpecialEventQuests(
+        const std::vector<DailyDescriptionQuestCategory>& filterExclusive) override;
+    std::optional<std::vector<const DateTime*>> GetDailyQuestCompletedTimes() override;
+    std::optional<std::vector<const DateTime*>> GetExtraDailyQuestCompletedTimes() override;
+    std::optional<std::vector<const DateTime*>> GetSpecialEventQuestCompletedTimes() override;
+    std::optional<std::vector<Rewards>> GetQuestRewards(QuestCategory questCategory) override;
+    bool IsDailyQuestReadyToRedeem(int32_t questSlot) override;
+    bool IsExtraDailyQuestReadyToRedeem(int32_t questSlot) override;
+    bool IsSpecialEventQuestReadyToRedeem(int32_t questSlot) override;
+    bool IsSpecialEventReadyToRedeem(int32_t questSlot) {
+        return IsSpecialEventQuestReadyToRedeem(questSlot);
+    }
+    bool HasRedeemableQuest() override { return false; }
+
+    bool GetShouldDisplayPromotion() override { return Record().m_shouldDisplayPromoteEvent; }
+    bool GetShouldDisplayDemote() override { return Record().m_shouldDisplayDemoteEvent; }
+    void ConsumePromote() override { Lobby().ConsumePromote(); }
+    void ConsumeDemote() override { Lobby().ConsumeDemote(); }
+
+    void RedeemDailyQuest(int32_t questSlot) override;
+    bool DailyQuestHasBeenRedeemed(int32_t questSlot) override;
+    bool ExtraDailyQuestHasBeenRedeemed(int32_t questSlot) override;
+    bool SpecialEventQuestHasBeenRedeemed(int32_t questSlot) override;
+    bool HasActiveDailyQuest(std::string_view questId) override {
+        return Lobby().HasActiveDailyQuest(questId);
+    }
+
+    bool HasUnlockedPVE() override { return false; }
+
+    const DateTime* GetTimeLeftBeforeBuyingExtraDailyQuestAgain() override;
+
+    void SetHardCurrency(int32_t value) override { Lobby().SetHardCurrency(value); }
+
+    int32_t GetQuestValue(std::string_view questId) override { return Lobby().GetQuestValue(questId); }
+
+    void StartMapSectionUnlockTimer(int32_t aSectionId, float duration) override;
+    void UnlockMapSection(int32_t sectionId) override;
+    void UnlockMapSection(int32_t aSectionId, Persistence::MapSectionUnlockType unlockType) override;
+    bool HasUnlockedMapSection(int32_t sectionId) override {
+        return Lobby().HasUnlockedMapSection(sectionId);
+    }
+
+    int32_t GetCurrentPlayerLevel() override { return Record().m_playerLevelData.m_level; }
+    int32_t GetMaxPlayerLevel() override { return Lobby().GetMaxPlayerLevel(); }
+    bool IsLevelDone(int32_t levelId) override { return Lobby().IsLevelDone(levelId); }
+    int32_t GetCurrentChapter() override;
+    int32_t GetCurrentArena() override { return Record().m_currentArena; }
+    int32_t GetTopArena() override { return Record().m_topArena; }
+
+    bool IsTutorialCollectionSet() override { return Record().m_tutorialCollectionSet; }
+    void SetTutorialCollection(int32_t id) override { Lobby().SetTutorialCollection(id); }
+    int32_t GetTutorialCollectionId() override { return Record().m_tutorialCollectionId; }
+    void StartTutorial(int32_t tutorialId) override { Lobby().StartTutorial(tutorialId); }
+    bool IsTutorialCompleted(int32_t tutorialId) override;
+    int32_t GetTutorialVersion(int32_t tutorialId) override;
+    void CompleteTutorial(Tutorial* tutorial) override;
+    // The tutorial's id and version as CompleteTutorial reads them from the tutorial asset.
+    void CompleteTutorial(int32_t tutorialId, int32_t tutorialVersion);
+    void SendCompletedTutorials() override;
+    void ResetCompletedTutorials() override;
+    void SetCheckpointTutorialStep(int32_t step) override { Lobby().SetCheckpointTutorialStep(step); }
+    int32_t GetLastCheckpointTutorialStep() override { return Record().m_currentTutorialCheckpoint; }
+    MapSection* GetMapSection(int32_t sectionId) override;
+    MapSection* GetCurrentMapSection() override { return Lobby().GetCurrentMapSection(); }
+
+    void CollectFlag() override { Lobby().CollectFlag(); }
+    int32_t GetFlagForParticipantChestCount() override {
+        return Record().m_currentPvpFlagForParticipantChestCount;
+    }
+    int32_t GetTakenFlagsInCurrentArena() override { return Record().m_pvpTakenFlagsInCurrentArenaCount; }
+    const DateTime* GetStartPvpChestTime() override { return &Record().m_startPvpChestTime; }
+    const DateTime* GetNextPvpChestTime() override { return &Record().m_nextPvpChestTime; }
+    const DateTime* GetNextParticipantChestTime() override { return &Record().m_nextParticipantChestTime; }
+    const DateTime* GetNextFreeChestTime() override { return &Record().m_nextFreeChestTime; }
+    bool GetModifiedParticipantChestTime() override { return Record().m_modifiedParticipantChestTime; }
+    bool GetTutoChestClaimed() { return Record().m_tutoChestClaimed; }
+    void ClaimTutorialChest() override { Lobby().ClaimTutorialChest(); }
+    void ClaimParticipantChest() override { Lobby().ClaimParticipantChest(); }
+    bool IsParticipantChestLocked() override { return Lobby().IsParticipantChestLocked(); }
+    void ClaimFreeChest() override { Lobby().ClaimFreeChest(); }
+    bool IsFreeChestLocked() override;
+
+    std::optional<std::vector<std::string>> GetChestList() override;
+
+    void SetHasRatedTheApp(bool value) override { Lobby().SetHasRatedTheApp(value); }
+    bool HasRatedTheApp() override { return Record().m_hasRatedTheApp; }
+    void SetDeclinedRating(bool value) override { Lobby().SetDeclinedRating(value); }
+    bool HasDeclinedRating() override { return Record().m_hasDeclinedRating; }
+
+    int32_t GetQuestProgress(std::string_view questId) override { return Lobby().GetQuestValue(questId); }
+
+    bool IsCardNew(int32_t cardIdHashCode) override;
+    void SetCardAsNotNew(int32_t cardIdHashCode) override { Lobby().SetCardAsNotNew(cardIdHashCode); }
+    bool IsHeroNew(int32_t heroIdHashCode) override;
+    void SetHeroAsNotNew(int32_t heroIdHashCode) override { Lobby().SetHeroAsNotNew(heroIdHashCode); }
+    bool IsPvENew() override { return false; }
+    void SetPvEAsNotNew() override {}
+
+    void BuyExtraDailyQuests() override;
+    bool CanBuyExtraDailyQuests() override { return Lobby().CanBuyExtraDailyQuests(); }
+
+    void ChangeCurrentLootCapAmount(int32_t aValueUsed) override {
+        Lobby().ChangeCurrentLootCapAmount(aValueUsed);
+    }
+    Time GetLootCapMaxTime() override;
+    bool HasSeenLootCapPopupToday() override;
+    void SetLootPopupDate() override { Lobby().SetLootPopupDate(); }
+    bool HasSentFreeChestNotifToday() override;
+    void SetFreeChestNotifDate() override { Lobby().SetFreeChestNotifDate(); }
+    void SetLootCapNotificationPending(bool aHasNotif) override {
+        Record().m_hasLootCapNotificationPending = aHasNotif;
+    }
+    bool IsLootCapEmpty() override { return GetCurrentLootValue() <= 0; }
+    int32_t GetMaxLootValue();
+    int32_t GetCurrentLootValue();
+
+    int32_t GetOpenedPvPChestsCount() override;
+    std::string GetPvpChestName(int32_t index) override;
+    int32_t GetCurrentPvpChestsCount() override { return Record().m_currentPvpChestsCount; }
+    bool HasPVPChestTimeExceeded(std::chrono::system_clock::duration& timeDiff) override {
+        return Lobby().HasPVPChestTimeExceeded(timeDiff);
+    }
+    void UnlockPVPChests(bool) override { onUnlockPVPChests.Invoke(true); }
+    void OpenChests(const std::vector<std::string>& chestsIdsToOpen, ChestType chestTypeToOpen) override;
+
+    bool ShouldDisplayRateAppPopup() override;
+
+    bool HasReceivedPlayerData() override { return Lobby().HasReceivedPlayerData(); }
+    void HasReceivedPlayerData(bool recv) override { Lobby().HasReceivedPlayerData(recv); }
+
+    bool LastTutorialLevelBeforeMainMenuCompleted() override {
+        return Record().m_lastTutorialLevelBeforeMainMenuCompleted;
+    }
+
+    bool UseLocalCurrency() override { return true; }
+
+    void WinPvp() override;
+
+    bool TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId id, int32_t& currencyId) override {
+        return Lobby().TryGetLobbyPurchasableCurrencyId(id, currencyId);
+    }
+    bool TryGetLobbyPurchasablePrice(LobbyPurchasableId id, int32_t& price) override {
+        return Lobby().TryGetLobbyPurchasablePrice(id, price);
+    }
+
+    void AddChestCurrency(int32_t) override {}
+
+    void SetLevelDone(int32_t levelId) override;
+
+    bool GetInitialReceivedPlayerDataState() override { return true; }
+    void AddLobbyDataPayloadTasks() override {}
+    bool HasAddedLobbyDataPayloadTasks() override { return false; }
+    bool ShouldConnectToLobby() override { return false; }
+    uint32_t GetEulaVersionAccepted() override { return Lobby().GetEulaVersionAccepted(); }
+    void SetEulaVersionAccepted(uint32_t version) override { Lobby().SetEulaVersionAccepted(version); }
+    void RefreshTimers() override {}
+
+    // Re-levels every owned card and hero asset to the record's levels.
+    void InitializePlayerCardsAndHeroesValues();
+
+    template <class V>
+    void Reflect(V& v) {
+        BaseScriptableService::Reflect(v);
+    }
+
+private:
+    FakeMobileLobby& Lobby();
+    Persistence::Player& Record();
+    void OnPlayerObjectChanged(Persistence::Player& player);
+    void OnOpenChestsGiveRewards(const std::vector<std::string>& ids, ChestType type,
+                                 const std::vector<Rewards>& rewards);
+    void OnQuestRedeemed(const Rewards& rewards);
+    void ReportMatchResult(bool pvp, int32_t levelId);
+    template <class Owned>
+    const CardLevelsMap* UpgradeMap(bool hero, int32_t idHashCode, const Owned& item, int32_t& key);
+    template <class Item>
+    StoppedUpgradeReason CanUpgrade(const Item* item, const CardLevelsMap* map, int32_t key, bool hero);
+
+    rt::Event<> onPlayerObjectChanged_;
+    rt::Event<ChestType, const std::vector<Rewards>&> onOpenChestsGiveRewards_;
+    rt::Event<int32_t, int32_t> onOpenChestCurrency_;
+    rt::Event<> onBuyExtraDailyQuests_;
+    rt::Event<> onProgressedQuests_;
+    rt::Event<> onFogUnlocked_;
+    rt::Event<const Rewards&> onOpenFreeChest_;
+    rt::Event<const Rewards&> onOpenParticipantChest_;
+    rt::Event<const Rewards&> onOpenTutorialChest_;
+    rt::Event<const std::string&, const Rewards&> onOpenStoreChest_;
+    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&> onOpenPVPChests_;
+    rt::Event<const Rewards&> onRedeemQuestGiveRewards_;
+    rt::Event<> onMatchResultEventReceived_;
+
+    Persistence::Player* _playerObject = nullptr;
+    CardLevelsMap _commonCardsUpgrades, _rareCardsUpgrades, _epicCardsUpgrades, _legendaryCardsUpgrades;
+    CardLevelsMap _commonHeroesUpgrades, _rareHeroesUpgrades, _epicHeroesUpgrades, _legendaryHeroesUpgrades;
+    bool _shouldForceUpgrade = true;
+    std::vector<int32_t> _completedTutorialIds;
+    std::vector<int32_t> _completedTutorialVersions;
+    std::optional<PlayerLevelData> _currentLevelData;
+
+    struct PendingMatchResult {
+        bool pvp = false;
+        int32_t levelId = 0;
+    };
+    // Subscriptions to the lobby and pending work: a copy of the service (the engine copies the service's
+    // asset) starts with none of them.
+    struct RunState {
+        rt::Subscription onUpgradeCard, onUpgradeHero, onOpenChests, onPlayerChanged, onQuestRedeemed;
+        std::optional<PendingMatchResult> pendingMatchResult;
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+        RunState() = default;
+        RunState(const RunState&) {}
+        RunState& operator=(const RunState&) { return *this; }
+    };
+    RunState _run;
+};
+
+}  // namespace ProjectVantor::MobileLobby

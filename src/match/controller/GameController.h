@@ -1,0 +1,431 @@
+// GameController: the controller of one match, a scene singleton of the game scene. It keeps the object
+// table (4,096 slots indexed by a handle's 12-bit index, each with the generation of the handle that owns
+// it), the player slots and the local player, hand, power, mana and the selected card, the match clock
+// synchronised with the server, the playback list and the pending prediction, and the level model that
+// level construction fills and topology events change. Each frame it plays the events whose time has come,
+// dispatching them to one handler per kind; a handler addresses an object only when its slot holds a view
+// and the slot's generation equals the handle's, so an event never reaches a later object of the same slot.
+// Everything runs on the main thread. Bad input (unknown kinds, stale handles, out-of-range ids) is logged
+// or ignored, never trusted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "Color.h"
+#include "Coroutine.h"
+#include "Event.h"
+#include "cardmodel/targeting/TargetingContext.h"
+#include "content/data/GameAreas.h"
+#include "content/data/LevelZone.h"
+#include "content/data/PlayAreas.h"
+#include "content/data/QuadraticBezier.h"
+#include "engine/core/MonoSingleton.h"
+#include "engine/events/GameplayEvent.h"
+#include "engine/events/GameplayEventData.h"
+#include "match/controller/MatchViews.h"
+#include "match/level/Level.h"
+#include "match/level/Platform.h"
+#include "match/pathfinding/GraphManager.h"
+#include "net/simulation/LinearScaleEvent.h"
+#include "net/simulation/LinearTrajectoryEvent.h"
+#include "net/simulation/ManaEvent.h"
+#include "net/simulation/PhysicsTrajectoryEvent.h"
+#include "net/simulation/PlayerHandEvent.h"
+#include "net/simulation/QuadraticBezierTrajectoryEvent.h"
+#include "net/simulation/RotateAroundTrajectoryEvent.h"
+#include "net/simulation/ScaleStartToEndEvent.h"
+#include "net/simulation/SimulationEvents.h"
+#include "net/simulation/TrajectoryEvent.h"
+
+class LevelInfo;
+class ChapterInfo;
+class GameVariables;
+
+namespace Kyr::Mobile::Messaging::ClientGameServer {
+struct MsgSimulationEventBatchBegin;
+}
+
+namespace ProjectVantor::Match {
+
+using EventPtr = std::shared_ptr<const Messages::SimulationEvent>;
+using EventList = std::vector<EventPtr>;
+
+// A tutorial trigger area of the level.
+struct TutorialTriggerAreaGame {
+    uint16_t _groupId = 0;
+    rt::Vector2 _center;
+    rt::Vector2 _halfExtends;
+    // Inside the box of the centre and half extents each enlarged by 0.0001, borders included.
+    bool Contains(rt::Vector2 point) const;
+};
+
+class GameController final : public CobbalEngine::Core::MonoSingleton<GameController>,
+                             public CardModel::ITargetingContext {
+    RT_OBJECT(GameController, MonoSingleton<GameController>, "GameController")
+public:
+    static constexpr uint32_t kObjectCount = 4096;
+    static constexpr int32_t kHandSize = 4;
+    // The start time of a clock that has not started (the lowest finite float).
+    static constexpr float kClockNotStarted = -3.4028235e38f;
+
+    struct SinglePlatform2DGroup {
+        GameLevels::Editor::Platform m_levelEditorPlatform;
+        Platform2D* m_platform2D = nullptr;
+    };
+
+    GameController();
+    ~GameController() override;
+
+    // The presentation the controller talks to; empty members keep their no-op implementation.
+    void SetViews(const MatchViews& views);
+
+    // Match start on the server's acknowledgement: subscribes to the session's batches and the batch
+    // headers, resets the object table and the playback list.
+    void Initialize();
+    // Level construction, started on the accept message. pve = (not PvP, against the bot). onComplete runs
+    // once the level is built (the session then sends its ready message); onFailed when the level cannot be
+    // found or read (by default the session is told to disconnect, which ends the match through its error
+    // path).
+    rt::Routine InitializeLevel(std::pair<bool, bool> pve, int32_t chapterIndex, int32_t levelId,
+                                std::function<void()> onComplete, std::function<void()> onFailed = {});
+    // Where tutorial levels come from (the current tutorial collection's chapter); none: tutorial levels
+    // cannot be built.
+    std::function<ChapterInfo*()> TutorialChapterProvider;
+
+    // Session batches: an instant batch is played at once; a prediction is held until the next frame.
+    void OnServerMessageReceived(const EventList& events);
+    void OnPredictionReceived(const EventList& events);
+    void OnMsgSimulationEventBatchBeginReceived(const Kyr::Mobile::Messaging::ClientGameServer::MsgSimulationEventBatchBegin&);
+    void SyncTime(float serverTime);
+    void ChangeTimeScale(float timeScale);
+    void SimulationUpdate();
+    void Simulate(float time);
+
+    // Card selection and play.
+    void UpdateCardPlay();
+    void SelectCard(int32_t index, bool force);
+    void SelectPower(bool force);
+    void SelectCustomCard(Card* card);
+    void UnSelectCard(bool force);
+    bool PlayCard(rt::Vector2 position);
+    void SnapCardAtRestrictedArea(rt::Vector2 offset);
+    void RestrictCardPlayToArea(int32_t areaId);
+    void DisableInputs(bool state);
+    void HeroPowerState(bool visible, bool usable);
+    bool IsFreeMoveSelected() const;
+    bool SelectedCardIsPower() const { return _selectedCard == kHandSize; }
+    bool SelectedCardIsCustomCard() const { return _selectedCard == kHandSize + 1; }
+    bool SelectedCardIsGadgetInHand() const { return _selectedCard >= 0 && _selectedCard < kHandSize; }
+    bool NextCardCouldBePlayedAfterNextMove() const;
+    void RefreshNextCardCountDownFillAmount(int32_t selectedCard);
+    void RefreshLimitedMana();
+
+    // Game over.
+    GameOverType GetGameOverResult(const Messages::GameOverEvent& event) const;
+    rt::Routine OnCameraZoomedOnPlayerDuringGameOver();
+
+    // Level items changed by spawned walls and platforms (called by the object views).
+    void AddCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer);
+    void RemoveCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer);
+    void LevelTopologyHasChanged();
+    void EnablePlatforms2D(uint16_t groupId);
+    void UpdateBlockingTilesOpacity();
+    void BrowseAllPlatforms(const std::function<void(Platform&)>& action);
+
+    // Object table.
+    IObjectView* ViewAt(uint32_t index) const { return index < kObjectCount ? _objects[index].get() : nullptr; }
+    uint32_t GenerationAt(uint32_t index) const { return index < kObjectCount ? _generations[index] : 0; }
+    bool IsLive(DataModel::ObjectHandle handle) const;
+    const std::vector<uint32_t>& AliveObjectsIndexes() const { return _aliveObjectsIndexes; }
+    void SetObjectPosition(uint32_t index, rt::Vector2 position, bool resetAfterDesync);
+    void QueueForDestruction(uint32_t index);
+    rt::Color GetPlayerColor(uint32_t playerId) const;
+
+    // State.
+    uint32_t LocalPlayerId() const { return _localPlayerId; }
+    IObjectView* LocalPlayerController() const;
+    IObjectView* RemotePlayerController() const;
+    bool GameOver() const { return _gameOver; }
+    float SimulationTime() const { return _simulationTime; }
+    float SimulationStartTime() const { return _simulationStartTime; }
+    float CurrentTimeScale() const { return m_currentTimeScale; }
+    float CurrentMana() const { return _currentMana; }
+    void SetCurrentMana(float value);
+    float ManaSpent() const { return _manaSpent; }
+    void SetManaSpent(float value);
+    const std::array<Card*, kHandSize>& Hand() const { return _hand; }
+    Card* NextCard() const { return _nextCard; }
+    Card* Power() const { return _power; }
+    int32_t SelectedCard() const { return _selectedCard; }
+    bool CanPlayCard() const { return _canPlayCard; }
+    bool CardIsBeingPlayed() const { return _cardIsBeingPlayed; }
+    bool LocalPlayerStunned() const { return _localPlayerStunned; }
+    bool IsInCannonMode() const { return _isInCannonMode; }
+    std::pair<bool, bool> PvE{true, false};
+    bool IsPvP() const { return !PvE.first; }
+    bool PvSingleOpponent() const { return !PvE.first || PvE.second; }
+    bool ConnectionLost = false;
+    int32_t RemainingWaves = 0;
+    int32_t TotalWavesCount = 0;
+    LevelInfo* CurrentLevelInfo() const { return _currentLevelInfo; }
+    void SetCurrentLevelInfo(LevelInfo* info) { _currentLevelInfo = info; }
+    const std::optional<GameLevels::Editor::Level>& CurrentLevel() const { return _currentLevel; }
+    void SetCurrentLevel(GameLevels::Editor::Level level) { _currentLevel = std::move(level); }
+    bool IsTutorialLevel() const { return _isTutorialLevel; }
+    ::GameMode GameMode() const { return _gameMode; }
+    bool LimitedMana() const { return _limitedMana; }
+    int32_t CollectTotal() const { return _collectTotal; }
+    int32_t CollectCount() const { return _collectCount; }
+    GraphManager& Graph() { return _graphManager; }
+    const std::vector<Platform1D*>& Platforms1D() const { return _allPlatforms1D; }
+    const std::vector<Platform1D*>& CreatedWalls() const { return _allCreatedWalls; }
+    const std::vector<Platform2D*>& Platforms2D() const { return _allPlatforms2D; }
+    const std::vector<ColliderArea*>& ColliderAreas() const { return _allColliderAreas; }
+    const std::vector<DataCommon::NoActionArea>& NoActionAreas() const { return _allNoActionAreas; }
+    const std::vector<LaserDoor>& LaserDoors() const { return _allLaserDoors; }
+    const std::vector<BlockingTile>& BlockingTiles() const { return _allBlockingTiles; }
+    const std::vector<GoalZone>& GoalZones() const { return _allGoalZones; }
+    const std::vector<LevelZone>& LevelZones() const { return _levelZones; }
+    const std::vector<LevelZone>& AutoLockZones() const { return _autoLockZones; }
+    const std::vector<TutorialTriggerAreaGame>& TutorialTriggerAreas() const { return _tutorialTriggerAreas; }
+    const std::vector<WaterAreaGame>& WaterAreas() const { return _waterAreas; }
+    const std::unordered_map<uint16_t, std::vector<SinglePlatform2DGroup>>& Platforms2DGroupIDDict() const {
+        return _platforms2DGroupIDDict;
+    }
+    const std::unordered_map<uint16_t, std::vector<CannonTriggerAreaGame>>& CannonTriggerAreaGroupIDDict() const {
+        return _cannonTriggerAreaGroupIDDict;
+    }
+    const std::unordered_map<uint16_t, std::vector<std::shared_ptr<IZoneVisual>>>& FogBlockersIDDict() const {
+        return _fogBlockersIDDict;
+    }
+    size_t NoActionAreaVisualCount() const { return _noPlayerAreasDict.size() + _noCardAreasDict.size(); }
+    size_t ObjectiveCount() const { return _currentObjectives.size(); }
+    size_t QueuedForDestructionCount() const { return _queuedForDestruction.size(); }
+    size_t PlaybackCount() const { return _simulationEvents.size(); }
+    bool HasPendingPrediction() const { return _currentServerPrediction.has_value(); }
+    size_t BezierCurveCount() const { return _quadraticBezierTrajectoriesDict.size(); }
+
+    rt::Event<int32_t> onCardSelected;
+
+    // Settings of the scene object.
+    float m_horizontalThresholdPercent = 0.15f;
+    float m_verticalThresholdPercent = 0.25f;
+    float m_tutorialRestrictedAreasnappingDistance = 1.5f;
+    bool m_canDeselectCard = true;
+    std::string m_localId;
+
+    // ITargetingContext: what card targeting reads of this match.
+    std::optional<CardModel::LocalHeroState> LocalHero() const override;
+    bool IsOutsideLevelZones(CardModel::Vector2 point, const CardModel::Area& playArea) const override;
+    bool IsTargetInNoActionArea(const CardModel::CardInfoNode& cardInfo, CardModel::Vector2 point,
+                                const CardModel::Area& playArea) const override;
+    std::optional<CardModel::Vector2> GetClosestPathNode(CardModel::Vector2 point) const override;
+    void GenerateShortestPaths(const CardModel::ShortestPathsRequest& request) override;
+
+    template <class V>
+    void Reflect(V& v) {
+        MonoSingleton::Reflect(v);
+        v("m_horizontalThresholdPercent", m_horizontalThresholdPercent);
+        v("m_verticalThresholdPercent", m_verticalThresholdPercent);
+        v("m_tutorialRestrictedAreasnappingDistance", m_tutorialRestrictedAreasnappingDistance);
+        v("m_canDeselectCard", m_canDeselectCard);
+        v("m_localId", m_localId);
+    }
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // Instant handlers.
+    void GameStarted(const Messages::GameStartEvent& event);
+    rt::Routine PlayerHandCo(std::shared_ptr<const Messages::PlayerHandEvent> event);
+    rt::Routine PlayerPowerCo(std::shared_ptr<const Messages::PlayerPowerEvent> event);
+    rt::Routine InitLocalPlayerEnum();
+    rt::Routine QueueForDestructionInDelay(float delay, uint32_t index, uint32_t generation);
+    rt::Routine DelayGameOver(float delay);
+    rt::Routine HideCardPlayedVisualCo(float delay, uint16_t cardPlayCount);
+    bool BundlesLoading() const;
+
+    void Dispatch(const Messages::SimulationEvent& event, float time);
+    void DestroyMissingObject(uint32_t index);
+    void ReturnSlotToPool(uint32_t index);
+    rt::Vector2 ObjectCenter(uint32_t index) const;
+
+    // Lifetime, spawning and movement.
+    void ObjectLifetime(const Messages::ObjectLifetimeEvent& event, float now);
+    void ObjectSpawned(const Messages::ObjectSpawnedEvent& event);
+    void Trajectory(const Messages::TrajectoryEvent& event, float now);
+    void Teleport(const Messages::TeleportEvent& event);
+    void HomingTrajectory(const Messages::HomingTrajectoryEvent& event, float now);
+    void RotateAroundTrajectory(const Messages::RotateAroundTrajectoryEvent& event, float now);
+    void StickToObject(const Messages::StickToObjectEvent& event, float now);
+    void QuadraticBezierTrajectory(const Messages::QuadraticBezierTrajectoryEvent& event, float now);
+
+    // Status, card and visual events.
+    void CardPlayed(const Messages::CardPlayedEvent& event);
+    void ShowCardPlayedVisual(const Messages::CardPlayedEvent& event, Card* card);
+    void HideCardPlayedVisual(uint16_t cardPlayCount);
+    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& event);
+    void InterruptAction(const Messages::InterruptActionEvent& event);
+    void Health(const Messages::HealthEvent& event);
+    void Armor(const Messages::ArmorEvent& event);
+    void Mana(const Messages::ManaEvent& event, float now);
+    void Stun(const Messages::StunEvent& event, float now);
+    void PointCollected(const Messages::PointCollectedEvent& event);
+    void IsObjective(const Messages::IsObjectiveEvent& event);
+    IObjectView* PlayerSlotFor(uint32_t index) const;
+
+    // Topology.
+    void RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& event);
+    void RemoveColliderAreas(const Messages::RemoveColliderAreasEvent& event);
+    void EnableNoActionAreas(const Messages::EnableNoActionAreasEvent& event);
+    void RemoveNoActionAreas(const Messages::RemoveNoActionAreasEvent& event);
+    void RemoveNoActionArea(const DataCommon::NoActionArea& area);
+    void EnableGoalZones(const Messages::EnableGoalZonesEvent& event);
+    void RemoveGoalZones();
+    void EnableCannonTriggerAreas(const Messages::EnableCannonTriggerAreasEvent& event);
+    void RemoveFogBlocker(const Messages::RemoveFogBlockerEvent& event);
+    void LockZone(const Messages::LockZoneEvent& event);
+    void Fill(const Messages::FillEvent& event, float now);
+    void Scale(const Messages::ScaleEvent& event, float now);
+    void StartCatchUpCannonMode(const Messages::StartCatchUpCannonModeEvent& event);
+    void StopCatchUpCannonMode(const Messages::StopCatchUpCannonModeEvent& event);
+    void SetGameOver(const Messages::GameOverEvent& event);
+    void ResetGraph();
+
+    // Level construction steps.
+    LevelInfo* ChooseLevel(int32_t chapterIndex, int32_t levelId);
+    void BuildLevelItems();
+    void AddNoActionArea(const DataCommon::NoActionArea& area, bool grouped);
+    void AddLaserDoor(const GameLevels::Editor::Platform& platform);
+    void AddBlockingTile(const GameLevels::Editor::Platform& platform);
+    void AddPlatform2D(const GameLevels::Editor::Platform& platform);
+
+    // Views and services.
+    MatchViews _views;
+    std::array<std::shared_ptr<IObjectView>, kObjectCount> _objects{};
+    std::array<uint32_t, kObjectCount> _generations{};
+    std::array<uint8_t, kObjectCount> _owners{};
+    std::vector<uint32_t> _aliveObjectsIndexes;
+    std::unordered_set<uint32_t> _predictionObjectsIndexes;
+    std::vector<IObjectView*> _objectGenerics;
+    std::vector<uint32_t> _queuedForDestruction;
+    std::unordered_map<uint8_t, std::weak_ptr<IObjectView>> _teslaTowerPerPlayer;
+    std::unordered_map<uint32_t, rt::Vector2> _previousRotationCenter;
+    // Keyed by the packed target handle and the bits of the start time: one curve per event.
+    std::map<std::pair<uint32_t, uint32_t>, QuadraticBezier> _quadraticBezierTrajectoriesDict;
+    std::unordered_map<uint16_t, Card*> _cardPlayCountDict;
+    struct CardPlayedVisualEntry {
+        std::shared_ptr<ICardPlayedVisual> visual;
+        Card* card = nullptr;
+        std::shared_ptr<const Messages::CardPlayedEvent> event;
+    };
+    std::unordered_map<uint16_t, CardPlayedVisualEntry> _cardPlayedVisuals;
+    std::shared_ptr<const Messages::CardPlayedEvent> _lastCardPlayedEvent;  // of the current dispatch
+    std::set<std::pair<uint16_t, uint32_t>> _cannonHighlightsShown;        // group, start-time bits
+    std::set<std::tuple<uint8_t, uint8_t, uint32_t>> _pointsCollected;     // player, points, start bits
+
+    uint32_t _localPlayerId = 0;
+    std::shared_ptr<IObjectView> _player1Controller, _player2Controller;
+    rt::Color _localPlayerColor{0.43529412f, 0.8f, 0.16078432f, 1};
+    rt::Color _enemyPlayerColor{0.85882354f, 0.21568628f, 0.12941177f, 1};
+    bool _localPlayerStunned = false;
+
+    std::array<Card*, kHandSize> _hand{};
+    Card* _nextCard = nullptr;
+    Card* _power = nullptr;
+    Card* _freeMove = nullptr;
+    int32_t _selectedCard = -1;
+    CardModel::CardInfoNode* _selectedCardInfo = nullptr;
+    CardModel::CardInteractionNode* _selectedCardInteraction = nullptr;
+    bool _canPlayCard = false, _cardIsBeingPlayed = false, _disabledInputs = false, _disabledPower = false;
+    bool _loggedInputDisabled = false;
+    rt::Vector2 m_mouseScreenPosition, _mouseWorldPosition;
+    std::optional<rt::Vector2> _forcedMouseFocusPosition;
+    std::optional<TutorialTriggerAreaGame> _restrictedCardPlayArea;
+    float _currentMana = 0, _manaSpent = 0;
+    bool _limitedMana = false, _haveEnoughManaToPlayOneHandCard = false;
+    bool _isInCannonMode = false, _isWaitingForCannonFlight = false;
+
+    float _simulationStartTime = kClockNotStarted;
+    float _simulationTime = 0;
+    float m_currentTimeScale = 1;
+    EventList _simulationEvents;
+    std::optional<EventList> _currentServerPrediction;
+    float _gameTotalTime = 0;
+    int32_t _lastTimer = 0;
+    bool _updateTimer = false;
+    bool _loggedClientAhead = false;
+    bool _initialized = false;
+
+    LevelInfo* _currentLevelInfo = nullptr;
+    std::optional<GameLevels::Editor::Level> _currentLevel;
+    bool _isTutorialLevel = false;
+    GameVariables* _gameVariables = nullptr;
+    ::GameMode _gameMode{};
+    int32_t _collectTotal = 0, _collectCount = 0;
+    GraphManager _graphManager;
+    float _lastRemainingWavesUpdateSimulationTime = 0;
+
+    bool _gameOver = false;
+    std::shared_ptr<const Messages::GameOverEvent> _gameOverEvent;
+    bool _hasStartedGameOverAnimationCoroutine = false;
+
+    // Level items; platforms and areas are owned here and referenced by the lists the pathfinding reads.
+    std::vector<std::unique_ptr<Platform>> _ownedPlatforms;
+    std::vector<std::unique_ptr<ColliderArea>> _ownedColliderAreas;
+    std::vector<Platform1D*> _allPlatforms1D, _allCreatedWalls;
+    std::vector<Platform2D*> _allPlatforms2D;
+    std::unordered_map<uint16_t, std::vector<SinglePlatform2DGroup>> _platforms2DGroupIDDict;
+    std::vector<ColliderArea*> _allColliderAreas;
+    std::unordered_map<int32_t, std::vector<ColliderArea*>> _colliderAreasGroupIDDict;
+    std::vector<DataCommon::NoActionArea> _allNoActionAreas;
+    std::unordered_map<int32_t, std::vector<DataCommon::NoActionArea>> _noActionAreaGroupIDDict;
+    std::vector<LaserDoor> _allLaserDoors;
+    std::unordered_map<int32_t, std::vector<LaserDoor>> _laserDoorGroupIDDict;
+    std::vector<BlockingTile> _allBlockingTiles;
+    std::unordered_map<int32_t, std::vector<BlockingTile>> _blockingTileGroupIDDict;
+    std::vector<GoalZone> _allGoalZones;
+    std::unordered_map<int32_t, std::vector<GoalZone>> _goalZoneGroupIDDict;
+    std::unordered_map<uint16_t, std::vector<CannonTriggerAreaGame>> _cannonTriggerAreaGroupIDDict;
+    std::unordered_map<uint16_t, std::vector<std::shared_ptr<IZoneVisual>>> _fogBlockersIDDict;
+    std::vector<LevelZone> _autoLockZones;
+    std::vector<WaterAreaGame> _waterAreas;
+    std::vector<TutorialTriggerAreaGame> _tutorialTriggerAreas;
+    std::vector<LevelZone> _levelZones;
+    std::vector<IObjectView*> _listBlockingTileObjectsEnablers;
+    std::vector<std::pair<DataCommon::NoActionArea, std::shared_ptr<IZoneVisual>>> _noPlayerAreasDict,
+        _noCardAreasDict;
+    std::vector<std::pair<GoalZone, std::shared_ptr<IZoneVisual>>> _goalZonesDict;
+    std::vector<std::pair<LaserDoor, std::shared_ptr<IZoneVisual>>> _laserDoorDict;
+    std::vector<std::pair<BlockingTile, std::vector<std::shared_ptr<IZoneVisual>>>> _blockingTileDict;
+    std::vector<std::shared_ptr<IZoneVisual>> _cannonHighlights;
+
+    // Objectives.
+    std::vector<IObjectView*> _currentObjectives;
+    std::vector<std::shared_ptr<ILocationMarker>> _levelObjectiveMarkers;
+    IHealthView* _objectiveHealth = nullptr;
+    IObjectView* _destinationTransform = nullptr;
+    std::vector<IObjectView*> _raceOpponentsTransforms;
+    std::vector<float> _currentOpponentSqrDistances;
+
+    float _inactiveTimer = 0;
+    int32_t _inactiveSeconds = 0;
+    bool _tutoDisplayOpponentHud = false;
+
+    std::vector<rt::Subscription> _sessionSubscriptions;
+};
+
+}  // namespace ProjectVantor::Match

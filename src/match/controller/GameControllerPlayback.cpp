@@ -1,0 +1,816 @@
+// Playback of the server's event stream: prediction receipt and merge, the per-frame simulation update, the
+// dispatch of each event kind, and the handlers that create, move and remove objects and change their
+// status.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <fmt/format.h>
+
+#include "Time.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/CardInfoNode.h"
+#include "content/data/GameOptionsManager.h"
+#include "content/data/ObjectConfig.h"
+#include "content/data/ObjectConfigKinds.h"
+#include "engine/core/IAssetManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ISoundsManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
+#include "engine/events/IGameplayEventManager.h"
+#include "match/controller/GameController.h"
+#include "net/core/KyEnum.h"
+#include "net/simulation/LinearScaleEvent.h"
+#include "net/simulation/LinearTrajectoryEvent.h"
+#include "net/simulation/ManaEvent.h"
+#include "net/simulation/PhysicsTrajectoryEvent.h"
+#include "net/simulation/QuadraticBezierTrajectoryEvent.h"
+#include "net/simulation/RotateAroundTrajectoryEvent.h"
+#include "net/simulation/ScaleStartToEndEvent.h"
+
+namespace ProjectVantor::Match {
+
+using CobbalEngine::Debug;
+using CobbalEngine::Core::GameplayEvent;
+using CobbalEngine::Core::GameplayEventData;
+using CobbalEngine::Core::ServicesManager;
+namespace Core = CobbalEngine::Core;
+using Messages::EventType;
+
+namespace {
+rt::Vector2 Rt(Mathematics::Vector2 v) {
+    return {v.x, v.y};
+}
+Mathematics::Vector2 Pv(rt::Vector2 v) {
+    return {v.x, v.y};
+}
+float Step() {
+    return rt::Time::GetFixedDeltaTime();
+}
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+void Fire(GameplayEvent e, const GameplayEventData& data = {}) {
+    if (auto* events = ServicesManager::Get<Core::IGameplayEventManager>()) events->FireEvent(e, data);
+}
+Core::IAssetManager* Assets() {
+    return ServicesManager::Get<Core::IAssetManager>();
+}
+bool IsFTUE() {
+    auto* options = GameOptionsManager::Instance();
+    auto* resources = ServicesManager::Get<Core::IPlayerResourcesManager>();
+    return options && resources && options->IsFTUETutorial(resources->GetCurrentChapter());
+}
+}  // namespace
+
+bool GameController::IsLive(DataModel::ObjectHandle handle) const {
+    return handle.m_index < kObjectCount && _objects[handle.m_index] &&
+           _generations[handle.m_index] == handle.m_generation;
+}
+
+rt::Vector2 GameController::ObjectCenter(uint32_t index) const {
+    IObjectView* view = ViewAt(index);
+    if (!view) return {};
+    if (IObjectCenter* center = view->Center()) return center->Center();
+    return view->Position();
+}
+
+void GameController::OnPredictionReceived(const EventList& incoming) {
+    if (ConnectionLost) return;
+    if (!incoming.empty() && _currentServerPrediction) {
+        Debug::Log("New prediction received, while unprocessed predictions still in queue. Merging predictions.");
+        const float T = incoming.front() ? incoming.front()->ServerSimulatedAt() : 0;
+        EventList& pending = *_currentServerPrediction;
+        for (size_t k = pending.size(); k-- > 0;) {
+            if (!pending[k]) {
+                Debug::Log(fmt::format("Merging predictions, the prediction at index {} was null", k));
+                continue;
+            }
+            if (pending[k]->StartTimestamp() > T || pending[k]->EndTimestamp() == -1)
+                pending.erase(pending.begin() + static_cast<long>(k));
+        }
+        pending.insert(pending.end(), incoming.begin(), incoming.end());
+    } else {
+        _currentServerPrediction = incoming;
+    }
+    _predictionObjectsIndexes.clear();
+    const EventList& pending = *_currentServerPrediction;
+    for (size_t k = pending.size(); k-- > 0;) {
+        const EventPtr& e = pending[k];
+        if (!e) {
+            Debug::Log(fmt::format("New prediction received, the prediction at index {} was null", k));
+            continue;
+        }
+        if (e->EventType() != EventType::ObjectLifetime) continue;
+        const auto& lifetime = static_cast<const Messages::ObjectLifetimeEvent&>(*e);
+        const uint32_t index = lifetime.Target().m_index;
+        _predictionObjectsIndexes.insert(index);
+        if (lifetime.StartTimestamp() < lifetime.ServerSimulatedAt() && IsLive(lifetime.Target())) {
+            const rt::Vector2 p = Rt(lifetime.StartPosition());
+            if ((p - _objects[index]->Position()).SqrMagnitude() > 0.25f) SetObjectPosition(index, p, true);
+        }
+    }
+    for (size_t k = _aliveObjectsIndexes.size(); k-- > 0;) {
+        const uint32_t index = _aliveObjectsIndexes[k];
+        if (_predictionObjectsIndexes.contains(index)) continue;
+        _aliveObjectsIndexes.erase(_aliveObjectsIndexes.begin() + static_cast<long>(k));
+        DestroyMissingObject(index);
+    }
+}
+
+void GameController::DestroyMissingObject(uint32_t index) {
+    IObjectView* view = ViewAt(index);
+    if (!view) return;
+    Debug::LogError("Object \"" + view->Name() + "\" not found in prediction. Destroying object.");
+    const bool animated = view->Destroyed();
+    view->PostSound(ObjectSound::Destroyed);
+    if (view->IsProjectile()) {
+        std::erase(_listBlockingTileObjectsEnablers, view);
+        view->ProjectileOnDeath();
+    }
+    if (animated)
+        StartCoroutine(QueueForDestructionInDelay(5, index, _generations[index]));
+    else
+        QueueForDestruction(index);
+    for (size_t k = 0; k < _currentObjectives.size(); ++k) {
+        if (_currentObjectives[k] != view) continue;
+        if (k < _levelObjectiveMarkers.size()) {
+            if (_levelObjectiveMarkers[k]) _levelObjectiveMarkers[k]->ReturnToPool();
+            _levelObjectiveMarkers.erase(_levelObjectiveMarkers.begin() + static_cast<long>(k));
+        }
+        _currentObjectives.erase(_currentObjectives.begin() + static_cast<long>(k));
+        break;
+    }
+    std::erase(_objectGenerics, view);
+}
+
+void GameController::SimulationUpdate() {
+    if (ConnectionLost) return;
+    _simulationTime = static_cast<float>(rt::Time::GetRealtimeSinceStartup()) - _simulationStartTime;
+    if (_currentServerPrediction) {
+        EventList pending = std::move(*_currentServerPrediction);
+        _currentServerPrediction.reset();
+        if (pending.empty() && !_simulationEvents.empty()) {
+            // An empty prediction carries no moment to catch up to and nothing to play: keep the list.
+            Debug::LogWarning("An empty prediction was received while events were playing; it is ignored.");
+        } else {
+            if (!_simulationEvents.empty() && pending.front()) Simulate(pending.front()->ServerSimulatedAt());
+            _simulationEvents = std::move(pending);
+            // Curves of Bezier events the new list no longer carries are done.
+            if (!_quadraticBezierTrajectoriesDict.empty()) {
+                std::set<std::pair<uint32_t, uint32_t>> keep;
+                for (const EventPtr& e : _simulationEvents)
+                    if (e && e->EventType() == EventType::QuadraticBezierTrajectory)
+                        keep.insert({e->Target().m_handle, Bits(e->StartTimestamp())});
+                std::erase_if(_quadraticBezierTrajectoriesDict, [&](const auto& kv) { return !keep.contains(kv.first); });
+            }
+        }
+    }
+    // Not started until the start stamp: a header may legitimately move a started clock below 0.
+    if (_simulationStartTime <= kClockNotStarted) _simulationTime = 0;
+    if (_currentLevelInfo && _currentLevelInfo->EndGameConditions().m_hasTimeLimit && _updateTimer &&
+        _simulationTime > 0 && _gameTotalTime > 0) {
+        const int32_t s = static_cast<int32_t>(_gameTotalTime - _simulationTime);
+        if (s != _lastTimer) {
+            _views.hud->UpdateGameTimer(s);
+            if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>()) sounds->SetTimeLeft(s);
+            _lastTimer = s;
+        }
+    }
+    Simulate(_simulationTime);
+    if (!_tutorialTriggerAreas.empty()) {
+        if (IObjectView* hero = LocalPlayerController(); hero && hero->Config()) {
+            const rt::Vector2 c = ObjectCenter(_localPlayerId);
+            const rt::Vector2 half = hero->Config()->HitBoxSize() * 0.5f;
+            for (const TutorialTriggerAreaGame& area : _tutorialTriggerAreas) {
+                const rt::Vector2 h = area._halfExtends + rt::Vector2{0.0001f, 0.0001f};
+                if (std::fabs(c.x - area._center.x) <= half.x + h.x && std::fabs(c.y - area._center.y) <= half.y + h.y)
+                    Fire(GameplayEvent::ZoneReached, {.m_intData = area._groupId});
+            }
+        }
+    }
+    for (size_t k = _queuedForDestruction.size(); k-- > 0;) ReturnSlotToPool(_queuedForDestruction[k]);
+    _queuedForDestruction.clear();
+}
+
+void GameController::ReturnSlotToPool(uint32_t index) {
+    if (index >= kObjectCount || !_objects[index]) return;
+    std::shared_ptr<IObjectView> view = std::move(_objects[index]);
+    std::erase(_listBlockingTileObjectsEnablers, view.get());
+    std::erase(_objectGenerics, view.get());
+    std::erase(_raceOpponentsTransforms, view.get());
+    if (_destinationTransform == view.get()) _destinationTransform = nullptr;
+    if (_objectiveHealth && view->Health() == _objectiveHealth) _objectiveHealth = nullptr;
+    if (_player1Controller == view) _player1Controller.reset();
+    if (_player2Controller == view) _player2Controller.reset();
+    view->ReturnToPool();
+}
+
+void GameController::Simulate(float t) {
+    if (BundlesLoading()) return;
+    const float step = Step();
+    for (size_t k = 0; k < _simulationEvents.size();) {
+        const EventPtr e = _simulationEvents[k];
+        if (!e) {
+            ++k;
+            continue;
+        }
+        const float s = e->StartTimestamp(), x = e->EndTimestamp();
+        const EventType kind = e->EventType();
+        const bool near = std::fabs(s - t) < step && (s == x || kind == EventType::ObjectLifetime);
+        if (s > t && !near) {
+            ++k;
+            continue;
+        }
+        if (kind == EventType::IsObjective && !LocalPlayerController()) {
+            ++k;
+            continue;
+        }
+        Dispatch(*e, t);
+        if (s == x || (x >= 0 && t >= x))
+            _simulationEvents.erase(_simulationEvents.begin() + static_cast<long>(k));
+        else
+            ++k;
+    }
+}
+
+void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
+    using namespace Messages;
+    switch (e.EventType()) {
+        case EventType::GameOver: return SetGameOver(static_cast<const GameOverEvent&>(e));
+        case EventType::CardPlayed: {
+            for (const EventPtr& p : _simulationEvents)
+                if (p.get() == &e) _lastCardPlayedEvent = std::static_pointer_cast<const CardPlayedEvent>(p);
+            return CardPlayed(static_cast<const CardPlayedEvent&>(e));
+        }
+        case EventType::LinearTrajectory:
+        case EventType::PhysicsTrajectory: return Trajectory(static_cast<const TrajectoryEvent&>(e), t);
+        case EventType::Teleport: return Teleport(static_cast<const TeleportEvent&>(e));
+        case EventType::HomingTrajectory:
+        case EventType::ConstrainedHomingTrajectory:
+            return HomingTrajectory(static_cast<const HomingTrajectoryEvent&>(e), t);
+        case EventType::RotateAroundTrajectory:
+            return RotateAroundTrajectory(static_cast<const RotateAroundTrajectoryEvent&>(e), t);
+        case EventType::StickToObject: return StickToObject(static_cast<const StickToObjectEvent&>(e), t);
+        case EventType::Health: return Health(static_cast<const HealthEvent&>(e));
+        case EventType::Armor: return Armor(static_cast<const ArmorEvent&>(e));
+        case EventType::Mana: return Mana(static_cast<const ManaEvent&>(e), t);
+        case EventType::Stun: return Stun(static_cast<const StunEvent&>(e), t);
+        case EventType::ObjectLifetime: return ObjectLifetime(static_cast<const ObjectLifetimeEvent&>(e), t);
+        case EventType::ObjectSpawned: return ObjectSpawned(static_cast<const ObjectSpawnedEvent&>(e));
+        case EventType::IsObjective: return IsObjective(static_cast<const IsObjectiveEvent&>(e));
+        case EventType::RemovePlatforms2D: return RemovePlatforms2D(static_cast<const RemovePlatforms2DEvent&>(e));
+        case EventType::EnablePlatforms2D:
+            return EnablePlatforms2D(static_cast<const EnablePlatforms2DEvent&>(e).PlatformsGroupID());
+        case EventType::RemoveNoActionAreas:
+            return RemoveNoActionAreas(static_cast<const RemoveNoActionAreasEvent&>(e));
+        case EventType::EnableNoActionAreas:
+            return EnableNoActionAreas(static_cast<const EnableNoActionAreasEvent&>(e));
+        case EventType::RemoveGoalZones: return RemoveGoalZones();
+        case EventType::EnableGoalZones: return EnableGoalZones(static_cast<const EnableGoalZonesEvent&>(e));
+        case EventType::EnableCannonTriggerAreas:
+            return EnableCannonTriggerAreas(static_cast<const EnableCannonTriggerAreasEvent&>(e));
+        case EventType::RemoveCannonTriggerAreas:
+            _cannonTriggerAreaGroupIDDict.erase(
+                static_cast<const RemoveCannonTriggerAreasEvent&>(e).CannonTriggerAreasGroupID());
+            return;
+        case EventType::RemoveFogBlocker: return RemoveFogBlocker(static_cast<const RemoveFogBlockerEvent&>(e));
+        case EventType::LockZone: return LockZone(static_cast<const LockZoneEvent&>(e));
+        case EventType::Fill: return Fill(static_cast<const FillEvent&>(e), t);
+        case EventType::ScaleStartToEnd:
+        case EventType::LinearScale: return Scale(static_cast<const ScaleEvent&>(e), t);
+        case EventType::InterruptAction: return InterruptAction(static_cast<const InterruptActionEvent&>(e));
+        case EventType::CardPlayedVisual:
+            return CardPlayedVisualEventHandler(static_cast<const CardPlayedVisualEvent&>(e));
+        case EventType::PointCollected: return PointCollected(static_cast<const PointCollectedEvent&>(e));
+        case EventType::StartCatchUpCannonMode:
+            return StartCatchUpCannonMode(static_cast<const StartCatchUpCannonModeEvent&>(e));
+        case EventType::StopCatchUpCannonMode:
+            return StopCatchUpCannonMode(static_cast<const StopCatchUpCannonModeEvent&>(e));
+        case EventType::Animation:
+            if (IsLive(e.Target()))
+                if (auto* a = _objects[e.Target().m_index]->Animation())
+                    a->AnimationEvent(static_cast<const AnimationEvent&>(e));
+            return;
+        case EventType::InverseKinematic:
+            if (IsLive(e.Target()))
+                if (auto* a = _objects[e.Target().m_index]->Animation()) a->IkEvent(static_cast<const IkEvent&>(e));
+            return;
+        case EventType::LookAt:
+            if (IsLive(e.Target()))
+                _objects[e.Target().m_index]->SetLookAtPosition(Rt(static_cast<const LookAtEvent&>(e).Position()));
+            return;
+        case EventType::RemoveColliderAreas:
+            return RemoveColliderAreas(static_cast<const RemoveColliderAreasEvent&>(e));
+        case EventType::Visibility:
+            if (IsLive(e.Target()))
+                _objects[e.Target().m_index]->SetVisibility(static_cast<const VisibilityEvent&>(e).Visibility(),
+                                                            _localPlayerId);
+            return;
+        case EventType::SpineEvent:
+            if (IsLive(e.Target()))
+                if (auto* a = _objects[e.Target().m_index]->Animation())
+                    a->SpineEvent(static_cast<const SpineEvent&>(e));
+            return;
+        case EventType::Flip:
+            if (IsLive(e.Target()))
+                if (auto* a = _objects[e.Target().m_index]->Animation()) a->FlipEvent(static_cast<const FlipEvent&>(e));
+            return;
+        case EventType::QuadSwitchEvent:
+        case EventType::Ch3BossPartDamaging:
+        case EventType::Ch3BossWeaponActionEvent:
+            // The chapter boss's visual is a view of its own; it reads these from the stream it is given.
+            return;
+        case EventType::QuadraticBezierTrajectory:
+            return QuadraticBezierTrajectory(static_cast<const QuadraticBezierTrajectoryEvent&>(e), t);
+        case EventType::ToggleStream: {
+            const auto& stream = static_cast<const ToggleStreamEvent&>(e);
+            const auto size = stream.Size();
+            const rt::Vector2 bottomLeft =
+                Rt(stream.Position()) - rt::Vector2{static_cast<float>(size.x), static_cast<float>(size.y)} / 2;
+            _views.level->ToggleStream(stream.Enable(), bottomLeft, {size.x, size.y},
+                                       static_cast<int32_t>(stream.Type()), static_cast<int32_t>(stream.Direction()));
+            return;
+        }
+        case EventType::FxBehaviour:
+            if (IsLive(e.Target()))
+                _objects[e.Target().m_index]->ProjectileFxBehaviour(static_cast<const FxBehaviourEvent&>(e));
+            return;
+        default:
+            Debug::LogError(fmt::format(
+                "An invalid simulation event was received as part of a prediction. Event type was {}",
+                Kyr::Mobile::Core::EnumName(e.EventType())));
+    }
+}
+
+void GameController::SetObjectPosition(uint32_t index, rt::Vector2 p, bool resetAfterDesync) {
+    IObjectView* view = ViewAt(index);
+    if (!view) return;
+    if (view->IsProjectile() && m_currentTimeScale != 0) view->ProjectileWasMoved(p - view->Position(), p);
+    if (IAnimationController* animation = view->Animation()) {
+        animation->SetObjectPosition(p, resetAfterDesync);
+        return;
+    }
+    view->SetPosition(p);
+}
+
+void GameController::QueueForDestruction(uint32_t index) {
+    _queuedForDestruction.push_back(index);
+}
+
+rt::Routine GameController::QueueForDestructionInDelay(float delay, uint32_t index, uint32_t generation) {
+    co_yield rt::WaitForSeconds(delay);
+    // A slot reused meanwhile holds a newer object that this delay must not remove.
+    if (index < kObjectCount && _generations[index] == generation) QueueForDestruction(index);
+}
+
+void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, float now) {
+    using Messages::ObjectType;
+    const uint32_t i = e.Target().m_index;
+    const uint32_t g = e.Target().m_generation;
+    if (i >= kObjectCount) return;
+    const float s = e.StartTimestamp(), end = e.EndTimestamp();
+    const bool open = end < 0 || now < end;
+    const bool instant = s == end;
+    const ObjectType kind = e.ObjectType();
+    const bool create = (open || instant) && (_generations[i] < g || (kind == ObjectType::Player && !_objects[i]));
+    if (create) {
+        // A hero waits for the local id: nothing is recorded until its view can be made.
+        if (kind == ObjectType::Player && _localPlayerId == 0) return;
+        if (kind != ObjectType::Player && kind != ObjectType::ObjectGeneric && kind != ObjectType::Projectile)
+            return;
+        // The slot's earlier object goes, and with it its entry in the alive list (one entry per slot).
+        if (_objects[i]) ReturnSlotToPool(i);
+        std::erase(_aliveObjectsIndexes, i);
+        _generations[i] = g;
+        auto* assets = Assets();
+        std::shared_ptr<IObjectView> view = _views.pools->GetFromPool(kind);
+        const ObjectConfig* config =
+            assets ? (kind == ObjectType::Projectile
+                          ? static_cast<ObjectConfig*>(assets->GetObjectConfigByUniqueIDHash<ProjectileConfig>(
+                                e.ConfigGUIDHash()))
+                          : assets->GetObjectConfigByUniqueIDHash(e.ConfigGUIDHash()))
+                   : nullptr;
+        const rt::Vector2 start = Rt(e.StartPosition());
+        const rt::Vector2 customSize = Rt(e.CustomColliderSize());
+        const rt::Vector2* custom = e.HasCustomCollider() ? &customSize : nullptr;
+        if (!view || (kind != ObjectType::Player && !config)) {
+            // Nothing to show: the slot stays empty and the new view goes straight back.
+            if (view) view->ReturnToPool();
+            return;
+        }
+        _objects[i] = view;
+        _owners[i] = e.PlayerID();
+        _aliveObjectsIndexes.push_back(i);
+        if (kind == ObjectType::Projectile) {
+            view->Init(*config, GetPlayerColor(e.PlayerID()), i, e.PlayerID(), start, custom, e.Level());
+            const bool ftue = IsFTUE();
+            if ((_gameMode != ::GameMode::PVP && !ftue && e.PlayerID() >= 2) ||
+                (_gameMode == ::GameMode::PVP && (e.PlayerID() == 2 || e.PlayerID() == 3)))
+                _listBlockingTileObjectsEnablers.push_back(view.get());
+        } else if (kind == ObjectType::ObjectGeneric) {
+            view->Init(*config, GetPlayerColor(e.PlayerID()), i, e.PlayerID(), start, custom, e.Level());
+            if (config->IsTeslaTower()) {
+                auto found = _teslaTowerPerPlayer.find(e.PlayerID());
+                std::shared_ptr<IObjectView> other = found != _teslaTowerPerPlayer.end() ? found->second.lock() : nullptr;
+                if (other)
+                    view->InitTeslaLine(*other);
+                else
+                    _teslaTowerPerPlayer[e.PlayerID()] = view;
+            }
+            if (dynamic_cast<const PlayerConfig*>(config))
+                if (auto* animation = view->Animation())
+                    animation->InitPlayer(PvE.first && !PvE.second ? false : !_isTutorialLevel);
+            if (_gameMode == ::GameMode::Race && config->ObjectLayer() == Layers::Layer::NPC) {
+                _raceOpponentsTransforms.push_back(view.get());
+                _currentOpponentSqrDistances.push_back(3.4028235e38f);
+            }
+            _objectGenerics.push_back(view.get());
+        } else {
+            const uint8_t n = static_cast<uint8_t>(i);
+            const auto* playerConfig = assets ? assets->GetObjectConfigByUniqueIDHash<PlayerConfig>(e.ConfigGUIDHash())
+                                              : nullptr;
+            if (n == 2 || n == 3) {
+                (n == 3 ? _player2Controller : _player1Controller) = view;
+                view->InitPlayer(playerConfig, n == _localPlayerId ? _localPlayerColor : _enemyPlayerColor, n, start,
+                                 n == _localPlayerId, e.Level());
+                _listBlockingTileObjectsEnablers.push_back(view.get());
+            }
+            _views.hud->SetPlayerPictureInHud(n == _localPlayerId, playerConfig);
+        }
+        if (!instant) {
+            if (auto* animation = view->Animation()) animation->SetTimescale(m_currentTimeScale);
+            if (view->IsProjectile()) view->ProjectileSetTimescale(m_currentTimeScale);
+            return;
+        }
+    } else if (!instant && IsLive(e.Target())) {
+        IObjectView* view = _objects[i].get();
+        const float step = Step() * m_currentTimeScale;
+        if (kind == ObjectType::ObjectGeneric || kind == ObjectType::Projectile) {
+            IHealthView* health = view->Health();
+            if (now > 0 && view->HasSpawned() && health) {
+                float h = health->HealthRatio();
+                if (e.LifeRatioLostPerSecond() != 0)
+                    h = std::max(0.0f, h - e.LifeRatioLostPerSecond() * step);
+                else if (e.LifeRegenRatioPerSecond() != 0)
+                    h = std::min(1.0f, h + e.LifeRegenRatioPerSecond() * step);
+                health->SetHealthRatio(h, false, nullptr);
+            }
+        } else if (kind == ObjectType::Player && e.LifeRegenRatioPerSecond() != 0) {
+            IObjectView* player = i == 2 ? _player1Controller.get() : i == 3 ? _player2Controller.get() : nullptr;
+            IHealthView* health = player ? player->Health() : nullptr;
+            if (now > 0 && health) {
+                const float h = std::min(1.0f, health->HealthRatio() + e.LifeRegenRatioPerSecond() * step);
+                health->SetHealthRatio(h, false, nullptr);
+                if (i == _localPlayerId)
+                    if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>()) sounds->SetPlayerHealthRatio(h);
+            }
+        }
+    }
+    if (kind != ObjectType::ObjectGeneric && kind != ObjectType::Projectile) return;
+    if (!(end > 0) || !(instant || now >= end) || !IsLive(e.Target())) return;
+    IObjectView* view = _objects[i].get();
+    const bool animated = view->Destroyed();
+    std::erase(_aliveObjectsIndexes, i);
+    view->PostSound(ObjectSound::Destroyed);
+    if (kind == ObjectType::Projectile) {
+        if (view->IsProjectile()) {
+            std::erase(_listBlockingTileObjectsEnablers, view);
+            view->ProjectileOnDeath();
+        } else {
+            Debug::LogWarning("Object of type Projectile doesn't have a Projectile component on it. Gameobject: " +
+                              view->Name());
+        }
+    }
+    if (_isTutorialLevel) Fire(GameplayEvent::CardDestroyed, {.m_intData = e.ConfigGUIDHash()});
+    if (animated)
+        StartCoroutine(QueueForDestructionInDelay(5, i, _generations[i]));
+    else
+        QueueForDestruction(i);
+    for (size_t k = 0; k < _currentObjectives.size(); ++k) {
+        if (_currentObjectives[k] != view) continue;
+        if (k < _levelObjectiveMarkers.size()) {
+            if (_levelObjectiveMarkers[k]) _levelObjectiveMarkers[k]->ReturnToPool();
+            _levelObjectiveMarkers.erase(_levelObjectiveMarkers.begin() + static_cast<long>(k));
+        }
+        _currentObjectives.erase(_currentObjectives.begin() + static_cast<long>(k));
+        break;
+    }
+    std::erase(_objectGenerics, view);
+}
+
+void GameController::ObjectSpawned(const Messages::ObjectSpawnedEvent& e) {
+    if (IsLive(e.Target())) _objects[e.Target().m_index]->OnSpawned();
+}
+
+void GameController::Trajectory(const Messages::TrajectoryEvent& e, float now) {
+    if (!IsLive(e.Target())) return;
+    const uint32_t i = e.Target().m_index;
+    IObjectView* view = _objects[i].get();
+    if (e.EventType() == EventType::PhysicsTrajectory) {
+        const auto& physics = static_cast<const Messages::PhysicsTrajectoryEvent&>(e);
+        if (auto* a = view->Animation()) a->PhysicsTrajectoryEvent(physics, now);
+        if (view->IsGeneric()) view->FlipParticleSystemXForDirection(physics.InitialVelocity().x);
+    } else if (e.EventType() == EventType::LinearTrajectory) {
+        const auto& linear = static_cast<const Messages::LinearTrajectoryEvent&>(e);
+        if (auto* a = view->Animation()) a->LinearTrajectoryEvent(linear, now);
+        if (view->IsGeneric()) view->FlipParticleSystemXForDirection(linear.Velocity().x);
+    }
+    SetObjectPosition(i, Rt(e.Evaluate(now, m_currentTimeScale)), false);
+}
+
+void GameController::Teleport(const Messages::TeleportEvent& e) {
+    if (IsLive(e.Target())) SetObjectPosition(e.Target().m_index, Rt(e.EndPosition()), false);
+}
+
+void GameController::HomingTrajectory(const Messages::HomingTrajectoryEvent& e, float now) {
+    const auto target = e.HomingTarget();
+    if (!IsLive(e.Target()) || target.m_index >= kObjectCount || !_objects[target.m_index]) return;
+    const uint32_t i = e.Target().m_index;
+    IObjectView* view = _objects[i].get();
+    IObjectView* aimView = _objects[target.m_index].get();
+    rt::Vector2 p = view->Position();
+    if (e.MoveObjectCenter() && view->Center()) p = view->Center()->Center();
+    rt::Vector2 a = aimView->Position();
+    if (e.AimTargetCenter() && aimView->Center()) a = aimView->Center()->Center();
+    a += Rt(e.Offset());
+    rt::Vector2 d = e.Speed() > 0 ? a - p : p - a;
+    if (e.Speed() <= 0 && d.SqrMagnitude() == 0) d = {0, 1};
+    if (auto found = _cardPlayCountDict.find(e.CardPlayCount()); found != _cardPlayCountDict.end())
+        if (auto* animation = view->Animation()) animation->HomingTrajectory(e, found->second, now, d);
+    if (d.SqrMagnitude() == 0) return;
+    const rt::Vector2 n = d / d.Magnitude();
+    const rt::Vector2 P = view->Position();
+    const float step = Step() * m_currentTimeScale;
+    rt::Vector2 next;
+    if (e.EventType() == EventType::ConstrainedHomingTrajectory) {
+        const rt::Vector2 u = Rt(static_cast<const Messages::ConstrainedHomingTrajectoryEvent&>(e).ConstraintDirection());
+        const rt::Vector2 velocity = n * std::fabs(e.Speed());
+        next = P + u * ((velocity.x * u.x + velocity.y * u.y) * step);
+    } else {
+        next = P + n * std::min(std::fabs(e.Speed()) * step, d.Magnitude());
+    }
+    SetObjectPosition(i, next, false);
+}
+
+void GameController::RotateAroundTrajectory(const Messages::RotateAroundTrajectoryEvent& e, float now) {
+    if (!IsLive(e.Target()) || !IsLive(e.CenterTarget())) return;
+    const uint32_t i = e.Target().m_index;
+    const rt::Vector2 o = Rt(e.Evaluate(now, m_currentTimeScale));
+    rt::Vector2 m = ObjectCenter(e.CenterTarget().m_index) + Rt(e.CenterOffset());
+    if (e.FollowSpeed() > 0) {
+        auto found = _previousRotationCenter.find(i);
+        if (found != _previousRotationCenter.end() && std::fabs(now - e.StartTimestamp()) >= Step()) {
+            const rt::Vector2 q = found->second;
+            const rt::Vector2 delta = m - q;
+            if (delta.SqrMagnitude() != 0)
+                m = q + delta / delta.Magnitude() * std::min(e.FollowSpeed() * Step() * m_currentTimeScale,
+                                                              delta.Magnitude());
+        }
+        _previousRotationCenter[i] = m;
+    }
+    IObjectView* view = _objects[i].get();
+    if (IObjectCenter* center = view->Center())
+        center->SetCenter(m + o);
+    else
+        SetObjectPosition(i, m + o, false);
+    if (auto found = _cardPlayCountDict.find(e.CardPlayCount()); found != _cardPlayCountDict.end())
+        if (auto* animation = view->Animation()) animation->RotateAroundTrajectoryEvent(e, found->second, now);
+}
+
+void GameController::StickToObject(const Messages::StickToObjectEvent& e, float now) {
+    if (!IsLive(e.Target()) || !IsLive(e.ObjectToStickTo())) return;
+    const uint32_t i = e.Target().m_index;
+    IObjectView* view = _objects[i].get();
+    const rt::Vector2 position =
+        ObjectCenter(e.ObjectToStickTo().m_index) + Rt(e.StickOffset()) + (view->Position() - ObjectCenter(i));
+    SetObjectPosition(i, position, false);
+    if (_cardPlayCountDict.contains(e.CardPlayCount()))
+        if (auto* animation = view->Animation()) animation->TrajectoryEvent(e, now);
+}
+
+void GameController::QuadraticBezierTrajectory(const Messages::QuadraticBezierTrajectoryEvent& e, float now) {
+    if (!IsLive(e.Target())) return;
+    const uint32_t i = e.Target().m_index;
+    const std::pair<uint32_t, uint32_t> key{e.Target().m_handle, Bits(e.StartTimestamp())};
+    auto found = _quadraticBezierTrajectoriesDict.find(key);
+    if (found == _quadraticBezierTrajectoriesDict.end())
+        found = _quadraticBezierTrajectoriesDict
+                    .emplace(key, QuadraticBezier(e.ControlPoint1(), e.ControlPoint2(), e.ControlPoint3(), e.MoveFactor()))
+                    .first;
+    QuadraticBezier& curve = found->second;
+    if (!curve.ReachedEndOfCurve()) {
+        curve.MoveAlongBezierCurve(std::fabs(e.Speed()) * Step() * m_currentTimeScale, Pv(ObjectCenter(i)));
+        const rt::Vector2 point = Rt(curve.GetCurrentPointOnCurve());
+        IObjectView* view = _objects[i].get();
+        if (IObjectCenter* center = view->Center())
+            center->SetCenter(point);
+        else
+            SetObjectPosition(i, point, false);
+        if (auto* animation = view->Animation()) animation->QuadraticBezierEvent(e, now);
+    }
+    // The event's last call: its curve is done.
+    if (e.EndTimestamp() >= 0 && now >= e.EndTimestamp()) _quadraticBezierTrajectoriesDict.erase(key);
+}
+
+IObjectView* GameController::PlayerSlotFor(uint32_t index) const {
+    if (index == 2) return _player1Controller.get();
+    if (index == 3 && PvSingleOpponent()) return _player2Controller.get();
+    return nullptr;
+}
+
+void GameController::CardPlayed(const Messages::CardPlayedEvent& e) {
+    const uint32_t index = e.Target().m_index;
+    if (index == _localPlayerId && e.IsPower()) SetManaSpent(0);
+    auto* assets = Assets();
+    Card* card = assets ? assets->GetCardByUniqueIDHash(e.CardGUIDHash()) : nullptr;
+    IObjectView* view = ViewAt(index);
+    if (view)
+        if (auto* animation = view->Animation()) animation->CardPlayedEvent(e, card);
+    _cardPlayCountDict[e.CardPlayCount()] = card;
+    if (index < 2) return;
+    const CardModel::CardInfoNode* info = card ? card->CardInfo() : nullptr;
+    if (e.DisplayCardPlayedVisual() && info && info->DisplayCardPlayedVisual()) ShowCardPlayedVisual(e, card);
+    if (_simulationTime > 0 && view) view->PostSound(ObjectSound::CardPlayed, card);
+}
+
+void GameController::ShowCardPlayedVisual(const Messages::CardPlayedEvent& e, Card* card) {
+    const uint32_t index = e.Target().m_index;
+    const CardModel::CardInfoNode* info = card ? card->CardInfo() : nullptr;
+    const std::string name = info ? info->m_name : std::string();
+    IObjectView* view = ViewAt(index);
+    if (!view) {
+        Debug::LogError(fmt::format("ShowCardPlayedVisual for card {}({}) on an object that doesn't exist. Object "
+                                    "index: {}",
+                                    card ? card->GetName() : "", name, index));
+        return;
+    }
+    if (info && info->GetCardType() != CardModel::CardType::Vigilance && index == _localPlayerId)
+        _cardIsBeingPlayed = true;
+    std::shared_ptr<ICardPlayedVisual> visual = _views.pools->GetCardPlayedVisual();
+    if (auto* animation = view->Animation()) animation->CardShowEvent(e, card);
+    std::shared_ptr<const Messages::CardPlayedEvent> event = _lastCardPlayedEvent;
+    if (!event || event.get() != &e) event = std::make_shared<const Messages::CardPlayedEvent>(e);
+    if (visual) visual->RefreshVisuals(view->Position(), Rt(e.Position()), card, GetPlayerColor(e.PlayerId()), e);
+    auto found = _cardPlayedVisuals.find(e.CardPlayCount());
+    if (found != _cardPlayedVisuals.end()) {
+        const CardPlayedVisualEntry& old = found->second;
+        const auto* oldInfo = old.card ? old.card->CardInfo() : nullptr;
+        Debug::LogWarning(fmt::format("Card played visual for card {}({}) played by {} overrides the one for {}({}) "
+                                      "played by {}",
+                                      card ? card->GetName() : "", name, index, old.card ? old.card->GetName() : "",
+                                      oldInfo ? oldInfo->m_name : "", old.event ? old.event->Target().m_index : 0));
+        if (old.visual) old.visual->ReturnToPool();
+    }
+    _cardPlayedVisuals[e.CardPlayCount()] = {visual, card, event};
+    if (info && info->CardDelay() == 0)
+        StartCoroutine(HideCardPlayedVisualCo(info->MinimumCardPlayedVisualDisplayDuration(), e.CardPlayCount()));
+}
+
+void GameController::HideCardPlayedVisual(uint16_t cardPlayCount) {
+    auto found = _cardPlayedVisuals.find(cardPlayCount);
+    if (found == _cardPlayedVisuals.end()) return;
+    CardPlayedVisualEntry entry = std::move(found->second);
+    _cardPlayedVisuals.erase(found);
+    const auto* info = entry.card ? entry.card->CardInfo() : nullptr;
+    if (entry.event) {
+        const uint32_t index = entry.event->Target().m_index;
+        if ((!info || info->GetCardType() != CardModel::CardType::Vigilance) && index == _localPlayerId)
+            _cardIsBeingPlayed = false;
+        if (IObjectView* view = ViewAt(index))
+            if (auto* animation = view->Animation()) animation->CardHideEvent(*entry.event, entry.card);
+    }
+    if (entry.visual) entry.visual->ReturnToPool();
+}
+
+rt::Routine GameController::HideCardPlayedVisualCo(float delay, uint16_t cardPlayCount) {
+    co_yield rt::WaitForSeconds(delay);
+    HideCardPlayedVisual(cardPlayCount);
+}
+
+void GameController::CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& e) {
+    auto card = _cardPlayCountDict.find(e.CardPlayCount());
+    if (card == _cardPlayCountDict.end() || !_cardPlayedVisuals.contains(e.CardPlayCount())) return;
+    if (IObjectView* view = ViewAt(e.Target().m_index))
+        if (auto* animation = view->Animation()) animation->CardPlayedVisualEventHandler(e, card->second);
+    if (!e.HideVisual()) return;
+    const auto* info = card->second ? card->second->CardInfo() : nullptr;
+    const float d = info ? info->MinimumCardPlayedVisualDisplayDuration() - info->CardDelay() : 0;
+    if (d <= 0)
+        HideCardPlayedVisual(e.CardPlayCount());
+    else
+        StartCoroutine(HideCardPlayedVisualCo(d, e.CardPlayCount()));
+}
+
+void GameController::InterruptAction(const Messages::InterruptActionEvent& e) {
+    if (IsLive(e.Target())) {
+        const uint32_t index = e.Target().m_index;
+        if (index == 3 && _player2Controller)
+            _player2Controller->InterruptAction();
+        else if (index == 2 && _player1Controller)
+            _player1Controller->InterruptAction();
+    }
+    if (e.CardPlayCount() != 0) HideCardPlayedVisual(e.CardPlayCount());
+}
+
+void GameController::Health(const Messages::HealthEvent& e) {
+    const uint32_t index = e.Target().m_index;
+    if (IObjectView* player = PlayerSlotFor(index)) {
+        IHealthView* bar = player->Health();
+        if (!bar) return;
+        const float h0 = bar->HealthRatio();
+        bar->SetHealthRatio(e.NewHealthRatio(), true, &e);
+        if (index == _localPlayerId)
+            if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>()) sounds->SetPlayerHealthRatio(e.NewHealthRatio());
+        const float a = e.NewArmorRatio(), r = bar->ArmorRatio(), h1 = bar->HealthRatio();
+        bar->SetArmorRatio(a, h0 == h1 && a < r, &e);
+        if (a < r) player->PostSound(ObjectSound::ArmorHit);
+        return;
+    }
+    if (!IsLive(e.Target())) return;
+    IObjectView* view = _objects[index].get();
+    IHealthView* bar = view->Health();
+    if (!bar) return;
+    if (e.NewHealthRatio() < bar->HealthRatio())
+        view->PostSound(ObjectSound::Hit);
+    else if (e.NewHealthRatio() > bar->HealthRatio())
+        view->PostSound(ObjectSound::Healed);
+    bar->SetHealthRatio(e.NewHealthRatio(), true, &e);
+    if (view->IsProjectile()) view->ProjectileOnHit();
+    if (bar->ShowArmorBar()) {
+        if (e.NewArmorRatio() < bar->ArmorRatio()) view->PostSound(ObjectSound::ArmorHit);
+        bar->SetArmorRatio(e.NewArmorRatio(), false, &e);
+    }
+}
+
+void GameController::Armor(const Messages::ArmorEvent& e) {
+    if (IObjectView* player = PlayerSlotFor(e.Target().m_index))
+        if (IHealthView* bar = player->Health()) bar->InitArmor(e.ArmorRegenRatioPerSecond(), e.ArmorRefreshTime());
+}
+
+void GameController::Mana(const Messages::ManaEvent& e, float now) {
+    if (e.Target().m_index != _localPlayerId) return;
+    if (e.StartTimestamp() != e.EndTimestamp()) {
+        SetCurrentMana(e.Evaluate(now));
+        return;
+    }
+    SetCurrentMana(e.Mana());
+    if (e.ManaSpent() != 0) SetManaSpent(e.ManaSpent());
+}
+
+void GameController::Stun(const Messages::StunEvent& e, float now) {
+    const float end = e.EndTimestamp();
+    if (e.Target().m_index == _localPlayerId) _localPlayerStunned = end < 0 || now < end;
+    IObjectView* view = ViewAt(e.Target().m_index);
+    IAnimationController* animation = view ? view->Animation() : nullptr;
+    if (!animation) return;
+    animation->StartStunIfNotPlayingVFX();
+    if (now >= end && end != -1) animation->StopStunned();
+}
+
+void GameController::PointCollected(const Messages::PointCollectedEvent& e) {
+    // A lasting event is dispatched every frame: count each collection once.
+    if (!_pointsCollected.insert({e.PlayerId(), e.PointsNumber(), Bits(e.StartTimestamp())}).second) return;
+    const bool local = e.PlayerId() == _localPlayerId;
+    if (local) {
+        _collectCount = e.PointsNumber();
+        if (PvE.first && !PvE.second)
+            _views.hud->UpdateGoalCounter();
+        else if (auto* resources = ServicesManager::Get<Core::IPlayerResourcesManager>())
+            resources->CollectFlag();
+        if (auto* options = GameOptionsManager::Instance()) options->LocalPlayerScore = e.PointsNumber();
+    }
+    if (PvSingleOpponent()) {
+        _views.hud->SetHudScore(local, e.PointsNumber());
+        Fire(GameplayEvent::FlagCaptured);
+    }
+    Fire(GameplayEvent::PointCollected);
+}
+
+void GameController::IsObjective(const Messages::IsObjectiveEvent& e) {
+    if (!(PvE.first && !PvE.second) || !IsLive(e.Target())) return;
+    IObjectView* view = _objects[e.Target().m_index].get();
+    if (std::find(_currentObjectives.begin(), _currentObjectives.end(), view) != _currentObjectives.end()) return;
+    _currentObjectives.push_back(view);
+    std::shared_ptr<ILocationMarker> marker = _views.pools->GetLocationMarker();
+    if (marker && view->Config()) marker->SetSprite(*view->Config());
+    _levelObjectiveMarkers.push_back(marker);
+    const uint8_t owner = _owners[e.Target().m_index];
+    const bool ours = owner == _localPlayerId || owner == 1;
+    if (marker) marker->SetArrowColor(ours ? _localPlayerColor : _enemyPlayerColor);
+    if (_gameMode == ::GameMode::BossFight && owner != _localPlayerId) {
+        _objectiveHealth = view->Health();
+    } else if (_gameMode == ::GameMode::Catch || _gameMode == ::GameMode::Race) {
+        _destinationTransform = view;
+    } else if (_gameMode == ::GameMode::Escort) {
+        if (owner == _localPlayerId) {
+            _raceOpponentsTransforms.push_back(view);
+            _currentOpponentSqrDistances.push_back(3.4028235e38f);
+        } else {
+            _destinationTransform = view;
+        }
+    }
+}
+
+}  // namespace ProjectVantor::Match

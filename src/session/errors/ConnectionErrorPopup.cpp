@@ -1,0 +1,312 @@
+#include "ConnectionErrorPopup.h"
+
+#include <fmt/format.h>
+
+#include "GameObject.h"
+#include "SceneManager.h"
+#include "Time.h"
+#include "engine/core/DelayedActionPool.h"
+#include "engine/core/ILocalizationManager.h"
+#include "engine/core/INetworkingManager.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
+#include "engine/tasks/NetworkReachability.h"
+#include "net/core/KyEnum.h"
+#include "session/connections/KyLobbyConnectionController.h"
+#include "session/errors/LobbyAuthenticationLink.h"
+#include "session/services/GameLiftNetworkingManager.h"
+#include "session/services/MatchControllerLink.h"
+#include "ui/Canvas.h"
+
+namespace ProjectVantor::Session {
+
+using CobbalEngine::Debug;
+using CobbalEngine::Core::ServicesManager;
+using Kyr::Mobile::Core::EnumToString;
+using Reason = ConnectionErrorPopup::DisconnectReason;
+
+namespace {
+
+constexpr float kReconnectRetrySeconds = 5.0f;
+
+bool StartsReconnection(std::optional<Reason> reason) {
+    return reason && (*reason == Reason::Heartbeat || *reason == Reason::LostConnection ||
+                      *reason == Reason::ConnectionFailed);
+}
+
+const char* LobbyMessageKey(Reason reason) {
+    switch (reason) {
+        case Reason::Logout: return ConnectionErrorPopup::ERROR_LOBBY_LOGOUT;
+        case Reason::Kick: return ConnectionErrorPopup::ERROR_LOBBY_KICK;
+        case Reason::AlreadyLoggedIn: return ConnectionErrorPopup::ERROR_LOBBY_ALREADY_LOGGED_IN;
+        case Reason::OrbitValidationFail: return ConnectionErrorPopup::ERROR_LOBBY_ORBIT_FAILED;
+        case Reason::LostConnection: return ConnectionErrorPopup::ERROR_LOBBY_LOST_CONNECTION;
+        case Reason::Heartbeat: return ConnectionErrorPopup::ERROR_LOBBY_HEARTBEAT;
+        case Reason::ConnectionFailed: return ConnectionErrorPopup::ERROR_LOBBY_FAILED;
+        default: return nullptr;
+    }
+}
+
+const char* ServerMessageKey(Reason reason) {
+    switch (reason) {
+        case Reason::LostConnection: return ConnectionErrorPopup::ERROR_SERVER_LOST_CONNECTION;
+        case Reason::Heartbeat: return ConnectionErrorPopup::ERROR_SERVER_HEARTBEAT;
+        case Reason::RemoteIntended: return ConnectionErrorPopup::ERROR_SERVER_REMOTE_INTENDED;
+        case Reason::ClientRefused: return ConnectionErrorPopup::ERROR_SERVER_CLIENT_REFUSED;
+        case Reason::ConnectionFailed: return ConnectionErrorPopup::ERROR_SERVER_FAILED;
+        default: return nullptr;
+    }
+}
+
+// The two characters backslash and n become a line break.
+std::string WithLineBreaks(std::string text) {
+    for (size_t pos = text.find("\\n"); pos != std::string::npos; pos = text.find("\\n", pos + 1))
+        text.replace(pos, 2, "\n");
+    return text;
+}
+
+bool InFirstTimeTutorial() {
+    auto* tutorial = ServicesManager::Get<CobbalEngine::Core::ITutorialManager>();
+    return tutorial && tutorial->HasTutorialBeenLoaded() &&
+           !tutorial->HasCompletedTutorialOfType(Kyr::Ulm::UlmMessageEnums::TutorialType::Ftue);
+}
+
+bool LobbyConnected() {
+    auto* lobby = KyLobbyConnectionController::HasInstance() ? KyLobbyConnectionController::Instance() : nullptr;
+    return lobby && lobby->IsConnectedToLobby();
+}
+
+}  // namespace
+
+std::string ConnectionErrorPopup::ErrorName(ConnectionError error) {
+    switch (error) {
+        case ConnectionError::LobbyConnectionFailed: return "LobbyConnectionFailed";
+        case ConnectionError::OrbitConnectionFailed: return "OrbitConnectionFailed";
+        case ConnectionError::ServerConnectionFailed: return "ServerConnectionFailed";
+        case ConnectionError::MatchNotFound: return "MatchNotFound";
+        case ConnectionError::NoInternet: return "NoInternet";
+    }
+    return std::to_string(static_cast<int32_t>(error));
+}
+
+std::string ConnectionErrorPopup::Localized(const char* key) const {
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    return localization ? localization->GetLocalizedText(key) : std::string(key);
+}
+
+void ConnectionErrorPopup::Start() {
+    if (auto* current = _instance.Get(); current && current != this) {
+        rt::Destroy(GetGameObject());
+        return;
+    }
+    _instance = this;
+    rt::DontDestroyOnLoad(GetGameObject());
+    SetCanvasVisible(false);
+    GetGameObject()->SetActive(true);
+    if (auto* button = _button.Get()) button->onClick.AddListener(this, [this] { Hide(); });
+    if (!HasInternetConnection()) InternetConnectionLost();
+}
+
+void ConnectionErrorPopup::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+    _onAuthenticated.Reset();
+    _reconnectRetry.Cancel();
+}
+
+bool ConnectionErrorPopup::HasInternetConnection() {
+    return CobbalEngine::Tasks::NetworkReachability::IsReachable();
+}
+
+bool ConnectionErrorPopup::IsPopupVisible() {
+    auto* popup = _instance.Get();
+    return popup && popup->_visible;
+}
+
+void ConnectionErrorPopup::SetIsInMatch(bool inMatch) {
+    if (auto* popup = _instance.Get()) popup->_isInMatch = inMatch;
+}
+
+void ConnectionErrorPopup::InternetConnectionLost() {
+    Debug::Log("[ConnectionErrorPopup] Lost Connection to the Internet");
+    _noInternet = true;
+    Show(ConnectionError::NoInternet, Reason::LostConnection);
+}
+
+void ConnectionErrorPopup::Update() {
+    _connectionCheckTimer += rt::Time::GetUnscaledDeltaTime();
+    if (_connectionCheckTimer < 1.0f || _isInMatch) return;
+    _connectionCheckTimer = 0;
+    if (!_noInternet) {
+        if (!HasInternetConnection()) InternetConnectionLost();
+        return;
+    }
+    if (_visible && HasInternetConnection()) {
+        Debug::Log("[ConnectionErrorPopup] Reconnected to the Internet");
+        _noInternet = false;
+        Hide();
+        auto* auth = LobbyAuthenticationLink::Current();
+        if (!auth || !auth->IsAuthenticated()) {
+            Debug::Log("[ConnectionErrorPopup] Trying to authenticate");
+            if (auth) auth->StartAutomaticAuthenticationFlow();
+        }
+    }
+}
+
+void ConnectionErrorPopup::Show(ConnectionError error, std::optional<DisconnectReason> reason) {
+    std::string line = "[ConnectionErrorPopup] ConnectionError: " + ErrorName(error);
+    if (reason) line += " | DisconnectReason: " + EnumToString(*reason);
+    Debug::Log(line);
+    ConnectionErrorPopup* popup = _instance.Get();
+    if (!popup) {
+        Debug::LogError("[ConnectionErrorPopup] Connection Error Popup not ready");
+        return;
+    }
+    popup->ShowInternal(error, reason);
+}
+
+void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<DisconnectReason> reason) {
+    rt::Ref<ConnectionErrorPopup> self(this);
+    _disconnectionInFtueTutorial = InFirstTimeTutorial();
+    if (!_disconnectionInFtueTutorial) {
+        auto* session = ServicesManager::Get<CobbalEngine::Core::INetworkingManager>();
+        if (auto* production = dynamic_cast<GameLiftNetworkingManager*>(session)) production->ExitGameContext();
+        if (!self) return;
+        if (error != ConnectionError::ServerConnectionFailed && _isInMatch)
+            _showGameServerConnectionLostPopupAfterAnothers = true;
+    }
+    Debug::Log(fmt::format("[ConnectionErrorPopup] IsPopupVisible() {} _noInternet {} _currentDisplayedError {}",
+                           _visible ? "True" : "False", _noInternet ? "True" : "False",
+                           _currentDisplayedError ? ErrorName(*_currentDisplayedError) : std::string()));
+
+    const bool platform = error == ConnectionError::OrbitConnectionFailed;
+    const bool lobbyShown = _currentDisplayedError == ConnectionError::LobbyConnectionFailed;
+    if ((!platform && _visible && !_noInternet && lobbyShown) ||
+        (!platform && _visible && _noInternet && _currentDisplayedError == ConnectionError::NoInternet) ||
+        _currentDisplayedError == ConnectionError::OrbitConnectionFailed) {
+        // A failed reconnection must not leave the lobby popup up for ever: try again later.
+        if (error == ConnectionError::LobbyConnectionFailed && lobbyShown && !_noInternet &&
+            !_disconnectionInFtueTutorial && StartsReconnection(reason) && !_reconnectRetry.IsActive()) {
+            _reconnectRetry = CobbalEngine::Core::DelayedActionPool::Add(
+                [] {
+                    if (KyLobbyConnectionController::HasInstance())
+                        KyLobbyConnectionController::Instance()->ConnectToLobby();
+                },
+                kReconnectRetrySeconds, this);
+        }
+        Debug::Log("[ConnectionErrorPopup] Connection Error Popup already visible");
+        return;
+    }
+    if (_isInMatch) {
+        if (auto* match = MatchControllerLink::Current()) match->SetConnectionLost();
+    }
+
+    _display.bottomLine = Localized(ERROR_RESTART_GAME);
+    auto setCode = [&](const char* code) {
+        _display.code = code;
+        std::string format = Localized(ERROR_CODE);
+        auto pos = format.find("{0}");
+        _display.errorCode = pos == std::string::npos ? format : format.replace(pos, 3, code);
+    };
+    switch (error) {
+        case ConnectionError::LobbyConnectionFailed:
+            _display.title = Localized(ERROR_LOBBY_TITLE);
+            if (const char* key = reason ? LobbyMessageKey(*reason) : nullptr)
+                _display.mainMessage = WithLineBreaks(Localized(key));
+            setCode("E1001");
+            break;
+        case ConnectionError::OrbitConnectionFailed:
+            _display.title = Localized(ERROR_ORBIT_TITLE);
+            _display.mainMessage = Localized(ERROR_ORBIT_MAIN);
+            setCode("E1000");
+            break;
+        case ConnectionError::ServerConnectionFailed:
+            _display.title = Localized(ERROR_SERVER_TITLE);
+            if (const char* key = reason ? ServerMessageKey(*reason) : nullptr)
+                _display.mainMessage = WithLineBreaks(Localized(key));
+            setCode("E1002");
+            _display.buttonText = Localized(MENU_OK);
+            break;
+        case ConnectionError::MatchNotFound:
+            _display.title = Localized(ERROR_MATCH_TITLE);
+            _display.mainMessage = Localized(ERROR_MATCH_MAIN);
+            setCode("E1003");
+            _display.buttonText = Localized(MENU_OK);
+            break;
+        case ConnectionError::NoInternet:
+            _display.title = Localized(ERROR_NO_INTERNET_TITLE);
+            _display.mainMessage = Localized(ERROR_NO_INTERNET_MAIN);
+            _display.code.clear();
+            _display.errorCode.clear();
+            _display.buttonText = Localized(MENU_RETRY);
+            _display.bottomLine.clear();
+            break;
+    }
+
+    const bool reconnect =
+        error == ConnectionError::LobbyConnectionFailed && !_disconnectionInFtueTutorial && StartsReconnection(reason);
+    if (reconnect) _display.bottomLine = Localized(ERROR_RECONNECTING);
+
+    _display.buttonShown = (error == ConnectionError::ServerConnectionFailed ||
+                            error == ConnectionError::MatchNotFound) && !_disconnectionInFtueTutorial;
+    _display.bottomLineShown = !_display.buttonShown;
+    ApplyWidgets();
+    SetCanvasVisible(true);
+    _currentDisplayedError = error;
+
+    // Shown first, so that a reconnection failing at once meets this popup and is held back.
+    if (!reconnect) return;
+    if (lobbyShown) {
+        _reconnectRetry.Cancel();
+        _reconnectRetry = CobbalEngine::Core::DelayedActionPool::Add(
+            [] {
+                if (KyLobbyConnectionController::HasInstance()) KyLobbyConnectionController::Instance()->ConnectToLobby();
+            },
+            kReconnectRetrySeconds, this);
+    } else {
+        StartReconnectingToLobby();
+    }
+}
+
+void ConnectionErrorPopup::Hide() {
+    _currentDisplayedError.reset();
+    SetCanvasVisible(false);
+    _reconnectRetry.Cancel();
+    if (!LobbyConnected()) {
+        Show(ConnectionError::LobbyConnectionFailed, Reason::Heartbeat);
+    } else if (_showGameServerConnectionLostPopupAfterAnothers) {
+        _showGameServerConnectionLostPopupAfterAnothers = false;
+        Show(ConnectionError::ServerConnectionFailed, Reason::LostConnection);
+    }
+}
+
+void ConnectionErrorPopup::StartReconnectingToLobby() {
+    Debug::Log("[ConnectionErrorPopup] Attempting reconnection to lobby");
+    if (KyLobbyConnectionController::HasInstance()) KyLobbyConnectionController::Instance()->ConnectToLobby();
+    if (auto* auth = LobbyAuthenticationLink::Current()) {
+        _onAuthenticated = auth->OnAuthenticatedWithLobby().Subscribe([this] {
+            Debug::Log("[ConnectionErrorPopup] Reconnected to lobby");
+            _onAuthenticated.Reset();
+            Hide();
+        });
+    }
+}
+
+void ConnectionErrorPopup::SetCanvasVisible(bool visible) {
+    _visible = visible;
+    if (auto* canvas = GetComponent<rt::Canvas>()) canvas->SetEnabled(visible);
+}
+
+void ConnectionErrorPopup::ApplyWidgets() {
+    if (auto* t = _title.Get()) t->SetText(_display.title);
+    if (auto* t = _mainMessage.Get()) t->SetText(_display.mainMessage);
+    if (auto* t = _errorCode.Get()) t->SetText(_display.errorCode);
+    if (auto* t = _buttonText.Get()) t->SetText(_display.buttonText);
+    if (auto* t = _restartTheGame.Get()) {
+        t->SetText(_display.bottomLine);
+        t->GetGameObject()->SetActive(_display.bottomLineShown);
+    }
+    if (auto* b = _button.Get()) b->GetGameObject()->SetActive(_display.buttonShown);
+}
+
+}  // namespace ProjectVantor::Session

@@ -1,0 +1,197 @@
+#include "LocalHostNetworkingManager.h"
+
+#include "MatchControllerLink.h"
+#include "content/bundles/BundlesAssetManager.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/DelayedActionPool.h"
+#include "engine/core/IAssetManager.h"
+#include "engine/debugging/Debug.h"
+#include "engine/maths/Vector2Helper.h"
+#include "net/simulation/SimulationEventFactory.h"
+#include "session/connections/KyGameServerConnectionController.h"
+#include "session/services/GameLiftNetworkingManager.h"
+#include "session/services/PlayerLoadout.h"
+#include "session/errors/LobbyAuthenticationLink.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
+
+namespace ProjectVantor::Session {
+
+using CobbalEngine::Debug;
+using CobbalEngine::Core::ServicesManager;
+using Kyr::Mobile::Core::ReceivedEvent;
+namespace GameServer = Kyr::Mobile::Messaging::ClientGameServer;
+
+namespace {
+
+KyGameServerConnectionController* GameServerController() {
+    return KyGameServerConnectionController::HasInstance() ? KyGameServerConnectionController::Instance() : nullptr;
+}
+
+}  // namespace
+
+void LocalHostNetworkingManager::OnInitialize() {
+    std::weak_ptr<bool> alive = _alive;
+    _connectStep = CobbalEngine::Core::DelayedActionPool::Add(
+        [this, alive] {
+            if (auto a = alive.lock(); !a || !*a) return;
+            KyGameServerConnectionController* server = GameServerController();
+            if (!server) {
+                Debug::LogError("No game-server connection controller to join the local server");
+                return;
+            }
+            _connectRequested = true;
+            _gameServerConnected = server->RegisterForGameServerConnected([this] { GameServerConnectedCallback(); });
+            server->Connect(kHost, kPort);
+        },
+        1.0f, this);
+}
+
+void LocalHostNetworkingManager::GameServerConnectedCallback() {
+    _joinHandlers.clear();
+    auto& h = _joinHandlers;
+    h.push_back(GameServer::MessageHandlers::OnMsgAcknowledgeReceived().Subscribe([this](const auto&) { OnAcknowledge(); }));
+    h.push_back(GameServer::MessageHandlers::OnMsgRefuseClientReceived().Subscribe([](const auto&) {}));
+    h.push_back(GameServer::MessageHandlers::OnMsgDisconnectClientReceived().Subscribe([](const auto&) {}));
+    h.push_back(GameServer::MessageHandlers::OnMsgGameResultReceived().Subscribe([](const auto&) {}));
+    std::weak_ptr<bool> alive = _alive;
+    h.push_back(GameServer::MessageHandlers::OnMsgAcceptClientReceived().Subscribe(
+        [this, alive](const GameServer::MsgAcceptClient& m) {
+            Debug::Log("Server is starting the GameSession");
+            auto* match = MatchControllerLink::Current();
+            if (!match) {
+                Debug::LogError("No match controller to build the level of the match");
+                return;
+            }
+            match->InitializeLevel({!m.isPvP, m.isPvAi}, m.chapterId, m.levelId, [this, alive] {
+                if (auto a = alive.lock(); a && *a) Ready();
+            });
+        }));
+    h.push_back(GameServer::MessageHandlers::OnMsgBundlesForGameReceived().Subscribe(
+        [](const GameServer::MsgBundlesForGame& m) {
+            Debug::Log("Server sent the bundles necessary for this game");
+            auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+            if (auto* bundles = dynamic_cast<BundlesAssetManager*>(assets)) bundles->LoadBundlesForGame(m);
+        }));
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    GameServer::MsgConnect join;
+    join.chapterId = options ? options->ChapterIndex : 0;
+    join.levelId = options ? options->LevelId : 0;
+    join.isPvp = options ? options->PvP() : true;
+    Send(join);
+}
+
+void LocalHostNetworkingManager::OnAcknowledge() {
+    _eventHandlers.clear();
+    auto& h = _eventHandlers;
+#define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                                    \
+    if constexpr (!std::is_same_v<GameServer::Msg, GameServer::MsgFxBehaviourEventMessage>) {             \
+        h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) {          \
+            _batches.Route(m.simulationType, Messages::SimulationEventFactory::Create(m), _onMessageReceived, \
+                           _onPredictionReceived);                                                         \
+        }));                                                                                               \
+    }
+    KY_SIMULATION_EVENT_KINDS(KY_SUBSCRIBE_EVENT_)
+#undef KY_SUBSCRIBE_EVENT_
+    h.push_back(GameServer::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
+        [this](const GameServer::MsgSimulationEventBatchBegin& m) { _batches.Begin(m.simulationType); }));
+    h.push_back(GameServer::MessageHandlers::OnMsgSimulationEventBatchEndReceived().Subscribe(
+        [this](const GameServer::MsgSimulationEventBatchEnd& m) {
+            _batches.End(m.simulationType, _onMessageReceived, _onPredictionReceived);
+        }));
+    if (auto* match = MatchControllerLink::Current()) match->Initialize();
+}
+
+void LocalHostNetworkingManager::Ready() {
+    GameServer::MsgReady ready;
+    std::optional<PlayerLoadout> loadout;
+    if (auto& reader = PlayerLoadout::CurrentDeckReader()) loadout = reader();
+    if (!loadout) loadout = PlayerLoadout{};
+    if (loadout->cardIdHashCodes.size() > GameServer::MsgReady::cGadgetsGUIDHash)
+        loadout->cardIdHashCodes.resize(GameServer::MsgReady::cGadgetsGUIDHash);
+    auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    ready.heroGUIDHash = loadout->heroIdHashCode;
+    ready.gadgetsGUIDHash = loadout->cardIdHashCodes;
+    for (int32_t card : loadout->cardIdHashCodes) ready.gadgetsLevel.push_back(resources ? resources->GetGadgetLevel(card) : 0);
+    if (resources) {
+        ready.heroLevel = resources->GetHeroLevel(loadout->heroIdHashCode);
+        ready.playerLevel = resources->GetCurrentPlayerLevel();
+        ready.trophyCount = resources->GetTrophies();
+        ready.topTrophyCount = resources->GetTopTrophies();
+    }
+    auto* auth = LobbyAuthenticationLink::Current();
+    ready.ouid = auth && auth->IsAuthenticated() ? auth->AuthenticatedUserId() : std::string();
+    auto* tutorial = ServicesManager::Get<CobbalEngine::Core::ITutorialManager>();
+    ready.tutorialSessionId = tutorial ? tutorial->GetTutorialSessionId() : std::string();
+    ready.displayName = "Player Name";
+    Send(ready);
+}
+
+void LocalHostNetworkingManager::Send(const Kyr::Mobile::Core::KyMessage& message) {
+    if (auto* server = GameServerController()) server->SendMessageToGameServer(message);
+}
+
+void LocalHostNetworkingManager::PlayCard(int32_t cardIndex, rt::Vector2 position) {
+    GameServer::MsgPlayCard m;
+    m.cardIndex = cardIndex;
+    m.playPosition = Vector2Helper::ConvertToKyMsgVector(position);
+    Send(m);
+}
+
+void LocalHostNetworkingManager::PlayPower(rt::Vector2 position) {
+    GameServer::MsgPlayPower m;
+    m.playPosition = Vector2Helper::ConvertToKyMsgVector(position);
+    Send(m);
+}
+
+void LocalHostNetworkingManager::StartTutorialStep(int32_t tutorialStepId) {
+    GameServer::MsgTutorial m;
+    m.tutorialStepId = tutorialStepId;
+    Send(m);
+}
+
+void LocalHostNetworkingManager::SetAIDisabled(bool disable) {
+    GameServer::MsgSetAIDisabled m;
+    m.disableAI = disable;
+    Send(m);
+}
+
+void LocalHostNetworkingManager::EndPreGameTutorial() {
+    Send(GameServer::MsgPreGameTutorialComplete{});
+}
+
+void LocalHostNetworkingManager::Disconnect() {
+    _connectStep.Cancel();
+    _gameServerConnected.Reset();
+    // The controller's close sends the one MsgDisconnect; a connect never made has nothing to leave.
+    if (_connectRequested) {
+        if (auto* server = GameServerController()) server->Disconnect();
+    }
+    _connectRequested = false;
+    _eventHandlers.clear();
+    _joinHandlers.clear();
+}
+
+void LocalHostNetworkingManager::OnDispose() {
+    if (_disposed) return;
+    _disposed = true;
+    *_alive = false;
+    Disconnect();
+}
+
+void LocalHostNetworkingManager::FromServer(std::vector<uint8_t> bytes, int32_t) {
+    std::lock_guard guard(_mutex);
+    _messages.push_back(std::move(bytes));
+    if (_messages.size() > kMaxQueuedBuffers) {
+        _messages.pop_front();
+        if (!_droppedLogged) Debug::LogWarning("[LocalHostNetworkingManager] Received buffers are not read; dropping the oldest");
+        _droppedLogged = true;
+    }
+}
+
+size_t LocalHostNetworkingManager::QueuedBuffers() const {
+    std::lock_guard guard(_mutex);
+    return _messages.size();
+}
+
+}  // namespace ProjectVantor::Session

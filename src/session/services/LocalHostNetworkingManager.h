@@ -1,0 +1,65 @@
+// LocalHostNetworkingManager: the developer session. It joins a game server on this machine
+// ("127.0.0.1":7777) one scaled second after registration, with no lobby and no matchmaking, and has no
+// watchdog: a silent server keeps it waiting. Joining, loadout, commands and batching are the production
+// session's. Disposal cancels a connect not yet made and withdraws every handler; the server is left once,
+// by the connection controller's close. Main thread only, except FromServer.
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "SimulationEventBatches.h"
+#include "engine/core/DelayedActionHandle.h"
+#include "engine/core/INetworkingManager.h"
+#include "engine/core/ScriptableService.h"
+#include "net/core/KyMessage.h"
+
+namespace ProjectVantor::Session {
+
+class LocalHostNetworkingManager
+    : public CobbalEngine::Core::ScriptableService<LocalHostNetworkingManager, CobbalEngine::Core::INetworkingManager> {
+    RT_OBJECT(LocalHostNetworkingManager, CobbalEngine::Core::BaseScriptableService, "LocalHostNetworkingManager")
+public:
+    static constexpr const char* kHost = "127.0.0.1";
+    static constexpr int32_t kPort = 7777;
+    // Buffers kept by FromServer; older ones are dropped.
+    static constexpr size_t kMaxQueuedBuffers = 64;
+
+    rt::Event<const SimulationEvents&>& onPredictionReceived() override { return _onPredictionReceived; }
+    rt::Event<const SimulationEvents&>& onMessageReceived() override { return _onMessageReceived; }
+    void Ready() override;
+    void PlayCard(int32_t cardIndex, rt::Vector2 position) override;
+    void PlayPower(rt::Vector2 position) override;
+    void StartTutorialStep(int32_t tutorialStepId) override;
+    void SetAIDisabled(bool disable) override;
+    void EndPreGameTutorial() override;
+    void Disconnect() override;
+
+    void OnInitialize() override;
+    void OnDispose() override;
+
+    // Any thread.
+    void FromServer(std::vector<uint8_t> bytes, int32_t messageSize);
+    size_t QueuedBuffers() const;
+
+private:
+    void GameServerConnectedCallback();
+    void OnAcknowledge();
+    void Send(const Kyr::Mobile::Core::KyMessage& message);
+
+    rt::Event<const SimulationEvents&> _onPredictionReceived, _onMessageReceived;
+    SimulationEventBatches _batches{true};
+    CobbalEngine::Core::DelayedActionHandle _connectStep;
+    bool _connectRequested = false;
+    bool _disposed = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    rt::Subscription _gameServerConnected;
+    std::vector<rt::Subscription> _joinHandlers, _eventHandlers;
+
+    mutable std::mutex _mutex;
+    std::deque<std::vector<uint8_t>> _messages;
+    bool _droppedLogged = false;
+};
+
+}  // namespace ProjectVantor::Session

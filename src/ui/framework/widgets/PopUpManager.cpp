@@ -1,0 +1,86 @@
+#include "PopUpManager.h"
+
+#include "GameObject.h"
+#include "engine/debugging/Debug.h"
+
+using CobbalEngine::Debug;
+
+void ScalablePopUp::Awake() {
+    rt::Ref<ChangeContext> context = m_context;
+    m_defaultBackAction = [context] {
+        if (auto* c = context.Get()) c->RequestContextBack();
+    };
+}
+
+void ScalablePopUp::OpenClosablePopUp(const std::string& text, const std::string& title,
+                                      const std::string& leftButtonText, const std::string& rightButtonText,
+                                      Action leftButtonOkAction, Action rightButtonOkAction,
+                                      Action buttonCloseAction) {
+    std::pair<XButton*, Action*> buttons[] = {{m_okLeftButton.Get(), &leftButtonOkAction},
+                                              {m_okRightButton.Get(), &rightButtonOkAction},
+                                              {m_closeButton.Get(), &buttonCloseAction}};
+    for (auto& [button, action] : buttons) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        if (*action) {
+            button->GetGameObject()->SetActive(true);
+            button->onClick.AddListener(this, *action);
+        } else {
+            button->GetGameObject()->SetActive(false);
+        }
+    }
+    if (auto* t = m_okLeftButtonText.Get()) t->SetText(leftButtonText);
+    if (auto* t = m_okRightButtonText.Get()) t->SetText(rightButtonText);
+    if (auto* t = m_text.Get()) t->SetText(text);
+    if (auto* t = m_titleText.Get()) t->SetText(title);
+    if (auto* c = m_context.Get()) c->RequestContextChange();
+}
+
+void ScalablePopUp::OpenOkPopup(const std::string& text, const std::string& title, const std::string& buttonText,
+                                Action buttonLeftOkAction) {
+    OpenClosablePopUp(text, title, buttonText, "", std::move(buttonLeftOkAction), {}, {});
+}
+
+void ScalablePopUp::OpenOkCancelPopup(const std::string& text, const std::string& title,
+                                      const std::string& buttonLeftText, const std::string& buttonRightText,
+                                      Action buttonLeftOkAction) {
+    OpenClosablePopUp(text, title, buttonLeftText, buttonRightText, std::move(buttonLeftOkAction),
+                      m_defaultBackAction, {});
+}
+
+void PopUpManager::Awake() {
+    if (instance_ && instance_.Get() != this) {
+        Debug::LogError("DOUBLON DE SINGLETON", this);
+        return;
+    }
+    instance_ = this;
+}
+
+ScalablePopUp* PopUpManager::Popup() {
+    PopUpManager* manager = instance_.Get();
+    return manager ? manager->m_popUpUI.Get() : nullptr;
+}
+
+void PopUpManager::OpenSimplePopup(const std::string& text, const std::string& title) {
+    if (auto* p = Popup()) p->OpenClosablePopUp(text, title, "", "", {}, {}, {});
+}
+
+void PopUpManager::OpenOkPopup(const std::string& text, const std::string& title, const std::string& buttonText,
+                               Action buttonLeftOkAction) {
+    if (auto* p = Popup()) p->OpenOkPopup(text, title, buttonText, std::move(buttonLeftOkAction));
+}
+
+void PopUpManager::OpenOkCancelPopup(const std::string& text, const std::string& title,
+                                     const std::string& buttonLeftText, const std::string& buttonRightText,
+                                     Action leftButtonOkAction) {
+    if (auto* p = Popup())
+        p->OpenOkCancelPopup(text, title, buttonLeftText, buttonRightText, std::move(leftButtonOkAction));
+}
+
+void PopUpManager::OpenRichPopup(const std::string& text, const std::string& title, const std::string& leftButtonText,
+                                 const std::string& rightButtonText, Action leftButtonOkAction,
+                                 Action rightButtonOkAction, Action buttonCloseAction, Action) {
+    if (auto* p = Popup())
+        p->OpenClosablePopUp(text, title, leftButtonText, rightButtonText, std::move(leftButtonOkAction),
+                             std::move(rightButtonOkAction), std::move(buttonCloseAction));
+}

@@ -1,0 +1,106 @@
+// The shipped boot scene, context tree and main-menu scene, driven through their real look-ups with a
+// player record that has accepted the agreement and finished the pre-menu tutorial.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "GameObject.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "content/boot/ProgressSlider.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "input/Input.h"
+#include "ui/framework/contexts/ContextManager.h"
+#include "ui/framework/contexts/FocusGroup.h"
+#include "ui/framework/widgets/XButton.h"
+
+namespace boot_flow_test {
+namespace {
+
+using namespace CobbalEngine::Core;
+
+class ReadyPlayer : public NullPlayerResourcesManager {
+    RT_OBJECT(ReadyPlayer, BaseScriptableService, "Tests.Boot.ReadyPlayer")
+public:
+    bool LastTutorialLevelBeforeMainMenuCompleted() override { return true; }
+    uint32_t GetEulaVersionAccepted() override { return 1; }
+};
+
+class BootSceneFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app_ = std::make_unique<rt::Application>();
+        ProjectVantor::RegisterClientTypes();
+        ProgressSlider::ResetStatics();
+        FocusGroup::ClearFocusStack();
+    }
+    void TearDown() override {
+        ProgressSlider::ResetStatics();
+        FocusGroup::ClearFocusStack();
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    ContextManager* Boot() {
+        EXPECT_TRUE(rt::SceneManager::LoadScene(0));
+        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(rt::CreateInstance<ReadyPlayer>());
+        auto* manager = dynamic_cast<ContextManager*>(ServicesManager::Get<IContextManager>());
+        EXPECT_NE(manager, nullptr);
+        return manager;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app_->Step(1.0f / 60);
+    }
+    void SettleOn(ContextManager* m, const std::string& context) {
+        for (int i = 0; i < 300 && (m->CurrentContext() != context || m->InContextTransition()); ++i) Frames(1);
+        EXPECT_EQ(m->CurrentContext(), context);
+    }
+    void Click(const char* name) {
+        rt::GameObject* go = rt::GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        go->GetComponent<XButton>()->Press();
+    }
+    void PressBack() {
+        rt::Input::InjectKey(rt::KeyCode::Escape, true);
+        Frames(1);
+        rt::Input::InjectKey(rt::KeyCode::Escape, false);
+    }
+    std::unique_ptr<rt::Application> app_;
+};
+
+TEST_F(BootSceneFlowTest, BootsIntoTheMainMenuAndWalksItsContexts) {
+    rt::LogCapture log;
+    ContextManager* m = Boot();
+    SettleOn(m, "MainMenu");
+    EXPECT_TRUE(log.Has("Entered context: Boot"));
+    EXPECT_TRUE(log.Has("Entered context: MainMenu"));
+    EXPECT_EQ(rt::SceneManager::GetActiveScene().GetName(), "MainMenu");
+    EXPECT_TRUE(m->PreviousContexts().empty());  // the main menu clears the history as it is entered
+
+    Click("ShopButton");
+    SettleOn(m, "Shop");
+    EXPECT_NE(rt::GameObject::Find("ShopContent"), nullptr);
+    PressBack();
+    SettleOn(m, "MainMenu");
+    EXPECT_EQ(rt::GameObject::Find("ShopContent"), nullptr);
+
+    Click("MessageButton");
+    SettleOn(m, "Popup");
+    EXPECT_EQ(rt::GameObject::Find("PopupText")->GetComponent<rt::Text>()->GetText(), "A message from the main menu.");
+    rt::Input::InjectMousePosition({10, 10});
+    rt::Input::InjectMouseButton(0, true);
+    Frames(1);
+    rt::Input::InjectMouseButton(0, false);
+    SettleOn(m, "MainMenu");
+
+    PressBack();
+    SettleOn(m, "ExitPopup");
+    Click("StayButton");
+    SettleOn(m, "MainMenu");
+    EXPECT_EQ(log.CountOfType(rt::LogType::Error) + log.CountOfType(rt::LogType::Exception), 0);
+}
+
+}  // namespace
+}  // namespace boot_flow_test

@@ -1,0 +1,362 @@
+#include "../lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "content/data/CommonCost.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+
+TEST_F(OfflineLobbyTest, BootSceneServesThePlayerFromTheOfflineLobby) {
+    FakeMobileLobby::SetInstance(nullptr);
+    rt::LogCapture log;
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    Frames(3);
+    auto* service =
+        dynamic_cast<FakeLobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
+    auto* any = dynamic_cast<rt::Object*>(ServicesManager::Get<IPlayerResourcesManager>());
+    ASSERT_NE(service, nullptr) << (any ? any->GetType().fullName : std::string("none"));
+    EXPECT_FALSE(service->ShouldConnectToLobby());
+    EXPECT_EQ(service->GetSoftCurrency(), 500);
+    EXPECT_EQ(service->GetUnlockedGadgetsCount(), 8);
+    EXPECT_TRUE(Store().HasKey(FakeMobileLobby::PLAYER_OBJECT_KEY));
+    for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
+}
+
+// The service on a started lobby, initialised as the services container does.
+class OfflineServiceTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        Start();
+        service_ = rt::CreateInstance<FakeLobbyPlayerResourcesManager>();
+        service_->OnInitialize();
+        service_->LoadPlayer();
+    }
+    FakeLobbyPlayerResourcesManager* service_ = nullptr;
+};
+
+TEST_F(OfflineServiceTest, RepeatedInitialisationKeepsOneHandlerPerLobbyEvent) {
+    service_->OnInitialize();
+    service_->RegisterListeners();
+    EXPECT_EQ(lobby_->OnUpgradeCard.Count(), 1u);
+    EXPECT_EQ(lobby_->OnUpgradeHero.Count(), 1u);
+    EXPECT_EQ(lobby_->onOpenChestsGiveRewards.Count(), 1u);
+    EXPECT_EQ(lobby_->onPlayerObjectChanged.Count(), 1u);
+    int changed = 0;
+    auto token = service_->onPlayerObjectChanged().Subscribe([&] { ++changed; });
+    service_->AddSoftCurrency(5);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(service_->GetSoftCurrency(), 505);
+}
+
+TEST_F(OfflineServiceTest, ChestOpeningsRelayPerType) {
+    lootTable["PvP_Chest_Wood"] = {{"SOFT_CURRENCY", 3}};
+    lootTable["Store_Chest"] = {{"HARD_CURRENCY", 1}};
+    int all = 0, pvp = 0, store = 0;
+    std::vector<std::string> pvpIds;
+    std::string storeId;
+    auto t1 = service_->onOpenChestsGiveRewards().Subscribe([&](ChestType, const auto&) { ++all; });
+    auto t2 =
+        service_->onOpenPVPChests().Subscribe([&](const std::vector<std::string>& ids, const auto& rewards) {
+            ++pvp;
+            pvpIds = ids;
+            EXPECT_EQ(rewards.size(), 3u);
+        });
+    auto t3 = service_->onOpenStoreChest().Subscribe([&](const std::string& id, const auto& rewards) {
+        ++store;
+        storeId = id;
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards[0].m_rewardId, "HARD_CURRENCY");
+    });
+    service_->OpenChests({"PvP_Chest_Wood", "PvP_Chest_Wood", "PvP_Chest_Wood"}, ChestType::PVP);
+    EXPECT_EQ(service_->GetOpenedPvPChestsCount(), 1);
+    EXPECT_EQ(service_->GetSoftCurrency(), 509);
+    service_->OpenChests({"Store_Chest", "Other"}, ChestType::Store);
+    EXPECT_EQ(service_->GetOpenedPvPChestsCount(), 1);
+    EXPECT_EQ(all, 2);
+    EXPECT_EQ(pvp, 1);
+    EXPECT_EQ(pvpIds.size(), 3u);
+    EXPECT_EQ(store, 1);
+    EXPECT_EQ(storeId, "Store_Chest");
+}
+
+TEST_F(OfflineServiceTest, RequestsThatRaiseTheirEventWhateverTheOutcome) {
+    int bought = 0, fog = 0;
+    std::vector<bool> unlocked;
+    auto t1 = service_->onBuyExtraDailyQuests().Subscribe([&] { ++bought; });
+    auto t2 = service_->onFogUnlocked().Subscribe([&] { ++fog; });
+    auto t3 = service_->onUnlockPVPChests.Subscribe([&](bool v) { unlocked.push_back(v); });
+    service_->BuyExtraDailyQuests();  // no quest table: nothing bought
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(service_->GetHardCurrency(), 50);
+    service_->UnlockMapSection(3, Persistence::MapSectionUnlockType::TimeIsUp);
+    EXPECT_EQ(fog, 1);
+    EXPECT_FALSE(service_->HasUnlockedMapSection(3));
+    service_->UnlockPVPChests(false);
+    EXPECT_EQ(unlocked, std::vector<bool>{true});
+}
+
+TEST_F(OfflineServiceTest, ExtraDailyQuestsArePaidOnlyWhenTheyArrive) {
+    std::vector<std::string> next = {};
+    bool tableLoaded = false;
+    OfflineLobbyLinks::Current().drawDailyQuests =
+        [&](int32_t count) -> std::optional<std::vector<std::string>> {
+        if (!tableLoaded) return std::nullopt;
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i) ids.push_back("DQ_" + std::to_string(i));
+        return ids;
+    };
+    service_->BuyExtraDailyQuests();
+    EXPECT_EQ(service_->GetHardCurrency(), 50);
+    EXPECT_TRUE(service_->CanBuyExtraDailyQuests());
+    tableLoaded = true;
+    service_->BuyExtraDailyQuests();
+    EXPECT_EQ(service_->GetHardCurrency(), 0);
+    EXPECT_EQ(service_->GetExtraDailyQuests()->size(), 4u);
+    EXPECT_FALSE(service_->CanBuyExtraDailyQuests());
+    service_->AddHardCurrency(100);
+    service_->BuyExtraDailyQuests();
+    EXPECT_EQ(service_->GetHardCurrency(), 100);
+}
+
+TEST_F(OfflineServiceTest, UpgradeAnswersTheFirstReasonThatStopsIt) {
+    // The first common starting card, at level 1: row 1 costs 2 duplicates, 50 soft, 5 tier 1.
+    int32_t hash = 0;
+    for (const auto& c : P().m_unlockedCards)
+        if (*lobby_->RarityOf(c.m_idHashCode) == CardModel::CardRarity::Common) hash = c.m_idHashCode;
+    ASSERT_NE(hash, 0);
+    auto cardOf = [&]() -> Persistence::Card& {
+        for (auto& c : P().m_unlockedCards)
+            if (c.m_idHashCode == hash) return c;
+        throw std::logic_error("card gone");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        int32_t reason;
+    };
+    const Case cases[] = {
+        {"enough of everything", [&] { cardOf().m_duplicateCount = 2; }, 0},
+        {"duplicates and soft short", [&] { cardOf().m_duplicateCount = 1, P().m_softCurrency = 0; }, 16},
+        {"soft short", [&] { P().m_softCurrency = 49; }, 32},
+        {"tier 1 short", [&] { P().m_cardResourceTier1 = 4; }, 64},
+        {"at the maximum level", [&] { cardOf().m_level = 11; }, 4},
+        {"past the table", [&] { cardOf().m_level = 12; }, 8},
+    };
+    for (const auto& c : cases) {
+        cardOf().m_level = 1;
+        cardOf().m_duplicateCount = 2;
+        P().m_softCurrency = 500;
+        P().m_cardResourceTier1 = 40;
+        c.setUp();
+        EXPECT_EQ(static_cast<int32_t>(service_->CanUpgradeGadget(hash)), c.reason) << c.name;
+    }
+    EXPECT_EQ(static_cast<int32_t>(service_->CanUpgradeGadget(42)), 1);  // not owned: Locked
+    int32_t current = -1, required = -1;
+    cardOf().m_level = 1;
+    cardOf().m_duplicateCount = 3;
+    service_->GetGadgetsForUpgrade(hash, current, required);
+    EXPECT_EQ(current, 3);
+    EXPECT_EQ(required, 2);
+    auto cost = service_->GetUpgradeGadgetCost(hash);
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(cost->SC, 50);
+    EXPECT_EQ(cost->ResourceTier1, 5);
+    EXPECT_EQ(service_->GetUpgradeGadgetXPGain(hash), 10);
+    EXPECT_EQ(service_->GetUpgradeGadgetXPGain(42), -1);
+    rt::LogCapture log;
+    service_->UpgradeGadget(42);
+    EXPECT_TRUE(log.Has("UpgradeCard - Requested card does not exist! - IdHashCode: 42"));
+    service_->UpgradeGadget(hash);
+    EXPECT_EQ(service_->GetGadgetLevel(hash), 2);
+}
+
+TEST_F(OfflineServiceTest, CurrentChapterComesFromTheLastOpenSection) {
+    rt::LogCapture log;
+    struct Case {
+        std::vector<std::pair<int32_t, bool>> sections;
+        int32_t chapter;
+    };
+    const Case cases[] = {
+        {{{0, true}}, 1},
+        {{{0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, false}}, 2},
+        {{{0, true}, {5, false}}, 1},
+        {{{5, false}}, 1},  // a lone locked section: no entry before it to read
+        {{{12, false}}, 2},
+    };
+    for (const auto& c : cases) {
+        P().m_mapSections.clear();
+        for (auto [id, open] : c.sections) P().m_mapSections.push_back({id, open, {}, false});
+        EXPECT_EQ(service_->GetCurrentChapter(), c.chapter) << c.sections.size();
+    }
+    EXPECT_TRUE(log.HasFragment("the only map section is locked"));
+    P().m_mapSections.clear();
+    EXPECT_EQ(service_->GetCurrentChapter(), 1);
+    EXPECT_EQ(service_->GetCurrentMapSection(), nullptr);
+}
+
+TEST_F(OfflineServiceTest, MissionRewardIsPaidOncePerCompletion) {
+    lootTable["Mission_Reward"] = {{"SOFT_CURRENCY", 100}};
+    OfflineLobbyLinks::Current().missionObjective =
+        [](std::string_view id) -> std::optional<QuestObjectiveReward> {
+        if (id != "Mission_1") return std::nullopt;
+        return QuestObjectiveReward{"Mission_Reward", 2};
+    };
+    BusRecorder bus({GameplayEvent::CompleteQuest});
+    std::vector<FakeMobileLobby::Rewards> relayed;
+    auto token = service_->onRedeemQuestGiveRewards().Subscribe([&](const auto& r) { relayed.push_back(r); });
+    lobby_->CompleteQuest(GameplayEvents::QuestType::Mission, "Mission_1", "", 0);
+    lobby_->CompleteQuest(GameplayEvents::QuestType::Mission, "Mission_1", "", 0);
+    EXPECT_EQ(P().m_redeemableQuests, std::vector<std::string>{"Mission_1"});
+    EXPECT_TRUE(service_->IsQuestRedeemable("Mission_1"));
+    service_->RedeemQuest("Mission_1");
+    service_->RedeemQuest("Mission_1");
+    EXPECT_EQ(service_->GetSoftCurrency(), 600);
+    EXPECT_TRUE(service_->IsQuestCompleted("Mission_1"));
+    EXPECT_FALSE(service_->IsQuestRedeemable("Mission_1"));
+    ASSERT_EQ(relayed.size(), 1u);
+    EXPECT_EQ(relayed[0], (FakeMobileLobby::Rewards{{"SOFT_CURRENCY", 100}}));
+    EXPECT_EQ(bus.events.size(), 1u);
+    EXPECT_EQ(rolls.back(), (std::pair<std::string, int32_t>{"Mission_Reward", 2}));
+}
+
+TEST_F(OfflineServiceTest, DailyQuestProgressAndRedemption) {
+    lootTable["DailyQuest_Rewards"] = {{"HARD_CURRENCY", 7}, {"SOFT_CURRENCY", 1}};
+    auto& links = OfflineLobbyLinks::Current();
+    links.dailyQuestSpecialEvent = [](std::string_view id) -> std::optional<std::string> {
+        if (id == "DQ_Win") return std::string();
+        if (id == "DQ_Winter") return std::string("Winter");
+        return std::nullopt;
+    };
+    P().m_currentDailyQuests[1].m_questId = "DQ_Win";
+    P().m_currentDailyQuests[2].m_questId = "DQ_Winter";
+    BusRecorder bus({GameplayEvent::QuestProgress, GameplayEvent::CompleteQuest});
+    EXPECT_EQ(lobby_->IncrementQuestValue(GameplayEvents::QuestType::DailyQuest, "DQ_Win", 2), 2);
+    EXPECT_EQ(lobby_->IncrementQuestValue(GameplayEvents::QuestType::DailyQuest, "DQ_Win", 1), 3);
+    EXPECT_EQ(lobby_->IncrementQuestValue(GameplayEvents::QuestType::DailyQuest, "DQ_Winter", 1), 0);
+    rt::LogCapture log;
+    EXPECT_EQ(lobby_->IncrementQuestValue(GameplayEvents::QuestType::DailyQuest, "DQ_Gone", 1), 0);
+    EXPECT_TRUE(log.HasFragment("Daily Description is null for special event quest id : DQ_Gone"));
+    lobby_->UpdateQuestValue(GameplayEvents::QuestType::DailyQuest, "DQ_Win", 2);
+    EXPECT_EQ(service_->GetQuestProgress("DQ_Win"), 3);
+    EXPECT_EQ(bus.Of(GameplayEvent::QuestProgress).size(), 2u);
+
+    P().m_currentDailyQuests[1].m_questRewards = {{"HARD_CURRENCY", 7}};
+    lobby_->CompleteQuest(GameplayEvents::QuestType::DailyQuest, "DQ_Win", "", 0);
+    EXPECT_TRUE(service_->IsDailyQuestReadyToRedeem(1));
+    EXPECT_EQ(service_->GetQuestProgress("DQ_Win"), 0);
+    std::vector<FakeMobileLobby::Rewards> relayed;
+    auto token = service_->onRedeemQuestGiveRewards().Subscribe([&](const auto& r) { relayed.push_back(r); });
+    service_->RedeemDailyQuest(1);
+    service_->RedeemDailyQuest(1);
+    EXPECT_EQ(service_->GetHardCurrency(), 57);
+    EXPECT_TRUE(service_->DailyQuestHasBeenRedeemed(1));
+    EXPECT_FALSE(service_->DailyQuestHasBeenRedeemed(0));
+    EXPECT_FALSE(service_->DailyQuestHasBeenRedeemed(9));
+    EXPECT_EQ(relayed.size(), 1u);
+    EXPECT_EQ(bus.Of(GameplayEvent::CompleteQuest).size(), 1u);
+    auto times = service_->GetDailyQuestCompletedTimes();
+    ASSERT_EQ(times->size(), 4u);
+    EXPECT_EQ((*times)[0], nullptr);
+    ASSERT_NE((*times)[1], nullptr);
+    EXPECT_EQ(*(*times)[1], Persistence::SerializableDateTime(Utc(2026, 12, 27, 10)));
+
+    // Refreshed at the first start more than 6 hours later, with a new quest and the old one remembered.
+    links.drawDailyQuests = [](int32_t count) -> std::optional<std::vector<std::string>> {
+        std::vector<std::string> ids;
+        for (int i = 0; i < count; ++i) ids.push_back("DQ_New" + std::to_string(i));
+        return ids;
+    };
+    SetNow(Utc(2026, 12, 27, 16, 0, 1));
+    Start();
+    Frames(1);
+    EXPECT_EQ(P().m_currentDailyQuests[1].m_questId, "DQ_New1");  // slots 0 and 3 were empty: due too
+    EXPECT_EQ(P().m_currentDailyQuests[2].m_questId, "DQ_Winter");
+    EXPECT_EQ(P().m_previousDailyQuestIds[1], "DQ_Win");
+    ASSERT_EQ(P().m_currentDailyQuests[1].m_questRewards.size(), 1u);
+    EXPECT_EQ(P().m_currentDailyQuests[1].m_questRewards[0], (Persistence::QuestValue{"HARD_CURRENCY", 7}));
+    EXPECT_EQ(rolls.back().second, 1);  // rewards roll at the current arena
+}
+
+TEST_F(OfflineServiceTest, WonMatchRaisesOneResultForTheHudAndTheQuests) {
+    BusRecorder bus({GameplayEvent::MatchResult});
+    int received = 0;
+    auto token = service_->onMatchResultEventReceived().Subscribe([&] { ++received; });
+    // A won pre-menu tutorial PvP match reports the level, then the win, in one frame.
+    service_->SetLevelDone(-2);
+    service_->WinPvp();
+    EXPECT_EQ(received, 0);
+    Frames(1);
+    EXPECT_EQ(received, 1);
+    ASSERT_EQ(bus.events.size(), 1u);
+    EXPECT_EQ(bus.events[0].second["m_gameMode"], static_cast<int>(GameplayEvents::GameMode::PvP));
+    EXPECT_EQ(bus.events[0].second["m_success"], true);
+    EXPECT_EQ(bus.events[0].second["m_isTutorial"], true);
+    EXPECT_EQ(service_->GetPVPMatchesWon(), 1);
+    service_->SetLevelDone(15);
+    Frames(2);
+    EXPECT_EQ(received, 2);
+    ASSERT_EQ(bus.events.size(), 2u);
+    EXPECT_EQ(bus.events[1].second["m_gameMode"], static_cast<int>(GameplayEvents::GameMode::PvE));
+    EXPECT_EQ(bus.events[1].second["m_stageId"], 15);
+}
+
+TEST_F(OfflineServiceTest, TutorialCompletionsWaitUntilSent) {
+    service_->CompleteTutorial(100, 2);
+    EXPECT_TRUE(service_->IsTutorialCompleted(100));
+    EXPECT_EQ(service_->GetTutorialVersion(100), -1);
+    EXPECT_TRUE(P().m_completedTutorials.empty());
+    service_->SendCompletedTutorials();
+    EXPECT_EQ(service_->GetTutorialVersion(100), 2);
+    service_->CompleteTutorial(200, 1);
+    service_->ResetCompletedTutorials();
+    service_->SendCompletedTutorials();
+    EXPECT_FALSE(service_->IsTutorialCompleted(200));
+}
+
+TEST_F(OfflineServiceTest, QueriesWithTimersAndBounds) {
+    rt::LogCapture log;
+    EXPECT_EQ(service_->GetPvpChestName(-1), "");
+    EXPECT_TRUE(log.Has("Index out of boundaries"));
+    P().m_nextFreeChestTime = {};
+    EXPECT_TRUE(service_->IsFreeChestLocked());
+    EXPECT_EQ(P().m_nextFreeChestTime, Persistence::SerializableDateTime(Utc(2026, 12, 27, 14)));
+    // Loot: 0 left, cap 1000 (no chapter assets: the offline caps), 104 an hour.
+    P().m_lootRemaining = 0;
+    P().m_lastLootCapUpdateTime = Persistence::SerializableDateTime(Utc(2026, 12, 27, 10));
+    const std::pair<system_clock::time_point, int32_t> loot[] = {{Utc(2026, 12, 27, 12), 208},
+                                                                 {Utc(2026, 12, 27, 13, 59), 312},
+                                                                 {Utc(2026, 12, 27, 20), 1000},
+                                                                 {Utc(2027, 1, 5), 1000}};
+    for (auto [at, value] : loot) {
+        SetNow(at);
+        EXPECT_EQ(service_->GetCurrentLootValue(), value);
+    }
+    // Full 1000 / 104 hours after the last update, whatever the time of the question.
+    SetNow(Utc(2026, 12, 27, 12));
+    auto full = service_->GetLootCapMaxTime();
+    using Hours = duration<double, std::ratio<3600>>;
+    EXPECT_NEAR(Hours(full - Utc(2026, 12, 27, 10)).count(), 1000.0 / 104, 1e-3);
+    // Rating: 3 login days, 4 after a refusal.
+    P().m_rateAppDaysCounter = 3;
+    EXPECT_TRUE(service_->ShouldDisplayRateAppPopup());
+    P().m_hasDeclinedRating = true;
+    EXPECT_FALSE(service_->ShouldDisplayRateAppPopup());
+    EXPECT_EQ(service_->GetDeck(5), nullptr);
+    EXPECT_NE(service_->GetCurrentDeck(), nullptr);
+}
+
+TEST_F(OfflineServiceTest, EulaVersionIsStoredInTheRecord) {
+    EXPECT_EQ(service_->GetEulaVersionAccepted(), 0u);
+    service_->SetEulaVersionAccepted(1);
+    EXPECT_EQ(service_->GetEulaVersionAccepted(), 1u);
+    EXPECT_EQ(SavedOnDisk()["m_eulaVersionAccepted"], 1);
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing

@@ -1,0 +1,274 @@
+// Card selection, the validation of a release and the messages a play sends.
+#include "../MatchTestSupport.h"
+
+#include "TextAsset.h"
+#include "content/data/ChapterInfo.h"
+#include "content/data/LevelInfo.h"
+
+namespace match_test {
+namespace {
+
+using CobbalEngine::Core::GameplayEvent;
+constexpr int32_t kPower = 900, kCheap = 901, kDear = 902, kWatch = 903, kNext = 904, kHero = 800;
+
+class ScriptedInput final : public IMatchInput {
+public:
+    rt::Vector2 pointer{3, 4};
+    bool released = false, inHand = false, held = false;
+    rt::Vector2 PointerScreenPosition() const override { return pointer; }
+    bool PointerHeld() const override { return held; }
+    bool PointerReleasedThisFrame() const override { return released; }
+    bool IsMouseInsideCardsContainer(float) const override { return inHand; }
+};
+
+class ScriptedFeedbacks final : public IVisualFeedbacks {
+public:
+    bool allowed = true;
+    Kind kind = Kind::Other;
+    float offset = 0;
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can, const ProjectVantor::CardModel::CardInfoNode&,
+                                       ProjectVantor::CardModel::CardInteractionNode&) override {
+        can = allowed;
+        return p;
+    }
+    Kind CurrentKind() const override { return kind; }
+    float PlayAtPositionOffset() const override { return offset; }
+};
+
+class LayoutInfo final : public LevelInfo {
+    RT_OBJECT(LayoutInfo, LevelInfo, "Tests.CardPlayLevelInfo")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        LevelInfo::Reflect(v);
+    }
+    void Set(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
+};
+class OneLevelChapter final : public ChapterInfo {
+    RT_OBJECT(OneLevelChapter, ChapterInfo, "Tests.CardPlayChapter")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        ChapterInfo::Reflect(v);
+    }
+    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
+};
+
+class CardPlayTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        controller->SetViews(MatchViews{.pools = &pools, .hud = &hud, .input = &input, .feedbacks = &feedbacks});
+        for (auto [hash, cost, type] : {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kWatch, 1, 3},
+                                        {kNext, 3, 1}}) {
+            cards.push_back(MakeCard(cost, type));
+            assets->cards[hash] = cards.back().get();
+        }
+        freeMove = MakeCard(0, 0);
+        assets->freeMove = freeMove.get();
+        heroConfig = rt::CreateInstance<PlayerConfig>();
+        assets->configs[kHero] = heroConfig;
+        // A campaign level whose layout has one tutorial trigger area at (0, 0) with half extents (2, 1).
+        auto* info = rt::CreateInstance<LayoutInfo>();
+        info->Set(R"({"m_listZones": [{"m_zoneSize": {"x": 20, "y": 10}, "m_listTutorialTriggerAreas": [
+            {"m_centerX": 0, "m_centerY": 0, "m_width": 4, "m_height": 2, "m_groupID": 4},
+            {"m_centerX": 5, "m_centerY": 0, "m_width": 2, "m_height": 2, "m_groupID": 7}]}]})");
+        auto* chapter = rt::CreateInstance<OneLevelChapter>();
+        chapter->Add(info);
+        assets->chapters = {chapter};
+        controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));
+        Frame();
+        Frame();
+        Wire::PlayerPowerEventFields power;
+        power.powerGUIDHash = kPower;
+        power.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        Wire::PlayerHandEventFields hand;
+        hand.handSize = 3;
+        hand.cardGUIDHashes = {kCheap, kDear, kWatch};
+        hand.nextCardGUIDHash = kNext;
+        hand.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        server.Batch(SimulationType::Instant, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
+                      Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand))},
+                     *session);
+        Frame();
+        Wire::ObjectLifetimeEventFields hero;
+        hero.objectType = "Player";
+        hero.configGUIDHash = kHero;
+        hero.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, -1);
+        server.Batch(SimulationType::Prediction, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, hero))},
+                     *session);
+        Frame();
+        ASSERT_NE(controller->LocalPlayerController(), nullptr);
+        Mana(10, 10);
+    }
+    void Mana(float current, float spent) {
+        Wire::ManaEventFields mana;
+        mana.mana = current;
+        mana.manaSpent = spent;
+        mana.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        server.Batch(SimulationType::Instant, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))}, *session);
+    }
+    // Selects, then releases the pointer at the given world position (the camera maps screen = world).
+    void Release(rt::Vector2 at) {
+        input.pointer = at;
+        input.released = true;
+        controller->UpdateCardPlay();
+        input.released = false;
+    }
+
+    ScriptedInput input;
+    ScriptedFeedbacks feedbacks;
+    std::vector<std::unique_ptr<Card>> cards;
+    std::unique_ptr<Card> freeMove;
+    PlayerConfig* heroConfig = nullptr;
+};
+
+TEST_F(CardPlayTest, APlayableReleaseSendsThePlayOfItsKind) {
+    controller->RestrictCardPlayToArea(-1);
+    struct Case {
+        const char* what;
+        std::function<void()> select;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"hand", [&] { controller->SelectCard(0, false); }, "PlayCard 0 (3.0, 4.0)"},
+        {"power", [&] { controller->SelectPower(false); }, "PlayPower (3.0, 4.0)"},
+        {"free move", [&] { controller->UnSelectCard(true); }, "PlayCard -1 (3.0, 4.0)"},
+        {"cannon shot", [&] { controller->SelectCustomCard(cards[1].get()); }, "PlayCard 0 (3.0, 4.0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->sent.clear();
+        c.select();
+        Release({3, 4});
+        ASSERT_EQ(session->sent.size(), 1u);
+        EXPECT_EQ(session->sent[0], c.sent);
+    }
+    EXPECT_TRUE(events->Has(GameplayEvent::SpecificCardPlayed));
+    EXPECT_TRUE(events->Has(GameplayEvent::PowerPlayed));
+    EXPECT_TRUE(events->Has(GameplayEvent::FreeMovePlayed));
+}
+
+TEST_F(CardPlayTest, RefusedReleasesSendNothingAndSayWhy) {
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        int32_t card;  // -2: the power
+        const char* line;
+        bool notEnoughMana;
+    };
+    const Case cases[] = {
+        {"mana", [&] { Mana(2.9f, 10); }, 0, "Has enough mana: False", true},
+        {"power mana", [&] { Mana(10, 3); }, -2, "Has enough mana: False", false},
+        {"area", [&] { feedbacks.allowed = false; }, 0, "\"Card3\" card cannot be played here.", false},
+        {"stun",
+         [&] {
+             Wire::SimulationEventFields stun = Server::Fields(2, 1, 0, -1);
+             server.Batch(SimulationType::Prediction, 0, 1,
+                          {Server::Frame(Server::Event<Wire::MsgStunEventMessage>(SimulationType::Prediction, stun))},
+                          *session);
+             Frame();
+         },
+         0, "Local player is stunned!", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->sent.clear();
+        events->fired.clear();
+        feedbacks.allowed = true;
+        c.setUp();
+        if (c.card == -2)
+            controller->SelectPower(true);
+        else
+            controller->SelectCard(c.card, true);
+        rt::LogCapture log;
+        Release({3, 4});
+        EXPECT_TRUE(session->sent.empty());
+        EXPECT_TRUE(log.HasFragment(c.line));
+        EXPECT_EQ(events->Has(GameplayEvent::NotEnoughMana), c.notEnoughMana);
+        EXPECT_EQ(controller->SelectedCard(), -1);  // the selection is dropped
+    }
+}
+
+TEST_F(CardPlayTest, OneCardAtATimeExceptVigilance) {
+    Wire::CardPlayedEventFields played;
+    played.cardGUIDHash = kDear;
+    played.displayCardPlayedVisual = true;
+    played.playerId = 2;
+    played.cardEventFields.cardPlayCount = 1;
+    played.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, 0);
+    server.Batch(SimulationType::Instant, 0, 1,
+                 {Server::Frame(Server::Event<Wire::MsgCardPlayedEventMessage>(SimulationType::Instant, played))},
+                 *session);
+    ASSERT_TRUE(controller->CardIsBeingPlayed());
+    controller->SelectCard(0, true);
+    Release({3, 4});
+    EXPECT_TRUE(session->sent.empty());
+    controller->SelectCard(2, true);  // the vigilance card
+    Release({3, 4});
+    EXPECT_EQ(session->sent, std::vector<std::string>{"PlayCard 2 (3.0, 4.0)"});
+}
+
+TEST_F(CardPlayTest, ReleaseOverTheHandKeepsTheSelectionAndSendsNothing) {
+    controller->SelectCard(1, true);
+    input.inHand = true;
+    Release({3, 4});
+    EXPECT_TRUE(session->sent.empty());
+    EXPECT_EQ(controller->SelectedCard(), 1);
+}
+
+TEST_F(CardPlayTest, TheTutorialsAreaTestsTheDropPointAndSnapsNearbyPositions) {
+    controller->RestrictCardPlayToArea(4);
+    feedbacks.kind = IVisualFeedbacks::Kind::PlayAtPosition;
+    feedbacks.offset = 1.5f;
+    controller->SelectCard(0, true);
+    EXPECT_TRUE(controller->PlayCard({1, 2.4f}));   // tested at (1, 0.9): inside
+    EXPECT_FALSE(controller->PlayCard({1, 2.6f}));  // tested at (1, 1.1): outside
+    EXPECT_TRUE(events->Has(GameplayEvent::CardPlayedInTargetZone));
+    // Snap: area (5, 0) half (1, 1), offset 0, snapping distance 1.5.
+    controller->RestrictCardPlayToArea(7);
+    feedbacks.kind = IVisualFeedbacks::Kind::Other;
+    session->sent.clear();
+    auto aim = MakeCard(1, 1, "AimAtPositionInteractionNode");  // snaps with its play area's offset (0)
+    controller->SelectCustomCard(aim.get());
+    Release({6.5f, 0});
+    EXPECT_EQ(session->sent, std::vector<std::string>{"PlayCard 0 (5.9, 0.0)"});
+    session->sent.clear();
+    controller->SelectCustomCard(aim.get());
+    Release({7.5f, 0});  // 2.56 away squared: not snapped, outside: refused
+    EXPECT_TRUE(session->sent.empty());
+}
+
+TEST_F(CardPlayTest, DisabledInputsWarnOnceAndOnlyHeadToHeadMatchesPauseTheBot) {
+    rt::LogCapture log;
+    controller->DisableInputs(true);
+    EXPECT_TRUE(log.Has("Disabling input"));
+    EXPECT_TRUE(session->sent.empty());  // a campaign level: the bot is not told
+    controller->SelectCard(0, true);
+    for (int k = 0; k < 5; ++k) Release({3, 4});
+    EXPECT_EQ(log.Count("Input disabled, can't play card!"), 1);
+    EXPECT_TRUE(std::none_of(session->sent.begin(), session->sent.end(),
+                             [](const std::string& s) { return s.rfind("PlayCard", 0) == 0; }));
+    controller->PvE = {false, false};
+    controller->DisableInputs(false);
+    EXPECT_EQ(session->sent.back(), "SetAIDisabled 0");
+}
+
+TEST_F(CardPlayTest, TappingTheSelectedCardAgainGoesBackToTheFreeMove) {
+    std::vector<int32_t> seen;
+    auto token = controller->onCardSelected.Subscribe([&](int32_t i) { seen.push_back(i); });
+    controller->SelectCard(1, false);
+    controller->SelectCard(1, false);
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, -1}));
+    EXPECT_TRUE(controller->IsFreeMoveSelected());
+    controller->m_canDeselectCard = false;
+    controller->SelectCard(0, false);
+    controller->SelectCard(0, false);
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, -1, 0}));
+}
+
+}  // namespace
+}  // namespace match_test

@@ -1,0 +1,288 @@
+// The layout model read from JSON, and level construction of the shipped sample levels and of small
+// layouts that show each construction rule.
+#include "../MatchTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TextAsset.h"
+#include "content/data/ChapterInfo.h"
+#include "content/data/LevelInfo.h"
+
+namespace match_test {
+namespace {
+
+namespace Editor = ProjectVantor::GameLevels::Editor;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TestLevelInfo final : public LevelInfo {
+    RT_OBJECT(TestLevelInfo, LevelInfo, "Tests.TestLevelInfo")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        LevelInfo::Reflect(v);
+    }
+    void Set(int32_t id, std::string layout, ::EndGameConditions conditions = {}) {
+        m_levelId = id;
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+        m_endGameConditions = std::move(conditions);
+    }
+    // A shipped level: its data asset's end-game conditions and id, and its layout file.
+    void LoadSample(const std::string& infoPath, const std::string& layoutPath) {
+        auto json = rt::ParseJson(ReadFile(infoPath));
+        ASSERT_TRUE(json.has_value()) << infoPath;
+        ASSERT_EQ(json->value("m_levelJson", ""), std::filesystem::path(layoutPath).stem().string());
+        ::EndGameConditions conditions;
+        EXPECT_TRUE(rt::FromJson((*json)["m_endGameConditions"], conditions).empty());
+        const std::string layout = ReadFile(layoutPath);
+        ASSERT_FALSE(layout.empty()) << layoutPath;
+        Set(json->value("m_levelId", 0), layout, conditions);
+    }
+};
+
+class TestChapter final : public ChapterInfo {
+    RT_OBJECT(TestChapter, ChapterInfo, "Tests.TestChapter")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        ChapterInfo::Reflect(v);
+    }
+    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
+};
+
+class CountingLevelView final : public IMatchLevelView {
+public:
+    std::map<ZoneVisualKind, int> made;
+    std::vector<rt::Vector2> fogCenters;
+    std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2 c, rt::Vector2, uint16_t) override {
+        ++made[kind];
+        if (kind == ZoneVisualKind::FogBlocker) fogCenters.push_back(c);
+        return std::make_shared<IZoneVisual>();
+    }
+};
+
+class LevelConstructionTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        controller->SetViews(MatchViews{.pools = &pools, .hud = &hud, .level = &levelView});
+    }
+    // Runs the construction routine to its end; true when it completed.
+    bool Build(std::pair<bool, bool> pve, int32_t chapter, int32_t levelId) {
+        completed = failed = false;
+        controller->StartCoroutine(controller->InitializeLevel(
+            pve, chapter, levelId, [this] { completed = true; }, [this] { failed = true; }));
+        for (int k = 0; k < 5 && !completed && !failed; ++k) Frame();
+        return completed;
+    }
+    TestLevelInfo* Info(std::string layout, ::EndGameConditions conditions = {}) {
+        auto* info = rt::CreateInstance<TestLevelInfo>();
+        info->Set(1, std::move(layout), std::move(conditions));
+        auto* chapter = rt::CreateInstance<TestChapter>();
+        chapter->Add(info);
+        assets->chapters = {chapter};
+        return info;
+    }
+    // Every walkable platform reached from the ground's left end with a jump of 2.
+    void ExpectConnected() {
+        std::vector<Platform*> walkable;
+        controller->BrowseAllPlatforms([&](Platform& p) {
+            if (!p.Nodes().empty()) walkable.push_back(&p);
+        });
+        ASSERT_FALSE(walkable.empty());
+        controller->Graph().GenerateShortestPaths({1, 0.001f}, 2, 100, 100, controller->Platforms1D(),
+                                                  controller->CreatedWalls(), controller->Platforms2D(),
+                                                  controller->ColliderAreas(), Layers::LayerMask::WALL_MASK, 1);
+        for (Platform* p : walkable) EXPECT_TRUE(p->IsAccessible()) << p->TopLeft().x << "," << p->TopLeft().y;
+    }
+
+    CountingLevelView levelView;
+    bool completed = false, failed = false;
+};
+
+TEST(LevelLayoutTest, AbsentMembersKeepTheirDefaultsAndKeywordsCompareByTheirLastPiece) {
+    auto level = Editor::Level::Parse(R"({"m_listZones": [{"m_listPlatforms": [
+        {"m_type": {"_key": "Tiles/BlockingTile"}, "m_platformType": 1}, {}]}], "m_unknown": 3})");
+    ASSERT_TRUE(level.has_value());
+    ASSERT_EQ(level->m_listZones.size(), 1u);
+    const Editor::Zone& zone = level->m_listZones[0];
+    EXPECT_EQ(zone.m_zoneNumber, 1);
+    const Editor::Platform& first = zone.m_listPlatforms[0];
+    EXPECT_EQ(first.m_type, Editor::LayoutKeyword{"BlockingTile"});
+    EXPECT_EQ(first.m_platformType, Editor::PlatformType::Platform2D);
+    const Editor::Platform& bare = zone.m_listPlatforms[1];
+    EXPECT_EQ(bare.m_width, 1);
+    EXPECT_EQ(bare.m_height, 1);
+    EXPECT_EQ(bare.m_hp, 1);
+    EXPECT_TRUE(bare.m_tilename.empty());
+    auto empty = Editor::Level::Parse("{}");
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_TRUE(empty->m_listZones.empty());
+    std::string error;
+    EXPECT_FALSE(Editor::Level::Parse("[1, 2]", &error).has_value());
+    EXPECT_FALSE(Editor::Level::Parse("{\"m_listZones\": [", &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(LevelLayoutTest, ScoringPointsCountTheTopAmountOfEachId) {
+    struct Case {
+        std::vector<std::pair<int, int>> points;
+        bool flag;
+        int total;
+    };
+    const Case cases[] = {{{{1, 5}, {1, 5}, {2, 3}}, true, 13}, {{{1, 5}, {1, 2}}, true, 5},
+                          {{{3, -2}}, true, 0},                 {{{1, 5}}, false, 0}};
+    for (const Case& c : cases) {
+        std::vector<ScoringPoints> list;
+        for (auto [id, amount] : c.points) {
+            ScoringPoints p;
+            p.m_id = static_cast<uint8_t>(id);
+            p.m_amount = amount;
+            list.push_back(p);
+        }
+        ::EndGameConditions conditions;
+        conditions.m_hasScoringPoints = c.flag;
+        conditions.m_scoringPoints = list;
+        auto* info = rt::CreateInstance<TestLevelInfo>();
+        info->Set(1, "{}", conditions);
+        EXPECT_EQ(ProjectVantor::GameLevels::LevelGeneration::GetScoringPoints(*info), c.total);
+    }
+}
+
+TEST_F(LevelConstructionTest, TheShippedSampleLevelsBuildWithoutWarningsAndConnectTheirPlatforms) {
+    struct Sample {
+        const char* info;
+        const char* layout;
+        std::pair<bool, bool> pve;
+        int32_t chapter;
+    };
+    const Sample samples[] = {
+        {"assets/samples/content/chapter1/stage_01.json", "assets/samples/content/chapter1/stage_01_layout.json",
+         {true, false}, 0},
+        {"assets/samples/content/arenas/0_Arena1.json", "assets/samples/content/arenas/arena_01_layout.json",
+         {false, false}, 0},
+        {"assets/samples/content/tutorial/tutorial_01.json", "assets/samples/content/tutorial/tutorial_01_layout.json",
+         {true, false}, -1},
+    };
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.layout);
+        auto* info = rt::CreateInstance<TestLevelInfo>();
+        info->LoadSample(s.info, s.layout);
+        auto* chapter = rt::CreateInstance<TestChapter>();
+        chapter->Add(info);
+        assets->chapters = {chapter};
+        assets->arenas[info->LevelId()] = info;
+        controller->TutorialChapterProvider = [chapter] { return chapter; };
+        rt::LogCapture log;
+        ASSERT_TRUE(Build(s.pve, s.chapter, s.chapter < 0 ? 1 : info->LevelId()));
+        for (const auto& line : log.Lines())
+            EXPECT_TRUE(line.type != rt::LogType::Warning && line.type != rt::LogType::Error) << line.text;
+        EXPECT_EQ(controller->CurrentLevelInfo(), info);
+        EXPECT_GE(controller->Platforms1D().size() + controller->Platforms2D().size(), 3u);
+        ExpectConnected();
+    }
+}
+
+TEST_F(LevelConstructionTest, CampaignLevelIdsWrapByFifteenAndMissingLevelsAreRefusedCleanly) {
+    auto* chapter = rt::CreateInstance<TestChapter>();
+    std::vector<TestLevelInfo*> infos;
+    for (int k = 0; k < 15; ++k) {
+        infos.push_back(rt::CreateInstance<TestLevelInfo>());
+        infos.back()->Set(15 + k + 1, "{}");
+        chapter->Add(infos.back());
+    }
+    auto* short_ = rt::CreateInstance<TestChapter>();
+    short_->Add(infos[0]);
+    assets->chapters = {chapter, chapter, short_};
+    EXPECT_TRUE(Build({true, false}, 1, 31));
+    EXPECT_EQ(controller->CurrentLevelInfo(), infos[0]);  // 31 mod 15 = 1
+    EXPECT_TRUE(Build({true, false}, 1, 30));
+    EXPECT_EQ(controller->CurrentLevelInfo(), infos[14]);  // 30 mod 15 = 0 becomes 15
+    struct Refusal {
+        std::pair<bool, bool> pve;
+        int32_t chapter, level;
+    };
+    for (const Refusal& r : {Refusal{{true, false}, 7, 1}, Refusal{{true, false}, 2, 5}, Refusal{{false, false}, 0, 99},
+                             Refusal{{true, false}, -1, 1}}) {
+        rt::LogCapture log;
+        EXPECT_FALSE(Build(r.pve, r.chapter, r.level));
+        EXPECT_TRUE(failed) << r.chapter << " " << r.level;
+        EXPECT_TRUE(log.HasFragment("Level construction:"));
+    }
+    // Without a failure action the session is told to disconnect (its error path ends the match).
+    controller->StartCoroutine(controller->InitializeLevel({true, false}, 9, 1, [] {}));
+    Frame();
+    EXPECT_EQ(session->sent.back(), "Disconnect");
+    // An unreadable layout is refused the same way.
+    Info("{\"m_listZones\": 3");
+    EXPECT_FALSE(Build({true, false}, 0, 1));
+    EXPECT_TRUE(failed);
+}
+
+TEST_F(LevelConstructionTest, ConstructionRulesForAreasDoorsFogLocksAndWaves) {
+    ::EndGameConditions survival;
+    survival.m_gameMode = ::GameMode::Survival;
+    survival.m_timeLimit = 120;
+    survival.m_timeBeforeFirstWave = 10;
+    survival.m_timeIntervalBetweenWaves = 25;
+    Info(R"({"m_listZones": [{"m_zoneSize": {"x": 20, "y": 10},
+        "m_listPlatforms": [
+          {"m_centerX": 5, "m_centerY": 1, "m_width": 1, "m_height": 2, "m_platformType": 3,
+           "m_type": {"_key": "W/WallTile"}, "m_tilename": "LaserDoor", "m_groupID": 7},
+          {"m_centerX": 9, "m_centerY": 1, "m_platformType": 4}],
+        "m_listNoActionAreas": [
+          {"m_centerX": 2, "m_centerY": 2, "m_noActionAreaType": 0, "m_groupID": 6},
+          {"m_centerX": 4, "m_centerY": 2, "m_noActionAreaType": 0, "m_groupID": 5},
+          {"m_centerX": 6, "m_centerY": 2, "m_width": 2, "m_noActionAreaType": 2}],
+        "m_listCannonTriggerAreas": [{"m_centerX": 1, "m_centerY": 1, "m_groupID": 0},
+                                     {"m_centerX": 3, "m_centerY": 1, "m_groupID": 2}],
+        "m_listFogBlockers": [{"m_posX": 4, "m_posY": 1, "m_width": 3, "m_height": 2, "m_groupID": 3}],
+        "m_listAutoLockZones": [{"m_centerX": 1, "m_index": 1}, {"m_centerX": 2, "m_index": 5},
+                                {"m_centerX": 3, "m_index": 1}]}]})",
+         survival);
+    rt::LogCapture log;
+    ASSERT_TRUE(Build({true, false}, 0, 1));
+    // The wall door is both a no-card area and a laser door; type 4 is skipped.
+    EXPECT_EQ(controller->LaserDoors().size(), 1u);
+    EXPECT_EQ(controller->Platforms2D().size(), 1u);
+    EXPECT_EQ(controller->Platforms1D().size(), 0u);
+    EXPECT_EQ(controller->NoActionAreas().size(), 4u);  // three layout areas and the wall's
+    EXPECT_EQ(levelView.made[ZoneVisualKind::NoCardArea], 1);  // group 6 only
+    EXPECT_EQ(levelView.made[ZoneVisualKind::NoHeroArea], 1);
+    EXPECT_EQ(controller->ColliderAreas().size(), 1u);  // the no-hero area, ungrouped
+    EXPECT_EQ(controller->CannonTriggerAreaGroupIDDict().size(), 1u);  // group 0 is not kept
+    ASSERT_EQ(levelView.fogCenters.size(), 6u);
+    EXPECT_EQ(levelView.fogCenters.front(), (rt::Vector2{4.5f, 1.5f}));
+    EXPECT_EQ(levelView.fogCenters.back(), (rt::Vector2{6.5f, 2.5f}));
+    // Lock zones in order of their index; an index beyond the zones read is appended with a warning.
+    ASSERT_EQ(controller->AutoLockZones().size(), 3u);
+    EXPECT_FLOAT_EQ(controller->AutoLockZones()[0].Center().x, 3);
+    EXPECT_FLOAT_EQ(controller->AutoLockZones()[1].Center().x, 1);
+    EXPECT_FLOAT_EQ(controller->AutoLockZones()[2].Center().x, 2);
+    EXPECT_TRUE(log.HasFragment("auto-lock zone index 5"));
+    EXPECT_EQ(controller->TotalWavesCount, 5);  // ceiling(110 / 25)
+    EXPECT_EQ(controller->RemainingWaves, 5);
+}
+
+TEST_F(LevelConstructionTest, AZeroWaveIntervalCountsOneWave) {
+    ::EndGameConditions survival;
+    survival.m_gameMode = ::GameMode::Survival;
+    survival.m_timeLimit = 60;
+    survival.m_timeBeforeFirstWave = 10;
+    survival.m_timeIntervalBetweenWaves = 0;
+    Info("{}", survival);
+    rt::LogCapture log;
+    ASSERT_TRUE(Build({true, false}, 0, 1));
+    EXPECT_EQ(controller->TotalWavesCount, 1);
+    EXPECT_TRUE(log.HasFragment("the interval between waves is 0"));
+}
+
+}  // namespace
+}  // namespace match_test

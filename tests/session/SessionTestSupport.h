@@ -1,0 +1,269 @@
+// Shared support of the session tests: a fresh application on the test clock with the services manager,
+// the connection popup and the two connection controllers; a recording match controller and sign-in; and
+// the scripted peers started as processes on free loopback ports.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Application.h"
+#include "GameObject.h"
+#include "KeyValueStore.h"
+#include "LogCapture.h"
+#include "Paths.h"
+#include "Time.h"
+#include "engine/core/EngineCoreRegistration.h"
+#include "engine/core/INetworkingManager.h"
+#include "engine/core/ServicesManager.h"
+#include "net/NetRegistration.h"
+#include "net/messaging/ClientMobileLobby.h"
+#include "net/messaging/ClientVantorLobby.h"
+#include "session/SessionRegistration.h"
+#include "session/connections/KyGameServerConnectionController.h"
+#include "session/connections/KyLobbyConnectionController.h"
+#include "session/connections/TitleStorageConfig.h"
+#include "session/errors/ConnectionErrorPopup.h"
+#include "session/errors/LobbyAuthenticationLink.h"
+#include "session/services/MatchControllerLink.h"
+
+extern char** environ;
+
+namespace SessionTest {
+
+using namespace ProjectVantor::Session;
+using Popup = ConnectionErrorPopup;
+using PopupError = ConnectionErrorPopup::ConnectionError;
+using Reason = Kyr::Ulm::UlmMessageEnums::DisconnectReason;
+using Events = CobbalEngine::Core::INetworkingManager::SimulationEvents;
+
+inline std::string SourceDir() {
+    return std::filesystem::current_path().string();
+}
+
+inline std::string ScenarioPath(const std::string& name) {
+    return SourceDir() + "/tests/session/scenarios/" + name;
+}
+
+// A peer program of build/bin, started with a scenario on a free port; its stdout lines are collected.
+class PeerProcess {
+public:
+    PeerProcess(const std::string& program, const std::string& scenario, std::vector<std::string> extra = {}) {
+        std::string path = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / program).string();
+        std::vector<std::string> args{path, "--scenario", scenario};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        fd_ = out[0];
+        reader_ = std::thread([this] { ReadLines(); });
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (port_ == 0 && std::chrono::steady_clock::now() < deadline && !ended_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ~PeerProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (reader_.joinable()) reader_.join();
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Port() const { return port_; }
+    int Received(const std::string& name) const {
+        std::lock_guard g(lock_);
+        int n = 0;
+        for (auto& l : lines_) n += l == "RECEIVED " + name;
+        return n;
+    }
+
+private:
+    void ReadLines() {
+        std::string line;
+        char c;
+        while (::read(fd_, &c, 1) == 1) {
+            if (c != '\n') {
+                line += c;
+                continue;
+            }
+            if (line.rfind("LISTENING ", 0) == 0) port_ = std::stoi(line.substr(10));
+            std::lock_guard g(lock_);
+            lines_.push_back(line);
+            line.clear();
+        }
+        ended_ = true;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::atomic<int> port_{0};
+    std::atomic<bool> ended_{false};
+    std::thread reader_;
+    mutable std::mutex lock_;
+    std::vector<std::string> lines_;
+};
+
+// The match controller as the session sees it: builds at once, records the batches it is handed.
+class RecordingMatch : public MatchControllerLink {
+public:
+    double TimeSinceStartup() const override { return rt::Time::GetRealtimeSinceStartup(); }
+    float SimulationTime() const override { return 0; }
+    bool IsGameOver() const override { return gameOver; }
+    std::string LocalId() const override { return localId; }
+    void InitializeLevel(std::pair<bool, bool> pve, int32_t chapter, int32_t level, std::function<void()> onBuilt) override {
+        built.push_back({chapter, level});
+        pveBuilt = pve;
+        if (buildAtOnce) onBuilt();
+        else pendingBuild = std::move(onBuilt);
+    }
+    void Initialize() override {
+        ++initialized;
+        auto* session = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::INetworkingManager>();
+        instantToken = session->onMessageReceived().Subscribe([this](const Events& e) { instants.push_back(e); });
+        predictionToken = session->onPredictionReceived().Subscribe([this](const Events& e) { predictions.push_back(e); });
+    }
+    void SetConnectionLost() override { ++connectionLost; }
+
+    bool gameOver = false;
+    bool buildAtOnce = true;
+    std::string localId;
+    std::vector<std::pair<int32_t, int32_t>> built;
+    std::pair<bool, bool> pveBuilt{};
+    std::function<void()> pendingBuild;
+    int initialized = 0;
+    int connectionLost = 0;
+    std::vector<Events> instants, predictions;
+    rt::Subscription instantToken, predictionToken;
+};
+
+// Sign-in that registers with the lobby once it is connected and counts as authenticated on player data.
+class RecordingAuth : public LobbyAuthenticationLink {
+public:
+    RecordingAuth() {
+        connected_ = KyLobbyConnectionController::RegisterForLobbyConnected([this] {
+            ++registrations;
+            KyLobbyConnectionController::Instance()->SendMessageToLobby(Kyr::Mobile::Messaging::ClientMobileLobby::MsgRegister{});
+        });
+        playerData_ = Kyr::Mobile::Messaging::ClientVantorLobby::MessageHandlers::OnMsgPlayerDataReceived().Subscribe(
+            [this](const auto&) {
+                authenticated = true;
+                authenticatedEvent.Invoke();
+            });
+    }
+    bool IsAuthenticated() const override { return authenticated; }
+    std::string AuthenticatedUserId() const override { return authenticated ? "user-42" : ""; }
+    void StartAutomaticAuthenticationFlow() override { ++flowRestarts; }
+    rt::Event<>& OnAuthenticatedWithLobby() override { return authenticatedEvent; }
+
+    bool authenticated = false;
+    int registrations = 0;
+    int flowRestarts = 0;
+    rt::Event<> authenticatedEvent;
+
+private:
+    rt::Subscription connected_, playerData_;
+};
+
+class SessionFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CobbalEngine::Core::RegisterEngineCoreTypes();
+        Kyr::Mobile::RegisterNetTypes();
+        RegisterSessionTypes();
+        app_ = std::make_unique<rt::Application>();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("vantor_session_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        oldPersistent_ = rt::Paths::PersistentDataPath();
+        rt::Paths::SetPersistentDataPath(dir_.string());
+        rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
+        config_ = std::make_shared<TitleStorageConfig>();
+        config_->Initialize();
+        config_->SetTitleStorageUsage(TitleStorageUsageType::BYPASS);
+        TitleStorageConfig::SetCurrent(config_);
+        MatchControllerLink::SetCurrent(&match_);
+        CobbalEngine::Core::ServicesManager::Instance();
+        auto* popupObject = rt::GameObject::Create("ConnectionErrorPopup");
+        popup_ = popupObject->AddComponent<ConnectionErrorPopup>();
+        Step();
+    }
+    void TearDown() override {
+        MatchControllerLink::SetCurrent(nullptr);
+        LobbyAuthenticationLink::SetCurrent(nullptr);
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+        TitleStorageConfig::SetCurrent(nullptr);
+        rt::KeyValueStore::ResetDefault((std::filesystem::temp_directory_path() / "vantor_session_unused.json").string());
+        rt::Paths::SetPersistentDataPath(oldPersistent_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Creates the lobby controller (it connects on its first frame) pointed at the port.
+    KyLobbyConnectionController* StartLobby(int port) {
+        config_->FallbackConnectionInfo = {"127.0.0.1", port};
+        auto* go = rt::GameObject::Create("KyLobbyConnectionController");
+        auto* lobby = go->AddComponent<KyLobbyConnectionController>();
+        Step();
+        return lobby;
+    }
+    KyGameServerConnectionController* StartGameServerController() {
+        auto* go = rt::GameObject::Create("KyGameServerConnectionController");
+        return go->AddComponent<KyGameServerConnectionController>();
+    }
+
+    void Step(float delta = 0.02f) { app_->Step(delta); }
+    // Steps frames (a little real time each, for the sockets) until the condition holds; false after a
+    // bounded number of frames.
+    template <class F>
+    bool Until(F&& condition, int maxFrames = 2000, float delta = 0.02f) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step(delta);
+        }
+        return condition();
+    }
+    // Steps frames for roughly this much real time without a condition.
+    void Settle(int frames = 50) {
+        for (int i = 0; i < frames; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Step();
+        }
+    }
+
+    bool PopupShows(PopupError error) const {
+        return Popup::IsPopupVisible() && popup_->CurrentDisplayedError() == error;
+    }
+
+    std::unique_ptr<rt::Application> app_;
+    std::filesystem::path dir_;
+    std::string oldPersistent_;
+    std::shared_ptr<TitleStorageConfig> config_;
+    RecordingMatch match_;
+    ConnectionErrorPopup* popup_ = nullptr;
+};
+
+}  // namespace SessionTest

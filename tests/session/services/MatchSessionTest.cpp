@@ -1,0 +1,277 @@
+// The match sessions' own rules: batching, the watchdog's boundary, matchmaking statuses, what disposal
+// withdraws, leaving the game context, and the developer session's delayed connect.
+#include "../SessionTestSupport.h"
+
+#include "engine/core/NullContextManager.h"
+#include "net/simulation/SimulationEventFactory.h"
+#include "net/simulation/SimulationEvents.h"
+#include "content/data/GameOptionsManager.h"
+#include "session/services/GameLiftNetworkingManager.h"
+#include "session/services/LocalHostNetworkingManager.h"
+#include "session/services/SimulationEventBatches.h"
+
+namespace SessionTest {
+namespace {
+
+namespace GS = Kyr::Mobile::Messaging::ClientGameServer;
+namespace Vantor = Kyr::Mobile::Messaging::ClientVantorLobby;
+using CobbalEngine::Core::INetworkingManager;
+using CobbalEngine::Core::ServicesManager;
+using Kyr::Ulm::UlmMessageEnums::SimulationType;
+using ProjectVantor::Messages::SimulationEventFactory;
+
+std::shared_ptr<const ProjectVantor::Messages::SimulationEvent> GameStart() {
+    return SimulationEventFactory::Create(GS::MsgGameStartEventMessage{});
+}
+std::shared_ptr<const ProjectVantor::Messages::SimulationEvent> Mana() {
+    return SimulationEventFactory::Create(GS::MsgManaEventMessage{});
+}
+
+class BatchesTest : public ::testing::Test {
+protected:
+    SimulationEventBatches::Raised instant, prediction;
+    std::vector<Events> instants, predictions;
+    rt::Subscription a = instant.Subscribe([this](const Events& e) { instants.push_back(e); });
+    rt::Subscription b = prediction.Subscribe([this](const Events& e) { predictions.push_back(e); });
+};
+
+TEST_F(BatchesTest, ABatchIsRaisedWholeAtItsEndAndStaysWithTheListener) {
+    SimulationEventBatches batches(false);
+    rt::LogCapture log;
+    batches.Begin(SimulationType::Prediction);
+    batches.Route(SimulationType::Prediction, Mana(), instant, prediction);
+    batches.Route(SimulationType::Prediction, Mana(), instant, prediction);
+    EXPECT_TRUE(predictions.empty());
+    batches.End(SimulationType::Prediction, instant, prediction);
+    batches.Begin(SimulationType::Prediction);
+    batches.Route(SimulationType::Prediction, GameStart(), instant, prediction);
+    batches.End(SimulationType::Prediction, instant, prediction);
+    ASSERT_EQ(predictions.size(), 2u);
+    EXPECT_EQ(predictions[0].size(), 2u);  // the first list is untouched by the second batch
+    EXPECT_EQ(predictions[1].size(), 1u);
+    EXPECT_TRUE(instants.empty());
+    EXPECT_EQ(log.CountOfType(rt::LogType::Error), 0);
+}
+
+TEST_F(BatchesTest, IrregularBracketsAreLoggedAndPlayedOn) {
+    SimulationEventBatches batches(false);
+    rt::LogCapture log;
+    batches.Begin(SimulationType::Instant);
+    batches.Route(SimulationType::Instant, Mana(), instant, prediction);
+    batches.Begin(SimulationType::Instant);
+    batches.Route(SimulationType::Instant, Mana(), instant, prediction);
+    batches.End(SimulationType::Instant, instant, prediction);
+    EXPECT_TRUE(log.Has("New instant SimulationEvent batch opened while the prevoius one is still open!"));
+    ASSERT_EQ(instants.size(), 1u);
+    EXPECT_EQ(instants[0].size(), 2u);
+    batches.End(SimulationType::Instant, instant, prediction);
+    EXPECT_TRUE(log.Has("Tried to close SimulationEvent batch without opening it!"));
+    ASSERT_EQ(instants.size(), 2u);
+    EXPECT_TRUE(instants[1].empty());
+    // A kind that is neither instant nor prediction: dropped.
+    batches.Route(static_cast<SimulationType>(7), Mana(), instant, prediction);
+    EXPECT_EQ(instants.size(), 2u);
+    EXPECT_TRUE(predictions.empty());
+}
+
+TEST_F(BatchesTest, LoneEventsAreRaisedAloneAndOnlyAGameStartGoesUnremarkedInProduction) {
+    struct Case {
+        bool developer;
+        bool gameStart;
+        bool error;
+    };
+    for (const Case& c : {Case{false, true, false}, Case{false, false, true}, Case{true, true, true}}) {
+        SimulationEventBatches batches(c.developer);
+        rt::LogCapture log;
+        instants.clear();
+        batches.Route(SimulationType::Instant, c.gameStart ? GameStart() : Mana(), instant, prediction);
+        ASSERT_EQ(instants.size(), 1u);
+        EXPECT_EQ(instants[0].size(), 1u);
+        EXPECT_EQ(log.Has("Message received outside of batch!"), c.error);
+        EXPECT_EQ(log.Has("Message Received : Instant"), c.developer);
+    }
+}
+
+class RecordingContexts : public CobbalEngine::Core::NullContextManager {
+public:
+    void RequestContextChange(std::string_view c) override { requests.emplace_back(c); }
+    void AddToPreviousContextsStack(std::string_view c) override { pushed.emplace_back(c); }
+    std::vector<std::string> requests, pushed;
+};
+
+class MatchSessionTest : public SessionFixture {
+protected:
+    GameLiftNetworkingManager* MakeSession() {
+        auto* s = rt::CreateInstance<GameLiftNetworkingManager>();
+        s->_pvpContextTag = "Contexts/MainMenu";
+        s->_pveContextTag = "Contexts/PveLevel";
+        s->_pveMapContextTag = "Contexts/PveMap";
+        s->_emptySceneContextTag = "Contexts/EmptyScene";
+        return s;
+    }
+    void ConnectLobby(PeerProcess& peer) {
+        auth_ = std::make_unique<RecordingAuth>();
+        LobbyAuthenticationLink::SetCurrent(auth_.get());
+        StartLobby(peer.Port());
+        ASSERT_TRUE(Until([&] { return auth_->authenticated; }));
+    }
+    void TearDown() override {
+        SessionFixture::TearDown();
+        auth_.reset();
+    }
+    std::unique_ptr<RecordingAuth> auth_;
+};
+
+TEST_F(MatchSessionTest, TheWatchdogFiresOnceAfterTenSecondsOfRealTimeWithoutEvents) {
+    StartGameServerController();
+    auto* session = MakeSession();
+    double now = 100.0;
+    struct Clocked : RecordingMatch {
+        double* now;
+        double TimeSinceStartup() const override { return *now; }
+    } match;
+    match.now = &now;
+    MatchControllerLink::SetCurrent(&match);
+    session->OnFixedUpdate(0.02f);  // disarmed before Ready
+    session->Ready();
+    EXPECT_EQ(session->lastSimulationTime, 100.0);
+    now = 110.0;
+    session->OnFixedUpdate(0.02f);
+    EXPECT_EQ(session->lastSimulationTime, 100.0);
+    now = 110.001;
+    session->OnFixedUpdate(0.02f);
+    EXPECT_EQ(session->lastSimulationTime, -1);
+    // Without a match controller it never fires.
+    session->Ready();
+    MatchControllerLink::SetCurrent(nullptr);
+    now = 500;
+    session->OnFixedUpdate(0.02f);
+    EXPECT_EQ(session->lastSimulationTime, 110.001);
+    rt::DestroyImmediate(session);
+}
+
+TEST_F(MatchSessionTest, WithoutALobbyMatchmakingFailsAtOnceWithE1003) {
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(MakeSession());
+    ASSERT_TRUE(PopupShows(PopupError::MatchNotFound));
+    EXPECT_EQ(popup_->Shown().code, "E1003");
+    EXPECT_EQ(popup_->Shown().mainMessage, Popup::ERROR_MATCH_MAIN);
+    EXPECT_TRUE(popup_->Shown().buttonShown);
+    // The popup made the session leave: the null session serves.
+    EXPECT_EQ(dynamic_cast<GameLiftNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
+}
+
+TEST_F(MatchSessionTest, FindMatchStatusesEndMatchmakingOrOnlyLog) {
+    PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_quiet.json"));
+    ConnectLobby(lobbyPeer);
+    using S = Kyr::Ulm::UlmMessageEnums::FindMatchStatus;
+    for (S status : {S::Looking, S::Found, S::PVELocked, S::ExceededMaxLevel, S::ExceededCurrentChapter, S::Failed,
+                     S::Cancelled, S::TimedOut}) {
+        SCOPED_TRACE(Kyr::Mobile::Core::EnumToString(status));
+        if (Popup::IsPopupVisible()) popup_->Hide();
+        ServicesManager::Instance()->RegisterService<INetworkingManager>(MakeSession());
+        ASSERT_FALSE(Popup::IsPopupVisible());
+        Vantor::MsgFindMatchStatus m;
+        m.status = status;
+        Vantor::MessageHandlers::HandleMsgFindMatchStatus(m);
+        bool ends = status != S::Looking && status != S::Found;
+        EXPECT_EQ(PopupShows(PopupError::MatchNotFound), ends);
+        Step();
+    }
+}
+
+TEST_F(MatchSessionTest, ADisposedSessionIsReachedByNothing) {
+    PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"));
+    PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_no_match.json"));
+    ConnectLobby(lobbyPeer);
+    auto* server = StartGameServerController();
+    match_.buildAtOnce = false;
+    auto fxHandlers = [] { return Kyr::Mobile::Core::ReceivedEvent<GS::MsgFxBehaviourEventMessage>().Count(); };
+    const size_t before = fxHandlers();
+
+    // Disposed during matchmaking: a later lobby loss or match found must not reach it.
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(MakeSession());
+    ASSERT_TRUE(Until([&] { return lobbyPeer.Received("FindMatch") == 1; }));
+    ServicesManager::Instance()->UnregisterService<INetworkingManager>();
+    KyLobbyConnectionController::OnLobbyDisconnected().Invoke();
+    Vantor::MsgFoundMatch found;
+    found.address = "127.0.0.1";
+    found.port = static_cast<uint32_t>(gameServer.Port());
+    Vantor::MessageHandlers::HandleMsgFoundMatch(found);
+    EXPECT_FALSE(Popup::IsPopupVisible());
+    EXPECT_EQ(server->GameServerConnectionId, -1);
+
+    // Disposed while loading: every game-server handler it subscribed is withdrawn, the server left.
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(MakeSession());
+    Vantor::MessageHandlers::HandleMsgFoundMatch(found);
+    ASSERT_TRUE(Until([&] { return match_.pendingBuild != nullptr; }));
+    EXPECT_EQ(fxHandlers(), before + 1);
+    ServicesManager::Instance()->UnregisterService<INetworkingManager>();
+    EXPECT_EQ(fxHandlers(), before);
+    match_.pendingBuild();  // the level build completing late sends nothing
+    ASSERT_TRUE(Until([&] { return gameServer.Received("Disconnect") == 1; }));
+    Settle(20);
+    EXPECT_EQ(gameServer.Received("Ready"), 0);
+    EXPECT_FALSE(Popup::IsPopupVisible());
+}
+
+TEST_F(MatchSessionTest, LeavingTheGameContextReturnsToTheMenuOfTheMatchKind) {
+    struct Case {
+        std::pair<bool, bool> pve;
+        std::vector<std::string> requests, pushed;
+    };
+    for (const Case& c : {Case{{false, false}, {"Contexts/EmptyScene", "Contexts/MainMenu"}, {}},
+                          Case{{true, true}, {"Contexts/EmptyScene", "Contexts/MainMenu"}, {}},
+                          Case{{true, false}, {"Contexts/EmptyScene", "Contexts/PveMap"}, {"Contexts/PveLevel"}}}) {
+        auto* contexts = rt::CreateInstance<RecordingContexts>();
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(contexts);
+        GameOptionsManager::Instance()->PvE = c.pve;
+        auto* session = MakeSession();
+        ServicesManager::Instance()->RegisterService<INetworkingManager>(session);  // no lobby: fails, leaves
+        EXPECT_EQ(contexts->requests, c.requests);
+        EXPECT_EQ(contexts->pushed, c.pushed);
+        if (Popup::IsPopupVisible()) popup_->Hide();
+        Step();
+    }
+}
+
+TEST_F(MatchSessionTest, TheDeveloperSessionDisposedBeforeItsConnectNeverConnects) {
+    auto* server = StartGameServerController();
+    auto* session = rt::CreateInstance<LocalHostNetworkingManager>();
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(session);
+    Step(0.5f);
+    ServicesManager::Instance()->UnregisterService<INetworkingManager>();
+    for (int i = 0; i < 10; ++i) Step(0.3f);
+    EXPECT_EQ(server->GameServerConnectionId, -1);
+}
+
+TEST_F(MatchSessionTest, TheDeveloperSessionKeepsABoundedQueueOfUnreadBuffers) {
+    auto* session = rt::CreateInstance<LocalHostNetworkingManager>();
+    for (int i = 0; i < 100; ++i) session->FromServer({uint8_t(i)}, 1);
+    EXPECT_EQ(session->QueuedBuffers(), LocalHostNetworkingManager::kMaxQueuedBuffers);
+    rt::DestroyImmediate(session);
+}
+
+}  // namespace
+}  // namespace SessionTest
+
+namespace SessionTest {
+namespace {
+
+TEST_F(MatchSessionTest, TheDeveloperSessionLeavesTheLocalServerWithOneDisconnect) {
+    PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"), {"--port", "7777"});
+    if (gameServer.Port() != 7777) GTEST_SKIP() << "port 7777 is taken on this machine";
+    auto* server = StartGameServerController();
+    match_.buildAtOnce = false;
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(rt::CreateInstance<LocalHostNetworkingManager>());
+    for (int i = 0; i < 6; ++i) Step(0.25f);  // the connect waits one scaled second
+    ASSERT_TRUE(Until([&] { return gameServer.Received("Connect") == 1; }));
+    EXPECT_TRUE(server->IsConnectedToGameServer());
+    ServicesManager::Instance()->UnregisterService<INetworkingManager>();
+    ASSERT_TRUE(Until([&] { return gameServer.Received("Disconnect") >= 1; }));
+    Settle(20);
+    EXPECT_EQ(gameServer.Received("Disconnect"), 1);
+    EXPECT_FALSE(Popup::IsPopupVisible());
+}
+
+}  // namespace
+}  // namespace SessionTest

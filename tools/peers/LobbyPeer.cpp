@@ -1,0 +1,181 @@
+// The scripted lobby: answers authentication, player data, static data, matchmaking (statuses, then the
+// game server of the match), the match result and heartbeats from a scenario file, one client at a time.
+// Prints "LISTENING <port>" once it listens. See docs/peers.md.
+#include <csignal>
+#include <iostream>
+#include <unistd.h>
+
+#include "JsonFields.h"
+#include "PeerScript.h"
+#include "net/messaging/ClientMobileLobby.h"
+#include "net/messaging/ClientVantorLobby.h"
+
+using namespace Peers;
+namespace Mobile = Kyr::Mobile::Messaging::ClientMobileLobby;
+namespace Vantor = Kyr::Mobile::Messaging::ClientVantorLobby;
+using Kyr::Mobile::Core::KyMessage;
+
+namespace {
+
+std::string NameOf(uint16_t type) {
+    std::string name;
+    auto look = [&]<class M>() {
+        if (M::TypeId == type) name = std::string(M::Name());
+    };
+    Mobile::Messages::ForEach(look);
+    Vantor::Messages::ForEach(look);
+    return name.empty() ? "0x" + std::to_string(type) : name;
+}
+
+std::unique_ptr<KyMessage> Make(const std::string& name, const nlohmann::json& fields) {
+    try {
+        return MakeMessage<Vantor::Messages>(name, fields);
+    } catch (const std::exception&) {
+        return MakeMessage<Mobile::Messages>(name, fields);
+    }
+}
+
+class LobbyPeer {
+public:
+    LobbyPeer(Options options, nlohmann::json scenario) : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
+
+    void Serve(PeerListener& listener) {
+        for (;;) {
+            if (getppid() == 1) return;
+            int fd = listener.Accept(std::chrono::milliseconds(50));
+            if (fd < 0) continue;
+            Session(fd);
+        }
+    }
+
+private:
+    void Session(int fd) {
+        PeerConnection c(fd);
+        state_ = {};
+        schedule_.Clear();
+        Log(o_, "lobby: client connected");
+        if (Moment(c, "connect")) return;
+        int heartbeatMs = s_.value("heartbeatIntervalMs", 0);
+        auto nextHeartbeat = Clock::now() + std::chrono::milliseconds(heartbeatMs);
+        while (c.Open()) {
+            if (getppid() == 1) return;
+            if (state_.Stalled()) {
+                usleep(2000);
+                continue;
+            }
+            for (auto& frame : c.Receive(std::chrono::milliseconds(5))) {
+                Handle(c, frame);
+                if (!c.Open()) break;
+            }
+            if (!state_.silent) schedule_.RunDue();
+            if (heartbeatMs > 0 && !state_.silent && Clock::now() >= nextHeartbeat) {
+                c.Send(Mobile::MsgHeartbeat{});
+                nextHeartbeat = Clock::now() + std::chrono::milliseconds(heartbeatMs);
+            }
+        }
+        Log(o_, "lobby: client gone");
+    }
+
+    // Runs the fault scheduled for this moment; true when the moment ends the exchange.
+    bool Moment(PeerConnection& c, const std::string& at) {
+        Fault* f = FaultAt(faults_, at);
+        if (!f) return false;
+        Log(o_, "lobby: fault " + f->action + " at " + at);
+        if (f->action == "refuse") {
+            f->fired = true;
+            c.Close();
+            return true;
+        }
+        if (f->action == "disconnect") {
+            f->fired = true;
+            Mobile::MsgDisconnect d;
+            if (auto r = Kyr::Mobile::Core::EnumFromName<Kyr::Ulm::UlmMessageEnums::DisconnectReason>(f->reason)) d.reason = *r;
+            c.Send(d);
+            return true;
+        }
+        return ApplyCommonFault(*f, c, state_);
+    }
+
+    void SendLater(PeerConnection& c, int delayMs, std::shared_ptr<KyMessage> m) {
+        schedule_.After(delayMs, [&c, m] { c.Send(*m); });
+    }
+
+    void Handle(PeerConnection& c, const Frame& frame) {
+        const std::string name = NameOf(frame.type);
+        std::cout << "RECEIVED " << name << std::endl;
+        if (Moment(c, name)) return;
+        if (frame.type == Mobile::MsgHeartbeat::TypeId) return;
+        if (frame.type == Vantor::MsgFindMatch::TypeId) {
+            FindMatch(c);
+            return;
+        }
+        const auto& answers = s_.value("answers", nlohmann::json::object());
+        if (frame.type == Vantor::MsgRequestStaticData::TypeId && !answers.contains(name)) {
+            SendStaticData(c);
+            return;
+        }
+        if (!answers.contains(name)) return;
+        for (const auto& a : answers.at(name)) {
+            std::shared_ptr<KyMessage> m = Make(a.at("message").get<std::string>(), a.value("fields", nlohmann::json()));
+            SendLater(c, a.value("delayMs", 0), m);
+        }
+    }
+
+    void SendStaticData(PeerConnection& c) {
+        // One payload per static table kind; empty tables unless the scenario gives rows.
+        const auto& given = s_.value("staticData", nlohmann::json::object());
+        for (int type = 201; type <= 227; ++type) {
+            auto m = std::make_shared<Vantor::MsgGenericStaticDataPayload>();
+            m->type = static_cast<decltype(m->type)>(type);
+            if (auto it = given.find(std::to_string(type)); it != given.end()) m->data = it->get<std::vector<uint8_t>>();
+            SendLater(c, 0, m);
+        }
+    }
+
+    void FindMatch(PeerConnection& c) {
+        const auto& fm = s_.value("findMatch", nlohmann::json::object());
+        if (!fm.value("answer", true)) return;
+        int delay = fm.value("statusDelayMs", 0);
+        int at = 0;
+        for (const auto& status : fm.value("statuses", nlohmann::json::array({"Looking", "Found"}))) {
+            SendLater(c, at += delay, Make("FindMatchStatus", {{"status", status}}));
+        }
+        if (fm.contains("failWith")) {
+            SendLater(c, at += delay, Make("FindMatchStatus", {{"status", fm.at("failWith")}}));
+            return;
+        }
+        nlohmann::json found = fm.value("foundMatch", nlohmann::json::object());
+        if (!found.contains("address")) found["address"] = "127.0.0.1";
+        if (o_.gameServerPort) found["port"] = o_.gameServerPort;
+        SendLater(c, at += delay, Make("FoundMatch", found));
+        schedule_.After(at, [this, &c] { Moment(c, "afterFoundMatch"); });
+        if (s_.contains("matchResult")) {
+            const auto& r = s_.at("matchResult");
+            SendLater(c, at + r.value("delayMs", 0), Make("MatchResult", r.value("fields", nlohmann::json())));
+        }
+    }
+
+    Options o_;
+    nlohmann::json s_;
+    // Each fault fires once per run of the peer, so a reconnecting client meets a healthy peer.
+    std::vector<Fault> faults_;
+    FaultState state_;
+    Schedule schedule_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    Options options = ParseOptions(argc, argv, "usage: vantor-lobby-peer --scenario FILE [--port N] [--game-server-port N] [--verbose]");
+    try {
+        nlohmann::json scenario = LoadScenario(options.scenarioPath);
+        PeerListener listener(options.port);
+        std::cout << "LISTENING " << listener.Port() << std::endl;
+        LobbyPeer(options, scenario).Serve(listener);
+    } catch (const std::exception& e) {
+        std::cerr << "vantor-lobby-peer: " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+// PeerScript: what the two peers share: the command line, the scenario file, the clock of scheduled sends
+// and the faults a scenario can inject at a named moment ("at"): drop (close at once), stall (neither read
+// nor write for "ms"), garbage (a frame of an unknown type and junk bytes), oversized (a length above any
+// cap), silent (send nothing more, keep reading), refuse (refuse the client), disconnect (the peer's own
+// disconnect message, with "reason" for the lobby).
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "PeerWire.h"
+
+namespace Peers {
+
+using Clock = std::chrono::steady_clock;
+
+struct Fault {
+    std::string at;
+    std::string action;
+    int ms = 0;
+    std::string reason;
+    bool fired = false;
+};
+
+struct Options {
+    std::string scenarioPath;
+    uint16_t port = 0;
+    uint16_t gameServerPort = 0;  // lobby: overrides the found match's port
+    bool verbose = false;
+};
+
+// Parses --scenario, --port, --game-server-port, --verbose; exits with a usage line on bad arguments.
+Options ParseOptions(int argc, char** argv, const char* usage);
+nlohmann::json LoadScenario(const std::string& path);
+std::vector<Fault> ParseFaults(const nlohmann::json& scenario);
+
+// Sends and actions due later, in time order.
+class Schedule {
+public:
+    void At(Clock::time_point when, std::function<void()> action) { items_.emplace(when, std::move(action)); }
+    void After(int ms, std::function<void()> action) { At(Clock::now() + std::chrono::milliseconds(ms), std::move(action)); }
+    void RunDue();
+    void Clear() { items_.clear(); }
+
+private:
+    std::multimap<Clock::time_point, std::function<void()>> items_;
+};
+
+// The shared fault actions; true when the fault consumed the moment (the peer does nothing else for it).
+struct FaultState {
+    bool silent = false;
+    Clock::time_point stalledUntil{};
+    bool Stalled() const { return Clock::now() < stalledUntil; }
+};
+bool ApplyCommonFault(Fault& fault, PeerConnection& connection, FaultState& state);
+// The first unfired fault at this moment, or null.
+Fault* FaultAt(std::vector<Fault>& faults, const std::string& at);
+
+void Log(const Options& options, const std::string& line);
+
+}  // namespace Peers
