@@ -330,3 +330,30 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// The loading screen's handshake: 28 arrivals announced per call, one removed per record or payload.
+TEST_F(LobbyRecordTest, EveryRecordAndPayloadRemovesOneAnnouncedTask) {
+    auto& tasks = CobbalEngine::Core::ServicesManager::Instance()->m_mainTasksManager;
+    const int before = tasks.IncomingTasksCount();
+    service->AddLobbyDataPayloadTasks();
+    service->AddLobbyDataPayloadTasks();
+    EXPECT_TRUE(service->HasAddedLobbyDataPayloadTasks());
+    EXPECT_EQ(tasks.IncomingTasksCount(), before + 56);
+    Deliver(MsgPlayerData{});
+    MsgGenericStaticDataPayload ignored;
+    ignored.type = TableType::VANTOR_TutorialListData;
+    Deliver(ignored);
+    MsgGenericStaticDataPayload unknown;
+    unknown.type = static_cast<TableType>(300);
+    Deliver(unknown);
+    MsgGenericStaticDataPayload truncated;  // refused by the tables, still one arrival
+    truncated.type = TableType::VANTOR_ArenaTrophyData;
+    truncated.data = {1, 2};
+    Deliver(truncated);
+    EXPECT_EQ(tasks.IncomingTasksCount(), before + 52);
+    EXPECT_EQ(service->GetArenaTrophyDataManager()->GetTopArenaId(), 5);  // the shipped table stays
+}
+
+}  // namespace

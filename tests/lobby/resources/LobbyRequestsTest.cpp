@@ -558,3 +558,36 @@ TEST_F(ServiceTest, HandlersEndWithTheService) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServiceTest, LicenceVersionCurrenciesAndTimers) {
+    rt::LogCapture log;
+    EXPECT_EQ(service->GetEulaVersionAccepted(), 0u);
+    EXPECT_TRUE(log.HasFragment("Too early to ask the accepted Eula version. Player object is null"));
+    Deliver(MsgPlayerData{});
+    link.connected = false;
+    service->SetEulaVersionAccepted(3);
+    EXPECT_EQ(service->GetEulaVersionAccepted(), 0u);
+    EXPECT_TRUE(log.HasFragment("SetEulaVersionAccepted - Lobby NOT connected"));
+    service->RefreshTimers();
+    EXPECT_TRUE(link.sent.empty());
+    link.connected = true;
+    service->SetEulaVersionAccepted(3);
+    service->RefreshTimers();
+    EXPECT_EQ(service->GetEulaVersionAccepted(), 3u);
+    EXPECT_EQ(link.Count<MsgAcceptEULAVersion>(), 1);
+    EXPECT_EQ(link.Count<MsgRequestRefreshDailyQuestTimers>(), 1);
+    EXPECT_FALSE(link.sent[0].withFailureCallback);
+
+    EXPECT_EQ(service->GetSoftCurrency(), 0);  // no wallet
+    link.wallets = {{2, 40}, {3, 700}};
+    EXPECT_EQ(service->GetSoftCurrency(), 700);
+    EXPECT_EQ(service->GetHardCurrency(), 40);
+    service->AddSoftCurrency(5);
+    EXPECT_EQ(service->GetSoftCurrency(), 700);
+    EXPECT_FALSE(service->UseLocalCurrency());
+    EXPECT_TRUE(service->ShouldConnectToLobby());
+}
+
+}  // namespace

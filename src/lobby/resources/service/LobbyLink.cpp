@@ -1,26 +1,42 @@
 #include "lobby/resources/service/LobbyLink.h"
 
+#include "session/connections/KyLobbyConnectionController.h"
+#include "session/errors/ConnectionErrorPopup.h"
+
 namespace {
 
-class UnconnectedLobbyLink final : public LobbyLink {
+using ProjectVantor::Session::ConnectionErrorPopup;
+using ProjectVantor::Session::KyLobbyConnectionController;
+
+// The link through the client's lobby connection controller. The platform wallets and the waiting overlay
+// are not part of this client yet: no wallet is found and the overlay shows nothing.
+class ControllerLobbyLink final : public LobbyLink {
 public:
-    bool IsConnectedToLobby() override { return false; }
-    void SendMessageToLobby(const Kyr::Mobile::Core::KyMessage&, std::function<void()> onFailure) override {
-        if (onFailure) onFailure();
+    bool IsConnectedToLobby() override {
+        return KyLobbyConnectionController::HasInstance() &&
+               KyLobbyConnectionController::Instance()->IsConnectedToLobby();
     }
-    rt::Event<>& onLobbyConnected() override { return connected_; }
+    void SendMessageToLobby(const Kyr::Mobile::Core::KyMessage& message,
+                            std::function<void()> onFailure) override {
+        if (!KyLobbyConnectionController::HasInstance()) {
+            if (onFailure) onFailure();
+            return;
+        }
+        KyLobbyConnectionController::Instance()->SendMessageToLobby(message, std::move(onFailure));
+    }
+    rt::Event<>& onLobbyConnected() override { return KyLobbyConnectionController::OnLobbyConnected(); }
     std::optional<int32_t> TryGetWalletBalance(int32_t) override { return std::nullopt; }
     void RefreshWalletBalance(int32_t) override {}
     void OpenConnectionOverlay() override {}
     void CloseConnectionOverlay() override {}
-    void ShowLobbyConnectionFailedPopup() override {}
-
-private:
-    rt::Event<> connected_;
+    void ShowLobbyConnectionFailedPopup() override {
+        ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed,
+                                   Kyr::Ulm::UlmMessageEnums::DisconnectReason::ConnectionFailed);
+    }
 };
 
-UnconnectedLobbyLink gUnconnected;
-LobbyLink* gLink = &gUnconnected;
+ControllerLobbyLink gController;
+LobbyLink* gLink = &gController;
 
 }  // namespace
 
@@ -28,5 +44,5 @@ LobbyLink& LobbyLink::Current() {
     return *gLink;
 }
 void LobbyLink::Install(LobbyLink* link) {
-    gLink = link ? link : &gUnconnected;
+    gLink = link ? link : &gController;
 }

@@ -1,8 +1,8 @@
 // What the online player-resources service needs of the lobby connection and of the platform around it:
 // the connection state and send operation, the lobby-connected event, the platform wallets, the blocking
-// waiting overlay and the connection error popup. The lobby connection controller installs its own link;
-// until then the service talks through a link that is never connected, has no wallets and shows nothing.
-// Main thread only.
+// waiting overlay and the connection error popup. The default link goes through the lobby connection
+// controller (not connected, and every send failing, while there is none) and the connection error popup;
+// tests install their own. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +37,8 @@ public:
     // The lobby send failure: ConnectionError.LobbyConnectionFailed with DisconnectReason.ConnectionFailed.
     virtual void ShowLobbyConnectionFailedPopup() = 0;
 
-    // The installed link; the unconnected one when none is.
+    // The installed link; the controller's when none is.
     static LobbyLink& Current();
-    // Null restores the unconnected link. The caller keeps the link alive while it is installed.
+    // Null restores the controller's link. The caller keeps the link alive while it is installed.
     static void Install(LobbyLink* link);
 };
