@@ -1,0 +1,70 @@
+// Documents read through Resources, as a damaged install or a crafted download would hold them: data assets
+// of any registered type, cards, heroes, AI configurations and prefabs. The first byte picks what the
+// document is loaded as; the rest is the file. Loading, then unloading, must never crash.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "Log.h"
+#include "Paths.h"
+#include "Prefab.h"
+#include "Resources.h"
+#include "ScriptableObject.h"
+#include "cardmodel/AIConfig.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/Hero.h"
+
+namespace {
+
+std::filesystem::path& Root() {
+    static std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("fuzz-resources-" + std::to_string(::getpid()));
+    return root;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    rt::Log::SetConsole(false);
+    static rt::Application app;
+    ProjectVantor::RegisterClientTypes();
+    std::filesystem::create_directories(Root() / "resources" / "Fuzz");
+    rt::Paths::SetAssetsRoot(Root().string());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    {
+        std::ofstream out(Root() / "resources" / "Fuzz" / "Doc.json", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    }
+    using namespace ProjectVantor::CardModel;
+    switch (data[0] % 5) {
+        case 0:
+            rt::Resources::Load<rt::ScriptableObject>("Fuzz/Doc");
+            break;
+        case 1:
+            rt::Resources::Load<Card>("Fuzz/Doc");
+            break;
+        case 2:
+            rt::Resources::Load<Hero>("Fuzz/Doc");
+            break;
+        case 3:
+            rt::Resources::Load<ProjectVantor::DataModel::AI::AIConfig>("Fuzz/Doc");
+            break;
+        default:
+            if (rt::GameObject* prefab = rt::Prefab::Load("Fuzz/Doc"))
+                rt::DestroyImmediate(rt::Instantiate(prefab));
+            rt::Prefab::UnloadAll();
+            break;
+    }
+    rt::Resources::UnloadAll();
+    return 0;
+}
