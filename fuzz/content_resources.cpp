@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ProjectVantor::RegisterClientTypes();
     std::filesystem::create_directories(Root() / "resources" / "Fuzz");
     rt::Paths::SetAssetsRoot(Root().string());
+    rt::Paths::SetPersistentDataPath((Root() / "data").string());  // assets that save write here, not home
     return 0;
 }
 
