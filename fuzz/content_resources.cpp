@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "Application.h"
 #include "ClientRegistration.h"
@@ -28,11 +29,18 @@ std::filesystem::path& Root() {
     return root;
 }
 
+bool NamesAService(std::string_view text) {
+    for (std::string_view word : {"Manager", "Service", "Network", "Connection", "Socket", "Boot"})
+        if (text.find(word) != std::string_view::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rt::Log::SetConsole(false);
-    static rt::Application app;
+    static auto* app = new rt::Application();  // alive until the process ends
+    (void)app;
     ProjectVantor::RegisterClientTypes();
     std::filesystem::create_directories(Root() / "resources" / "Fuzz");
     rt::Paths::SetAssetsRoot(Root().string());
@@ -49,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace ProjectVantor::CardModel;
     switch (data[0] % 5) {
         case 0:
-            rt::Resources::Load<rt::ScriptableObject>("Fuzz/Doc");
+            // Any data asset, but not the services and managers: brought up, they would open connections
+            // and files named by the input.
+            if (!NamesAService(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1)))
+                rt::Resources::Load<rt::ScriptableObject>("Fuzz/Doc");
             break;
         case 1:
             rt::Resources::Load<Card>("Fuzz/Doc");

@@ -205,6 +205,11 @@ void KeyValueStore::SetInt(std::string_view key, int value) {
     Set(key, value);
 }
 void KeyValueStore::SetFloat(std::string_view key, float value) {
+    // JSON has no infinity or NaN: written, it would read back as damage and cost the whole store.
+    if (!std::isfinite(value)) {
+        Log::Error(fmt::format("KeyValueStore: refused {} for \"{}\": not a finite number", value, key));
+        return;
+    }
     Set(key, value);
 }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {

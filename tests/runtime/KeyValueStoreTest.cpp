@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "KeyValueStore.h"
 #include "LogCapture.h"
@@ -116,6 +117,25 @@ TEST_F(KeyValueStoreTest, LimitsOfTheTypesSurviveReopening) {
     EXPECT_EQ(store.GetInt("a"), 2147483647);
     EXPECT_EQ(store.GetInt("b"), -2147483647 - 1);
     EXPECT_EQ(store.GetFloat("c"), 3.4e38f);
+}
+
+TEST_F(KeyValueStoreTest, NonFiniteFloatsAreRefusedSoTheStoreStaysReadable) {
+    {
+        rt::KeyValueStore store(path_);
+        store.SetInt("coins", 7);
+        store.SetFloat("volume", 0.5f);
+        rt::LogCapture log;
+        store.SetFloat("volume", std::numeric_limits<float>::infinity());
+        store.SetFloat("other", std::numeric_limits<float>::quiet_NaN());
+        EXPECT_EQ(log.CountOfType(rt::LogType::Error), 2);
+        ASSERT_TRUE(store.Save());
+    }
+    rt::LogCapture log;
+    rt::KeyValueStore store(path_);
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(store.HasKey("other"));
 }
 
 TEST_F(KeyValueStoreTest, EachWriteHasItsOwnTemporaryFile) {
