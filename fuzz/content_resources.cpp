@@ -12,6 +12,7 @@
 
 #include "Application.h"
 #include "ClientRegistration.h"
+#include "GameObject.h"
 #include "Log.h"
 #include "Paths.h"
 #include "Prefab.h"
