@@ -2,7 +2,10 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build run test debug asan bench fuzz format clean
+# Plain `make` builds.
+.DEFAULT_GOAL := build
+
+.PHONY: deps build run test debug asan bench fuzz fuzz-smoke format clean
 
 deps:
 	@tools/install-deps.sh
@@ -35,6 +38,11 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@echo "fuzzers in build-fuzz/bin/ (run one with: build-fuzz/bin/fuzz_NAME -max_total_time=60)"
+
+# Every fuzzer for FUZZ_SECONDS from its seeds in fuzz/seeds/<name>/; crashes are copied to fuzz-corpus/crashes/.
+FUZZ_SECONDS ?= 20
+fuzz-smoke: fuzz
+	@tools/fuzz-smoke.sh $(FUZZ_SECONDS)
 
 format:
 	@find runtime src app tests bench fuzz tools -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i

@@ -1,53 +1,36 @@
 // The client executable: parses its command line and runs the application's frame loop.
-#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Application.h"
+#include "ClientCommandLine.h"
 #include "ClientRegistration.h"
 #include "Log.h"
 #include "SceneManager.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vantor [--headless] [--frames N]\n"
-    "  --headless   run without a window (the only mode for now)\n"
-    "  --frames N   quit after N frames\n";
-
-struct Options {
-    bool headless = true;
-    long frames = -1;
-};
-
-bool Parse(int argc, char** argv, Options& out) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a == "--headless") {
-            out.headless = true;
-        } else if (a == "--frames" && i + 1 < argc) {
-            std::string_view v = argv[++i];
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out.frames);
-            if (ec != std::errc() || p != v.data() + v.size() || out.frames < 0) return false;
-        } else {
-            return false;
-        }
-    }
-    return true;
+extern "C" void OnStopSignal(int) {
+    rt::Application::Quit();
 }
-
-extern "C" void OnStopSignal(int) { rt::Application::Quit(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) {
-        std::fputs(kUsage, stderr);
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    ProjectVantor::ClientCommandLine options;
+    std::string error;
+    if (!ProjectVantor::ClientCommandLine::Parse(arguments, options, error)) {
+        std::fprintf(stderr, "vantor: %s\n%s", error.c_str(), ProjectVantor::ClientCommandLine::kUsage);
         return 2;
+    }
+    if (options.help) {
+        std::fputs(ProjectVantor::ClientCommandLine::kUsage, stdout);
+        return 0;
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

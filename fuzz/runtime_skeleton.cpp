@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (rt::Log::SetConsole(false), true);
     (void)quiet;
     std::string error;
-    auto skeletonData = rt::SkeletonJson::Read(std::string_view(reinterpret_cast<const char*>(data), size), &error);
+    auto skeletonData =
+        rt::SkeletonJson::Read(std::string_view(reinterpret_cast<const char*>(data), size), &error);
     if (!skeletonData) return 0;
     rt::Skeleton skeleton(*skeletonData);
     skeleton.SetToSetupPose();

@@ -57,9 +57,13 @@ Application::~Application() {
     g_current = nullptr;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
-ManualClock* Application::GetManualClock() { return dynamic_cast<ManualClock*>(clock_.get()); }
+ManualClock* Application::GetManualClock() {
+    return dynamic_cast<ManualClock*>(clock_.get());
+}
 
 void Application::ResetEngine() {
     SceneManager::Reset();
@@ -136,12 +140,24 @@ void Application::Shutdown() {
     ResetEngine();
 }
 
-void Application::Quit() { g_quitRequested = true; }
-bool Application::IsQuitRequested() { return g_quitRequested; }
-bool Application::IsMainThread() { return g_mainThread.load() == std::this_thread::get_id(); }
-bool Application::IsPlaying() { return g_current && !g_current->shutDown_; }
-bool Application::IsInFrame() { return g_current && g_current->inFrame_; }
-RuntimePlatform Application::GetPlatform() { return g_current ? g_current->platform_ : RuntimePlatform::Android; }
+void Application::Quit() {
+    g_quitRequested = true;
+}
+bool Application::IsQuitRequested() {
+    return g_quitRequested;
+}
+bool Application::IsMainThread() {
+    return g_mainThread.load() == std::this_thread::get_id();
+}
+bool Application::IsPlaying() {
+    return g_current && !g_current->shutDown_;
+}
+bool Application::IsInFrame() {
+    return g_current && g_current->inFrame_;
+}
+RuntimePlatform Application::GetPlatform() {
+    return g_current ? g_current->platform_ : RuntimePlatform::Android;
+}
 
 void Application::SetFocus(bool hasFocus) {
     if (!g_current || g_current->focused_ == hasFocus) return;
@@ -149,7 +165,9 @@ void Application::SetFocus(bool hasFocus) {
     PlayerLoop::SendFocus(hasFocus);
 }
 
-bool Application::IsFocused() { return !g_current || g_current->focused_; }
+bool Application::IsFocused() {
+    return !g_current || g_current->focused_;
+}
 
 void Application::SetPaused(bool paused) {
     if (!g_current || g_current->paused_ == paused) return;
@@ -157,14 +175,20 @@ void Application::SetPaused(bool paused) {
     PlayerLoop::SendPause(paused);
 }
 
-bool Application::IsPaused() { return g_current && g_current->paused_; }
+bool Application::IsPaused() {
+    return g_current && g_current->paused_;
+}
 
-int Application::GetTargetFrameRate() { return g_current ? g_current->targetFrameRate_ : -1; }
+int Application::GetTargetFrameRate() {
+    return g_current ? g_current->targetFrameRate_ : -1;
+}
 
 void Application::SetTargetFrameRate(int fps) {
     if (g_current) g_current->targetFrameRate_ = fps > 0 ? fps : -1;
 }
 
-Event<>& Application::Quitting() { return QuittingEvent(); }
+Event<>& Application::Quitting() {
+    return QuittingEvent();
+}
 
 }  // namespace rt

@@ -18,7 +18,9 @@ double SystemClock::RealtimeSinceStartup() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-std::chrono::system_clock::time_point SystemClock::UtcNow() const { return std::chrono::system_clock::now(); }
+std::chrono::system_clock::time_point SystemClock::UtcNow() const {
+    return std::chrono::system_clock::now();
+}
 
 std::chrono::minutes SystemClock::LocalUtcOffset() const {
     std::time_t now = std::time(nullptr);
@@ -27,8 +29,7 @@ std::chrono::minutes SystemClock::LocalUtcOffset() const {
     return std::chrono::duration_cast<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff));
 }
 
-ManualClock::ManualClock()
-    : utcBase_(std::chrono::sys_days(std::chrono::year(2020) / 1 / 1)) {}
+ManualClock::ManualClock() : utcBase_(std::chrono::sys_days(std::chrono::year(2020) / 1 / 1)) {}
 
 std::chrono::system_clock::time_point ManualClock::UtcNow() const {
     auto elapsed = std::chrono::duration<double>(real_ - utcAt_);

@@ -7,7 +7,9 @@ namespace rt {
 WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds)
     : endTime_(Time::GetRealtimeSinceStartup() + static_cast<double>(seconds)) {}
 
-bool WaitForSecondsRealtime::MoveNext() { return Time::GetRealtimeSinceStartup() < endTime_; }
+bool WaitForSecondsRealtime::MoveNext() {
+    return Time::GetRealtimeSinceStartup() < endTime_;
+}
 
 bool Routine::MoveNext() {
     if (!handle_ || handle_.done()) return false;

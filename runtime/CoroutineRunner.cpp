@@ -123,10 +123,14 @@ struct CoroutineRunnerAccess {
         }
         if (Time::GetFrameCount() <= r.yieldFrame) return false;
         switch (r.wait) {
-            case Kind::None: return true;
-            case Kind::Seconds: return Time::GetTime() >= r.until;
-            case Kind::Operation: return !r.operation || r.operation->IsDone();
-            default: return false;
+            case Kind::None:
+                return true;
+            case Kind::Seconds:
+                return Time::GetTime() >= r.until;
+            case Kind::Operation:
+                return !r.operation || r.operation->IsDone();
+            default:
+                return false;
         }
     }
 };

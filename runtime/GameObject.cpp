@@ -28,7 +28,9 @@ GameObject::GameObject(DetachedTag, std::string name) {
 
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(std::string name) { return New<GameObject>(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return New<GameObject>(std::move(name));
+}
 
 void GameObject::SetName(std::string name) {
     for (Component* c : components_) c->SetName(name);
@@ -47,8 +49,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
-        Log::Error(fmt::format("A game object can only be in one layer, from 0 to 31; '{}' was given {}.", GetName(),
-                               layer));
+        Log::Error(fmt::format("A game object can only be in one layer, from 0 to 31; '{}' was given {}.",
+                               GetName(), layer));
         return;
     }
     layer_ = layer;
@@ -56,8 +58,8 @@ void GameObject::SetLayer(int layer) {
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
     if (!type.IsA(Component::StaticType()) || !type.create) {
-        Log::Error(fmt::format("Cannot add '{}' to '{}': not a component type that can be made.", type.fullName,
-                               GetName()));
+        Log::Error(fmt::format("Cannot add '{}' to '{}': not a component type that can be made.",
+                               type.fullName, GetName()));
         return nullptr;
     }
     if (tearingDown_) return nullptr;
@@ -108,7 +110,8 @@ void GameObject::Detach(Component* component) {
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = scene_ != 0 && activeSelf_ && parentActive;
     if (!transform_) return;
-    for (Transform* child : transform_->children_) child->GetGameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
+    for (Transform* child : transform_->children_)
+        child->GetGameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::SetSceneRecursive(int scene) {
@@ -131,7 +134,8 @@ void GameObject::OnBeforeDestroy() {
     while (transform_ && !transform_->children_.empty()) {
         Transform* child = transform_->children_.back();
         ObjectTable::DestroyImmediate(child->GetGameObject());
-        if (!transform_->children_.empty() && transform_->children_.back() == child) transform_->children_.pop_back();
+        if (!transform_->children_.empty() && transform_->children_.back() == child)
+            transform_->children_.pop_back();
     }
     Transform* parent = transform_ ? transform_->GetParent() : nullptr;
     if (transform_) transform_->Unlink();
@@ -144,7 +148,9 @@ void GameObject::OnBeforeDestroy() {
     transform_ = nullptr;
 }
 
-Object* GameObject::InstantiateCopy() const { return detail::InstantiateUnder(this, nullptr, false, nullptr, nullptr); }
+Object* GameObject::InstantiateCopy() const {
+    return detail::InstantiateUnder(this, nullptr, false, nullptr, nullptr);
+}
 
 GameObject* GameObject::Find(std::string_view name) {
     while (!name.empty() && name.front() == '/') name.remove_prefix(1);
@@ -187,7 +193,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
-    return static_cast<GameObject*>(detail::InstantiateUnder(original, parent, instantiateInWorldSpace, nullptr, nullptr));
+    return static_cast<GameObject*>(
+        detail::InstantiateUnder(original, parent, instantiateInWorldSpace, nullptr, nullptr));
 }
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
@@ -201,7 +208,8 @@ void DontDestroyOnLoad(Object* target) {
         if (auto* c = dynamic_cast<Component*>(target)) go = c->GetGameObject();
     if (!go || !IsAlive(go) || go->IsTemplate()) return;
     if (go->GetTransform()->GetParent()) {
-        Log::Warning(fmt::format("DontDestroyOnLoad only works for root objects; '{}' has a parent.", go->GetName()));
+        Log::Warning(
+            fmt::format("DontDestroyOnLoad only works for root objects; '{}' has a parent.", go->GetName()));
         return;
     }
     SceneManager::MoveGameObjectToScene(go, SceneManager::GetPersistentScene());
@@ -215,7 +223,8 @@ GameObject* ParentOf(const GameObject* object) {
     return parent ? parent->GetGameObject() : nullptr;
 }
 
-bool VisitHierarchy(const GameObject* root, bool includeInactive, const std::function<bool(GameObject*)>& visit) {
+bool VisitHierarchy(const GameObject* root, bool includeInactive,
+                    const std::function<bool(GameObject*)>& visit) {
     if (!root || (!includeInactive && !root->IsActiveInHierarchy())) return true;
     auto* go = const_cast<GameObject*>(root);
     if (!visit(go)) return false;
@@ -227,7 +236,8 @@ bool VisitHierarchy(const GameObject* root, bool includeInactive, const std::fun
 }
 
 void VisitLoadedObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit) {
-    SceneManager::VisitLoadedRoots([&](GameObject* root) { return VisitHierarchy(root, includeInactive, visit); });
+    SceneManager::VisitLoadedRoots(
+        [&](GameObject* root) { return VisitHierarchy(root, includeInactive, visit); });
 }
 
 Object* InstantiateUnder(const Object* original, Transform* parent, bool worldSpace, const Vector3* position,
@@ -264,13 +274,15 @@ Object* InstantiateUnder(const Object* original, Transform* parent, bool worldSp
         t->SetPosition(worldPosition);
         t->SetRotation(worldRotation);
         Vector3 ps = parent->GetLossyScale();
-        t->SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        t->SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                          ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                           ps.z != 0 ? worldScale.z / ps.z : worldScale.z});
     }
     Ref<GameObject> alive(copy);
     ObjectTree::Activate(copy);
     if (!alive) return nullptr;
-    return componentIndex < 0 ? static_cast<Object*>(copy) : copy->GetComponentAt(static_cast<size_t>(componentIndex));
+    return componentIndex < 0 ? static_cast<Object*>(copy)
+                              : copy->GetComponentAt(static_cast<size_t>(componentIndex));
 }
 
 }  // namespace detail

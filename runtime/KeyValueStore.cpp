@@ -1,25 +1,27 @@
 #include "KeyValueStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "Log.h"
 #include "Paths.h"
+#include "Reflection.h"
 
 namespace rt {
 namespace {
-
-using Json = nlohmann::json;
 
 bool WriteAll(int fd, const std::string& data) {
     size_t done = 0;
@@ -50,7 +52,9 @@ std::unique_ptr<KeyValueStore>& defaultStore() {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) { Load(); }
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+    Load();
+}
 
 KeyValueStore::~KeyValueStore() {
     if (dirty_) Save();
@@ -68,37 +72,71 @@ void KeyValueStore::ResetDefault(const std::string& path) {
     store = std::make_unique<KeyValueStore>(path);
 }
 
+namespace {
+
+// One entry of the file as a value; empty when it is damaged, including numbers the value type cannot hold
+// (they would otherwise read back as another number).
+std::optional<std::variant<int, float, std::string>> EntryValue(const Json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    if (auto i = entry.find("int"); i != entry.end()) {
+        if (i->is_number_unsigned()) {
+            auto v = i->get<uint64_t>();
+            if (v > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+            return static_cast<int>(v);
+        }
+        if (!i->is_number_integer()) return std::nullopt;
+        auto v = i->get<int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (auto f = entry.find("float"); f != entry.end()) {
+        if (!f->is_number()) return std::nullopt;
+        auto v = f->get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(v);
+    }
+    if (auto s = entry.find("string"); s != entry.end() && s->is_string()) return s->get<std::string>();
+    return std::nullopt;
+}
+
+}  // namespace
+
 void KeyValueStore::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string fault;
-    try {
-        Json doc = Json::parse(buffer.str());
-        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
-            const Json& entry = it.value();
-            if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry " + it.key());
-            if (auto i = entry.find("int"); i != entry.end() && i->is_number_integer())
-                values_[it.key()] = i->get<int>();
-            else if (auto f = entry.find("float"); f != entry.end() && f->is_number())
-                values_[it.key()] = f->get<float>();
-            else if (auto s = entry.find("string"); s != entry.end() && s->is_string())
-                values_[it.key()] = s->get<std::string>();
-            else
-                throw std::runtime_error("bad entry " + it.key());
-        }
+    auto status = std::filesystem::status(path_, ec);
+    if (!std::filesystem::exists(status)) return;
+    if (std::filesystem::is_directory(status)) {
+        Log::Error(fmt::format("KeyValueStore: {} is a directory, not a store file; starting empty", path_));
         return;
-    } catch (const std::exception& e) {
-        fault = e.what();
+    }
+    std::ifstream in(path_, std::ios::binary);
+    std::string text;
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        Log::Error(
+            fmt::format("KeyValueStore: cannot read {}: {}; starting empty", path_, std::strerror(errno)));
+        return;
+    }
+    std::string fault;
+    std::optional<Json> doc = ParseJson(text, &fault);
+    if (doc && !doc->is_object()) fault = "not a JSON object";
+    if (doc && doc->is_object()) {
+        for (auto it = doc->begin(); it != doc->end(); ++it) {
+            auto value = EntryValue(it.value());
+            if (!value) {
+                fault = "bad entry " + it.key();
+                break;
+            }
+            values_[it.key()] = std::move(*value);
+        }
+        if (fault.empty()) return;
     }
     values_.clear();
     std::string aside = path_ + ".corrupt";
     for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = fmt::format("{}.corrupt{}", path_, n);
     std::filesystem::rename(path_, aside, ec);
-    Log::Error(fmt::format("KeyValueStore: {} is corrupt ({}); kept aside as {}, starting empty", path_, fault, aside));
+    Log::Error(fmt::format("KeyValueStore: {} is corrupt ({}); kept aside as {}, starting empty", path_,
+                           fault, aside));
 }
 
 bool KeyValueStore::Save() {
@@ -112,9 +150,10 @@ bool KeyValueStore::Save() {
             doc[key] = {{"string", std::get<std::string>(value)}};
     }
     std::string text = doc.dump(1);
-    std::string temp = path_ + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    // A name of its own per write: two processes on one store never write into, or remove, each other's file.
+    std::string temp = path_ + ".tmp.XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     int err = errno;
     if (fd >= 0) ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
@@ -123,7 +162,7 @@ bool KeyValueStore::Save() {
     }
     if (!ok) {
         Log::Error(fmt::format("KeyValueStore: cannot write {}: {}", path_, std::strerror(err)));
-        ::unlink(temp.c_str());
+        if (fd >= 0) ::unlink(temp.c_str());
         return false;
     }
     SyncDirectory(path_);
@@ -162,10 +201,23 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     dirty_ = true;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    // JSON has no infinity or NaN: written, it would read back as damage and cost the whole store.
+    if (!std::isfinite(value)) {
+        Log::Error(fmt::format("KeyValueStore: refused {} for \"{}\": not a finite number", value, key));
+        return;
+    }
+    Set(key, value);
+}
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

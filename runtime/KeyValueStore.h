@@ -27,7 +27,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
+    void SetFloat(std::string_view key, float value);  // infinity and NaN are refused (logged)
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);

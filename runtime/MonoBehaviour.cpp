@@ -36,11 +36,17 @@ Coroutine MonoBehaviour::StartCoroutine(std::shared_ptr<IEnumerator> routine) {
     return CoroutineRunner::Start(this, std::move(routine));
 }
 
-void MonoBehaviour::StopCoroutine(Coroutine handle) { CoroutineRunner::Stop(this, handle); }
+void MonoBehaviour::StopCoroutine(Coroutine handle) {
+    CoroutineRunner::Stop(this, handle);
+}
 
-void MonoBehaviour::StopAllCoroutines() { CoroutineRunner::StopAll(this); }
+void MonoBehaviour::StopAllCoroutines() {
+    CoroutineRunner::StopAll(this);
+}
 
-void MonoBehaviour::OnEnabledChanged() { PlayerLoop::Refresh(this); }
+void MonoBehaviour::OnEnabledChanged() {
+    PlayerLoop::Refresh(this);
+}
 
 void MonoBehaviour::OnBeforeDestroy() {
     GameObject* go = GetGameObject();

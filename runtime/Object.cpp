@@ -26,7 +26,9 @@ const TypeInfo& Object::StaticType() {
     return type;
 }
 
-Object::Object() : cell_(std::make_shared<ObjectCell>()), instanceId_(++table().nextId) { cell_->object = this; }
+Object::Object() : cell_(std::make_shared<ObjectCell>()), instanceId_(++table().nextId) {
+    cell_->object = this;
+}
 
 Object::Object(const Object& other)
     : cell_(std::make_shared<ObjectCell>()), name_(other.name_), assetPath_(), instanceId_(++table().nextId) {
@@ -38,7 +40,9 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 
-Object::~Object() { cell_->object = nullptr; }
+Object::~Object() {
+    cell_->object = nullptr;
+}
 
 Object* Object::InstantiateCopy() const {
     Object* copy = CloneRaw();
@@ -105,6 +109,8 @@ void ObjectTable::DestroyAll() {
     t.pending.clear();
 }
 
-size_t ObjectTable::Count() { return table().owned.size(); }
+size_t ObjectTable::Count() {
+    return table().owned.size();
+}
 
 }  // namespace rt

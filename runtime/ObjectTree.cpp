@@ -75,8 +75,8 @@ struct ObjectTreeAccess {
         if (auto it = node.find("name"); it != node.end()) ReadValue(*it, name, c, "name");
         if (auto it = node.find("active"); it != node.end()) ReadValue(*it, active, c, "active");
         if (auto it = node.find("tag"); it != node.end()) ReadValue(*it, tag, c, "tag");
-        if (auto it = node.find("layer"); it != node.end() && ReadValue(*it, layer, c, "layer") &&
-                                          (layer < 0 || layer > 31)) {
+        if (auto it = node.find("layer");
+            it != node.end() && ReadValue(*it, layer, c, "layer") && (layer < 0 || layer > 31)) {
             c.Error("layer", "outside 0 to 31");
             layer = 0;
         }
@@ -97,7 +97,8 @@ struct ObjectTreeAccess {
             return go;
         }
         for (const Json& childNode : *children)
-            if (GameObject* child = Read(childNode, c, depth + 1)) child->GetTransform()->LinkUnder(go->GetTransform());
+            if (GameObject* child = Read(childNode, c, depth + 1))
+                child->GetTransform()->LinkUnder(go->GetTransform());
         return go;
     }
 
@@ -120,7 +121,8 @@ struct ObjectTreeAccess {
         Transform* t = go.GetTransform();
         if (t && t->GetChildCount() > 0) {
             Json children = Json::array();
-            for (int i = 0; i < t->GetChildCount(); ++i) children.push_back(Write(*t->GetChild(i)->GetGameObject(), c));
+            for (int i = 0; i < t->GetChildCount(); ++i)
+                children.push_back(Write(*t->GetChild(i)->GetGameObject(), c));
             o["children"] = std::move(children);
         }
         return o;
@@ -132,7 +134,9 @@ GameObject* ObjectTree::Read(const Json& node, JsonReadContext& context) {
     return ObjectTreeAccess::Read(node, context, 0);
 }
 
-Json ObjectTree::Write(const GameObject& root, JsonWriteContext& context) { return ObjectTreeAccess::Write(root, context); }
+Json ObjectTree::Write(const GameObject& root, JsonWriteContext& context) {
+    return ObjectTreeAccess::Write(root, context);
+}
 
 GameObject* ObjectTree::Clone(const GameObject& original) {
     JsonWriteContext out;
@@ -178,11 +182,14 @@ void ObjectTree::Activate(GameObject* const* roots, size_t count) {
         if (Transform* parent = roots[i]->GetTransform()->GetParent()) parent->OnChildrenChanged();
 }
 
-void ObjectTree::SetAssetResolver(AssetResolver resolver) { Resolver() = std::move(resolver); }
+void ObjectTree::SetAssetResolver(AssetResolver resolver) {
+    Resolver() = std::move(resolver);
+}
 
 Object* ObjectTree::ResolveAsset(std::string_view path, const TypeInfo& type) {
     if (auto& custom = Resolver()) return custom(path, type);
-    if (&type == &Object::StaticType() || type.IsA(GameObject::StaticType()) || type.IsA(Component::StaticType()))
+    if (&type == &Object::StaticType() || type.IsA(GameObject::StaticType()) ||
+        type.IsA(Component::StaticType()))
         return Prefab::Load(path);
     return nullptr;
 }

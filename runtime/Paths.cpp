@@ -10,9 +10,20 @@
 namespace rt {
 namespace {
 
+// An installed client keeps its content in <prefix>/share/vantor/assets beside <prefix>/bin/vantor, so a
+// copied install finds it wherever it lands; a client run from its build tree uses the source tree's.
+std::string InstalledAssets() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    auto assets = exe.parent_path().parent_path() / "share" / "vantor" / "assets";
+    return std::filesystem::is_directory(assets / "resources", ec) ? assets.string() : std::string();
+}
+
 std::string& assetsRoot() {
     static std::string root = [] {
         if (const char* env = std::getenv("VANTOR_ASSETS")) return std::string(env);
+        if (std::string installed = InstalledAssets(); !installed.empty()) return installed;
         return std::string(VANTOR_ASSETS_DIR);
     }();
     return root;
@@ -29,13 +40,19 @@ std::string& persistentRoot() {
 
 }  // namespace
 
-const std::string& Paths::AssetsRoot() { return assetsRoot(); }
+const std::string& Paths::AssetsRoot() {
+    return assetsRoot();
+}
 void Paths::SetAssetsRoot(std::string path) {
     assetsRoot() = std::move(path);
     ResourceFolder::SetRoot(std::filesystem::path(assetsRoot()) / "resources");
 }
-std::string Paths::ResourcesRoot() { return ResourceFolder::GetRoot().string(); }
-std::string Paths::StreamingAssetsPath() { return assetsRoot() + "/streaming"; }
+std::string Paths::ResourcesRoot() {
+    return ResourceFolder::GetRoot().string();
+}
+std::string Paths::StreamingAssetsPath() {
+    return assetsRoot() + "/streaming";
+}
 
 const std::string& Paths::PersistentDataPath() {
     auto& root = persistentRoot();
@@ -45,6 +62,8 @@ const std::string& Paths::PersistentDataPath() {
     return root;
 }
 
-void Paths::SetPersistentDataPath(std::string path) { persistentRoot() = std::move(path); }
+void Paths::SetPersistentDataPath(std::string path) {
+    persistentRoot() = std::move(path);
+}
 
 }  // namespace rt

@@ -63,7 +63,8 @@ public:
     // Merges what was added and drops what was removed. Never during a pass.
     void Prepare() {
         if (incoming_.empty() && removed_ == 0) return;
-        std::sort(incoming_.begin(), incoming_.end(), [](const Slot& a, const Slot& b) { return a.key < b.key; });
+        std::sort(incoming_.begin(), incoming_.end(),
+                  [](const Slot& a, const Slot& b) { return a.key < b.key; });
         scratch_.clear();
         scratch_.reserve(slots_.size() + incoming_.size());
         size_t i = 0, j = 0;
@@ -136,7 +137,9 @@ constexpr uint32_t kListTrait[PlayerLoop::kCallbackCount] = {
     MonoBehaviour::kHasFocus,  MonoBehaviour::kHasPause,      MonoBehaviour::kHasQuit,
 };
 
-bool IsFrameList(int list) { return list <= PlayerLoop::kFixedUpdate; }
+bool IsFrameList(int list) {
+    return list <= PlayerLoop::kFixedUpdate;
+}
 
 }  // namespace
 
@@ -212,15 +215,17 @@ namespace {
 size_t CollectBatch(GameObject* const* roots, size_t count) {
     auto& batch = State().batch;
     size_t begin = batch.size();
-    for (size_t r = 0; r < count; ++r) detail::VisitHierarchy(roots[r], true, [&](GameObject* go) {
-        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
-            auto* b = dynamic_cast<MonoBehaviour*>(go->GetComponentAt(i));
-            if (!b) continue;
-            batch.push_back({{ExecutionOrder::Get(b->GetType()), static_cast<uint64_t>(batch.size() - begin)},
-                             Ref<MonoBehaviour>(b)});
-        }
-        return true;
-    });
+    for (size_t r = 0; r < count; ++r)
+        detail::VisitHierarchy(roots[r], true, [&](GameObject* go) {
+            for (size_t i = 0; i < go->GetComponentCount(); ++i) {
+                auto* b = dynamic_cast<MonoBehaviour*>(go->GetComponentAt(i));
+                if (!b) continue;
+                batch.push_back(
+                    {{ExecutionOrder::Get(b->GetType()), static_cast<uint64_t>(batch.size() - begin)},
+                     Ref<MonoBehaviour>(b)});
+            }
+            return true;
+        });
     std::sort(batch.begin() + static_cast<std::ptrdiff_t>(begin), batch.end(),
               [](const BatchEntry& a, const BatchEntry& b) { return a.key < b.key; });
     return begin;
@@ -308,14 +313,28 @@ struct PlayerLoopCalls {
     static void Quit(MonoBehaviour* b) { b->OnApplicationQuit(); }
 };
 
-void PlayerLoop::RunFixedUpdate() { RunList(kFixedUpdate, PlayerLoopCalls::FixedUpdate); }
-void PlayerLoop::RunUpdate() { RunList(kUpdate, PlayerLoopCalls::Update); }
-void PlayerLoop::RunLateUpdate() { RunList(kLateUpdate, PlayerLoopCalls::LateUpdate); }
-void PlayerLoop::SendFocus(bool v) { RunList(kFocus, [v](MonoBehaviour* b) { PlayerLoopCalls::Focus(b, v); }); }
-void PlayerLoop::SendPause(bool v) { RunList(kPause, [v](MonoBehaviour* b) { PlayerLoopCalls::Pause(b, v); }); }
-void PlayerLoop::SendQuit() { RunList(kQuit, PlayerLoopCalls::Quit); }
+void PlayerLoop::RunFixedUpdate() {
+    RunList(kFixedUpdate, PlayerLoopCalls::FixedUpdate);
+}
+void PlayerLoop::RunUpdate() {
+    RunList(kUpdate, PlayerLoopCalls::Update);
+}
+void PlayerLoop::RunLateUpdate() {
+    RunList(kLateUpdate, PlayerLoopCalls::LateUpdate);
+}
+void PlayerLoop::SendFocus(bool v) {
+    RunList(kFocus, [v](MonoBehaviour* b) { PlayerLoopCalls::Focus(b, v); });
+}
+void PlayerLoop::SendPause(bool v) {
+    RunList(kPause, [v](MonoBehaviour* b) { PlayerLoopCalls::Pause(b, v); });
+}
+void PlayerLoop::SendQuit() {
+    RunList(kQuit, PlayerLoopCalls::Quit);
+}
 
-size_t PlayerLoop::Count(Callback list) { return State().lists[list].Count(); }
+size_t PlayerLoop::Count(Callback list) {
+    return State().lists[list].Count();
+}
 
 void PlayerLoop::OnExecutionOrderChanged() {
     for (auto& l : State().lists)

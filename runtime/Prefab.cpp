@@ -33,7 +33,7 @@ GameObject* Prefab::FromJson(const Json& document, std::string_view source) {
         return nullptr;
     }
     if (auto t = document.find("$type"); t != document.end() && *t != GameObject::StaticType().fullName) {
-        Log::Error(fmt::format("{}: not a prefab (its $type is {})", source, t->dump()));
+        Log::Error(fmt::format("{}: not a prefab (its $type is {})", source, DescribeJson(*t)));
         return nullptr;
     }
     JsonReadContext context;

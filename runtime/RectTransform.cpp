@@ -9,7 +9,9 @@ Rect ParentRectOf(const Transform* t) {
     return static_cast<const RectTransform*>(parent)->GetRect();
 }
 
-bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 template <class F>
 void ForEachListener(const Component* self, F&& call) {
@@ -70,9 +72,13 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     SizeChangedFrom(before);
 }
 
-RectTransform::RectTransform() { isRect_ = true; }
+RectTransform::RectTransform() {
+    isRect_ = true;
+}
 
-Vector2 RectTransform::ParentSize() const { return ParentRectOf(this).Size(); }
+Vector2 RectTransform::ParentSize() const {
+    return ParentRectOf(this).Size();
+}
 
 Vector2 RectTransform::AnchorReference() const {
     Rect parent = ParentRectOf(this);
@@ -101,7 +107,9 @@ Rect RectTransform::GetRect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::GetOffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::GetOffsetMin() const {
+    return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
 
 Vector2 RectTransform::GetOffsetMax() const {
     return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);

@@ -11,8 +11,8 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <charconv>
+#include <concepts>
 #include <functional>
 #include <limits>
 #include <map>
@@ -108,7 +108,9 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 }  // namespace detail
 
 template <class T>
-concept Reflectable = requires(T& t, detail::ProbeVisitor& v) { t.Reflect(v); };
+concept Reflectable = requires(T& t, detail::ProbeVisitor& v) {
+    t.Reflect(v);
+};
 
 // A type with its own JSON form declares
 //   static bool ReadJsonValue(const Json&, T&, JsonReadContext&, std::string_view field);
@@ -295,7 +297,8 @@ Json WriteValue(const T& value, JsonWriteContext& c) {
         return T::WriteJsonValue(value, c);
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Json>) {
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
+                         std::is_same_v<T, Json>) {
         return value;
     } else if constexpr (detail::IsVector<T>::value || detail::IsStdArray<T>::value) {
         Json a = Json::array();
@@ -406,8 +409,21 @@ std::vector<std::string> FromJson(const Json& json, T& out) {
     return c.errors;
 }
 
-// Parses JSON text; empty (and the parser's message in error) when it is not well formed.
+// What a JSON document from outside may hold. Every reader of outside JSON goes through ParseJson, so these
+// are the one place where the limits live; tests and tools may change them.
+struct JsonLimits {
+    size_t maxDocumentBytes = 8u << 20;  // the largest shipped document is a few kB
+    size_t maxDepth = 64;                // nested arrays and objects; readers recurse over them
+    static JsonLimits& Current();
+};
+
+// Parses JSON text; empty (and the reason in error) when it is not well formed, larger or deeper than
+// JsonLimits::Current(), or when memory runs out while reading it.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+
+// An outside value named in an error without printing it whole: a short string as itself (quoted and
+// escaped), anything else by its kind and size ("an object of 3 members").
+std::string DescribeJson(const Json& value);
 
 // Field-wise equality and a readable dump, both over the field list.
 template <class T>
@@ -440,15 +456,16 @@ std::string DebugString(const T& value) {
 #define RT_FOR_EACH_15_(m, x, ...) m(x) RT_FOR_EACH_14_(m, __VA_ARGS__)
 #define RT_FOR_EACH_16_(m, x, ...) m(x) RT_FOR_EACH_15_(m, __VA_ARGS__)
 #define RT_GET_17_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, N, ...) N
-#define RT_FOR_EACH_(m, ...)                                                                              \
-    RT_GET_17_(__VA_ARGS__, RT_FOR_EACH_16_, RT_FOR_EACH_15_, RT_FOR_EACH_14_, RT_FOR_EACH_13_,           \
-               RT_FOR_EACH_12_, RT_FOR_EACH_11_, RT_FOR_EACH_10_, RT_FOR_EACH_9_, RT_FOR_EACH_8_,         \
-               RT_FOR_EACH_7_, RT_FOR_EACH_6_, RT_FOR_EACH_5_, RT_FOR_EACH_4_, RT_FOR_EACH_3_,            \
-               RT_FOR_EACH_2_, RT_FOR_EACH_1_)(m, __VA_ARGS__)
+#define RT_FOR_EACH_(m, ...)                                                                      \
+    RT_GET_17_(__VA_ARGS__, RT_FOR_EACH_16_, RT_FOR_EACH_15_, RT_FOR_EACH_14_, RT_FOR_EACH_13_,   \
+               RT_FOR_EACH_12_, RT_FOR_EACH_11_, RT_FOR_EACH_10_, RT_FOR_EACH_9_, RT_FOR_EACH_8_, \
+               RT_FOR_EACH_7_, RT_FOR_EACH_6_, RT_FOR_EACH_5_, RT_FOR_EACH_4_, RT_FOR_EACH_3_,    \
+               RT_FOR_EACH_2_, RT_FOR_EACH_1_)                                                    \
+    (m, __VA_ARGS__)
 
 // Field list whose JSON names are the member names (up to 16 per call; use several Reflect lines for more).
-#define RT_FIELDS(...)                                \
-    template <class V>                                \
-    void Reflect(V& v) {                              \
-        RT_FOR_EACH_(RT_FIELD_VISIT_, __VA_ARGS__)    \
+#define RT_FIELDS(...)                             \
+    template <class V>                             \
+    void Reflect(V& v) {                           \
+        RT_FOR_EACH_(RT_FIELD_VISIT_, __VA_ARGS__) \
     }

@@ -33,7 +33,8 @@ bool ValidResourcePath(std::string_view path, std::string* why) {
         size_t end = path.find('/', start);
         if (end == std::string_view::npos) end = path.size();
         std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return Fail(why, "resource path with an empty, . or .. part");
+        if (part.empty() || part == "." || part == "..")
+            return Fail(why, "resource path with an empty, . or .. part");
         start = end + 1;
     }
     return true;
@@ -41,9 +42,13 @@ bool ValidResourcePath(std::string_view path, std::string* why) {
 
 }  // namespace
 
-const std::filesystem::path& ResourceFolder::GetRoot() { return Root(); }
+const std::filesystem::path& ResourceFolder::GetRoot() {
+    return Root();
+}
 
-void ResourceFolder::SetRoot(std::filesystem::path root) { Root() = std::move(root); }
+void ResourceFolder::SetRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+}
 
 std::optional<std::filesystem::path> ResourceFolder::Resolve(std::string_view resourcePath,
                                                              std::string_view extension, std::string* why) {

@@ -157,7 +157,7 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     if (auto t = doc->find("$type"); t != doc->end()) {
         actual = t->is_string() ? TypeRegistry::Find(t->get<std::string>()) : nullptr;
         if (!actual) {
-            Log::Error(fmt::format("Resources: {}: unknown type {}", file, t->dump()));
+            Log::Error(fmt::format("Resources: {}: unknown type {}", file, DescribeJson(*t)));
             return nullptr;
         }
     }

@@ -4,7 +4,9 @@
 
 namespace rt {
 
-bool Scene::IsValid() const { return SceneManagerAccess::Find(handle_) != nullptr; }
+bool Scene::IsValid() const {
+    return SceneManagerAccess::Find(handle_) != nullptr;
+}
 
 bool Scene::IsLoaded() const {
     auto* s = SceneManagerAccess::Find(handle_);

@@ -37,6 +37,7 @@ struct ManagerState {
     int nextHandle = 0;
     std::deque<Operation> operations;
     std::optional<std::vector<std::string>> buildList;
+    std::string buildListMissing;  // the file looked for, when there was none
     Event<Scene, LoadSceneMode> loaded;
     Event<Scene> unloaded;
     Event<Scene, Scene> activeChanged;
@@ -53,11 +54,15 @@ const std::vector<std::string>& BuildList() {
     s.buildList.emplace();
     std::string why;
     auto file = ResourceFolder::Resolve("Scenes/BuildSettings", ".json");
-    if (!file || !std::filesystem::exists(*file)) return *s.buildList;
+    if (!file || !std::filesystem::exists(*file)) {
+        s.buildListMissing = file ? file->string() : "Scenes/BuildSettings.json";
+        return *s.buildList;
+    }
     auto json = ResourceFolder::ReadJson("Scenes/BuildSettings", &why);
     std::vector<std::string> names;
     if (!json || !json->is_object() || !json->contains("scenes") || !(*json)["scenes"].is_array()) {
-        Log::Error(fmt::format("Scenes/BuildSettings.json: {}", json ? "expected {\"scenes\": [names]}" : why));
+        Log::Error(
+            fmt::format("Scenes/BuildSettings.json: {}", json ? "expected {\"scenes\": [names]}" : why));
         return *s.buildList;
     }
     for (const auto& n : (*json)["scenes"])
@@ -71,7 +76,9 @@ int BuildIndexOf(std::string_view name) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-std::string ScenePath(std::string_view name) { return "Scenes/" + std::string(name); }
+std::string ScenePath(std::string_view name) {
+    return "Scenes/" + std::string(name);
+}
 
 // Checks that the scene's document exists; logs and returns false otherwise.
 bool SceneExists(std::string_view name) {
@@ -147,7 +154,8 @@ void Unload(int handle) {
     s.scenes.erase(handle);
 }
 
-void Activate(const std::string& name, int buildIndex, LoadSceneMode mode, std::vector<Ref<GameObject>>& roots) {
+void Activate(const std::string& name, int buildIndex, LoadSceneMode mode,
+              std::vector<Ref<GameObject>>& roots) {
     auto& s = State();
     if (mode == LoadSceneMode::Single) {
         auto loaded = s.order;
@@ -178,7 +186,8 @@ bool Advance(Operation& o) {
     if (o.unload) {
         auto& s = State();
         if (s.order.size() <= 1 && std::count(s.order.begin(), s.order.end(), o.unloadHandle)) {
-            std::string error = fmt::format("Cannot unload the last loaded scene '{}'.", Scene(o.unloadHandle).GetName());
+            std::string error =
+                fmt::format("Cannot unload the last loaded scene '{}'.", Scene(o.unloadHandle).GetName());
             Log::Error(error);
             o.op->Fail(error);
             return true;
@@ -218,7 +227,13 @@ std::shared_ptr<AsyncOperation> Queue(std::string_view name, LoadSceneMode mode,
 std::optional<std::string> NameAt(int buildIndex) {
     const auto& list = BuildList();
     if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
-        Log::Error(fmt::format("No scene at build index {} (the build list has {}).", buildIndex, list.size()));
+        const std::string& missing = State().buildListMissing;
+        if (!missing.empty())
+            Log::Error(fmt::format("No scene at build index {} (the build list {} is missing).", buildIndex,
+                                   missing));
+        else
+            Log::Error(
+                fmt::format("No scene at build index {} (the build list has {}).", buildIndex, list.size()));
         return std::nullopt;
     }
     return list[static_cast<size_t>(buildIndex)];
@@ -322,7 +337,9 @@ int SceneManager::ActiveHandle() {
     return s.active;
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(ActiveHandle()); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(ActiveHandle());
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     auto& s = State();
@@ -331,7 +348,9 @@ bool SceneManager::SetActiveScene(Scene scene) {
     return true;
 }
 
-int SceneManager::GetSceneCount() { return static_cast<int>(State().order.size()); }
+int SceneManager::GetSceneCount() {
+    return static_cast<int>(State().order.size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
     auto& order = State().order;
@@ -353,7 +372,9 @@ Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
     return {};
 }
 
-int SceneManager::GetSceneCountInBuildSettings() { return static_cast<int>(BuildList().size()); }
+int SceneManager::GetSceneCountInBuildSettings() {
+    return static_cast<int>(BuildList().size());
+}
 
 Scene SceneManager::GetPersistentScene() {
     auto& s = State();
@@ -364,7 +385,8 @@ Scene SceneManager::GetPersistentScene() {
 void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
     if (!IsAlive(object) || object->IsTemplate() || !scene.IsLoaded()) return;
     if (object->GetTransform()->GetParent()) {
-        Log::Error(fmt::format("Only root objects can move to another scene; '{}' has a parent.", object->GetName()));
+        Log::Error(fmt::format("Only root objects can move to another scene; '{}' has a parent.",
+                               object->GetName()));
         return;
     }
     if (object->scene_ == scene.GetHandle()) return;
@@ -373,11 +395,19 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
     AddRoot(scene.GetHandle(), object);
 }
 
-void SceneManager::MoveToPersistent(GameObject* root) { MoveGameObjectToScene(root, GetPersistentScene()); }
+void SceneManager::MoveToPersistent(GameObject* root) {
+    MoveGameObjectToScene(root, GetPersistentScene());
+}
 
-Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() { return State().loaded; }
-Event<Scene>& SceneManager::SceneUnloaded() { return State().unloaded; }
-Event<Scene, Scene>& SceneManager::ActiveSceneChanged() { return State().activeChanged; }
+Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
+    return State().loaded;
+}
+Event<Scene>& SceneManager::SceneUnloaded() {
+    return State().unloaded;
+}
+Event<Scene, Scene>& SceneManager::ActiveSceneChanged() {
+    return State().activeChanged;
+}
 
 void SceneManager::AddRoot(int scene, GameObject* root, int index) {
     auto* d = SceneManagerAccess::Find(scene);

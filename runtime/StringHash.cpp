@@ -1,11 +1,14 @@
 #include "StringHash.h"
 
 namespace rt {
-namespace {
-
-// Decodes one code point starting at i; advances i. Returns U+FFFD for malformed input.
-char32_t DecodeUtf8(std::string_view s, size_t& i) {
+char32_t DecodeUtf8(std::string_view s, size_t& i, bool* valid) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    auto bad = [&](size_t skip) {
+        i += skip;
+        if (valid) *valid = false;
+        return char32_t{0xFFFD};
+    };
+    if (valid) *valid = true;
     unsigned char b0 = byte(i);
     if (b0 < 0x80) {
         ++i;
@@ -21,27 +24,26 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
     } else if ((b0 & 0xF8) == 0xF0) {
         extra = 3, cp = b0 & 0x07, min = 0x10000;
     } else {
-        ++i;
-        return 0xFFFD;
+        return bad(1);
     }
-    if (i + extra >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
+    if (i + extra >= s.size()) return bad(1);
     for (int k = 1; k <= extra; ++k) {
         unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) {
-            i += k;
-            return 0xFFFD;
-        }
+        if ((b & 0xC0) != 0x80) return bad(static_cast<size_t>(k));
         cp = (cp << 6) | (b & 0x3F);
     }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return bad(static_cast<size_t>(extra) + 1);
     i += extra + 1;
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
     return cp;
 }
 
-}  // namespace
+bool IsValidUtf8(std::string_view utf8) {
+    size_t i = 0;
+    bool valid = true;
+    while (i < utf8.size() && valid) DecodeUtf8(utf8, i, &valid);
+    return valid;
+}
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
@@ -65,7 +67,8 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
     out.reserve(utf16.size());
     for (size_t i = 0; i < utf16.size(); ++i) {
         char32_t cp = utf16[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {

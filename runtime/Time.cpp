@@ -37,29 +37,54 @@ float Time::GetDeltaTime() {
     auto& s = State();
     return s.inFixedStep ? s.fixedDeltaTime : s.deltaTime;
 }
-float Time::GetUnscaledDeltaTime() { return State().unscaledDeltaTime; }
-float Time::GetSmoothDeltaTime() { return State().smoothDeltaTime; }
+float Time::GetUnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+float Time::GetSmoothDeltaTime() {
+    return State().smoothDeltaTime;
+}
 float Time::GetTime() {
     auto& s = State();
     return s.inFixedStep ? s.fixedTime : s.time;
 }
-float Time::GetUnscaledTime() { return State().unscaledTime; }
-double Time::GetRealtimeSinceStartup() { return Clock::Current().RealtimeSinceStartup(); }
-float Time::GetTimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
-float Time::GetFixedDeltaTime() { return State().fixedDeltaTime; }
+float Time::GetUnscaledTime() {
+    return State().unscaledTime;
+}
+double Time::GetRealtimeSinceStartup() {
+    return Clock::Current().RealtimeSinceStartup();
+}
+float Time::GetTimeScale() {
+    return State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().timeScale = std::isfinite(scale) && scale > 0 ? scale : 0;
+}
+float Time::GetFixedDeltaTime() {
+    return State().fixedDeltaTime;
+}
 void Time::SetFixedDeltaTime(float seconds) {
     State().fixedDeltaTime = std::isfinite(seconds) ? std::max(seconds, 0.0001f) : 0.02f;
 }
-float Time::GetFixedTime() { return State().fixedTime; }
-float Time::GetMaximumDeltaTime() { return State().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) {
-    State().maximumDeltaTime = std::isfinite(seconds) ? std::max(seconds, State().fixedDeltaTime) : 1.0f / 3.0f;
+float Time::GetFixedTime() {
+    return State().fixedTime;
 }
-int Time::GetFrameCount() { return State().frameCount; }
-bool Time::InFixedTimeStep() { return State().inFixedStep; }
+float Time::GetMaximumDeltaTime() {
+    return State().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    State().maximumDeltaTime =
+        std::isfinite(seconds) ? std::max(seconds, State().fixedDeltaTime) : 1.0f / 3.0f;
+}
+int Time::GetFrameCount() {
+    return State().frameCount;
+}
+bool Time::InFixedTimeStep() {
+    return State().inFixedStep;
+}
 
-void Time::Reset() { State() = TimeState(); }
+void Time::Reset() {
+    State() = TimeState();
+}
 
 int Time::BeginFrame(float unscaled) {
     auto& s = State();
@@ -69,7 +94,8 @@ int Time::BeginFrame(float unscaled) {
     s.unscaledTime += unscaled;
     s.deltaTime = std::min(unscaled, s.maximumDeltaTime) * s.timeScale;
     s.time += s.deltaTime;
-    s.smoothDeltaTime = s.frameCount == 1 ? s.deltaTime : s.smoothDeltaTime + (s.deltaTime - s.smoothDeltaTime) * 0.2f;
+    s.smoothDeltaTime =
+        s.frameCount == 1 ? s.deltaTime : s.smoothDeltaTime + (s.deltaTime - s.smoothDeltaTime) * 0.2f;
     s.fixedAccumulator += s.deltaTime;
     int steps = static_cast<int>(s.fixedAccumulator / s.fixedDeltaTime);
     if (steps > kMaxFixedStepsPerFrame) {
@@ -87,6 +113,8 @@ void Time::BeginFixedStep() {
     s.fixedTime += s.fixedDeltaTime;
 }
 
-void Time::EndFixedSteps() { State().inFixedStep = false; }
+void Time::EndFixedSteps() {
+    State().inFixedStep = false;
+}
 
 }  // namespace rt

@@ -28,7 +28,8 @@ Transform::Transform(const Transform& other)
 bool Transform::RefusesDestroy() const {
     GameObject* go = GetGameObject();
     if (!go || go->IsTearingDown()) return false;
-    Log::Error(fmt::format("Cannot destroy the Transform of '{}'; destroy the game object instead.", go->GetName()));
+    Log::Error(
+        fmt::format("Cannot destroy the Transform of '{}'; destroy the game object instead.", go->GetName()));
     return true;
 }
 
@@ -38,13 +39,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         GameObject* pgo = parent->GetGameObject();
         if (parent->IsChildOf(this)) {
-            Log::Error(fmt::format("Cannot make '{}' a child of itself or of its descendant '{}'.", go->GetName(),
-                                   pgo->GetName()));
+            Log::Error(fmt::format("Cannot make '{}' a child of itself or of its descendant '{}'.",
+                                   go->GetName(), pgo->GetName()));
             return;
         }
         if (pgo->IsTemplate() != go->IsTemplate() || pgo->IsTearingDown()) {
-            Log::Error(fmt::format("Cannot put '{}' under '{}': one is a template or being destroyed.", go->GetName(),
-                                   pgo->GetName()));
+            Log::Error(fmt::format("Cannot put '{}' under '{}': one is a template or being destroyed.",
+                                   go->GetName(), pgo->GetName()));
             return;
         }
     }
@@ -57,7 +58,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Transform* oldParent = parent_;
     Unlink();
-    if (parent && parent->GetGameObject()->scene_ != go->scene_) go->SetSceneRecursive(parent->GetGameObject()->scene_);
+    if (parent && parent->GetGameObject()->scene_ != go->scene_)
+        go->SetSceneRecursive(parent->GetGameObject()->scene_);
     LinkUnder(parent);
     if (worldPositionStays) {
         SetPosition(position);
@@ -76,7 +78,9 @@ namespace {
 uint64_t g_hierarchyVersion = 0;
 }  // namespace
 
-uint64_t Transform::GetHierarchyVersion() { return g_hierarchyVersion; }
+uint64_t Transform::GetHierarchyVersion() {
+    return g_hierarchyVersion;
+}
 
 void Transform::LinkUnder(Transform* parent, int index) {
     ++g_hierarchyVersion;
@@ -190,9 +194,15 @@ void Transform::DetachChildren() {
     }
 }
 
-void Transform::SetLocalPosition(const Vector3& position) { localPosition_ = position; }
-void Transform::SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.Normalized(); }
-void Transform::SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+void Transform::SetLocalPosition(const Vector3& position) {
+    localPosition_ = position;
+}
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    localRotation_ = rotation.Normalized();
+}
+void Transform::SetLocalScale(const Vector3& scale) {
+    localScale_ = scale;
+}
 
 Matrix4x4 Transform::GetLocalToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(GetLocalPosition(), localRotation_, localScale_);
@@ -200,7 +210,8 @@ Matrix4x4 Transform::GetLocalToWorldMatrix() const {
 }
 
 Vector3 Transform::GetPosition() const {
-    return parent_ ? parent_->GetLocalToWorldMatrix().MultiplyPoint3x4(GetLocalPosition()) : GetLocalPosition();
+    return parent_ ? parent_->GetLocalToWorldMatrix().MultiplyPoint3x4(GetLocalPosition())
+                   : GetLocalPosition();
 }
 
 void Transform::SetPosition(const Vector3& position) {
@@ -228,7 +239,9 @@ void Transform::SetRight(const Vector3& direction) {
     SetRotation(Quaternion::FromToRotation(Vector3::Right(), direction));
 }
 
-void Transform::SetUp(const Vector3& direction) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), direction)); }
+void Transform::SetUp(const Vector3& direction) {
+    SetRotation(Quaternion::FromToRotation(Vector3::Up(), direction));
+}
 
 void Transform::Translate(const Vector3& offset, bool worldSpace) {
     SetPosition(GetPosition() + (worldSpace ? offset : TransformDirection(offset)));

@@ -70,6 +70,8 @@ const TypeInfo* TypeRegistry::FindByShortName(std::string_view name) {
     return nullptr;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::All() { return tables().order; }
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    return tables().order;
+}
 
 }  // namespace rt

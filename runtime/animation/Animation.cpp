@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameObject.h"
+#include "ScratchList.h"
 
 namespace rt {
 namespace {
@@ -82,8 +83,10 @@ void Animation::Update(float deltaTime) {
 }
 
 void Animation::UpdateAll(float scaledDelta) {
-    std::vector<Ref<Animation>> snapshot(Registry().begin(), Registry().end());
-    for (auto& ref : snapshot)
+    static ScratchList<Ref<Animation>> scratch;
+    auto snapshot = scratch.Take();
+    snapshot->assign(Registry().begin(), Registry().end());
+    for (auto& ref : *snapshot)
         if (Animation* a = ref.Get(); a && a->IsEnabled()) {
             GameObject* go = a->GetGameObject();
             if (!go || go->IsActiveInHierarchy()) a->Update(scaledDelta);

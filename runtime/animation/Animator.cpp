@@ -9,6 +9,7 @@
 #include "AnimatorController.h"
 #include "GameObject.h"
 #include "Log.h"
+#include "ScratchList.h"
 #include "StringHash.h"
 #include "ui/MethodRegistry.h"
 
@@ -527,8 +528,10 @@ void Animator::Update(float deltaTime) {
 }
 
 void Animator::UpdateAll(float scaledDelta, float unscaledDelta) {
-    std::vector<Ref<Animator>> snapshot(Registry().begin(), Registry().end());
-    for (auto& ref : snapshot) {
+    static ScratchList<Ref<Animator>> scratch;
+    auto snapshot = scratch.Take();
+    snapshot->assign(Registry().begin(), Registry().end());
+    for (auto& ref : *snapshot) {
         Animator* a = ref.Get();
         if (!a) continue;
         GameObject* go = a->GetGameObject();

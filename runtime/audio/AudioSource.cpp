@@ -48,7 +48,9 @@ void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }
 
-void AudioSource::Update() { Advance(Time::GetUnscaledDeltaTime()); }
+void AudioSource::Update() {
+    Advance(Time::GetUnscaledDeltaTime());
+}
 
 void AudioSource::Advance(float unscaledDelta) {
     if (!playing_) return;

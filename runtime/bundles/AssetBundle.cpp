@@ -201,7 +201,7 @@ Object* AssetBundle::Materialize(const BundleArchive::Entry& entry, const std::s
     if (auto t = doc->find("$type"); t != doc->end()) {
         actual = t->is_string() ? TypeRegistry::Find(t->get<std::string>()) : nullptr;
         if (!actual) {
-            Log::Error(fmt::format("{}: unknown type {}", where, t->dump()));
+            Log::Error(fmt::format("{}: unknown type {}", where, DescribeJson(*t)));
             return nullptr;
         }
     }

@@ -9,46 +9,13 @@
 
 #include <fmt/format.h>
 
+#include "Reflection.h"
+#include "StringHash.h"
+
 namespace rt {
 namespace {
 
 constexpr size_t kMaxNameBytes = 255;
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        uint32_t cp;
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 std::string ZipErrorText(zip_error_t& error) {
     std::string text = zip_error_strerror(&error);
@@ -63,7 +30,7 @@ bool BundleArchive::IsSafeEntryName(std::string_view name) {
     if (name.front() == '.' || name.back() == '.' || name.back() == ' ') return false;
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return false;
-    return IsUtf8(name);
+    return IsValidUtf8(name);
 }
 
 BundleAssetKind BundleArchive::KindOf(std::string_view entryName) {
@@ -141,15 +108,18 @@ std::unique_ptr<BundleArchive> BundleArchive::Open(std::string bytes, std::strin
             error = fmt::format("entry \"{}\" uses an unsupported compression method", name);
             return nullptr;
         }
-        if (st.size > limits.maxEntryBytes) {
-            error = fmt::format("entry \"{}\" holds {} bytes, more than the limit of {}", name, st.size,
-                                limits.maxEntryBytes);
+        const BundleAssetKind kind = KindOf(name);
+        const uint64_t cap = kind == BundleAssetKind::Data   ? JsonLimits::Current().maxDocumentBytes
+                             : kind == BundleAssetKind::Text ? limits.maxTextEntryBytes
+                                                             : limits.maxEntryBytes;
+        if (st.size > cap) {
+            error = fmt::format("entry \"{}\" holds {} bytes, more than the limit of {}", name, st.size, cap);
             return nullptr;
         }
         Entry entry;
         entry.entryName = std::string(name);
         entry.name = AssetNameOf(name);
-        entry.kind = KindOf(name);
+        entry.kind = kind;
         entry.size = st.size;
         entry.index = i;
         if (!archive->byName_.emplace(entry.name, archive->entries_.size()).second) {
@@ -216,7 +186,13 @@ bool BundleArchive::Read(const Entry& entry, std::string& out, std::string& erro
         error = zip_strerror(zip_);
         return false;
     }
-    out.assign(entry.size, '\0');
+    try {
+        out.assign(entry.size, '\0');
+    } catch (const std::bad_alloc&) {
+        zip_fclose(file);
+        error = fmt::format("out of memory for {} bytes", entry.size);
+        return false;
+    }
     uint64_t have = 0;
     bool ok = true;
     while (have < entry.size) {

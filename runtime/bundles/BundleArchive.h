@@ -25,10 +25,13 @@ enum class BundleAssetKind { Data, Text, Bytes };
 
 class BundleArchive {
 public:
+    // Sizes are uncompressed and checked against each entry's record before anything is inflated. A data
+    // entry is also capped by JsonLimits::Current().maxDocumentBytes: it is read whole as one document.
     struct Limits {
         uint64_t maxArchiveBytes = 1024ull * 1024 * 1024;  // the file itself
         size_t maxEntries = 4096;
-        uint64_t maxEntryBytes = 256ull * 1024 * 1024;  // uncompressed
+        uint64_t maxEntryBytes = 64ull * 1024 * 1024;      // raw bytes (audio banks)
+        uint64_t maxTextEntryBytes = 16ull * 1024 * 1024;  // text tables
     };
     struct Entry {
         std::string name;       // asset name: the entry name without its last extension
@@ -53,7 +56,8 @@ public:
 
     const std::vector<Entry>& Entries() const { return entries_; }
     const Entry* Find(std::string_view assetName) const;
-    // The entry's uncompressed bytes; false with the reason when they do not match the entry's record.
+    // The entry's uncompressed bytes; false with the reason when they do not match the entry's record or
+    // memory runs out.
     bool Read(const Entry& entry, std::string& out, std::string& error) const;
     // The archive file's bytes.
     std::string_view Bytes() const { return bytes_; }

@@ -109,11 +109,12 @@ void BundleWebRequest::Advance() {
             if (!Ready(job_)) return;
             Checked c = job_.get();
             if (!c.archive) {
-                Log::Error(fmt::format("AssetBundle: {}: {}", url_, c.error));
+                Log::Error(fmt::format("AssetBundle: {}: {}", WebRequest::LoggableURL(url_), c.error));
                 Finish(WebResult::DataProcessingError, std::move(c.error), nullptr);
                 return;
             }
-            if (!c.warning.empty()) Log::Warning(fmt::format("AssetBundle: {}: {}", url_, c.warning));
+            if (!c.warning.empty())
+                Log::Warning(fmt::format("AssetBundle: {}: {}", WebRequest::LoggableURL(url_), c.warning));
             Finish(WebResult::Success, {}, std::move(c.archive));
             return;
         }
@@ -126,7 +127,7 @@ void BundleWebRequest::Finish(WebResult result, std::string error, std::shared_p
     error_ = std::move(error);
     web_ = WebRequest();
     if (!archive) return;
-    bundle_.Reset(AssetBundle::Create(std::move(archive), name_, url_));
+    bundle_.Reset(AssetBundle::Create(std::move(archive), name_, WebRequest::LoggableURL(url_)));
     if (!bundle_) {
         result_ = WebResult::DataProcessingError;
         error_ = fmt::format("a bundle named \"{}\" is already loaded", name_);

@@ -7,6 +7,7 @@
 
 #include "GameObject.h"
 #include "Log.h"
+#include "ScratchList.h"
 
 namespace rt {
 namespace {
@@ -207,8 +208,10 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::UpdateAll(float scaledDelta, float unscaledDelta) {
-    auto snapshot = Enabled();
-    for (auto& ref : snapshot)
+    static ScratchList<Ref<ParticleSystem>> scratch;
+    auto snapshot = scratch.Take();
+    snapshot->assign(Enabled().begin(), Enabled().end());
+    for (auto& ref : *snapshot)
         if (ParticleSystem* p = ref.Get()) p->Step(p->main.useUnscaledTime ? unscaledDelta : scaledDelta);
 }
 

@@ -14,9 +14,14 @@ std::vector<Ref<BaseRaycaster>>& Registry() {
 
 std::vector<BaseRaycaster*> BaseRaycaster::GetRaycasters() {
     std::vector<BaseRaycaster*> out;
+    GetRaycasters(out);
+    return out;
+}
+
+void BaseRaycaster::GetRaycasters(std::vector<BaseRaycaster*>& out) {
+    out.clear();
     for (auto& r : Registry())
         if (BaseRaycaster* raycaster = r.Get()) out.push_back(raycaster);
-    return out;
 }
 
 void BaseRaycaster::ClearRegistry() {

@@ -24,6 +24,8 @@ public:
 
     // Enabled raycasters, in enabling order.
     static std::vector<BaseRaycaster*> GetRaycasters();
+    // The same into a list the caller keeps (no allocation once it has grown).
+    static void GetRaycasters(std::vector<BaseRaycaster*>& out);
     static void ClearRegistry();
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "CanvasUpdateRegistry.h"
 #include "GameObject.h"
+#include "ScratchList.h"
 #include "rendering/Camera.h"
 #include "rendering/Screen.h"
 #include "rendering/SortingLayer.h"
@@ -155,8 +156,10 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::UpdateRootCanvases() {
-    auto snapshot = Enabled();
-    for (auto& ref : snapshot)
+    static ScratchList<Ref<Canvas>> scratch;
+    auto snapshot = scratch.Take();
+    snapshot->assign(Enabled().begin(), Enabled().end());
+    for (auto& ref : *snapshot)
         if (Canvas* c = ref.Get()) c->UpdateRect();
 }
 

@@ -6,6 +6,7 @@
 
 #include "Canvas.h"
 #include "GameObject.h"
+#include "ScratchList.h"
 #include "rendering/Screen.h"
 
 namespace rt {
@@ -81,8 +82,10 @@ void CanvasScaler::Handle() {
 }
 
 void CanvasScaler::HandleAll() {
-    auto snapshot = Enabled();
-    for (auto& ref : snapshot)
+    static ScratchList<Ref<CanvasScaler>> scratch;
+    auto snapshot = scratch.Take();
+    snapshot->assign(Enabled().begin(), Enabled().end());
+    for (auto& ref : *snapshot)
         if (CanvasScaler* s = ref.Get()) s->Handle();
 }
 

@@ -1,6 +1,7 @@
 #include "CanvasUpdateRegistry.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_set>
 #include <vector>
 
@@ -17,7 +18,18 @@ struct State {
     // The raw pointer is the key in `queued`, dropped even when the object is gone by then.
     std::vector<std::pair<const Object*, Ref<RectTransform>>> layout;
     std::vector<std::pair<const Object*, Ref<Graphic>>> graphics;
-    std::unordered_set<const Object*> queued;  // in layout or graphics
+    // Steady frames allocate nothing: the set's nodes come back to this pool, and the lists being worked
+    // on keep their capacity from frame to frame.
+    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::unordered_set<const Object*> queued{&pool};  // in layout or graphics
+    std::vector<std::pair<const Object*, Ref<RectTransform>>> layoutBatch;
+    std::vector<std::pair<const Object*, Ref<Graphic>>> graphicsBatch;
+    struct Root {
+        int depth;
+        size_t order;  // queued order: equal depths keep it
+        RectTransform* rect;
+    };
+    std::vector<Root> roots;
     RectTransform* rebuilding = nullptr;
     bool inUpdate = false;
 };
@@ -63,27 +75,33 @@ void CanvasUpdateRegistry::PerformUpdate() {
     Canvas::UpdateRootCanvases();
     // Rounds: a rebuild may queue roots elsewhere (a fitter resizing a rectangle under another group).
     for (int round = 0; round < 8 && !s.layout.empty(); ++round) {
-        auto batch = std::move(s.layout);
+        auto& batch = s.layoutBatch;
+        batch.swap(s.layout);
         s.layout.clear();
-        std::vector<RectTransform*> roots;
+        auto& roots = s.roots;
+        roots.clear();
         for (auto& [key, ref] : batch) {
             s.queued.erase(key);
-            if (RectTransform* rect = ref.Get()) roots.push_back(rect);
+            if (RectTransform* rect = ref.Get()) roots.push_back({Depth(rect), roots.size(), rect});
         }
-        std::stable_sort(roots.begin(), roots.end(),
-                         [](const RectTransform* a, const RectTransform* b) { return Depth(a) < Depth(b); });
-        for (RectTransform* root : roots) {
-            if (!IsAlive(root)) continue;
-            s.rebuilding = root;
-            LayoutRebuilder::Rebuild(root);
+        batch.clear();
+        std::sort(roots.begin(), roots.end(), [](const State::Root& a, const State::Root& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+        });
+        for (const State::Root& root : roots) {
+            if (!IsAlive(root.rect)) continue;
+            s.rebuilding = root.rect;
+            LayoutRebuilder::Rebuild(root.rect);
             s.rebuilding = nullptr;
         }
     }
-    auto graphics = std::move(s.graphics);
+    auto& graphics = s.graphicsBatch;
+    graphics.swap(s.graphics);
     s.graphics.clear();
     for (auto& [key, ref] : graphics) s.queued.erase(key);
     for (auto& [key, ref] : graphics)
         if (Graphic* graphic = ref.Get()) graphic->Rebuild();
+    graphics.clear();
     s.inUpdate = false;
 }
 

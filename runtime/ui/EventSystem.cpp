@@ -7,7 +7,9 @@
 #include "BaseRaycaster.h"
 #include "EventInterfaces.h"
 #include "ExecuteEvents.h"
+#include "InterfaceCast.h"
 #include "Log.h"
+#include "ScratchList.h"
 #include "StandaloneInputModule.h"
 #include "rendering/Camera.h"
 #include "rendering/SortingLayer.h"
@@ -99,7 +101,10 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
-    for (BaseRaycaster* raycaster : BaseRaycaster::GetRaycasters())
+    static ScratchList<BaseRaycaster*> scratch;  // the pointer raycasts every frame
+    auto raycasters = scratch.Take();
+    BaseRaycaster::GetRaycasters(*raycasters);
+    for (BaseRaycaster* raycaster : *raycasters)
         if (raycaster->IsActive()) raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), RaycastComparer);
 }
@@ -111,10 +116,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 BaseInputModule* EventSystem::GetCurrentInputModule() const {
-    std::vector<BaseInputModule*> modules;
-    GetComponents(modules);
-    for (BaseInputModule* m : modules)
-        if (m->IsActive()) return m;
+    GameObject* go = GetGameObject();
+    for (size_t i = 0; go && i < go->GetComponentCount(); ++i)
+        if (auto* m = InterfaceCast<BaseInputModule>(go->GetComponentAt(i)); m && m->IsActive()) return m;
     return nullptr;
 }
 

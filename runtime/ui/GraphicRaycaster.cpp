@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "Canvas.h"
 #include "Graphic.h"
@@ -69,25 +68,29 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Vector2 point = eventData.position;
 
     // The canvas's own graphics in drawing order; nested enabled canvases are left to their raycasters.
-    // World matrices are built down the walk, one multiplication per object.
-    struct Hit {
-        Graphic* graphic;
-        int depth;
-        Vector3 world;
-    };
-    std::vector<Hit> hits;
+    // World matrices are built down the walk, one multiplication per object; the walk is depth first in
+    // sibling order, from an explicit stack (children pushed last to first).
+    hits_.clear();
+    stack_.clear();
     int depth = 0;
-    std::function<void(GameObject*, const Matrix4x4&, bool)> walk = [&](GameObject* go,
-                                                                        const Matrix4x4& parent, bool root) {
-        if (!go->IsActiveInHierarchy()) return;
-        if (!root) {
-            for (size_t i = 0; i < go->GetComponentCount(); ++i)
+    GameObject* top = canvas->GetGameObject();
+    Transform* above = top->GetTransform()->GetParent();
+    stack_.push_back({top, above ? above->GetLocalToWorldMatrix() : Matrix4x4::Identity(), true});
+    while (!stack_.empty()) {
+        Visit visit = stack_.back();
+        stack_.pop_back();
+        GameObject* go = visit.object;
+        if (!go->IsActiveInHierarchy()) continue;
+        bool nestedCanvas = false;
+        if (!visit.root) {
+            for (size_t i = 0; i < go->GetComponentCount() && !nestedCanvas; ++i)
                 if (auto* nested = InterfaceCast<Canvas>(go->GetComponentAt(i)); nested && nested->IsActive())
-                    return;
+                    nestedCanvas = true;
         }
+        if (nestedCanvas) continue;
         Transform* t = go->GetTransform();
         Matrix4x4 world =
-            parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
+            visit.parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
         for (size_t i = 0; i < go->GetComponentCount(); ++i) {
             Graphic* g = InterfaceCast<Graphic>(go->GetComponentAt(i));
             if (!g) continue;
@@ -99,17 +102,15 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             if (!rect || !LocalHit(world, point, camera, local, hitWorld)) continue;
             if (!rect->GetRect().Contains(static_cast<Vector2>(local))) continue;
             if (!g->Raycast(point, camera)) continue;
-            hits.push_back({g, d, hitWorld});
+            hits_.push_back({g, d, hitWorld});
         }
-        for (int i = 0; i < t->GetChildCount(); ++i) walk(t->GetChild(i)->GetGameObject(), world, false);
-    };
-    GameObject* top = canvas->GetGameObject();
-    Transform* above = top->GetTransform()->GetParent();
-    walk(top, above ? above->GetLocalToWorldMatrix() : Matrix4x4::Identity(), true);
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
+        for (int i = t->GetChildCount() - 1; i >= 0; --i)
+            stack_.push_back({t->GetChild(i)->GetGameObject(), world, false});
+    }
+    std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
 
     Vector3 forward = camera ? camera->GetTransform()->GetForward() : Vector3::Forward();
-    for (const Hit& hit : hits) {
+    for (const Hit& hit : hits_) {
         RectTransform* rect = hit.graphic->GetRectTransform();
         Vector3 normal = rect->GetRotation() * Vector3::Forward();
         if (ignoreReversed_ && Vector3::Dot(forward, normal) <= 0) continue;

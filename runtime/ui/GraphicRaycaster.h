@@ -5,12 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "BaseRaycaster.h"
+#include "Matrix4x4.h"
+#include "Vector3.h"
 
 namespace rt {
 
 class Canvas;
+class GameObject;
+class Graphic;
 
 class GraphicRaycaster : public BaseRaycaster {
     RT_OBJECT(GraphicRaycaster, BaseRaycaster, "rt.GraphicRaycaster")
@@ -30,9 +35,23 @@ public:
     }
 
 private:
+    struct Hit {
+        Graphic* graphic;
+        int depth;
+        Vector3 world;
+    };
+    struct Visit {
+        GameObject* object;
+        Matrix4x4 parent;
+        bool root;
+    };
+
     Canvas* GetCanvas() const;
 
     bool ignoreReversed_ = true;
+    // Reused by every raycast (one a frame for the pointer), so a raycast allocates nothing once warm.
+    std::vector<Hit> hits_;
+    std::vector<Visit> stack_;
 };
 
 }  // namespace rt

@@ -55,11 +55,6 @@ void RichText::Changed() {
     SetLayoutDirty();
 }
 
-void RichText::SetVerticesDirty() {
-    cache_.Invalidate();
-    Graphic::SetVerticesDirty();
-}
-
 void RichText::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
@@ -241,6 +236,7 @@ void RichText::ForceMeshUpdate() {
 
 void RichText::Rebuild() {
     GetTextLayout();
+    cache_.Recolor(GetColor());
     Graphic::Rebuild();
 }
 

@@ -100,7 +100,7 @@ public:
     float GetFlexibleHeight() const override { return -1; }
     int GetLayoutPriority() const override { return 0; }
 
-    void SetVerticesDirty() override;
+    // A vertex change (colour, alpha, alignment) keeps the parse and the layouts; the rebuild recolours.
     void Rebuild() override;
 
     template <class V>

@@ -125,21 +125,28 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
 struct Parser {
     const RichTextParser::Options& options;
     ParsedText out;
-    std::vector<Color> colors;
+    struct ColorEntry {
+        Color color;
+        bool base = false;
+        float alphaOverride = -1;
+    };
+    std::vector<ColorEntry> colors;
     std::vector<float> sizes;
     std::vector<int> cases;  // 0 none, 1 upper, 2 lower
     int bold = 0, italic = 0, underline = 0, strike = 0;
     bool noparse = false;
 
     explicit Parser(const RichTextParser::Options& o) : options(o) {
-        colors.push_back(o.base.color);
+        colors.push_back({o.base.color, true, -1});
         sizes.push_back(o.base.size);
         cases.push_back(0);
     }
 
     TextStyle Style() const {
         TextStyle s = options.base;
-        s.color = colors.back();
+        s.color = colors.back().color;
+        s.baseColor = colors.back().base;
+        s.alphaOverride = colors.back().alphaOverride;
         s.size = sizes.back();
         s.bold = options.base.bold || bold > 0;
         s.italic = options.base.italic || italic > 0;
@@ -276,11 +283,12 @@ struct Parser {
         else if (n == "color") {
             auto c = RichTextParser::ParseColor(tag.value);
             if (!c) return false;
-            Push(colors, *c);
+            Push(colors, ColorEntry{*c});
         } else if (n == "alpha") {
             const std::string& v = tag.value;
             if (v.size() != 3 || v[0] != '#' || HexDigit(v[1]) < 0 || HexDigit(v[2]) < 0) return false;
-            colors.back().a = static_cast<float>(HexDigit(v[1]) * 16 + HexDigit(v[2])) / 255.0f;
+            colors.back().color.a = static_cast<float>(HexDigit(v[1]) * 16 + HexDigit(v[2])) / 255.0f;
+            colors.back().alphaOverride = colors.back().color.a;
         } else if (n == "size") {
             return Size(tag);
         } else if (n == "sprite") {

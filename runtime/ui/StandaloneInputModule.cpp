@@ -24,9 +24,10 @@ const PointerEventData* StandaloneInputModule::GetPointerData(int pointerId) con
 }
 
 void StandaloneInputModule::Raycast(PointerEventData& data) {
-    std::vector<RaycastResult> hits;
-    if (EventSystem* es = GetEventSystem()) es->RaycastAll(data, hits);
-    data.pointerCurrentRaycast = FindFirstRaycast(hits);
+    hits_.clear();
+    if (EventSystem* es = GetEventSystem()) es->RaycastAll(data, hits_);
+    data.pointerCurrentRaycast = FindFirstRaycast(hits_);
+    hits_.clear();  // the hits hold references that should not outlive the raycast
 }
 
 void StandaloneInputModule::Process() {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "BaseInputModule.h"
 
@@ -55,6 +56,7 @@ private:
         int count = 0;
     };
     std::map<int, LastTap> lastTaps_;
+    std::vector<RaycastResult> hits_;  // reused by every raycast: one a frame per pointer
 };
 
 }  // namespace rt

@@ -27,9 +27,9 @@ void Text::Changed() {
     SetLayoutDirty();
 }
 
-void Text::SetVerticesDirty() {
-    cache_.Invalidate();
-    Graphic::SetVerticesDirty();
+void Text::Rebuild() {
+    cache_.Recolor(GetColor());
+    Graphic::Rebuild();
 }
 
 void Text::SetText(std::string text) {
@@ -146,8 +146,8 @@ const TextLayoutResult& Text::GetTextLayout() const {
 }
 
 const ParsedText& Text::GetParsedText() const {
-    return cache_.Parsed(static_cast<float>(GetCachedFontSize()),
-                         [this](float size) { return ParseAt(size); });
+    cache_.Parsed(static_cast<float>(GetCachedFontSize()), [this](float size) { return ParseAt(size); });
+    return cache_.Recolor(GetColor());
 }
 
 float Text::GetPreferredWidth() const {

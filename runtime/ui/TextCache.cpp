@@ -16,6 +16,15 @@ const ParsedText& TextCache::Parsed(float size, const Parse& parse) {
     return parsed_;
 }
 
+const ParsedText& TextCache::Recolor(Color base) {
+    for (TextElement& e : parsed_.elements) {
+        if (!e.style.baseColor) continue;
+        e.style.color = base;
+        if (e.style.alphaOverride >= 0) e.style.color.a = e.style.alphaOverride;
+    }
+    return parsed_;
+}
+
 const TextLayoutResult& TextCache::Layout(float size, float wrapWidth, const TextMetrics& metrics,
                                           const Parse& parse) {
     if (wrapWidth < 0) wrapWidth = 0;

@@ -16,6 +16,9 @@ public:
 
     void Invalidate();
     const ParsedText& Parsed(float size, const Parse& parse);
+    // Gives the elements in the base colour this colour (a colour change needs no new parse or layout);
+    // the parse as it is then.
+    const ParsedText& Recolor(Color base);
     const TextLayoutResult& Layout(float size, float wrapWidth, const TextMetrics& metrics,
                                    const Parse& parse);
 

@@ -14,6 +14,10 @@ namespace rt {
 struct TextStyle {
     float size = 14;
     Color color = Color::White();
+    // Set when the colour is the base colour (no <color> tag around it), so that it can follow a change of
+    // the component's colour without a new parse; alphaOverride is an <alpha> tag's value over it (or < 0).
+    bool baseColor = false;
+    float alphaOverride = -1;
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -64,6 +64,17 @@ WebRequest WebRequest::Put(std::string url, std::string body, std::string_view c
     return r;
 }
 
+std::string WebRequest::LoggableURL(std::string_view url) {
+    url = url.substr(0, std::min(url.find('?'), url.find('#')));
+    size_t authority = url.find("://");
+    if (authority == std::string_view::npos) return std::string(url);
+    authority += 3;
+    size_t pathStart = std::min(url.find('/', authority), url.size());
+    size_t at = url.substr(0, pathStart).rfind('@');
+    if (at == std::string_view::npos || at < authority) return std::string(url);
+    return std::string(url.substr(0, authority)) + std::string(url.substr(at + 1));
+}
+
 std::string WebRequest::EscapeURL(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -106,7 +117,7 @@ const std::string& WebRequest::method() const {
 bool WebRequest::Configurable(const char* what) const {
     if (!transfer_) return false;
     if (sent_) {
-        Log::Error(fmt::format("WebRequest {}: {} after Send is ignored", transfer_->url, what));
+        Log::Error(fmt::format("WebRequest {}: {} after Send is ignored", LoggableURL(transfer_->url), what));
         return false;
     }
     return true;
@@ -116,7 +127,7 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
     if (!Configurable("SetRequestHeader")) return;
     if (name.empty() || HasLineBreak(name) || HasLineBreak(value) ||
         name.find(':') != std::string_view::npos) {
-        Log::Error(fmt::format("WebRequest {}: refused a malformed header", transfer_->url));
+        Log::Error(fmt::format("WebRequest {}: refused a malformed header", LoggableURL(transfer_->url)));
         return;
     }
     auto& headers = transfer_->headers;

@@ -33,6 +33,9 @@ public:
                           std::string_view contentType = "application/octet-stream");
     // Percent-escapes everything but letters, digits and "-._~".
     static std::string EscapeURL(std::string_view text);
+    // The URL as it may be logged: scheme, host and path, without user information, query or fragment
+    // (they may carry tokens).
+    static std::string LoggableURL(std::string_view url);
 
     WebRequest() = default;  // an empty request: never done
     WebRequest(WebRequest&&) noexcept = default;

@@ -52,7 +52,8 @@ std::unique_ptr<rt::Object> CardModelAssets::Read(const rt::Json& document, cons
     if (auto t = document.find("$type"); t != document.end()) {
         actual = t->is_string() ? rt::TypeRegistry::Find(t->get<std::string>()) : nullptr;
         if (!actual || !actual->IsA(type) || !actual->create) {
-            rt::Log::Error("[CardModelAssets] " + where + ": " + t->dump() + " is not a " + type.fullName);
+            rt::Log::Error("[CardModelAssets] " + where + ": " + rt::DescribeJson(*t) + " is not a " +
+                           type.fullName);
             return nullptr;
         }
     }

@@ -5,6 +5,8 @@
 
 namespace Kyr::Mobile {
 
-void RegisterNetTypes() { CobbalEngine::Networking::TCPSocket::StaticInit(rt::Application::Quitting()); }
+void RegisterNetTypes() {
+    CobbalEngine::Networking::TCPSocket::StaticInit(rt::Application::Quitting());
+}
 
 }  // namespace Kyr::Mobile

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "KeyValueStore.h"
 #include "LogCapture.h"
@@ -81,6 +82,91 @@ TEST_F(KeyValueStoreTest, FailedWriteIsReportedAndKeepsChanges) {
     EXPECT_TRUE(store.Dirty());
     EXPECT_TRUE(log.HasFragment("cannot write"));
     store.DeleteAll();  // nothing to write at destruction beyond this: the folder still does not exist
+}
+
+TEST_F(KeyValueStoreTest, NumbersTheTypeCannotHoldAreDamage) {
+    struct Case {
+        const char* file;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"({"a": {"int": 2147483647}, "b": {"int": -2147483648}, "c": {"float": 3.4e38}})", false},
+        {R"({"a": {"int": 99999999999}})", true},
+        {R"({"a": {"int": -2147483649}})", true},
+        {R"({"a": {"int": 18446744073709551615}})", true},
+        {R"({"a": {"float": 1e300}})", true},
+        {R"({"a": {"float": -1e39}})", true},
+        {R"({"a": {"int": 1.5}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove(path_ + ".corrupt");
+        std::ofstream(path_) << c.file;
+        rt::LogCapture log;
+        rt::KeyValueStore store(path_);
+        EXPECT_EQ(fs::exists(path_ + ".corrupt"), c.damaged);
+        EXPECT_EQ(log.HasFragment("is corrupt (bad entry a)"), c.damaged);
+        EXPECT_EQ(store.HasKey("a"), !c.damaged);
+    }
+}
+
+TEST_F(KeyValueStoreTest, LimitsOfTheTypesSurviveReopening) {
+    std::ofstream(path_)
+        << R"({"a": {"int": 2147483647}, "b": {"int": -2147483648}, "c": {"float": 3.4e38}})";
+    rt::KeyValueStore store(path_);
+    EXPECT_EQ(store.GetInt("a"), 2147483647);
+    EXPECT_EQ(store.GetInt("b"), -2147483647 - 1);
+    EXPECT_EQ(store.GetFloat("c"), 3.4e38f);
+}
+
+TEST_F(KeyValueStoreTest, NonFiniteFloatsAreRefusedSoTheStoreStaysReadable) {
+    {
+        rt::KeyValueStore store(path_);
+        store.SetInt("coins", 7);
+        store.SetFloat("volume", 0.5f);
+        rt::LogCapture log;
+        store.SetFloat("volume", std::numeric_limits<float>::infinity());
+        store.SetFloat("other", std::numeric_limits<float>::quiet_NaN());
+        EXPECT_EQ(log.CountOfType(rt::LogType::Error), 2);
+        ASSERT_TRUE(store.Save());
+    }
+    rt::LogCapture log;
+    rt::KeyValueStore store(path_);
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(store.HasKey("other"));
+}
+
+TEST_F(KeyValueStoreTest, EachWriteHasItsOwnTemporaryFile) {
+    // Another process writing the same store has its temporary file beside it; a save must neither write
+    // into that file nor take it away.
+    const std::string others = path_ + ".tmp";
+    std::ofstream(others) << "the other writer's half";
+    rt::KeyValueStore store(path_);
+    store.SetInt("coins", 5);
+    ASSERT_TRUE(store.Save());
+    std::ifstream in(others);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "the other writer's half");
+    EXPECT_EQ(rt::KeyValueStore(path_).GetInt("coins"), 5);
+    int files = 0;
+    for ([[maybe_unused]] auto& entry : fs::directory_iterator(dir_)) ++files;
+    EXPECT_EQ(files, 2);  // the store and the other writer's file: no temporary file left behind
+}
+
+TEST_F(KeyValueStoreTest, DirectoryInPlaceOfTheFileIsReportedAsOne) {
+    fs::create_directories(path_);
+    rt::LogCapture log;
+    {
+        rt::KeyValueStore store(path_);
+        EXPECT_TRUE(log.Has("KeyValueStore: " + path_ + " is a directory, not a store file; starting empty"));
+        EXPECT_FALSE(fs::exists(path_ + ".corrupt"));
+        store.SetInt("a", 1);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(log.Has("KeyValueStore: cannot write " + path_ + ": Is a directory"));
+        store.DeleteAll();
+    }
+    EXPECT_TRUE(fs::is_directory(path_));
 }
 
 }  // namespace

@@ -105,8 +105,8 @@ TEST_F(Lifecycle, ObjectsDestroyedDuringUpdate) {
     };
     rt::Ref<Recorder> bRef(b), cRef(c);
     Step(1, 0.0f);
-    EXPECT_EQ(Take(), (Lines{"A.Update", "C.OnDisable", "C.OnDestroy", "B.Update", "A.LateUpdate", "B.LateUpdate",
-                             "B.OnDisable", "B.OnDestroy"}));
+    EXPECT_EQ(Take(), (Lines{"A.Update", "C.OnDisable", "C.OnDestroy", "B.Update", "A.LateUpdate",
+                             "B.LateUpdate", "B.OnDisable", "B.OnDestroy"}));
     EXPECT_FALSE(bRef);
     EXPECT_FALSE(cRef);
     Step(1, 0.0f);

@@ -100,6 +100,53 @@ TEST(Reflection, MalformedTextIsRefused) {
     EXPECT_FALSE(rt::ParseJson("[222222E2222222]"));  // a number out of range is refused, not thrown
 }
 
+std::string Nested(size_t levels, std::string_view inner = "0") {
+    return std::string(levels, '[') + std::string(inner) + std::string(levels, ']');
+}
+
+TEST(Reflection, DocumentsPastTheLimitsAreRefusedBeforeParsing) {
+    const rt::JsonLimits& limits = rt::JsonLimits::Current();
+    struct Case {
+        std::string text;
+        std::string error;  // empty: parsed
+    };
+    const Case cases[] = {
+        {Nested(64), ""},
+        {Nested(65), "nested deeper than the limit of 64 levels"},
+        {R"({"$type": )" + Nested(100000) + "}", "nested deeper than the limit of 64 levels"},
+        {R"({"a": "[[[[\"[[[[", "b": )" + Nested(63) + "}", ""},  // brackets in strings do not count
+        {std::string(limits.maxDocumentBytes, ' ') + "1",
+         "a document of 8388609 bytes, more than the limit of 8388608"},
+        {"[" + Nested(70) + "", "nested deeper than the limit of 64 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        std::string error;
+        auto json = rt::ParseJson(c.text, &error);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(json.has_value(), c.error.empty());
+    }
+}
+
+TEST(Reflection, OutsideValuesAreDescribedNotPrintedWhole) {
+    struct Case {
+        rt::Json value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Some.Type", R"("Some.Type")"},
+        {"line\nbreak", R"("line\nbreak")"},
+        {std::string(81, 'x'), "a string of 81 bytes"},
+        {rt::Json::parse(Nested(60)), "an array of 1 element"},
+        {rt::Json::parse(R"({"a": 1, "b": [2]})"), "an object of 2 members"},
+        {12, "a number"},
+        {2.5, "a number"},
+        {true, "a boolean"},
+        {nullptr, "null"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rt::DescribeJson(c.value), c.text);
+}
+
 TEST(Reflection, PolymorphicRecordsAndLocalReferences) {
     rt::TypeRegistry::Register(Asset::StaticType());
     rt::TypeRegistry::Register(DerivedAsset::StaticType());

@@ -5,9 +5,9 @@
 
 #include "GameObject.h"
 #include "LogCapture.h"
-#include "RuntimeTypes.h"
 #include "Paths.h"
 #include "Resources.h"
+#include "RuntimeTypes.h"
 #include "ScriptableObject.h"
 
 namespace {
@@ -37,7 +37,8 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_ / "resources" / "Services");
         rt::Paths::SetAssetsRoot(root_.string());
-        Write("Services/A.json", R"({"$type": "Tests.Settings", "m_executionOrder": 5, "m_next": "Services/B"})");
+        Write("Services/A.json",
+              R"({"$type": "Tests.Settings", "m_executionOrder": 5, "m_next": "Services/B"})");
         Write("Services/B.json", R"({"m_executionOrder": -3, "m_unknown": true})");
         Write("Services/Broken.json", R"({"m_executionOrder": )");
         Write("Services/Loop.json", R"({"m_next": "Services/Loop"})");
@@ -83,12 +84,19 @@ TEST_F(ResourcesTest, BadResourcesLogOneLineAndGiveNull) {
         {"Services/Missing", "no resource at \"Services/Missing\""},
         {"Services/Broken", "Broken.json"},
         {"../outside", "no resource"},
+        {"Services/Deep", "Deep.json: nested deeper than the limit of 64 levels"},
+        {"Services/LongType", "LongType.json: unknown type a string of 100000 bytes"},
+        {"Services/ArrayType", "ArrayType.json: unknown type an array of 1 element"},
     };
+    Write("Services/Deep.json", R"({"$type": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Write("Services/LongType.json", R"({"$type": ")" + std::string(100000, 'x') + "\"}");
+    Write("Services/ArrayType.json", R"({"$type": )" + std::string(60, '[') + std::string(60, ']') + "}");
     for (const auto& c : cases) {
         rt::LogCapture log;
         EXPECT_EQ(rt::Resources::Load<Settings>(c.path), nullptr) << c.path;
-        EXPECT_EQ(log.Lines().size(), 1u) << c.path;
-        EXPECT_TRUE(log.HasFragment(c.fragment)) << c.path;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.path;
+        EXPECT_TRUE(log.HasFragment(c.fragment)) << log.Lines()[0].text.substr(0, 200);
+        EXPECT_LT(log.Lines()[0].text.size(), 300u) << c.path;  // an outside value is never printed whole
     }
     rt::LogCapture log;
     auto* loop = rt::Resources::Load<Settings>("Services/Loop");
@@ -106,7 +114,8 @@ TEST(ResourcesPrefabs, PrefabsLoadAsTemplatesThroughResources) {
     auto saved = rt::Paths::AssetsRoot();
     auto root = fs::temp_directory_path() / ("res-prefab-" + std::to_string(::getpid()));
     fs::create_directories(root / "resources" / "Prefabs");
-    std::ofstream(root / "resources" / "Prefabs" / "Marker.json") << R"({"$type": "rt.GameObject", "name": "Marker"})";
+    std::ofstream(root / "resources" / "Prefabs" / "Marker.json")
+        << R"({"$type": "rt.GameObject", "name": "Marker"})";
     rt::Paths::SetAssetsRoot(root.string());
     rt::RegisterRuntimeTypes();
     auto* prefab = rt::Resources::Load<rt::GameObject>("Prefabs/Marker");
@@ -145,7 +154,8 @@ TEST(ResourcesAbstract, AnAbstractTypeIsRefusedNotCreated) {
     EXPECT_EQ(rt::Resources::Load<rt::ScriptableObject>("Abstract"), nullptr);
     EXPECT_TRUE(log.HasFragment("cannot be created"));
     HoldsAbstract holder;
-    auto errors = rt::FromJson(*rt::ParseJson(R"({"m_setting": {"$type": "Tests.AbstractSetting"}})"), holder);
+    auto errors =
+        rt::FromJson(*rt::ParseJson(R"({"m_setting": {"$type": "Tests.AbstractSetting"}})"), holder);
     EXPECT_EQ(holder.m_setting, nullptr);
     EXPECT_EQ(errors.size(), 1u);
     rt::Resources::UnloadAll();

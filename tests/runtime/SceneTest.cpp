@@ -43,7 +43,8 @@ protected:
             {"name": "Keeper", "components": [{"$type": "Tests.Recorder"}]},
             {"name": "Local", "components": [{"$type": "Tests.Recorder"}],
              "children": [{"name": "Nested", "components": [{"$type": "Tests.Recorder"}]}]}]})");
-        WriteResource("Scenes/B.json", R"({"roots": [{"name": "Bee", "components": [{"$type": "Tests.Recorder"}]}]})");
+        WriteResource("Scenes/B.json",
+                      R"({"roots": [{"name": "Bee", "components": [{"$type": "Tests.Recorder"}]}]})");
         loaded = rt::SceneManager::SceneLoaded().Subscribe(
             [this](rt::Scene s, rt::LoadSceneMode m) { events.push_back("loaded " + s.GetName()); });
         unloaded = rt::SceneManager::SceneUnloaded().Subscribe(
@@ -264,12 +265,13 @@ TEST_F(Scenes, InstantiateAPrefabRemapsInnerReferencesAndKeepsOuterOnes) {
     auto* recorder = copy->GetComponent<Recorder>();
     EXPECT_EQ(recorder->m_value, 4);
     auto* face = copy->GetTransform()->Find("Face")->GetGameObject();
-    EXPECT_EQ(recorder->m_target.Get(), face);                            // inside: the copy's own child
-    EXPECT_EQ(face->GetComponent<Recorder>()->m_peer.Get(), recorder);    // ... and its own component
-    EXPECT_EQ(recorder->m_peer->GetGameObject(), outside);                // outside: the same object
+    EXPECT_EQ(recorder->m_target.Get(), face);                          // inside: the copy's own child
+    EXPECT_EQ(face->GetComponent<Recorder>()->m_peer.Get(), recorder);  // ... and its own component
+    EXPECT_EQ(recorder->m_peer->GetGameObject(), outside);              // outside: the same object
     EXPECT_EQ(Take(), (Lines{"Card(Clone).Awake", "Card(Clone).OnEnable", "Face.Awake", "Face.OnEnable"}));
 
-    auto* second = rt::Instantiate(face->GetComponent<Recorder>(), rt::Vector3(1, 2, 3), rt::Quaternion::Identity());
+    auto* second =
+        rt::Instantiate(face->GetComponent<Recorder>(), rt::Vector3(1, 2, 3), rt::Quaternion::Identity());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetGameObject()->GetName(), "Face(Clone)");
     EXPECT_EQ(second->GetTransform()->GetPosition(), rt::Vector3(1, 2, 3));
@@ -285,12 +287,21 @@ TEST_F(Scenes, InstantiateAPrefabRemapsInnerReferencesAndKeepsOuterOnes) {
 TEST_F(Scenes, BadPrefabsAreRefused) {
     WriteResource("Prefabs/Broken.json", "{");
     WriteResource("Prefabs/Asset.json", R"({"$type": "Some.DataAsset"})");
-    WriteResource("Prefabs/Loop.json", R"({"name": "Loop", "components": [{"$type": "Tests.Recorder", "m_target": "Prefabs/Loop"}]})");
+    WriteResource("Prefabs/Deep.json",
+                  R"({"$type": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    WriteResource("Prefabs/Wide.json", R"({"$type": )" + std::string(50, '[') + std::string(50, ']') + "}");
+    WriteResource(
+        "Prefabs/Loop.json",
+        R"({"name": "Loop", "components": [{"$type": "Tests.Recorder", "m_target": "Prefabs/Loop"}]})");
     rt::LogCapture log;
     EXPECT_EQ(rt::Prefab::Load("Prefabs/Broken"), nullptr);
     EXPECT_EQ(rt::Prefab::Load("Prefabs/Asset"), nullptr);
     EXPECT_EQ(rt::Prefab::Load("Prefabs/Nothing"), nullptr);
-    EXPECT_EQ(log.CountOfType(rt::LogType::Error), 3);
+    EXPECT_EQ(rt::Prefab::Load("Prefabs/Deep"), nullptr);
+    EXPECT_EQ(rt::Prefab::Load("Prefabs/Wide"), nullptr);
+    EXPECT_EQ(log.CountOfType(rt::LogType::Error), 5);
+    EXPECT_TRUE(log.HasFragment("Prefabs/Deep.json: not JSON: nested deeper than the limit of 64 levels"));
+    EXPECT_TRUE(log.HasFragment("not a prefab (its $type is an array of 1 element)"));
     EXPECT_TRUE(log.HasFragment("Prefabs/Nothing.json: missing"));
     log.Clear();
     auto* loop = rt::Prefab::Load("Prefabs/Loop");

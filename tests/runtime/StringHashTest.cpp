@@ -23,7 +23,8 @@ TEST(StringHash, StopsAtFirstZeroUnit) {
 }
 
 TEST(StringHash, NonAsciiHashesUtf16Units) {
-    // "é" is one UTF-16 unit (0xE9): hashing it must equal hashing the unit directly, not its two UTF-8 bytes.
+    // "é" is one UTF-16 unit (0xE9): hashing it must equal hashing the unit directly, not its two UTF-8
+    // bytes.
     uint32_t h1 = 5381, h2 = 5381;
     h1 = (h1 * 33u) ^ 0xE9u;
     EXPECT_EQ(rt::StringHash("\xC3\xA9"), static_cast<int32_t>(h1 + h2 * 1566083941u));

@@ -111,7 +111,7 @@ std::unique_ptr<ConnectionPort> MakeDynamicPort(const rt::Json& json, rt::JsonRe
     if (auto t = json.find("$type"); t != json.end()) {
         type = t->is_string() ? rt::TypeRegistry::Find(t->get<std::string>()) : nullptr;
         if (!type || !type->IsA(ConnectionPort::StaticType()) || !type->create) {
-            context.Error(field, "unknown port type " + t->dump());
+            context.Error(field, "unknown port type " + rt::DescribeJson(*t));
             return nullptr;
         }
     }

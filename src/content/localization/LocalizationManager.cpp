@@ -94,11 +94,10 @@ void LocalizationManager::LoadLanguage(rt::SystemLanguage language) {
     if (!file) return;
 
     _localizationDictionary.clear();
-    std::string duplicate;
-    if (!LocalizationFile::Read(file->text(), _localizationDictionary, &duplicate)) {
-        rt::Log::Error(fmt::format("Key {} is not unique", duplicate));
+    if (!LocalizationFile::Load(file->text(),
+                                LOCALIZATION_PATH + _currentLanguageDefinition.m_filename + ".txt",
+                                _localizationDictionary))
         return;
-    }
 
     _loadInProgress = 0;
     ReloadGroups<LocalizedTextureGroup>(_currentTextureGroups);

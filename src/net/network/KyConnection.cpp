@@ -140,9 +140,23 @@ void KyConnection::SendMessage(const Core::KyMessage& message, FailureCallback o
         if (n >= 0) sent = static_cast<size_t>(n);
         if (sent == frame.size()) return;
     }
+    const size_t rest = frame.size() - sent;
+    const size_t queued = queuedSendBytes_.load(std::memory_order_relaxed);
+    if (queued + rest > options_.maxQueuedSendBytes) {
+        Error(fmt::format(
+            "[KyConnection] The send queue of connection {} would hold {} bytes, more than its cap "
+            "of {}; closing the connection",
+            id_, queued + rest, options_.maxQueuedSendBytes));
+        FailLocked(Outgoing{{}, message.GetUShortMsgType(), message.MessageName(), std::move(onFailure)},
+                   "SendQueueFull");
+        FailQueueLocked("SendQueueFull");
+        Disconnect();
+        return;
+    }
     sendQueue_.push_back(
         Outgoing{std::vector<uint8_t>(frame.begin() + static_cast<ptrdiff_t>(sent), frame.end()),
                  message.GetUShortMsgType(), message.MessageName(), std::move(onFailure)});
+    queuedSendBytes_.store(queued + rest, std::memory_order_release);
     FlushLocked();
 }
 
@@ -153,10 +167,12 @@ void KyConnection::FlushLocked() {
         if (sent == -EAGAIN) break;
         if (sent >= 0) {
             headSent_ += static_cast<size_t>(sent);
+            queuedSendBytes_.fetch_sub(static_cast<size_t>(sent), std::memory_order_acq_rel);
             if (headSent_ < head.frame.size()) continue;  // a partial write: the rest goes next
         } else {
             // The socket is broken; this message is lost, the next ones are still tried and reported.
             connected_.store(false, std::memory_order_release);
+            queuedSendBytes_.fetch_sub(head.frame.size() - headSent_, std::memory_order_acq_rel);
             Outgoing failed = std::move(head);
             sendQueue_.pop_front();
             headSent_ = 0;
@@ -183,6 +199,7 @@ void KyConnection::FailQueueLocked(std::string_view error) {
         headSent_ = 0;
         FailLocked(std::move(item), error);
     }
+    queuedSendBytes_.store(0, std::memory_order_release);
     pendingSends_.store(false, std::memory_order_release);
 }
 
@@ -211,8 +228,28 @@ void KyConnection::Disconnect() {
     Info("Socket disconnected");
 }
 
+std::chrono::steady_clock::time_point KyConnection::Now() const {
+    return options_.now ? options_.now() : std::chrono::steady_clock::now();
+}
+
+void KyConnection::CloseForProtocolError(const std::string& why) {
+    Error(why);
+    Disconnect();
+}
+
+void KyConnection::CheckIncompleteFrame() {
+    const size_t buffered = incompleteFrameBytes_.load(std::memory_order_acquire);
+    if (buffered == 0 || !IsConnected()) return;
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Now() - frameStarted_);
+    if (waited < options_.incompleteFrameTimeout) return;
+    CloseForProtocolError(
+        fmt::format("[KyConnection] A frame from connection {} stayed incomplete for {} ms "
+                    "({} bytes received); closing the connection",
+                    id_, waited.count(), buffered));
+}
+
 void KyConnection::MarkUnregistered() {
-    auto deadline = std::chrono::steady_clock::now() + options_.closeTimeout;
+    auto deadline = Now() + options_.closeTimeout;
     closeDeadline_.store(deadline.time_since_epoch().count(), std::memory_order_relaxed);
     unregistered_.store(true, std::memory_order_release);
 }
@@ -238,6 +275,7 @@ bool KyConnection::PollStep() {
     if (IsConnecting()) return PollConnect();
 
     bool active = IsConnected() && Receive();
+    CheckIncompleteFrame();
     if (HasPendingSends()) {
         std::lock_guard lock(sendingLock_);
         FlushLocked();
@@ -246,7 +284,7 @@ bool KyConnection::PollStep() {
         bool drained;
         {
             std::lock_guard lock(sendingLock_);
-            auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+            auto now = Now().time_since_epoch().count();
             if (!sendQueue_.empty() && now >= closeDeadline_.load(std::memory_order_relaxed))
                 FailQueueLocked(rt::SocketErrorName(ETIMEDOUT));
             drained = sendQueue_.empty();
@@ -304,16 +342,16 @@ bool KyConnection::Receive() {
         return false;
     }
     assembler_.Commit(static_cast<size_t>(received));
-    for (;;) {
+    bool completed = false;
+    for (;; completed = true) {
         std::span<const uint8_t> body;
         Core::KyFrameAssembler::Next next = assembler_.Pop(body);
         if (next == Core::KyFrameAssembler::Next::NeedMore) break;
         if (next == Core::KyFrameAssembler::Next::BadLength) {
-            Error(
+            CloseForProtocolError(
                 fmt::format("[KyConnection] Frame length {} from connection {} is outside 1 to {}; closing "
                             "the connection",
                             assembler_.BadLengthValue(), id_, assembler_.MaxFrameLength()));
-            Disconnect();
             return true;
         }
         if (body.size() < 2) {
@@ -333,9 +371,21 @@ bool KyConnection::Receive() {
                 continue;
             }
             decoded.message->ConnectionId = id_;
-            manager_.EnqueueMessage(std::move(decoded.message));
+            if (!manager_.EnqueueMessage(std::move(decoded.message), body.size())) {
+                CloseForProtocolError(fmt::format(
+                    "[KyConnection] The incoming queue is over its cap of {} messages or {} bytes; closing "
+                    "connection {}",
+                    manager_.GetOptions().maxIncomingMessages, manager_.GetOptions().maxIncomingBytes, id_));
+                return true;
+            }
         }
     }
+    // The time limit runs from a frame's first byte: the bytes left over belong to a frame that began in
+    // this read when one completed before them.
+    const size_t buffered = assembler_.Buffered();
+    if (buffered > 0 && (completed || incompleteFrameBytes_.load(std::memory_order_relaxed) == 0))
+        frameStarted_ = Now();
+    incompleteFrameBytes_.store(buffered, std::memory_order_release);
     return static_cast<size_t>(received) == room.size();
 }
 

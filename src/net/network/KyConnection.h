@@ -2,7 +2,9 @@
 // listens on a port and turns each accepted socket into a connection of its own; it reassembles the frames
 // that arrive, decodes each through the family factories registered on it and hands the messages that
 // decoded whole to its manager; it sends frames one at a time in the order of the SendMessage calls,
-// finishing partial writes, and queues the others meanwhile.
+// finishing partial writes, and queues the others meanwhile. What a peer can make it hold is bounded: the
+// send queue by a byte cap, a frame by its maximum length and by the time it may stay incomplete, the
+// decoded messages by the manager's caps; past any of them the connection is closed with an error line.
 //
 // Threads: the manager's background loop is the only one that receives, polls and shuts the socket down;
 // SendMessage may be called from any thread; everything a send touches is guarded by the sending lock.
@@ -45,10 +47,20 @@ public:
         std::string error;             // "NotConnected" or the socket error's name
     };
 
+    // The connection's clock (steady time); empty reads std::chrono::steady_clock. Called from any thread.
+    using NowFunction = std::function<std::chrono::steady_clock::time_point()>;
+
     struct Options {
         uint32_t maxFrameLength = Core::KyFrameAssembler::kDefaultMaxFrameLength;
         // How long a closing connection may wait for its queued sends before they are given up.
         std::chrono::milliseconds closeTimeout{5000};
+        // Frame bytes waiting to be sent. A peer that stops reading would otherwise grow the queue without
+        // end: a send past the cap closes the connection as a protocol error and fails every queued send.
+        size_t maxQueuedSendBytes = 32u << 20;
+        // How long a frame may stay incomplete from its first byte; past it the connection is closed (a
+        // peer that announces a frame and then goes silent would otherwise hold it open for ever).
+        std::chrono::milliseconds incompleteFrameTimeout{60000};
+        NowFunction now;
     };
 
     ~KyConnection();
@@ -88,7 +100,9 @@ public:
     // Frames the message now and sends it after those already queued. Not connected: MessageSendingFailed
     // with "NotConnected" and the failure callback at once, on this thread. A send that fails later raises
     // MessageSendingFailed and queues the failure callback for the manager's pump; the queue goes on with
-    // the next message. Throws std::out_of_range, sending nothing, when a field breaks its cap.
+    // the next message. A send that would take the queue past maxQueuedSendBytes closes the connection:
+    // it and every queued send fail with "SendQueueFull" (callbacks on the pump). Throws std::out_of_range,
+    // sending nothing, when a field breaks its cap.
     void SendMessage(const Core::KyMessage& message, FailureCallback onFailure = {});
 
     // True when the socket has at least one byte ready to read.
@@ -111,6 +125,9 @@ public:
     void RunSendingFailedCallbacks();
     // Gives up every queued send of a connection that has gone: each is reported as failed.
     void AbandonSends(std::string_view error);
+    // Frame bytes queued for sending; bytes received of a frame not yet complete. Any thread.
+    size_t QueuedSendBytes() const { return queuedSendBytes_.load(std::memory_order_acquire); }
+    size_t IncompleteFrameBytes() const { return incompleteFrameBytes_.load(std::memory_order_acquire); }
 
 private:
     struct Outgoing {
@@ -134,6 +151,11 @@ private:
     // Writes as much of the queue as the socket takes.
     void FlushLocked();
     bool HasPendingSends() const { return pendingSends_.load(std::memory_order_acquire); }
+    std::chrono::steady_clock::time_point Now() const;
+    // Closes the connection for what the peer did: one error line, then every queued send fails.
+    void CloseForProtocolError(const std::string& why);
+    // Background loop: closes the connection when its current frame has been incomplete for too long.
+    void CheckIncompleteFrame();
 
     KyConnectionManager& manager_;
     const int32_t id_;
@@ -157,13 +179,16 @@ private:
     // Receive side: background loop only.
     Core::KyFrameAssembler assembler_;
     Core::KyBinaryReader reader_;
+    std::chrono::steady_clock::time_point frameStarted_;  // of the incomplete frame, when there is one
+    std::atomic<size_t> incompleteFrameBytes_{0};
 
     // Send side: under sendingLock_, which is re-entrant because MessageSendingFailed is raised under it
     // and a subscriber may send again.
     mutable std::recursive_mutex sendingLock_;
     Core::KyBinaryWriter writer_;
     std::deque<Outgoing> sendQueue_;
-    size_t headSent_ = 0;  // bytes of the oldest queued frame already written
+    size_t headSent_ = 0;                     // bytes of the oldest queued frame already written
+    std::atomic<size_t> queuedSendBytes_{0};  // unsent bytes of the queue
     std::atomic<bool> pendingSends_{false};
 
     std::mutex failedCallbacksLock_;

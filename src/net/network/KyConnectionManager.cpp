@@ -70,9 +70,14 @@ std::shared_ptr<KyConnection> KyConnectionManager::RegisterSocket(rt::Socket acc
     return connection;
 }
 
-void KyConnectionManager::EnqueueMessage(std::unique_ptr<Core::KyMessage> message) {
+bool KyConnectionManager::EnqueueMessage(std::unique_ptr<Core::KyMessage> message, size_t frameBytes) {
     std::lock_guard lock(messagesLock_);
+    if (incoming_.size() >= options_.maxIncomingMessages ||
+        incomingBytes_ + frameBytes > options_.maxIncomingBytes)
+        return false;
     incoming_.push_back(std::move(message));
+    incomingBytes_ += frameBytes;
+    return true;
 }
 
 void KyConnectionManager::SendMessage(int32_t connectionId, const Core::KyMessage& message,
@@ -179,6 +184,7 @@ void KyConnectionManager::UpdateOnMainThread() {
     {
         std::lock_guard lock(messagesLock_);
         messages.swap(incoming_);
+        incomingBytes_ = 0;
     }
     for (auto& message : messages) message->CallHandler();
 

@@ -32,6 +32,11 @@ public:
         KyConnection::Options connection;
         // How long the background loop waits for bytes when none arrived in its last pass.
         std::chrono::milliseconds idleWait{5};
+        // Decoded messages waiting for the pump (counted with the bytes of their frames). A main thread that
+        // stops pumping would otherwise let them grow without end; the connection whose message goes past
+        // a cap is closed as a protocol error.
+        size_t maxIncomingMessages = 65536;
+        size_t maxIncomingBytes = 32u << 20;
     };
 
     // Starts the background loop at once.
@@ -54,8 +59,8 @@ public:
     // Adds it under its id unless the manager is terminating; an id already present stays as it was.
     void RegisterConnection(std::shared_ptr<KyConnection> connection);
     std::shared_ptr<KyConnection> RegisterSocket(rt::Socket accepted);
-    // The connections' receive path.
-    void EnqueueMessage(std::unique_ptr<Core::KyMessage> message);
+    // The connections' receive path; false (the message dropped) when the queue would go past a cap.
+    bool EnqueueMessage(std::unique_ptr<Core::KyMessage> message, size_t frameBytes);
 
     // Sends on that connection; with no registered connection of that id, logs the error and calls the
     // failure callback at once. Throws std::out_of_range when a field breaks its cap.
@@ -101,6 +106,7 @@ private:
 
     std::mutex messagesLock_;
     std::deque<std::unique_ptr<Core::KyMessage>> incoming_;
+    size_t incomingBytes_ = 0;
 
     std::mutex callbacksLock_;
     std::vector<std::function<void()>> connectionCallbacks_;

@@ -246,6 +246,33 @@ void TCPSocket::SendingLoop(Setup setup) {
     }
 }
 
+bool TCPSocket::TakeFrames(std::vector<uint8_t>& inHand, const std::vector<MessageHandler>& handlers) {
+    size_t consumed = 0;
+    bool ok = true;
+    while (inHand.size() - consumed >= static_cast<size_t>(HEADER_LENGTH)) {
+        const uint8_t* p = inHand.data() + consumed;
+        if (!std::equal(HEADER_BYTES, HEADER_BYTES + 4, p)) {
+            Error("Failed to recognize message header : " + std::string(reinterpret_cast<const char*>(p), 4));
+            ok = false;
+            break;
+        }
+        int32_t length = static_cast<int32_t>(uint32_t{p[4]} | uint32_t{p[5]} << 8 | uint32_t{p[6]} << 16 |
+                                              uint32_t{p[7]} << 24);
+        if (length < HEADER_LENGTH || length > kMaxFrameLength) {
+            Error(fmt::format("[TCPSocket] Frame length {} is outside {} to {}", length, HEADER_LENGTH,
+                              kMaxFrameLength));
+            ok = false;
+            break;
+        }
+        if (inHand.size() - consumed < static_cast<size_t>(length)) break;
+        std::vector<uint8_t> payload(p + HEADER_LENGTH, p + length);
+        consumed += static_cast<size_t>(length);
+        for (auto& handler : handlers) handler(payload, length - HEADER_LENGTH);
+    }
+    inHand.erase(inHand.begin(), inHand.begin() + static_cast<ptrdiff_t>(consumed));
+    return ok;
+}
+
 void TCPSocket::ListeningLoop() {
     std::vector<uint8_t> buffer(static_cast<size_t>(bufferSize_));
     std::vector<uint8_t> inHand;
@@ -265,32 +292,12 @@ void TCPSocket::ListeningLoop() {
         }
         if (n > 0) inHand.insert(inHand.end(), buffer.begin(), buffer.begin() + n);
 
-        bool stop = false;
-        size_t consumed = 0;
-        while (inHand.size() - consumed >= static_cast<size_t>(HEADER_LENGTH)) {
-            const uint8_t* p = inHand.data() + consumed;
-            if (!std::equal(HEADER_BYTES, HEADER_BYTES + 4, p)) {
-                Error("Failed to recognize message header : " +
-                      std::string(reinterpret_cast<const char*>(p), 4));
-                stop = true;
-                break;
-            }
-            int32_t length = static_cast<int32_t>(uint32_t{p[4]} | uint32_t{p[5]} << 8 |
-                                                  uint32_t{p[6]} << 16 | uint32_t{p[7]} << 24);
-            if (length < HEADER_LENGTH || length > kMaxFrameLength) {
-                Error(fmt::format("[TCPSocket] Frame length {} is outside {} to {}", length, HEADER_LENGTH,
-                                  kMaxFrameLength));
-                stop = true;
-                break;
-            }
-            if (inHand.size() - consumed < static_cast<size_t>(length)) break;
-            std::vector<uint8_t> payload(p + HEADER_LENGTH, p + length);
-            consumed += static_cast<size_t>(length);
+        bool inStep;
+        {
             std::lock_guard lock(ReadMutex());
-            for (auto& handler : handlers_) handler(payload, length - HEADER_LENGTH);
+            inStep = TakeFrames(inHand, handlers_);
         }
-        inHand.erase(inHand.begin(), inHand.begin() + static_cast<ptrdiff_t>(consumed));
-        if (stop) break;
+        if (!inStep) break;
         if (n < static_cast<ssize_t>(buffer.size())) {
             std::unique_lock lock(ConnectionMutex());
             rt::Socket::Wait wait{client_.Handle(), true, false};

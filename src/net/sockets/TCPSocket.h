@@ -59,6 +59,10 @@ public:
     // The payload of a whole frame; empty when the frame is not one.
     static std::optional<std::vector<uint8_t>> RemoveHeader(std::span<const uint8_t> frame);
 
+    // Hands each whole frame at the front of the received bytes to the handlers and removes it, leaving a
+    // frame not yet complete; false (logged) at a frame with another tag or a length out of range.
+    static bool TakeFrames(std::vector<uint8_t>& inHand, const std::vector<MessageHandler>& handlers);
+
     // The read lock, under which every socket's handlers run.
     static std::mutex& Mutex();
     // Subscribes the quit handler to the application's quitting notification (once).

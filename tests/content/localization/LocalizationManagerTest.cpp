@@ -166,6 +166,15 @@ TEST_F(LocalizationManagerTest, DuplicateKeyLogsAndKeepsEarlierPairsWithoutEvent
     EXPECT_TRUE(events_.empty());
 }
 
+TEST_F(LocalizationManagerTest, LanguageFileWithoutKeysIsAnErrorWithoutEvent) {
+    Write("Localization/French.txt", "");
+    rt::LogCapture log;
+    manager_->LoadLanguage(SystemLanguage::French);
+    EXPECT_EQ(log.Count("Localization/French.txt: holds no localization keys (0 bytes)"), 1);
+    EXPECT_EQ(log.CountOfType(rt::LogType::Error), 1);
+    EXPECT_TRUE(events_.empty());
+}
+
 TEST_F(LocalizationManagerTest, NothingConfiguredIsAnErrorNotACrash) {
     manager_->m_supportedLanguages.clear();
     rt::LogCapture log;

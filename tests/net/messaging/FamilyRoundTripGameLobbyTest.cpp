@@ -5,6 +5,8 @@ namespace {
 
 using namespace FamilyChecks;
 
-TEST(MessageFamilies, ClientVantorLobbyRoundTrips) { CheckFamilyAt<2>(); }
+TEST(MessageFamilies, ClientVantorLobbyRoundTrips) {
+    CheckFamilyAt<2>();
+}
 
 }  // namespace

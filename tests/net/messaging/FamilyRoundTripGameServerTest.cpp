@@ -5,6 +5,8 @@ namespace {
 
 using namespace FamilyChecks;
 
-TEST(MessageFamilies, ClientGameServerRoundTrips) { CheckFamilyAt<1>(); }
+TEST(MessageFamilies, ClientGameServerRoundTrips) {
+    CheckFamilyAt<1>();
+}
 
 }  // namespace

@@ -7,12 +7,17 @@ using namespace FamilyChecks;
 
 // Each family and record list is checked in one of the FamilyRoundTrip*Test.cpp files.
 static_assert(std::tuple_size_v<AllFamilies> == 12, "check a new family in a FamilyRoundTrip test file");
-static_assert(std::tuple_size_v<AllRecordLists> == 8, "check a new record list in a FamilyRoundTrip test file");
+static_assert(std::tuple_size_v<AllRecordLists> == 8,
+              "check a new record list in a FamilyRoundTrip test file");
 
 // The small families; the game-server and game-lobby families have files of their own.
-TEST(MessageFamilies, ClientMobileLobbyRoundTrips) { CheckFamilyAt<0>(); }
+TEST(MessageFamilies, ClientMobileLobbyRoundTrips) {
+    CheckFamilyAt<0>();
+}
 TEST(MessageFamilies, SmallFamiliesRoundTrip) {
-    [&]<size_t... I>(std::index_sequence<I...>) { (CheckFamilyAt<I + 3>(), ...); }
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (CheckFamilyAt<I + 3>(), ...);
+    }
     (std::make_index_sequence<9>{});
 }
 
@@ -53,6 +58,5 @@ TEST(MessageFamilies, FactoriesIgnoreEveryIdTheyDoNotDecodeAndReadNoFurther) {
         }
     });
 }
-
 
 }  // namespace

@@ -2,7 +2,9 @@
 // failures, closes and protocol errors. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
@@ -332,6 +334,115 @@ TEST_F(KyConnectionTest, QuittingClosesEveryConnectionAndRegistersNoMore) {
         return events_.back().starts_with("connected " + std::to_string(late->ConnectionId()));
     }));
     EXPECT_EQ(manager_.ConnectionCount(), 0u);  // the callback ran, the connection was not registered
+}
+
+// Limits on what a peer, or a main thread that stops pumping, can make a connection hold. Time is the test's
+// own clock: it moves only when a test moves it.
+std::atomic<int64_t> g_nowMs{0};
+
+KyConnectionManager::Options Limited() {
+    KyConnectionManager::Options options;
+    options.connection.now = [] {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(g_nowMs));
+    };
+    options.connection.maxQueuedSendBytes = 1u << 20;
+    options.connection.incompleteFrameTimeout = 60s;
+    options.maxIncomingMessages = 100;
+    return options;
+}
+
+class LimitedConnectionTest : public KyConnectionTest {
+protected:
+    LimitedConnectionTest() : KyConnectionTest(Limited()) {}
+    // Lets the background loop pass a few times without anything expected to happen.
+    void Idle() {
+        PumpUntil(
+            manager_, [] { return false; }, 30ms);
+    }
+};
+
+TEST_F(LimitedConnectionTest, AFrameLeftIncompleteClosesTheConnectionAtItsTimeLimit) {
+    Connect();
+    // 4 MiB - 1 announced, 10 bytes sent, then silence.
+    ASSERT_TRUE(peer_.Send(Concat({{0x00, 0x3F, 0xFF, 0xFF}, Bytes(10, 0xAB)})));
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return connection_->IncompleteFrameBytes() == 14; }));
+    g_nowMs += 59999;
+    Idle();
+    EXPECT_TRUE(reasons_.empty());
+    EXPECT_TRUE(connection_->IsConnected());
+    g_nowMs += 1;
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return !reasons_.empty(); }));
+    EXPECT_EQ(reasons_, (std::vector<DisconnectReason>{DisconnectReason::LostConnection}));
+    EXPECT_TRUE(
+        log_.Has(fmt::format("[KyConnection] A frame from connection {} stayed incomplete for 60000 ms "
+                             "(14 bytes received); closing the connection",
+                             connection_->ConnectionId())));
+    EXPECT_TRUE(peer_.WaitForEnd());
+}
+
+TEST_F(LimitedConnectionTest, TheTimeLimitRunsFromEachFramesFirstByte) {
+    Connect();
+    Bytes frames = Concat({FrameOf(Wallet(1)), FrameOf(Wallet(2)), FrameOf(Wallet(3))});
+    const size_t one = FrameOf(Wallet(1)).size();
+    // Every read ends inside a frame, yet each frame completes within the limit.
+    size_t from = 0;
+    for (size_t cut : {one / 2, one + one / 2, 2 * one + one / 2, frames.size()}) {
+        ASSERT_TRUE(peer_.Send(Bytes(frames.begin() + static_cast<ptrdiff_t>(from),
+                                     frames.begin() + static_cast<ptrdiff_t>(cut))));
+        from = cut;
+        ASSERT_TRUE(PumpUntil(manager_, [&] {
+            return connection_->IncompleteFrameBytes() == (cut == frames.size() ? 0 : one / 2);
+        }));
+        g_nowMs += 59000;
+        Idle();
+    }
+    EXPECT_EQ(wallets_, (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_TRUE(reasons_.empty());
+    EXPECT_TRUE(connection_->IsConnected());
+}
+
+TEST_F(LimitedConnectionTest, APeerThatStopsReadingClosesTheConnectionAtTheSendQueueCap) {
+    Connect();
+    std::atomic<int> queueFull{0};
+    auto token = connection_->MessageSendingFailed().Subscribe([&](const KyConnection::SendFailure& f) {
+        if (f.error == "SendQueueFull") ++queueFull;
+    });
+    int sends = 0, callbacks = 0;
+    size_t mostQueued = 0;
+    while (connection_->IsConnected() && sends < 400) {  // 100 MiB if nothing stopped it
+        connection_->SendMessage(Blob(static_cast<uint32_t>(sends), 256u << 10), [&] { ++callbacks; });
+        ++sends;
+        mostQueued = std::max(mostQueued, connection_->QueuedSendBytes());
+    }
+    EXPECT_FALSE(connection_->IsConnected());
+    EXPECT_LE(mostQueued, 1u << 20);
+    EXPECT_EQ(connection_->QueuedSendBytes(), 0u);
+    EXPECT_TRUE(log_.HasFragment(fmt::format("[KyConnection] The send queue of connection {} would hold ",
+                                             connection_->ConnectionId())));
+    EXPECT_TRUE(log_.HasFragment("bytes, more than its cap of 1048576; closing the connection"));
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return !reasons_.empty(); }));
+    EXPECT_EQ(reasons_, (std::vector<DisconnectReason>{DisconnectReason::LostConnection}));
+    EXPECT_GE(queueFull.load(), 1);
+    EXPECT_EQ(callbacks, queueFull.load());  // every send that did not go out is reported to its caller
+    bool late = false;
+    connection_->SendMessage(Wallet(1), [&] { late = true; });
+    EXPECT_TRUE(late);
+}
+
+TEST_F(LimitedConnectionTest, AMainThreadThatStopsPumpingClosesTheConnectionAtTheIncomingCap) {
+    Connect();
+    Bytes flood;
+    for (uint32_t i = 0; i < 300; ++i) flood = Concat({flood, FrameOf(Wallet(i))});
+    ASSERT_TRUE(peer_.Send(flood));
+    for (int i = 0; i < 5000 && connection_->IsConnected(); ++i) std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(connection_->IsConnected());
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return !reasons_.empty(); }));
+    EXPECT_EQ(wallets_.size(), 100u);
+    EXPECT_EQ(reasons_, (std::vector<DisconnectReason>{DisconnectReason::LostConnection}));
+    EXPECT_TRUE(
+        log_.Has(fmt::format("[KyConnection] The incoming queue is over its cap of 100 messages or "
+                             "33554432 bytes; closing connection {}",
+                             connection_->ConnectionId())));
 }
 
 }  // namespace

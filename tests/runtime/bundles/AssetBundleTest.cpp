@@ -136,6 +136,21 @@ TEST_F(AssetBundleTest, AbsentOrOtherTypesAreNullAndBrokenContentIsAnError) {
     EXPECT_TRUE(log.HasFragment("AssetBundle cards: broken.json: "));
 }
 
+TEST_F(AssetBundleTest, HostileDocumentsAreRefusedWithAShortLine) {
+    Write("hostile",
+          Pack({{"deep.json", R"({"$type": )" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+                {"named.json", R"({"$type": ")" + std::string(50000, 'T') + "\"}"}}));
+    rt::AssetBundle* hostile = rt::AssetBundle::LoadFromFile(Path("hostile"));
+    ASSERT_NE(hostile, nullptr);
+    rt::LogCapture log;
+    EXPECT_EQ(hostile->LoadAsset<Card>("deep"), nullptr);
+    EXPECT_EQ(hostile->LoadAsset<Card>("named"), nullptr);
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "AssetBundle hostile: deep.json: nested deeper than the limit of 64 levels");
+    EXPECT_EQ(lines[1].text, "AssetBundle hostile: named.json: unknown type a string of 50000 bytes");
+}
+
 TEST_F(AssetBundleTest, UnloadDestroysWhatWasLoadedOnlyWhenAsked) {
     rt::AssetBundle* cards = rt::AssetBundle::LoadFromFile(Path("cards"));
     ASSERT_NE(cards, nullptr);

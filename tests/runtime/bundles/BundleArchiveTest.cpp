@@ -138,7 +138,7 @@ TEST(BundleArchiveTest, LimitsBoundEntriesAndSizes) {
     std::string bytes = RawZip({{"a.txt", std::string(1000, 'a')}, {"b.txt", "b"}});
     std::string error;
     rt::BundleArchive::Limits small;
-    small.maxEntryBytes = 999;
+    small.maxTextEntryBytes = 999;
     EXPECT_EQ(rt::BundleArchive::Open(bytes, error, small), nullptr);
     EXPECT_EQ(error, "entry \"a.txt\" holds 1000 bytes, more than the limit of 999");
     rt::BundleArchive::Limits few;
@@ -148,6 +148,32 @@ TEST(BundleArchiveTest, LimitsBoundEntriesAndSizes) {
     rt::BundleArchive::Limits tiny;
     tiny.maxArchiveBytes = 10;
     EXPECT_EQ(rt::BundleArchive::Open(bytes, error, tiny), nullptr);
+}
+
+TEST(BundleArchiveTest, EachKindOfEntryHasTheCapOfWhatItHolds) {
+    // A small download may declare an entry far larger than itself: the record is checked before inflating.
+    constexpr size_t kMiB = 1024 * 1024;
+    struct Case {
+        const char* name;
+        size_t bytes;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"doc.json", 8 * kMiB, ""},
+        {"doc.json", 8 * kMiB + 1, "entry \"doc.json\" holds 8388609 bytes, more than the limit of 8388608"},
+        {"table.tsv", 16 * kMiB + 1,
+         "entry \"table.tsv\" holds 16777217 bytes, more than the limit of 16777216"},
+        {"bank.bnk", 16 * kMiB + 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = RawZip({{c.name, std::string(c.bytes, ' ')}});
+        EXPECT_LT(bytes.size(), 100 * 1024u);
+        std::string error;
+        auto archive = rt::BundleArchive::Open(bytes, error);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(archive != nullptr, *c.error == 0);
+    }
 }
 
 TEST(BundleArchiveTest, CorruptedEntryDataFailsItsRead) {

@@ -41,6 +41,12 @@ TEST(RichTextParserTest, TagsStyleTheCharactersAndUnknownTagsStayText) {
     EXPECT_FLOAT_EQ(e[5].style.size, 10);
     EXPECT_TRUE(e[5].style.italic);
 
+    EXPECT_TRUE(e[0].style.baseColor);
+    EXPECT_FALSE(e[2].style.baseColor);
+    ParsedText faded = Parse("<alpha=#40>a");
+    EXPECT_TRUE(faded.elements[0].style.baseColor);
+    EXPECT_FLOAT_EQ(faded.elements[0].style.alphaOverride, 64.0f / 255.0f);
+
     // Not tags: unknown names, a bad colour, an unclosed '<', a tag inside noparse.
     EXPECT_EQ(Parse("<wave>x</wave>").plainText, "<wave>x</wave>");
     EXPECT_EQ(Parse("<color=#12>y").plainText, "<color=#12>y");
@@ -110,6 +116,24 @@ TEST_F(TextTest, PlainTextPreferredSizesFollowTheFixedMetric) {
     rect->SetSizeDelta({100, 50});
     text->SetResizeTextForBestFit(true);
     EXPECT_EQ(text->GetCachedFontSize(), 20);
+}
+
+TEST_F(TextTest, AColourChangeRecoloursWithoutANewParse) {
+    auto* rect = MakeRect("Label", nullptr, {300, 50});
+    auto* text = rect->GetGameObject()->AddComponent<rt::Text>();
+    text->SetSupportRichText(true);
+    text->SetText("a<color=#FF0000>b</color>c");
+    const rt::ParsedText* parsed = &text->GetParsedText();
+    const rt::TextElement* first = parsed->elements.data();
+    const rt::Color blue(0, 0, 1, 0.5f);
+    text->SetColor(blue);
+    const rt::ParsedText& again = text->GetParsedText();
+    EXPECT_EQ(&again, parsed);
+    EXPECT_EQ(again.elements.data(), first);  // the same parse, not a new one
+    ASSERT_EQ(again.elements.size(), 3u);
+    EXPECT_EQ(again.elements[0].style.color, blue);
+    EXPECT_EQ(again.elements[1].style.color, rt::Color(1, 0, 0, 1));  // its own colour stays
+    EXPECT_EQ(again.elements[2].style.color, blue);
 }
 
 TEST_F(TextTest, RichTextWithSpritesSizesAFitterAndReportsItsGeometryChanges) {

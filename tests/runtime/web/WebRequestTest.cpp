@@ -111,6 +111,17 @@ protected:
     httplib::Headers lastHeaders_;
 };
 
+TEST(WebRequestLog, LoggedUrlsKeepHostAndPathOnly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://cdn.example.net/b/1.2/cards?token=s3cret&x=1", "https://cdn.example.net/b/1.2/cards"},
+        {"https://user:pass@cdn.example.net/cards#part", "https://cdn.example.net/cards"},
+        {"http://host:8080?key=abc", "http://host:8080"},
+        {"file:///data/bundles/cards", "file:///data/bundles/cards"},
+        {"https://host/path/with@sign", "https://host/path/with@sign"},
+    };
+    for (auto [url, logged] : cases) EXPECT_EQ(rt::WebRequest::LoggableURL(url), logged) << url;
+}
+
 TEST_F(WebRequestTest, GetOverHttpDeliversBodyAndHeaders) {
     rt::WebRequest r = rt::WebRequest::Get(Url("/hello"));
     EXPECT_FALSE(r.isDone());

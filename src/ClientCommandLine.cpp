@@ -1,0 +1,37 @@
+#include "ClientCommandLine.h"
+
+#include <charconv>
+
+namespace ProjectVantor {
+
+bool ClientCommandLine::Parse(std::span<const std::string_view> arguments, ClientCommandLine& out,
+                              std::string& error) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view a = arguments[i];
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--frames") {
+            if (i + 1 == arguments.size()) {
+                error = "--frames needs a number";
+                return false;
+            }
+            std::string_view v = arguments[++i];
+            long frames = -1;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), frames);
+            if (ec != std::errc() || p != v.data() + v.size() || frames < 0) {
+                error = "--frames needs a whole number of 0 or more, not \"" + std::string(v.substr(0, 40)) +
+                        "\"";
+                return false;
+            }
+            out.frames = frames;
+        } else {
+            error = "unknown argument \"" + std::string(a.substr(0, 40)) + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace ProjectVantor

@@ -1,0 +1,30 @@
+// The client executable's command line: what it accepts, and the usage text it prints for --help or for a
+// command line it refuses. Parsing never reads past the arguments it is given and never throws.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ProjectVantor {
+
+struct ClientCommandLine {
+    bool help = false;     // --help / -h: print the usage and exit 0
+    bool headless = true;  // the only mode so far
+    long frames = -1;      // --frames N: quit after N frames; -1 runs until stopped
+
+    static constexpr const char* kUsage =
+        "usage: vantor [--headless] [--frames N] [--help]\n"
+        "  --headless   run without a window (the only mode for now)\n"
+        "  --frames N   quit after N frames\n"
+        "  --help, -h   print this text\n"
+        "environment:\n"
+        "  VANTOR_ASSETS  folder of the shipped content (default: the installed or built-in assets folder)\n"
+        "  VANTOR_DATA    folder of the player's saved data (default: ~/.local/share/vantor)\n";
+
+    // The arguments after the program name; false with the reason in error when one is not understood.
+    static bool Parse(std::span<const std::string_view> arguments, ClientCommandLine& out,
+                      std::string& error);
+};
+
+}  // namespace ProjectVantor

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ClientCommandLine.h"
+
+namespace {
+
+using ProjectVantor::ClientCommandLine;
+
+TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
+    struct Case {
+        std::vector<std::string_view> args;
+        bool ok;
+        bool help;
+        long frames;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, true, false, -1, ""},
+        {{"--headless", "--frames", "12"}, true, false, 12, ""},
+        {{"--help"}, true, true, -1, ""},
+        {{"-h", "--frames", "0"}, true, true, 0, ""},
+        {{"--frames"}, false, false, -1, "--frames needs a number"},
+        {{"--frames", "-3"}, false, false, -1, "--frames needs a whole number of 0 or more, not \"-3\""},
+        {{"--frames", "7x"}, false, false, -1, "--frames needs a whole number of 0 or more, not \"7x\""},
+        {{"--frames", "99999999999999999999999"},
+         false,
+         false,
+         -1,
+         "--frames needs a whole number of 0 or more, not \"99999999999999999999999\""},
+        {{"--window"}, false, false, -1, "unknown argument \"--window\""},
+        {{""}, false, false, -1, "unknown argument \"\""},
+    };
+    for (const Case& c : cases) {
+        ClientCommandLine line;
+        std::string error;
+        EXPECT_EQ(ClientCommandLine::Parse(c.args, line, error), c.ok) << c.error;
+        EXPECT_EQ(error, c.error);
+        if (!c.ok) continue;
+        EXPECT_EQ(line.help, c.help);
+        EXPECT_EQ(line.frames, c.frames);
+    }
+}
+
+// The built client, beside this test program.
+std::string Client() {
+    return (std::filesystem::canonical("/proc/self/exe").parent_path() / "vantor").string();
+}
+
+int RunCommand(const std::string& command, std::string& out) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ClientCommandLine, TheClientPrintsItsUsageForHelpAndExitsWithZero) {
+    if (!std::filesystem::exists(Client())) GTEST_SKIP() << "the client is not built beside the tests";
+    std::string out;
+    EXPECT_EQ(RunCommand(Client() + " --help", out), 0);
+    EXPECT_EQ(out, ClientCommandLine::kUsage);
+    out.clear();
+    EXPECT_EQ(RunCommand(Client() + " --no-such-option 2>&1", out), 2);
+    EXPECT_EQ(out,
+              std::string("vantor: unknown argument \"--no-such-option\"\n") + ClientCommandLine::kUsage);
+}
+
+}  // namespace
