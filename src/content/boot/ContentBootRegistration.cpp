@@ -5,6 +5,7 @@
 #include "ProgressSlider.h"
 #include "TaskManagerProgressSlider.h"
 #include "TypeInfo.h"
+#include "session/connections/KyLobbyConnectionController.h"
 
 void RegisterContentBootTypes() {
     static std::once_flag once;
@@ -15,4 +16,10 @@ void RegisterContentBootTypes() {
             rt::TypeRegistry::Register(*type);
         ProgressSlider::RegisterMethods();
     });
+    // Set at every registration, so a test that cleared the hook gets it back.
+    ProgressSlider::isConnectedToLobby = [] {
+        using ProjectVantor::Session::KyLobbyConnectionController;
+        return KyLobbyConnectionController::HasInstance() &&
+               KyLobbyConnectionController::Instance()->IsConnectedToLobby();
+    };
 }

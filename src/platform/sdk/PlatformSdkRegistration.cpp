@@ -8,6 +8,7 @@
 #include "TypeInfo.h"
 #include "platform/sdk/Orbit.h"
 #include "platform/sdk/OrbitExceptions.h"
+#include "platform/sdk/SdkTitleStorageBackend.h"
 #include "platform/sdk/TvkHost.h"
 #include "platform/sdk/TvkHostConfig.h"
 
@@ -21,12 +22,16 @@ void RegisterPlatformSdkTypes() {
         rt::SceneManager::SceneLoaded()
             .Subscribe([](rt::Scene, rt::LoadSceneMode) {
                 static bool started = false;
-                if (std::exchange(started, true) || Orbit::IsInitialized()) return;
-                try {
-                    TvkHost::Instance()->Initialize(Language::ENGLISH, true);
-                } catch (const SdkException& e) {
-                    rt::Log::Exception(std::string("[orbit] The platform SDK could not start: ") + e.what());
+                if (std::exchange(started, true)) return;
+                if (!Orbit::IsInitialized()) {
+                    try {
+                        TvkHost::Instance()->Initialize(Language::ENGLISH, true);
+                    } catch (const SdkException& e) {
+                        rt::Log::Exception(std::string("[orbit] The platform SDK could not start: ") + e.what());
+                        return;
+                    }
                 }
+                ITitleStorageBackend::SetCurrent(&SdkTitleStorageBackend::Instance());
             })
             .Release();
     });
