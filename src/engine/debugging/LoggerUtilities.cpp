@@ -74,7 +74,8 @@ std::string LoggerUtilities::StackText(const std::vector<rt::StackFrame>& frames
                  pos = file.find(workingDirectory, pos))
                 file.erase(pos, workingDirectory.size());
         }
-        if (!file.empty()) file.erase(0, 1);
+        // A path relative to the checkout (how the build names them) has no separator to drop.
+        if (file.starts_with('/')) file.erase(0, 1);
         text += fmt::format("{}:{} (at {}:{})\n", type, method, file, frame.line);
     }
     return text;

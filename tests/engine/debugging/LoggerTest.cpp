@@ -189,17 +189,21 @@ TEST_F(LoggerTest, BracesInAStackTextDoNotBreakAFormat) {
 }
 
 TEST_F(LoggerTest, StackTextForm) {
-    std::vector<rt::StackFrame> frames(3);
+    std::vector<rt::StackFrame> frames(4);
     frames[0].function = "CobbalEngine::Core::ServicesManager::Lookup(int, std::basic_string_view<char>)";
     frames[0].file = "/home/dev/client/src/engine/core/ServicesManager.cpp";
     frames[0].line = 52;
     frames[1].function = "main";
     frames[2].address = 0x1234;  // no symbol, no file
+    frames[3].function = "run()";
+    frames[3].file = "tests/run.cpp";  // already relative to the checkout
+    frames[3].line = 7;
     EXPECT_EQ(LoggerUtilities::StackText(frames, "/home/dev/client"),
               "\n"
               "CobbalEngine.Core.ServicesManager:Lookup(int, (at src/engine/core/ServicesManager.cpp:52)\n"
               ":main (at :0)\n"
-              ":0x1234 (at :0)\n");
+              ":0x1234 (at :0)\n"
+              ":run() (at tests/run.cpp:7)\n");
 }
 
 TEST_F(LoggerTest, NamespacesOfCallers) {
