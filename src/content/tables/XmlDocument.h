@@ -1,5 +1,5 @@
-// XmlDocument: the small XML reader and writer under XmlFile (elements, attributes skipped, text, CDATA,
-// comments, processing instructions, the five named entities and character references). Document type
+// XmlDocument: the XML reader (pugixml underneath) and writer under XmlFile: elements, attributes skipped, text,
+// CDATA, comments, processing instructions, the five named entities and character references. Document type
 // declarations are refused, so no entity can expand; nesting is capped.
 #pragma once
 

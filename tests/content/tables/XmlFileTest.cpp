@@ -85,7 +85,8 @@ TEST(XmlFile, ATextThatIsNotXmlLogsOnceAndCallsBackOnce) {
                          "<Settings><channel>256</channel></Settings>",
                          "<Settings/><more/>",
                          "<!DOCTYPE x [<!ENTITY a \"b\">]><Settings/>",
-                         "<Settings>&bogus;</Settings>"};
+                         "<Settings><name a=\"1></name></Settings>",
+                         "<Settings><name>a</name>"};
     for (const char* text : bad) {
         rt::LogCapture log;
         int calls = 0;
@@ -103,6 +104,14 @@ TEST(XmlFile, ATextThatIsNotXmlLogsOnceAndCallsBackOnce) {
     }
 }
 
+TEST(XmlFile, EntitiesAndCharacterDataDecode) {
+    // An unknown reference is kept as its literal text; nothing expands beyond the five named entities.
+    auto s = XmlFile::ReadXmlContent<Settings>(
+        "<Settings><name>&lt;a&amp;b&gt; &#233;&#x41;<![CDATA[<raw>]]>&bogus;</name></Settings>");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->name, "<a&b> \xC3\xA9" "A<raw>&bogus;");
+}
+
 TEST(XmlFile, ADocumentOfAnotherTypeIsEmptyWithoutALogLine) {
     rt::LogCapture log;
     int calls = 0;
@@ -114,10 +123,14 @@ TEST(XmlFile, ADocumentOfAnotherTypeIsEmptyWithoutALogLine) {
 }
 
 TEST(XmlFile, NestingIsCapped) {
+    // Well-formed but deeper than allowed: refused, not walked.
     std::string deep;
-    for (int i = 0; i < 1000; ++i) deep += "<a>";
-    auto s = XmlFile::ReadXmlContent<Settings>("<Settings>" + deep + "</Settings>");
-    EXPECT_FALSE(s);
+    for (int i = 0; i < 100000; ++i) deep += "<a>";
+    for (int i = 0; i < 100000; ++i) deep += "</a>";
+    std::string error;
+    EXPECT_FALSE(XmlDocument::Parse("<Settings>" + deep + "</Settings>", error));
+    EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+    EXPECT_FALSE(XmlFile::ReadXmlContent<Settings>("<Settings>" + deep + "</Settings>"));
 }
 
 TEST(XmlFile, FilesRoundTripAndAMissingFileIsEmpty) {
