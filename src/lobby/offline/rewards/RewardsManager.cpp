@@ -138,7 +138,7 @@ void RewardsManager::GiveReward(const std::pair<std::string, int32_t>& reward) {
 void RewardsManager::EnsureAmount(const std::pair<std::string, int32_t>& reward) {
     const auto& [id, amount] = reward;
     FakeMobileLobby& l = _lobby;
-    auto atLeast = [amount](int32_t current) { return std::max(current, amount); };
+    auto atLeast = [amount = amount](int32_t current) { return std::max(current, amount); };
     if (id == EXPERIENCE_TAG) return l.SetExperience(atLeast(l.GetExperience()));
     if (id == RESOURCE_CARD_TIER1_TAG) return l.SetCardResourceTier1(atLeast(l.GetCardResourceTier1()));
     if (id == RESOURCE_CARD_TIER2_TAG) return l.SetCardResourceTier2(atLeast(l.GetCardResourceTier2()));
