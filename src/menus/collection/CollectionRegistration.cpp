@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Reflection.h"
+#include "ui/MethodRegistry.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/CardWidgetView.h"
@@ -22,5 +23,27 @@ void RegisterMenusCollectionTypes() {
               &CardUpdateManager::StaticType(), &DeckDisplayManager::StaticType(), &DeckMenuManager::StaticType(),
               &CardDetailsPanel::StaticType()})
             rt::TypeRegistry::Register(*type);
+        rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
+        rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
+        rt::MethodRegistry::Register("UpgradeBtn", &CardDetailsPanel::UpgradeBtn);
+        rt::MethodRegistry::Register("UseBtn", &CardDetailsPanel::UseBtn);
+        rt::MethodRegistry::Register("ClosePanel", &CardDetailsPanel::ClosePanel);
+        rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
+        rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);
+        rt::MethodRegistry::Register("ActivateSortingLevel", &DeckFiltersPopup::ActivateSortingLevel);
+        rt::MethodRegistry::Register("ActivateSortingCost", &DeckFiltersPopup::ActivateSortingCost);
+        rt::MethodRegistry::Register("ActivateSortingRarity", &DeckFiltersPopup::ActivateSortingRarity);
+        rt::MethodRegistry::Register("ActivateSortingAlphabet", &DeckFiltersPopup::ActivateSortingAlphabet);
+        rt::MethodRegistry::Register("ActivateSortingArena", &DeckFiltersPopup::ActivateSortingArena);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterAll", &DeckFiltersPopup::ActivateCheckboxFilterAll);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterUpgradeReady",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterUpgradeReady);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterLocked", &DeckFiltersPopup::ActivateCheckboxFilterLocked);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterAttack", &DeckFiltersPopup::ActivateCheckboxFilterAttack);
+        rt::MethodRegistry::Register("SwitchCheckboxFilterLocked", &DeckFiltersPopup::SwitchCheckboxFilterLocked);
+        rt::MethodRegistry::Register("SwitchCheckboxFilterAttackLeft",
+                                     &DeckFiltersPopup::SwitchCheckboxFilterAttackLeft);
+        rt::MethodRegistry::Register("SwitchCheckboxFilterAttackRight",
+                                     &DeckFiltersPopup::SwitchCheckboxFilterAttackRight);
     });
 }

@@ -55,6 +55,7 @@ void DeckDisplayManager::RefreshDeckVisual() {
     RefreshDeckCardsVisual();
     RefreshDeckHeroInfo();
     Fire(GameplayEvent::DeckMenuCurrentDeckRefreshed);
+    _deckRedrawn.Invoke();
 }
 
 void DeckDisplayManager::RefreshDeckCardsVisual() {

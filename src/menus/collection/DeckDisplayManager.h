@@ -22,6 +22,8 @@ public:
     rt::Ref<rt::GameObject> _heroCountVisual, _upgradeVisual;
 
     void RefreshDeckVisual();
+    // Raised after every redraw of a changed deck, with the DeckMenuCurrentDeckRefreshed gameplay event.
+    static rt::Event<>& DeckRedrawn() { return _deckRedrawn; }
     const std::optional<ProjectVantor::Persistence::Deck>& DisplayedDeck() const { return _displayedDeck; }
 
     template <class V>
@@ -43,6 +45,7 @@ protected:
 private:
     void RefreshDeckCardsVisual();
     void RefreshDeckHeroInfo();
+    static inline rt::Event<> _deckRedrawn;
     std::optional<ProjectVantor::Persistence::Deck> _displayedDeck;
     FreshSubscription _recordChanged;
 };

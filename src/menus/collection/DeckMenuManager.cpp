@@ -5,6 +5,7 @@
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/CollectionServices.h"
+#include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/MainMenuInputs.h"
@@ -197,15 +198,16 @@ void DeckMenuManager::UpdateCurrentDeckGadgetsFromCardUpdater(int cardIndex) {
     if (tutorials && tutorials->HasCompletedTutorialOfType(static_cast<CobbalEngine::Core::ITutorialManager::TutorialType>(1))) {
         MainMenuInputs::DisableInputs();
         _waitingForDeck = true;
-        Events()->RegisterEventListener(GameplayEvent::DeckMenuCurrentDeckRefreshed,
-                                        {this, &DeckMenuManager::OnDeckRefreshed});
+        rt::Ref<DeckMenuManager> self(this);
+        _deckRedrawn = DeckDisplayManager::DeckRedrawn().Subscribe([self] {
+            if (auto* s = self.Get())
+                s->GiveInputBack();
+        });
         _inputTimeout.Cancel();
         _inputTimeout = DelayedActionPool::AddUnscaled([this] { GiveInputBack(); }, kInputTimeout, this);
     }
     PlayerResources()->UpdateCurrentDeckGadget(cardIndex, strip->GetCard());
 }
-
-void DeckMenuManager::OnDeckRefreshed(GameplayEvent, GameplayEventData) { GiveInputBack(); }
 
 void DeckMenuManager::GiveInputBack() {
     _inputTimeout.Cancel();
@@ -213,6 +215,5 @@ void DeckMenuManager::GiveInputBack() {
         _waitingForDeck = false;
         MainMenuInputs::EnableInputs();
     }
-    Events()->UnregisterEventListener(GameplayEvent::DeckMenuCurrentDeckRefreshed,
-                                      {this, &DeckMenuManager::OnDeckRefreshed});
+    _deckRedrawn.Reset();
 }

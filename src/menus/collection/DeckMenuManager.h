@@ -74,10 +74,10 @@ protected:
 
 private:
     void SetBackground(const rt::Ref<rt::Sprite>& sprite);
-    void OnDeckRefreshed(CobbalEngine::Core::GameplayEvent, CobbalEngine::Core::GameplayEventData);
     void GiveInputBack();
     static inline rt::Ref<DeckMenuManager> _instance;
     FreshSubscription _recordChanged;
+    FreshSubscription _deckRedrawn;
     CobbalEngine::Core::DelayedActionHandle _inputTimeout;
     bool _waitingForDeck = false;
 };

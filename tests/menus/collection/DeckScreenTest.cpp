@@ -1,0 +1,174 @@
+// The deck screen on the offline lobby: opened from the main menu through its context, edited through
+// the lobby, and its input given back when no redraw follows.
+#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+#include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/DeckDisplayManager.h"
+#include "menus/collection/DeckMenuManager.h"
+#include "menus/collection/GadgetGridContainer.h"
+#include "menus/collection/MainMenuInputs.h"
+#include "menus/collection/SingleCardVisual.h"
+#include "cardmodel/Hero.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "engine/core/NullTutorialManager.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+
+// The shipped cards and heroes by id hash (the booted bundle service has no bundles in tests).
+class ShippedAssets final : public ResourcesAssetManager {
+    RT_OBJECT(ShippedAssets, ResourcesAssetManager, "Tests.Collection.ShippedAssets")
+public:
+    std::map<int32_t, Card*> cards;
+    std::map<int32_t, Hero*> heroes;
+    Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
+    Hero* GetHeroByUniqueIDHash(int32_t h) override { return heroes.contains(h) ? heroes[h] : nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+// A player past the first-time tutorial.
+class TutorialDone final : public CobbalEngine::Core::NullTutorialManager {
+    RT_OBJECT(TutorialDone, NullTutorialManager, "Tests.Collection.TutorialDone")
+public:
+    bool HasCompletedTutorialOfType(TutorialType) override { return true; }
+    template <class V>
+    void Reflect(V& v) {
+        NullTutorialManager::Reflect(v);
+    }
+};
+
+class DeckScreenTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        FakeMobileLobby::SetInstance(nullptr);
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        auto* assets = rt::CreateInstance<ShippedAssets>();
+        for (const auto& [id, card] : cardsById_)
+            assets->cards[card->GetUniqueIdHashCode()] = card;
+        for (const auto& entry : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/Heroes"))
+            if (auto* hero = rt::Resources::Load<CardModel::Hero>("Heroes/" + entry.path().stem().string()))
+                assets->heroes[hero->GetUniqueIdHashCode()] = hero;
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
+            rt::CreateInstance<TutorialDone>());
+        // One more owned card, outside the deck.
+        auto& player = FakeMobileLobby::Instance().GetPlayer();
+        for (const auto& [hash, card] : assets->cards) {
+            bool owned = false;
+            for (const auto& c : player.m_unlockedCards)
+                owned = owned || c.m_idHashCode == hash;
+            if (!owned && card->NameKey() != "A_W_Placeholder") {
+                Persistence::Card extra;
+                extra.m_idHashCode = hash;
+                extra.m_level = 1;
+                player.m_unlockedCards.push_back(extra);
+                extraCard = hash;
+                break;
+            }
+        }
+        ASSERT_NE(extraCard, 0);
+        resources = ServicesManager::Get<IPlayerResourcesManager>();
+        ASSERT_NE(dynamic_cast<FakeLobbyPlayerResourcesManager*>(resources), nullptr);
+        contexts = ServicesManager::Get<IContextManager>();
+    }
+    void Enter(const std::string& context, int frames = 40) {
+        contexts->RequestContextChange(context);
+        Frames(frames);
+    }
+    std::vector<SingleCardVisual*> StripTiles() {
+        std::vector<SingleCardVisual*> tiles;
+        auto* strip = DeckDisplayManager::Instance();
+        for (int c = 0; strip && c < strip->GetTransform()->GetChildCount(); ++c)
+            if (auto* t = strip->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
+                tiles.push_back(t);
+        return tiles;
+    }
+    IPlayerResourcesManager* resources = nullptr;
+    IContextManager* contexts = nullptr;
+    int32_t extraCard = 0;
+};
+
+TEST_F(DeckScreenTest, OpensFromTheMainMenuThroughItsContext) {
+    Enter("MainMenu");
+    ASSERT_EQ(contexts->CurrentContext(), "MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->State(), MENU_STATE::Opened);
+    EXPECT_EQ(contexts->CurrentContext(), "DeckCollection");  // the menu's default context
+    const auto* deck = resources->GetCurrentDeck();
+    ASSERT_NE(deck, nullptr);
+    const auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        ASSERT_NE(tiles[i]->AssociatedCard(), nullptr) << i;
+        EXPECT_EQ(tiles[i]->AssociatedCard()->GetUniqueIdHashCode(), deck->m_cardIdHashCodes[i]);
+    }
+    ASSERT_NE(DeckDisplayManager::Instance()->_averageManaLabel.Get(), nullptr);
+    EXPECT_EQ(DeckDisplayManager::Instance()->_averageManaLabel->GetText().rfind("Average: ", 0), 0u);
+}
+
+TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto* owned = menu->_unlockedGadgetsNotInCurrentDeck.Get();
+    ASSERT_NE(owned, nullptr);
+    SingleCardVisual* candidate = nullptr;
+    for (int c = 0; c < owned->GetTransform()->GetChildCount() && !candidate; ++c) {
+        auto* go = owned->GetTransform()->GetChild(c)->GetGameObject();
+        if (go->IsActiveSelf())
+            candidate = go->GetComponent<SingleCardVisual>();
+    }
+    ASSERT_NE(candidate, nullptr);
+    EXPECT_EQ(candidate->AssociatedCard()->GetUniqueIdHashCode(), extraCard);
+    const int32_t placed = candidate->AssociatedCard()->GetUniqueIdHashCode();
+    menu->UseCard(candidate);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "DeckCardUpdater");
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    menu->InfoCard(tiles[2]);
+    Frames(3);
+    EXPECT_FALSE(MainMenuInputs::Disabled());  // the offline lobby answers at once and the strip redrew
+    EXPECT_EQ(resources->GetCurrentDeck()->m_cardIdHashCodes[2], placed);
+    tiles = StripTiles();
+    ASSERT_NE(tiles[2]->AssociatedCard(), nullptr);
+    EXPECT_EQ(tiles[2]->AssociatedCard()->GetUniqueIdHashCode(), placed);
+}
+
+TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    // A card already in the deck: the lobby refuses the duplicate and the record does not change.
+    menu->_cardUpdateManager->RefreshContainerVisual(tiles[0]->AssociatedCard());
+    const auto before = *resources->GetCurrentDeck();
+    menu->UpdateCurrentDeckGadgetsFromCardUpdater(3);
+    Frames(2);
+    EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+    EXPECT_TRUE(MainMenuInputs::Disabled());
+    for (int i = 0; i < 400 && MainMenuInputs::Disabled(); ++i)
+        app_->Step(0.02f);
+    EXPECT_FALSE(MainMenuInputs::Disabled());
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
