@@ -11,6 +11,8 @@
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/GadgetGridContainer.h"
+#include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/SingleCardVisual.h"
 
 void RegisterMenusCollectionTypes() {
@@ -21,7 +23,8 @@ void RegisterMenusCollectionTypes() {
               &GadgetGridContainer::StaticType(), &UnlockedGadgetsCardContainer::StaticType(),
               &LockedGadgetsCardContainer::StaticType(), &DeckFiltersPopup::StaticType(),
               &CardUpdateManager::StaticType(), &DeckDisplayManager::StaticType(), &DeckMenuManager::StaticType(),
-              &CardDetailsPanel::StaticType()})
+              &CardDetailsPanel::StaticType(), &HeroCardVisual::StaticType(),
+              &SingleCardsContainer::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);

@@ -8,6 +8,7 @@
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/GadgetGridContainer.h"
+#include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
 
@@ -72,6 +73,13 @@ void DeckMenuManager::SetBackground(const rt::Ref<rt::Sprite>& sprite) {
 void DeckMenuManager::RefreshVisual() {
     RefreshTabsHeaders();
     RefreshGadgetsContainers(nullptr);
+    RefreshHeroesContainers();
+}
+
+void DeckMenuManager::RefreshHeroesContainers() {
+    for (auto& container : _powersCardsContainers)
+        if (auto* c = container.Get())
+            c->RefreshContainerVisual();
 }
 
 static std::string Format2(std::string text, int32_t a, int32_t b) {
@@ -97,6 +105,13 @@ void DeckMenuManager::RefreshTabsHeaders() {
     for (auto* badge : {_newNotificationGadgetSelected.Get(), _newNotificationGadgetUnselected.Get()})
         if (badge)
             badge->SetActive(anyNew);
+    bool anyNewHero = false;
+    if (const auto* heroes = resources->GetUnlockedHeroes())
+        for (const auto& h : *heroes)
+            anyNewHero = anyNewHero || h.m_isNew;
+    for (auto* badge : {_newNotificationHeroesSelected.Get(), _newNotificationHeroesUnselected.Get()})
+        if (badge)
+            badge->SetActive(anyNewHero);
 }
 
 void DeckMenuManager::Filters() {
@@ -139,6 +154,11 @@ void DeckMenuManager::RefreshGadgetsContainers(ProjectVantor::CardModel::Card* c
 }
 
 void DeckMenuManager::UseCard(SingleCardVisual* tile) {
+    if (auto* heroTile = dynamic_cast<HeroCardVisual*>(tile)) {
+        if (heroTile->AssociatedHero())
+            PlayerResources()->UpdateCurrentDeckHero(heroTile->AssociatedHero());
+        return;
+    }
     if (!tile || !tile->AssociatedCard())
         return;
     Events()->FireEvent(GameplayEvent::CardAvailableUseBtnClick, {});
@@ -172,6 +192,10 @@ static int SlotOf(SingleCardVisual* tile) {
 }
 
 void DeckMenuManager::InfoCard(SingleCardVisual* tile) {
+    if (dynamic_cast<HeroCardVisual*>(tile)) {
+        rt::Log::Warning("DeckMenuManager: the hero details panel is not part of this screen yet");
+        return;
+    }
     if (!tile || !tile->AssociatedCard())
         return;
     if (Contexts()->CurrentContext() == _cardUpdaterMenuTag && tile->Type == CardSetType::CurrentDeckGadgets) {

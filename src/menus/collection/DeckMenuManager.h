@@ -18,6 +18,7 @@
 
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/GadgetGridContainer.h"
+#include "menus/collection/SingleCardsContainer.h"
 
 class DeckMenuManager : public MenuManager {
     RT_OBJECT(DeckMenuManager, MenuManager, "DeckMenuManager")
@@ -30,9 +31,11 @@ public:
     rt::Ref<CardUpdateManager> _cardUpdateManager;
     rt::Ref<UnlockedGadgetsCardContainer> _unlockedGadgetsNotInCurrentDeck;
     rt::Ref<LockedGadgetsCardContainer> _lockedGadgets;
+    std::vector<rt::Ref<SingleCardsContainer>> _powersCardsContainers;
     rt::Ref<rt::Text> _gadgetsFoundsLabel, _heroesFoundLabel;
     rt::Ref<rt::GameObject> _gadgetToBeFoundLabel, _filtersActiveMarker;
     rt::Ref<rt::GameObject> _newNotificationGadgetSelected, _newNotificationGadgetUnselected;
+    rt::Ref<rt::GameObject> _newNotificationHeroesSelected, _newNotificationHeroesUnselected;
     rt::Ref<rt::Image> _cardBackground;
     rt::Ref<rt::Sprite> _cardBackgroundNormal, _cardBackgroundSwap;
 
@@ -42,6 +45,7 @@ public:
     void Filters();
     void ApplyFilters();
     void RefreshGadgetsContainers(ProjectVantor::CardModel::Card* card);
+    void RefreshHeroesContainers();
     void UseCard(SingleCardVisual* tile) override;
     void InfoCard(SingleCardVisual* tile) override;
     void UpdateCurrentDeckGadgetsFromCardUpdater(int cardIndex);
@@ -54,12 +58,15 @@ public:
         v("_cardUpdateManager", _cardUpdateManager);
         v("_unlockedGadgetsNotInCurrentDeck", _unlockedGadgetsNotInCurrentDeck);
         v("_lockedGadgets", _lockedGadgets);
+        v("_powersCardsContainers", _powersCardsContainers);
         v("_gadgetsFoundsLabel", _gadgetsFoundsLabel);
         v("_heroesFoundLabel", _heroesFoundLabel);
         v("_gadgetToBeFoundLabel", _gadgetToBeFoundLabel);
         v("_filtersActiveMarker", _filtersActiveMarker);
         v("_newNotificationGadgetSelected", _newNotificationGadgetSelected);
         v("_newNotificationGadgetUnselected", _newNotificationGadgetUnselected);
+        v("_newNotificationHeroesSelected", _newNotificationHeroesSelected);
+        v("_newNotificationHeroesUnselected", _newNotificationHeroesUnselected);
         v("_cardBackground", _cardBackground);
         v("_cardBackgroundNormal", _cardBackgroundNormal);
         v("_cardBackgroundSwap", _cardBackgroundSwap);

@@ -10,6 +10,7 @@
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/GadgetGridContainer.h"
+#include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "cardmodel/Hero.h"
@@ -80,6 +81,20 @@ protected:
             }
         }
         ASSERT_NE(extraCard, 0);
+        // And one more owned hero.
+        for (const auto& [hash, hero] : assets->heroes) {
+            bool owned = false;
+            for (const auto& h : player.m_unlockedHeroes)
+                owned = owned || h.m_idHashCode == hash;
+            if (!owned) {
+                Persistence::Hero extra;
+                extra.m_idHashCode = hash;
+                extra.m_level = 1;
+                player.m_unlockedHeroes.push_back(extra);
+                extraHero = hash;
+                break;
+            }
+        }
         resources = ServicesManager::Get<IPlayerResourcesManager>();
         ASSERT_NE(dynamic_cast<FakeLobbyPlayerResourcesManager*>(resources), nullptr);
         contexts = ServicesManager::Get<IContextManager>();
@@ -99,6 +114,7 @@ protected:
     IPlayerResourcesManager* resources = nullptr;
     IContextManager* contexts = nullptr;
     int32_t extraCard = 0;
+    int32_t extraHero = 0;
 };
 
 TEST_F(DeckScreenTest, OpensFromTheMainMenuThroughItsContext) {
@@ -168,6 +184,40 @@ TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
     for (int i = 0; i < 400 && MainMenuInputs::Disabled(); ++i)
         app_->Step(0.02f);
     EXPECT_FALSE(MainMenuInputs::Disabled());
+}
+
+TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
+    ASSERT_NE(extraHero, 0);
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->_powersCardsContainers.size(), 1u);
+    auto* list = menu->_powersCardsContainers[0].Get();
+    ASSERT_NE(list, nullptr);
+    std::vector<HeroCardVisual*> tiles;
+    for (int c = 0; c < list->GetTransform()->GetChildCount(); ++c) {
+        auto* go = list->GetTransform()->GetChild(c)->GetGameObject();
+        if (go->IsActiveSelf())
+            tiles.push_back(go->GetComponent<HeroCardVisual>());
+    }
+    ASSERT_GE(tiles.size(), 2u);
+    const int32_t deckHero = resources->GetCurrentDeck()->m_heroIdHashCode;
+    ASSERT_NE(tiles[0]->AssociatedHero(), nullptr);
+    EXPECT_EQ(tiles[0]->AssociatedHero()->GetUniqueIdHashCode(), deckHero);
+    EXPECT_FALSE(tiles[0]->SwapButton()->IsActiveSelf());
+    HeroCardVisual* other = nullptr;
+    for (auto* t : tiles)
+        if (t->AssociatedHero()->GetUniqueIdHashCode() == extraHero)
+            other = t;
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->SwapButton()->IsActiveSelf());
+    menu->UseCard(other);
+    Frames(3);
+    EXPECT_EQ(resources->GetCurrentDeck()->m_heroIdHashCode, extraHero);
+    EXPECT_EQ(list->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<HeroCardVisual>()->AssociatedHero()
+                  ->GetUniqueIdHashCode(),
+              extraHero);
 }
 
 }  // namespace
