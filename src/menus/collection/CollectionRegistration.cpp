@@ -10,6 +10,7 @@
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/DeckMenuManager.h"
+#include "menus/collection/DeckSelector.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
@@ -24,7 +25,8 @@ void RegisterMenusCollectionTypes() {
               &LockedGadgetsCardContainer::StaticType(), &DeckFiltersPopup::StaticType(),
               &CardUpdateManager::StaticType(), &DeckDisplayManager::StaticType(), &DeckMenuManager::StaticType(),
               &CardDetailsPanel::StaticType(), &HeroCardVisual::StaticType(),
-              &SingleCardsContainer::StaticType()})
+              &SingleCardsContainer::StaticType(), &DeckSelector::StaticType(),
+              &DeckSelectorElement::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
@@ -32,6 +34,7 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("UseBtn", &CardDetailsPanel::UseBtn);
         rt::MethodRegistry::Register("ClosePanel", &CardDetailsPanel::ClosePanel);
         rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
+        rt::MethodRegistry::Register("ActivateElement", &DeckSelector::ActivateElement);
         rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);
         rt::MethodRegistry::Register("ActivateSortingLevel", &DeckFiltersPopup::ActivateSortingLevel);
         rt::MethodRegistry::Register("ActivateSortingCost", &DeckFiltersPopup::ActivateSortingCost);

@@ -347,3 +347,31 @@ TEST(FailureTimeline, BlinksFourBouncesOrEndsAtOnce) {
     EXPECT_TRUE(logged.Advance(0.01f).finished);
     EXPECT_FALSE(logged.Running());
 }
+
+#include "menus/collection/DeckSelectorRules.h"
+
+TEST(DeckSelectorRules, RowLayoutUnlockLevelsAndPicks) {
+    const auto row = DeckRowLayout(5, 2, 0.22f);
+    ASSERT_EQ(row.size(), 5u);
+    const float other = 0.195f;
+    EXPECT_NEAR(row[0].maxX - row[0].minX, other, 1e-6);
+    EXPECT_NEAR(row[2].minX, 2 * other, 1e-6);
+    EXPECT_NEAR(row[2].maxX - row[2].minX, 0.22f, 1e-6);
+    EXPECT_NEAR(row[4].maxX, 1.f, 1e-5);
+
+    std::vector<PlayerLevelData> levels(4);
+    levels[0].m_level = 1;
+    levels[0].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 2}};
+    levels[1].m_level = 3;
+    levels[1].m_unlockableFeatures = {{PlayerLevelFeature::ShopSlots, 3}, {PlayerLevelFeature::DeckLoadout, 3}};
+    levels[2].m_level = 5;
+    levels[2].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 9}};  // past the elements: ignored
+    levels[3].m_level = 6;
+    levels[3].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 3}};  // a later level overwrites
+    EXPECT_EQ(DeckUnlockLevels(levels, 5), (std::vector<int32_t>{0, 1, 6, 0, 0}));
+
+    // Two usable loadouts: a pick of the fourth leaves the badge on the current one.
+    EXPECT_EQ(LoadoutShownAfterPick(1, 0, 2), 1);
+    EXPECT_EQ(LoadoutShownAfterPick(3, 0, 2), 0);
+    EXPECT_EQ(LoadoutShownAfterPick(0, 1, -1), 1);
+}

@@ -11,6 +11,7 @@
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/DeckSelector.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "cardmodel/Hero.h"
@@ -218,6 +219,27 @@ TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
     EXPECT_EQ(list->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<HeroCardVisual>()->AssociatedHero()
                   ->GetUniqueIdHashCode(),
               extraHero);
+}
+
+TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* selector = rt::FindObjectOfType<DeckSelector>();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->_deckSelectorElements.size(), 5u);
+    auto* level = resources->GetCurrentPlayerLevelData();
+    const int32_t usable = level ? level->DeckLoadoutCount() : -1;
+    ASSERT_LT(usable, 5) << "the starting player must have a locked loadout";
+    const int32_t current = resources->GetCurrentDeckIndex();
+    auto badge = [&](size_t i) { return selector->_deckSelectorElements[i]->_bubble->IsActiveSelf(); };
+    selector->ActivateElement(5);
+    Frames(2);
+    EXPECT_EQ(resources->GetCurrentDeckIndex(), current);
+    EXPECT_TRUE(badge(static_cast<size_t>(current)));
+    EXPECT_FALSE(badge(4));
+    EXPECT_FALSE(selector->_deckSelectorElements[4]->_unlockedState->IsActiveSelf());
+    // The current loadout's place holds the selected element, with its number.
+    EXPECT_EQ(selector->_deckIndexText->GetText(), std::to_string(current + 1));
 }
 
 }  // namespace
