@@ -15,6 +15,7 @@
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/SingleCardVisual.h"
+#include "menus/collection/StatusBarManager.h"
 
 void RegisterMenusCollectionTypes() {
     static std::once_flag once;
@@ -26,7 +27,8 @@ void RegisterMenusCollectionTypes() {
               &CardUpdateManager::StaticType(), &DeckDisplayManager::StaticType(), &DeckMenuManager::StaticType(),
               &CardDetailsPanel::StaticType(), &HeroCardVisual::StaticType(),
               &SingleCardsContainer::StaticType(), &DeckSelector::StaticType(),
-              &DeckSelectorElement::StaticType()})
+              &DeckSelectorElement::StaticType(), &StatusBarManager::StaticType(),
+              &NavBarFreeChestNotification::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);

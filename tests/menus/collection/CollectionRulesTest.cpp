@@ -375,3 +375,21 @@ TEST(DeckSelectorRules, RowLayoutUnlockLevelsAndPicks) {
     EXPECT_EQ(LoadoutShownAfterPick(3, 0, 2), 0);
     EXPECT_EQ(LoadoutShownAfterPick(0, 1, -1), 1);
 }
+
+#include "menus/collection/StatusBarRules.h"
+
+TEST(StatusBarRules, BadgeProgressAndExperience) {
+    using namespace std::chrono;
+    const sys_seconds now = floor<seconds>(sys_days(year(2026) / 12 / 28));
+    EXPECT_FALSE(FreeChestClaimable(std::nullopt, now));  // unset: no badge, nothing written
+    EXPECT_FALSE(FreeChestClaimable(now + seconds(1), now));
+    EXPECT_FALSE(FreeChestClaimable(now, now));
+    EXPECT_TRUE(FreeChestClaimable(now - seconds(1), now));
+
+    EXPECT_EQ(Progress(12, 40), (ProgressView{"12/40", 0.3f}));
+    EXPECT_EQ(Progress(3, 0), (ProgressView{"3/0", 0.f}));
+    EXPECT_EQ(Progress(50, 40).fill, 1.f);
+    EXPECT_EQ(ExperienceBar(150, 3, 10, 100, 200), (ProgressView{"50/100", 0.5f}));
+    EXPECT_EQ(ExperienceBar(999, 10, 10, 900, 900), (ProgressView{"MAX LEVEL", 1.f}));
+    EXPECT_EQ(ExperienceBar(100, 3, 10, 100, 100).fill, 0.f);  // an empty span divides nothing
+}

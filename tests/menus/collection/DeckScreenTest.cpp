@@ -12,6 +12,7 @@
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/DeckSelector.h"
+#include "menus/collection/StatusBarManager.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "cardmodel/Hero.h"
@@ -121,6 +122,12 @@ protected:
 TEST_F(DeckScreenTest, OpensFromTheMainMenuThroughItsContext) {
     Enter("MainMenu");
     ASSERT_EQ(contexts->CurrentContext(), "MainMenu");
+    auto* bar = rt::FindObjectOfType<StatusBarManager>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->_softCurrencyText->GetText(), std::to_string(resources->GetSoftCurrency()));
+    EXPECT_EQ(bar->_levelText->GetText(), std::to_string(resources->GetCurrentPlayerLevel()));
+    resources->AddSoftCurrency(25);
+    EXPECT_EQ(bar->_softCurrencyText->GetText(), std::to_string(resources->GetSoftCurrency()));
     Enter("Deck");
     auto* menu = DeckMenuManager::Instance();
     ASSERT_NE(menu, nullptr);
