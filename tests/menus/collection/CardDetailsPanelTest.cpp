@@ -9,7 +9,9 @@
 #include "content/data/CommonCost.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "Prefab.h"
 #include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/SingleCardVisual.h"
 
 namespace {
 
@@ -123,6 +125,34 @@ TEST_F(CardDetailsPanelTest, MaxLevelHidesTheUpgradeAndClosingStopsListening) {
     resources->level = 5;
     resources->onPlayerObjectChanged().Invoke();
     EXPECT_FALSE(panel->IsAnimating());
+}
+
+// The shipped tile template against the same service.
+TEST_F(CardDetailsPanelTest, TilePlaceholderAndNotOwnedCardsShowNoStaleState) {
+    auto* prefab = rt::Prefab::Load("Prefabs/Collection/CardTile");
+    ASSERT_NE(prefab, nullptr);
+    auto* tile = rt::Instantiate(prefab, static_cast<rt::Transform*>(nullptr))->GetComponent<SingleCardVisual>();
+    ASSERT_NE(tile, nullptr);
+    CollectionTest::CardSet set{{"A_W_Placeholder", 0, 0, 0, 0}};
+    resources->reason = StoppedUpgradeReason::NotEnoughDuplicates;
+    tile->InitCardProperties(CardSetType::CurrentDeckGadgets, false, true, true, false, cards.list[0], "");
+    ASSERT_NE(tile->InfoBtn(), nullptr);
+    EXPECT_TRUE(tile->InfoBtn()->IsInteractable());
+    EXPECT_TRUE(tile->_cardCount->IsActiveSelf());
+    EXPECT_EQ(tile->_cardCountTxt->GetText(), "3 / 4");
+    EXPECT_FLOAT_EQ(tile->_cardCountImageFill->GetFillAmount(), 0.75f);
+
+    tile->InitCardProperties(CardSetType::CurrentDeckGadgets, false, true, true, false, set.list[0], "");
+    EXPECT_FALSE(tile->InfoBtn()->IsInteractable());
+    EXPECT_FALSE(tile->_cardCount->IsActiveSelf());
+
+    // A card not owned: no requirement, so the previous card's counter does not stay.
+    tile->InitCardProperties(CardSetType::CurrentDeckGadgets, false, true, true, false, cards.list[0], "");
+    resources->reason = StoppedUpgradeReason::Locked;
+    resources->required = 0;
+    tile->InitCardProperties(CardSetType::AvailableGadgets, false, true, true, true, cards.list[0], "");
+    EXPECT_FALSE(tile->_cardCount->IsActiveSelf());
+    EXPECT_FALSE(tile->_upgradeImage->IsActiveSelf());
 }
 
 }  // namespace
