@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace Collection {
@@ -38,5 +40,34 @@ struct StatTriple {
     // A gauge is skipped when any value is 0.
     bool Shown() const { return current != 0 && next != 0 && max != 0; }
 };
+
+enum class HeroStat : int32_t { BaseHealth = 0, Regen = 1, ArmorBaseHealth = 2, Damage = 3 };
+
+// What a hero's stats are read from: values at (hero level, player level), and the power card's strength at
+// a hero level (0 when absent or unparsable).
+struct HeroStatSources {
+    std::function<int32_t(int32_t, int32_t)> baseHealth, timeToFullHealth, armorBaseHealth;
+    std::function<int32_t(int32_t)> strength;
+};
+
+// The gauge triple at the hero's level, next level and maximum level. Current and next use the player's
+// level; the maximum uses the top player level for health and armour, the player's level for regeneration.
+inline StatTriple HeroStatTriple(HeroStat stat, const HeroStatSources& s, int32_t level, int32_t next,
+                                 int32_t max, int32_t playerLevel, int32_t maxPlayerLevel) {
+    auto at = [&](int32_t heroLevel, int32_t player) -> int32_t {
+        switch (stat) {
+            case HeroStat::BaseHealth: return s.baseHealth ? s.baseHealth(heroLevel, player) : 0;
+            case HeroStat::Regen:
+                return s.baseHealth && s.timeToFullHealth
+                           ? HeroRegen(s.baseHealth(heroLevel, player), s.timeToFullHealth(heroLevel, player))
+                           : 0;
+            case HeroStat::ArmorBaseHealth: return s.armorBaseHealth ? s.armorBaseHealth(heroLevel, player) : 0;
+            case HeroStat::Damage: return s.strength ? std::abs(s.strength(heroLevel)) : 0;
+        }
+        return 0;
+    };
+    const int32_t maxPlayer = stat == HeroStat::Regen ? playerLevel : maxPlayerLevel;
+    return {at(level, playerLevel), at(next, playerLevel), at(max, maxPlayer)};
+}
 
 }  // namespace Collection

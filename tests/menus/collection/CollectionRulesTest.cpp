@@ -393,3 +393,26 @@ TEST(StatusBarRules, BadgeProgressAndExperience) {
     EXPECT_EQ(ExperienceBar(999, 10, 10, 900, 900), (ProgressView{"MAX LEVEL", 1.f}));
     EXPECT_EQ(ExperienceBar(100, 3, 10, 100, 100).fill, 0.f);  // an empty span divides nothing
 }
+
+TEST(HeroStatTriple, EachKindReadsItsValuesAtTheRightPlayerLevel) {
+    HeroStatSources s;
+    s.baseHealth = [](int32_t l, int32_t p) { return 1000 + 100 * l + 10 * p; };
+    s.timeToFullHealth = [](int32_t l, int32_t) { return l >= 3 ? 0 : 60; };
+    s.armorBaseHealth = [](int32_t l, int32_t) { return l == 1 ? 0 : 240 + l; };
+    s.strength = [](int32_t l) { return -50 - l; };
+    struct Case {
+        HeroStat stat;
+        StatTriple expected;
+    };
+    // Hero levels 1, 2 and 5; player level 4, top player level 20.
+    const Case cases[] = {
+        {HeroStat::BaseHealth, {1140, 1240, 1700}},
+        {HeroStat::Regen, {19, 20, 0}},        // (1000+100+40)/60, (1240)/60; no time at level 5
+        {HeroStat::ArmorBaseHealth, {0, 242, 245}},
+        {HeroStat::Damage, {51, 52, 55}},      // the strength, positive
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HeroStatTriple(c.stat, s, 1, 2, 5, 4, 20), c.expected) << static_cast<int>(c.stat);
+    EXPECT_FALSE(HeroStatTriple(HeroStat::ArmorBaseHealth, s, 1, 2, 5, 4, 20).Shown());
+    EXPECT_TRUE(HeroStatTriple(HeroStat::Damage, s, 1, 2, 5, 4, 20).Shown());
+}
