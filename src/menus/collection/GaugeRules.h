@@ -41,6 +41,38 @@ struct StatTriple {
     bool Shown() const { return current != 0 && next != 0 && max != 0; }
 };
 
+// A stats gauge's values: set at once, they move the old ones to "previous"; the same three values again
+// change nothing. Fractions are of the maximum, within [0, 1].
+struct StatsGaugeValues {
+    int32_t current = 0, afterUpgrade = 0, max = 0;
+    int32_t previousCurrent = 0, previousAfterUpgrade = 0;
+    float previousFraction = 0.f, currentFraction = 0.f, afterUpgradeFraction = 0.f;
+    bool set = false;
+
+    // False when nothing changed.
+    bool SetInstant(int32_t v, int32_t w, int32_t m) {
+        if (set && v == current && w == afterUpgrade && m == max)
+            return false;
+        previousCurrent = current;
+        previousAfterUpgrade = afterUpgrade;
+        current = v;
+        afterUpgrade = w;
+        max = m;
+        set = true;
+        if (m != 0) {
+            previousFraction = currentFraction;
+            currentFraction = GaugeFraction(v, m);
+            afterUpgradeFraction = GaugeFraction(w, m);
+        }
+        return true;
+    }
+    int32_t Difference() const { return afterUpgrade - current; }
+    std::string ValueText() const { return std::to_string(current); }
+    std::string NextUpgradeText() const { return GaugeDifferenceText(Difference()); }
+    // A loss draws the green bar over the blue one.
+    bool GreenOnTop() const { return Difference() < 0; }
+};
+
 enum class HeroStat : int32_t { BaseHealth = 0, Regen = 1, ArmorBaseHealth = 2, Damage = 3 };
 
 // What a hero's stats are read from: values at (hero level, player level), and the power card's strength at

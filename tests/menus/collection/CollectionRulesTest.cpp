@@ -416,3 +416,32 @@ TEST(HeroStatTriple, EachKindReadsItsValuesAtTheRightPlayerLevel) {
     EXPECT_FALSE(HeroStatTriple(HeroStat::ArmorBaseHealth, s, 1, 2, 5, 4, 20).Shown());
     EXPECT_TRUE(HeroStatTriple(HeroStat::Damage, s, 1, 2, 5, 4, 20).Shown());
 }
+
+TEST(StatsGaugeValues, InstantValuesTextsAndBarOrder) {
+    struct Case {
+        int32_t v, w, m;
+        bool changed;
+        const char* value;
+        const char* next;
+        float current, after;
+        bool greenOnTop;
+    };
+    const Case cases[] = {
+        {50, 60, 100, true, "50", "+10", 0.5f, 0.6f, false},
+        {50, 60, 100, false, "50", "+10", 0.5f, 0.6f, false},  // the same values: nothing changes
+        {80, 70, 100, true, "80", "-10", 0.8f, 0.7f, true},
+        {70, 70, 100, true, "70", "", 0.7f, 0.7f, false},
+        {120, 130, 100, true, "120", "+10", 1.f, 1.f, false},
+        {5, 6, 0, true, "5", "+1", 1.f, 1.f, false},  // no maximum: the fractions stay as they were
+    };
+    StatsGaugeValues g;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.v) + "," + std::to_string(c.w) + "," + std::to_string(c.m));
+        EXPECT_EQ(g.SetInstant(c.v, c.w, c.m), c.changed);
+        EXPECT_EQ(g.ValueText(), c.value);
+        EXPECT_EQ(g.NextUpgradeText(), c.next);
+        EXPECT_FLOAT_EQ(g.currentFraction, c.current);
+        EXPECT_FLOAT_EQ(g.afterUpgradeFraction, c.after);
+        EXPECT_EQ(g.GreenOnTop(), c.greenOnTop);
+    }
+}
