@@ -36,7 +36,9 @@ public:
         current = 3;
         required = 5;
     }
-    StoppedUpgradeReason CanUpgradeGadget(int32_t) override { return StoppedUpgradeReason::NotEnoughDuplicates; }
+    StoppedUpgradeReason CanUpgradeGadget(int32_t) override {
+        return StoppedUpgradeReason::NotEnoughDuplicates;
+    }
     template <class V>
     void Reflect(V& v) {
         NullPlayerResourcesManager::Reflect(v);
@@ -65,11 +67,12 @@ struct World {
         auto* assets = rt::CreateInstance<BenchAssets>();
         for (int i = 0; i < 200; ++i) {
             const std::string name = "Card" + std::to_string(i);
-            const std::string json = R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": ")" + name +
-                                     R"(", "nodes": [{"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": ")" +
-                                     name + R"(", "m_cardType": )" + std::to_string(i % 4) + R"(, "m_cardRarity": )" +
-                                     std::to_string(i % 4) + R"(, "m_arena": )" + std::to_string(i % 6) +
-                                     R"(, "m_cost": )" + std::to_string(1 + i % 9) + "}]}";
+            const std::string json =
+                R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": ")" + name +
+                R"(", "nodes": [{"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": ")" + name +
+                R"(", "m_cardType": )" + std::to_string(i % 4) + R"(, "m_cardRarity": )" +
+                std::to_string(i % 4) + R"(, "m_arena": )" + std::to_string(i % 6) + R"(, "m_cost": )" +
+                std::to_string(1 + i % 9) + "}]}";
             cards.push_back(ProjectVantor::CardModel::CardModelAssets::ReadCard(json, name));
             Card* card = cards.back().get();
             assets->cards[card->GetUniqueIdHashCode()] = card;

@@ -16,21 +16,24 @@ using namespace Collection;
 using ProjectVantor::CardModel::Card;
 
 static void Activate(const rt::Ref<rt::GameObject>& go, bool on) {
-    if (auto* g = go.Get())
-        g->SetActive(on);
+    if (auto* g = go.Get()) g->SetActive(on);
 }
 static void Write(const rt::Ref<rt::Text>& text, const std::string& value) {
-    if (auto* t = text.Get())
-        t->SetText(value);
+    if (auto* t = text.Get()) t->SetText(value);
 }
 static void Tint(const rt::Ref<rt::Text>& text, bool red) {
-    if (auto* t = text.Get())
-        t->SetColor(red ? rt::Color(1, 0, 0, 1) : rt::Color(1, 1, 1, 1));
+    if (auto* t = text.Get()) t->SetColor(red ? rt::Color(1, 0, 0, 1) : rt::Color(1, 1, 1, 1));
 }
 static std::string ReasonText(StoppedUpgradeReason reason) {
-    static constexpr const char* kNames[] = {"Locked", "ValuesMaxLevelNull", "MaxLevelReached", "MissingDictionnaryKey",
-                                             "NotEnoughDuplicates", "NotEnoughSoftCurrency", "NotEnoughResTier1",
-                                             "NotEnoughResTier2", "NotEnoughResTier3"};
+    static constexpr const char* kNames[] = {"Locked",
+                                             "ValuesMaxLevelNull",
+                                             "MaxLevelReached",
+                                             "MissingDictionnaryKey",
+                                             "NotEnoughDuplicates",
+                                             "NotEnoughSoftCurrency",
+                                             "NotEnoughResTier1",
+                                             "NotEnoughResTier2",
+                                             "NotEnoughResTier3"};
     std::string out;
     for (int bit = 0; bit < 9; ++bit)
         if (static_cast<int32_t>(reason) & (1 << bit))
@@ -38,20 +41,20 @@ static std::string ReasonText(StoppedUpgradeReason reason) {
     return out.empty() ? "None" : out;
 }
 
-int32_t CardDetailsPanel::CardId() const { return _currentCard ? _currentCard->GetUniqueIdHashCode() : 0; }
+int32_t CardDetailsPanel::CardId() const {
+    return _currentCard ? _currentCard->GetUniqueIdHashCode() : 0;
+}
 
 void CardDetailsPanel::OpenPanel(Card* card) {
     ResetAnimation();
     _currentCard = card;
     _currentCardLevel = -1;
     RefreshUI();
-    if (auto* context = _context.Get())
-        context->RequestContextChange();
+    if (auto* context = _context.Get()) context->RequestContextChange();
 }
 
 void CardDetailsPanel::RefreshUI() {
-    if (!_currentCard)
-        return;
+    if (!_currentCard) return;
     auto* resources = PlayerResources();
     const int32_t id = CardId();
     Write(_card_Name, Localize(_currentCard->NameKey()));
@@ -130,8 +133,7 @@ void CardDetailsPanel::DisplayCostIcons(bool hide, StoppedUpgradeReason reason) 
 }
 
 void CardDetailsPanel::UpgradeBtn() {
-    if (IsAnimating() || !_currentCard)
-        return;
+    if (IsAnimating() || !_currentCard) return;
     auto* resources = PlayerResources();
     const StoppedUpgradeReason reason = resources->CanUpgradeGadget(CardId());
     if (reason != StoppedUpgradeReason::None) {
@@ -144,19 +146,16 @@ void CardDetailsPanel::UpgradeBtn() {
     _waitingForAnswer.Reset();
     rt::Ref<CardDetailsPanel> self(this);
     _waitingForAnswer = resources->onPlayerObjectChanged().Subscribe([self] {
-        if (auto* s = self.Get())
-            s->OnRecordChanged();
+        if (auto* s = self.Get()) s->OnRecordChanged();
     });
     resources->UpgradeGadget(CardId());
 }
 
 // The upgrade's own answer is the card's level rising; any other record change keeps the panel waiting.
 void CardDetailsPanel::OnRecordChanged() {
-    if (!_currentCard || PlayerResources()->GetGadgetLevel(CardId()) <= _requestedFromLevel)
-        return;
+    if (!_currentCard || PlayerResources()->GetGadgetLevel(CardId()) <= _requestedFromLevel) return;
     _waitingForAnswer.Reset();
-    if (!IsAnimating())
-        _success.Start(0);
+    if (!IsAnimating()) _success.Start(0);
 }
 
 void CardDetailsPanel::SimulateSuccess() {
@@ -165,8 +164,7 @@ void CardDetailsPanel::SimulateSuccess() {
 }
 
 void CardDetailsPanel::DoFailureAnimation(StoppedUpgradeReason reason) {
-    if (!IsAnimating())
-        StartFailure(reason);
+    if (!IsAnimating()) StartFailure(reason);
 }
 
 void CardDetailsPanel::UseBtn() {
@@ -178,8 +176,7 @@ void CardDetailsPanel::UseBtn() {
 }
 
 void CardDetailsPanel::StartFailure(StoppedUpgradeReason reason) {
-    if (IsAnimating())
-        return;
+    if (IsAnimating()) return;
     _failure = FailureTimeline(_tuning.failureFlashingDuration);
     _failure.Start(reason);
     _failureGraphicsToHide = _failureAllGraphics;
@@ -191,8 +188,7 @@ void CardDetailsPanel::StartFailure(StoppedUpgradeReason reason) {
         {StoppedUpgradeReason::NotEnoughResTier3, &_failureShowWhenMissingResTier3},
     };
     for (const auto& [flag, list] : lists) {
-        if (Has(reason, flag))
-            continue;
+        if (Has(reason, flag)) continue;
         std::erase_if(_failureGraphicsToHide, [&](const rt::Ref<rt::Graphic>& g) {
             return std::any_of(list->begin(), list->end(), [&](const auto& o) { return o.Get() == g.Get(); });
         });
@@ -248,10 +244,10 @@ void CardDetailsPanel::ApplySuccessStep(SuccessStep step) {
             Activate(_resourceSection, false);
             break;
         case SuccessStep::ButtonFlashEnd:
-            if (auto* image = _upgradeBtnEffectImage.Get())
-                image->SetEnabled(false);
+            if (auto* image = _upgradeBtnEffectImage.Get()) image->SetEnabled(false);
             break;
-        case SuccessStep::CardFlash: break;
+        case SuccessStep::CardFlash:
+            break;
         case SuccessStep::RefreshCosts: {
             Activate(_resourceSection, true);
             const int32_t max = resources->GetGadgetsAndHeroesMaxLevel();
@@ -267,7 +263,8 @@ void CardDetailsPanel::ApplySuccessStep(SuccessStep step) {
         }
         case SuccessStep::UpgradeGauges:
         case SuccessStep::FlyExperience:
-        case SuccessStep::FinalStats: break;
+        case SuccessStep::FinalStats:
+            break;
         case SuccessStep::ExperienceDone:
             Activate(_xpBadge, _currentCardCanUpgrade);
             if (_currentCardCanUpgrade)
@@ -285,8 +282,7 @@ void CardDetailsPanel::ApplySuccessStep(SuccessStep step) {
 void CardDetailsPanel::Update() {
     const float dt = rt::Time::GetDeltaTime();
     if (_success.Running()) {
-        for (SuccessStep step : _success.Advance(dt))
-            ApplySuccessStep(step);
+        for (SuccessStep step : _success.Advance(dt)) ApplySuccessStep(step);
     } else if (_failure.Running()) {
         ApplyFailureFrame(_failure.Advance(dt));
     }
@@ -296,8 +292,7 @@ void CardDetailsPanel::ResetAnimation() {
     _success.Reset();
     _failure = FailureTimeline(_tuning.failureFlashingDuration);
     for (auto* image : {_upgradeBtnEffectImage.Get(), _upgradeBtnDisabledEffectImage.Get()})
-        if (image)
-            image->SetEnabled(false);
+        if (image) image->SetEnabled(false);
 }
 
 void CardDetailsPanel::OnDisable() {

@@ -33,7 +33,8 @@ public:
     rt::Ref<rt::Text> _card_CollectedCount, _card_NeededCount, _xpValue;
     rt::Ref<rt::Transform> _singleCardVisualParent;
     rt::Ref<rt::GameObject> _singleCardVisualPrefab;
-    rt::Ref<rt::GameObject> _useButton, _upgradeButton, _upgradeButtonDisabledOverlay, _xpBadge, _resourceSection;
+    rt::Ref<rt::GameObject> _useButton, _upgradeButton, _upgradeButtonDisabledOverlay, _xpBadge,
+        _resourceSection;
     rt::Ref<ChangeContext> _context;
     rt::Ref<rt::Text> _duplicateUpgradeCost, _scUpgradeCost, _ressource1UpgradeCost, _ressource2UpgradeCost,
         _ressource3UpgradeCost;

@@ -13,7 +13,9 @@ struct GridAnchors {
 struct CardGridLayout {
     static constexpr int32_t kColumns = 4;
     static int32_t Rows(int32_t count) { return count <= 0 ? 0 : (count + kColumns - 1) / kColumns; }
-    static float Height(int32_t count, float unitHeight) { return unitHeight * static_cast<float>(Rows(count)); }
+    static float Height(int32_t count, float unitHeight) {
+        return unitHeight * static_cast<float>(Rows(count));
+    }
     // Item i of count; rows >= 1 whenever i < count.
     static GridAnchors Anchors(int32_t i, int32_t count) {
         const int32_t rows = Rows(count);

@@ -16,14 +16,16 @@ CostAreaView CostArea(bool hide, StoppedUpgradeReason reason, int32_t owned, int
     v.showTier1 = !hide && cost.tier1 > 0;
     v.showTier2 = !hide && cost.tier2 > 0;
     v.showTier3 = !hide && cost.tier3 > 0;
-    if (v.showSc)
-        v.needs.push_back(ResourcesType::SoftCurrency);
+    if (v.showSc) v.needs.push_back(ResourcesType::SoftCurrency);
     if (v.showTier1)
-        v.needs.push_back(heroResources ? ResourcesType::HeroCraftsMaterialTier1 : ResourcesType::CardCraftsMaterialTier1);
+        v.needs.push_back(heroResources ? ResourcesType::HeroCraftsMaterialTier1
+                                        : ResourcesType::CardCraftsMaterialTier1);
     if (v.showTier2)
-        v.needs.push_back(heroResources ? ResourcesType::HeroCraftsMaterialTier2 : ResourcesType::CardCraftsMaterialTier2);
+        v.needs.push_back(heroResources ? ResourcesType::HeroCraftsMaterialTier2
+                                        : ResourcesType::CardCraftsMaterialTier2);
     if (v.showTier3)
-        v.needs.push_back(heroResources ? ResourcesType::HeroCraftsMaterialTier3 : ResourcesType::CardCraftsMaterialTier3);
+        v.needs.push_back(heroResources ? ResourcesType::HeroCraftsMaterialTier3
+                                        : ResourcesType::CardCraftsMaterialTier3);
     if (!hide) {
         v.collected = "x" + std::to_string(owned);
         v.needed = "x" + std::to_string(required);
@@ -38,22 +40,21 @@ CostAreaView CostArea(bool hide, StoppedUpgradeReason reason, int32_t owned, int
 }
 
 ResourcesType FlightKind(int32_t k, const std::vector<ResourcesType>& needs, bool hero) {
-    if (needs.empty())
-        return hero ? ResourcesType::HeroDuplicate : ResourcesType::CardDuplicate;
+    if (needs.empty()) return hero ? ResourcesType::HeroDuplicate : ResourcesType::CardDuplicate;
     return needs[static_cast<size_t>(std::max(k, 0)) % needs.size()];
 }
 
 std::optional<GaugeIndexes> GaugeValueIndexes(int32_t level, int32_t next, int32_t max, int32_t valueCount) {
     auto index = [](int32_t l) { return std::max(l, 1) - 1; };
     GaugeIndexes g{index(level), index(next), index(max)};
-    if (g.current >= valueCount || g.next >= valueCount || g.max >= valueCount)
-        return std::nullopt;
+    if (g.current >= valueCount || g.next >= valueCount || g.max >= valueCount) return std::nullopt;
     return g;
 }
 
 bool IsMissingResource(StoppedUpgradeReason reason) {
     return Has(reason, R::NotEnoughDuplicates) || Has(reason, R::NotEnoughSoftCurrency) ||
-           Has(reason, R::NotEnoughResTier1) || Has(reason, R::NotEnoughResTier2) || Has(reason, R::NotEnoughResTier3);
+           Has(reason, R::NotEnoughResTier1) || Has(reason, R::NotEnoughResTier2) ||
+           Has(reason, R::NotEnoughResTier3);
 }
 
 void SuccessTimeline::Start(int32_t gaugesInUse) {
@@ -65,8 +66,7 @@ void SuccessTimeline::Start(int32_t gaugesInUse) {
 
 std::vector<SuccessStep> SuccessTimeline::Advance(float dt) {
     std::vector<SuccessStep> steps;
-    if (_phase < 0)
-        return steps;
+    if (_phase < 0) return steps;
     _timer += dt;
     const UpgradeTuning& t = _tuning;
     for (bool again = true; again && _phase >= 0;) {
@@ -78,8 +78,7 @@ std::vector<SuccessStep> SuccessTimeline::Advance(float dt) {
                 again = true;
                 break;
             case 1:
-                if (Opens())
-                    steps.push_back(SuccessStep::FlyMaterials);
+                if (Opens()) steps.push_back(SuccessStep::FlyMaterials);
                 if (!_flashEnded && _timer > t.successBtnFlashingDuration) {
                     _flashEnded = true;
                     steps.push_back(SuccessStep::ButtonFlashEnd);
@@ -88,8 +87,7 @@ std::vector<SuccessStep> SuccessTimeline::Advance(float dt) {
                     _cardFlashed = true;
                     steps.push_back(SuccessStep::CardFlash);
                 }
-                if (_timer >= t.MatsPlusCard())
-                    steps.push_back(SuccessStep::RefreshCosts);
+                if (_timer >= t.MatsPlusCard()) steps.push_back(SuccessStep::RefreshCosts);
                 if (_timer >= t.successBtnFlashingDuration && _timer >= t.MatsPlusCard()) {
                     if (!_flashEnded) {
                         _flashEnded = true;
@@ -100,18 +98,15 @@ std::vector<SuccessStep> SuccessTimeline::Advance(float dt) {
                 }
                 break;
             case 2:
-                if (Opens())
-                    steps.push_back(SuccessStep::UpgradeGauges);
+                if (Opens()) steps.push_back(SuccessStep::UpgradeGauges);
                 if (_timer >= t.StatsPhase1(_gauges)) {
                     Enter(3, -t.xpAnimStartingDelay);
                     again = true;
                 }
                 break;
             case 3:
-                if (_timer < 0.f)
-                    break;
-                if (Opens())
-                    steps.push_back(SuccessStep::FlyExperience);
+                if (_timer < 0.f) break;
+                if (Opens()) steps.push_back(SuccessStep::FlyExperience);
                 if (_timer >= t.XpFull()) {
                     steps.push_back(SuccessStep::ExperienceDone);
                     Enter(4, 0.f);
@@ -119,8 +114,7 @@ std::vector<SuccessStep> SuccessTimeline::Advance(float dt) {
                 }
                 break;
             case 4:
-                if (Opens())
-                    steps.push_back(SuccessStep::FinalStats);
+                if (Opens()) steps.push_back(SuccessStep::FinalStats);
                 if (_timer >= t.StatsPhase2()) {
                     Enter(5, 0.f);
                     again = true;
@@ -130,7 +124,9 @@ std::vector<SuccessStep> SuccessTimeline::Advance(float dt) {
                 steps.push_back(SuccessStep::Finished);
                 _phase = -1;
                 break;
-            default: _phase = -1; break;
+            default:
+                _phase = -1;
+                break;
         }
     }
     return steps;

@@ -23,7 +23,7 @@ struct CostAreaView {
     bool showSc = false, showTier1 = false, showTier2 = false, showTier3 = false;
     // Red when the flag is in the reason: duplicates, sc, tier 1, tier 2, tier 3.
     bool redDuplicates = false, redSc = false, redTier1 = false, redTier2 = false, redTier3 = false;
-    std::string collected, needed;          // "x" + count, written when not hidden
+    std::string collected, needed;           // "x" + count, written when not hidden
     bool collectedBelowRequirement = false;  // brown when true, green otherwise
     std::vector<ResourcesType> needs;        // the kinds with a positive cost, in display order
 };
@@ -64,9 +64,13 @@ struct UpgradeTuning {
     float xpAnimFlyingDelay = 0.05f;
     float failureFlashingDuration = 0.15f;
 
-    float MatsFull() const { return matsAnimFlyingDuration + matsAnimFlyingDelay * static_cast<float>(matsAnimFlyingCount); }
+    float MatsFull() const {
+        return matsAnimFlyingDuration + matsAnimFlyingDelay * static_cast<float>(matsAnimFlyingCount);
+    }
     float MatsPlusCard() const { return MatsFull() + cardFlashingDuration; }
-    float XpFull() const { return xpAnimFlyingDuration + xpAnimFlyingDelay * static_cast<float>(xpAnimFlyingCount); }
+    float XpFull() const {
+        return xpAnimFlyingDuration + xpAnimFlyingDelay * static_cast<float>(xpAnimFlyingCount);
+    }
     float StatsPhase1(int32_t gauges) const {
         return statsAnimBluePopDuration + statsAnimBlueUpdateDuration + statsAnimBlueMoveBackDuration +
                statsAnimBlueDelayStep * static_cast<float>(gauges - 1);
@@ -76,16 +80,16 @@ struct UpgradeTuning {
 
 // What the success animation asks of the panel, in the order they may occur.
 enum class SuccessStep : int32_t {
-    Start,             // phase 0: sound, flight areas, new level read
-    FlyMaterials,      // phase 1 opening
+    Start,         // phase 0: sound, flight areas, new level read
+    FlyMaterials,  // phase 1 opening
     ButtonFlashEnd,
     CardFlash,
-    RefreshCosts,      // every frame from the end of the card flash until phase 1 ends
-    UpgradeGauges,     // phase 2 opening
-    FlyExperience,     // phase 3 opening
+    RefreshCosts,   // every frame from the end of the card flash until phase 1 ends
+    UpgradeGauges,  // phase 2 opening
+    FlyExperience,  // phase 3 opening
     ExperienceDone,
-    FinalStats,        // phase 4 opening
-    Finished,          // phase 5
+    FinalStats,  // phase 4 opening
+    Finished,    // phase 5
 };
 
 class SuccessTimeline {
@@ -101,8 +105,7 @@ public:
 private:
     // A phase opens once, on the first frame its timer is at or above 0 (a zero-length frame included).
     bool Opens() {
-        if (_opened || _timer < 0.f)
-            return false;
+        if (_opened || _timer < 0.f) return false;
         _opened = true;
         return true;
     }

@@ -9,8 +9,7 @@ std::string FormatOdds(const OddsLine& line) {
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.2f", static_cast<double>(line.probability) * 100.0);
     std::string text = std::string(percent) + "%\n" + std::to_string(line.amountMin);
-    if (line.amountMax != 0)
-        text += " - " + std::to_string(line.amountMax);
+    if (line.amountMax != 0) text += " - " + std::to_string(line.amountMax);
     return text;
 }
 
@@ -22,8 +21,7 @@ OddsView ChestOdds(std::vector<OddsLine> lines) {
         for (size_t k = 0; k < kOddsKeys[g].size() && kOddsKeys[g][k]; ++k) {
             auto it = std::find_if(lines.begin(), lines.end(),
                                    [&](const OddsLine& l) { return l.itemIcon == kOddsKeys[g][k]; });
-            if (it == lines.end())
-                continue;
+            if (it == lines.end()) continue;
             const OddsLine line = *it;
             lines.erase(it);
             OddsEntry& entry = view.entries[g][k];

@@ -50,7 +50,9 @@ public:
     // The first step of an opening.
     Step Open(int32_t listCount, bool chestOpened);
     // A reward of the current list came out.
-    void NoteReward(bool epicOrLegendary) { _gotAnEpicOrLegendary = _gotAnEpicOrLegendary || epicOrLegendary; }
+    void NoteReward(bool epicOrLegendary) {
+        _gotAnEpicOrLegendary = _gotAnEpicOrLegendary || epicOrLegendary;
+    }
     // The current list's last landing (or, with nothing flying, its carousel end) and the end wait passed.
     Step SequenceComplete();
     int32_t CurrentIndex() const { return _index; }

@@ -17,8 +17,7 @@ int ReuseChildren(rt::Transform* parent, const rt::GameObject* prefab, int count
     for (int c = 0; c < parent->GetChildCount(); ++c) {
         rt::GameObject* child = parent->GetChild(c)->GetGameObject();
         T* component = child->GetComponent<T>();
-        if (!component)
-            continue;
+        if (!component) continue;
         if (filled < count) {
             child->SetActive(true);
             fill(component, filled);
@@ -29,12 +28,10 @@ int ReuseChildren(rt::Transform* parent, const rt::GameObject* prefab, int count
     }
     for (; filled < count && prefab; ++filled) {
         rt::GameObject* child = rt::Instantiate(prefab, parent);
-        if (!child)
-            break;
+        if (!child) break;
         child->SetActive(true);
         T* component = child->GetComponent<T>();
-        if (!component)
-            break;
+        if (!component) break;
         fill(component, filled);
     }
     return filled;

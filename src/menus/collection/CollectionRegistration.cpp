@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "Reflection.h"
-#include "ui/MethodRegistry.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/CardWidgetView.h"
@@ -13,9 +12,10 @@
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
-#include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/SingleCardVisual.h"
+#include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/StatusBarManager.h"
+#include "ui/MethodRegistry.h"
 
 void RegisterMenusCollectionTypes() {
     static std::once_flag once;
@@ -24,8 +24,8 @@ void RegisterMenusCollectionTypes() {
              {&SingleCardVisual::StaticType(), &CardWidgetView::StaticType(), &MenuManager::StaticType(),
               &GadgetGridContainer::StaticType(), &UnlockedGadgetsCardContainer::StaticType(),
               &LockedGadgetsCardContainer::StaticType(), &DeckFiltersPopup::StaticType(),
-              &CardUpdateManager::StaticType(), &DeckDisplayManager::StaticType(), &DeckMenuManager::StaticType(),
-              &CardDetailsPanel::StaticType(), &HeroCardVisual::StaticType(),
+              &CardUpdateManager::StaticType(), &DeckDisplayManager::StaticType(),
+              &DeckMenuManager::StaticType(), &CardDetailsPanel::StaticType(), &HeroCardVisual::StaticType(),
               &SingleCardsContainer::StaticType(), &DeckSelector::StaticType(),
               &DeckSelectorElement::StaticType(), &StatusBarManager::StaticType(),
               &NavBarFreeChestNotification::StaticType()})
@@ -43,12 +43,16 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("ActivateSortingRarity", &DeckFiltersPopup::ActivateSortingRarity);
         rt::MethodRegistry::Register("ActivateSortingAlphabet", &DeckFiltersPopup::ActivateSortingAlphabet);
         rt::MethodRegistry::Register("ActivateSortingArena", &DeckFiltersPopup::ActivateSortingArena);
-        rt::MethodRegistry::Register("ActivateCheckboxFilterAll", &DeckFiltersPopup::ActivateCheckboxFilterAll);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterAll",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterAll);
         rt::MethodRegistry::Register("ActivateCheckboxFilterUpgradeReady",
                                      &DeckFiltersPopup::ActivateCheckboxFilterUpgradeReady);
-        rt::MethodRegistry::Register("ActivateCheckboxFilterLocked", &DeckFiltersPopup::ActivateCheckboxFilterLocked);
-        rt::MethodRegistry::Register("ActivateCheckboxFilterAttack", &DeckFiltersPopup::ActivateCheckboxFilterAttack);
-        rt::MethodRegistry::Register("SwitchCheckboxFilterLocked", &DeckFiltersPopup::SwitchCheckboxFilterLocked);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterLocked",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterLocked);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterAttack",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterAttack);
+        rt::MethodRegistry::Register("SwitchCheckboxFilterLocked",
+                                     &DeckFiltersPopup::SwitchCheckboxFilterLocked);
         rt::MethodRegistry::Register("SwitchCheckboxFilterAttackLeft",
                                      &DeckFiltersPopup::SwitchCheckboxFilterAttackLeft);
         rt::MethodRegistry::Register("SwitchCheckboxFilterAttackRight",

@@ -24,8 +24,7 @@ void DeckDisplayManager::OnEnable() {
     _recordChanged.Reset();
     rt::Ref<DeckDisplayManager> self(this);
     _recordChanged = PlayerResources()->onPlayerObjectChanged().Subscribe([self] {
-        if (auto* s = self.Get())
-            s->RefreshDeckVisual();
+        if (auto* s = self.Get()) s->RefreshDeckVisual();
     });
     RefreshDeckVisual();
     if (auto* parent = dynamic_cast<rt::RectTransform*>(GetTransform()->GetParent())) {
@@ -43,14 +42,14 @@ void DeckDisplayManager::OnEnable() {
     }
 }
 
-void DeckDisplayManager::OnDisable() { _recordChanged.Reset(); }
+void DeckDisplayManager::OnDisable() {
+    _recordChanged.Reset();
+}
 
 void DeckDisplayManager::RefreshDeckVisual() {
     const auto* deck = PlayerResources()->GetCurrentDeck();
-    if (!deck)
-        return;
-    if (_displayedDeck && _displayedDeck->Equals(*deck))
-        return;
+    if (!deck) return;
+    if (_displayedDeck && _displayedDeck->Equals(*deck)) return;
     _displayedDeck = deck->GetCopy();
     RefreshDeckCardsVisual();
     RefreshDeckHeroInfo();
@@ -61,13 +60,11 @@ void DeckDisplayManager::RefreshDeckVisual() {
 void DeckDisplayManager::RefreshDeckCardsVisual() {
     const auto& ids = _displayedDeck->m_cardIdHashCodes;
     std::vector<ProjectVantor::CardModel::Card*> cards;
-    for (int32_t id : ids)
-        cards.push_back(Assets()->GetCardByUniqueIDHash(id));
+    for (int32_t id : ids) cards.push_back(Assets()->GetCardByUniqueIDHash(id));
     int slot = 0;
     for (int c = 0; c < GetTransform()->GetChildCount(); ++c) {
         auto* tile = GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>();
-        if (!tile)
-            continue;
+        if (!tile) continue;
         auto* card = slot < static_cast<int>(cards.size()) ? cards[static_cast<size_t>(slot)] : nullptr;
         if (!card && slot < static_cast<int>(ids.size()))
             rt::Log::Warning("Deck slot " + std::to_string(slot) + " holds a card id with no card");
@@ -77,35 +74,25 @@ void DeckDisplayManager::RefreshDeckCardsVisual() {
         ++slot;
     }
     const int32_t placeholder = rt::StringHash(GameConstants::PLACEHOLDER_CARD_ID);
-    if (std::find(ids.begin(), ids.end(), placeholder) == ids.end())
-        Fire(GameplayEvent::DeckIsFull);
-    if (auto* label = _averageManaLabel.Get())
-        label->SetText(AverageLabel(cards));
+    if (std::find(ids.begin(), ids.end(), placeholder) == ids.end()) Fire(GameplayEvent::DeckIsFull);
+    if (auto* label = _averageManaLabel.Get()) label->SetText(AverageLabel(cards));
 }
 
 void DeckDisplayManager::RefreshDeckHeroInfo() {
     auto* resources = PlayerResources();
     auto* hero = Assets()->GetHeroByUniqueIDHash(_displayedDeck->m_heroIdHashCode);
-    if (!hero)
-        return;
+    if (!hero) return;
     const int32_t id = hero->GetUniqueIdHashCode();
-    if (auto* t = _heroName.Get())
-        t->SetText(Localize(hero->_name));
-    if (auto* t = _heroLevel.Get())
-        t->SetText(LevelLine(Localize(LEVEL_KEY), resources->GetHeroLevel(id)));
+    if (auto* t = _heroName.Get()) t->SetText(Localize(hero->_name));
+    if (auto* t = _heroLevel.Get()) t->SetText(LevelLine(Localize(LEVEL_KEY), resources->GetHeroLevel(id)));
     const StoppedUpgradeReason reason = resources->CanUpgradeHero(id);
     const bool canUpgrade = reason == StoppedUpgradeReason::None;
-    if (auto* g = _upgradeVisual.Get())
-        g->SetActive(canUpgrade);
-    if (auto* g = _heroCountVisual.Get())
-        g->SetActive(!canUpgrade);
-    if (canUpgrade)
-        return;
+    if (auto* g = _upgradeVisual.Get()) g->SetActive(canUpgrade);
+    if (auto* g = _heroCountVisual.Get()) g->SetActive(!canUpgrade);
+    if (canUpgrade) return;
     if (reason == StoppedUpgradeReason::MaxLevelReached) {
-        if (auto* t = _heroCountTxt.Get())
-            t->SetText(Localize(MAX_LEVEL_KEY));
-        if (auto* f = _heroCountImageFill.Get())
-            f->SetFillAmount(1.f);
+        if (auto* t = _heroCountTxt.Get()) t->SetText(Localize(MAX_LEVEL_KEY));
+        if (auto* f = _heroCountImageFill.Get()) f->SetFillAmount(1.f);
         return;
     }
     int32_t owned = 0, required = 0;
@@ -114,8 +101,6 @@ void DeckDisplayManager::RefreshDeckHeroInfo() {
         rt::Log::Error("No duplicates count found for hero: " + hero->GetName());
         return;
     }
-    if (auto* t = _heroCountTxt.Get())
-        t->SetText(DuplicatesText(owned, required));
-    if (auto* f = _heroCountImageFill.Get())
-        f->SetFillAmount(DuplicatesFill(owned, required));
+    if (auto* t = _heroCountTxt.Get()) t->SetText(DuplicatesText(owned, required));
+    if (auto* f = _heroCountImageFill.Get()) f->SetFillAmount(DuplicatesFill(owned, required));
 }

@@ -19,8 +19,7 @@ constexpr Cycle kCycles[] = {
 
 ArrowView DeckFilterChoice::PressSort(SortButton button) {
     for (const Cycle& c : kCycles) {
-        if (c.button != button)
-            continue;
+        if (c.button != button) continue;
         if (sorting == c.first)
             sorting = c.second;
         else if (sorting == c.second)
@@ -34,10 +33,8 @@ ArrowView DeckFilterChoice::PressSort(SortButton button) {
 
 ArrowView DeckFilterChoice::ArrowFor(SortingActivated sorting) {
     for (const Cycle& c : kCycles) {
-        if (sorting == c.first)
-            return {c.button, Arrow::Down};
-        if (sorting == c.second)
-            return {c.button, Arrow::Up};
+        if (sorting == c.first) return {c.button, Arrow::Down};
+        if (sorting == c.second) return {c.button, Arrow::Up};
     }
     return {};
 }
@@ -52,8 +49,7 @@ void DeckFilterChoice::ActivateAll() {
 void DeckFilterChoice::ToggleUpgradeReady() {
     if (upgradeReady) {
         upgradeReady = false;
-        if (NoFilter())
-            ActivateAll();
+        if (NoFilter()) ActivateAll();
         return;
     }
     allCards = false;
@@ -63,8 +59,7 @@ void DeckFilterChoice::ToggleUpgradeReady() {
 void DeckFilterChoice::ToggleLocked() {
     if (locked != LockedFilter::FilterDisabled) {
         locked = LockedFilter::FilterDisabled;
-        if (NoFilter())
-            ActivateAll();
+        if (NoFilter()) ActivateAll();
         return;
     }
     allCards = false;
@@ -74,8 +69,7 @@ void DeckFilterChoice::ToggleLocked() {
 void DeckFilterChoice::ToggleCategory() {
     if (category != CardCategory::FilterDisabled) {
         category = CardCategory::FilterDisabled;
-        if (NoFilter())
-            ActivateAll();
+        if (NoFilter()) ActivateAll();
         return;
     }
     allCards = false;
@@ -90,29 +84,49 @@ void DeckFilterChoice::SwitchLocked() {
 void DeckFilterChoice::CategoryRight() {
     allCards = false;
     switch (category) {
-        case CardCategory::Attack: category = CardCategory::Movement; break;
-        case CardCategory::Movement: category = CardCategory::Gadget; break;
-        case CardCategory::Gadget: category = CardCategory::Vigilance; break;
-        default: category = CardCategory::Attack; break;
+        case CardCategory::Attack:
+            category = CardCategory::Movement;
+            break;
+        case CardCategory::Movement:
+            category = CardCategory::Gadget;
+            break;
+        case CardCategory::Gadget:
+            category = CardCategory::Vigilance;
+            break;
+        default:
+            category = CardCategory::Attack;
+            break;
     }
 }
 
 void DeckFilterChoice::CategoryLeft() {
     allCards = false;
     switch (category) {
-        case CardCategory::Attack: category = CardCategory::Vigilance; break;
-        case CardCategory::Vigilance: category = CardCategory::Gadget; break;
-        case CardCategory::Gadget: category = CardCategory::Movement; break;
-        default: category = CardCategory::Attack; break;
+        case CardCategory::Attack:
+            category = CardCategory::Vigilance;
+            break;
+        case CardCategory::Vigilance:
+            category = CardCategory::Gadget;
+            break;
+        case CardCategory::Gadget:
+            category = CardCategory::Movement;
+            break;
+        default:
+            category = CardCategory::Attack;
+            break;
     }
 }
 
 const char* DeckFilterChoice::CategoryLabelKey() const {
     switch (category) {
-        case CardCategory::Movement: return kMovementTextKey;
-        case CardCategory::Gadget: return kGadgetTextKey;
-        case CardCategory::Vigilance: return kVigilanceTextKey;
-        default: return kAttackTextKey;
+        case CardCategory::Movement:
+            return kMovementTextKey;
+        case CardCategory::Gadget:
+            return kGadgetTextKey;
+        case CardCategory::Vigilance:
+            return kVigilanceTextKey;
+        default:
+            return kAttackTextKey;
     }
 }
 

@@ -10,7 +10,15 @@
 
 namespace Collection {
 
-enum class SortButton : int32_t { None = -1, New = 0, Level = 1, Cost = 2, Rarity = 3, Alphabet = 4, Arena = 5 };
+enum class SortButton : int32_t {
+    None = -1,
+    New = 0,
+    Level = 1,
+    Cost = 2,
+    Rarity = 3,
+    Alphabet = 4,
+    Arena = 5
+};
 enum class Arrow : int32_t { Hidden = 0, Down = 1, Up = 2 };
 
 struct ArrowView {
@@ -45,7 +53,9 @@ struct DeckFilterChoice {
 
     // Drawing: the arrow of the current sorting, the labels' keys and which checkbox images show.
     static ArrowView ArrowFor(SortingActivated sorting);
-    const char* LockedLabelKey() const { return locked == LockedFilter::Unlocked ? kUnlockedTextKey : kLockedTextKey; }
+    const char* LockedLabelKey() const {
+        return locked == LockedFilter::Unlocked ? kUnlockedTextKey : kLockedTextKey;
+    }
     const char* CategoryLabelKey() const;
     // The popup's stored choice as the grids read it.
     GadgetFilterChoice ForGrids() const { return {sorting, upgradeReady, category}; }
@@ -54,7 +64,8 @@ struct DeckFilterChoice {
 
 private:
     bool NoFilter() const {
-        return !upgradeReady && locked == LockedFilter::FilterDisabled && category == CardCategory::FilterDisabled;
+        return !upgradeReady && locked == LockedFilter::FilterDisabled &&
+               category == CardCategory::FilterDisabled;
     }
 };
 

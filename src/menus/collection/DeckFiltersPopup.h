@@ -18,7 +18,8 @@ public:
     // Sort buttons in SortButton order; each button's third child is its arrow image.
     std::vector<rt::Ref<rt::GameObject>> _sortButtons;
     rt::Ref<rt::Sprite> _arrowSortingArrowDown, _arrowSortingArrowUp;
-    rt::Ref<rt::Image> _checkboxAllImage, _checkboxUpgradeReadyImage, _checkboxLockedImage, _checkboxAttackImage;
+    rt::Ref<rt::Image> _checkboxAllImage, _checkboxUpgradeReadyImage, _checkboxLockedImage,
+        _checkboxAttackImage;
     rt::Ref<rt::Text> m_lockedText, m_cardCategoryText;
 
     Collection::DeckFilterChoice& Choice() { return _choice; }
@@ -33,13 +34,27 @@ public:
     void ActivateSortingRarity() { Sort(Collection::SortButton::Rarity); }
     void ActivateSortingAlphabet() { Sort(Collection::SortButton::Alphabet); }
     void ActivateSortingArena() { Sort(Collection::SortButton::Arena); }
-    void ActivateCheckboxFilterAll() { Apply([](auto& c) { c.ActivateAll(); }); }
-    void ActivateCheckboxFilterUpgradeReady() { Apply([](auto& c) { c.ToggleUpgradeReady(); }); }
-    void ActivateCheckboxFilterLocked() { Apply([](auto& c) { c.ToggleLocked(); }); }
-    void ActivateCheckboxFilterAttack() { Apply([](auto& c) { c.ToggleCategory(); }); }
-    void SwitchCheckboxFilterLocked() { Apply([](auto& c) { c.SwitchLocked(); }); }
-    void SwitchCheckboxFilterAttackLeft() { Apply([](auto& c) { c.CategoryLeft(); }); }
-    void SwitchCheckboxFilterAttackRight() { Apply([](auto& c) { c.CategoryRight(); }); }
+    void ActivateCheckboxFilterAll() {
+        Apply([](auto& c) { c.ActivateAll(); });
+    }
+    void ActivateCheckboxFilterUpgradeReady() {
+        Apply([](auto& c) { c.ToggleUpgradeReady(); });
+    }
+    void ActivateCheckboxFilterLocked() {
+        Apply([](auto& c) { c.ToggleLocked(); });
+    }
+    void ActivateCheckboxFilterAttack() {
+        Apply([](auto& c) { c.ToggleCategory(); });
+    }
+    void SwitchCheckboxFilterLocked() {
+        Apply([](auto& c) { c.SwitchLocked(); });
+    }
+    void SwitchCheckboxFilterAttackLeft() {
+        Apply([](auto& c) { c.CategoryLeft(); });
+    }
+    void SwitchCheckboxFilterAttackRight() {
+        Apply([](auto& c) { c.CategoryRight(); });
+    }
 
     template <class V>
     void Reflect(V& v) {

@@ -22,18 +22,14 @@ static CobbalEngine::Core::IGameplayEventManager* Events() {
 }
 
 void DeckMenuManager::OnAwake() {
-    if (auto* previous = _instance.Get(); previous && previous != this)
-        rt::Destroy(previous);
+    if (auto* previous = _instance.Get(); previous && previous != this) rt::Destroy(previous);
     _instance = this;
-    if (auto* strip = _cardUpdateManager.Get())
-        strip->Init(this);
+    if (auto* strip = _cardUpdateManager.Get()) strip->Init(this);
 }
 
 void DeckMenuManager::OnOnDestroy() {
-    if (_waitingForDeck)
-        GiveInputBack();
-    if (_instance.Get() == this)
-        _instance.Reset();
+    if (_waitingForDeck) GiveInputBack();
+    if (_instance.Get() == this) _instance.Reset();
 }
 
 void DeckMenuManager::Start() {
@@ -45,8 +41,7 @@ void DeckMenuManager::OnOpen(Callback onComplete) {
     _recordChanged.Reset();
     rt::Ref<DeckMenuManager> self(this);
     _recordChanged = PlayerResources()->onPlayerObjectChanged().Subscribe([self] {
-        if (auto* s = self.Get())
-            s->RefreshVisual();
+        if (auto* s = self.Get()) s->RefreshVisual();
     });
     SetBackground(_cardBackgroundNormal);
     RefreshVisual();
@@ -63,11 +58,12 @@ void DeckMenuManager::OnClose(Callback onComplete) {
     MenuManager::OnClose(std::move(onComplete));
 }
 
-void DeckMenuManager::OnContextLeave() { MenuManager::OnContextLeave(); }
+void DeckMenuManager::OnContextLeave() {
+    MenuManager::OnContextLeave();
+}
 
 void DeckMenuManager::SetBackground(const rt::Ref<rt::Sprite>& sprite) {
-    if (auto* image = _cardBackground.Get())
-        image->SetSprite(sprite.Get());
+    if (auto* image = _cardBackground.Get()) image->SetSprite(sprite.Get());
 }
 
 void DeckMenuManager::RefreshVisual() {
@@ -78,14 +74,12 @@ void DeckMenuManager::RefreshVisual() {
 
 void DeckMenuManager::RefreshHeroesContainers() {
     for (auto& container : _powersCardsContainers)
-        if (auto* c = container.Get())
-            c->RefreshContainerVisual();
+        if (auto* c = container.Get()) c->RefreshContainerVisual();
 }
 
 static std::string Format2(std::string text, int32_t a, int32_t b) {
     for (auto [token, value] : {std::pair{"{0}", a}, std::pair{"{1}", b}})
-        if (auto at = text.find(token); at != std::string::npos)
-            text.replace(at, 3, std::to_string(value));
+        if (auto at = text.find(token); at != std::string::npos) text.replace(at, 3, std::to_string(value));
     return text;
 }
 
@@ -100,18 +94,14 @@ void DeckMenuManager::RefreshTabsHeaders() {
                            resources->GetAvailableHeroesCount()));
     bool anyNew = false;
     if (const auto* owned = resources->GetUnlockedGadgets())
-        for (const auto& c : *owned)
-            anyNew = anyNew || c.m_isNew;
+        for (const auto& c : *owned) anyNew = anyNew || c.m_isNew;
     for (auto* badge : {_newNotificationGadgetSelected.Get(), _newNotificationGadgetUnselected.Get()})
-        if (badge)
-            badge->SetActive(anyNew);
+        if (badge) badge->SetActive(anyNew);
     bool anyNewHero = false;
     if (const auto* heroes = resources->GetUnlockedHeroes())
-        for (const auto& h : *heroes)
-            anyNewHero = anyNewHero || h.m_isNew;
+        for (const auto& h : *heroes) anyNewHero = anyNewHero || h.m_isNew;
     for (auto* badge : {_newNotificationHeroesSelected.Get(), _newNotificationHeroesUnselected.Get()})
-        if (badge)
-            badge->SetActive(anyNewHero);
+        if (badge) badge->SetActive(anyNewHero);
 }
 
 void DeckMenuManager::Filters() {
@@ -127,47 +117,37 @@ void DeckMenuManager::ApplyFilters() {
     if (auto* owned = _unlockedGadgetsNotInCurrentDeck.Get()) {
         const bool hide = choice.locked == LockedFilter::Locked;
         owned->GetGameObject()->SetActive(!hide);
-        if (!hide)
-            owned->RefreshContainerVisual(choice.ForGrids());
+        if (!hide) owned->RefreshContainerVisual(choice.ForGrids());
     }
     const bool hideNotOwned = choice.upgradeReady || choice.locked == LockedFilter::Unlocked;
-    if (auto* title = _gadgetToBeFoundLabel.Get())
-        title->SetActive(!hideNotOwned);
+    if (auto* title = _gadgetToBeFoundLabel.Get()) title->SetActive(!hideNotOwned);
     if (auto* notOwned = _lockedGadgets.Get()) {
         notOwned->GetGameObject()->SetActive(!hideNotOwned);
-        if (!hideNotOwned)
-            notOwned->RefreshContainerVisual(choice.ForGrids());
+        if (!hideNotOwned) notOwned->RefreshContainerVisual(choice.ForGrids());
     }
 }
 
 void DeckMenuManager::RefreshGadgetsContainers(ProjectVantor::CardModel::Card* card) {
     auto* popup = DeckFiltersPopup::Instance();
     std::optional<GadgetFilterChoice> choice;
-    if (popup)
-        choice = popup->Choice().ForGrids();
-    if (auto* owned = _unlockedGadgetsNotInCurrentDeck.Get())
-        owned->RefreshContainerVisual(choice);
-    if (auto* notOwned = _lockedGadgets.Get())
-        notOwned->RefreshContainerVisual(choice);
-    if (auto* strip = _cardUpdateManager.Get())
-        strip->RefreshContainerVisual(card);
+    if (popup) choice = popup->Choice().ForGrids();
+    if (auto* owned = _unlockedGadgetsNotInCurrentDeck.Get()) owned->RefreshContainerVisual(choice);
+    if (auto* notOwned = _lockedGadgets.Get()) notOwned->RefreshContainerVisual(choice);
+    if (auto* strip = _cardUpdateManager.Get()) strip->RefreshContainerVisual(card);
 }
 
 void DeckMenuManager::UseCard(SingleCardVisual* tile) {
     if (auto* heroTile = dynamic_cast<HeroCardVisual*>(tile)) {
-        if (heroTile->AssociatedHero())
-            PlayerResources()->UpdateCurrentDeckHero(heroTile->AssociatedHero());
+        if (heroTile->AssociatedHero()) PlayerResources()->UpdateCurrentDeckHero(heroTile->AssociatedHero());
         return;
     }
-    if (!tile || !tile->AssociatedCard())
-        return;
+    if (!tile || !tile->AssociatedCard()) return;
     Events()->FireEvent(GameplayEvent::CardAvailableUseBtnClick, {});
     rt::Ref<SingleCardVisual> chosen(tile);
     DelayedActionPool::AddFrames(
         [this, chosen] {
             auto* t = chosen.Get();
-            if (!t)
-                return;
+            if (!t) return;
             Contexts()->RequestContextChange(_cardUpdaterMenuTag);
             SetBackground(_cardBackgroundSwap);
             RefreshGadgetsContainers(t->AssociatedCard());
@@ -178,15 +158,12 @@ void DeckMenuManager::UseCard(SingleCardVisual* tile) {
 // The tile's slot: its position among the strip's tiles.
 static int SlotOf(SingleCardVisual* tile) {
     auto* parent = tile->GetTransform()->GetParent();
-    if (!parent)
-        return 0;
+    if (!parent) return 0;
     int slot = 0;
     for (int c = 0; c < parent->GetChildCount(); ++c) {
         auto* child = parent->GetChild(c);
-        if (child == tile->GetTransform())
-            return slot;
-        if (child->GetGameObject()->GetComponent<SingleCardVisual>())
-            ++slot;
+        if (child == tile->GetTransform()) return slot;
+        if (child->GetGameObject()->GetComponent<SingleCardVisual>()) ++slot;
     }
     return slot;
 }
@@ -196,9 +173,9 @@ void DeckMenuManager::InfoCard(SingleCardVisual* tile) {
         rt::Log::Warning("DeckMenuManager: the hero details panel is not part of this screen yet");
         return;
     }
-    if (!tile || !tile->AssociatedCard())
-        return;
-    if (Contexts()->CurrentContext() == _cardUpdaterMenuTag && tile->Type == CardSetType::CurrentDeckGadgets) {
+    if (!tile || !tile->AssociatedCard()) return;
+    if (Contexts()->CurrentContext() == _cardUpdaterMenuTag &&
+        tile->Type == CardSetType::CurrentDeckGadgets) {
         const int slot = SlotOf(tile);
         DelayedActionPool::AddFrames(
             [this, slot] {
@@ -216,16 +193,15 @@ void DeckMenuManager::InfoCard(SingleCardVisual* tile) {
 
 void DeckMenuManager::UpdateCurrentDeckGadgetsFromCardUpdater(int cardIndex) {
     auto* strip = _cardUpdateManager.Get();
-    if (!strip || !strip->GetCard())
-        return;
+    if (!strip || !strip->GetCard()) return;
     auto* tutorials = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>();
-    if (tutorials && tutorials->HasCompletedTutorialOfType(static_cast<CobbalEngine::Core::ITutorialManager::TutorialType>(1))) {
+    if (tutorials && tutorials->HasCompletedTutorialOfType(
+                         static_cast<CobbalEngine::Core::ITutorialManager::TutorialType>(1))) {
         MainMenuInputs::DisableInputs();
         _waitingForDeck = true;
         rt::Ref<DeckMenuManager> self(this);
         _deckRedrawn = DeckDisplayManager::DeckRedrawn().Subscribe([self] {
-            if (auto* s = self.Get())
-                s->GiveInputBack();
+            if (auto* s = self.Get()) s->GiveInputBack();
         });
         _inputTimeout.Cancel();
         _inputTimeout = DelayedActionPool::AddUnscaled([this] { GiveInputBack(); }, kInputTimeout, this);

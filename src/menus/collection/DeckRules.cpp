@@ -8,13 +8,11 @@ std::optional<float> AverageCost(const std::vector<ProjectVantor::CardModel::Car
     float sum = 0.f;
     int32_t count = 0;
     for (auto* card : cards) {
-        if (!card || !card->CardInfo())
-            continue;
+        if (!card || !card->CardInfo()) continue;
         sum += static_cast<float>(card->CardInfo()->ManaCost());
         ++count;
     }
-    if (count == 0)
-        return std::nullopt;
+    if (count == 0) return std::nullopt;
     return sum / static_cast<float>(count);
 }
 
@@ -24,8 +22,7 @@ std::string FormatGeneral(float value) {
     std::string text = buffer;
     // %G never uses the locale's separator in the C locale the client runs in; guard anyway.
     for (char& c : text)
-        if (c == ',')
-            c = '.';
+        if (c == ',') c = '.';
     return text;
 }
 
@@ -35,8 +32,7 @@ std::string AverageLabel(const std::vector<ProjectVantor::CardModel::Card*>& car
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
 }

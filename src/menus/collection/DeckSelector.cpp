@@ -9,24 +9,19 @@
 using namespace Collection;
 
 void DeckSelectorElement::SetHeroPortrait(rt::Sprite* sprite) {
-    if (auto* image = _heroPortrait.Get())
-        image->SetSprite(sprite);
+    if (auto* image = _heroPortrait.Get()) image->SetSprite(sprite);
 }
 void DeckSelectorElement::SetState(bool unlocked) {
-    if (auto* g = _unlockedState.Get())
-        g->SetActive(unlocked);
-    if (auto* g = _lockedState.Get())
-        g->SetActive(!unlocked);
+    if (auto* g = _unlockedState.Get()) g->SetActive(unlocked);
+    if (auto* g = _lockedState.Get()) g->SetActive(!unlocked);
 }
 void DeckSelectorElement::DisplayBubble(bool show) {
-    if (auto* g = _bubble.Get())
-        g->SetActive(show);
+    if (auto* g = _bubble.Get()) g->SetActive(show);
 }
 void DeckSelectorElement::SetUnlockLevel(int32_t level) {
     if (auto* t = _levelText.Get()) {
         std::string text = Localize(DECK_LEVEL_TEXT);
-        if (auto at = text.find("{0}"); at != std::string::npos)
-            text.replace(at, 3, std::to_string(level));
+        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
         t->SetText(text);
     }
 }
@@ -38,21 +33,19 @@ int32_t DeckSelector::LoadoutCount() const {
 
 void DeckSelector::Start() {
     auto* upgrades = PlayerResources()->GetUpgradesData();
-    if (!upgrades)
-        return;
-    const auto levels = DeckUnlockLevels(upgrades->PlayerDataPerLevel(), static_cast<int32_t>(_deckSelectorElements.size()));
+    if (!upgrades) return;
+    const auto levels =
+        DeckUnlockLevels(upgrades->PlayerDataPerLevel(), static_cast<int32_t>(_deckSelectorElements.size()));
     for (size_t i = 0; i < levels.size(); ++i)
         if (levels[i] > 0)
-            if (auto* e = _deckSelectorElements[i].Get())
-                e->SetUnlockLevel(levels[i]);
+            if (auto* e = _deckSelectorElements[i].Get()) e->SetUnlockLevel(levels[i]);
 }
 
 void DeckSelector::OnEnable() {
     _recordChanged.Reset();
     rt::Ref<DeckSelector> self(this);
     _recordChanged = PlayerResources()->onPlayerObjectChanged().Subscribe([self] {
-        if (auto* s = self.Get())
-            s->RefreshHeroesVignette();
+        if (auto* s = self.Get()) s->RefreshHeroesVignette();
     });
     RefreshHeroesVignette();
 }
@@ -72,26 +65,24 @@ void DeckSelector::RefreshHeroesVignette() {
         if (auto* e = _deckSelectorElements[static_cast<size_t>(current)].Get())
             e->GetGameObject()->SetActive(false);
     _selectedIndex = current;
-    if (auto* t = _deckIndexText.Get())
-        t->SetText(std::to_string(current + 1));
+    if (auto* t = _deckIndexText.Get()) t->SetText(std::to_string(current + 1));
     const auto* deck = resources->GetCurrentDeck();
     if (auto* image = _currentHeroImage.Get())
         if (auto* hero = deck ? Assets()->GetHeroByUniqueIDHash(deck->m_heroIdHashCode) : nullptr)
             image->SetSprite(Assets()->GetIcon(hero->Visual()));
     const auto slots = DeckRowLayout(count, current, _selectedElementSizePercent);
     for (int32_t i = 0; i < count; ++i) {
-        rt::GameObject* go = i == current ? _selectedElement.Get()
-                                          : (_deckSelectorElements[static_cast<size_t>(i)]
-                                                 ? _deckSelectorElements[static_cast<size_t>(i)]->GetGameObject()
-                                                 : nullptr);
+        rt::GameObject* go = i == current
+                                 ? _selectedElement.Get()
+                                 : (_deckSelectorElements[static_cast<size_t>(i)]
+                                        ? _deckSelectorElements[static_cast<size_t>(i)]->GetGameObject()
+                                        : nullptr);
         auto* rect = go ? dynamic_cast<rt::RectTransform*>(go->GetTransform()) : nullptr;
-        if (!rect)
-            continue;
+        if (!rect) continue;
         rect->SetAnchorMin({slots[static_cast<size_t>(i)].minX, 0});
         rect->SetAnchorMax({slots[static_cast<size_t>(i)].maxX, 1});
         rect->SetAnchoredPosition({0, 0});
-        if (i == current)
-            rect->SetSiblingIndex(i);
+        if (i == current) rect->SetSiblingIndex(i);
     }
     for (int32_t i = 0; i < count && i < loadouts; ++i) {
         const auto* deck_i = resources->GetDeck(i);

@@ -19,7 +19,9 @@ std::vector<RowSlot> DeckRowLayout(int32_t count, int32_t selected, float select
 // Per element, the player level that unlocks it (0 when no level does); later levels overwrite earlier ones.
 std::vector<int32_t> DeckUnlockLevels(const std::vector<PlayerLevelData>& levels, int32_t elementCount);
 
-inline bool LoadoutUsable(int32_t index, int32_t loadoutCount) { return index >= 0 && index < loadoutCount; }
+inline bool LoadoutUsable(int32_t index, int32_t loadoutCount) {
+    return index >= 0 && index < loadoutCount;
+}
 
 // The loadout whose badge and selection a pick leaves showing: the picked one when usable, else the current
 // one (the lobby refuses a locked loadout and nothing else would move them back).

@@ -58,9 +58,9 @@ using CardList = std::vector<Card*>;
 
 // What sorting needs beyond the card itself.
 struct SortingSources {
-    std::function<int32_t(const Card&)> level;              // 0 for a card not owned
+    std::function<int32_t(const Card&)> level;  // 0 for a card not owned
     std::function<std::string(const Card&)> localizedName;
-    std::function<bool(const Card&)> canUpgradeNow;         // upgrade state 0
+    std::function<bool(const Card&)> canUpgradeNow;  // upgrade state 0
 };
 
 struct GadgetSortingHelper {

@@ -11,15 +11,13 @@ namespace Collection {
 
 // "" for no change, "+d" for a gain, "-d" for a loss.
 inline std::string GaugeDifferenceText(int32_t difference) {
-    if (difference == 0)
-        return {};
+    if (difference == 0) return {};
     return difference > 0 ? "+" + std::to_string(difference) : std::to_string(difference);
 }
 
 // value / maximum within [0, 1]; 0 for a maximum of 0.
 inline float GaugeFraction(int32_t value, int32_t maximum) {
-    if (maximum == 0)
-        return 0.f;
+    if (maximum == 0) return 0.f;
     return std::clamp(static_cast<float>(value) / static_cast<float>(maximum), 0.f, 1.f);
 }
 
@@ -51,8 +49,7 @@ struct StatsGaugeValues {
 
     // False when nothing changed.
     bool SetInstant(int32_t v, int32_t w, int32_t m) {
-        if (set && v == current && w == afterUpgrade && m == max)
-            return false;
+        if (set && v == current && w == afterUpgrade && m == max) return false;
         previousCurrent = current;
         previousAfterUpgrade = afterUpgrade;
         current = v;
@@ -88,13 +85,16 @@ inline StatTriple HeroStatTriple(HeroStat stat, const HeroStatSources& s, int32_
                                  int32_t max, int32_t playerLevel, int32_t maxPlayerLevel) {
     auto at = [&](int32_t heroLevel, int32_t player) -> int32_t {
         switch (stat) {
-            case HeroStat::BaseHealth: return s.baseHealth ? s.baseHealth(heroLevel, player) : 0;
+            case HeroStat::BaseHealth:
+                return s.baseHealth ? s.baseHealth(heroLevel, player) : 0;
             case HeroStat::Regen:
                 return s.baseHealth && s.timeToFullHealth
                            ? HeroRegen(s.baseHealth(heroLevel, player), s.timeToFullHealth(heroLevel, player))
                            : 0;
-            case HeroStat::ArmorBaseHealth: return s.armorBaseHealth ? s.armorBaseHealth(heroLevel, player) : 0;
-            case HeroStat::Damage: return s.strength ? std::abs(s.strength(heroLevel)) : 0;
+            case HeroStat::ArmorBaseHealth:
+                return s.armorBaseHealth ? s.armorBaseHealth(heroLevel, player) : 0;
+            case HeroStat::Damage:
+                return s.strength ? std::abs(s.strength(heroLevel)) : 0;
         }
         return 0;
     };

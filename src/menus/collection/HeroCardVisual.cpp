@@ -14,16 +14,16 @@ void HeroCardVisual::Start() {
         button->onClick.AddListener(this, [self] {
             CobbalEngine::Core::DelayedActionPool::AddFrames(
                 [self] {
-                    if (auto* tile = self.Get())
-                        tile->Use();
+                    if (auto* tile = self.Get()) tile->Use();
                 },
                 1, self.Get());
         });
     }
 }
 
-void HeroCardVisual::InitHeroProperties(CardSetType cardType, bool displayUseButton, bool displayUpgradeButton,
-                                        bool enableInfoButton, Hero* hero, std::string bottomInfo) {
+void HeroCardVisual::InitHeroProperties(CardSetType cardType, bool displayUseButton,
+                                        bool displayUpgradeButton, bool enableInfoButton, Hero* hero,
+                                        std::string bottomInfo) {
     Type = cardType;
     DisplayUseButton = displayUseButton;
     _displayUpgradeButton = displayUpgradeButton;
@@ -35,13 +35,11 @@ void HeroCardVisual::InitHeroProperties(CardSetType cardType, bool displayUseBut
 
 void HeroCardVisual::SetGrayscale(bool locked) {
     for (auto* image : {_heroImage.Get(), _levelImage.Get()})
-        if (image)
-            image->SetMaterial(locked ? _grayscaleMaterial.Get() : nullptr);
+        if (image) image->SetMaterial(locked ? _grayscaleMaterial.Get() : nullptr);
 }
 
 void HeroCardVisual::RefreshHeroTextFields() {
-    if (!_associatedHero)
-        return;
+    if (!_associatedHero) return;
     SetText(_heroDescriptionLabel, Localize(_associatedHero->_description));
     SetText(_heroNameLabel, Localize(_associatedHero->_name));
     if (!IsLocked())
@@ -50,24 +48,19 @@ void HeroCardVisual::RefreshHeroTextFields() {
 }
 
 void HeroCardVisual::RefreshHeroVisual() {
-    if (!_associatedHero)
-        return;
+    if (!_associatedHero) return;
     auto* resources = PlayerResources();
     const int32_t id = _associatedHero->GetUniqueIdHashCode();
     SetGrayscale(IsLocked());
     RefreshHeroTextFields();
-    if (auto* badge = _levelImage.Get())
-        badge->GetGameObject()->SetActive(!IsLocked());
-    if (auto* portrait = _heroImage.Get())
-        portrait->SetSprite(Assets()->GetIcon(_associatedHero->Visual()));
+    if (auto* badge = _levelImage.Get()) badge->GetGameObject()->SetActive(!IsLocked());
+    if (auto* portrait = _heroImage.Get()) portrait->SetSprite(Assets()->GetIcon(_associatedHero->Visual()));
     const bool isNew = resources->IsHeroNew(id);
     SetActive(_newImage, isNew);
-    if (_displayUpgradeButton && !isNew)
-        RefreshUpgradeVisual();
+    if (_displayUpgradeButton && !isNew) RefreshUpgradeVisual();
     const auto* deck = resources->GetCurrentDeck();
     const bool deckHero = deck && deck->m_heroIdHashCode == id;
-    if (deckHero)
-        GetTransform()->SetAsFirstSibling();
+    if (deckHero) GetTransform()->SetAsFirstSibling();
     SetButton(_infoBtn, EnableInfoButton);
     ShowBottomInfo(_bottomInfo != "", _bottomInfo);
     ShowButton(_useBtn, CanEnableSwapButton && DisplayUseButton && !deckHero);
@@ -89,8 +82,7 @@ void HeroCardVisual::RefreshUpgradeVisual() {
     SetActive(_cardCount, view.showCounter);
     if (view.showCounter) {
         SetText(_cardCountTxt, view.counterText);
-        if (auto* fill = _cardCountImageFill.Get())
-            fill->SetFillAmount(view.fill);
+        if (auto* fill = _cardCountImageFill.Get()) fill->SetFillAmount(view.fill);
     }
     if (view.missingRequirement)
         rt::Log::Error("No duplicates count found for hero: " + _associatedHero->GetName());
@@ -98,8 +90,7 @@ void HeroCardVisual::RefreshUpgradeVisual() {
 
 void HeroCardVisual::SetAsNotNew() {
     auto* marker = _newImage.Get();
-    if (!marker || !marker->IsActiveSelf() || !_associatedHero)
-        return;
+    if (!marker || !marker->IsActiveSelf() || !_associatedHero) return;
     marker->SetActive(false);
     PlayerResources()->SetHeroAsNotNew(_associatedHero->GetUniqueIdHashCode());
 }

@@ -12,8 +12,7 @@ struct MainMenuInputs {
         }
     }
     static void EnableInputs() {
-        if (auto* events = disabled_.Get())
-            events->SetEnabled(true);
+        if (auto* events = disabled_.Get()) events->SetEnabled(true);
         disabled_.Reset();
     }
     static bool Disabled() { return static_cast<bool>(disabled_.Get()); }

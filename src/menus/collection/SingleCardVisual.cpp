@@ -12,31 +12,27 @@ void SingleCardVisual::Awake() {
 }
 
 void SingleCardVisual::SetActive(const rt::Ref<rt::GameObject>& go, bool on) {
-    if (auto* g = go.Get())
-        g->SetActive(on);
+    if (auto* g = go.Get()) g->SetActive(on);
 }
 void SingleCardVisual::SetButton(const rt::Ref<XButton>& button, bool interactable) {
-    if (auto* b = button.Get())
-        b->SetInteractable(interactable);
+    if (auto* b = button.Get()) b->SetInteractable(interactable);
 }
 void SingleCardVisual::ShowButton(const rt::Ref<XButton>& button, bool shown) {
-    if (auto* b = button.Get())
-        b->GetGameObject()->SetActive(shown);
+    if (auto* b = button.Get()) b->GetGameObject()->SetActive(shown);
 }
 void SingleCardVisual::SetText(const rt::Ref<rt::Text>& text, const std::string& value) {
-    if (auto* t = text.Get())
-        t->SetText(value);
+    if (auto* t = text.Get()) t->SetText(value);
 }
 void SingleCardVisual::ShowBottomInfo(bool shown, const std::string& text) {
     if (auto* t = _bottomInfoTxt.Get()) {
         t->GetGameObject()->SetActive(shown);
-        if (shown)
-            t->SetText(text);
+        if (shown) t->SetText(text);
     }
 }
 
-void SingleCardVisual::InitCardProperties(CardSetType cardType, bool displayUseButton, bool displayUpgradeButton,
-                                          bool enableInfoButton, bool displayCardCountWhenUpdating, Card* card,
+void SingleCardVisual::InitCardProperties(CardSetType cardType, bool displayUseButton,
+                                          bool displayUpgradeButton, bool enableInfoButton,
+                                          bool displayCardCountWhenUpdating, Card* card,
                                           std::string bottomInfo) {
     Type = cardType;
     DisplayUseButton = displayUseButton;
@@ -83,7 +79,8 @@ void SingleCardVisual::RefreshUpgradeVisual() {
     if (in.hasCard && in.displayUpgrade) {
         const int32_t id = _associatedCard->GetUniqueIdHashCode();
         in.reason = resources->CanUpgradeGadget(id);
-        SetText(_cardLevel, Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
+        SetText(_cardLevel,
+                Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
         resources->GetGadgetsForUpgrade(id, in.owned, in.required);
     }
     const auto view = Collection::CardTileUpgrade(in);
@@ -91,8 +88,7 @@ void SingleCardVisual::RefreshUpgradeVisual() {
     SetActive(_cardCount, view.showCounter);
     if (view.showCounter) {
         SetText(_cardCountTxt, view.counterText);
-        if (auto* fill = _cardCountImageFill.Get())
-            fill->SetFillAmount(view.fill);
+        if (auto* fill = _cardCountImageFill.Get()) fill->SetFillAmount(view.fill);
     }
     if (view.missingRequirement && in.reason != StoppedUpgradeReason::Locked)
         rt::Log::Error("No duplicates count found for card: " + _associatedCard->GetName());
@@ -104,7 +100,9 @@ void SingleCardVisual::HideUpgradeVisual() {
     SetActive(_cardCount, false);
 }
 
-void SingleCardVisual::HideCardCountProgression() { SetActive(_cardCount, false); }
+void SingleCardVisual::HideCardCountProgression() {
+    SetActive(_cardCount, false);
+}
 
 void SingleCardVisual::Use() {
     rt::Ref<SingleCardVisual> self(this);
@@ -112,8 +110,7 @@ void SingleCardVisual::Use() {
         [self] {
             if (auto* tile = self.Get()) {
                 tile->SetAsNotNew();
-                if (auto* menu = tile->CurrentMenuManager())
-                    menu->UseCard(tile);
+                if (auto* menu = tile->CurrentMenuManager()) menu->UseCard(tile);
             }
         },
         1, this);
@@ -121,8 +118,7 @@ void SingleCardVisual::Use() {
 
 void SingleCardVisual::Info() {
     SetAsNotNew();
-    if (auto* menu = CurrentMenuManager())
-        menu->InfoCard(this);
+    if (auto* menu = CurrentMenuManager()) menu->InfoCard(this);
 }
 
 void SingleCardVisual::SetAsNotNew() {

@@ -18,20 +18,22 @@ void SingleCardsContainer::RefreshContainerVisual() {
         case CardSetType::CurrentDeckGadgets:
         case CardSetType::AvailableGadgets: {
             const auto cards = resources->GetGadgets(m_cardsType).value_or(std::vector<Card*>{});
-            ReuseChildren<SingleCardVisual>(parent, prefab, static_cast<int>(cards.size()),
-                                            [&](SingleCardVisual* tile, int i) {
-                tile->InitCardProperties(m_cardsType, false, true, true, false, cards[static_cast<size_t>(i)], "");
-            });
+            ReuseChildren<SingleCardVisual>(
+                parent, prefab, static_cast<int>(cards.size()), [&](SingleCardVisual* tile, int i) {
+                    tile->InitCardProperties(m_cardsType, false, true, true, false,
+                                             cards[static_cast<size_t>(i)], "");
+                });
             break;
         }
         case CardSetType::ArenaGadgets: {
             const auto cards = resources->GetGadgetsOfArena(m_arena).value_or(std::vector<Card*>{});
             const bool locked = resources->GetCurrentArena() < m_arena;
-            ReuseChildren<SingleCardVisual>(parent, prefab, static_cast<int>(cards.size()),
-                                            [&](SingleCardVisual* tile, int i) {
-                tile->InitCardProperties(locked ? CardSetType::LockedGadgets : CardSetType::AvailableGadgets, false,
-                                         false, false, false, cards[static_cast<size_t>(i)], "");
-            });
+            ReuseChildren<SingleCardVisual>(
+                parent, prefab, static_cast<int>(cards.size()), [&](SingleCardVisual* tile, int i) {
+                    tile->InitCardProperties(
+                        locked ? CardSetType::LockedGadgets : CardSetType::AvailableGadgets, false, false,
+                        false, false, cards[static_cast<size_t>(i)], "");
+                });
             break;
         }
         case CardSetType::ArenaHeroes:
@@ -41,14 +43,14 @@ void SingleCardsContainer::RefreshContainerVisual() {
             const bool locked = m_cardsType == CardSetType::LockedHeroes;
             const auto heroes = resources->GetHeroes(locked).value_or(std::vector<Hero*>{});
             const int32_t arena = resources->GetCurrentArena();
-            ReuseChildren<HeroCardVisual>(parent, prefab, static_cast<int>(heroes.size()),
-                                          [&](HeroCardVisual* tile, int i) {
-                Hero* hero = heroes[static_cast<size_t>(i)];
-                std::string bottom;
-                if (locked && hero && hero->_powerCard)
-                    bottom = GadgetGridContainer::GetLockedReason(*hero->_powerCard, arena);
-                tile->InitHeroProperties(m_cardsType, !locked, !locked, !locked, hero, bottom);
-            });
+            ReuseChildren<HeroCardVisual>(
+                parent, prefab, static_cast<int>(heroes.size()), [&](HeroCardVisual* tile, int i) {
+                    Hero* hero = heroes[static_cast<size_t>(i)];
+                    std::string bottom;
+                    if (locked && hero && hero->_powerCard)
+                        bottom = GadgetGridContainer::GetLockedReason(*hero->_powerCard, arena);
+                    tile->InitHeroProperties(m_cardsType, !locked, !locked, !locked, hero, bottom);
+                });
             break;
         }
     }

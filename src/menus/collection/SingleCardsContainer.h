@@ -16,8 +16,8 @@ public:
     rt::SerializedEvent<> m_onContainerRefreshContainsItems, m_onContainerRefreshContainsNoItems;
 
     bool GadgetsContainer() const {
-        return m_cardsType == CardSetType::CurrentDeckGadgets || m_cardsType == CardSetType::AvailableGadgets ||
-               m_cardsType == CardSetType::ArenaGadgets;
+        return m_cardsType == CardSetType::CurrentDeckGadgets ||
+               m_cardsType == CardSetType::AvailableGadgets || m_cardsType == CardSetType::ArenaGadgets;
     }
     void RefreshContainerVisual();
     int ActiveChildrenCount() const { return _activeChildrenCount; }
@@ -35,8 +35,7 @@ public:
 
 protected:
     void Awake() override {
-        if (!_refreshManually)
-            RefreshContainerVisual();
+        if (!_refreshManually) RefreshContainerVisual();
     }
 
 private:

@@ -13,40 +13,33 @@ void StatusBarManager::OnEnable() {
     rt::Ref<StatusBarManager> self(this);
     _recordChanged.Reset();
     _recordChanged = resources->onPlayerObjectChanged().Subscribe([self] {
-        if (auto* s = self.Get())
-            s->RefreshUI();
+        if (auto* s = self.Get()) s->RefreshUI();
     });
     _chestCurrency.Reset();
     _chestCurrency = resources->onOpenChestCurrency().Subscribe([self](int32_t, int32_t) {
-        if (auto* s = self.Get())
-            s->RefreshUI();
+        if (auto* s = self.Get()) s->RefreshUI();
     });
     RefreshUI();
 }
 
 void StatusBarManager::OnDisable() {
-    if (!_canDisable)
-        return;
+    if (!_canDisable) return;
     _recordChanged.Reset();
     _chestCurrency.Reset();
 }
 
 void StatusBarManager::RefreshUI() {
     auto* resources = PlayerResources();
-    if (auto* t = _hardCurrencyText.Get())
-        t->SetText(std::to_string(resources->GetHardCurrency()));
-    if (auto* t = _softCurrencyText.Get())
-        t->SetText(std::to_string(resources->GetSoftCurrency()));
-    if (auto* t = _levelText.Get())
-        t->SetText(std::to_string(resources->GetCurrentPlayerLevel()));
+    if (auto* t = _hardCurrencyText.Get()) t->SetText(std::to_string(resources->GetHardCurrency()));
+    if (auto* t = _softCurrencyText.Get()) t->SetText(std::to_string(resources->GetSoftCurrency()));
+    if (auto* t = _levelText.Get()) t->SetText(std::to_string(resources->GetCurrentPlayerLevel()));
 }
 
 void NavBarFreeChestNotification::OnEnable() {
     rt::Ref<NavBarFreeChestNotification> self(this);
     _freeChestOpened.Reset();
     _freeChestOpened = PlayerResources()->onOpenFreeChest().Subscribe([self](const auto&) {
-        if (auto* s = self.Get())
-            s->Refresh();
+        if (auto* s = self.Get()) s->Refresh();
     });
     Refresh();
 }
@@ -60,6 +53,5 @@ void NavBarFreeChestNotification::Refresh() {
 }
 
 void NavBarFreeChestNotification::Update() {
-    if (rt::Time::GetTime() - _lastRefreshTime > 1.f)
-        Refresh();
+    if (rt::Time::GetTime() - _lastRefreshTime > 1.f) Refresh();
 }

@@ -5,8 +5,7 @@
 namespace Collection {
 
 float DuplicatesFill(int32_t owned, int32_t required) {
-    if (required <= 0)
-        return 0.f;
+    if (required <= 0) return 0.f;
     return std::clamp(static_cast<float>(owned) / static_cast<float>(required), 0.f, 1.f);
 }
 
@@ -27,18 +26,15 @@ static void FillCounter(TileUpgradeView& view, int32_t owned, int32_t required) 
 TileUpgradeView CardTileUpgrade(const CardTileInput& in) {
     TileUpgradeView view;
     view.infoClickable = in.enableInfoButton && !in.placeholder;
-    if (!in.hasCard || !in.displayUpgrade)
-        return view;
+    if (!in.hasCard || !in.displayUpgrade) return view;
     view.showLevel = true;
     if (in.reason == StoppedUpgradeReason::MaxLevelReached || in.type == CardSetType::LockedGadgets ||
         in.type == CardSetType::UpdatingGadget)
         return view;
-    if (in.placeholder)
-        return view;
+    if (in.placeholder) return view;
     view.showMarker = in.reason == StoppedUpgradeReason::None && !in.forceCounter;
     view.showCounter = in.reason != StoppedUpgradeReason::None || in.forceCounter;
-    if (view.showCounter)
-        FillCounter(view, in.owned, in.required);
+    if (view.showCounter) FillCounter(view, in.owned, in.required);
     return view;
 }
 
@@ -49,8 +45,7 @@ TileUpgradeView HeroTileUpgrade(const HeroTileInput& in) {
     view.showLevel = true;
     view.showMarker = in.reason == StoppedUpgradeReason::None;
     view.showCounter = in.reason != StoppedUpgradeReason::None;
-    if (view.showCounter)
-        FillCounter(view, in.owned, in.required);
+    if (view.showCounter) FillCounter(view, in.owned, in.required);
     return view;
 }
 

@@ -17,7 +17,7 @@ struct CardTileInput {
     bool displayUpgrade = true;
     bool forceCounter = false;  // _displayCardCountWhenUpdating
     bool enableInfoButton = true;
-    bool placeholder = false;   // name key "A_W_Placeholder"
+    bool placeholder = false;  // name key "A_W_Placeholder"
     CardSetType type = CardSetType::AvailableGadgets;
     StoppedUpgradeReason reason = StoppedUpgradeReason::None;
     int32_t owned = 0;     // duplicates held (read only when the counter shows)
@@ -28,8 +28,8 @@ struct TileUpgradeView {
     bool showLevel = false;  // the level text is rewritten
     bool showMarker = false;
     bool showCounter = false;
-    std::string counterText;       // set when showCounter
-    float fill = 0.f;              // set when showCounter, within [0, 1]
+    std::string counterText;  // set when showCounter
+    float fill = 0.f;         // set when showCounter, within [0, 1]
     bool infoClickable = false;
     bool missingRequirement = false;  // the "No duplicates count found" error is due
 };

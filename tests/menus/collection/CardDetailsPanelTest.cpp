@@ -6,10 +6,10 @@
 #include "ClientRegistration.h"
 #include "CollectionTestCards.h"
 #include "LogCapture.h"
+#include "Prefab.h"
 #include "content/data/CommonCost.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
-#include "Prefab.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/SingleCardVisual.h"
 
@@ -64,8 +64,7 @@ protected:
         rt::ObjectTable::DestroyAll();
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            app->Step(0.05f);
+        for (int i = 0; i < n; ++i) app->Step(0.05f);
     }
     CollectionTest::CardSet cards{{"Blaster", 3, 1, 0, 1}};
     std::unique_ptr<rt::Application> app;
@@ -131,7 +130,8 @@ TEST_F(CardDetailsPanelTest, MaxLevelHidesTheUpgradeAndClosingStopsListening) {
 TEST_F(CardDetailsPanelTest, TilePlaceholderAndNotOwnedCardsShowNoStaleState) {
     auto* prefab = rt::Prefab::Load("Prefabs/Collection/CardTile");
     ASSERT_NE(prefab, nullptr);
-    auto* tile = rt::Instantiate(prefab, static_cast<rt::Transform*>(nullptr))->GetComponent<SingleCardVisual>();
+    auto* tile =
+        rt::Instantiate(prefab, static_cast<rt::Transform*>(nullptr))->GetComponent<SingleCardVisual>();
     ASSERT_NE(tile, nullptr);
     CollectionTest::CardSet set{{"A_W_Placeholder", 0, 0, 0, 0}};
     resources->reason = StoppedUpgradeReason::NotEnoughDuplicates;

@@ -6,14 +6,19 @@
 using namespace Collection;
 
 TEST(ChestOpeningOrder, CardsHeroesSoftResourcesHardThenTheRestKeepingTies) {
-    std::vector<RewardStack> rewards{{"HARD_CURRENCY", 5}, {"RESOURCE_CARD_TIER1", 2}, {"XP", 1},
-                                     {"Hero_Ivy", 1},      {"SOFT_CURRENCY", 100},     {"A_Blink", 1},
-                                     {"RESOURCE_HERO_TIER2", 3}, {"CARD_Fireball", 2}};
+    std::vector<RewardStack> rewards{{"HARD_CURRENCY", 5},
+                                     {"RESOURCE_CARD_TIER1", 2},
+                                     {"XP", 1},
+                                     {"Hero_Ivy", 1},
+                                     {"SOFT_CURRENCY", 100},
+                                     {"A_Blink", 1},
+                                     {"RESOURCE_HERO_TIER2", 3},
+                                     {"CARD_Fireball", 2}};
     std::vector<std::string> keys;
-    for (const auto& r : ChestOpeningOrder(rewards))
-        keys.push_back(r.m_rewardId);
+    for (const auto& r : ChestOpeningOrder(rewards)) keys.push_back(r.m_rewardId);
     EXPECT_EQ(keys, (std::vector<std::string>{"A_Blink", "CARD_Fireball", "Hero_Ivy", "SOFT_CURRENCY",
-                                              "RESOURCE_CARD_TIER1", "RESOURCE_HERO_TIER2", "HARD_CURRENCY", "XP"}));
+                                              "RESOURCE_CARD_TIER1", "RESOURCE_HERO_TIER2", "HARD_CURRENCY",
+                                              "XP"}));
 }
 
 TEST(ChestOpening, AngleStepsAndDirections) {
@@ -22,7 +27,9 @@ TEST(ChestOpening, AngleStepsAndDirections) {
         float angle, step, first, last;
     };
     const Case cases[] = {
-        {1, 60.f, 0.f, -60.f, -60.f}, {0, 60.f, 0.f, -60.f, -60.f}, {3, 60.f, 60.f, -60.f, 60.f},
+        {1, 60.f, 0.f, -60.f, -60.f},
+        {0, 60.f, 0.f, -60.f, -60.f},
+        {3, 60.f, 60.f, -60.f, 60.f},
         {5, 40.f, 20.f, -40.f, 40.f},
     };
     for (const Case& c : cases) {

@@ -23,16 +23,19 @@ TEST(CardTileUpgrade, ReasonRoleAndForceFlagDecideMarkerCounterTextAndFill) {
     const Case cases[] = {
         {R::None, T::AvailableGadgets, false, 4, 4, true, false, "", 0.f},
         {R::None, T::AvailableGadgets, true, 4, 4, false, true, "4 / 4", 1.f},
-        {R::NotEnoughSoftCurrency, T::UnlockedGadgetsNotInCurrentDeck, false, 6, 4, false, true, "6 / 4", 1.f},
+        {R::NotEnoughSoftCurrency, T::UnlockedGadgetsNotInCurrentDeck, false, 6, 4, false, true, "6 / 4",
+         1.f},
         {R::NotEnoughDuplicates, T::CurrentDeckGadgets, false, 1, 4, false, true, "1 / 4", 0.25f},
         {R::MaxLevelReached, T::AvailableGadgets, true, 1, 4, false, false, "", 0.f},
         {R::None, T::LockedGadgets, true, 1, 4, false, false, "", 0.f},
         {R::NotEnoughDuplicates, T::UpdatingGadget, false, 1, 4, false, false, "", 0.f},
         // Max level together with another flag is not "exactly max level": the counter shows.
-        {R::MaxLevelReached | R::NotEnoughDuplicates, T::AvailableGadgets, false, 0, 2, false, true, "0 / 2", 0.f},
+        {R::MaxLevelReached | R::NotEnoughDuplicates, T::AvailableGadgets, false, 0, 2, false, true, "0 / 2",
+         0.f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.reason)) + "/" + std::to_string(static_cast<int>(c.type)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.reason)) + "/" +
+                     std::to_string(static_cast<int>(c.type)));
         CardTileInput in;
         in.reason = c.reason;
         in.type = c.type;
@@ -142,11 +145,16 @@ TEST(DeckFilterChoice, SortButtonsCycleWithTheirArrows) {
     };
     const Case cases[] = {
         {SortButton::New, SortingActivated::NewDesc, SortingActivated::NewAsc, SortingActivated::NoSorting},
-        {SortButton::Level, SortingActivated::LevelDesc, SortingActivated::LevelAsc, SortingActivated::NoSorting},
-        {SortButton::Cost, SortingActivated::CostDesc, SortingActivated::CostAsc, SortingActivated::NoSorting},
-        {SortButton::Rarity, SortingActivated::RarityDesc, SortingActivated::RarityAsc, SortingActivated::NoSorting},
-        {SortButton::Alphabet, SortingActivated::AlphabetAsc, SortingActivated::AlphabetDesc, SortingActivated::NoSorting},
-        {SortButton::Arena, SortingActivated::ArenaDesc, SortingActivated::ArenaAsc, SortingActivated::NoSorting},
+        {SortButton::Level, SortingActivated::LevelDesc, SortingActivated::LevelAsc,
+         SortingActivated::NoSorting},
+        {SortButton::Cost, SortingActivated::CostDesc, SortingActivated::CostAsc,
+         SortingActivated::NoSorting},
+        {SortButton::Rarity, SortingActivated::RarityDesc, SortingActivated::RarityAsc,
+         SortingActivated::NoSorting},
+        {SortButton::Alphabet, SortingActivated::AlphabetAsc, SortingActivated::AlphabetDesc,
+         SortingActivated::NoSorting},
+        {SortButton::Arena, SortingActivated::ArenaDesc, SortingActivated::ArenaAsc,
+         SortingActivated::NoSorting},
     };
     for (const Case& c : cases) {
         DeckFilterChoice choice;
@@ -217,7 +225,8 @@ TEST(CostArea, IconsColoursAndNeededKinds) {
     EXPECT_EQ(v.collected, "x2");
     EXPECT_EQ(v.needed, "x5");
     EXPECT_TRUE(v.collectedBelowRequirement);
-    EXPECT_EQ(v.needs, (std::vector<ResourcesType>{ResourcesType::SoftCurrency, ResourcesType::CardCraftsMaterialTier2}));
+    EXPECT_EQ(v.needs, (std::vector<ResourcesType>{ResourcesType::SoftCurrency,
+                                                   ResourcesType::CardCraftsMaterialTier2}));
     EXPECT_EQ(CostArea(false, R::None, 0, 1, cost, true).needs[1], ResourcesType::HeroCraftsMaterialTier2);
 
     v = CostArea(true, R::None, 9, 5, cost);
@@ -227,7 +236,8 @@ TEST(CostArea, IconsColoursAndNeededKinds) {
 }
 
 TEST(FlightKind, CyclesTheNeedsAndSurvivesNoPricedKind) {
-    const std::vector<ResourcesType> needs{ResourcesType::SoftCurrency, ResourcesType::CardCraftsMaterialTier1};
+    const std::vector<ResourcesType> needs{ResourcesType::SoftCurrency,
+                                           ResourcesType::CardCraftsMaterialTier1};
     EXPECT_EQ(FlightKind(0, needs), ResourcesType::SoftCurrency);
     EXPECT_EQ(FlightKind(3, needs), ResourcesType::CardCraftsMaterialTier1);
     EXPECT_EQ(FlightKind(7, {}), ResourcesType::CardDuplicate);
@@ -260,13 +270,15 @@ TEST(GaugeRules, DifferenceTextsBowAndRegen) {
 }
 
 // Records the frame (by accumulated time) at which each step is first asked for.
-static std::vector<std::pair<SuccessStep, float>> RunTimeline(SuccessTimeline& timeline, float dt, int frames) {
+static std::vector<std::pair<SuccessStep, float>> RunTimeline(SuccessTimeline& timeline, float dt,
+                                                              int frames) {
     std::vector<std::pair<SuccessStep, float>> seen;
     float now = 0.f;
     for (int f = 0; f < frames && (f == 0 || timeline.Running()); ++f) {
         now += dt;
         for (SuccessStep s : timeline.Advance(dt))
-            if (s != SuccessStep::RefreshCosts || seen.empty() || seen.back().first != SuccessStep::RefreshCosts)
+            if (s != SuccessStep::RefreshCosts || seen.empty() ||
+                seen.back().first != SuccessStep::RefreshCosts)
                 seen.emplace_back(s, now);
     }
     return seen;
@@ -313,9 +325,8 @@ TEST(SuccessTimeline, ALongFrameRunsSeveralPhasesAtOnce) {
     // A zero-length first frame still opens the first phase.
     EXPECT_EQ(steps, (std::vector<SuccessStep>{SuccessStep::Start, SuccessStep::FlyMaterials}));
     steps = timeline.Advance(2.f);
-    EXPECT_EQ(steps, (std::vector<SuccessStep>{SuccessStep::ButtonFlashEnd,
-                                               SuccessStep::CardFlash, SuccessStep::RefreshCosts,
-                                               SuccessStep::UpgradeGauges}));
+    EXPECT_EQ(steps, (std::vector<SuccessStep>{SuccessStep::ButtonFlashEnd, SuccessStep::CardFlash,
+                                               SuccessStep::RefreshCosts, SuccessStep::UpgradeGauges}));
     // The experience phase starts after its own delay, whatever the overshoot of the gauges' frame.
     EXPECT_TRUE(timeline.Advance(10.f).empty());
     EXPECT_EQ(timeline.Phase(), 3);
@@ -337,8 +348,7 @@ TEST(FailureTimeline, BlinksFourBouncesOrEndsAtOnce) {
     f = blink.Advance(0.1125f);  // 0.1875: second bounce a quarter in, going back
     EXPECT_NEAR(f.alpha, 0.25f, 1e-4);
     int frames = 0;
-    while (!blink.Advance(0.05f).finished)
-        ++frames;
+    while (!blink.Advance(0.05f).finished) ++frames;
     EXPECT_EQ(frames, 8);  // 0.6 s in all
     EXPECT_FALSE(blink.Running());
 
@@ -363,7 +373,8 @@ TEST(DeckSelectorRules, RowLayoutUnlockLevelsAndPicks) {
     levels[0].m_level = 1;
     levels[0].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 2}};
     levels[1].m_level = 3;
-    levels[1].m_unlockableFeatures = {{PlayerLevelFeature::ShopSlots, 3}, {PlayerLevelFeature::DeckLoadout, 3}};
+    levels[1].m_unlockableFeatures = {{PlayerLevelFeature::ShopSlots, 3},
+                                      {PlayerLevelFeature::DeckLoadout, 3}};
     levels[2].m_level = 5;
     levels[2].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 9}};  // past the elements: ignored
     levels[3].m_level = 6;
@@ -407,9 +418,9 @@ TEST(HeroStatTriple, EachKindReadsItsValuesAtTheRightPlayerLevel) {
     // Hero levels 1, 2 and 5; player level 4, top player level 20.
     const Case cases[] = {
         {HeroStat::BaseHealth, {1140, 1240, 1700}},
-        {HeroStat::Regen, {19, 20, 0}},        // (1000+100+40)/60, (1240)/60; no time at level 5
+        {HeroStat::Regen, {19, 20, 0}},  // (1000+100+40)/60, (1240)/60; no time at level 5
         {HeroStat::ArmorBaseHealth, {0, 242, 245}},
-        {HeroStat::Damage, {51, 52, 55}},      // the strength, positive
+        {HeroStat::Damage, {51, 52, 55}},  // the strength, positive
     };
     for (const Case& c : cases)
         EXPECT_EQ(HeroStatTriple(c.stat, s, 1, 2, 5, 4, 20), c.expected) << static_cast<int>(c.stat);

@@ -20,11 +20,11 @@ struct CardSpec {
 };
 
 inline std::unique_ptr<ProjectVantor::CardModel::Card> MakeCard(const CardSpec& s) {
-    const std::string json = std::string(R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": ")") + s.name +
-                             R"(", "nodes": [{"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": "id_)" +
-                             s.name + R"(", "m_cardType": )" + std::to_string(s.type) + R"(, "m_cardRarity": )" +
-                             std::to_string(s.rarity) + R"(, "m_arena": )" + std::to_string(s.arena) +
-                             R"(, "m_cost": )" + std::to_string(s.cost) + R"(}]})";
+    const std::string json =
+        std::string(R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": ")") + s.name +
+        R"(", "nodes": [{"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": "id_)" + s.name +
+        R"(", "m_cardType": )" + std::to_string(s.type) + R"(, "m_cardRarity": )" + std::to_string(s.rarity) +
+        R"(, "m_arena": )" + std::to_string(s.arena) + R"(, "m_cost": )" + std::to_string(s.cost) + R"(}]})";
     return ProjectVantor::CardModel::CardModelAssets::ReadCard(json, s.name);
 }
 
@@ -42,8 +42,7 @@ struct CardSet {
 
 inline std::vector<std::string> Names(const std::vector<ProjectVantor::CardModel::Card*>& list) {
     std::vector<std::string> out;
-    for (auto* c : list)
-        out.push_back(c ? c->NameKey() : "-");
+    for (auto* c : list) out.push_back(c ? c->NameKey() : "-");
     return out;
 }
 

@@ -3,21 +3,21 @@
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
+#include "cardmodel/Hero.h"
+#include "content/assets/ResourcesAssetManager.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
+#include "menus/collection/DeckSelector.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
-#include "menus/collection/DeckSelector.h"
-#include "menus/collection/StatusBarManager.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
-#include "cardmodel/Hero.h"
-#include "content/assets/ResourcesAssetManager.h"
-#include "engine/core/NullTutorialManager.h"
+#include "menus/collection/StatusBarManager.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -59,8 +59,7 @@ protected:
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
         Frames(3);
         auto* assets = rt::CreateInstance<ShippedAssets>();
-        for (const auto& [id, card] : cardsById_)
-            assets->cards[card->GetUniqueIdHashCode()] = card;
+        for (const auto& [id, card] : cardsById_) assets->cards[card->GetUniqueIdHashCode()] = card;
         for (const auto& entry : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/Heroes"))
             if (auto* hero = rt::Resources::Load<CardModel::Hero>("Heroes/" + entry.path().stem().string()))
                 assets->heroes[hero->GetUniqueIdHashCode()] = hero;
@@ -71,8 +70,7 @@ protected:
         auto& player = FakeMobileLobby::Instance().GetPlayer();
         for (const auto& [hash, card] : assets->cards) {
             bool owned = false;
-            for (const auto& c : player.m_unlockedCards)
-                owned = owned || c.m_idHashCode == hash;
+            for (const auto& c : player.m_unlockedCards) owned = owned || c.m_idHashCode == hash;
             if (!owned && card->NameKey() != "A_W_Placeholder") {
                 Persistence::Card extra;
                 extra.m_idHashCode = hash;
@@ -86,8 +84,7 @@ protected:
         // And one more owned hero.
         for (const auto& [hash, hero] : assets->heroes) {
             bool owned = false;
-            for (const auto& h : player.m_unlockedHeroes)
-                owned = owned || h.m_idHashCode == hash;
+            for (const auto& h : player.m_unlockedHeroes) owned = owned || h.m_idHashCode == hash;
             if (!owned) {
                 Persistence::Hero extra;
                 extra.m_idHashCode = hash;
@@ -109,7 +106,8 @@ protected:
         std::vector<SingleCardVisual*> tiles;
         auto* strip = DeckDisplayManager::Instance();
         for (int c = 0; strip && c < strip->GetTransform()->GetChildCount(); ++c)
-            if (auto* t = strip->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
+            if (auto* t =
+                    strip->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
                 tiles.push_back(t);
         return tiles;
     }
@@ -155,8 +153,7 @@ TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
     SingleCardVisual* candidate = nullptr;
     for (int c = 0; c < owned->GetTransform()->GetChildCount() && !candidate; ++c) {
         auto* go = owned->GetTransform()->GetChild(c)->GetGameObject();
-        if (go->IsActiveSelf())
-            candidate = go->GetComponent<SingleCardVisual>();
+        if (go->IsActiveSelf()) candidate = go->GetComponent<SingleCardVisual>();
     }
     ASSERT_NE(candidate, nullptr);
     EXPECT_EQ(candidate->AssociatedCard()->GetUniqueIdHashCode(), extraCard);
@@ -189,8 +186,7 @@ TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
     Frames(2);
     EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
     EXPECT_TRUE(MainMenuInputs::Disabled());
-    for (int i = 0; i < 400 && MainMenuInputs::Disabled(); ++i)
-        app_->Step(0.02f);
+    for (int i = 0; i < 400 && MainMenuInputs::Disabled(); ++i) app_->Step(0.02f);
     EXPECT_FALSE(MainMenuInputs::Disabled());
 }
 
@@ -206,8 +202,7 @@ TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
     std::vector<HeroCardVisual*> tiles;
     for (int c = 0; c < list->GetTransform()->GetChildCount(); ++c) {
         auto* go = list->GetTransform()->GetChild(c)->GetGameObject();
-        if (go->IsActiveSelf())
-            tiles.push_back(go->GetComponent<HeroCardVisual>());
+        if (go->IsActiveSelf()) tiles.push_back(go->GetComponent<HeroCardVisual>());
     }
     ASSERT_GE(tiles.size(), 2u);
     const int32_t deckHero = resources->GetCurrentDeck()->m_heroIdHashCode;
@@ -216,14 +211,17 @@ TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
     EXPECT_FALSE(tiles[0]->SwapButton()->IsActiveSelf());
     HeroCardVisual* other = nullptr;
     for (auto* t : tiles)
-        if (t->AssociatedHero()->GetUniqueIdHashCode() == extraHero)
-            other = t;
+        if (t->AssociatedHero()->GetUniqueIdHashCode() == extraHero) other = t;
     ASSERT_NE(other, nullptr);
     EXPECT_TRUE(other->SwapButton()->IsActiveSelf());
     menu->UseCard(other);
     Frames(3);
     EXPECT_EQ(resources->GetCurrentDeck()->m_heroIdHashCode, extraHero);
-    EXPECT_EQ(list->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<HeroCardVisual>()->AssociatedHero()
+    EXPECT_EQ(list->GetTransform()
+                  ->GetChild(0)
+                  ->GetGameObject()
+                  ->GetComponent<HeroCardVisual>()
+                  ->AssociatedHero()
                   ->GetUniqueIdHashCode(),
               extraHero);
 }

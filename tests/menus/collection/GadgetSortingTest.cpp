@@ -12,8 +12,8 @@ using V = std::vector<std::string>;
 namespace {
 // Types: 0 movement, 1 projectile, 2 trap, 3 vigilance, 5 summon.
 CardSet Sample() {
-    return CardSet{{"a", 3, 1, 2, 1}, {"B", 1, 3, 0, 2}, {"c", 3, 0, 1, 5}, {"d", 5, 2, 0, 0},
-                   {"e", 3, 1, 1, 3}, {"A_W_Placeholder", 0, 0, 0, 0}};
+    return CardSet{{"a", 3, 1, 2, 1}, {"B", 1, 3, 0, 2}, {"c", 3, 0, 1, 5},
+                   {"d", 5, 2, 0, 0}, {"e", 3, 1, 1, 3}, {"A_W_Placeholder", 0, 0, 0, 0}};
 }
 SortingSources Sources() {
     SortingSources s;
@@ -31,19 +31,14 @@ TEST(GadgetSorting, SortModeTableKeepsEqualKeysInOrder) {
         V expected;
     };
     const Case cases[] = {
-        {S::NoSorting, false, {"B", "d", "c", "e", "a"}},     // arena ascending, ties in list order
-        {S::NewDesc, false, {"e", "d", "c", "B", "a"}},
-        {S::NewAsc, false, {"a", "B", "c", "d", "e"}},
-        {S::CostDesc, false, {"d", "a", "c", "e", "B"}},
-        {S::CostAsc, false, {"B", "a", "c", "e", "d"}},
-        {S::RarityDesc, false, {"B", "d", "a", "e", "c"}},
-        {S::RarityAsc, false, {"c", "a", "e", "d", "B"}},
-        {S::LevelDesc, false, {"d", "a", "B", "c", "e"}},
-        {S::LevelAsc, false, {"B", "c", "e", "a", "d"}},
-        {S::LevelDesc, true, {"B", "d", "a", "e", "c"}},  // the not-owned grid sorts levels by rarity
+        {S::NoSorting, false, {"B", "d", "c", "e", "a"}},  // arena ascending, ties in list order
+        {S::NewDesc, false, {"e", "d", "c", "B", "a"}},      {S::NewAsc, false, {"a", "B", "c", "d", "e"}},
+        {S::CostDesc, false, {"d", "a", "c", "e", "B"}},     {S::CostAsc, false, {"B", "a", "c", "e", "d"}},
+        {S::RarityDesc, false, {"B", "d", "a", "e", "c"}},   {S::RarityAsc, false, {"c", "a", "e", "d", "B"}},
+        {S::LevelDesc, false, {"d", "a", "B", "c", "e"}},    {S::LevelAsc, false, {"B", "c", "e", "a", "d"}},
+        {S::LevelDesc, true, {"B", "d", "a", "e", "c"}},     // the not-owned grid sorts levels by rarity
         {S::AlphabetAsc, false, {"a", "B", "c", "d", "e"}},  // case folded, not byte order
-        {S::AlphabetDesc, false, {"e", "d", "c", "B", "a"}},
-        {S::ArenaDesc, false, {"a", "c", "e", "B", "d"}},
+        {S::AlphabetDesc, false, {"e", "d", "c", "B", "a"}}, {S::ArenaDesc, false, {"a", "c", "e", "B", "d"}},
         {S::ArenaAsc, true, {"B", "d", "c", "e", "a"}},
     };
     CardSet set = Sample();
@@ -72,7 +67,9 @@ TEST(GadgetSorting, FiltersAndCleaning) {
         {{S::NewAsc, false, CardCategory::Movement}, false, {"d"}},
         {{S::NewAsc, false, CardCategory::Vigilance}, false, {"e"}},
         {{S::NewAsc, true, CardCategory::FilterDisabled}, false, {"c", "e"}},
-        {{S::NewAsc, true, CardCategory::FilterDisabled}, true, {"a", "B", "c", "d", "e"}},  // owned grid only
+        {{S::NewAsc, true, CardCategory::FilterDisabled},
+         true,
+         {"a", "B", "c", "d", "e"}},  // owned grid only
     };
     for (const Case& c : cases)
         EXPECT_EQ(Names(SortGridGadgets(set.list, c.choice, c.notOwned, Sources())), c.expected);
