@@ -247,5 +247,24 @@ TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
     EXPECT_EQ(selector->_deckIndexText->GetText(), std::to_string(current + 1));
 }
 
+TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    const auto before = *resources->GetCurrentDeck();
+    menu->InfoCard(tiles[1]);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "CardDetails");
+    auto* panel = CardDetailsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CurrentCard(), tiles[1]->AssociatedCard());
+    ASSERT_NE(panel->_card_Level.Get(), nullptr);
+    EXPECT_EQ(panel->_card_Level->GetText().empty(), false);
+    EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+}
+
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing
