@@ -12,6 +12,7 @@
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/StatusBarManager.h"
@@ -28,7 +29,8 @@ void RegisterMenusCollectionTypes() {
               &DeckMenuManager::StaticType(), &CardDetailsPanel::StaticType(), &HeroCardVisual::StaticType(),
               &SingleCardsContainer::StaticType(), &DeckSelector::StaticType(),
               &DeckSelectorElement::StaticType(), &StatusBarManager::StaticType(),
-              &NavBarFreeChestNotification::StaticType()})
+              &NavBarFreeChestNotification::StaticType(), &InfoPopupPanel::StaticType(),
+              &BuyCurrencyPanel::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
@@ -37,6 +39,7 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("ClosePanel", &CardDetailsPanel::ClosePanel);
         rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
         rt::MethodRegistry::Register("ActivateElement", &DeckSelector::ActivateElement);
+        rt::MethodRegistry::Register("YesBtnClicked", &BuyCurrencyPanel::YesBtnClicked);
         rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);
         rt::MethodRegistry::Register("ActivateSortingLevel", &DeckFiltersPopup::ActivateSortingLevel);
         rt::MethodRegistry::Register("ActivateSortingCost", &DeckFiltersPopup::ActivateSortingCost);

@@ -15,6 +15,7 @@
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/StatusBarManager.h"
@@ -264,6 +265,32 @@ TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
     ASSERT_NE(panel->_card_Level.Get(), nullptr);
     EXPECT_EQ(panel->_card_Level->GetText().empty(), false);
     EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+}
+
+TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
+    Enter("MainMenu");
+    auto* info = InfoPopupPanel::Instance();
+    ASSERT_NE(info, nullptr);
+    info->OpenPanel("Title", "Nothing here yet", InfoPopupImage::None);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "InfoPopup");
+    EXPECT_EQ(info->_noImageInfoTxt->GetText(), "Nothing here yet");
+    EXPECT_TRUE(info->_noImageLayout->IsActiveSelf());
+    EXPECT_FALSE(info->_withImageLayout->IsActiveSelf());
+    info->OpenPanel("Title", "Soon", InfoPopupImage::NewsComingSoon);
+    EXPECT_EQ(info->_layoutImageInfoTxt->GetText(), "Soon");
+    EXPECT_TRUE(info->_withImageLayout->IsActiveSelf());
+
+    // A currency the store does not sell: the yes button leads nowhere.
+    auto* buy = BuyCurrencyPanel::Instance();
+    ASSERT_NE(buy, nullptr);
+    buy->OpenPanel(7);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "BuyCurrency");
+    EXPECT_EQ(buy->CurrencyId(), -1);
+    buy->YesBtnClicked();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "BuyCurrency");
 }
 
 }  // namespace
