@@ -11,6 +11,7 @@
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/SingleCardVisual.h"
 
 namespace {
@@ -153,6 +154,41 @@ TEST_F(CardDetailsPanelTest, TilePlaceholderAndNotOwnedCardsShowNoStaleState) {
     tile->InitCardProperties(CardSetType::AvailableGadgets, false, true, true, true, cards.list[0], "");
     EXPECT_FALSE(tile->_cardCount->IsActiveSelf());
     EXPECT_FALSE(tile->_upgradeImage->IsActiveSelf());
+}
+
+TEST_F(CardDetailsPanelTest, FilterPopupDrawsOnlyTheArrowOfTheCurrentSorting) {
+    auto* popup = rt::GameObject::Create("Filters")->AddComponent<DeckFiltersPopup>();
+    ASSERT_EQ(DeckFiltersPopup::Instance(), popup);
+    popup->_arrowSortingArrowDown = rt::Sprite::CreatePlaceholder("down", 8, 8);
+    popup->_arrowSortingArrowUp = rt::Sprite::CreatePlaceholder("up", 8, 8);
+    std::vector<rt::Image*> arrows;
+    for (int b = 0; b < 6; ++b) {
+        auto* button = rt::GameObject::Create("Sort" + std::to_string(b));
+        for (int c = 0; c < 3; ++c) {
+            auto* child = rt::GameObject::Create("Part" + std::to_string(c));
+            child->GetTransform()->SetParent(button->GetTransform(), false);
+            if (c == 2) arrows.push_back(child->AddComponent<rt::Image>());
+        }
+        popup->_sortButtons.emplace_back(button);
+    }
+    auto shown = [&] {
+        std::vector<int> out;
+        for (size_t i = 0; i < arrows.size(); ++i)
+            if (arrows[i]->GetGameObject()->IsActiveSelf()) out.push_back(static_cast<int>(i));
+        return out;
+    };
+    popup->ActivateSortingLevel();
+    popup->ActivateSortingCost();
+    EXPECT_EQ(shown(), std::vector<int>{2});
+    EXPECT_EQ(arrows[2]->GetSprite(), popup->_arrowSortingArrowDown.Get());
+    popup->ActivateSortingCost();
+    EXPECT_EQ(arrows[2]->GetSprite(), popup->_arrowSortingArrowUp.Get());
+    popup->ActivateSortingCost();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(popup->CurrentSorting(), Collection::SortingActivated::NoSorting);
+    popup->ActivateSortingAlphabet();
+    EXPECT_EQ(shown(), std::vector<int>{4});
+    EXPECT_EQ(arrows[4]->GetSprite(), popup->_arrowSortingArrowDown.Get());  // A before Z first
 }
 
 }  // namespace
