@@ -1,0 +1,146 @@
+// Opening the collection grid with 200 owned cards: building the screen from its templates, filling and
+// sorting the tiles, laying it out and running the first frame (headless).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "Prefab.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/CardModelAssets.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/record/Player.h"
+#include "lobby/resources/service/PlayerResourcesTypes.h"
+#include "menus/collection/DeckFilterChoice.h"
+#include "menus/collection/GadgetGridContainer.h"
+#include "ui/Canvas.h"
+
+namespace {
+
+using ProjectVantor::CardModel::Card;
+
+class BenchResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(BenchResources, NullPlayerResourcesManager, "Bench.Collection.Resources")
+public:
+    std::vector<ProjectVantor::Persistence::Card> owned;
+    ProjectVantor::Persistence::Deck deck;
+    const std::vector<OwnedCard>* GetUnlockedGadgets() override { return &owned; }
+    Deck* GetCurrentDeck() override { return &deck; }
+    int32_t GetGadgetLevel(int32_t id) override { return 1 + (id & 7); }
+    void GetGadgetsForUpgrade(int32_t, int32_t& current, int32_t& required) override {
+        current = 3;
+        required = 5;
+    }
+    StoppedUpgradeReason CanUpgradeGadget(int32_t) override {
+        return StoppedUpgradeReason::NotEnoughDuplicates;
+    }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+
+class BenchAssets final : public ResourcesAssetManager {
+    RT_OBJECT(BenchAssets, ResourcesAssetManager, "Bench.Collection.Assets")
+public:
+    std::map<int32_t, Card*> cards;
+    Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+struct World {
+    std::unique_ptr<rt::Application> app;
+    std::vector<std::unique_ptr<Card>> cards;
+    rt::GameObject* prefab = nullptr;
+    World() {
+        ProjectVantor::RegisterClientTypes();
+        app = std::make_unique<rt::Application>();
+        auto* resources = rt::CreateInstance<BenchResources>();
+        auto* assets = rt::CreateInstance<BenchAssets>();
+        for (int i = 0; i < 200; ++i) {
+            const std::string name = "Card" + std::to_string(i);
+            const std::string json =
+                R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": ")" + name +
+                R"(", "nodes": [{"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": ")" + name +
+                R"(", "m_cardType": )" + std::to_string(i % 4) + R"(, "m_cardRarity": )" +
+                std::to_string(i % 4) + R"(, "m_arena": )" + std::to_string(i % 6) + R"(, "m_cost": )" +
+                std::to_string(1 + i % 9) + "}]}";
+            cards.push_back(ProjectVantor::CardModel::CardModelAssets::ReadCard(json, name));
+            Card* card = cards.back().get();
+            assets->cards[card->GetUniqueIdHashCode()] = card;
+            ProjectVantor::Persistence::Card owned;
+            owned.m_idHashCode = card->GetUniqueIdHashCode();
+            resources->owned.push_back(owned);
+        }
+        auto* services = CobbalEngine::Core::ServicesManager::Instance();
+        services->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
+        services->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        prefab = rt::Prefab::Load("Prefabs/Collection/CardTile");
+    }
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+void BM_OpenCollectionGrid200(benchmark::State& state) {
+    World& world = TheWorld();
+    if (!world.prefab) {
+        state.SkipWithError("no card tile template");
+        return;
+    }
+    Collection::DeckFilterChoice choice;
+    choice.sorting = Collection::SortingActivated::CostDesc;
+    for (auto _ : state) {
+        auto* root = rt::GameObject::Create("Canvas");
+        root->AddComponent<rt::RectTransform>();
+        root->AddComponent<rt::Canvas>();
+        auto* gridObject = rt::GameObject::Create("OwnedGrid");
+        gridObject->AddComponent<rt::RectTransform>()->SetParent(root->GetTransform(), false);
+        auto* grid = gridObject->AddComponent<UnlockedGadgetsCardContainer>();
+        grid->m_cardPrefab = world.prefab;
+        grid->RefreshContainerVisual(choice.ForGrids());
+        rt::Canvas::ForceUpdateCanvases();
+        world.app->Step(0.016f);
+        benchmark::DoNotOptimize(grid->ActiveChildrenCount());
+        state.PauseTiming();
+        rt::Destroy(root);
+        world.app->Step(0.016f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenCollectionGrid200)->Unit(benchmark::kMillisecond);
+
+// The screen opened again: its 200 tiles exist and are refilled, re-sorted and laid out.
+void BM_ReopenCollectionGrid200(benchmark::State& state) {
+    World& world = TheWorld();
+    auto* root = rt::GameObject::Create("Canvas");
+    root->AddComponent<rt::RectTransform>();
+    root->AddComponent<rt::Canvas>();
+    auto* gridObject = rt::GameObject::Create("OwnedGrid");
+    gridObject->AddComponent<rt::RectTransform>()->SetParent(root->GetTransform(), false);
+    auto* grid = gridObject->AddComponent<UnlockedGadgetsCardContainer>();
+    grid->m_cardPrefab = world.prefab;
+    grid->RefreshContainerVisual(std::nullopt);
+    Collection::DeckFilterChoice choice;
+    for (auto _ : state) {
+        choice.PressSort(Collection::SortButton::Cost);
+        grid->RefreshContainerVisual(choice.ForGrids());
+        rt::Canvas::ForceUpdateCanvases();
+        world.app->Step(0.016f);
+        benchmark::DoNotOptimize(grid->ActiveChildrenCount());
+    }
+    rt::Destroy(root);
+}
+BENCHMARK(BM_ReopenCollectionGrid200)->Unit(benchmark::kMillisecond);
+
+}  // namespace

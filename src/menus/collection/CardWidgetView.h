@@ -1,0 +1,19 @@
+// The card widget a tile shows (art, cost, rarity frame). The match's draggable card is one; a tile finds
+// the first CardWidgetView among its card slot's children. A tile without one shows no art.
+#pragma once
+
+#include "MonoBehaviour.h"
+#include "cardmodel/Card.h"
+
+class CardWidgetView : public rt::MonoBehaviour {
+    RT_OBJECT(CardWidgetView, rt::MonoBehaviour, "CardWidgetView")
+public:
+    virtual void SetCard(ProjectVantor::CardModel::Card* card) { _card = card; }
+    virtual void SetGrayscale(bool grey) { _grey = grey; }
+    ProjectVantor::CardModel::Card* ShownCard() const { return _card; }
+    bool IsGrey() const { return _grey; }
+
+private:
+    ProjectVantor::CardModel::Card* _card = nullptr;
+    bool _grey = false;
+};

@@ -1,0 +1,64 @@
+#include "menus/collection/CollectionRegistration.h"
+
+#include <mutex>
+
+#include "Reflection.h"
+#include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/CardUpdateManager.h"
+#include "menus/collection/CardWidgetView.h"
+#include "menus/collection/DeckDisplayManager.h"
+#include "menus/collection/DeckFiltersPopup.h"
+#include "menus/collection/DeckMenuManager.h"
+#include "menus/collection/DeckSelector.h"
+#include "menus/collection/GadgetGridContainer.h"
+#include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/InfoPopupPanel.h"
+#include "menus/collection/SingleCardVisual.h"
+#include "menus/collection/SingleCardsContainer.h"
+#include "menus/collection/StatusBarManager.h"
+#include "ui/MethodRegistry.h"
+
+void RegisterMenusCollectionTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type :
+             {&SingleCardVisual::StaticType(), &CardWidgetView::StaticType(), &MenuManager::StaticType(),
+              &GadgetGridContainer::StaticType(), &UnlockedGadgetsCardContainer::StaticType(),
+              &LockedGadgetsCardContainer::StaticType(), &DeckFiltersPopup::StaticType(),
+              &CardUpdateManager::StaticType(), &DeckDisplayManager::StaticType(),
+              &DeckMenuManager::StaticType(), &CardDetailsPanel::StaticType(), &HeroCardVisual::StaticType(),
+              &SingleCardsContainer::StaticType(), &DeckSelector::StaticType(),
+              &DeckSelectorElement::StaticType(), &StatusBarManager::StaticType(),
+              &NavBarFreeChestNotification::StaticType(), &InfoPopupPanel::StaticType(),
+              &BuyCurrencyPanel::StaticType()})
+            rt::TypeRegistry::Register(*type);
+        rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
+        rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
+        rt::MethodRegistry::Register("UpgradeBtn", &CardDetailsPanel::UpgradeBtn);
+        rt::MethodRegistry::Register("UseBtn", &CardDetailsPanel::UseBtn);
+        rt::MethodRegistry::Register("ClosePanel", &CardDetailsPanel::ClosePanel);
+        rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
+        rt::MethodRegistry::Register("ActivateElement", &DeckSelector::ActivateElement);
+        rt::MethodRegistry::Register("YesBtnClicked", &BuyCurrencyPanel::YesBtnClicked);
+        rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);
+        rt::MethodRegistry::Register("ActivateSortingLevel", &DeckFiltersPopup::ActivateSortingLevel);
+        rt::MethodRegistry::Register("ActivateSortingCost", &DeckFiltersPopup::ActivateSortingCost);
+        rt::MethodRegistry::Register("ActivateSortingRarity", &DeckFiltersPopup::ActivateSortingRarity);
+        rt::MethodRegistry::Register("ActivateSortingAlphabet", &DeckFiltersPopup::ActivateSortingAlphabet);
+        rt::MethodRegistry::Register("ActivateSortingArena", &DeckFiltersPopup::ActivateSortingArena);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterAll",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterAll);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterUpgradeReady",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterUpgradeReady);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterLocked",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterLocked);
+        rt::MethodRegistry::Register("ActivateCheckboxFilterAttack",
+                                     &DeckFiltersPopup::ActivateCheckboxFilterAttack);
+        rt::MethodRegistry::Register("SwitchCheckboxFilterLocked",
+                                     &DeckFiltersPopup::SwitchCheckboxFilterLocked);
+        rt::MethodRegistry::Register("SwitchCheckboxFilterAttackLeft",
+                                     &DeckFiltersPopup::SwitchCheckboxFilterAttackLeft);
+        rt::MethodRegistry::Register("SwitchCheckboxFilterAttackRight",
+                                     &DeckFiltersPopup::SwitchCheckboxFilterAttackRight);
+    });
+}

@@ -1,0 +1,51 @@
+// DeckDisplayManager: the current-deck strip (eight card tiles in slot order, the hero and the average
+// cost). It redraws when the player record changes and the deck differs from the one drawn. A deck id with
+// no card hides that slot's tile and is left out of the average.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/MonoSingleton.h"
+#include "lobby/offline/record/Player.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "ui/framework/FreshSubscription.h"
+
+class DeckDisplayManager : public CobbalEngine::Core::MonoSingleton<DeckDisplayManager> {
+    RT_OBJECT(DeckDisplayManager, CobbalEngine::Core::NamedMonoBehaviour, "DeckDisplayManager")
+public:
+    static constexpr const char* MAX_LEVEL_KEY = "menu_deck_level_max";
+    static constexpr const char* LEVEL_KEY = "menu_level";
+
+    rt::Ref<rt::Text> _heroName, _heroLevel, _averageManaLabel, _heroCountTxt;
+    rt::Ref<rt::Image> _heroCountImageFill;
+    rt::Ref<rt::GameObject> _heroCountVisual, _upgradeVisual;
+
+    void RefreshDeckVisual();
+    // Raised after every redraw of a changed deck, with the DeckMenuCurrentDeckRefreshed gameplay event.
+    static rt::Event<>& DeckRedrawn() { return _deckRedrawn; }
+    const std::optional<ProjectVantor::Persistence::Deck>& DisplayedDeck() const { return _displayedDeck; }
+
+    template <class V>
+    void Reflect(V& v) {
+        NamedMonoBehaviour::Reflect(v);
+        v("_heroName", _heroName);
+        v("_heroLevel", _heroLevel);
+        v("_averageManaLabel", _averageManaLabel);
+        v("_heroCountTxt", _heroCountTxt);
+        v("_heroCountImageFill", _heroCountImageFill);
+        v("_heroCountVisual", _heroCountVisual);
+        v("_upgradeVisual", _upgradeVisual);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RefreshDeckCardsVisual();
+    void RefreshDeckHeroInfo();
+    static inline rt::Event<> _deckRedrawn;
+    std::optional<ProjectVantor::Persistence::Deck> _displayedDeck;
+    FreshSubscription _recordChanged;
+};

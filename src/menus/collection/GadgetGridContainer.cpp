@@ -1,0 +1,106 @@
+#include "menus/collection/GadgetGridContainer.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "Log.h"
+#include "RectTransform.h"
+#include "lobby/offline/record/Player.h"
+#include "menus/collection/CardGridLayout.h"
+#include "menus/collection/ChildReuse.h"
+#include "menus/collection/CollectionServices.h"
+#include "menus/collection/SingleCardVisual.h"
+
+using Collection::CardList;
+using ProjectVantor::CardModel::Card;
+
+Collection::SortingSources GadgetGridContainer::Sources() {
+    Collection::SortingSources s;
+    s.level = [](const Card& c) {
+        return Collection::PlayerResources()->GetGadgetLevel(c.GetUniqueIdHashCode());
+    };
+    s.localizedName = [](const Card& c) { return Collection::Localize(c.NameKey()); };
+    s.canUpgradeNow = [](const Card& c) {
+        return Collection::PlayerResources()->CanUpgradeGadget(c.GetUniqueIdHashCode()) ==
+               StoppedUpgradeReason::None;
+    };
+    return s;
+}
+
+std::string GadgetGridContainer::GetLockedReason(const Card& card, int32_t currentArena) {
+    const int32_t arena = card.CardInfo() ? card.CardInfo()->Arena() : 0;
+    if (currentArena >= arena) return Collection::Localize(NOT_YET_FOUND_KEY);
+    std::string text = Collection::Localize(ARENA_TEXT_KEY);
+    const auto at = text.find("{0}");
+    if (at != std::string::npos) text.replace(at, 3, std::to_string(arena));
+    return text;
+}
+
+CardList GadgetGridContainer::Gather() {
+    auto* resources = Collection::PlayerResources();
+    CardList out;
+    const auto* owned = resources->GetUnlockedGadgets();
+    if (!owned) return out;
+    std::unordered_set<int32_t> inDeck;
+    if (auto* deck = resources->GetCurrentDeck())
+        inDeck.insert(deck->m_cardIdHashCodes.begin(), deck->m_cardIdHashCodes.end());
+    for (const auto& card : *owned)
+        if (!inDeck.count(card.m_idHashCode))
+            if (Card* c = Collection::Assets()->GetCardByUniqueIDHash(card.m_idHashCode)) out.push_back(c);
+    return out;
+}
+
+CardList LockedGadgetsCardContainer::Gather() {
+    auto* resources = Collection::PlayerResources();
+    std::unordered_set<int32_t> owned;
+    if (const auto* list = resources->GetUnlockedGadgets())
+        for (const auto& card : *list) owned.insert(card.m_idHashCode);
+    CardList out;
+    const auto all = resources->GetGadgets(CardSetType::AvailableGadgets);
+    if (!all) return out;
+    for (Card* c : *all) {
+        if (!c) {
+            rt::Log::Error(
+                "Missing card in available cards, check the fake data and/or the db data for entries that "
+                "are no longer referencing a card");
+            continue;
+        }
+        if (!owned.count(c->GetUniqueIdHashCode())) out.push_back(c);
+    }
+    return out;
+}
+
+void GadgetGridContainer::FillTile(SingleCardVisual* tile, Card* card) {
+    tile->InitCardProperties(CardSetType::UnlockedGadgetsNotInCurrentDeck, true, true, true, false, card, "");
+}
+
+void LockedGadgetsCardContainer::FillTile(SingleCardVisual* tile, Card* card) {
+    tile->InitCardProperties(CardSetType::LockedGadgets, false, false, false, false, card,
+                             GetLockedReason(*card, Collection::PlayerResources()->GetCurrentArena()));
+}
+
+void LockedGadgetsCardContainer::AfterRefresh() {
+    if (auto* label = _gadgetsToBeFoundLabel.Get()) label->SetActive(_activeChildrenCount > 0);
+}
+
+void GadgetGridContainer::RefreshContainerVisual(
+    const std::optional<Collection::GadgetFilterChoice>& choice) {
+    const CardList list = Collection::SortGridGadgets(Gather(), choice, NotOwned(), Sources());
+    const int count = static_cast<int>(list.size());
+    auto* rect = dynamic_cast<rt::RectTransform*>(GetTransform());
+    if (rect)
+        rect->SetSizeDelta({rect->GetSizeDelta().x, Collection::CardGridLayout::Height(count, unitHeight)});
+    Collection::ReuseChildren<SingleCardVisual>(
+        GetTransform(), m_cardPrefab.Get(), count, [&](SingleCardVisual* tile, int i) {
+            if (auto* tileRect = dynamic_cast<rt::RectTransform*>(tile->GetTransform())) {
+                const auto a = Collection::CardGridLayout::Anchors(i, count);
+                tileRect->SetAnchorMin({a.minX, a.minY});
+                tileRect->SetAnchorMax({a.maxX, a.maxY});
+                tileRect->SetAnchoredPosition({0, 0});
+                tileRect->SetSizeDelta({0, 0});
+            }
+            FillTile(tile, list[static_cast<size_t>(i)]);
+        });
+    _activeChildrenCount = Collection::ActiveChildren(GetTransform());
+    AfterRefresh();
+}

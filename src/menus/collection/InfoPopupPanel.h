@@ -1,0 +1,67 @@
+// InfoPopupPanel: a message with a title, a text and an optional picture. BuyCurrencyPanel: the not-enough
+// prompt for a virtual currency, leading to the store category that sells it. Both open their own context.
+#pragma once
+
+#include <string>
+
+#include "engine/core/MonoSingleton.h"
+#include "rendering/Sprite.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "ui/framework/contexts/ChangeContext.h"
+
+enum class InfoPopupImage : int32_t { PveLocked = 0, NewsComingSoon = 1, None = 2 };
+
+class InfoPopupPanel : public CobbalEngine::Core::MonoSingleton<InfoPopupPanel> {
+    RT_OBJECT(InfoPopupPanel, CobbalEngine::Core::NamedMonoBehaviour, "InfoPopupPanel")
+public:
+    rt::Ref<ChangeContext> _context;
+    rt::Ref<rt::Text> _titleTxt, _noImageInfoTxt, _layoutImageInfoTxt;
+    rt::Ref<rt::GameObject> _noImageLayout, _withImageLayout;
+    rt::Ref<rt::Image> _layoutImage;
+    rt::Ref<rt::Sprite> _pveLockedSprite, _newsComingSoonSprite;
+
+    void OpenPanel(const std::string& title, const std::string& text, InfoPopupImage picture);
+    rt::Sprite* GetSpriteWithEnum(InfoPopupImage picture) const;
+
+    template <class V>
+    void Reflect(V& v) {
+        NamedMonoBehaviour::Reflect(v);
+        v("_context", _context);
+        v("_titleTxt", _titleTxt);
+        v("_noImageInfoTxt", _noImageInfoTxt);
+        v("_layoutImageInfoTxt", _layoutImageInfoTxt);
+        v("_noImageLayout", _noImageLayout);
+        v("_withImageLayout", _withImageLayout);
+        v("_layoutImage", _layoutImage);
+        v("_pveLockedSprite", _pveLockedSprite);
+        v("_newsComingSoonSprite", _newsComingSoonSprite);
+    }
+};
+
+class BuyCurrencyPanel : public CobbalEngine::Core::MonoSingleton<BuyCurrencyPanel> {
+    RT_OBJECT(BuyCurrencyPanel, CobbalEngine::Core::NamedMonoBehaviour, "BuyCurrencyPanel")
+public:
+    rt::Ref<ChangeContext> _context;
+    std::string _storeSoftCurrencyCategoryContext, _storeHardCurrencyCategoryContext;
+    rt::Ref<rt::Text> _titleTxt, _wantToBuyTxt;
+    rt::Ref<rt::Image> _currencyIcon;
+
+    void OpenPanel(int32_t currencyId);
+    void YesBtnClicked();
+    int32_t CurrencyId() const { return _currencyId; }
+
+    template <class V>
+    void Reflect(V& v) {
+        NamedMonoBehaviour::Reflect(v);
+        v("_context", _context);
+        v("_storeSoftCurrencyCategoryContext", _storeSoftCurrencyCategoryContext);
+        v("_storeHardCurrencyCategoryContext", _storeHardCurrencyCategoryContext);
+        v("_titleTxt", _titleTxt);
+        v("_wantToBuyTxt", _wantToBuyTxt);
+        v("_currencyIcon", _currencyIcon);
+    }
+
+private:
+    int32_t _currencyId = -1;
+};

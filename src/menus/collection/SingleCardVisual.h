@@ -1,0 +1,91 @@
+// SingleCardVisual: the tile of one card in the main-menu screens. It holds no state beyond what its owner
+// sets; each refresh reads the player's progress from the player-resources service and the upgrade rules
+// (TileUpgradeState) decide what shows. Button presses go to the MenuManager among its ancestors.
+#pragma once
+
+#include <string>
+
+#include "GameObject.h"
+#include "MonoBehaviour.h"
+#include "cardmodel/Card.h"
+#include "lobby/resources/service/PlayerResourcesTypes.h"
+#include "menus/collection/CardWidgetView.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "ui/framework/widgets/XButton.h"
+
+class MenuManager;
+
+class SingleCardVisual : public rt::MonoBehaviour {
+    RT_OBJECT(SingleCardVisual, rt::MonoBehaviour, "SingleCardVisual")
+public:
+    static constexpr const char* LEVEL_TEXT_KEY = "menu_level";
+    using Card = ProjectVantor::CardModel::Card;
+
+    CardSetType Type = CardSetType::AvailableGadgets;
+    bool DisplayUseButton = false;
+    bool EnableInfoButton = false;
+    bool _displayUpgradeButton = false;
+    bool _displayCardCountWhenUpdating = false;
+    std::string _bottomInfo;
+
+    rt::Ref<XButton> _useBtn, _infoBtn;
+    rt::Ref<rt::GameObject> _slotPrefab;
+    rt::Ref<rt::Transform> _cardSlotParent;
+    rt::Ref<rt::GameObject> _upgradeImage, _newImage, _cardCount;
+    rt::Ref<rt::Text> _cardLevel, _cardCountTxt, _bottomInfoTxt;
+    rt::Ref<rt::Image> _cardCountImageFill;
+
+    bool DisplayUpgradeButton() const { return _displayUpgradeButton; }
+    virtual bool IsLocked() const { return Type == CardSetType::LockedGadgets; }
+    bool IsUpdate() const { return Type == CardSetType::UpdatingGadget; }
+    Card* AssociatedCard() const { return _associatedCard; }
+    void SetAssociatedCard(Card* card) {
+        _associatedCard = card;
+        RefreshCardVisual();
+    }
+    XButton* InfoBtn() const { return _infoBtn.Get(); }
+    MenuManager* CurrentMenuManager() const { return _menuManager.Get(); }
+    CardWidgetView* Widget() const { return _cardDraggable.Get(); }
+
+    void InitCardProperties(CardSetType cardType, bool displayUseButton, bool displayUpgradeButton,
+                            bool enableInfoButton, bool displayCardCountWhenUpdating, Card* card,
+                            std::string bottomInfo);
+    void UpdateCardVisual(Card* card) { SetAssociatedCard(card); }
+    void RefreshCardVisual();
+    virtual void RefreshUpgradeVisual();
+    void HideUpgradeVisual();
+    void HideCardCountProgression();
+    // Button entry points.
+    void Use();
+    void Info();
+    virtual void SetAsNotNew();
+
+    template <class V>
+    void Reflect(V& v) {
+        rt::MonoBehaviour::Reflect(v);
+        v("_useBtn", _useBtn);
+        v("_infoBtn", _infoBtn);
+        v("_slotPrefab", _slotPrefab);
+        v("_cardSlotParent", _cardSlotParent);
+        v("_upgradeImage", _upgradeImage);
+        v("_newImage", _newImage);
+        v("_cardLevel", _cardLevel);
+        v("_cardCount", _cardCount);
+        v("_cardCountTxt", _cardCountTxt);
+        v("_cardCountImageFill", _cardCountImageFill);
+        v("_bottomInfoTxt", _bottomInfoTxt);
+    }
+
+protected:
+    void Awake() override;
+    void SetActive(const rt::Ref<rt::GameObject>& go, bool on);
+    void SetButton(const rt::Ref<XButton>& button, bool interactable);
+    void ShowButton(const rt::Ref<XButton>& button, bool shown);
+    void SetText(const rt::Ref<rt::Text>& text, const std::string& value);
+    void ShowBottomInfo(bool shown, const std::string& text);
+
+    Card* _associatedCard = nullptr;
+    rt::Ref<MenuManager> _menuManager;
+    rt::Ref<CardWidgetView> _cardDraggable;
+};

@@ -1,0 +1,297 @@
+// The deck screen on the offline lobby: opened from the main menu through its context, edited through
+// the lobby, and its input given back when no redraw follows.
+#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "cardmodel/Hero.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/NullTutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+#include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/DeckDisplayManager.h"
+#include "menus/collection/DeckMenuManager.h"
+#include "menus/collection/DeckSelector.h"
+#include "menus/collection/GadgetGridContainer.h"
+#include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/InfoPopupPanel.h"
+#include "menus/collection/MainMenuInputs.h"
+#include "menus/collection/SingleCardVisual.h"
+#include "menus/collection/StatusBarManager.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+
+// The shipped cards and heroes by id hash (the booted bundle service has no bundles in tests).
+class ShippedAssets final : public ResourcesAssetManager {
+    RT_OBJECT(ShippedAssets, ResourcesAssetManager, "Tests.Collection.ShippedAssets")
+public:
+    std::map<int32_t, Card*> cards;
+    std::map<int32_t, Hero*> heroes;
+    Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
+    Hero* GetHeroByUniqueIDHash(int32_t h) override { return heroes.contains(h) ? heroes[h] : nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+// A player past the first-time tutorial.
+class TutorialDone final : public CobbalEngine::Core::NullTutorialManager {
+    RT_OBJECT(TutorialDone, NullTutorialManager, "Tests.Collection.TutorialDone")
+public:
+    bool HasCompletedTutorialOfType(TutorialType) override { return true; }
+    template <class V>
+    void Reflect(V& v) {
+        NullTutorialManager::Reflect(v);
+    }
+};
+
+class DeckScreenTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        FakeMobileLobby::SetInstance(nullptr);
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        auto* assets = rt::CreateInstance<ShippedAssets>();
+        for (const auto& [id, card] : cardsById_) assets->cards[card->GetUniqueIdHashCode()] = card;
+        for (const auto& entry : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/Heroes"))
+            if (auto* hero = rt::Resources::Load<CardModel::Hero>("Heroes/" + entry.path().stem().string()))
+                assets->heroes[hero->GetUniqueIdHashCode()] = hero;
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
+            rt::CreateInstance<TutorialDone>());
+        // One more owned card, outside the deck.
+        auto& player = FakeMobileLobby::Instance().GetPlayer();
+        for (const auto& [hash, card] : assets->cards) {
+            bool owned = false;
+            for (const auto& c : player.m_unlockedCards) owned = owned || c.m_idHashCode == hash;
+            if (!owned && card->NameKey() != "A_W_Placeholder") {
+                Persistence::Card extra;
+                extra.m_idHashCode = hash;
+                extra.m_level = 1;
+                player.m_unlockedCards.push_back(extra);
+                extraCard = hash;
+                break;
+            }
+        }
+        ASSERT_NE(extraCard, 0);
+        // And one more owned hero.
+        for (const auto& [hash, hero] : assets->heroes) {
+            bool owned = false;
+            for (const auto& h : player.m_unlockedHeroes) owned = owned || h.m_idHashCode == hash;
+            if (!owned) {
+                Persistence::Hero extra;
+                extra.m_idHashCode = hash;
+                extra.m_level = 1;
+                player.m_unlockedHeroes.push_back(extra);
+                extraHero = hash;
+                break;
+            }
+        }
+        resources = ServicesManager::Get<IPlayerResourcesManager>();
+        ASSERT_NE(dynamic_cast<FakeLobbyPlayerResourcesManager*>(resources), nullptr);
+        contexts = ServicesManager::Get<IContextManager>();
+    }
+    void Enter(const std::string& context, int frames = 40) {
+        contexts->RequestContextChange(context);
+        Frames(frames);
+    }
+    std::vector<SingleCardVisual*> StripTiles() {
+        std::vector<SingleCardVisual*> tiles;
+        auto* strip = DeckDisplayManager::Instance();
+        for (int c = 0; strip && c < strip->GetTransform()->GetChildCount(); ++c)
+            if (auto* t =
+                    strip->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
+                tiles.push_back(t);
+        return tiles;
+    }
+    IPlayerResourcesManager* resources = nullptr;
+    IContextManager* contexts = nullptr;
+    int32_t extraCard = 0;
+    int32_t extraHero = 0;
+};
+
+TEST_F(DeckScreenTest, OpensFromTheMainMenuThroughItsContext) {
+    Enter("MainMenu");
+    ASSERT_EQ(contexts->CurrentContext(), "MainMenu");
+    auto* bar = rt::FindObjectOfType<StatusBarManager>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->_softCurrencyText->GetText(), std::to_string(resources->GetSoftCurrency()));
+    EXPECT_EQ(bar->_levelText->GetText(), std::to_string(resources->GetCurrentPlayerLevel()));
+    resources->AddSoftCurrency(25);
+    EXPECT_EQ(bar->_softCurrencyText->GetText(), std::to_string(resources->GetSoftCurrency()));
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->State(), MENU_STATE::Opened);
+    EXPECT_EQ(contexts->CurrentContext(), "DeckCollection");  // the menu's default context
+    const auto* deck = resources->GetCurrentDeck();
+    ASSERT_NE(deck, nullptr);
+    const auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        ASSERT_NE(tiles[i]->AssociatedCard(), nullptr) << i;
+        EXPECT_EQ(tiles[i]->AssociatedCard()->GetUniqueIdHashCode(), deck->m_cardIdHashCodes[i]);
+    }
+    ASSERT_NE(DeckDisplayManager::Instance()->_averageManaLabel.Get(), nullptr);
+    EXPECT_EQ(DeckDisplayManager::Instance()->_averageManaLabel->GetText().rfind("Average: ", 0), 0u);
+}
+
+TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto* owned = menu->_unlockedGadgetsNotInCurrentDeck.Get();
+    ASSERT_NE(owned, nullptr);
+    SingleCardVisual* candidate = nullptr;
+    for (int c = 0; c < owned->GetTransform()->GetChildCount() && !candidate; ++c) {
+        auto* go = owned->GetTransform()->GetChild(c)->GetGameObject();
+        if (go->IsActiveSelf()) candidate = go->GetComponent<SingleCardVisual>();
+    }
+    ASSERT_NE(candidate, nullptr);
+    EXPECT_EQ(candidate->AssociatedCard()->GetUniqueIdHashCode(), extraCard);
+    const int32_t placed = candidate->AssociatedCard()->GetUniqueIdHashCode();
+    menu->UseCard(candidate);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "DeckCardUpdater");
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    menu->InfoCard(tiles[2]);
+    Frames(3);
+    EXPECT_FALSE(MainMenuInputs::Disabled());  // the offline lobby answers at once and the strip redrew
+    EXPECT_EQ(resources->GetCurrentDeck()->m_cardIdHashCodes[2], placed);
+    tiles = StripTiles();
+    ASSERT_NE(tiles[2]->AssociatedCard(), nullptr);
+    EXPECT_EQ(tiles[2]->AssociatedCard()->GetUniqueIdHashCode(), placed);
+}
+
+TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    // A card already in the deck: the lobby refuses the duplicate and the record does not change.
+    menu->_cardUpdateManager->RefreshContainerVisual(tiles[0]->AssociatedCard());
+    const auto before = *resources->GetCurrentDeck();
+    menu->UpdateCurrentDeckGadgetsFromCardUpdater(3);
+    Frames(2);
+    EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+    EXPECT_TRUE(MainMenuInputs::Disabled());
+    for (int i = 0; i < 400 && MainMenuInputs::Disabled(); ++i) app_->Step(0.02f);
+    EXPECT_FALSE(MainMenuInputs::Disabled());
+}
+
+TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
+    ASSERT_NE(extraHero, 0);
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->_powersCardsContainers.size(), 1u);
+    auto* list = menu->_powersCardsContainers[0].Get();
+    ASSERT_NE(list, nullptr);
+    std::vector<HeroCardVisual*> tiles;
+    for (int c = 0; c < list->GetTransform()->GetChildCount(); ++c) {
+        auto* go = list->GetTransform()->GetChild(c)->GetGameObject();
+        if (go->IsActiveSelf()) tiles.push_back(go->GetComponent<HeroCardVisual>());
+    }
+    ASSERT_GE(tiles.size(), 2u);
+    const int32_t deckHero = resources->GetCurrentDeck()->m_heroIdHashCode;
+    ASSERT_NE(tiles[0]->AssociatedHero(), nullptr);
+    EXPECT_EQ(tiles[0]->AssociatedHero()->GetUniqueIdHashCode(), deckHero);
+    EXPECT_FALSE(tiles[0]->SwapButton()->IsActiveSelf());
+    HeroCardVisual* other = nullptr;
+    for (auto* t : tiles)
+        if (t->AssociatedHero()->GetUniqueIdHashCode() == extraHero) other = t;
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->SwapButton()->IsActiveSelf());
+    menu->UseCard(other);
+    Frames(3);
+    EXPECT_EQ(resources->GetCurrentDeck()->m_heroIdHashCode, extraHero);
+    EXPECT_EQ(list->GetTransform()
+                  ->GetChild(0)
+                  ->GetGameObject()
+                  ->GetComponent<HeroCardVisual>()
+                  ->AssociatedHero()
+                  ->GetUniqueIdHashCode(),
+              extraHero);
+}
+
+TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* selector = rt::FindObjectOfType<DeckSelector>();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->_deckSelectorElements.size(), 5u);
+    auto* level = resources->GetCurrentPlayerLevelData();
+    const int32_t usable = level ? level->DeckLoadoutCount() : -1;
+    ASSERT_LT(usable, 5) << "the starting player must have a locked loadout";
+    const int32_t current = resources->GetCurrentDeckIndex();
+    auto badge = [&](size_t i) { return selector->_deckSelectorElements[i]->_bubble->IsActiveSelf(); };
+    selector->ActivateElement(5);
+    Frames(2);
+    EXPECT_EQ(resources->GetCurrentDeckIndex(), current);
+    EXPECT_TRUE(badge(static_cast<size_t>(current)));
+    EXPECT_FALSE(badge(4));
+    EXPECT_FALSE(selector->_deckSelectorElements[4]->_unlockedState->IsActiveSelf());
+    // The current loadout's place holds the selected element, with its number.
+    EXPECT_EQ(selector->_deckIndexText->GetText(), std::to_string(current + 1));
+}
+
+TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
+    Enter("MainMenu");
+    Enter("Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    const auto before = *resources->GetCurrentDeck();
+    menu->InfoCard(tiles[1]);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "CardDetails");
+    auto* panel = CardDetailsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->CurrentCard(), tiles[1]->AssociatedCard());
+    ASSERT_NE(panel->_card_Level.Get(), nullptr);
+    EXPECT_EQ(panel->_card_Level->GetText().empty(), false);
+    EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+}
+
+TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
+    Enter("MainMenu");
+    auto* info = InfoPopupPanel::Instance();
+    ASSERT_NE(info, nullptr);
+    info->OpenPanel("Title", "Nothing here yet", InfoPopupImage::None);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "InfoPopup");
+    EXPECT_EQ(info->_noImageInfoTxt->GetText(), "Nothing here yet");
+    EXPECT_TRUE(info->_noImageLayout->IsActiveSelf());
+    EXPECT_FALSE(info->_withImageLayout->IsActiveSelf());
+    info->OpenPanel("Title", "Soon", InfoPopupImage::NewsComingSoon);
+    EXPECT_EQ(info->_layoutImageInfoTxt->GetText(), "Soon");
+    EXPECT_TRUE(info->_withImageLayout->IsActiveSelf());
+
+    // A currency the store does not sell: the yes button leads nowhere.
+    auto* buy = BuyCurrencyPanel::Instance();
+    ASSERT_NE(buy, nullptr);
+    buy->OpenPanel(7);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "BuyCurrency");
+    EXPECT_EQ(buy->CurrencyId(), -1);
+    buy->YesBtnClicked();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "BuyCurrency");
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
