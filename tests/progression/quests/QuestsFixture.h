@@ -28,6 +28,12 @@ public:
     }
 };
 
+// Sends the record through the lobby bus as the offline lobby does (as JSON, rebuilt for the listeners).
+template <class E>
+void Fire(const E& record) {
+    MobileLobby::GameplayEvents::FakeLobbyGameplayEventManager::Instance()->FireEvent(E::kKind, record.ToJson());
+}
+
 class QuestsTest : public MobileLobby::Testing::OfflineLobbyTest {
 protected:
     void SetUp() override {
@@ -53,11 +59,6 @@ protected:
         const auto& r = P().m_redeemableQuests;
         return std::find(r.begin(), r.end(), id) != r.end();
     }
-    template <class E>
-    static void Fire(const E& record) {
-        MobileLobby::GameplayEvents::FakeLobbyGameplayEventManager::Instance()->FireEvent(E::kKind, record.ToJson());
-    }
-
     QuestLocalization* localization = nullptr;
     FakeAssetManager* assets = nullptr;
 };
