@@ -50,10 +50,10 @@ void QuestObjective::InternalEventHandler(GameplayEventData& gameplayEvent) {
     if (!m_questRequirement->IsRequirementMet(gameplayEvent)) return;
     if (OfflineLobby().IsQuestCompleted(m_questId)) return;
     if (gameplayEvent.m_gameplayEvent == GameplayEvent::MatchResult) {
-        const auto* match = dynamic_cast<const MatchResultEvent*>(&gameplayEvent);
-        if (!match) return;
-        if (RequiresSuccess() && !match->m_success) return;
-        if (!CanCompleteInTutorial() && match->m_isTutorial) return;
+        // The bus builds each kind's own record class, so a match-result kind is a MatchResultEvent.
+        const auto& match = static_cast<const MatchResultEvent&>(gameplayEvent);
+        if (RequiresSuccess() && !match.m_success) return;
+        if (!CanCompleteInTutorial() && match.m_isTutorial) return;
     }
     EventHandler(gameplayEvent);
 }
