@@ -1,7 +1,5 @@
 #include "QuestsRegistration.h"
 
-#include <mutex>
-
 #include "engine/debugging/Debug.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
@@ -120,10 +118,6 @@ void ConnectQuestCatalogues() {
     online.staticTableReceived = ReceiveStaticTable;
 }
 
-void RegisterProgressionQuestTypes() {
-    static std::once_flag once;
-    std::call_once(once, [] {});
-    ConnectQuestCatalogues();
-}
+void RegisterProgressionQuestTypes() { ConnectQuestCatalogues(); }
 
 }  // namespace ProjectVantor::Quests
