@@ -51,8 +51,8 @@ struct QuestWorld {
 
         auto add = [&](std::string_view keyword, Variables vars) {
             auto requirement = std::make_shared<AchievementRequirement>("", false);
-            auto o = QuestFactory::MakeQuest(keyword, 1, "Quest_" + std::to_string(objectives.size()), "Reward",
-                                             requirement, "10", std::move(vars));
+            auto o = QuestFactory::MakeQuest(keyword, 1, "Quest_" + std::to_string(objectives.size()),
+                                             "Reward", requirement, "10", std::move(vars));
             byKind[o->GetHandledEvent()].push_back(o.get());
             objectives.push_back(std::move(o));
         };

@@ -31,8 +31,9 @@ AchievementsManager::~AchievementsManager() = default;
 bool AchievementsManager::LoadAchievement(const Row& row) {
     int32_t idNumber = ParseInt(row.idNumber);
     auto requirement = std::make_shared<AchievementRequirement>(row.parentId, row.keepCount);
-    auto objective = QuestFactory::MakeQuest(row.keyword, idNumber, row.achievementId, std::string(REWARD_SHEET),
-                                             requirement, row.amount, row.variables);
+    auto objective =
+        QuestFactory::MakeQuest(row.keyword, idNumber, row.achievementId, std::string(REWARD_SHEET),
+                                requirement, row.amount, row.variables);
     if (!objective) return false;
     _achievements.push_back(std::move(objective));
     const auto& v = row.variables;
@@ -50,14 +51,17 @@ void AchievementsManager::Initialize(std::string_view data) {
     for (int r = 1; r < sheet.GetNbRows(); ++r) {
         const auto& c = sheet.GetRow(r);
         if (static_cast<int>(c.size()) < TABLE_COLUMNS) {
-            Debug::LogError(fmt::format("[AchievementsManager] Achievement row {} has {} cells, {} needed; skipped",
-                                        r, c.size(), TABLE_COLUMNS));
+            Debug::LogError(
+                fmt::format("[AchievementsManager] Achievement row {} has {} cells, {} needed; skipped", r,
+                            c.size(), TABLE_COLUMNS));
             continue;
         }
         try {
-            LoadAchievement({c[0], c[1], c[2], c[3] == "YES", c[4], c[5], {c[6], c[7], c[8], c[9]}, c[11], c[12]});
+            LoadAchievement(
+                {c[0], c[1], c[2], c[3] == "YES", c[4], c[5], {c[6], c[7], c[8], c[9]}, c[11], c[12]});
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(fmt::format("[AchievementsManager] Achievement row {}: {}; the load stops here", r, e.what()));
+            Debug::LogError(fmt::format("[AchievementsManager] Achievement row {}: {}; the load stops here",
+                                        r, e.what()));
             return;
         }
     }
@@ -73,9 +77,15 @@ void AchievementsManager::RepopulateFromLobby(
     _achievementDescriptions.clear();
     for (const auto& d : lobbyData) {
         try {
-            if (!LoadAchievement({std::to_string(d.id), d.achievementName, d.parent, d.keepCountForChilds, d.questReq,
-                                  std::to_string(d.amount), {d.variable1, d.variable2, d.variable3, d.variable4},
-                                  d.textString, d.questIcon}))
+            if (!LoadAchievement({std::to_string(d.id),
+                                  d.achievementName,
+                                  d.parent,
+                                  d.keepCountForChilds,
+                                  d.questReq,
+                                  std::to_string(d.amount),
+                                  {d.variable1, d.variable2, d.variable3, d.variable4},
+                                  d.textString,
+                                  d.questIcon}))
                 Debug::LogError("Failed to create quest - " + d.achievementName);
         } catch (const std::invalid_argument& e) {
             Debug::LogError("Failed to create quest - " + d.achievementName + " (" + e.what() + ")");
@@ -102,7 +112,8 @@ int32_t AchievementsManager::GetNumberOfCompletedAchievements() const {
     return static_cast<int32_t>(GetAllCompletedAchievements().size());
 }
 
-const AchievementDescription* AchievementsManager::GetAchievementDescription(std::string_view missionId) const {
+const AchievementDescription* AchievementsManager::GetAchievementDescription(
+    std::string_view missionId) const {
     for (const auto& d : _achievementDescriptions)
         if (d->m_questId == missionId) return d.get();
     return nullptr;

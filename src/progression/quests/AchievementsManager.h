@@ -29,7 +29,8 @@ public:
 
     void Initialize(std::string_view data);
     // An empty array changes nothing (warning).
-    void RepopulateFromLobby(const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSAchievementData>& lobbyData);
+    void RepopulateFromLobby(
+        const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSAchievementData>& lobbyData);
 
     std::vector<const AchievementDescription*> GetAllAvailableAchievements(bool includeCompleted) const;
     std::vector<const AchievementDescription*> GetAllCompletedAchievements() const;

@@ -56,25 +56,27 @@ void DailyQuestManager::BeginDailyLoad() {
 }
 
 bool DailyQuestManager::LoadRow(const Row& row, int rowNumber, bool daily) {
-    auto requirement = std::make_shared<DailyRequirement>(row.questId, row.category == "PVE", row.prerequisite,
-                                                          row.prerequisiteId, row.arenaMin, row.arenaMax);
-    auto objective =
-        QuestFactory::MakeQuest(row.keyword, 0, row.questId, row.rewardId, requirement, row.amount, row.variables);
+    auto requirement = std::make_shared<DailyRequirement>(
+        row.questId, row.category == "PVE", row.prerequisite, row.prerequisiteId, row.arenaMin, row.arenaMax);
+    auto objective = QuestFactory::MakeQuest(row.keyword, 0, row.questId, row.rewardId, requirement,
+                                             row.amount, row.variables);
     if (!objective) return false;
     QuestObjective* quest = objective.get();
     if (daily && _dailyQuests.count(row.questId))
         throw std::invalid_argument("An item with the same key has already been added. Key: " + row.questId);
     _objectives.push_back(std::move(objective));
     if (daily) _dailyQuests.emplace(row.questId, quest);
-    if (int index = DrawIndex(row.category); index >= 0) _questTypes[static_cast<size_t>(index)].push_back(quest);
+    if (int index = DrawIndex(row.category); index >= 0)
+        _questTypes[static_cast<size_t>(index)].push_back(quest);
     if (_dailyDescriptions.count(row.questId)) {
         Debug::LogError(row.questId + "at line " + std::to_string(rowNumber) + " is already used");
         return true;
     }
     const auto& v = row.variables;
-    _dailyDescriptions.emplace(row.questId, std::make_unique<DailyDescription>(
-                                                row.questId, row.rewardId, row.localizationKey, row.amount, v[0],
-                                                v[1], v[2], v[3], row.specialEvent, CategoryOf(row.category)));
+    _dailyDescriptions.emplace(
+        row.questId,
+        std::make_unique<DailyDescription>(row.questId, row.rewardId, row.localizationKey, row.amount, v[0],
+                                           v[1], v[2], v[3], row.specialEvent, CategoryOf(row.category)));
     return true;
 }
 
@@ -85,15 +87,28 @@ void DailyQuestManager::Initialize(std::string_view data) {
     for (int r = 1; r < sheet.GetNbRows(); ++r) {
         const auto& c = sheet.GetRow(r);
         if (static_cast<int>(c.size()) < DAILY_TABLE_COLUMNS) {
-            Debug::LogError(fmt::format("[DailyQuestManager] Daily quest row {} has {} cells, {} needed; skipped",
-                                        r, c.size(), DAILY_TABLE_COLUMNS));
+            Debug::LogError(
+                fmt::format("[DailyQuestManager] Daily quest row {} has {} cells, {} needed; skipped", r,
+                            c.size(), DAILY_TABLE_COLUMNS));
             continue;
         }
         try {
-            LoadRow({c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], {c[9], c[10], c[11], c[12]}, c[14], ""},
+            LoadRow({c[0],
+                     c[1],
+                     c[2],
+                     c[3],
+                     c[4],
+                     c[5],
+                     c[6],
+                     c[7],
+                     c[8],
+                     {c[9], c[10], c[11], c[12]},
+                     c[14],
+                     ""},
                     r, true);
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(fmt::format("[DailyQuestManager] Daily quest row {}: {}; the load stops here", r, e.what()));
+            Debug::LogError(
+                fmt::format("[DailyQuestManager] Daily quest row {}: {}; the load stops here", r, e.what()));
             return;
         }
     }
@@ -106,18 +121,28 @@ void DailyQuestManager::InitializeSpecialEvent(std::string_view data) {
     for (int r = 1; r < sheet.GetNbRows(); ++r) {
         const auto& c = sheet.GetRow(r);
         if (static_cast<int>(c.size()) < SPECIAL_EVENT_TABLE_COLUMNS) {
-            Debug::LogError(fmt::format(
-                "[DailyQuestManager] Special-event quest row {} has {} cells, {} needed; skipped", r, c.size(),
-                SPECIAL_EVENT_TABLE_COLUMNS));
+            Debug::LogError(
+                fmt::format("[DailyQuestManager] Special-event quest row {} has {} cells, {} needed; skipped",
+                            r, c.size(), SPECIAL_EVENT_TABLE_COLUMNS));
             continue;
         }
         try {
-            LoadRow({c[0], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[10], {c[11], c[12], c[13], c[14]}, c[19],
+            LoadRow({c[0],
+                     c[2],
+                     c[3],
+                     c[4],
+                     c[5],
+                     c[6],
+                     c[7],
+                     c[8],
+                     c[10],
+                     {c[11], c[12], c[13], c[14]},
+                     c[19],
                      c[18]},
                     r, false);
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(
-                fmt::format("[DailyQuestManager] Special-event quest row {}: {}; the load stops here", r, e.what()));
+            Debug::LogError(fmt::format(
+                "[DailyQuestManager] Special-event quest row {}: {}; the load stops here", r, e.what()));
             return;
         }
     }
@@ -134,14 +159,23 @@ void DailyQuestManager::RepopulateFromLobby(
     for (size_t i = 0; i < lobbyData.size(); ++i) {
         const auto& d = lobbyData[i];
         try {
-            if (!LoadRow({d.dailyQuestName, d.textString, d.prerequisite, d.prerequisiteVariable01, Num(d.arenaMin),
-                          Num(d.arenaMax), d.questCategory, d.questReq, Num(d.amount),
-                          {d.variable1, d.variable2, d.variable3, d.variable4}, d.lootTable, ""},
+            if (!LoadRow({d.dailyQuestName,
+                          d.textString,
+                          d.prerequisite,
+                          d.prerequisiteVariable01,
+                          Num(d.arenaMin),
+                          Num(d.arenaMax),
+                          d.questCategory,
+                          d.questReq,
+                          Num(d.amount),
+                          {d.variable1, d.variable2, d.variable3, d.variable4},
+                          d.lootTable,
+                          ""},
                          static_cast<int>(i), true))
                 Debug::LogError("Failed to create quest - " + d.dailyQuestName);
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(fmt::format("[DailyQuestManager] Daily quest record {}: {}; the load stops here", i,
-                                        e.what()));
+            Debug::LogError(fmt::format("[DailyQuestManager] Daily quest record {}: {}; the load stops here",
+                                        i, e.what()));
             return;
         }
     }
@@ -157,14 +191,22 @@ void DailyQuestManager::RepopulateFromLobby(
     for (size_t i = 0; i < lobbyData.size(); ++i) {
         const auto& d = lobbyData[i];
         try {
-            LoadRow({d.dailyQuestName, d.description, d.prerequisite, d.prerequisiteVariable, Num(d.arenaMin),
-                     Num(d.arenaMax), d.questCategory, d.questReq, Num(d.amount),
-                     {d.variable1, d.variable2, d.variable3, d.variable4}, std::string(DEFAULT_REWARD_ID),
+            LoadRow({d.dailyQuestName,
+                     d.description,
+                     d.prerequisite,
+                     d.prerequisiteVariable,
+                     Num(d.arenaMin),
+                     Num(d.arenaMax),
+                     d.questCategory,
+                     d.questReq,
+                     Num(d.amount),
+                     {d.variable1, d.variable2, d.variable3, d.variable4},
+                     std::string(DEFAULT_REWARD_ID),
                      d.eventName},
                     static_cast<int>(i), false);
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(fmt::format("[DailyQuestManager] Special-event quest record {}: {}; the load stops here",
-                                        i, e.what()));
+            Debug::LogError(fmt::format(
+                "[DailyQuestManager] Special-event quest record {}: {}; the load stops here", i, e.what()));
             return;
         }
     }
@@ -211,7 +253,8 @@ std::optional<std::vector<std::string>> DailyQuestManager::GetNewDailyQuests(int
 
 const DailyDescription* DailyQuestManager::GetDailyDescriptionForId(std::string_view questId) const {
     if (!questId.empty())
-        if (auto it = _dailyDescriptions.find(questId); it != _dailyDescriptions.end()) return it->second.get();
+        if (auto it = _dailyDescriptions.find(questId); it != _dailyDescriptions.end())
+            return it->second.get();
     Debug::LogError("Could not find daily description for " + std::string(questId));
     return nullptr;
 }

@@ -36,7 +36,8 @@ public:
     ~DailyQuestManager();
 
     void Initialize(std::string_view data);
-    void RepopulateFromLobby(const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSDailyQuestData>& lobbyData);
+    void RepopulateFromLobby(
+        const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSDailyQuestData>& lobbyData);
     void InitializeSpecialEvent(std::string_view data);
     void RepopulateFromLobby(
         const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSSpecialEventQuestsData>& lobbyData);
@@ -46,7 +47,8 @@ public:
     std::optional<std::vector<std::string>> GetNewDailyQuests(int32_t amount);
     // Null (logged) for an unknown id.
     const DailyDescription* GetDailyDescriptionForId(std::string_view questId) const;
-    const std::map<std::string, std::unique_ptr<DailyDescription>, std::less<>>& GetAllDailyDescriptions() const {
+    const std::map<std::string, std::unique_ptr<DailyDescription>, std::less<>>& GetAllDailyDescriptions()
+        const {
         return _dailyDescriptions;
     }
     // The quest's reward id; DEFAULT_REWARD_ID for an id outside the daily table (special-event quests too).
@@ -58,7 +60,9 @@ public:
     void RemoveQuestProgressEvent();
     void OnQuestProgress(MobileLobby::GameplayEvents::GameplayEventData& gameplayEvent);
     void AddProgressedQuest(const QuestProgressEvent& quest);
-    const std::vector<QuestProgressEvent>& GetAllProgressedQuests() const { return _progressedQuestsDuringStage; }
+    const std::vector<QuestProgressEvent>& GetAllProgressedQuests() const {
+        return _progressedQuestsDuringStage;
+    }
 
     bool IsInitialized() const { return _isInitialized; }
 
@@ -74,7 +78,7 @@ private:
     bool LoadRow(const Row& row, int rowNumber, bool daily);
 
     std::vector<std::unique_ptr<QuestObjective>> _objectives;  // owns every objective of the catalogue
-    std::array<std::vector<QuestObjective*>, 5> _questTypes;  // PVP, PVE, PLAY, COLLECT&SPEND, SOCIAL
+    std::array<std::vector<QuestObjective*>, 5> _questTypes;   // PVP, PVE, PLAY, COLLECT&SPEND, SOCIAL
     std::map<std::string, QuestObjective*, std::less<>> _dailyQuests;
     std::map<std::string, std::unique_ptr<DailyDescription>, std::less<>> _dailyDescriptions;
     std::vector<QuestProgressEvent> _progressedQuestsDuringStage;

@@ -36,14 +36,14 @@ bool MissionsManager::LoadMission(const Row& row, bool specialEvent) {
     int32_t section = ParseInt(row.section);
     std::string rewardId(specialEvent ? EVENT_REWARD_SHEET : REWARD_SHEET);
     auto requirement = std::make_shared<MissionRequirement>(chapter, section);
-    auto objective =
-        QuestFactory::MakeQuest(row.keyword, idNumber, row.missionId, rewardId, requirement, row.amount, row.variables);
+    auto objective = QuestFactory::MakeQuest(row.keyword, idNumber, row.missionId, rewardId, requirement,
+                                             row.amount, row.variables);
     if (!objective) return false;
     _missions.push_back(std::move(objective));
     const auto& v = row.variables;
     _missionDescriptions.push_back(std::make_unique<MissionDescription>(
-        chapter, section, idNumber, row.missionId, rewardId, row.localizationKey, row.amount, v[0], v[1], v[2], v[3],
-        specialEvent ? row.specialEvent : std::string(), row.iconName));
+        chapter, section, idNumber, row.missionId, rewardId, row.localizationKey, row.amount, v[0], v[1],
+        v[2], v[3], specialEvent ? row.specialEvent : std::string(), row.iconName));
     return true;
 }
 
@@ -54,16 +54,25 @@ void MissionsManager::LoadTable(std::string_view data, bool specialEvent) {
     for (int r = 1; r < sheet.GetNbRows(); ++r) {
         const auto& c = sheet.GetRow(r);
         if (static_cast<int>(c.size()) < needed) {
-            Debug::LogError(fmt::format("[MissionsManager] Mission row {} has {} cells, {} needed; skipped", r,
-                                        c.size(), needed));
+            Debug::LogError(fmt::format("[MissionsManager] Mission row {} has {} cells, {} needed; skipped",
+                                        r, c.size(), needed));
             continue;
         }
         try {
-            LoadMission({c[0], c[1], c[2], c[3], c[4], c[5], {c[6], c[7], c[8], c[9]}, c[10],
-                         specialEvent ? c[11] : std::string(), specialEvent ? c[12] : c[11]},
+            LoadMission({c[0],
+                         c[1],
+                         c[2],
+                         c[3],
+                         c[4],
+                         c[5],
+                         {c[6], c[7], c[8], c[9]},
+                         c[10],
+                         specialEvent ? c[11] : std::string(),
+                         specialEvent ? c[12] : c[11]},
                         specialEvent);
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(fmt::format("[MissionsManager] Mission row {}: {}; the load stops here", r, e.what()));
+            Debug::LogError(
+                fmt::format("[MissionsManager] Mission row {}: {}; the load stops here", r, e.what()));
             return;
         }
     }
@@ -75,7 +84,9 @@ void MissionsManager::Initialize(std::string_view data) {
     LoadTable(data, false);
 }
 
-void MissionsManager::InitializeSpecialEvent(std::string_view data) { LoadTable(data, true); }
+void MissionsManager::InitializeSpecialEvent(std::string_view data) {
+    LoadTable(data, true);
+}
 
 void MissionsManager::RepopulateFromLobby(
     const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSMissionData>& lobbyData) {
@@ -108,14 +119,28 @@ void MissionsManager::RebuildLists() {
         }
     };
     for (const auto& d : _staticMissionData)
-        load({std::to_string(d.id), d.missionId, std::to_string(d.chapterId), std::to_string(d.fogSectionId),
-              d.questReq, std::to_string(d.amount), {d.variable1, d.variable2, d.variable3, d.variable4},
-              d.textString, "", d.questIcon},
+        load({std::to_string(d.id),
+              d.missionId,
+              std::to_string(d.chapterId),
+              std::to_string(d.fogSectionId),
+              d.questReq,
+              std::to_string(d.amount),
+              {d.variable1, d.variable2, d.variable3, d.variable4},
+              d.textString,
+              "",
+              d.questIcon},
              false);
     for (const auto& d : _staticSpecialMissionData)
-        load({std::to_string(d.id), d.missionName, std::to_string(d.chapterId), std::to_string(d.fogSectionId),
-              d.questReq, std::to_string(d.amount), {d.variable1, d.variable2, d.variable3, d.variable4},
-              d.textString, d.eventName, d.questIcon},
+        load({std::to_string(d.id),
+              d.missionName,
+              std::to_string(d.chapterId),
+              std::to_string(d.fogSectionId),
+              d.questReq,
+              std::to_string(d.amount),
+              {d.variable1, d.variable2, d.variable3, d.variable4},
+              d.textString,
+              d.eventName,
+              d.questIcon},
              true);
 }
 
@@ -123,8 +148,8 @@ std::vector<const MissionDescription*> MissionsManager::GetAllAvailableMissions(
                                                                                 bool includeCompleted) const {
     std::vector<const MissionDescription*> out;
     for (const auto& d : _missionDescriptions)
-        if (d->m_specialEvent.empty() && d->m_chapterId == chapterId && (includeCompleted || !IsCompleted(*d)) &&
-            d->IsUnlocked())
+        if (d->m_specialEvent.empty() && d->m_chapterId == chapterId &&
+            (includeCompleted || !IsCompleted(*d)) && d->IsUnlocked())
             out.push_back(d.get());
     return out;
 }
@@ -134,7 +159,8 @@ std::vector<const MissionDescription*> MissionsManager::GetAllSpecialEventAvaila
     std::vector<const MissionDescription*> out;
     const auto running = SpecialEvents::SpecialEventsManager::Instance()->GetAllNameRunningSpecialEvent();
     for (const auto& d : _missionDescriptions)
-        if (d->m_chapterId == chapterId && (includeCompleted || !IsCompleted(*d)) && !d->m_specialEvent.empty() &&
+        if (d->m_chapterId == chapterId && (includeCompleted || !IsCompleted(*d)) &&
+            !d->m_specialEvent.empty() &&
             std::find(running.begin(), running.end(), d->m_specialEvent) != running.end())
             out.push_back(d.get());
     return out;
@@ -143,7 +169,8 @@ std::vector<const MissionDescription*> MissionsManager::GetAllSpecialEventAvaila
 std::vector<const MissionDescription*> MissionsManager::GetAllCompletedMissions(int32_t chapterId) const {
     std::vector<const MissionDescription*> out;
     for (const auto& d : _missionDescriptions)
-        if (d->m_chapterId == chapterId && d->m_specialEvent.empty() && IsCompleted(*d)) out.push_back(d.get());
+        if (d->m_chapterId == chapterId && d->m_specialEvent.empty() && IsCompleted(*d))
+            out.push_back(d.get());
     return out;
 }
 

@@ -33,12 +33,14 @@ public:
     void Initialize(std::string_view data);
     void InitializeSpecialEvent(std::string_view data);
     // An empty array changes nothing (warning).
-    void RepopulateFromLobby(const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSMissionData>& lobbyData);
+    void RepopulateFromLobby(
+        const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSMissionData>& lobbyData);
     void RepopulateFromLobby(
         const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSSpecialEventMissionsData>& lobbyData);
     void RebuildLists();
 
-    std::vector<const MissionDescription*> GetAllAvailableMissions(int32_t chapterId, bool includeCompleted) const;
+    std::vector<const MissionDescription*> GetAllAvailableMissions(int32_t chapterId,
+                                                                   bool includeCompleted) const;
     std::vector<const MissionDescription*> GetAllSpecialEventAvailableMissions(int32_t chapterId,
                                                                                bool includeCompleted) const;
     std::vector<const MissionDescription*> GetAllCompletedMissions(int32_t chapterId) const;

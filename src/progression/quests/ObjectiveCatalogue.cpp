@@ -20,7 +20,9 @@ using GE::Condition;
 using GE::MatchResultEvent;
 using T = VTEnum::Type;
 
-int32_t VT(T type, const std::string& text) { return VTEnum::Parse(type, text); }
+int32_t VT(T type, const std::string& text) {
+    return VTEnum::Parse(type, text);
+}
 
 template <class R>
 R& As(GameplayEventData& e) {
@@ -68,21 +70,20 @@ int32_t ParseCardTypeName(const std::string& text) {
     return ParseName(text, names);
 }
 int32_t ParseResourcesTypeName(const std::string& text) {
-    static constexpr std::pair<std::string_view, int32_t> names[] = {
-        {"Any", 0},
-        {"SoftCurrency", 1},
-        {"HardCurrency", 2},
-        {"AnyCraftsMaterial", 3},
-        {"CardCraftsMaterialTier1", 4},
-        {"CardCraftsMaterialTier2", 5},
-        {"CardCraftsMaterialTier3", 6},
-        {"CardDuplicate", 7},
-        {"HeroDuplicate", 8},
-        {"PvPTrophies", 9},
-        {"HeroCraftsMaterialTier1", 10},
-        {"HeroCraftsMaterialTier2", 11},
-        {"HeroCraftsMaterialTier3", 12},
-        {"PlayerXP", 13}};
+    static constexpr std::pair<std::string_view, int32_t> names[] = {{"Any", 0},
+                                                                     {"SoftCurrency", 1},
+                                                                     {"HardCurrency", 2},
+                                                                     {"AnyCraftsMaterial", 3},
+                                                                     {"CardCraftsMaterialTier1", 4},
+                                                                     {"CardCraftsMaterialTier2", 5},
+                                                                     {"CardCraftsMaterialTier3", 6},
+                                                                     {"CardDuplicate", 7},
+                                                                     {"HeroDuplicate", 8},
+                                                                     {"PvPTrophies", 9},
+                                                                     {"HeroCraftsMaterialTier1", 10},
+                                                                     {"HeroCraftsMaterialTier2", 11},
+                                                                     {"HeroCraftsMaterialTier3", 12},
+                                                                     {"PlayerXP", 13}};
     return ParseName(text, names);
 }
 
@@ -112,9 +113,12 @@ CardParameter IdOrCategory(const std::string& text) {
 
 bool Compare(Comparison comparison, int64_t value, int64_t parameter) {
     switch (comparison) {
-        case Comparison::MORE: return value >= parameter;
-        case Comparison::LESS: return value <= parameter;
-        case Comparison::EQUAL: return value == parameter;
+        case Comparison::MORE:
+            return value >= parameter;
+        case Comparison::LESS:
+            return value <= parameter;
+        case Comparison::EQUAL:
+            return value == parameter;
     }
     return false;
 }
@@ -122,11 +126,16 @@ bool Compare(Comparison comparison, int64_t value, int64_t parameter) {
 // The deck rule over `count` of `size` entries having the value.
 bool DeckRule(Condition condition, size_t count, size_t size, int32_t target) {
     switch (condition) {
-        case Condition::WITH: return count > 0;
-        case Condition::WITHOUT: return count == 0;
-        case Condition::ONLY: return count == size;
-        case Condition::AT_LEAST: return static_cast<int64_t>(count) >= target;
-        case Condition::AT_MOST: return static_cast<int64_t>(count) <= target;
+        case Condition::WITH:
+            return count > 0;
+        case Condition::WITHOUT:
+            return count == 0;
+        case Condition::ONLY:
+            return count == size;
+        case Condition::AT_LEAST:
+            return static_cast<int64_t>(count) >= target;
+        case Condition::AT_MOST:
+            return static_cast<int64_t>(count) <= target;
     }
     return false;
 }
@@ -141,11 +150,13 @@ bool DeckIdRule(Condition condition, const std::vector<std::string>& ids, const 
 
 template <class E>
 size_t CountOf(const std::vector<E>& values, int32_t value) {
-    return static_cast<size_t>(std::count_if(values.begin(), values.end(),
-                                             [&](E v) { return static_cast<int32_t>(v) == value; }));
+    return static_cast<size_t>(
+        std::count_if(values.begin(), values.end(), [&](E v) { return static_cast<int32_t>(v) == value; }));
 }
 
-bool IsPerMatchCondition(Condition c) { return c == Condition::AT_LEAST || c == Condition::AT_MOST; }
+bool IsPerMatchCondition(Condition c) {
+    return c == Condition::AT_LEAST || c == Condition::AT_MOST;
+}
 
 // Entries of m_collectedIds that count for the pick-up id.
 int32_t PickUps(const std::string& pickUpId, const MatchResultEvent& e) {
@@ -183,11 +194,15 @@ int32_t Defeated(const CardParameter& enemy, const CardParameter* card, const Ma
 
 AccountRegisterObjective::AccountRegisterObjective(Definition d, std::string_view, const Variables&)
     : QuestObjective(std::move(d), "0") {}
-void AccountRegisterObjective::EventHandler(GameplayEventData&) { CheckObjectiveForTotalAmount(1); }
+void AccountRegisterObjective::EventHandler(GameplayEventData&) {
+    CheckObjectiveForTotalAmount(1);
+}
 
 AllianceJoinObjective::AllianceJoinObjective(Definition d, std::string_view, const Variables&)
     : QuestObjective(std::move(d), "0") {}
-void AllianceJoinObjective::EventHandler(GameplayEventData&) { CheckObjectiveForTotalAmount(1); }
+void AllianceJoinObjective::EventHandler(GameplayEventData&) {
+    CheckObjectiveForTotalAmount(1);
+}
 
 ArenaReachedObjective::ArenaReachedObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
@@ -209,7 +224,8 @@ CardHeroLevelObjective::CardHeroLevelObjective(Definition d, std::string_view am
     : QuestObjective(std::move(d), amount), m_cardType(VT(T::CardType, v[0])), m_level(ParseInt(v[1])) {}
 void CardHeroLevelObjective::EventHandler(GameplayEventData& e) {
     const auto& levelUp = As<GE::LevelUpEvent>(e);
-    if (m_cardType != static_cast<int32_t>(CardType::Any) && m_cardType != static_cast<int32_t>(levelUp.m_category))
+    if (m_cardType != static_cast<int32_t>(CardType::Any) &&
+        m_cardType != static_cast<int32_t>(levelUp.m_category))
         return;
     if (levelUp.m_level != m_level) return;
     IncrementAndCheckObjective(1);
@@ -226,7 +242,8 @@ CardHeroRarityLevelObjective::CardHeroRarityLevelObjective(Definition d, std::st
 }
 void CardHeroRarityLevelObjective::EventHandler(GameplayEventData& e) {
     const auto& levelUp = As<GE::LevelUpEvent>(e);
-    if (m_rarity != static_cast<int32_t>(GE::CardRarity::Any) && m_rarity != static_cast<int32_t>(levelUp.m_rarity))
+    if (m_rarity != static_cast<int32_t>(GE::CardRarity::Any) &&
+        m_rarity != static_cast<int32_t>(levelUp.m_rarity))
         return;
     bool hero = levelUp.m_category == CardType::Hero;
     if ((m_type == Type::Card && hero) || (m_type == Type::Hero && !hero)) return;
@@ -277,7 +294,8 @@ void CardUseXTimesObjective::EventHandler(GameplayEventData& e) {
     if (!m_card.AnyCategory())
         n = static_cast<int32_t>(CountOf(match.m_cardTypesPlayed, m_card.category));
     else if (!m_card.id.empty())
-        n = static_cast<int32_t>(std::count(match.m_cardsPlayed.begin(), match.m_cardsPlayed.end(), m_card.id));
+        n = static_cast<int32_t>(
+            std::count(match.m_cardsPlayed.begin(), match.m_cardsPlayed.end(), m_card.id));
     else
         n = static_cast<int32_t>(match.m_cardsPlayed.size());
     IncrementAndCheckObjective(n);
@@ -306,7 +324,9 @@ void ChestOpenObjective::EventHandler(GameplayEventData& e) {
 
 CosmeticCollectObjective::CosmeticCollectObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void CosmeticCollectObjective::EventHandler(GameplayEventData&) { IncrementAndCheckObjective(1); }
+void CosmeticCollectObjective::EventHandler(GameplayEventData&) {
+    IncrementAndCheckObjective(1);
+}
 
 DoorsOpenObjective::DoorsOpenObjective(Definition d, std::string_view amount, const Variables& v)
     : QuestObjective(std::move(d), amount),
@@ -374,7 +394,9 @@ void HeroOwnershipObjective::EventHandler(GameplayEventData& e) {
 
 LogInAmountObjective::LogInAmountObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void LogInAmountObjective::EventHandler(GameplayEventData&) { IncrementAndCheckObjective(1); }
+void LogInAmountObjective::EventHandler(GameplayEventData&) {
+    IncrementAndCheckObjective(1);
+}
 
 ManaSpentCareerObjective::ManaSpentCareerObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
@@ -418,7 +440,8 @@ void PickUpPerMatchObjective::EventHandler(GameplayEventData& e) {
     IncrementAndCheckObjective(1);
 }
 
-PlayThisPvEStageObjective::PlayThisPvEStageObjective(Definition d, std::string_view amount, const Variables& v)
+PlayThisPvEStageObjective::PlayThisPvEStageObjective(Definition d, std::string_view amount,
+                                                     const Variables& v)
     : QuestObjective(std::move(d), amount),
       m_stageId(VTEnum::ParseStageId(v[0])),
       m_succesRequired(ParseBool(v[1])) {}
@@ -449,10 +472,12 @@ void PlayerLevelObjective::EventHandler(GameplayEventData& e) {
     UpdateAndCheckForTotalAmount(As<GE::PlayerLevelEvent>(e).m_level);
 }
 
-QuestTypeCompleteObjective::QuestTypeCompleteObjective(Definition d, std::string_view amount, const Variables& v)
+QuestTypeCompleteObjective::QuestTypeCompleteObjective(Definition d, std::string_view amount,
+                                                       const Variables& v)
     : QuestObjective(std::move(d), amount), m_questType(VT(T::QuestType, v[0])) {}
 void QuestTypeCompleteObjective::EventHandler(GameplayEventData& e) {
-    if (m_questType != 0 && m_questType != static_cast<int32_t>(As<GE::QuestCompletedEvent>(e).m_questType)) return;
+    if (m_questType != 0 && m_questType != static_cast<int32_t>(As<GE::QuestCompletedEvent>(e).m_questType))
+        return;
     IncrementAndCheckObjective(1);
 }
 
@@ -465,8 +490,10 @@ bool ResourceEarnObjective::IsCraftsMaterial(GE::ResourcesType type) {
         case GE::ResourcesType::CardCraftsMaterialTier3:
         case GE::ResourcesType::HeroCraftsMaterialTier1:
         case GE::ResourcesType::HeroCraftsMaterialTier2:
-        case GE::ResourcesType::HeroCraftsMaterialTier3: return true;
-        default: return false;
+        case GE::ResourcesType::HeroCraftsMaterialTier3:
+            return true;
+        default:
+            return false;
     }
 }
 void ResourceEarnObjective::EventHandler(GameplayEventData& e) {
@@ -489,9 +516,12 @@ void ResourceSpendObjective::EventHandler(GameplayEventData& e) {
     IncrementAndCheckObjective(-currency.m_amount);
 }
 
-SeasonPrizeCollectObjective::SeasonPrizeCollectObjective(Definition d, std::string_view amount, const Variables&)
+SeasonPrizeCollectObjective::SeasonPrizeCollectObjective(Definition d, std::string_view amount,
+                                                         const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void SeasonPrizeCollectObjective::EventHandler(GameplayEventData&) { IncrementAndCheckObjective(1); }
+void SeasonPrizeCollectObjective::EventHandler(GameplayEventData&) {
+    IncrementAndCheckObjective(1);
+}
 
 StageOptionalCompleteObjective::StageOptionalCompleteObjective(Definition d, std::string_view amount,
                                                                const Variables&)
@@ -558,25 +588,37 @@ void WinCardsManaCostInDeckObjective::EventHandler(GameplayEventData& e) {
     // WITHOUT forbids the strict side: no cost above m for MORE, none below for LESS, none equal for EQUAL.
     auto forbidden = [&](int32_t cost) {
         switch (m_comparison) {
-            case Comparison::MORE: return cost > m;
-            case Comparison::LESS: return cost < m;
-            case Comparison::EQUAL: return cost == m;
+            case Comparison::MORE:
+                return cost > m;
+            case Comparison::LESS:
+                return cost < m;
+            case Comparison::EQUAL:
+                return cost == m;
         }
         return false;
     };
     bool passes = false;
     switch (m_condition) {
-        case Condition::WITH: passes = std::any_of(costs.begin(), costs.end(), meets); break;
-        case Condition::WITHOUT: passes = std::none_of(costs.begin(), costs.end(), forbidden); break;
-        case Condition::ONLY: passes = std::all_of(costs.begin(), costs.end(), meets); break;
+        case Condition::WITH:
+            passes = std::any_of(costs.begin(), costs.end(), meets);
+            break;
+        case Condition::WITHOUT:
+            passes = std::none_of(costs.begin(), costs.end(), forbidden);
+            break;
+        case Condition::ONLY:
+            passes = std::all_of(costs.begin(), costs.end(), meets);
+            break;
         case Condition::AT_LEAST:
-        case Condition::AT_MOST: passes = false; break;
+        case Condition::AT_MOST:
+            passes = false;
+            break;
     }
     if (!passes) return;
     IncrementAndCheckObjective(1);
 }
 
-WinCardsManaCostTotalInDeckObjective::WinCardsManaCostTotalInDeckObjective(Definition d, std::string_view amount,
+WinCardsManaCostTotalInDeckObjective::WinCardsManaCostTotalInDeckObjective(Definition d,
+                                                                           std::string_view amount,
                                                                            const Variables& v)
     : QuestObjective(std::move(d), amount),
       m_gameMode(VT(T::GameMode, v[0])),
@@ -626,7 +668,8 @@ void WinHeroDeckCombo::EventHandler(GameplayEventData& e) {
     IncrementAndCheckObjective(1);
 }
 
-WinReceiveDamageObjective::WinReceiveDamageObjective(Definition d, std::string_view amount, const Variables& v)
+WinReceiveDamageObjective::WinReceiveDamageObjective(Definition d, std::string_view amount,
+                                                     const Variables& v)
     : QuestObjective(std::move(d), amount),
       m_winningCondition(VT(T::WinningCondition, v[0])),
       m_gameMode(VT(T::GameMode, v[1])),
@@ -702,7 +745,8 @@ void CurrencyCareerTotalObjective::EventHandler(GameplayEventData& e) {
     IncrementAndCheckObjective(currency.m_amount);
 }
 
-DailyQuestsCompleteAllObjective::DailyQuestsCompleteAllObjective(Definition d, std::string_view, const Variables&)
+DailyQuestsCompleteAllObjective::DailyQuestsCompleteAllObjective(Definition d, std::string_view,
+                                                                 const Variables&)
     : QuestObjective(std::move(d), "0") {}
 void DailyQuestsCompleteAllObjective::EventHandler(GameplayEventData&) {
     if (!OfflineLobby().IsAllDailyQuestCompleted()) return;

@@ -21,14 +21,16 @@ struct CardParameter {
     bool AnyCategory() const { return category == static_cast<int32_t>(GE::CardType::Any); }
 };
 
-#define VANTOR_OBJECTIVE(Class, Kind)                                                \
-public:                                                                              \
-    Class(Definition definition, std::string_view amount, const Variables& vars);    \
-    GameplayEvent GetHandledEvent() const override { return GameplayEvent::Kind; }   \
-                                                                                     \
-protected:                                                                           \
-    void EventHandler(GameplayEventData& gameplayEvent) override;                    \
-                                                                                     \
+#define VANTOR_OBJECTIVE(Class, Kind)                                             \
+public:                                                                           \
+    Class(Definition definition, std::string_view amount, const Variables& vars); \
+    GameplayEvent GetHandledEvent() const override {                              \
+        return GameplayEvent::Kind;                                               \
+    }                                                                             \
+                                                                                  \
+protected:                                                                        \
+    void EventHandler(GameplayEventData& gameplayEvent) override;                 \
+                                                                                  \
 public:
 
 class AccountRegisterObjective : public QuestObjective {

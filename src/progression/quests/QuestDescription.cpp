@@ -24,9 +24,9 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 }  // namespace
 
 QuestDescription::QuestDescription(int32_t idNumber, std::string questId, std::string rewardId,
-                                   std::string localizationKey, std::string_view amount, std::string variable1,
-                                   std::string variable2, std::string variable3, std::string variable4,
-                                   std::string specialEvent)
+                                   std::string localizationKey, std::string_view amount,
+                                   std::string variable1, std::string variable2, std::string variable3,
+                                   std::string variable4, std::string specialEvent)
     : m_idNumber(idNumber),
       m_questId(std::move(questId)),
       m_rewardId(std::move(rewardId)),
@@ -38,11 +38,10 @@ QuestDescription::QuestDescription(int32_t idNumber, std::string questId, std::s
       m_variable4(std::move(variable4)),
       m_specialEvent(std::move(specialEvent)) {
     LocalizeDescription();
-    auto* localization =
-        CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
     if (localization)
-        _languageChanged =
-            localization->onLanguageChangedEvent().Subscribe([this](rt::SystemLanguage) { LocalizeDescription(); });
+        _languageChanged = localization->onLanguageChangedEvent().Subscribe(
+            [this](rt::SystemLanguage) { LocalizeDescription(); });
 }
 
 void QuestDescription::LocalizeDescription() {
@@ -67,7 +66,9 @@ RewardInfos QuestDescription::RewardInfoAt(int32_t level) const {
     return item->GetRewardInfos(level);
 }
 
-RewardInfos QuestDescription::GetRewardInfo() const { return RewardInfoAt(m_idNumber); }
+RewardInfos QuestDescription::GetRewardInfo() const {
+    return RewardInfoAt(m_idNumber);
+}
 
 DailyDescription::DailyDescription(std::string questId, std::string rewardId, std::string localizationKey,
                                    std::string_view amount, std::string variable1, std::string variable2,
@@ -102,12 +103,12 @@ bool MissionDescription::IsUnlocked() const {
     return resources && resources->HasUnlockedMapSection(m_mapSectionId);
 }
 
-AchievementDescription::AchievementDescription(int32_t idNumber, std::string questId, std::string parentQuestId,
-                                               std::string shortcutContext, std::string rewardId,
-                                               std::string localizationKey, std::string_view amount,
-                                               std::string variable1, std::string variable2,
-                                               std::string variable3, std::string variable4,
-                                               std::string iconName)
+AchievementDescription::AchievementDescription(int32_t idNumber, std::string questId,
+                                               std::string parentQuestId, std::string shortcutContext,
+                                               std::string rewardId, std::string localizationKey,
+                                               std::string_view amount, std::string variable1,
+                                               std::string variable2, std::string variable3,
+                                               std::string variable4, std::string iconName)
     : QuestDescription(idNumber, std::move(questId), std::move(rewardId), std::move(localizationKey), amount,
                        std::move(variable1), std::move(variable2), std::move(variable3), std::move(variable4),
                        std::string()),

@@ -12,7 +12,14 @@
 #include "lobby/resources/loot/InventoryItem.h"
 
 // The quest category of a daily description (DailyDescription.QuestCategory).
-enum class DailyDescriptionQuestCategory : int32_t { Play = 0, Pve = 1, Pvp = 2, CollectSpend = 3, Social = 4, None = 5 };
+enum class DailyDescriptionQuestCategory : int32_t {
+    Play = 0,
+    Pve = 1,
+    Pvp = 2,
+    CollectSpend = 3,
+    Social = 4,
+    None = 5
+};
 
 class QuestDescription {
 public:
@@ -53,9 +60,10 @@ class DailyDescription : public QuestDescription {
 public:
     using QuestCategory = DailyDescriptionQuestCategory;
 
-    DailyDescription(std::string questId, std::string rewardId, std::string localizationKey, std::string_view amount,
-                     std::string variable1, std::string variable2, std::string variable3, std::string variable4,
-                     std::string specialEvent, QuestCategory questCategory);
+    DailyDescription(std::string questId, std::string rewardId, std::string localizationKey,
+                     std::string_view amount, std::string variable1, std::string variable2,
+                     std::string variable3, std::string variable4, std::string specialEvent,
+                     QuestCategory questCategory);
 
     bool IsUnlocked() const override { return true; }
     // At the player's current level.
@@ -69,8 +77,8 @@ public:
     // mapSectionId is the section within the chapter; the stored index runs over all chapters.
     MissionDescription(int32_t chapterId, int32_t mapSectionId, int32_t idNumber, std::string questId,
                        std::string rewardId, std::string localizationKey, std::string_view amount,
-                       std::string variable1, std::string variable2, std::string variable3, std::string variable4,
-                       std::string specialEvent, std::string iconName);
+                       std::string variable1, std::string variable2, std::string variable3,
+                       std::string variable4, std::string specialEvent, std::string iconName);
 
     // Its map section is unlocked, or it has none (negative index).
     bool IsUnlocked() const override;

@@ -9,15 +9,18 @@ namespace ProjectVantor::Quests {
 
 namespace {
 
-using Maker = std::unique_ptr<QuestObjective> (*)(QuestObjective::Definition, std::string_view, const Variables&);
+using Maker = std::unique_ptr<QuestObjective> (*)(QuestObjective::Definition, std::string_view,
+                                                  const Variables&);
 
 template <class C>
-std::unique_ptr<QuestObjective> Make(QuestObjective::Definition d, std::string_view amount, const Variables& v) {
+std::unique_ptr<QuestObjective> Make(QuestObjective::Definition d, std::string_view amount,
+                                     const Variables& v) {
     return std::make_unique<C>(std::move(d), amount, v);
 }
 
 // "ArenaReach" takes its target from variable 1.
-std::unique_ptr<QuestObjective> MakeArenaReach(QuestObjective::Definition d, std::string_view, const Variables& v) {
+std::unique_ptr<QuestObjective> MakeArenaReach(QuestObjective::Definition d, std::string_view,
+                                               const Variables& v) {
     return std::make_unique<ArenaReachedObjective>(std::move(d), v[0], v);
 }
 
@@ -78,8 +81,8 @@ std::unique_ptr<QuestObjective> QuestFactory::MakeQuest(std::string_view questOb
                                                         std::string_view amount, Variables variables) {
     for (const auto& row : kKeywords) {
         if (row.keyword != questObjective) continue;
-        auto objective =
-            row.make({idNb, std::move(id), std::move(rewardId), std::move(questRequirement)}, amount, variables);
+        auto objective = row.make({idNb, std::move(id), std::move(rewardId), std::move(questRequirement)},
+                                  amount, variables);
         objective->Register();
         return objective;
     }

@@ -28,7 +28,9 @@ QuestObjective::QuestObjective(Definition definition, std::string_view requiredA
         Debug::Log(requiredAmount);
 }
 
-QuestObjective::~QuestObjective() { RemoveListeners(); }
+QuestObjective::~QuestObjective() {
+    RemoveListeners();
+}
 
 void QuestObjective::Register() {
     if (_registered) return;
@@ -69,9 +71,12 @@ void QuestObjective::UpdateAndCheckForTotalAmount(int32_t total) {
 }
 
 void QuestObjective::CheckObjectiveForTotalAmount(int32_t total) {
-    if (total >= m_requiredAmount) OfflineLobby().CompleteQuest(GetQuestType(), m_questId, m_rewardId, m_idNumber);
+    if (total >= m_requiredAmount)
+        OfflineLobby().CompleteQuest(GetQuestType(), m_questId, m_rewardId, m_idNumber);
 }
 
-void QuestObjective::ResetProgress() { OfflineLobby().ResetQuestProgress(m_questId); }
+void QuestObjective::ResetProgress() {
+    OfflineLobby().ResetQuestProgress(m_questId);
+}
 
 }  // namespace ProjectVantor::Quests

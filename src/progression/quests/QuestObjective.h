@@ -71,7 +71,8 @@ protected:
 
 private:
     bool _registered = false;
-    GameplayEvent _registeredKind = GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)
+    GameplayEvent _registeredKind =
+        GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)
 };
 
 }  // namespace ProjectVantor::Quests

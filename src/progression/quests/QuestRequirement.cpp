@@ -16,7 +16,9 @@ using MobileLobby::GameplayEvents::MatchResultEvent;
 
 namespace {
 
-int32_t BoundOf(std::string_view text) { return text.empty() ? 0 : ParseInt(text); }
+int32_t BoundOf(std::string_view text) {
+    return text.empty() ? 0 : ParseInt(text);
+}
 
 }  // namespace
 

@@ -26,8 +26,9 @@ public:
 class DailyRequirement : public QuestRequirement {
 public:
     // Bounds: empty text 0 (no bound), else a decimal integer.
-    DailyRequirement(std::string questId, bool isPvE, std::string_view prerequisite, std::string prerequisiteId,
-                     std::string_view arenaChapterMin, std::string_view arenaChapterMax);
+    DailyRequirement(std::string questId, bool isPvE, std::string_view prerequisite,
+                     std::string prerequisiteId, std::string_view arenaChapterMin,
+                     std::string_view arenaChapterMax);
 
     QuestType GetQuestType() const override { return QuestType::DailyQuest; }
     // The quest is one of the player's active, unfinished daily quests (the event is not looked at).

@@ -14,7 +14,9 @@ CobbalEngine::Core::IPlayerResourcesManager* PlayerResources() {
     return ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
 }
 
-MobileLobby::FakeMobileLobby& OfflineLobby() { return MobileLobby::FakeMobileLobby::Instance(); }
+MobileLobby::FakeMobileLobby& OfflineLobby() {
+    return MobileLobby::FakeMobileLobby::Instance();
+}
 
 std::string UniqueIdByLocalizationKey(std::string_view key) {
     auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();

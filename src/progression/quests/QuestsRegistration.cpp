@@ -18,10 +18,18 @@ using MobileLobby::OfflineLobbyLinks;
 using MobileLobby::QuestObjectiveReward;
 using SpecialEvents::SpecialEventsManager;
 
-DailyQuestManager& Daily() { return *DailyQuestManager::Instance(); }
-MissionsManager& Missions() { return *MissionsManager::Instance(); }
-AchievementsManager& Achievements() { return *AchievementsManager::Instance(); }
-SpecialEventsManager& Events() { return *SpecialEventsManager::Instance(); }
+DailyQuestManager& Daily() {
+    return *DailyQuestManager::Instance();
+}
+MissionsManager& Missions() {
+    return *MissionsManager::Instance();
+}
+AchievementsManager& Achievements() {
+    return *AchievementsManager::Instance();
+}
+SpecialEventsManager& Events() {
+    return *SpecialEventsManager::Instance();
+}
 
 void LoadQuestTable(std::string_view kind, std::string_view text) {
     if (kind == "missions") return Missions().Initialize(text);
@@ -48,7 +56,9 @@ void ReceiveStaticTable(Kyr::Mobile::StaticData::TableType type,
         case T::VANTOR_SpecialEventQuestsData:
             Daily().RepopulateFromLobby(tables.Rows<T::VANTOR_SpecialEventQuestsData>());
             break;
-        case T::VANTOR_MissionData: Missions().RepopulateFromLobby(tables.Rows<T::VANTOR_MissionData>()); break;
+        case T::VANTOR_MissionData:
+            Missions().RepopulateFromLobby(tables.Rows<T::VANTOR_MissionData>());
+            break;
         case T::VANTOR_SpecialEventMissionsData:
             Missions().RepopulateFromLobby(tables.Rows<T::VANTOR_SpecialEventMissionsData>());
             break;
@@ -58,7 +68,8 @@ void ReceiveStaticTable(Kyr::Mobile::StaticData::TableType type,
         case T::VANTOR_SpecialEventsData:
             Events().RepopulateFromLobby(tables.Rows<T::VANTOR_SpecialEventsData>());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -95,9 +106,13 @@ void ConnectQuestCatalogues() {
         return out;
     };
     links.missionObjective = [](std::string_view id) { return RewardOf(Missions().GetQuestObjective(id)); };
-    links.achievementObjective = [](std::string_view id) { return RewardOf(Achievements().GetQuestObjective(id)); };
+    links.achievementObjective = [](std::string_view id) {
+        return RewardOf(Achievements().GetQuestObjective(id));
+    };
     if (!links.lootItemExists)
-        links.lootItemExists = [](std::string_view id) { return InventoryItemLookUpTable::Find(id) != nullptr; };
+        links.lootItemExists = [](std::string_view id) {
+            return InventoryItemLookUpTable::Find(id) != nullptr;
+        };
 
     auto& online = LobbyPlayerResourcesManager::Catalogues();
     online.dailyDescription = [](std::string_view id) -> std::optional<DailyDescriptionQuestCategory> {
@@ -113,11 +128,15 @@ void ConnectQuestCatalogues() {
         return o->m_idNumber;
     };
     online.addProgressedQuest = [](const QuestProgressEvent& e) { Daily().AddProgressedQuest(e); };
-    online.addProgressedAchievement = [](const QuestProgressEvent& e) { Achievements().AddProgressedAchievement(e); };
+    online.addProgressedAchievement = [](const QuestProgressEvent& e) {
+        Achievements().AddProgressedAchievement(e);
+    };
     online.addProgressedMission = [](const QuestProgressEvent& e) { Missions().AddProgressedMission(e); };
     online.staticTableReceived = ReceiveStaticTable;
 }
 
-void RegisterProgressionQuestTypes() { ConnectQuestCatalogues(); }
+void RegisterProgressionQuestTypes() {
+    ConnectQuestCatalogues();
+}
 
 }  // namespace ProjectVantor::Quests

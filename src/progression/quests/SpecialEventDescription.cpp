@@ -30,7 +30,8 @@ int32_t Digits(std::string_view s, size_t at, size_t n) {
 
 }  // namespace
 
-SpecialEventRequirement::SpecialEventRequirement(std::string_view minPlayerLevel, std::string_view maxPlayerLevel,
+SpecialEventRequirement::SpecialEventRequirement(std::string_view minPlayerLevel,
+                                                 std::string_view maxPlayerLevel,
                                                  std::string_view minHighestPlayerArena,
                                                  std::string_view maxCurrentPlayerArena,
                                                  std::string_view minCampaignChapter)

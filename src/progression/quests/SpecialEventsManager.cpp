@@ -44,10 +44,11 @@ void SpecialEventsManager::Initialize(std::string_view data) {
             Quests::ParseInt(row[17]);
             ParseEventDuration(row[20]);
             Quests::ParseBool(row[21]);
-            Add(std::make_unique<SpecialEventDescription>(Quests::ParseInt(row[0]), row[1], requirement, start,
-                                                          duration, end, active, visible));
+            Add(std::make_unique<SpecialEventDescription>(Quests::ParseInt(row[0]), row[1], requirement,
+                                                          start, duration, end, active, visible));
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(fmt::format("[SpecialEventsManager] Row {}: {}; the load stops here", r, e.what()));
+            Debug::LogError(
+                fmt::format("[SpecialEventsManager] Row {}: {}; the load stops here", r, e.what()));
             return;
         }
     }
@@ -74,7 +75,8 @@ void SpecialEventsManager::RepopulateFromLobby(
                 TimeSpan(static_cast<int64_t>(d.duration)), DateTime(seconds(d.endDate)), d.active,
                 d.visibleToAll));
         } catch (const std::invalid_argument& e) {
-            Debug::LogError(fmt::format("[SpecialEventsManager] Record {}: {}; the load stops here", i, e.what()));
+            Debug::LogError(
+                fmt::format("[SpecialEventsManager] Record {}: {}; the load stops here", i, e.what()));
             return;
         }
     }

@@ -22,7 +22,8 @@ public:
 
     void Initialize(std::string_view data);
     // An empty array changes nothing (warning).
-    void RepopulateFromLobby(const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSSpecialEventsData>& lobbyData);
+    void RepopulateFromLobby(
+        const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSSpecialEventsData>& lobbyData);
 
     // Names of the running events, in load order.
     std::vector<std::string> GetAllNameRunningSpecialEvent() const;

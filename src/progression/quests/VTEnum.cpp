@@ -8,10 +8,8 @@ namespace {
 
 using Entry = std::pair<std::string_view, int32_t>;
 
-constexpr Entry kCollectible[] = {{"ANY", 0},
-                                  {"PowerupType_ColaBottle", 1},
-                                  {"PowerupType_Collectible", 2},
-                                  {"PowerupType_PizzaSlice", 3}};
+constexpr Entry kCollectible[] = {
+    {"ANY", 0}, {"PowerupType_ColaBottle", 1}, {"PowerupType_Collectible", 2}, {"PowerupType_PizzaSlice", 3}};
 constexpr Entry kWinningCondition[] = {{"ANY", 0},
                                        {"wincondition_collect_title", 1},
                                        {"wincondition_destroy_title", 2},
@@ -20,9 +18,12 @@ constexpr Entry kWinningCondition[] = {{"ANY", 0},
                                        {"wincondition_reach_title", 5},
                                        {"wincondition_survival_title", 6},
                                        {"wincondition_puzzle_title", 8}};
-constexpr Entry kCardType[] = {{"CardCategory_Movement", 0}, {"CardCategory_Projectile", 1},
-                               {"CardCategory_Trap", 2},     {"CardCategory_Vigilance", 3},
-                               {"CardCategory_Summon", 5},   {"ANY", 6},
+constexpr Entry kCardType[] = {{"CardCategory_Movement", 0},
+                               {"CardCategory_Projectile", 1},
+                               {"CardCategory_Trap", 2},
+                               {"CardCategory_Vigilance", 3},
+                               {"CardCategory_Summon", 5},
+                               {"ANY", 6},
                                {"ANYHERO", 7}};
 constexpr Entry kCardRarity[] = {
     {"Rarity_01", 0}, {"Rarity_02", 1}, {"Rarity_03", 2}, {"Rarity_04", 3}, {"ANY", 4}};
@@ -41,11 +42,8 @@ constexpr Entry kResources[] = {{"ANY", 0},
                                 {"RESOURCE_HERO_TIER3", 12},
                                 {"EXPERIENCE", 13}};
 constexpr Entry kDailyPrerequisite[] = {{"ANY", 0}, {"", 0}, {"Prereq_Hero", 1}, {"Prereq_Card", 2}};
-constexpr Entry kQuestType[] = {{"ANY", 0},
-                                {"", 0},
-                                {"QUEST_Daily_Quest", 1},
-                                {"QUEST_Achievement", 2},
-                                {"QUEST_Mission", 3}};
+constexpr Entry kQuestType[] = {
+    {"ANY", 0}, {"", 0}, {"QUEST_Daily_Quest", 1}, {"QUEST_Achievement", 2}, {"QUEST_Mission", 3}};
 constexpr Entry kMatchCount[] = {{"SINGLE", 0}, {"TOTAL", 1}};
 
 template <size_t N>
@@ -67,15 +65,24 @@ int32_t TwoDigits(std::string_view s, size_t at) {
 
 int32_t VTEnum::Parse(Type enumType, std::string_view key) {
     switch (enumType) {
-        case Type::CollectibleType: return Find(kCollectible, key);
-        case Type::WinningCondition: return Find(kWinningCondition, key);
-        case Type::CardType: return Find(kCardType, key);
-        case Type::CardRarity: return Find(kCardRarity, key);
-        case Type::GameMode: return Find(kGameMode, key);
-        case Type::ResourcesType: return Find(kResources, key);
-        case Type::DailyPrerequisite: return Find(kDailyPrerequisite, key);
-        case Type::QuestType: return Find(kQuestType, key);
-        case Type::MatchCount: return Find(kMatchCount, key);
+        case Type::CollectibleType:
+            return Find(kCollectible, key);
+        case Type::WinningCondition:
+            return Find(kWinningCondition, key);
+        case Type::CardType:
+            return Find(kCardType, key);
+        case Type::CardRarity:
+            return Find(kCardRarity, key);
+        case Type::GameMode:
+            return Find(kGameMode, key);
+        case Type::ResourcesType:
+            return Find(kResources, key);
+        case Type::DailyPrerequisite:
+            return Find(kDailyPrerequisite, key);
+        case Type::QuestType:
+            return Find(kQuestType, key);
+        case Type::MatchCount:
+            return Find(kMatchCount, key);
     }
     return -1;
 }

@@ -27,11 +27,12 @@ std::string Table(const std::vector<std::vector<std::string>>& rows) {
 }
 
 // A daily-table row of the category with no prerequisite and no bounds.
-std::vector<std::string> Daily(const std::string& id, const std::string& category, const std::string& min = "",
-                               const std::string& max = "", const std::string& prerequisite = "ANY",
+std::vector<std::string> Daily(const std::string& id, const std::string& category,
+                               const std::string& min = "", const std::string& max = "",
+                               const std::string& prerequisite = "ANY",
                                const std::string& prerequisiteId = "") {
-    return {id, "KEY_" + id, prerequisite, prerequisiteId, min, max, category, "LogInAmount", "3", "", "", "", "",
-            "", "Reward_" + id};
+    return {id, "KEY_" + id, prerequisite, prerequisiteId, min, max, category, "LogInAmount", "3", "", "",
+            "", "",          "",           "Reward_" + id};
 }
 const std::vector<std::string> kDailyHeader(15, "h");
 
@@ -56,7 +57,8 @@ TEST_F(QuestsTest, DescriptionsFillPlaceholdersAndFollowTheLanguage) {
                            DailyDescription::QuestCategory::Play);
         EXPECT_EQ(d.GetDescription(), c.text) << c.key;
     }
-    DailyDescription d("Q", "R", "QUEST_WIN", "2", "HERO_MAX", "", "", "", "", DailyDescription::QuestCategory::Play);
+    DailyDescription d("Q", "R", "QUEST_WIN", "2", "HERO_MAX", "", "", "", "",
+                       DailyDescription::QuestCategory::Play);
     localization->texts["QUEST_WIN"] = "Gagne {0} matchs avec {1}";
     localization->onLanguageChangedEvent().Invoke(rt::SystemLanguage::French);
     EXPECT_EQ(d.GetDescription(), "Gagne 2 matchs avec Max");
@@ -68,7 +70,8 @@ TEST_F(QuestsTest, DailyDrawFollowsTheCategoryWeights) {
     std::vector<std::vector<std::string>> rows = {kDailyHeader};
     const char* categories[] = {"PVP", "PVE", "PLAY", "COLLECT&SPEND", "SOCIAL"};
     for (const char* category : categories)
-        for (int i = 0; i < 3; ++i) rows.push_back(Daily(std::string(category) + "_" + std::to_string(i), category));
+        for (int i = 0; i < 3; ++i)
+            rows.push_back(Daily(std::string(category) + "_" + std::to_string(i), category));
     catalogue.Initialize(Table(rows));
     rt::Random::InitState(1234);
     std::map<std::string, int> firstSlot;
@@ -95,10 +98,10 @@ TEST_F(QuestsTest, DailyDrawTakesOnlySelectableQuests) {
     EXPECT_FALSE(catalogue.GetNewDailyQuests(4).has_value());
     P().m_currentArena = 2;
     P().m_previousDailyQuestIds = {"Yesterday"};
-    catalogue.Initialize(Table({kDailyHeader, Daily("Open", "PLAY"), Daily("FromArena2", "PVP", "2", "0"),
-                                Daily("UpToArena1", "PVP", "0", "1"), Daily("Yesterday", "PLAY"),
-                                Daily("NeedsZed", "PLAY", "", "", "Prereq_Hero", "HERO_ZED"),
-                                Daily("NoCategory", "play")}));
+    catalogue.Initialize(
+        Table({kDailyHeader, Daily("Open", "PLAY"), Daily("FromArena2", "PVP", "2", "0"),
+               Daily("UpToArena1", "PVP", "0", "1"), Daily("Yesterday", "PLAY"),
+               Daily("NeedsZed", "PLAY", "", "", "Prereq_Hero", "HERO_ZED"), Daily("NoCategory", "play")}));
     auto ids = catalogue.GetNewDailyQuests(4);
     ASSERT_TRUE(ids.has_value());
     std::multiset<std::string> drawn(ids->begin(), ids->end());
@@ -122,7 +125,8 @@ TEST_F(QuestsTest, QuestTablesSkipShortRowsAndStopAtCellsThatDoNotParse) {
     EXPECT_TRUE(daily.IsInitialized());
 
     DailyQuestManager broken;
-    broken.Initialize(Table({kDailyHeader, Daily("A", "PLAY"), Daily("Bad", "PVP", "two"), Daily("C", "PLAY")}));
+    broken.Initialize(
+        Table({kDailyHeader, Daily("A", "PLAY"), Daily("Bad", "PVP", "two"), Daily("C", "PLAY")}));
     EXPECT_NE(broken.GetQuestObjective("A"), nullptr);
     EXPECT_EQ(broken.GetQuestObjective("C"), nullptr);
     EXPECT_FALSE(broken.IsInitialized());
@@ -134,8 +138,9 @@ TEST_F(QuestsTest, QuestTablesSkipShortRowsAndStopAtCellsThatDoNotParse) {
     EXPECT_FALSE(repeated.IsInitialized());
 
     // A special-event quest with a daily quest's id keeps the daily description.
-    std::vector<std::string> special = {"A",   "", "EVENT_KEY", "ANY", "", "", "", "PLAY", "LogInAmount", "",
-                                        "2",   "", "",          "",    "", "", "", "",     "Winter",      "Other"};
+    std::vector<std::string> special = {
+        "A", "", "EVENT_KEY", "ANY", "", "", "", "PLAY", "LogInAmount", "",
+        "2", "", "",          "",    "", "", "", "",     "Winter",      "Other"};
     daily.InitializeSpecialEvent(Table({std::vector<std::string>(20, "h"), special}));
     EXPECT_TRUE(log.Has("Aat line 1 is already used"));
     EXPECT_EQ(daily.GetDailyDescriptionForId("A")->m_localizationKey, "KEY_A");
@@ -149,14 +154,16 @@ TEST_F(QuestsTest, QuestTablesSkipShortRowsAndStopAtCellsThatDoNotParse) {
     EXPECT_TRUE(log.Has("[MissionsManager] Mission row 2 has 11 cells, 12 needed; skipped"));
     ASSERT_EQ(missions.GetAllMissionDescriptions().size(), 1u);
     EXPECT_EQ(missions.GetMissionDescription("M1")->m_mapSectionId, 8);
-    auto* requirement = dynamic_cast<MissionRequirement*>(missions.GetQuestObjective("M1")->m_questRequirement.get());
+    auto* requirement =
+        dynamic_cast<MissionRequirement*>(missions.GetQuestObjective("M1")->m_questRequirement.get());
     ASSERT_NE(requirement, nullptr);
     EXPECT_EQ(requirement->m_mapSectionId, 8);
 
     AchievementsManager achievements;
-    achievements.Initialize(Table({std::vector<std::string>(13, "h"),
-                                   {"1", "A1", "", "YES", "LogInAmount", "1", "", "", "", "", "", "KEY", "Icon"},
-                                   {"2", "A2", "A1", "YES"}}));
+    achievements.Initialize(
+        Table({std::vector<std::string>(13, "h"),
+               {"1", "A1", "", "YES", "LogInAmount", "1", "", "", "", "", "", "KEY", "Icon"},
+               {"2", "A2", "A1", "YES"}}));
     EXPECT_TRUE(log.Has("[AchievementsManager] Achievement row 2 has 4 cells, 13 needed; skipped"));
     EXPECT_NE(achievements.GetAchievementDescription("A1"), nullptr);
 }
@@ -167,8 +174,11 @@ TEST_F(QuestsTest, MissionRequirementCountsCampaignMatchesOfItsChapter) {
         GE::GameMode mode;
         int32_t stage;
         bool met;
-    } cases[] = {{GE::GameMode::PvE, 17, true}, {GE::GameMode::PvE, 30, true}, {GE::GameMode::PvE, 15, false},
-                 {GE::GameMode::PvP, 17, false}, {GE::GameMode::PvE, 31, false}};
+    } cases[] = {{GE::GameMode::PvE, 17, true},
+                 {GE::GameMode::PvE, 30, true},
+                 {GE::GameMode::PvE, 15, false},
+                 {GE::GameMode::PvP, 17, false},
+                 {GE::GameMode::PvE, 31, false}};
     MissionRequirement chapter2(2, -6);  // a negative section index: no map-section condition
     EXPECT_LT(chapter2.m_mapSectionId, 0);
     for (const auto& c : cases) {
@@ -186,14 +196,23 @@ TEST_F(QuestsTest, SpecialEventsRunStrictlyBetweenStartAndEnd) {
     Start();
     SpecialEventsManager events;
     std::vector<std::string> header(22, "h");
-    auto row = [](std::string id, std::string name, std::string active, std::string minLevel, std::string visible) {
-        return std::vector<std::string>{id,   name,    "",        "03-01-2019 15:00", "2.04:30", "03-03-2019 19:30",
-                                        "0",  "",      "1.00:00", active,             minLevel,  "none",
-                                        "",   "NONE",  visible,   "none",             "",        "0",
-                                        "",   "",      "0.12:00", "false"};
+    auto row = [](std::string id, std::string name, std::string active, std::string minLevel,
+                  std::string visible) {
+        return std::vector<std::string>{id,        name,
+                                        "",        "03-01-2019 15:00",
+                                        "2.04:30", "03-03-2019 19:30",
+                                        "0",       "",
+                                        "1.00:00", active,
+                                        minLevel,  "none",
+                                        "",        "NONE",
+                                        visible,   "none",
+                                        "",        "0",
+                                        "",        "",
+                                        "0.12:00", "false"};
     };
-    events.Initialize(Table({header, row("1", "Open", "true", "none", "false"), row("2", "Off", "FALSE", "none", "true"),
-                             row("3", "Veterans", "true", "99", "false"), row("4", "Shown", "true", "99", "True")}));
+    events.Initialize(
+        Table({header, row("1", "Open", "true", "none", "false"), row("2", "Off", "FALSE", "none", "true"),
+               row("3", "Veterans", "true", "99", "false"), row("4", "Shown", "true", "99", "True")}));
     const auto* open = events.GetSpecialEventDescriptionForId("Open");
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->m_startDate, Utc(2019, 3, 1, 15));
@@ -218,7 +237,8 @@ TEST_F(QuestsTest, SpecialEventsRunStrictlyBetweenStartAndEnd) {
     rt::LogCapture log;
     auto bad = row("5", "BadDate", "true", "none", "true");
     bad[3] = "2019-03-01 15:00";
-    events.Initialize(Table({header, row("1", "First", "true", "none", "true"), bad, row("6", "Later", "true", "", "true")}));
+    events.Initialize(Table(
+        {header, row("1", "First", "true", "none", "true"), bad, row("6", "Later", "true", "", "true")}));
     EXPECT_NE(events.GetSpecialEventDescriptionForId("First"), nullptr);
     EXPECT_EQ(events.GetSpecialEventDescriptionForId("Later"), nullptr);
     EXPECT_TRUE(log.HasFragment("[SpecialEventsManager] Row 2"));
@@ -242,7 +262,8 @@ TEST_F(QuestsTest, RewardInfoOfAnUnregisteredRewardIsLoggedAndEmpty) {
     MissionDescription mission(1, 1, 3, "M", "Nope", "KEY", "1", "", "", "", "", "", "");
     EXPECT_FALSE(mission.GetRewardInfo().has_value());
     EXPECT_TRUE(log.Has("[QuestDescription.GetRewardInfo] No reward registered under Nope (quest M)"));
-    DailyDescription daily("D", "AlsoNope", "KEY", "1", "", "", "", "", "", DailyDescription::QuestCategory::Play);
+    DailyDescription daily("D", "AlsoNope", "KEY", "1", "", "", "", "", "",
+                           DailyDescription::QuestCategory::Play);
     EXPECT_FALSE(daily.GetRewardInfo().has_value());
     EXPECT_TRUE(log.Has("m_rewardId AlsoNope"));
 }
@@ -295,9 +316,11 @@ TEST_F(QuestsTest, OfflineMatchResultProgressesMatchObjectives) {
     Frames(1);
     EXPECT_EQ(lobby_->GetQuestValue("ACH_Win10"), 3);
     const auto& progressed = achievements->GetAllProgressedAchievements();
-    ASSERT_EQ(std::count_if(progressed.begin(), progressed.end(), [](const auto& e) { return e.m_questId == "ACH_Win10"; }),
+    ASSERT_EQ(std::count_if(progressed.begin(), progressed.end(),
+                            [](const auto& e) { return e.m_questId == "ACH_Win10"; }),
               1);
-    auto first = std::find_if(progressed.begin(), progressed.end(), [](const auto& e) { return e.m_questId == "ACH_Win10"; });
+    auto first = std::find_if(progressed.begin(), progressed.end(),
+                              [](const auto& e) { return e.m_questId == "ACH_Win10"; });
     EXPECT_EQ(first->m_progress, 1);
 }
 

@@ -31,7 +31,8 @@ public:
 // Sends the record through the lobby bus as the offline lobby does (as JSON, rebuilt for the listeners).
 template <class E>
 void Fire(const E& record) {
-    MobileLobby::GameplayEvents::FakeLobbyGameplayEventManager::Instance()->FireEvent(E::kKind, record.ToJson());
+    MobileLobby::GameplayEvents::FakeLobbyGameplayEventManager::Instance()->FireEvent(E::kKind,
+                                                                                      record.ToJson());
 }
 
 class QuestsTest : public MobileLobby::Testing::OfflineLobbyTest {

@@ -81,7 +81,8 @@ TEST_F(LobbyTablesTest, LobbyTablesReachTheCataloguesInEitherOrder) {
     ASSERT_NE(missions.GetMissionDescription("SEM"), nullptr);
     EXPECT_EQ(missions.GetQuestObjective("SEM")->m_rewardId, "Event_Missions_Rewards");
     EXPECT_EQ(missions.GetQuestObjective("M1")->m_rewardId, "Missions_Rewards");
-    EXPECT_EQ(LobbyPlayerResourcesManager::Catalogues().questObjectiveNumber("M1"), std::optional<int32_t>(1));
+    EXPECT_EQ(LobbyPlayerResourcesManager::Catalogues().questObjectiveNumber("M1"),
+              std::optional<int32_t>(1));
 
     missions.RepopulateFromLobby(std::vector<S::MSMissionData>{});
     EXPECT_TRUE(log.Has("No mission data sent from lobby"));
@@ -123,7 +124,8 @@ TEST_F(LobbyTablesTest, LobbyTablesReachTheCataloguesInEitherOrder) {
     achievement.amount = 3;
     Receive(tables, TableType::VANTOR_AchievementsData, RowsOf(std::vector{achievement}));
     ASSERT_NE(AchievementsManager::Instance()->GetAchievementDescription("ACH"), nullptr);
-    EXPECT_TRUE(AchievementsManager::Instance()->GetAllAvailableAchievements(true).empty());  // parent not done
+    EXPECT_TRUE(
+        AchievementsManager::Instance()->GetAllAvailableAchievements(true).empty());  // parent not done
 
     S::MSSpecialEventsData event;
     event.title = "Winter";
