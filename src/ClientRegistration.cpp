@@ -14,6 +14,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "platform/sdk/PlatformSdkRegistration.h"
 #include "menus/collection/CollectionRegistration.h"
+#include "progression/quests/QuestsRegistration.h"
 
 namespace ProjectVantor {
 
@@ -32,6 +33,7 @@ void RegisterClientTypes() {
     ::RegisterLobbyResourcesTypes();
     orbit::RegisterPlatformSdkTypes();
     ::RegisterMenusCollectionTypes();
+    ProjectVantor::Quests::RegisterProgressionQuestTypes();
 }
 
 }  // namespace ProjectVantor

@@ -302,8 +302,8 @@ void LobbyPlayerResourcesManager::HandleMsgGenericStaticDataPayload(const MsgGen
                         t.Rows<TableType::VANTOR_PurchasableValues>());
                 break;
             default:
-                // Quests, missions, achievements and special events: their catalogues read the decoded
-                // tables (StaticTables().onTableChanged).
+                // Quests, missions, achievements and special events go to their catalogues.
+                if (Catalogues().staticTableReceived) Catalogues().staticTableReceived(msg.type, t);
                 break;
         }
     }

@@ -61,6 +61,9 @@ public:
             addProgressedAchievement;
         std::function<void(const ProjectVantor::MobileLobby::GameplayEvents::QuestProgressEvent&)>
             addProgressedMission;
+        // A quest, mission, achievement or special-event table the lobby sent, decoded.
+        std::function<void(Kyr::Mobile::StaticData::TableType, const Kyr::Mobile::StaticData::StaticDataTables&)>
+            staticTableReceived;
     };
     static QuestCatalogues& Catalogues();
 

@@ -1,0 +1,78 @@
+// QuestObjective: the live rule of one quest. It listens on the offline lobby's event bus for one event
+// kind, drops what may not count (wrong kind, requirement not met, quest already redeemed, lost or tutorial
+// matches unless the class takes them) and hands the rest to its class's step, which advances the quest's
+// value in the offline player record. The objective holds only its definition; progress, completion and
+// redemption live in the record. It stays registered on the bus from Register() until it is destroyed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/events/lobby/GameplayEvent.h"
+#include "engine/events/lobby/GameplayEventData.h"
+#include "progression/quests/QuestRequirement.h"
+
+namespace ProjectVantor::Quests {
+
+using MobileLobby::GameplayEvents::GameplayEvent;
+// The four objective parameters of a quest row (variables 1 to 4).
+using Variables = std::array<std::string, 4>;
+
+class QuestObjective {
+public:
+    // The quest row's identity; the requirement is never empty.
+    struct Definition {
+        int32_t idNumber = 0;
+        std::string questId;
+        std::string rewardId;
+        std::shared_ptr<QuestRequirement> questRequirement;
+    };
+
+    // A required amount that is not an integer is logged and leaves the target at 0.
+    QuestObjective(Definition definition, std::string_view requiredAmount);
+    virtual ~QuestObjective();
+    QuestObjective(const QuestObjective&) = delete;
+    QuestObjective& operator=(const QuestObjective&) = delete;
+
+    // False: a lost match is dropped before the class sees it.
+    virtual bool RequiresSuccess() const { return true; }
+    // False: a tutorial match is dropped.
+    virtual bool CanCompleteInTutorial() const { return false; }
+    virtual GameplayEvent GetHandledEvent() const = 0;
+
+    // Starts listening for the class's kind (once; the factory calls it when the objective is built).
+    void Register();
+    void RemoveListeners();
+    // The bus listener: the only way events reach the objective.
+    void InternalEventHandler(GameplayEventData& gameplayEvent);
+
+    QuestType GetQuestType() const { return m_questRequirement->GetQuestType(); }
+
+    int32_t m_idNumber = 0;
+    std::string m_questId;
+    std::string m_rewardId;
+    std::shared_ptr<QuestRequirement> m_questRequirement;
+    int32_t m_requiredAmount = 0;
+
+protected:
+    virtual void EventHandler(GameplayEventData& gameplayEvent) = 0;
+
+    // Adds amount to the stored value, then checks the new total.
+    void IncrementAndCheckObjective(int32_t amount);
+    // Raises the stored value to total (never lowers it), then checks total itself.
+    void UpdateAndCheckForTotalAmount(int32_t total);
+    // Completes the quest when total reaches the target; stores nothing.
+    void CheckObjectiveForTotalAmount(int32_t total);
+    // Sets the stored value back to 0.
+    void ResetProgress();
+
+private:
+    bool _registered = false;
+    GameplayEvent _registeredKind =
+        GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)
+};
+
+}  // namespace ProjectVantor::Quests

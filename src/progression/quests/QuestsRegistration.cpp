@@ -1,0 +1,142 @@
+#include "QuestsRegistration.h"
+
+#include "engine/debugging/Debug.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/resources/loot/InventoryItemLookUpTable.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "net/staticdata/StaticDataTables.h"
+#include "progression/quests/AchievementsManager.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/MissionsManager.h"
+#include "progression/quests/SpecialEventsManager.h"
+
+namespace ProjectVantor::Quests {
+
+namespace {
+
+using MobileLobby::OfflineLobbyLinks;
+using MobileLobby::QuestObjectiveReward;
+using SpecialEvents::SpecialEventsManager;
+
+DailyQuestManager& Daily() {
+    return *DailyQuestManager::Instance();
+}
+MissionsManager& Missions() {
+    return *MissionsManager::Instance();
+}
+AchievementsManager& Achievements() {
+    return *AchievementsManager::Instance();
+}
+SpecialEventsManager& Events() {
+    return *SpecialEventsManager::Instance();
+}
+
+void LoadQuestTable(std::string_view kind, std::string_view text) {
+    if (kind == "missions") return Missions().Initialize(text);
+    if (kind == "specialEventMissions") return Missions().InitializeSpecialEvent(text);
+    if (kind == "dailyQuests") return Daily().Initialize(text);
+    if (kind == "specialEventQuests") return Daily().InitializeSpecialEvent(text);
+    if (kind == "achievements") return Achievements().Initialize(text);
+    if (kind == "specialEvents") return Events().Initialize(text);
+    CobbalEngine::Debug::LogError("[Quests] No quest table of kind " + std::string(kind));
+}
+
+std::optional<QuestObjectiveReward> RewardOf(const QuestObjective* objective) {
+    if (!objective) return std::nullopt;
+    return QuestObjectiveReward{objective->m_rewardId, objective->m_idNumber};
+}
+
+void ReceiveStaticTable(Kyr::Mobile::StaticData::TableType type,
+                        const Kyr::Mobile::StaticData::StaticDataTables& tables) {
+    using T = Kyr::Mobile::StaticData::TableType;
+    switch (type) {
+        case T::VANTOR_StaticDailyQuestData:
+            Daily().RepopulateFromLobby(tables.Rows<T::VANTOR_StaticDailyQuestData>());
+            break;
+        case T::VANTOR_SpecialEventQuestsData:
+            Daily().RepopulateFromLobby(tables.Rows<T::VANTOR_SpecialEventQuestsData>());
+            break;
+        case T::VANTOR_MissionData:
+            Missions().RepopulateFromLobby(tables.Rows<T::VANTOR_MissionData>());
+            break;
+        case T::VANTOR_SpecialEventMissionsData:
+            Missions().RepopulateFromLobby(tables.Rows<T::VANTOR_SpecialEventMissionsData>());
+            break;
+        case T::VANTOR_AchievementsData:
+            Achievements().RepopulateFromLobby(tables.Rows<T::VANTOR_AchievementsData>());
+            break;
+        case T::VANTOR_SpecialEventsData:
+            Events().RepopulateFromLobby(tables.Rows<T::VANTOR_SpecialEventsData>());
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void ConnectQuestCatalogues() {
+    auto& links = OfflineLobbyLinks::Current();
+    links.loadQuestTable = LoadQuestTable;
+    links.drawDailyQuests = [](int32_t count) { return Daily().GetNewDailyQuests(count); };
+    links.dailyQuestRewardId = [](std::string_view id) { return Daily().GetQuestRewardId(id); };
+    links.dailyQuestSpecialEvent = [](std::string_view id) -> std::optional<std::string> {
+        const DailyDescription* d = Daily().GetDailyDescriptionForId(id);
+        if (!d) return std::nullopt;
+        return d->m_specialEvent;
+    };
+    links.missionSpecialEvent = [](std::string_view id) -> std::optional<std::string> {
+        const MissionDescription* d = Missions().GetMissionDescription(id);
+        if (!d) return std::nullopt;
+        return d->m_specialEvent;
+    };
+    links.specialEventDailyQuests = [] {
+        std::vector<MobileLobby::SpecialEventDailyQuest> out;
+        for (const auto& [id, d] : Daily().GetAllDailyDescriptions())
+            if (!d->m_specialEvent.empty()) out.push_back({id, d->m_specialEvent});
+        return out;
+    };
+    links.runningSpecialEvents = [] {
+        std::vector<MobileLobby::SpecialEventWindow> out;
+        for (const auto& name : Events().GetAllNameRunningSpecialEvent()) {
+            const auto* e = Events().GetSpecialEventDescriptionForId(name);
+            out.push_back({name, Persistence::SerializableDateTime(e->m_startDate),
+                           Persistence::SerializableDateTime(e->m_endDate)});
+        }
+        return out;
+    };
+    links.missionObjective = [](std::string_view id) { return RewardOf(Missions().GetQuestObjective(id)); };
+    links.achievementObjective = [](std::string_view id) {
+        return RewardOf(Achievements().GetQuestObjective(id));
+    };
+    if (!links.lootItemExists)
+        links.lootItemExists = [](std::string_view id) {
+            return InventoryItemLookUpTable::Find(id) != nullptr;
+        };
+
+    auto& online = LobbyPlayerResourcesManager::Catalogues();
+    online.dailyDescription = [](std::string_view id) -> std::optional<DailyDescriptionQuestCategory> {
+        auto& all = Daily().GetAllDailyDescriptions();
+        auto it = all.find(id);
+        if (it == all.end()) return std::nullopt;
+        return it->second->m_questCategory;
+    };
+    online.questObjectiveNumber = [](std::string_view id) -> std::optional<int32_t> {
+        const QuestObjective* o = Missions().GetQuestObjective(id);
+        if (!o) o = Achievements().GetQuestObjective(id);
+        if (!o) return std::nullopt;
+        return o->m_idNumber;
+    };
+    online.addProgressedQuest = [](const QuestProgressEvent& e) { Daily().AddProgressedQuest(e); };
+    online.addProgressedAchievement = [](const QuestProgressEvent& e) {
+        Achievements().AddProgressedAchievement(e);
+    };
+    online.addProgressedMission = [](const QuestProgressEvent& e) { Missions().AddProgressedMission(e); };
+    online.staticTableReceived = ReceiveStaticTable;
+}
+
+void RegisterProgressionQuestTypes() {
+    ConnectQuestCatalogues();
+}
+
+}  // namespace ProjectVantor::Quests
