@@ -87,6 +87,12 @@ void DialogStep::DisplayNextTutorialPage() {
         }
         return;
     }
+    if (!dialog) {
+        // Nothing can show the page or be tapped: the tutorial goes on rather than waiting for ever.
+        Debug::LogError("[DialogStep] No tutorial dialog in the loaded interface for " + PlainName());
+        CompleteTutorialStep();
+        return;
+    }
     const bool final = _currentPage == static_cast<int>(_bodyTexts.size()) - 1 && !m_hasNextButton;
     rt::Ref<DialogStep> self(this);
     TutorialDialog::Action onClose;
@@ -94,15 +100,10 @@ void DialogStep::DisplayNextTutorialPage() {
         onClose = [self] {
             if (DialogStep* s = self.Get()) s->CloseDialogAndDisplayNext();
         };
-    if (dialog)
-        dialog->Initialize(m_dialogPosition, m_portrait, _bodyTexts[static_cast<size_t>(_currentPage)],
-                           AnimationName(m_animation),
-                           m_looping ? std::string() : AnimationName(m_nextAnimation),
-                           final ? false : m_isExtraInfoDialog, std::move(onClose));
-    else
-        Debug::LogError("[DialogStep] No tutorial dialog in the loaded interface for " + PlainName());
+    dialog->Initialize(m_dialogPosition, m_portrait, _bodyTexts[static_cast<size_t>(_currentPage)],
+                       AnimationName(m_animation), m_looping ? std::string() : AnimationName(m_nextAnimation),
+                       final ? false : m_isExtraInfoDialog, std::move(onClose));
     if (final) CompleteTutorialStep();
-    if (!dialog) return;
     if (m_animation == TobinsAnimations::point || m_animation == TobinsAnimations::point_far ||
         m_animation == TobinsAnimations::point_near) {
         if (!m_pointedItemTag.empty() && m_pointedItemTag != "Untagged")
