@@ -172,12 +172,16 @@ void PointerStep::OnBeginTutorialStep(bool) {
 }
 
 void PointerStep::CloseAndCompleteTutorialStep() {
-    Unlisten();
-    CoroutineManager::StartCoroutine(ClosePointerWhenOpened());
+    if (!_cachedButton) CoroutineManager::StartCoroutine(ClosePointerWhenOpened());
     CompleteTutorialStep();
 }
 
-void PointerStep::OnCompleteTutorialStep() { Unlisten(); }
+// A pointer that waited for a click closes with its step, also when a composite completes it.
+void PointerStep::OnCompleteTutorialStep() {
+    const bool listened = static_cast<bool>(_cachedButton);
+    Unlisten();
+    if (listened) CoroutineManager::StartCoroutine(ClosePointerWhenOpened());
+}
 
 void HighlightStep::OnBeginTutorialStep(bool) {
     TutorialHighlight* highlight = TutorialHighlight::Instance();

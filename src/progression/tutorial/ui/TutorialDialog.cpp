@@ -1,5 +1,7 @@
 #include "TutorialDialog.h"
 
+#include <utility>
+
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
 #include "match/controller/GameController.h"
@@ -158,14 +160,14 @@ void TutorialDialog::CloseIfReady(Action onComplete) {
 }
 
 void TutorialDialog::CloseButtonClicked() {
+    // The slot is emptied before the callback runs: a page shown from inside the callback (a close that
+    // completes at once) keeps its own callback.
     if (_onExtraCloseButtonClicked) {
-        Action run = _onExtraCloseButtonClicked;
+        Action run = std::exchange(_onExtraCloseButtonClicked, nullptr);
         run();
-        _onExtraCloseButtonClicked = nullptr;
     } else if (_onCloseButtonClicked) {
-        Action run = _onCloseButtonClicked;
+        Action run = std::exchange(_onCloseButtonClicked, nullptr);
         run();
-        _onCloseButtonClicked = nullptr;
     }
     RefreshCloseButton();
 }
