@@ -8,6 +8,8 @@
 #include "LogCapture.h"
 #include "progression/tutorial/ui/SpeechBubble.h"
 #include "progression/tutorial/ui/TutorialHighlight.h"
+#include "progression/tutorial/ui/TutorialOverlay.h"
+#include "progression/tutorial/ui/TutorialPointer.h"
 #include "progression/tutorial/ui/TutorialTriggerAreaGameUtils.h"
 #include "rendering/Material.h"
 #include "ui/Image.h"
@@ -190,6 +192,64 @@ TEST(TriggerAreaTest, PointsAndBoxesAgainstWidenedAreas) {
     hits.clear();
     Utils::DOActionOnTutorialTriggerAreaIntersect({}, {0, 0}, {1, 1}, [&](int32_t g) { hits.push_back(g); });
     EXPECT_TRUE(hits.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class OverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectVantor::RegisterClientTypes();
+        app_ = std::make_unique<rt::Application>();
+        auto* go = rt::GameObject::Create("TutorialOverlay");
+        go->SetActive(false);
+        overlay = go->AddComponent<TutorialOverlay>();
+        overlay->_transparentOverlay = rt::GameObject::Create("Backdrop")->AddComponent<rt::Image>();
+        overlay->_transparentOverlay->SetColor(rt::Color(0, 0, 0, 0.6f));
+        auto* mask = rt::GameObject::Create("Mask");
+        mask->AddComponent<rt::RectTransform>();
+        overlay->_maskImage = mask->AddComponent<rt::Image>();
+        overlay->_pointer = rt::GameObject::Create("Hand")->GetTransform();
+        go->SetActive(true);
+    }
+    void TearDown() override {
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    std::unique_ptr<rt::Application> app_;
+    TutorialOverlay* overlay = nullptr;
+};
+
+TEST_F(OverlayTest, FullScreenAndMaskModesShowWhatTheyShould) {
+    overlay->Initialize(true);
+    EXPECT_EQ(overlay->_transparentOverlay->GetColor().a, 0.0f);
+    EXPECT_FALSE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
+    overlay->Initialize(false);
+    EXPECT_FLOAT_EQ(overlay->_transparentOverlay->GetColor().a, 0.6f) << "the configured colour comes back";
+
+    overlay->Initialize({1, 2}, {0.5f, 0.5f}, {10, 20, 0}, {3, -1}, 1.5f, true);
+    EXPECT_FALSE(overlay->_transparentOverlay->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(overlay->MaskWorldPosition(), rt::Vector3(11, 22, 0));
+    EXPECT_EQ(overlay->_pointer->GetLocalScale(), rt::Vector3(1.5f, 1.5f, 1.5f));
+    overlay->_maskImage->GetTransform()->SetPosition({0, 0, 0});
+    app_->Step(1.0f / 60);
+    EXPECT_EQ(overlay->_maskImage->GetTransform()->GetPosition(), rt::Vector3(11, 22, 0)) << "held at its world position";
+    EXPECT_EQ(overlay->_pointer->GetPosition(), rt::Vector3(14, 21, 0)) << "the pointer follows with its offset";
+    overlay->HideUI();
+    EXPECT_FALSE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(overlay->_pointer->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(OverlayTest, PointerFromTheTopRightIsMirrored) {
+    auto* go = rt::GameObject::Create("TutorialPointer");
+    auto* pointer = go->AddComponent<TutorialPointer>();
+    pointer->_pointer = rt::GameObject::Create("Hand2")->GetTransform();
+    pointer->Initialize({1, 1, 0}, {1, 0}, 1.5f, PointerOrigin::TopRight);
+    EXPECT_EQ(pointer->_pointer->GetLocalScale(), rt::Vector3(1.5f, -1.5f, 1.5f));
+    EXPECT_EQ(pointer->_pointer->GetPosition(), rt::Vector3(2, 1, 0));
 }
 
 }  // namespace
