@@ -20,6 +20,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialManager.h"
 
 
@@ -135,6 +136,33 @@ TEST_F(FirstTimeTutorialTest, RestartResumesTheFirstTutorialAtItsCheckpoint) {
     EXPECT_TRUE(first->IsRecoveryMode());
     EXPECT_EQ(first->CurrentStepIndex(), 5) << "checkpoint 106 resumes tutorial 106 / 100 * 100 at its step 106";
     EXPECT_EQ(Tutorials()->GetTutorialSessionId(), session);
+}
+
+// The shipped collection through the real look-ups: every tutorial and step asset is found, and the offline
+// lobby learns the last level before the main menu from it.
+TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
+    Start();
+    Frames(1);
+    TutorialManager* tutorials = Tutorials();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_EQ(tutorials->m_tutorialCollections.size(), 1u);
+    const TutorialCollection* collection = tutorials->m_tutorialCollections[0].Get();
+    ASSERT_NE(collection, nullptr);
+    for (const auto* list : {&collection->m_tutorials, &collection->m_inactiveTutorials})
+        for (const auto& tutorial : *list) {
+            ASSERT_TRUE(tutorial);
+            EXPECT_EQ(tutorial->m_tutorialId % 100, 0) << tutorial->GetName();
+            EXPECT_FALSE(tutorial->m_tutorialSteps.empty()) << tutorial->GetName();
+            for (size_t i = 0; i < tutorial->m_tutorialSteps.size(); ++i)
+                EXPECT_TRUE(tutorial->m_tutorialSteps[i]) << tutorial->GetName() << " step " << i;
+        }
+    ASSERT_TRUE(collection->m_lastTutorialUsingSessionId);
+    auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
+    ASSERT_TRUE(links.tutorialCollectionCount && links.lastLevelBeforeMainMenu && links.tutorialIdAndVersion);
+    EXPECT_EQ(links.tutorialCollectionCount(), 1);
+    EXPECT_EQ(links.lastLevelBeforeMainMenu(1), std::optional<int32_t>(1));
+    EXPECT_EQ(links.lastLevelBeforeMainMenu(2), std::nullopt);
+    EXPECT_EQ(links.tutorialIdAndVersion(collection->m_tutorials[0].Get()), (std::pair<int32_t, int32_t>{100, 1}));
 }
 
 }  // namespace
