@@ -12,12 +12,15 @@ using namespace CobbalEngine::Core;
 
 std::string WithoutCloneSuffix(std::string name) {
     constexpr std::string_view suffix = "(Clone)";
-    while (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+    while (name.size() >= suffix.size() &&
+           name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
         name.erase(name.size() - suffix.size());
     return name;
 }
 
-std::string AbstractTutorialStep::PlainName() const { return WithoutCloneSuffix(GetName()); }
+std::string AbstractTutorialStep::PlainName() const {
+    return WithoutCloneSuffix(GetName());
+}
 
 void AbstractTutorialStep::BeginTutorialStep(bool isCheckpointRecovery) {
     if (m_isCheckpoint)

@@ -46,7 +46,7 @@ protected:
     virtual void OnCompleteTutorialStep() {}
 
 private:
-    double _beganAt = -1;   // real seconds since start; -1: never begun
+    double _beganAt = -1;    // real seconds since start; -1: never begun
     double _stoppedAt = -1;  // -1 while running
 };
 

@@ -19,9 +19,15 @@ using CobbalEngine::Debug;
 
 namespace {
 
-IPlayerResourcesManager* Player() { return ServicesManager::Get<IPlayerResourcesManager>(); }
-IAnalyticsEventsManager* Analytics() { return ServicesManager::Get<IAnalyticsEventsManager>(); }
-IGameplayEventManager* Bus() { return ServicesManager::Get<IGameplayEventManager>(); }
+IPlayerResourcesManager* Player() {
+    return ServicesManager::Get<IPlayerResourcesManager>();
+}
+IAnalyticsEventsManager* Analytics() {
+    return ServicesManager::Get<IAnalyticsEventsManager>();
+}
+IGameplayEventManager* Bus() {
+    return ServicesManager::Get<IGameplayEventManager>();
+}
 
 // Event kinds that match on their kind alone.
 bool MatchesOnKind(GameplayEvent e) {
@@ -68,7 +74,8 @@ bool TriggerDataMatches(const TutorialTrigger& t, const GameplayEventData& d) {
 // A game mode by its member name; none for any other text.
 std::optional<GameMode> GameModeNamed(std::string_view name) {
     static constexpr std::array<std::string_view, 10> names = {
-        "None", "FindAndCollect", "Destroy", "Escort", "Catch", "Race", "Survival", "BossFight", "Puzzle", "PVP"};
+        "None", "FindAndCollect", "Destroy",   "Escort", "Catch",
+        "Race", "Survival",       "BossFight", "Puzzle", "PVP"};
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return static_cast<GameMode>(i);
     return std::nullopt;
@@ -115,7 +122,8 @@ Outcome Evaluate(const TutorialCondition& c, const GameplayEventData& data) {
         default:
             break;
     }
-    if (static_cast<int32_t>(c.m_condition) < 0 || static_cast<int32_t>(c.m_condition) > 20) return Outcome::Skip;
+    if (static_cast<int32_t>(c.m_condition) < 0 || static_cast<int32_t>(c.m_condition) > 20)
+        return Outcome::Skip;
     if (!player) return Outcome::Fail;
     switch (c.m_condition) {
         case Condition::FogSectionUnlock:
@@ -185,7 +193,9 @@ rt::Object* CopyTutorialAsset(const rt::Object& original) {
     return raw;
 }
 
-Tutorial* Tutorial::CreateRuntimeCopy() const { return dynamic_cast<Tutorial*>(CopyTutorialAsset(*this)); }
+Tutorial* Tutorial::CreateRuntimeCopy() const {
+    return dynamic_cast<Tutorial*>(CopyTutorialAsset(*this));
+}
 
 void Tutorial::CopyStepsAndGenerateStepsIds() {
     for (size_t i = 0; i < m_tutorialSteps.size(); ++i) {
@@ -209,7 +219,8 @@ void Tutorial::RegisterEventListeners() {
     IGameplayEventManager* bus = Bus();
     if (!bus) return;
     for (const TutorialTrigger& trigger : m_tutorialTriggers) {
-        bus->RegisterEventListener(trigger.m_gameplayEvent, GameplayEventListener(this, &Tutorial::HandleEvent));
+        bus->RegisterEventListener(trigger.m_gameplayEvent,
+                                   GameplayEventListener(this, &Tutorial::HandleEvent));
         bus->RegisterBlockingEventListener(trigger.m_gameplayEvent,
                                            BlockingEventListener(this, &Tutorial::HandleBlockingEvent));
     }
@@ -221,17 +232,21 @@ void Tutorial::UnregisterEventListeners() {
     IGameplayEventManager* bus = Bus();
     if (!bus) return;
     for (const TutorialTrigger& trigger : m_tutorialTriggers) {
-        bus->UnregisterEventListener(trigger.m_gameplayEvent, GameplayEventListener(this, &Tutorial::HandleEvent));
+        bus->UnregisterEventListener(trigger.m_gameplayEvent,
+                                     GameplayEventListener(this, &Tutorial::HandleEvent));
         bus->UnregisterBlockingEventListener(trigger.m_gameplayEvent,
                                              BlockingEventListener(this, &Tutorial::HandleBlockingEvent));
     }
 }
 
 void Tutorial::RegisterTrackingEventListeners() {
-    _groupTracking = _raiseTrackingEvent.Subscribe([this](TutorialState s) { RaiseTutorialGroupEventLog(s); });
+    _groupTracking =
+        _raiseTrackingEvent.Subscribe([this](TutorialState s) { RaiseTutorialGroupEventLog(s); });
 }
 
-void Tutorial::UnregisterTrackingEventListeners() { _groupTracking.Reset(); }
+void Tutorial::UnregisterTrackingEventListeners() {
+    _groupTracking.Reset();
+}
 
 void Tutorial::HandleEvent(GameplayEvent gameplayEvent, GameplayEventData eventData) {
     // A completion held for the blocking event of the current run stays until the run stops.
@@ -257,19 +272,21 @@ const TutorialTrigger* Tutorial::EventWasTriggered(GameplayEvent gameplayEvent,
                                                    const GameplayEventData& eventData) const {
     for (const TutorialTrigger& trigger : m_tutorialTriggers) {
         if (trigger.m_gameplayEvent != gameplayEvent || !TriggerDataMatches(trigger, eventData)) continue;
-        if (ConditionsAreTrue(trigger.m_conditions, trigger.m_dontRequireAllConditions, eventData)) return &trigger;
+        if (ConditionsAreTrue(trigger.m_conditions, trigger.m_dontRequireAllConditions, eventData))
+            return &trigger;
     }
     return nullptr;
 }
 
 bool Tutorial::StartConditionsAreTrue(const std::vector<TutorialCondition>& conditions,
-                                      bool dontRequireAllConditions, const GameplayEventData& eventData) const {
+                                      bool dontRequireAllConditions,
+                                      const GameplayEventData& eventData) const {
     if (IsDone()) return false;
     return ConditionsAreTrue(conditions, dontRequireAllConditions, eventData);
 }
 
-bool Tutorial::ConditionsAreTrue(const std::vector<TutorialCondition>& conditions, bool dontRequireAllConditions,
-                                 const GameplayEventData& eventData) {
+bool Tutorial::ConditionsAreTrue(const std::vector<TutorialCondition>& conditions,
+                                 bool dontRequireAllConditions, const GameplayEventData& eventData) {
     bool anyPassed = false;
     for (const TutorialCondition& condition : conditions) {
         switch (Evaluate(condition, eventData)) {
@@ -395,7 +412,8 @@ void Tutorial::Disable() {
 }
 
 void Tutorial::RaiseTutorialGroupEventLog(TutorialState state) {
-    if (IAnalyticsEventsManager* analytics = Analytics()) analytics->TriggerTutorialGroupEvent(m_tutorialId, state);
+    if (IAnalyticsEventsManager* analytics = Analytics())
+        analytics->TriggerTutorialGroupEvent(m_tutorialId, state);
 }
 
 void Tutorial::RaiseTutorialStepEventLog(int32_t stepId, int64_t duration) {

@@ -57,14 +57,16 @@ public:
     void UnregisterTrackingEventListeners();
 
     void HandleEvent(GameplayEvent gameplayEvent, GameplayEventData eventData);
-    void HandleBlockingEvent(GameplayEvent gameplayEvent, GameplayEventData eventData, std::function<void()> onComplete);
+    void HandleBlockingEvent(GameplayEvent gameplayEvent, GameplayEventData eventData,
+                             std::function<void()> onComplete);
 
     // The first trigger of the event whose data and own conditions match, or null.
-    const TutorialTrigger* EventWasTriggered(GameplayEvent gameplayEvent, const GameplayEventData& eventData) const;
-    bool StartConditionsAreTrue(const std::vector<TutorialCondition>& conditions, bool dontRequireAllConditions,
-                                const GameplayEventData& eventData) const;
-    static bool ConditionsAreTrue(const std::vector<TutorialCondition>& conditions, bool dontRequireAllConditions,
-                                  const GameplayEventData& eventData);
+    const TutorialTrigger* EventWasTriggered(GameplayEvent gameplayEvent,
+                                             const GameplayEventData& eventData) const;
+    bool StartConditionsAreTrue(const std::vector<TutorialCondition>& conditions,
+                                bool dontRequireAllConditions, const GameplayEventData& eventData) const;
+    static bool ConditionsAreTrue(const std::vector<TutorialCondition>& conditions,
+                                  bool dontRequireAllConditions, const GameplayEventData& eventData);
     // Completed with the player-resources service at a version not below m_forceRestartTutorialUnderVersion.
     bool IsDone() const;
 

@@ -8,13 +8,16 @@
 using namespace CobbalEngine::Core;
 
 namespace {
-ITutorialManager* Manager() { return ServicesManager::Get<ITutorialManager>(); }
+ITutorialManager* Manager() {
+    return ServicesManager::Get<ITutorialManager>();
+}
 }  // namespace
 
 void TriggerTutorialStep::OnBeginTutorialStep(bool) {
     GameplayEventData data;
     data.m_intData = m_tutorial ? m_tutorial->m_tutorialId : 0;
-    if (auto* bus = ServicesManager::Get<IGameplayEventManager>()) bus->FireEvent(GameplayEvent::TriggerTutorialEvent, data);
+    if (auto* bus = ServicesManager::Get<IGameplayEventManager>())
+        bus->FireEvent(GameplayEvent::TriggerTutorialEvent, data);
     CompleteTutorialStep();
 }
 

@@ -70,7 +70,8 @@ protected:
 };
 
 class ResetCompletedTutorialsStep : public AbstractTutorialStep {
-    RT_OBJECT(ResetCompletedTutorialsStep, AbstractTutorialStep, "ProjectVantor.Tutorial.ResetCompletedTutorialsStep")
+    RT_OBJECT(ResetCompletedTutorialsStep, AbstractTutorialStep,
+              "ProjectVantor.Tutorial.ResetCompletedTutorialsStep")
 
 protected:
     void OnBeginTutorialStep(bool isCheckpointRecovery) override;

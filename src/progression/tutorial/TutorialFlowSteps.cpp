@@ -15,7 +15,9 @@ using namespace CobbalEngine::Core;
 
 namespace {
 
-bool Closed(const AbstractMenu* menu) { return !menu || menu->State() == MENU_STATE::Closed; }
+bool Closed(const AbstractMenu* menu) {
+    return !menu || menu->State() == MENU_STATE::Closed;
+}
 
 bool TutorialMenusClosed() {
     return Closed(TutorialDialog::Instance()) && Closed(TutorialHighlight::Instance()) &&
@@ -45,7 +47,8 @@ rt::Routine WaitForContext(rt::Ref<WaitForContextStep> step, bool recovery) {
         if (contexts && contexts->CurrentContext() == s->m_contextTag) {
             if (recovery && !s->m_previousContextsStack.empty()) {
                 contexts->ClearContextHistory();
-                for (const std::string& c : s->m_previousContextsStack) contexts->AddToPreviousContextsStack(c);
+                for (const std::string& c : s->m_previousContextsStack)
+                    contexts->AddToPreviousContextsStack(c);
             }
             s->CompleteTutorialStep();
             co_return;
@@ -78,7 +81,8 @@ bool ComparesNothing(GameplayEvent e) {
 }  // namespace
 
 bool CompositeStep::IsServerStep() const {
-    return std::any_of(m_tutorialSteps.begin(), m_tutorialSteps.end(), [](const auto& s) { return s && s->IsServerStep(); });
+    return std::any_of(m_tutorialSteps.begin(), m_tutorialSteps.end(),
+                       [](const auto& s) { return s && s->IsServerStep(); });
 }
 
 bool CompositeStep::IsTrackedStep() const {
@@ -111,7 +115,8 @@ void CompositeStep::CloseAndCompleteTutorials() {
     for (const auto& child : children)
         if (AbstractTutorialStep* c = child.Get(); c && c != m_blockingStep.Get()) c->CompleteTutorialStep();
     _waitForMenus.StopCoroutine();
-    _waitForMenus = CoroutineManager::StartCoroutine(CompleteOnceMenusClosed(rt::Ref<CompositeStep>(this)), this);
+    _waitForMenus =
+        CoroutineManager::StartCoroutine(CompleteOnceMenusClosed(rt::Ref<CompositeStep>(this)), this);
 }
 
 void WaitForSecondsStep::OnBeginTutorialStep(bool) {
@@ -126,25 +131,30 @@ void WaitForContextStep::OnBeginTutorialStep(bool isCheckpointRecovery) {
         if (_isCheckpointRecovery) {
             contexts->RequestImmediateContextChange(m_contextTag);
         } else if (m_requestContextChange) {
-            if (!m_viaContext.empty() && m_viaContext != "Untagged") contexts->RequestContextChange(m_viaContext);
+            if (!m_viaContext.empty() && m_viaContext != "Untagged")
+                contexts->RequestContextChange(m_viaContext);
             contexts->RequestContextChange(m_contextTag);
         }
     }
-    CoroutineManager::StartCoroutine(WaitForContext(rt::Ref<WaitForContextStep>(this), _isCheckpointRecovery), this);
+    CoroutineManager::StartCoroutine(WaitForContext(rt::Ref<WaitForContextStep>(this), _isCheckpointRecovery),
+                                     this);
 }
 
 bool WaitForGameplayEventStep::ShouldBeTracked() const {
-    return std::none_of(m_gameplayEvents.begin(), m_gameplayEvents.end(),
-                        [](const TutorialTrigger& t) { return t.m_gameplayEvent == GameplayEvent::ContextChanged; });
+    return std::none_of(m_gameplayEvents.begin(), m_gameplayEvents.end(), [](const TutorialTrigger& t) {
+        return t.m_gameplayEvent == GameplayEvent::ContextChanged;
+    });
 }
 
 void WaitForGameplayEventStep::OnBeginTutorialStep(bool) {
     auto* bus = ServicesManager::Get<IGameplayEventManager>();
     if (!bus) return;
     for (const TutorialTrigger& entry : m_gameplayEvents) {
-        bus->RegisterEventListener(entry.m_gameplayEvent, GameplayEventListener(this, &WaitForGameplayEventStep::HandleEvent));
-        bus->RegisterBlockingEventListener(entry.m_gameplayEvent,
-                                           BlockingEventListener(this, &WaitForGameplayEventStep::HandleBlockingEvent));
+        bus->RegisterEventListener(entry.m_gameplayEvent,
+                                   GameplayEventListener(this, &WaitForGameplayEventStep::HandleEvent));
+        bus->RegisterBlockingEventListener(
+            entry.m_gameplayEvent,
+            BlockingEventListener(this, &WaitForGameplayEventStep::HandleBlockingEvent));
     }
 }
 
@@ -155,7 +165,8 @@ void WaitForGameplayEventStep::OnCompleteTutorialStep() {
         bus->UnregisterEventListener(entry.m_gameplayEvent,
                                      GameplayEventListener(this, &WaitForGameplayEventStep::HandleEvent));
         bus->UnregisterBlockingEventListener(
-            entry.m_gameplayEvent, BlockingEventListener(this, &WaitForGameplayEventStep::HandleBlockingEvent));
+            entry.m_gameplayEvent,
+            BlockingEventListener(this, &WaitForGameplayEventStep::HandleBlockingEvent));
     }
 }
 
@@ -163,8 +174,8 @@ void WaitForGameplayEventStep::HandleEvent(GameplayEvent gameplayEvent, Gameplay
     const std::vector<TutorialTrigger> entries = m_gameplayEvents;
     for (const TutorialTrigger& entry : entries) {
         if (entry.m_gameplayEvent != gameplayEvent) continue;
-        const bool byText =
-            gameplayEvent == GameplayEvent::ContextChanged || gameplayEvent == GameplayEvent::ContextChangeRequested;
+        const bool byText = gameplayEvent == GameplayEvent::ContextChanged ||
+                            gameplayEvent == GameplayEvent::ContextChangeRequested;
         if (byText ? entry.m_textId == eventData.m_stringData
                    : ComparesNothing(gameplayEvent) || entry.m_numericId == eventData.m_intData)
             CompleteTutorialStep();

@@ -81,7 +81,8 @@ private:
 };
 
 class WaitForGameplayEventStep : public AbstractTutorialStep {
-    RT_OBJECT(WaitForGameplayEventStep, AbstractTutorialStep, "ProjectVantor.Tutorial.WaitForGameplayEventStep")
+    RT_OBJECT(WaitForGameplayEventStep, AbstractTutorialStep,
+              "ProjectVantor.Tutorial.WaitForGameplayEventStep")
 public:
     using GameplayEvent = CobbalEngine::Core::GameplayEvent;
     using GameplayEventData = CobbalEngine::Core::GameplayEventData;
@@ -91,7 +92,8 @@ public:
     bool IsTrackedStep() const override { return ShouldBeTracked(); }
     bool ShouldBeTracked() const;
     void HandleEvent(GameplayEvent gameplayEvent, GameplayEventData eventData);
-    void HandleBlockingEvent(GameplayEvent gameplayEvent, GameplayEventData eventData, std::function<void()> onComplete);
+    void HandleBlockingEvent(GameplayEvent gameplayEvent, GameplayEventData eventData,
+                             std::function<void()> onComplete);
 
     template <class V>
     void Reflect(V& v) {

@@ -15,14 +15,23 @@ using namespace CobbalEngine::Core;
 using CobbalEngine::Debug;
 
 std::string AnimationName(TobinsAnimations animation) {
-    static constexpr std::array<const char*, 14> names = {
-        "Idle",  "Idle_succeed", "Idle_succeed_withOpenSmile", "Idle_suspicious", "Idle_snide", "Intro_happy",
-        "Intro_suspicious", "Intro_suspicious_noEyeDarts", "Angry", "Determined", "Shock", "point", "point_far",
-        "point_near"};
+    static constexpr std::array<const char*, 14> names = {"Idle",
+                                                          "Idle_succeed",
+                                                          "Idle_succeed_withOpenSmile",
+                                                          "Idle_suspicious",
+                                                          "Idle_snide",
+                                                          "Intro_happy",
+                                                          "Intro_suspicious",
+                                                          "Intro_suspicious_noEyeDarts",
+                                                          "Angry",
+                                                          "Determined",
+                                                          "Shock",
+                                                          "point",
+                                                          "point_far",
+                                                          "point_near"};
     const auto i = static_cast<size_t>(animation);
     return i < names.size() ? names[i] : "";
 }
-
 
 namespace {
 
@@ -157,15 +166,18 @@ void PointerStep::OnBeginTutorialStep(bool) {
             listening = true;
         }
     } else {
-        Debug::LogError("[PointerStep] pointing in menu screens is not available in this client: " + PlainName());
+        Debug::LogError("[PointerStep] pointing in menu screens is not available in this client: " +
+                        PlainName());
     }
     if (!listening) CompleteTutorialStep();
     TutorialPointer* pointer = TutorialPointer::Instance();
     if (!pointer) return;
     if (pointer->State() != MENU_STATE::Closed) {
         Debug::LogError(
-            "[PointerStep.OnBeginTutorialStep] Pointer can't be opened, another pointer is still opened or hasn't "
-            "been fully closed yet. Add a time delay with a WaitForSecondsStep before " + PlainName());
+            "[PointerStep.OnBeginTutorialStep] Pointer can't be opened, another pointer is still opened or "
+            "hasn't "
+            "been fully closed yet. Add a time delay with a WaitForSecondsStep before " +
+            PlainName());
         return;
     }
     pointer->Open();
@@ -186,7 +198,8 @@ void PointerStep::OnCompleteTutorialStep() {
 void HighlightStep::OnBeginTutorialStep(bool) {
     TutorialHighlight* highlight = TutorialHighlight::Instance();
     if (m_highlightContext != HighlightContext::InGame) {
-        Debug::LogError("[HighlightStep] highlighting in menu screens is not available in this client: " + PlainName());
+        Debug::LogError("[HighlightStep] highlighting in menu screens is not available in this client: " +
+                        PlainName());
         CompleteTutorialStep();
         return;
     }
@@ -212,7 +225,8 @@ void HighlightStep::OnBeginTutorialStep(bool) {
         for (size_t j = 0; j < targets.size() && highlight; ++j) {
             const std::string key = tag + std::to_string(j);
             if (turningHighlightOn)
-                highlight->StartHighlight(key, targets[j], m_highlightFactor, m_keepOriginalParenting, "", true);
+                highlight->StartHighlight(key, targets[j], m_highlightFactor, m_keepOriginalParenting, "",
+                                          true);
             else
                 highlight->StopHighlight(key, true);
         }
@@ -260,18 +274,21 @@ void TargetZoneStep::OnCompleteTutorialStep() {
     TutorialOverlay* overlay = TutorialOverlay::Instance();
     if (overlay) overlay->Initialize(false);
     if (m_restrictCardPlayToArea)
-        if (auto* controller = ProjectVantor::Match::GameController::Instance()) controller->RestrictCardPlayToArea(-1);
+        if (auto* controller = ProjectVantor::Match::GameController::Instance())
+            controller->RestrictCardPlayToArea(-1);
     if (!overlay) return;
     if (overlay->State() != MENU_STATE::Opened && overlay->State() != MENU_STATE::Hidden)
         Debug::LogError("TutorialOverlay won't close, it's state is currently " +
-                        std::to_string(static_cast<int>(overlay->State())) + ". Consider adding a delay before this step");
+                        std::to_string(static_cast<int>(overlay->State())) +
+                        ". Consider adding a delay before this step");
     overlay->Close();
 }
 
 void CardDragStep::OnBeginTutorialStep(bool) {
     if (TutorialCardDrag* drag = TutorialCardDrag::Instance()) {
         if (m_state == State::Start)
-            drag->StartAnimation(m_cardTag, m_targetZoneId, powerCard, m_updateEndPositionEachFrame, m_moveTowardsSpeed);
+            drag->StartAnimation(m_cardTag, m_targetZoneId, powerCard, m_updateEndPositionEachFrame,
+                                 m_moveTowardsSpeed);
         else
             drag->StopAnimation();
     }

@@ -34,11 +34,9 @@ enum class TobinsAnimations : int32_t {
 std::string AnimationName(TobinsAnimations animation);
 enum class GuidanceContext : int32_t { InGame = 0, InDeckMenu = 1, InShop = 2, InHeroMenu = 3 };
 
-
 class DialogStep : public AbstractTutorialStep {
     RT_OBJECT(DialogStep, AbstractTutorialStep, "ProjectVantor.Tutorial.DialogStep")
 public:
-
     DialogPosition m_dialogPosition = DialogPosition::TopLeft;
     std::string m_speakerNameKey;
     std::string m_bodyTextKey;

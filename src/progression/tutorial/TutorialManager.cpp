@@ -18,7 +18,9 @@ using namespace CobbalEngine::Core;
 using CobbalEngine::Debug;
 
 namespace {
-IPlayerResourcesManager* Player() { return ServicesManager::Get<IPlayerResourcesManager>(); }
+IPlayerResourcesManager* Player() {
+    return ServicesManager::Get<IPlayerResourcesManager>();
+}
 }  // namespace
 
 bool TutorialManager::HasCompletedTutorialOfType(TutorialType type) {
@@ -33,7 +35,8 @@ bool TutorialManager::IsLastTutorialOfType(int32_t tutorialId, TutorialType type
 }
 
 bool TutorialManager::SetCurrentTutorial(int32_t tutorialCollectionId) {
-    if (tutorialCollectionId < 1 || tutorialCollectionId > static_cast<int32_t>(m_tutorialCollections.size()) ||
+    if (tutorialCollectionId < 1 ||
+        tutorialCollectionId > static_cast<int32_t>(m_tutorialCollections.size()) ||
         !m_tutorialCollections[static_cast<size_t>(tutorialCollectionId - 1)]) {
         Debug::LogError("[TutorialManager.LoadTutorialCollection] No tutorial collection of id " +
                         std::to_string(tutorialCollectionId));
@@ -98,7 +101,8 @@ void TutorialManager::AddTutorialsToRuntime(bool registerEvent) {
 }
 
 void TutorialManager::AddInactiveTutorialsToRuntime() {
-    if (TutorialCollection* collection = _currentTutorial.Get()) AddToRuntime(collection->m_inactiveTutorials, false);
+    if (TutorialCollection* collection = _currentTutorial.Get())
+        AddToRuntime(collection->m_inactiveTutorials, false);
 }
 
 void TutorialManager::FillLastTutorialsByType() {
@@ -106,7 +110,8 @@ void TutorialManager::FillLastTutorialsByType() {
     int32_t last = -1;
     if (TutorialCollection* collection = _currentTutorial.Get())
         for (const auto& t : collection->m_tutorials)
-            if (const Tutorial* tutorial = t.Get(); tutorial && tutorial->m_tutorialType == TutorialType::Ftue)
+            if (const Tutorial* tutorial = t.Get();
+                tutorial && tutorial->m_tutorialType == TutorialType::Ftue)
                 last = std::max(last, tutorial->m_tutorialId);
     if (last >= 0) {
         _lastTutorialIdsByType[TutorialType::Ftue] = last;
@@ -152,7 +157,9 @@ bool TutorialManager::CreateIfNotExistTutorialSessionId() {
     return true;
 }
 
-void TutorialManager::DeleteTutorialSessionId() { rt::KeyValueStore::Default().DeleteKey(TUTORIAL_SESSION); }
+void TutorialManager::DeleteTutorialSessionId() {
+    rt::KeyValueStore::Default().DeleteKey(TUTORIAL_SESSION);
+}
 
 std::string TutorialManager::NewSessionId() {
     static std::random_device device;
@@ -162,8 +169,8 @@ std::string TutorialManager::NewSessionId() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
         int n = nibble(device);
-        if (i == 12) n = 4;                  // version 4: random
-        if (i == 16) n = 8 | (n & 3);        // the standard variant
+        if (i == 12) n = 4;            // version 4: random
+        if (i == 16) n = 8 | (n & 3);  // the standard variant
         id += digits[n];
     }
     return id;

@@ -14,7 +14,8 @@
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ScriptableService.h"
 
-class TutorialManager : public CobbalEngine::Core::ScriptableService<TutorialManager, CobbalEngine::Core::ITutorialManager> {
+class TutorialManager
+    : public CobbalEngine::Core::ScriptableService<TutorialManager, CobbalEngine::Core::ITutorialManager> {
     RT_OBJECT(TutorialManager, BaseScriptableService, "ProjectVantor.Tutorial.TutorialManager")
 public:
     static constexpr const char* TUTORIAL_SESSION = "TUTORIAL_SESSION";

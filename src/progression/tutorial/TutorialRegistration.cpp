@@ -43,9 +43,11 @@ void JoinOfflineLobby() {
     };
     links.lastLevelBeforeMainMenu = [](int32_t collectionId) -> std::optional<int32_t> {
         TutorialManager* manager = Manager();
-        if (!manager || collectionId < 1 || collectionId > static_cast<int32_t>(manager->m_tutorialCollections.size()))
+        if (!manager || collectionId < 1 ||
+            collectionId > static_cast<int32_t>(manager->m_tutorialCollections.size()))
             return std::nullopt;
-        const TutorialCollection* collection = manager->m_tutorialCollections[static_cast<size_t>(collectionId - 1)].Get();
+        const TutorialCollection* collection =
+            manager->m_tutorialCollections[static_cast<size_t>(collectionId - 1)].Get();
         if (!collection) return std::nullopt;
         auto levels = collection->GetLevelsInfoBeforeMainMenu();
         if (levels.empty()) return std::nullopt;
@@ -61,19 +63,38 @@ void JoinOfflineLobby() {
 void RegisterProgressionTutorialTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (const rt::TypeInfo* type : {
-                 &Tutorial::StaticType(), &TutorialCollection::StaticType(), &TutorialManager::StaticType(),
-                 &AbstractTutorialStep::StaticType(), &CompositeStep::StaticType(), &WaitForSecondsStep::StaticType(),
-                 &WaitForContextStep::StaticType(), &WaitForGameplayEventStep::StaticType(),
-                 &TriggerTutorialStep::StaticType(), &ActivateTutorialStep::StaticType(),
-                 &MarkTutorialDoneStep::StaticType(), &ResetTutorialsStep::StaticType(),
-                 &ResetCompletedTutorialsStep::StaticType(), &DialogStep::StaticType(), &PointerStep::StaticType(),
-                 &HighlightStep::StaticType(), &OverlayStep::StaticType(), &TargetZoneStep::StaticType(),
-                 &CardDragStep::StaticType(), &DisableInputsStep::StaticType(), &SetLevelIdStep::StaticType(),
-                 &HeroPowerStep::StaticType(), &SetManaSpentStep::StaticType(), &ChangeTimeScaleStep::StaticType(),
-                 &SetPlayerManaStep::StaticType(), &ToggleAIStep::StaticType(), &TutorialHighlight::StaticType(),
-                 &SpeechBubble::StaticType(), &TutorialDialog::StaticType(), &TutorialOverlay::StaticType(),
-                 &TutorialPointer::StaticType(), &TutorialCardDrag::StaticType()})
+        for (const rt::TypeInfo* type : {&Tutorial::StaticType(),
+                                         &TutorialCollection::StaticType(),
+                                         &TutorialManager::StaticType(),
+                                         &AbstractTutorialStep::StaticType(),
+                                         &CompositeStep::StaticType(),
+                                         &WaitForSecondsStep::StaticType(),
+                                         &WaitForContextStep::StaticType(),
+                                         &WaitForGameplayEventStep::StaticType(),
+                                         &TriggerTutorialStep::StaticType(),
+                                         &ActivateTutorialStep::StaticType(),
+                                         &MarkTutorialDoneStep::StaticType(),
+                                         &ResetTutorialsStep::StaticType(),
+                                         &ResetCompletedTutorialsStep::StaticType(),
+                                         &DialogStep::StaticType(),
+                                         &PointerStep::StaticType(),
+                                         &HighlightStep::StaticType(),
+                                         &OverlayStep::StaticType(),
+                                         &TargetZoneStep::StaticType(),
+                                         &CardDragStep::StaticType(),
+                                         &DisableInputsStep::StaticType(),
+                                         &SetLevelIdStep::StaticType(),
+                                         &HeroPowerStep::StaticType(),
+                                         &SetManaSpentStep::StaticType(),
+                                         &ChangeTimeScaleStep::StaticType(),
+                                         &SetPlayerManaStep::StaticType(),
+                                         &ToggleAIStep::StaticType(),
+                                         &TutorialHighlight::StaticType(),
+                                         &SpeechBubble::StaticType(),
+                                         &TutorialDialog::StaticType(),
+                                         &TutorialOverlay::StaticType(),
+                                         &TutorialPointer::StaticType(),
+                                         &TutorialCardDrag::StaticType()})
             rt::TypeRegistry::Register(*type);
         // Loaded from "Services/TutorialManager" the first time the tutorial service is asked for.
         TutorialManager::RegisterLoad(/*asDefault=*/true);

@@ -1,25 +1,27 @@
 #include "TutorialSwitchSteps.h"
 
+#include "TutorialCollection.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "match/controller/GameController.h"
-#include "TutorialCollection.h"
 
 using namespace CobbalEngine::Core;
 using ProjectVantor::Match::GameController;
 
 void DisableInputsStep::OnBeginTutorialStep(bool) {
-    CobbalEngine::Debug::Log("Tutorial step setting input: Name: " + GetName() + "; Step ID: " +
-                             std::to_string(m_stepId) + ", Comment: " + m_comment);
+    CobbalEngine::Debug::Log("Tutorial step setting input: Name: " + GetName() +
+                             "; Step ID: " + std::to_string(m_stepId) + ", Comment: " + m_comment);
     if (m_inputsState == State::Disabled) {
         if (GameController* controller = GameController::Instance()) controller->DisableInputs(true);
     } else {
-        DelayedActionPool::AddFrames([] {
-            if (GameController* controller = GameController::Instance()) controller->DisableInputs(false);
-        }, 1);
+        DelayedActionPool::AddFrames(
+            [] {
+                if (GameController* controller = GameController::Instance()) controller->DisableInputs(false);
+            },
+            1);
     }
     CompleteTutorialStep();
 }
@@ -33,7 +35,8 @@ void SetLevelIdStep::OnBeginTutorialStep(bool) {
     auto* manager = ServicesManager::Get<ITutorialManager>();
     TutorialCollection* collection = manager ? manager->GetCurrentTutorialCollection() : nullptr;
     TutorialCollection::TutorialLevelExtraInfo info;
-    if (collection && collection->TryGetLevelExtraInfo(m_levelId, info) && options) options->PvE = {true, !info.m_pve};
+    if (collection && collection->TryGetLevelExtraInfo(m_levelId, info) && options)
+        options->PvE = {true, !info.m_pve};
     CompleteTutorialStep();
 }
 
@@ -44,6 +47,7 @@ void HeroPowerStep::OnBeginTutorialStep(bool) {
 }
 
 void SetManaSpentStep::OnBeginTutorialStep(bool) {
-    if (GameController* controller = GameController::Instance()) controller->SetManaSpent(static_cast<float>(m_amount));
+    if (GameController* controller = GameController::Instance())
+        controller->SetManaSpent(static_cast<float>(m_amount));
     CompleteTutorialStep();
 }

@@ -53,7 +53,9 @@ public:
         auto it = completed.find(id);
         return it == completed.end() ? -1 : it->second;
     }
-    void CompleteTutorial(Tutorial* t) override { queued.emplace_back(t->m_tutorialId, t->m_tutorialVersion); }
+    void CompleteTutorial(Tutorial* t) override {
+        queued.emplace_back(t->m_tutorialId, t->m_tutorialVersion);
+    }
     void SendCompletedTutorials() override {
         ++sends;
         for (auto& [id, version] : queued) completed[id] = version;
@@ -66,21 +68,25 @@ public:
         checkpoints.push_back(step);
     }
     int32_t GetLastCheckpointTutorialStep() override { return checkpoint; }
-    bool IsLevelDone(int32_t id) override { return std::find(levelsDone.begin(), levelsDone.end(), id) != levelsDone.end(); }
+    bool IsLevelDone(int32_t id) override {
+        return std::find(levelsDone.begin(), levelsDone.end(), id) != levelsDone.end();
+    }
     int32_t GetCurrentPlayerLevel() override { return playerLevel; }
     Deck* GetCurrentDeck() override { return &deck; }
     const std::vector<OwnedCard>* GetUnlockedGadgets() override { return &cards; }
 };
 
 class RecordingAnalytics final : public CobbalEngine::Core::NullAnalyticsEventsManager {
-    RT_OBJECT(RecordingAnalytics, CobbalEngine::Core::NullAnalyticsEventsManager, "Tests.Tutorial.RecordingAnalytics")
+    RT_OBJECT(RecordingAnalytics, CobbalEngine::Core::NullAnalyticsEventsManager,
+              "Tests.Tutorial.RecordingAnalytics")
 public:
     std::vector<std::string> lines;
     void AddTutorialStep(int32_t tutorialId, bool, int32_t stepId) override {
         lines.push_back("add " + std::to_string(tutorialId) + " " + std::to_string(stepId));
     }
     void TriggerTutorialGroupEvent(int32_t tutorialId, TutorialState state) override {
-        lines.push_back("group " + std::to_string(tutorialId) + " " + std::to_string(static_cast<int>(state)));
+        lines.push_back("group " + std::to_string(tutorialId) + " " +
+                        std::to_string(static_cast<int>(state)));
     }
     void SendTutorialStepEventLog(int32_t stepId, int64_t, TutorialState state) override {
         lines.push_back("step " + std::to_string(stepId) + " " + std::to_string(static_cast<int>(state)));
@@ -176,7 +182,8 @@ protected:
         manager->LoadTutorialCollection(1);
         return active.empty() ? nullptr : manager->GetTutorialById(active.front()->m_tutorialId);
     }
-    void Fire(GameplayEvent e, std::string text = {}, int32_t number = 0, std::vector<std::string> extra = {}) {
+    void Fire(GameplayEvent e, std::string text = {}, int32_t number = 0,
+              std::vector<std::string> extra = {}) {
         GameplayEventData d;
         d.m_stringData = std::move(text);
         d.m_intData = number;

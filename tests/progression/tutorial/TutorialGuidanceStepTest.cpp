@@ -18,10 +18,10 @@ protected:
         dialog->_closeButton = rt::GameObject::Create("Close")->AddComponent<rt::Image>();
         dialog->_tobinBoy = rt::GameObject::Create("Tobin");
         dialog->_tobieGirl = rt::GameObject::Create("Tobie");
-        for (auto* slot : {&dialog->_topLeftSpeechBubble, &dialog->_topRightSpeechBubble, &dialog->_leftSpeechBubble,
-                           &dialog->_rightSpeechBubble, &dialog->_topLeftExtraSpeechBubble,
-                           &dialog->_topRightExtraSpeechBubble, &dialog->_leftExtraSpeechBubble,
-                           &dialog->_rightExtraSpeechBubble}) {
+        for (auto* slot : {&dialog->_topLeftSpeechBubble, &dialog->_topRightSpeechBubble,
+                           &dialog->_leftSpeechBubble, &dialog->_rightSpeechBubble,
+                           &dialog->_topLeftExtraSpeechBubble, &dialog->_topRightExtraSpeechBubble,
+                           &dialog->_leftExtraSpeechBubble, &dialog->_rightExtraSpeechBubble}) {
             auto* b = rt::GameObject::Create("Bubble");
             auto* bubble = b->AddComponent<SpeechBubble>();
             bubble->_text = b->AddComponent<rt::RichText>();
@@ -76,8 +76,10 @@ TEST_F(DialogStepTest, LastPageWithoutANextButtonCompletesAndStaysShown) {
 
 TEST_F(DialogStepTest, ExtraPageOpensBesideTheMainOneAndItsTapRunsFirst) {
     std::vector<std::string> order;
-    dialog->Initialize(DialogPosition::BottomLeft, Speaker::Tobie, "main", "", "", false, [&] { order.push_back("main"); });
-    dialog->Initialize(DialogPosition::BottomLeft, Speaker::Tobie, "extra", "", "", true, [&] { order.push_back("extra"); });
+    dialog->Initialize(DialogPosition::BottomLeft, Speaker::Tobie, "main", "", "", false,
+                       [&] { order.push_back("main"); });
+    dialog->Initialize(DialogPosition::BottomLeft, Speaker::Tobie, "extra", "", "", true,
+                       [&] { order.push_back("extra"); });
     EXPECT_EQ(dialog->CurrentSpeechBubble(), dialog->_rightSpeechBubble.Get());
     EXPECT_EQ(dialog->CurrentExtraSpeechBubble(), dialog->_rightExtraSpeechBubble.Get());
     EXPECT_EQ(dialog->CurrentAnimation(), "Idle");

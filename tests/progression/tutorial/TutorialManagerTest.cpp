@@ -34,7 +34,8 @@ TEST_F(TutorialTest, CheckpointResumesTheTutorialOfItsHundredAtThatStep) {
         EXPECT_EQ(runtime->IsCurrentlyActive(), c.resumedTutorial == 1200) << c.checkpoint;
         if (c.resumedTutorial == 0) continue;
         EXPECT_EQ(runtime->CurrentStepIndex(), c.position) << c.checkpoint;
-        EXPECT_EQ(RunStep(runtime, static_cast<size_t>(c.position))->lastRecovery, c.recovery) << c.checkpoint;
+        EXPECT_EQ(RunStep(runtime, static_cast<size_t>(c.position))->lastRecovery, c.recovery)
+            << c.checkpoint;
         EXPECT_EQ(RunStep(runtime, static_cast<size_t>(c.position))->begins, 1);
         if (c.position > 0) EXPECT_EQ(RunStep(runtime, 0)->begins, 0);
         // The recovery flag stays set for the later steps of a resumed run.
@@ -53,7 +54,8 @@ TEST_F(TutorialTest, CheckpointOfAnUnknownTutorialLeavesTheLastOfTypeUnanswered)
 TEST_F(TutorialTest, LastFtueTutorialIsTheHighestIdWhateverTheOrder) {
     Tutorial* typeless = MakeTutorial(900, 1, Never());
     typeless->m_tutorialType = TutorialType::None;
-    Load({MakeTutorial(100, 1, Never()), MakeTutorial(300, 1, Never()), MakeTutorial(200, 1, Never()), typeless});
+    Load({MakeTutorial(100, 1, Never()), MakeTutorial(300, 1, Never()), MakeTutorial(200, 1, Never()),
+          typeless});
     EXPECT_TRUE(manager->IsLastTutorialOfType(300, TutorialType::Ftue));
     EXPECT_FALSE(manager->IsLastTutorialOfType(900, TutorialType::Ftue));
     EXPECT_FALSE(manager->HasCompletedTutorialOfType(TutorialType::Ftue));
@@ -102,7 +104,9 @@ TEST_F(TutorialTest, SessionIdIsMadeOnceAndKeptUnderItsKey) {
     EXPECT_EQ(manager->GetTutorialSessionId(), "");
     EXPECT_TRUE(manager->CreateIfNotExistTutorialSessionId());
     const std::string id = manager->GetTutorialSessionId();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"))) << id;
+    EXPECT_TRUE(
+        std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        << id;
     EXPECT_EQ(rt::KeyValueStore::Default().GetString("TUTORIAL_SESSION"), id);
     EXPECT_FALSE(manager->CreateIfNotExistTutorialSessionId());
     EXPECT_EQ(manager->GetTutorialSessionId(), id);
@@ -126,7 +130,9 @@ TEST_F(TutorialTest, LevelQueriesOfTheCollection) {
     rt::LogCapture log;
     EXPECT_FALSE(collection->TryGetLevelExtraInfo(9, found));
     EXPECT_EQ(found.m_levelId, 0);
-    EXPECT_TRUE(log.Has("[TutorialCollection.TryGetLevelExtraInfo] LevelExtraInfo of ID 9 has not been found in TestCollection"));
+    EXPECT_TRUE(
+        log.Has("[TutorialCollection.TryGetLevelExtraInfo] LevelExtraInfo of ID 9 has not been found in "
+                "TestCollection"));
     EXPECT_TRUE(collection->GetLevelsInfoBeforeMainMenu().empty()) << "no chapter: no level is known";
 }
 

@@ -31,19 +31,22 @@ TEST_F(TutorialTest, TriggersMatchByTheirEventKind) {
          GameplayEvent::ContextChanged, "Contexts/OpenChest", 9, true},
         {"context text differs in case", Trigger(GameplayEvent::ContextChanged, "Contexts/OpenChest"),
          GameplayEvent::ContextChanged, "contexts/openchest", 0, false},
-        {"stage needs text and number", Trigger(GameplayEvent::StageWon, "PvE", 5), GameplayEvent::StageWon, "PvE", 6,
-         false},
-        {"stage with both equal", Trigger(GameplayEvent::StageWon, "PvE", 5), GameplayEvent::StageWon, "PvE", 5, true},
-        {"card played matches anything", Trigger(GameplayEvent::CardPlayed, "x", 3), GameplayEvent::CardPlayed, "y", 8,
-         true},
-        {"zone compares numbers", Trigger(GameplayEvent::ZoneReached, "", 2), GameplayEvent::ZoneReached, "", 3, false},
-        {"zone with the same number", Trigger(GameplayEvent::ZoneReached, "a", 2), GameplayEvent::ZoneReached, "b", 2,
-         true},
+        {"stage needs text and number", Trigger(GameplayEvent::StageWon, "PvE", 5), GameplayEvent::StageWon,
+         "PvE", 6, false},
+        {"stage with both equal", Trigger(GameplayEvent::StageWon, "PvE", 5), GameplayEvent::StageWon, "PvE",
+         5, true},
+        {"card played matches anything", Trigger(GameplayEvent::CardPlayed, "x", 3),
+         GameplayEvent::CardPlayed, "y", 8, true},
+        {"zone compares numbers", Trigger(GameplayEvent::ZoneReached, "", 2), GameplayEvent::ZoneReached, "",
+         3, false},
+        {"zone with the same number", Trigger(GameplayEvent::ZoneReached, "a", 2), GameplayEvent::ZoneReached,
+         "b", 2, true},
         {"another event kind", Trigger(GameplayEvent::CardPlayed), GameplayEvent::PowerPlayed, "", 0, false},
     };
     std::vector<Tutorial*> runtimes;
     for (size_t i = 0; i < cases.size(); ++i)
-        collection->m_tutorials.push_back(MakeTutorial(static_cast<int32_t>(100 * (i + 1)), 1, cases[i].trigger));
+        collection->m_tutorials.push_back(
+            MakeTutorial(static_cast<int32_t>(100 * (i + 1)), 1, cases[i].trigger));
     manager->LoadTutorialCollection(1);
     for (size_t i = 0; i < cases.size(); ++i) {
         Tutorial* runtime = manager->GetTutorialById(static_cast<int32_t>(100 * (i + 1)));
@@ -89,15 +92,23 @@ TEST_F(TutorialTest, ConditionsFollowThePlayerAndTheOption) {
         {"card at its exact level", {When(Condition::HasUnlockedCardAtLevel, 4, "Card_Bomb")}, false, true},
         {"card at another level", {When(Condition::HasUnlockedCardAtLevel, 3, "Card_Bomb")}, false, false},
         {"card in deck", {When(Condition::HasCardInCurrentDeck, 0, "Card_Fireball")}, false, true},
-        {"card not in deck", {When(Condition::DoesntHaveCardInCurrentDeck, 0, "Card_Fireball")}, false, false},
+        {"card not in deck",
+         {When(Condition::DoesntHaveCardInCurrentDeck, 0, "Card_Fireball")},
+         false,
+         false},
         {"tutorial completed", {When(Condition::TutorialCompleted, 700)}, false, true},
         {"tutorial not completed fails", {When(Condition::TutorialNotCompleted, 700)}, false, false},
         {"neither id nor tutorial set passes", {When(Condition::TutorialNotCompleted, 0)}, false, true},
-        {"a failing condition fails with the option", {When(Condition::PlayerLevel, 1), When(Condition::StageCompleted, 5)},
-         true, false},
+        {"a failing condition fails with the option",
+         {When(Condition::PlayerLevel, 1), When(Condition::StageCompleted, 5)},
+         true,
+         false},
         {"an unknown kind alone without the option", {unknown}, false, true},
         {"an unknown kind alone with the option", {unknown}, true, false},
-        {"an unknown kind beside a pass with the option", {unknown, When(Condition::StageCompleted, 4)}, true, true},
+        {"an unknown kind beside a pass with the option",
+         {unknown, When(Condition::StageCompleted, 4)},
+         true,
+         true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Tutorial::ConditionsAreTrue(c.conditions, c.dontRequireAll, {}), c.expected) << c.name;
@@ -108,7 +119,8 @@ TEST_F(TutorialTest, ConditionsFollowThePlayerAndTheOption) {
     EXPECT_FALSE(Tutorial::ConditionsAreTrue({win}, false, GameplayEventData{"", 0, {"Race"}}));
     EXPECT_FALSE(Tutorial::ConditionsAreTrue({win}, false, GameplayEventData{"", 0, {}}));
     EXPECT_FALSE(Tutorial::ConditionsAreTrue({win}, false, GameplayEventData{"", 0, {"NotAMode"}}));
-    EXPECT_TRUE(Tutorial::ConditionsAreTrue({When(Condition::LimitedMana)}, false, GameplayEventData{"", 0, {"a", "LimitedMana"}}));
+    EXPECT_TRUE(Tutorial::ConditionsAreTrue({When(Condition::LimitedMana)}, false,
+                                            GameplayEventData{"", 0, {"a", "LimitedMana"}}));
 }
 
 TEST_F(TutorialTest, SecondTriggerIsTriedWhenTheFirstTriggersConditionsFail) {
@@ -195,12 +207,14 @@ TEST_F(TutorialTest, RunsStoppedFromOutsideReleaseTheirBlockingEvent) {
     };
     for (size_t i = 0; i < stops.size(); ++i)
         collection->m_tutorials.push_back(
-            MakeTutorial(static_cast<int32_t>(100 * (i + 1)), 2, Trigger(GameplayEvent::StageSelected, "", static_cast<int32_t>(i))));
+            MakeTutorial(static_cast<int32_t>(100 * (i + 1)), 2,
+                         Trigger(GameplayEvent::StageSelected, "", static_cast<int32_t>(i))));
     manager->LoadTutorialCollection(1);
     for (size_t i = 0; i < stops.size(); ++i) {
         Tutorial* runtime = manager->GetTutorialById(static_cast<int32_t>(100 * (i + 1)));
         int released = 0;
-        bus->FireBlockingEvent(GameplayEvent::StageSelected, {"", static_cast<int32_t>(i), {}}, [&] { ++released; });
+        bus->FireBlockingEvent(GameplayEvent::StageSelected, {"", static_cast<int32_t>(i), {}},
+                               [&] { ++released; });
         ASSERT_TRUE(runtime->IsCurrentlyActive()) << stops[i].name;
         stops[i].stop(runtime);
         Frames(2);

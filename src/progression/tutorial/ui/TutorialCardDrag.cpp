@@ -11,7 +11,9 @@
 using namespace CobbalEngine::Core;
 
 namespace {
-rt::Vector3 At(rt::Vector2 p, float z) { return rt::Vector3(p.x, p.y, z); }
+rt::Vector3 At(rt::Vector2 p, float z) {
+    return rt::Vector3(p.x, p.y, z);
+}
 }  // namespace
 
 void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId, bool powerCard,
@@ -22,8 +24,8 @@ void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId
     rt::GameObject* card = rt::GameObject::FindWithTag(cardTag);
     if (!card) return;
     rt::Transform* cardTransform = card->GetTransform();
-    const rt::Vector3 from =
-        cardTransform->GetChildCount() > 0 ? cardTransform->GetChild(0)->GetPosition() : cardTransform->GetPosition();
+    const rt::Vector3 from = cardTransform->GetChildCount() > 0 ? cardTransform->GetChild(0)->GetPosition()
+                                                                : cardTransform->GetPosition();
     _startPosition = _objectToMoveInitialPosition = rt::Vector2(from.x, from.y);
     rt::RectTransform* ghost = m_objectToMove.Get();
     if (ghost) ghost->SetPosition(At(_startPosition, ghost->GetPosition().z));
@@ -54,9 +56,10 @@ void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId
                         .SetEase(m_easeType);
         rt::Vector2 start = _startPosition;
         _tween = rt::TweenManager::Main().Sequence();
-        _tween.AppendCallback([moved, start, z] {
-                  if (moved) moved->SetPosition(At(start, z));
-              })
+        _tween
+            .AppendCallback([moved, start, z] {
+                if (moved) moved->SetPosition(At(start, z));
+            })
             .AppendInterval(m_startDelayTime)
             .Append(move)
             .SetLoops(-1, rt::LoopType::Restart)
@@ -77,7 +80,9 @@ void TutorialCardDrag::StopAnimation() {
     _contextChange.Reset();
 }
 
-void TutorialCardDrag::StopAnimationOnContextChange(const std::string&) { StopAnimation(); }
+void TutorialCardDrag::StopAnimationOnContextChange(const std::string&) {
+    StopAnimation();
+}
 
 void TutorialCardDrag::Update() {
     if (!_updateEndPositionEachFrame) return;
@@ -89,8 +94,9 @@ void TutorialCardDrag::Update() {
     const rt::Vector2 delta(_endPosition.x - at.x, _endPosition.y - at.y);
     const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y);
     const float step = _moveTowardsSpeed * 100 * rt::Time::GetDeltaTime();
-    at = distance <= step || distance == 0 ? _endPosition
-                                           : rt::Vector2(at.x + delta.x / distance * step, at.y + delta.y / distance * step);
+    at = distance <= step || distance == 0
+             ? _endPosition
+             : rt::Vector2(at.x + delta.x / distance * step, at.y + delta.y / distance * step);
     const rt::Vector2 left(_endPosition.x - at.x, _endPosition.y - at.y);
     if (left.x * left.x + left.y * left.y < MIN_DISTANCE) at = _objectToMoveInitialPosition;
     ghost->SetPosition(At(at, p.z));

@@ -22,8 +22,8 @@ public:
     float m_movementTime = 1.0f;
     rt::Ease m_easeType = rt::Ease::Linear;
 
-    void StartAnimation(const std::string& cardTag, int32_t zoneId, bool powerCard, bool updateEndPositionEachFrame,
-                        float moveTowardsSpeed);
+    void StartAnimation(const std::string& cardTag, int32_t zoneId, bool powerCard,
+                        bool updateEndPositionEachFrame, float moveTowardsSpeed);
     void StopAnimation();
     void StopAnimationOnContextChange(const std::string& context);
 

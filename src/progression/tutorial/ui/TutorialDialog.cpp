@@ -14,11 +14,14 @@ bool InGameContext() {
     return contexts && contexts->IsGameContext();
 }
 bool FacesLeft(DialogPosition p) {
-    return p == DialogPosition::TopRight || p == DialogPosition::CenterRight || p == DialogPosition::BottomRight;
+    return p == DialogPosition::TopRight || p == DialogPosition::CenterRight ||
+           p == DialogPosition::BottomRight;
 }
 }  // namespace
 
-void TutorialDialog::OnAwake() { instance_ = this; }
+void TutorialDialog::OnAwake() {
+    instance_ = this;
+}
 
 void TutorialDialog::OnOnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
@@ -44,12 +47,18 @@ SpeechBubble* TutorialDialog::MainBubbleFor(DialogPosition position) const {
 
 rt::Transform* TutorialDialog::AnchorFor(DialogPosition position, bool game) const {
     switch (position) {
-        case DialogPosition::CenterLeft: return _centerLeftAnchor.Get();
-        case DialogPosition::CenterRight: return _centerRightAnchor.Get();
-        case DialogPosition::TopLeft: return (game ? _topLeftGameAnchor : _topLeftMenuAnchor).Get();
-        case DialogPosition::TopRight: return (game ? _topRightGameAnchor : _topRightMenuAnchor).Get();
-        case DialogPosition::BottomLeft: return (game ? _bottomLeftGameAnchor : _bottomLeftMenuAnchor).Get();
-        case DialogPosition::BottomRight: return (game ? _bottomRightGameAnchor : _bottomRightMenuAnchor).Get();
+        case DialogPosition::CenterLeft:
+            return _centerLeftAnchor.Get();
+        case DialogPosition::CenterRight:
+            return _centerRightAnchor.Get();
+        case DialogPosition::TopLeft:
+            return (game ? _topLeftGameAnchor : _topLeftMenuAnchor).Get();
+        case DialogPosition::TopRight:
+            return (game ? _topRightGameAnchor : _topRightMenuAnchor).Get();
+        case DialogPosition::BottomLeft:
+            return (game ? _bottomLeftGameAnchor : _bottomLeftMenuAnchor).Get();
+        case DialogPosition::BottomRight:
+            return (game ? _bottomRightGameAnchor : _bottomRightMenuAnchor).Get();
         case DialogPosition::AbsoluteTopLeft:
             return (game ? _absoluteTopLeftGameAnchor : _absoluteTopLeftMenuAnchor).Get();
         case DialogPosition::AbsoluteTopRight:
@@ -69,15 +78,17 @@ SpeechBubble* TutorialDialog::ExtraFor(SpeechBubble* main) const {
 
 void TutorialDialog::RefreshCloseButton() {
     if (rt::Image* button = _closeButton.Get())
-        button->SetEnabled(static_cast<bool>(_onCloseButtonClicked) || static_cast<bool>(_onExtraCloseButtonClicked));
+        button->SetEnabled(static_cast<bool>(_onCloseButtonClicked) ||
+                           static_cast<bool>(_onExtraCloseButtonClicked));
 }
 
-void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPortrait, const std::string& content,
-                                const std::string& animation, const std::string& nextAnimation, bool isExtraContent,
+void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPortrait,
+                                const std::string& content, const std::string& animation,
+                                const std::string& nextAnimation, bool isExtraContent,
                                 Action onCloseButtonClicked) {
-    for (auto* bubble : {&_topLeftSpeechBubble, &_topRightSpeechBubble, &_leftSpeechBubble, &_rightSpeechBubble,
-                         &_topLeftExtraSpeechBubble, &_topRightExtraSpeechBubble, &_leftExtraSpeechBubble,
-                         &_rightExtraSpeechBubble})
+    for (auto* bubble : {&_topLeftSpeechBubble, &_topRightSpeechBubble, &_leftSpeechBubble,
+                         &_rightSpeechBubble, &_topLeftExtraSpeechBubble, &_topRightExtraSpeechBubble,
+                         &_leftExtraSpeechBubble, &_rightExtraSpeechBubble})
         if (SpeechBubble* b = bubble->Get()) b->GetGameObject()->SetActive(false);
     for (auto* speaker : {&_tobinBoy, &_tobieGirl})
         if (rt::GameObject* s = speaker->Get()) s->SetActive(false);
@@ -85,7 +96,8 @@ void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPo
     if (speakerPortrait == Speaker::Tobie) _currentSpeaker = _tobieGirl;
     if (rt::GameObject* speaker = _currentSpeaker.Get()) {
         speaker->SetActive(true);
-        speaker->GetTransform()->SetLocalScale(rt::Vector3(FacesLeft(dialogPosition) ? -2.0f : 2.0f, 2.0f, 1.0f));
+        speaker->GetTransform()->SetLocalScale(
+            rt::Vector3(FacesLeft(dialogPosition) ? -2.0f : 2.0f, 2.0f, 1.0f));
     }
     _currentAnimation = animation.empty() ? "Idle" : animation;
     _nextAnimation = animation.empty() ? std::string() : nextAnimation;
@@ -109,8 +121,10 @@ void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPo
     if (mode != Mode::ExtraOnly) {
         _currentSpeechBubble = MainBubbleFor(dialogPosition);
         if (rt::Transform* root = _dialogRootTransform.Get()) {
-            if (rt::Transform* anchor = AnchorFor(dialogPosition, InGameContext())) root->SetParent(anchor, false);
-            if (auto* rect = dynamic_cast<rt::RectTransform*>(root)) rect->SetAnchoredPosition(rt::Vector2(0, 0));
+            if (rt::Transform* anchor = AnchorFor(dialogPosition, InGameContext()))
+                root->SetParent(anchor, false);
+            if (auto* rect = dynamic_cast<rt::RectTransform*>(root))
+                rect->SetAnchoredPosition(rt::Vector2(0, 0));
         }
         if (SpeechBubble* main = _currentSpeechBubble.Get()) main->Initialize(content, hasNext);
     }

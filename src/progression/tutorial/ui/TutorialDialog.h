@@ -27,7 +27,6 @@ enum class DialogPosition : int32_t {
 };
 enum class Speaker : int32_t { Tobin = 0, Tobie = 1 };
 
-
 class TutorialDialog : public DOTweenMenu {
     RT_OBJECT(TutorialDialog, DOTweenMenu, "ProjectVantor.Tutorial.TutorialDialog")
 public:
@@ -37,10 +36,10 @@ public:
     rt::Ref<rt::Image> _closeButton;
     rt::Ref<rt::Transform> _dialogRootTransform;
     rt::Ref<rt::Transform> _centerLeftAnchor, _centerRightAnchor;
-    rt::Ref<rt::Transform> _topLeftGameAnchor, _topRightGameAnchor, _bottomLeftGameAnchor, _bottomRightGameAnchor,
-        _absoluteTopLeftGameAnchor, _absoluteTopRightGameAnchor;
-    rt::Ref<rt::Transform> _topLeftMenuAnchor, _topRightMenuAnchor, _bottomLeftMenuAnchor, _bottomRightMenuAnchor,
-        _absoluteTopLeftMenuAnchor, _absoluteTopRightMenuAnchor;
+    rt::Ref<rt::Transform> _topLeftGameAnchor, _topRightGameAnchor, _bottomLeftGameAnchor,
+        _bottomRightGameAnchor, _absoluteTopLeftGameAnchor, _absoluteTopRightGameAnchor;
+    rt::Ref<rt::Transform> _topLeftMenuAnchor, _topRightMenuAnchor, _bottomLeftMenuAnchor,
+        _bottomRightMenuAnchor, _absoluteTopLeftMenuAnchor, _absoluteTopRightMenuAnchor;
     rt::Ref<SpeechBubble> _topLeftSpeechBubble, _topRightSpeechBubble, _leftSpeechBubble, _rightSpeechBubble;
     rt::Ref<SpeechBubble> _topLeftExtraSpeechBubble, _topRightExtraSpeechBubble, _leftExtraSpeechBubble,
         _rightExtraSpeechBubble;

@@ -14,7 +14,9 @@ using namespace CobbalEngine::Core;
 
 namespace {
 
-bool Untagged(const std::string& tag) { return tag.empty() || tag == "Untagged"; }
+bool Untagged(const std::string& tag) {
+    return tag.empty() || tag == "Untagged";
+}
 
 // An image with a tag of its own takes part only when the tag matches the highlight's.
 bool ImageTakesPart(const rt::Image& image, const std::string& highlightTag, bool multipleGameObjects) {
@@ -44,7 +46,9 @@ void ScaleBy(rt::Transform* t, float factor) {
     t->SetLocalScale(rt::Vector3(s.x * factor, s.y * factor, s.z * factor));
 }
 
-bool Contains(const std::vector<int32_t>& list, int32_t n) { return std::find(list.begin(), list.end(), n) != list.end(); }
+bool Contains(const std::vector<int32_t>& list, int32_t n) {
+    return std::find(list.begin(), list.end(), n) != list.end();
+}
 
 }  // namespace
 
@@ -80,12 +84,12 @@ void TutorialHighlight::Lift(HighlightedElement& entry, rt::GameObject* element,
 void TutorialHighlight::SubscribeToContextChanges() {
     auto* contexts = ServicesManager::Get<IContextManager>();
     if (!contexts || !contexts->IsGameContext()) return;
-    _contextChange =
-        contexts->onContextChangeRequested().Subscribe([this](const std::string& c) { StopOnContextChange(c); });
+    _contextChange = contexts->onContextChangeRequested().Subscribe(
+        [this](const std::string& c) { StopOnContextChange(c); });
 }
 
-void TutorialHighlight::Mark(rt::GameObject* element, const std::string& tagToTest, const std::string& highlightTag,
-                             bool multipleGameObjects) {
+void TutorialHighlight::Mark(rt::GameObject* element, const std::string& tagToTest,
+                             const std::string& highlightTag, bool multipleGameObjects) {
     bool started = false;
     for (GameObjectHighlight* h : ActiveHighlights(element)) {
         const std::string& own = h->GetTag();
@@ -119,12 +123,13 @@ void TutorialHighlight::StartHighlight(const std::string& highlightTag, rt::Game
     SetTaggedButtonsEnabled(highlightedElement, false);
     _listOfHighlightedElements.emplace_back(highlightTag, entry);
     SubscribeToContextChanges();
-    Mark(highlightedElement, spriteSwapHighlightTag.empty() ? highlightTag : spriteSwapHighlightTag, highlightTag,
-         multipleGameObjects);
+    Mark(highlightedElement, spriteSwapHighlightTag.empty() ? highlightTag : spriteSwapHighlightTag,
+         highlightTag, multipleGameObjects);
 }
 
 void TutorialHighlight::StartHighlight(const std::string& highlightTag, rt::GameObject* highlightedElement,
-                                       float highlightFactor, const std::vector<int32_t>& highlightedShopElements,
+                                       float highlightFactor,
+                                       const std::vector<int32_t>& highlightedShopElements,
                                        int32_t elementNumber, bool keepOriginalParenting) {
     (void)highlightFactor;
     if (!highlightedElement) return;
@@ -138,8 +143,8 @@ void TutorialHighlight::StartHighlight(const std::string& highlightTag, rt::Game
     Mark(highlightedElement, highlightTag, highlightTag, false);
 }
 
-void TutorialHighlight::Restore(HighlightedElement& entry, const std::string& highlightTag, bool multipleGameObjects,
-                                bool unmark) {
+void TutorialHighlight::Restore(HighlightedElement& entry, const std::string& highlightTag,
+                                bool multipleGameObjects, bool unmark) {
     rt::GameObject* element = entry.m_highlightedElement.Get();
     if (!element) return;
     rt::Transform* parent = entry.m_highlightedElementOriginalParent.Get();
@@ -175,7 +180,8 @@ void TutorialHighlight::StopHighlight(const std::string& highlightTag, bool mult
     _contextChange.Reset();
     const bool all = highlightTag.empty();
     for (auto& [key, entry] : _listOfHighlightedElements) {
-        const bool taken = all || (multipleGameObjects ? highlightTag.find(key) != std::string::npos : key == highlightTag);
+        const bool taken =
+            all || (multipleGameObjects ? highlightTag.find(key) != std::string::npos : key == highlightTag);
         if (taken) Restore(entry, all ? key : highlightTag, multipleGameObjects, true);
     }
     if (all) {
@@ -185,7 +191,8 @@ void TutorialHighlight::StopHighlight(const std::string& highlightTag, bool mult
     std::erase_if(_listOfHighlightedElements, [&](const auto& e) { return e.first == highlightTag; });
 }
 
-void TutorialHighlight::StopHighlight(const std::string& highlightTag, const std::vector<int32_t>& highlightedShopElements,
+void TutorialHighlight::StopHighlight(const std::string& highlightTag,
+                                      const std::vector<int32_t>& highlightedShopElements,
                                       int32_t elementNumber) {
     _contextChange.Reset();
     if (HighlightedElement* entry = Find(highlightTag))
@@ -193,7 +200,8 @@ void TutorialHighlight::StopHighlight(const std::string& highlightTag, const std
     std::erase_if(_listOfHighlightedElements, [&](const auto& e) { return e.first == highlightTag; });
 }
 
-bool TutorialHighlight::TryGetHighlightedElementThatContains(const std::string& str, rt::GameObject*& highlightedElement,
+bool TutorialHighlight::TryGetHighlightedElementThatContains(const std::string& str,
+                                                             rt::GameObject*& highlightedElement,
                                                              const std::string* tag) const {
     for (const auto& [key, entry] : _listOfHighlightedElements) {
         if (key.find(str) == std::string::npos) continue;
@@ -206,7 +214,8 @@ bool TutorialHighlight::TryGetHighlightedElementThatContains(const std::string& 
     return false;
 }
 
-void TutorialHighlight::IterateOverHighlightedElements(const std::function<void(rt::GameObject*)>& action) const {
+void TutorialHighlight::IterateOverHighlightedElements(
+    const std::function<void(rt::GameObject*)>& action) const {
     for (const auto& [key, entry] : _listOfHighlightedElements)
         if (rt::GameObject* element = entry.m_highlightedElement.Get()) action(element);
 }
@@ -219,7 +228,9 @@ void TutorialHighlight::ClearGridLayout() {
     for (rt::GameObject* child : children) rt::DestroyImmediate(child);
 }
 
-void TutorialHighlight::StopOnContextChange(const std::string&) { StopHighlight("", false); }
+void TutorialHighlight::StopOnContextChange(const std::string&) {
+    StopHighlight("", false);
+}
 
 void TutorialHighlight::OnSceneUnloaded() {
     // Elements left in place belonged to the unloaded scene; lifted ones live under the highlight parent.

@@ -40,12 +40,12 @@ public:
     static TutorialHighlight* Instance() { return instance_.Get(); }
 
     // highlightFactor has no effect: the scale factor is always 1.27.
-    void StartHighlight(const std::string& highlightTag, rt::GameObject* highlightedElement, float highlightFactor,
-                        bool keepOriginalParenting, const std::string& spriteSwapHighlightTag,
-                        bool multipleGameObjects);
-    void StartHighlight(const std::string& highlightTag, rt::GameObject* highlightedElement, float highlightFactor,
-                        const std::vector<int32_t>& highlightedShopElements, int32_t elementNumber,
-                        bool keepOriginalParenting);
+    void StartHighlight(const std::string& highlightTag, rt::GameObject* highlightedElement,
+                        float highlightFactor, bool keepOriginalParenting,
+                        const std::string& spriteSwapHighlightTag, bool multipleGameObjects);
+    void StartHighlight(const std::string& highlightTag, rt::GameObject* highlightedElement,
+                        float highlightFactor, const std::vector<int32_t>& highlightedShopElements,
+                        int32_t elementNumber, bool keepOriginalParenting);
     // An empty tag stops every element.
     void StopHighlight(const std::string& highlightTag, bool multipleGameObjects);
     void StopHighlight(const std::string& highlightTag, const std::vector<int32_t>& highlightedShopElements,
@@ -57,7 +57,9 @@ public:
     void StopOnContextChange(const std::string& context);
 
     // State a test can read: the tags recorded, in the order they were started.
-    const std::vector<std::pair<std::string, HighlightedElement>>& Recorded() const { return _listOfHighlightedElements; }
+    const std::vector<std::pair<std::string, HighlightedElement>>& Recorded() const {
+        return _listOfHighlightedElements;
+    }
     bool IsSubscribedToContextChanges() const { return _contextChange.Active(); }
 
     template <class V>

@@ -33,12 +33,15 @@ void TutorialOverlay::Initialize(bool invisible) {
 
 void TutorialOverlay::Initialize(rt::Vector2 highlightSize, rt::Vector3 maskWorldPosition) {
     float pixelsPerUnit = 100;
-    if (auto* scaler = GetComponentInParent<rt::CanvasScaler>()) pixelsPerUnit = scaler->GetReferencePixelsPerUnit();
+    if (auto* scaler = GetComponentInParent<rt::CanvasScaler>())
+        pixelsPerUnit = scaler->GetReferencePixelsPerUnit();
     _maskWorldPosition = maskWorldPosition;
     if (rt::Image* mask = _maskImage.Get()) {
         if (auto* rect = dynamic_cast<rt::RectTransform*>(mask->GetTransform())) {
-            rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Horizontal, highlightSize.x * pixelsPerUnit);
-            rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical, highlightSize.y * pixelsPerUnit);
+            rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Horizontal,
+                                            highlightSize.x * pixelsPerUnit);
+            rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical,
+                                            highlightSize.y * pixelsPerUnit);
         }
         mask->GetTransform()->SetPosition(maskWorldPosition);
         mask->GetGameObject()->SetActive(true);
@@ -46,12 +49,13 @@ void TutorialOverlay::Initialize(rt::Vector2 highlightSize, rt::Vector3 maskWorl
     SetShown(_pointer.Get(), false);
     auto* contexts = ServicesManager::Get<IContextManager>();
     if (contexts && contexts->IsGameContext())
-        _contextChange =
-            contexts->onContextChangeRequested().Subscribe([this](const std::string& c) { HideOnContextChange(c); });
+        _contextChange = contexts->onContextChangeRequested().Subscribe(
+            [this](const std::string& c) { HideOnContextChange(c); });
 }
 
-void TutorialOverlay::Initialize(rt::Vector2 highlightOffset, rt::Vector2 highlightSize, rt::Vector3 maskWorldPosition,
-                                 rt::Vector2 pointerOffset, float pointerScale, bool animateClickIcon) {
+void TutorialOverlay::Initialize(rt::Vector2 highlightOffset, rt::Vector2 highlightSize,
+                                 rt::Vector3 maskWorldPosition, rt::Vector2 pointerOffset, float pointerScale,
+                                 bool animateClickIcon) {
     Initialize(highlightSize, maskWorldPosition + rt::Vector3(highlightOffset.x, highlightOffset.y, 0));
     if (rt::Image* overlay = _transparentOverlay.Get()) overlay->GetGameObject()->SetActive(false);
     SetShown(_pointer.Get(), true);
@@ -60,7 +64,8 @@ void TutorialOverlay::Initialize(rt::Vector2 highlightOffset, rt::Vector2 highli
             animator->Play(animator->GetCurrentAnimatorStateInfo(0).fullPathHash, 0, 0.0f);
         animator->SetEnabled(animateClickIcon);
     }
-    if (rt::Transform* pointer = _pointer.Get()) pointer->SetLocalScale(rt::Vector3(pointerScale, pointerScale, pointerScale));
+    if (rt::Transform* pointer = _pointer.Get())
+        pointer->SetLocalScale(rt::Vector3(pointerScale, pointerScale, pointerScale));
     _pointerOffset = pointerOffset;
 }
 

@@ -12,12 +12,12 @@ enum class PointerOrigin : int32_t { BottomRight = 0, TopRight = 1 };
 class TutorialPointer : public DOTweenMenu {
     RT_OBJECT(TutorialPointer, DOTweenMenu, "ProjectVantor.Tutorial.TutorialPointer")
 public:
-
     rt::Ref<rt::Transform> _pointer;
 
     static TutorialPointer* Instance() { return instance_.Get(); }
 
-    void Initialize(rt::Vector3 pointerPosition, rt::Vector2 pointerOffset, float pointerScale, PointerOrigin pointerOrigin);
+    void Initialize(rt::Vector3 pointerPosition, rt::Vector2 pointerOffset, float pointerScale,
+                    PointerOrigin pointerOrigin);
 
     template <class V>
     void Reflect(V& v) {

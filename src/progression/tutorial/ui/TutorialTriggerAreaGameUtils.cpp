@@ -18,15 +18,15 @@ bool TutorialTriggerAreaGameUtils::TargetInTutorialTriggerAreaId(const Area& are
 }
 
 int32_t TutorialTriggerAreaGameUtils::GetTargetInTutorialTriggerAreaId(const std::vector<Area>& areas,
-                                                                        rt::Vector2 position) {
+                                                                       rt::Vector2 position) {
     for (const Area& area : areas)
         if (TargetInTutorialTriggerAreaId(area, position)) return area._groupId;
     return -1;
 }
 
-void TutorialTriggerAreaGameUtils::DOActionOnTutorialTriggerAreaIntersect(const std::vector<Area>& areas,
-                                                                          rt::Vector2 rectCenter, rt::Vector2 rectSize,
-                                                                          const std::function<void(int32_t)>& action) {
+void TutorialTriggerAreaGameUtils::DOActionOnTutorialTriggerAreaIntersect(
+    const std::vector<Area>& areas, rt::Vector2 rectCenter, rt::Vector2 rectSize,
+    const std::function<void(int32_t)>& action) {
     const rt::Vector2 half(rectSize.x / 2, rectSize.y / 2);
     for (const Area& area : areas)
         if (Overlaps(area, rectCenter, half) && action) action(area._groupId);

@@ -15,7 +15,8 @@ struct TutorialTriggerAreaGameUtils {
     using Area = Match::TutorialTriggerAreaGame;
 
     // The group id of the first area that contains the position, or -1.
-    static int32_t GetTargetInTutorialTriggerAreaId(const std::vector<Area>& tutorialTriggerAreaGames, rt::Vector2 position);
+    static int32_t GetTargetInTutorialTriggerAreaId(const std::vector<Area>& tutorialTriggerAreaGames,
+                                                    rt::Vector2 position);
     // Calls action with the group id of every area, in list order, that overlaps the box of that centre and
     // full size.
     static void DOActionOnTutorialTriggerAreaIntersect(const std::vector<Area>& tutorialTriggerAreaGames,

@@ -23,8 +23,6 @@
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialManager.h"
 
-
-
 namespace {
 
 using namespace CobbalEngine::Core;
@@ -71,7 +69,9 @@ protected:
         auto* contexts = ServicesManager::Get<IContextManager>();
         return contexts ? contexts->CurrentContext() : std::string();
     }
-    TutorialManager* Tutorials() { return dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>()); }
+    TutorialManager* Tutorials() {
+        return dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+    }
     IPlayerResourcesManager* Player() { return ServicesManager::Get<IPlayerResourcesManager>(); }
 
     // Boots a new player to the first tutorial: the agreement is accepted with two taps.
@@ -80,8 +80,9 @@ protected:
         ProgressSlider* screen = rt::FindObjectOfType<ProgressSlider>();
         ASSERT_NE(screen, nullptr);
         // The agreement panel comes up once the assets are loaded.
-        ASSERT_TRUE(FramesUntil(
-            [&] { return screen->AssetsLoaded() && screen->_eulaPanel && screen->_eulaPanel->IsActiveInHierarchy(); }));
+        ASSERT_TRUE(FramesUntil([&] {
+            return screen->AssetsLoaded() && screen->_eulaPanel && screen->_eulaPanel->IsActiveInHierarchy();
+        }));
         // The player ticks the agreement and presses play (the widgets' own input handlers).
         screen->_acceptEulaToggle->SetIsOn(true);
         ASSERT_TRUE(screen->_eulaPlayGameButton->IsInteractable());
@@ -134,7 +135,8 @@ TEST_F(FirstTimeTutorialTest, RestartResumesTheFirstTutorialAtItsCheckpoint) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsCurrentlyActive());
     EXPECT_TRUE(first->IsRecoveryMode());
-    EXPECT_EQ(first->CurrentStepIndex(), 5) << "checkpoint 106 resumes tutorial 106 / 100 * 100 at its step 106";
+    EXPECT_EQ(first->CurrentStepIndex(), 5)
+        << "checkpoint 106 resumes tutorial 106 / 100 * 100 at its step 106";
     EXPECT_EQ(Tutorials()->GetTutorialSessionId(), session);
 }
 
@@ -162,7 +164,8 @@ TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
     EXPECT_EQ(links.tutorialCollectionCount(), 1);
     EXPECT_EQ(links.lastLevelBeforeMainMenu(1), std::optional<int32_t>(1));
     EXPECT_EQ(links.lastLevelBeforeMainMenu(2), std::nullopt);
-    EXPECT_EQ(links.tutorialIdAndVersion(collection->m_tutorials[0].Get()), (std::pair<int32_t, int32_t>{100, 1}));
+    EXPECT_EQ(links.tutorialIdAndVersion(collection->m_tutorials[0].Get()),
+              (std::pair<int32_t, int32_t>{100, 1}));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(HighlightTest, StartThenStopRestoresPlaceOrderScaleAndMaterial) {
     highlight->StartHighlight("Tutorial/PvPButton", element, 5.0f, false, "", false);
     EXPECT_EQ(element->GetTransform()->GetParent(), lifted);
     EXPECT_EQ(element->GetTransform()->GetSiblingIndex(), 0);
-    EXPECT_EQ(ImageOf(element)->GetTransform()->GetLocalScale().x, 1.27f) << "the factor argument has no effect";
+    EXPECT_EQ(ImageOf(element)->GetTransform()->GetLocalScale().x, 1.27f)
+        << "the factor argument has no effect";
     EXPECT_EQ(ImageOf(element)->GetMaterial(), highlight->_highlight.Get());
     ASSERT_EQ(highlight->Recorded().size(), 1u);
 
@@ -135,8 +136,9 @@ TEST_F(HighlightTest, LiftedElementWhoseParentIsGoneIsDestroyedWithAWarning) {
     rt::DestroyImmediate(holder);
     rt::LogCapture log;
     highlight->StopHighlight("Tutorial/Orphan", false);
-    EXPECT_TRUE(log.Has("[TutorialHighlight.StopHighlight] Parent of Orphan doesn't exist anymore, directly destroy "
-                        "the highlighted element"));
+    EXPECT_TRUE(
+        log.Has("[TutorialHighlight.StopHighlight] Parent of Orphan doesn't exist anymore, directly destroy "
+                "the highlighted element"));
     EXPECT_FALSE(watched);
     EXPECT_TRUE(highlight->Recorded().empty());
 }
@@ -183,11 +185,13 @@ TEST(TriggerAreaTest, PointsAndBoxesAgainstWidenedAreas) {
     };
     for (Case c : {Case{{1.0f, 0}, 1}, Case{{-1.00005f, 0}, 1}, Case{{2.4f, 0}, 2}, Case{{-1.01f, 0}, -1},
                    Case{{0, 1.00009f}, 1}, Case{{5, 5}, -1}})
-        EXPECT_EQ(Utils::GetTargetInTutorialTriggerAreaId(areas, c.point), c.group) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(Utils::GetTargetInTutorialTriggerAreaId(areas, c.point), c.group)
+            << c.point.x << "," << c.point.y;
     EXPECT_EQ(Utils::GetTargetInTutorialTriggerAreaId({}, {0, 0}), -1);
 
     std::vector<int32_t> hits;
-    Utils::DOActionOnTutorialTriggerAreaIntersect(areas, {5.5f, 5.5f}, {7, 9}, [&](int32_t g) { hits.push_back(g); });
+    Utils::DOActionOnTutorialTriggerAreaIntersect(areas, {5.5f, 5.5f}, {7, 9},
+                                                  [&](int32_t g) { hits.push_back(g); });
     EXPECT_EQ(hits, (std::vector<int32_t>{2, 1})) << "the box touches the second and third areas";
     hits.clear();
     Utils::DOActionOnTutorialTriggerAreaIntersect({}, {0, 0}, {1, 1}, [&](int32_t g) { hits.push_back(g); });
@@ -236,8 +240,10 @@ TEST_F(OverlayTest, FullScreenAndMaskModesShowWhatTheyShould) {
     EXPECT_EQ(overlay->_pointer->GetLocalScale(), rt::Vector3(1.5f, 1.5f, 1.5f));
     overlay->_maskImage->GetTransform()->SetPosition({0, 0, 0});
     app_->Step(1.0f / 60);
-    EXPECT_EQ(overlay->_maskImage->GetTransform()->GetPosition(), rt::Vector3(11, 22, 0)) << "held at its world position";
-    EXPECT_EQ(overlay->_pointer->GetPosition(), rt::Vector3(14, 21, 0)) << "the pointer follows with its offset";
+    EXPECT_EQ(overlay->_maskImage->GetTransform()->GetPosition(), rt::Vector3(11, 22, 0))
+        << "held at its world position";
+    EXPECT_EQ(overlay->_pointer->GetPosition(), rt::Vector3(14, 21, 0))
+        << "the pointer follows with its offset";
     overlay->HideUI();
     EXPECT_FALSE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(overlay->_pointer->GetGameObject()->IsActiveSelf());
