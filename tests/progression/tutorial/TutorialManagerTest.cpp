@@ -138,3 +138,23 @@ TEST_F(TutorialTest, LevelQueriesOfTheCollection) {
 
 }  // namespace
 }  // namespace TutorialTesting
+
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+
+namespace TutorialTesting {
+namespace {
+
+// The online service queues a finished tutorial's id and version until the group end sends them.
+TEST_F(TutorialTest, OnlineServiceQueuesTheTutorialsIdAndVersion) {
+    auto* online = rt::CreateInstance<LobbyPlayerResourcesManager>();
+    Tutorial* tutorial = MakeTutorial(1200, 0, Never());
+    tutorial->m_tutorialVersion = 3;
+    EXPECT_FALSE(online->IsTutorialCompleted(1200));
+    online->CompleteTutorial(tutorial);
+    online->CompleteTutorial(static_cast<Tutorial*>(nullptr));
+    EXPECT_TRUE(online->IsTutorialCompleted(1200));
+    EXPECT_EQ(online->GetTutorialVersion(1200), -1) << "not stored until the lobby confirms it";
+}
+
+}  // namespace
+}  // namespace TutorialTesting
