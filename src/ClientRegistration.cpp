@@ -15,6 +15,7 @@
 #include "platform/sdk/PlatformSdkRegistration.h"
 #include "menus/collection/CollectionRegistration.h"
 #include "progression/quests/QuestsRegistration.h"
+#include "progression/tutorial/TutorialRegistration.h"
 
 namespace ProjectVantor {
 
@@ -34,6 +35,7 @@ void RegisterClientTypes() {
     orbit::RegisterPlatformSdkTypes();
     ::RegisterMenusCollectionTypes();
     ProjectVantor::Quests::RegisterProgressionQuestTypes();
+    ::RegisterProgressionTutorialTypes();
 }
 
 }  // namespace ProjectVantor

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/ITutorialManager.h"
+#include "progression/tutorial/Tutorial.h"
 #include "engine/debugging/Debug.h"
 #include "lobby/resources/service/LobbyLink.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
@@ -100,9 +101,8 @@ int32_t LobbyPlayerResourcesManager::GetTutorialVersion(int32_t tutorialId) {
     return -1;
 }
 
-void LobbyPlayerResourcesManager::CompleteTutorial(Tutorial*) {
-    // The tutorial runner reports completions by id and version (CompleteTutorial(id, version)).
-    Debug::LogError("CompleteTutorial needs the tutorial's id and version");
+void LobbyPlayerResourcesManager::CompleteTutorial(Tutorial* tutorial) {
+    if (tutorial) CompleteTutorial(tutorial->m_tutorialId, tutorial->m_tutorialVersion);
 }
 
 void LobbyPlayerResourcesManager::CompleteTutorial(int32_t tutorialId, int32_t tutorialVersion) {

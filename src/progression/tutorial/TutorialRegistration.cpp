@@ -1,0 +1,104 @@
+#include "TutorialRegistration.h"
+
+#include <mutex>
+
+#include "TutorialControlSteps.h"
+#include "TutorialFlowSteps.h"
+#include "TutorialGuidanceSteps.h"
+#include "TutorialManager.h"
+#include "TutorialSwitchSteps.h"
+#include "TypeInfo.h"
+#include "content/boot/ProgressSlider.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "ui/SpeechBubble.h"
+#include "ui/TutorialCardDrag.h"
+#include "ui/TutorialDialog.h"
+#include "ui/TutorialHighlight.h"
+#include "ui/TutorialOverlay.h"
+#include "ui/TutorialPointer.h"
+
+namespace {
+
+TutorialManager* Manager() {
+    return dynamic_cast<TutorialManager*>(
+        CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>());
+}
+
+std::optional<ProgressSlider::TutorialCollectionView> ReadCollection(TutorialCollection* collection) {
+    if (!collection) return std::nullopt;
+    ProgressSlider::TutorialCollectionView view;
+    for (const auto& extra : collection->m_extraLevelsInfo)
+        view.m_extraLevelsInfo.push_back({extra.m_levelId, extra.m_beforeFirstMainMenuEnter, extra.m_pve});
+    if (const Tutorial* last = collection->m_lastTutorialUsingSessionId.Get())
+        view.m_lastTutorialUsingSessionId = last->m_tutorialId;
+    return view;
+}
+
+void JoinOfflineLobby() {
+    auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
+    links.tutorialCollectionCount = []() -> int32_t {
+        TutorialManager* manager = Manager();
+        return manager ? static_cast<int32_t>(manager->m_tutorialCollections.size()) : 0;
+    };
+    links.lastLevelBeforeMainMenu = [](int32_t collectionId) -> std::optional<int32_t> {
+        TutorialManager* manager = Manager();
+        if (!manager || collectionId < 1 ||
+            collectionId > static_cast<int32_t>(manager->m_tutorialCollections.size()))
+            return std::nullopt;
+        const TutorialCollection* collection =
+            manager->m_tutorialCollections[static_cast<size_t>(collectionId - 1)].Get();
+        if (!collection) return std::nullopt;
+        auto levels = collection->GetLevelsInfoBeforeMainMenu();
+        if (levels.empty()) return std::nullopt;
+        return levels.back()->LevelId();
+    };
+    links.tutorialIdAndVersion = [](const Tutorial* tutorial) -> std::pair<int32_t, int32_t> {
+        return tutorial ? std::pair{tutorial->m_tutorialId, tutorial->m_tutorialVersion} : std::pair{0, 0};
+    };
+}
+
+}  // namespace
+
+void RegisterProgressionTutorialTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type : {&Tutorial::StaticType(),
+                                         &TutorialCollection::StaticType(),
+                                         &TutorialManager::StaticType(),
+                                         &AbstractTutorialStep::StaticType(),
+                                         &CompositeStep::StaticType(),
+                                         &WaitForSecondsStep::StaticType(),
+                                         &WaitForContextStep::StaticType(),
+                                         &WaitForGameplayEventStep::StaticType(),
+                                         &TriggerTutorialStep::StaticType(),
+                                         &ActivateTutorialStep::StaticType(),
+                                         &MarkTutorialDoneStep::StaticType(),
+                                         &ResetTutorialsStep::StaticType(),
+                                         &ResetCompletedTutorialsStep::StaticType(),
+                                         &DialogStep::StaticType(),
+                                         &PointerStep::StaticType(),
+                                         &HighlightStep::StaticType(),
+                                         &OverlayStep::StaticType(),
+                                         &TargetZoneStep::StaticType(),
+                                         &CardDragStep::StaticType(),
+                                         &DisableInputsStep::StaticType(),
+                                         &SetLevelIdStep::StaticType(),
+                                         &HeroPowerStep::StaticType(),
+                                         &SetManaSpentStep::StaticType(),
+                                         &ChangeTimeScaleStep::StaticType(),
+                                         &SetPlayerManaStep::StaticType(),
+                                         &ToggleAIStep::StaticType(),
+                                         &TutorialHighlight::StaticType(),
+                                         &SpeechBubble::StaticType(),
+                                         &TutorialDialog::StaticType(),
+                                         &TutorialOverlay::StaticType(),
+                                         &TutorialPointer::StaticType(),
+                                         &TutorialCardDrag::StaticType()})
+            rt::TypeRegistry::Register(*type);
+        // Loaded from "Services/TutorialManager" the first time the tutorial service is asked for.
+        TutorialManager::RegisterLoad(/*asDefault=*/true);
+        ProgressSlider::readTutorialCollection = &ReadCollection;
+        JoinOfflineLobby();
+    });
+}

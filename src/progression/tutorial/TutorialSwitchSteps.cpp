@@ -1,0 +1,53 @@
+#include "TutorialSwitchSteps.h"
+
+#include "TutorialCollection.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/DelayedActionPool.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
+#include "match/controller/GameController.h"
+
+using namespace CobbalEngine::Core;
+using ProjectVantor::Match::GameController;
+
+void DisableInputsStep::OnBeginTutorialStep(bool) {
+    CobbalEngine::Debug::Log("Tutorial step setting input: Name: " + GetName() +
+                             "; Step ID: " + std::to_string(m_stepId) + ", Comment: " + m_comment);
+    if (m_inputsState == State::Disabled) {
+        if (GameController* controller = GameController::Instance()) controller->DisableInputs(true);
+    } else {
+        DelayedActionPool::AddFrames(
+            [] {
+                if (GameController* controller = GameController::Instance()) controller->DisableInputs(false);
+            },
+            1);
+    }
+    CompleteTutorialStep();
+}
+
+void SetLevelIdStep::OnBeginTutorialStep(bool) {
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    if (options) {
+        options->ChapterIndex = m_chapterId;
+        options->LevelId = m_levelId;
+    }
+    auto* manager = ServicesManager::Get<ITutorialManager>();
+    TutorialCollection* collection = manager ? manager->GetCurrentTutorialCollection() : nullptr;
+    TutorialCollection::TutorialLevelExtraInfo info;
+    if (collection && collection->TryGetLevelExtraInfo(m_levelId, info) && options)
+        options->PvE = {true, !info.m_pve};
+    CompleteTutorialStep();
+}
+
+void HeroPowerStep::OnBeginTutorialStep(bool) {
+    if (GameController* controller = GameController::Instance())
+        controller->HeroPowerState(m_heroPowerState != State::Hidden, m_heroPowerState == State::Enabled);
+    CompleteTutorialStep();
+}
+
+void SetManaSpentStep::OnBeginTutorialStep(bool) {
+    if (GameController* controller = GameController::Instance())
+        controller->SetManaSpent(static_cast<float>(m_amount));
+    CompleteTutorialStep();
+}

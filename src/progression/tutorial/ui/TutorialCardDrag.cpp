@@ -1,0 +1,103 @@
+#include "TutorialCardDrag.h"
+
+#include <cmath>
+
+#include "Time.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "match/controller/GameController.h"
+#include "tween/TweenManager.h"
+
+using namespace CobbalEngine::Core;
+
+namespace {
+rt::Vector3 At(rt::Vector2 p, float z) {
+    return rt::Vector3(p.x, p.y, z);
+}
+}  // namespace
+
+void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId, bool powerCard,
+                                      bool updateEndPositionEachFrame, float moveTowardsSpeed) {
+    (void)powerCard;
+    _updateEndPositionEachFrame = updateEndPositionEachFrame;
+    _moveTowardsSpeed = moveTowardsSpeed;
+    rt::GameObject* card = rt::GameObject::FindWithTag(cardTag);
+    if (!card) return;
+    rt::Transform* cardTransform = card->GetTransform();
+    const rt::Vector3 from = cardTransform->GetChildCount() > 0 ? cardTransform->GetChild(0)->GetPosition()
+                                                                : cardTransform->GetPosition();
+    _startPosition = _objectToMoveInitialPosition = rt::Vector2(from.x, from.y);
+    rt::RectTransform* ghost = m_objectToMove.Get();
+    if (ghost) ghost->SetPosition(At(_startPosition, ghost->GetPosition().z));
+
+    auto* controller = ProjectVantor::Match::GameController::Instance();
+    if (!controller) return;
+    const ProjectVantor::Match::TutorialTriggerAreaGame* area = nullptr;
+    for (const auto& a : controller->TutorialTriggerAreas())
+        if (a._groupId == zoneId) {
+            area = &a;
+            break;
+        }
+    if (!area) return;
+    _targetPositionInWorld = area->_center;
+    if (ghost) ghost->GetGameObject()->SetActive(true);
+
+    if (!_updateEndPositionEachFrame && ghost) {
+        _tween.Kill();
+        _endPosition = _targetPositionInWorld;
+        rt::Ref<rt::RectTransform> moved(ghost);
+        const float z = ghost->GetPosition().z;
+        auto move = rt::TweenManager::Main()
+                        .To<rt::Vector3>([moved] { return moved ? moved->GetPosition() : rt::Vector3(); },
+                                         [moved](rt::Vector3 p) {
+                                             if (moved) moved->SetPosition(p);
+                                         },
+                                         At(_endPosition, z), m_movementTime)
+                        .SetEase(m_easeType);
+        rt::Vector2 start = _startPosition;
+        _tween = rt::TweenManager::Main().Sequence();
+        _tween
+            .AppendCallback([moved, start, z] {
+                if (moved) moved->SetPosition(At(start, z));
+            })
+            .AppendInterval(m_startDelayTime)
+            .Append(move)
+            .SetLoops(-1, rt::LoopType::Restart)
+            .SetLink(ghost);
+    }
+    auto* contexts = ServicesManager::Get<IContextManager>();
+    if (contexts)
+        _contextChange = contexts->onContextChangeRequested().Subscribe(
+            [this](const std::string& c) { StopAnimationOnContextChange(c); });
+}
+
+void TutorialCardDrag::StopAnimation() {
+    if (_updateEndPositionEachFrame)
+        _updateEndPositionEachFrame = false;
+    else
+        _tween.Kill();
+    if (rt::RectTransform* ghost = m_objectToMove.Get()) ghost->GetGameObject()->SetActive(false);
+    _contextChange.Reset();
+}
+
+void TutorialCardDrag::StopAnimationOnContextChange(const std::string&) {
+    StopAnimation();
+}
+
+void TutorialCardDrag::Update() {
+    if (!_updateEndPositionEachFrame) return;
+    rt::RectTransform* ghost = m_objectToMove.Get();
+    if (!ghost) return;
+    _endPosition = _targetPositionInWorld;
+    const rt::Vector3 p = ghost->GetPosition();
+    rt::Vector2 at(p.x, p.y);
+    const rt::Vector2 delta(_endPosition.x - at.x, _endPosition.y - at.y);
+    const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+    const float step = _moveTowardsSpeed * 100 * rt::Time::GetDeltaTime();
+    at = distance <= step || distance == 0
+             ? _endPosition
+             : rt::Vector2(at.x + delta.x / distance * step, at.y + delta.y / distance * step);
+    const rt::Vector2 left(_endPosition.x - at.x, _endPosition.y - at.y);
+    if (left.x * left.x + left.y * left.y < MIN_DISTANCE) at = _objectToMoveInitialPosition;
+    ghost->SetPosition(At(at, p.z));
+}

@@ -1,0 +1,92 @@
+// TutorialHighlight: lifts chosen elements above the tutorial overlay and marks them, each recorded under a
+// highlight tag until it is stopped. An element is marked by its own highlight components, or else by giving
+// its images the highlight material and scaling them by 1.27. Stopping a tag puts the element back where it
+// was (parent, local position, sibling order) and undoes the marking. Starting a tag that is still recorded
+// first restores the element recorded under it, so no element is ever left lifted and unrecorded.
+// The menu registers itself as Instance when created. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Event.h"
+#include "GameObject.h"
+#include "Transform.h"
+#include "rendering/Material.h"
+#include "ui/framework/menus/DOTweenMenu.h"
+
+class TutorialHighlight : public DOTweenMenu {
+    RT_OBJECT(TutorialHighlight, DOTweenMenu, "ProjectVantor.Tutorial.TutorialHighlight")
+public:
+    static constexpr float kScale = 1.27f;
+    static constexpr const char* kDisableButtonTag = "Tutorial/HighlightDisableButton";
+    static constexpr const char* kDontHighlightTag = "Tutorial/DontHighlight";
+
+    struct HighlightedElement {
+        rt::Ref<rt::GameObject> m_highlightedElement;
+        rt::Ref<rt::Transform> m_highlightedElementOriginalParent;  // none when not lifted
+        rt::Vector3 m_highlightedElementOriginalLocalPosition;
+        int m_highlightedElementSiblingIndex = -1;  // -1 when not lifted
+        bool m_keepOriginalParenting = false;
+    };
+
+    rt::Ref<rt::Material> _highlight;
+    rt::Ref<rt::Material> _uiHighlight;
+    rt::Ref<rt::Transform> _highlightParent;
+    rt::Ref<rt::Transform> _highlightParentGridLayout;
+
+    static TutorialHighlight* Instance() { return instance_.Get(); }
+
+    // highlightFactor has no effect: the scale factor is always 1.27.
+    void StartHighlight(const std::string& highlightTag, rt::GameObject* highlightedElement,
+                        float highlightFactor, bool keepOriginalParenting,
+                        const std::string& spriteSwapHighlightTag, bool multipleGameObjects);
+    void StartHighlight(const std::string& highlightTag, rt::GameObject* highlightedElement,
+                        float highlightFactor, const std::vector<int32_t>& highlightedShopElements,
+                        int32_t elementNumber, bool keepOriginalParenting);
+    // An empty tag stops every element.
+    void StopHighlight(const std::string& highlightTag, bool multipleGameObjects);
+    void StopHighlight(const std::string& highlightTag, const std::vector<int32_t>& highlightedShopElements,
+                       int32_t elementNumber);
+    bool TryGetHighlightedElementThatContains(const std::string& str, rt::GameObject*& highlightedElement,
+                                              const std::string* tag = nullptr) const;
+    void IterateOverHighlightedElements(const std::function<void(rt::GameObject*)>& action) const;
+    void ClearGridLayout();
+    void StopOnContextChange(const std::string& context);
+
+    // State a test can read: the tags recorded, in the order they were started.
+    const std::vector<std::pair<std::string, HighlightedElement>>& Recorded() const {
+        return _listOfHighlightedElements;
+    }
+    bool IsSubscribedToContextChanges() const { return _contextChange.Active(); }
+
+    template <class V>
+    void Reflect(V& v) {
+        DOTweenMenu::Reflect(v);
+        v("_highlight", _highlight);
+        v("_uiHighlight", _uiHighlight);
+        v("_highlightParent", _highlightParent);
+        v("_highlightParentGridLayout", _highlightParentGridLayout);
+    }
+
+protected:
+    void OnAwake() override;
+    void OnOnDestroy() override;
+
+private:
+    HighlightedElement* Find(const std::string& tag);
+    void Lift(HighlightedElement& entry, rt::GameObject* element, bool keepOriginalParenting);
+    void Mark(rt::GameObject* element, const std::string& tagToTest, const std::string& highlightTag,
+              bool multipleGameObjects);
+    void Restore(HighlightedElement& entry, const std::string& highlightTag, bool multipleGameObjects,
+                 bool unmark);
+    void SubscribeToContextChanges();
+    void OnSceneUnloaded();
+
+    static inline rt::Ref<TutorialHighlight> instance_;
+    std::vector<std::pair<std::string, HighlightedElement>> _listOfHighlightedElements;
+    rt::Subscription _contextChange;
+    rt::Subscription _sceneUnloaded;
+};

@@ -1,0 +1,89 @@
+#include "TutorialOverlay.h"
+
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "ui/CanvasScaler.h"
+
+using namespace CobbalEngine::Core;
+
+namespace {
+void SetShown(rt::Component* c, bool shown) {
+    if (c) c->GetGameObject()->SetActive(shown);
+}
+}  // namespace
+
+void TutorialOverlay::OnAwake() {
+    instance_ = this;
+    if (rt::Image* overlay = _transparentOverlay.Get()) _cachedColor = overlay->GetColor();
+}
+
+void TutorialOverlay::OnOnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+    _contextChange.Reset();
+}
+
+void TutorialOverlay::Initialize(bool invisible) {
+    SetShown(_pointer.Get(), false);
+    SetShown(_maskImage.Get(), false);
+    if (rt::Image* overlay = _transparentOverlay.Get()) {
+        overlay->GetGameObject()->SetActive(true);
+        overlay->SetColor(invisible ? rt::Color(0, 0, 0, 0) : _cachedColor);
+    }
+}
+
+void TutorialOverlay::Initialize(rt::Vector2 highlightSize, rt::Vector3 maskWorldPosition) {
+    float pixelsPerUnit = 100;
+    if (auto* scaler = GetComponentInParent<rt::CanvasScaler>())
+        pixelsPerUnit = scaler->GetReferencePixelsPerUnit();
+    _maskWorldPosition = maskWorldPosition;
+    if (rt::Image* mask = _maskImage.Get()) {
+        if (auto* rect = dynamic_cast<rt::RectTransform*>(mask->GetTransform())) {
+            rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Horizontal,
+                                            highlightSize.x * pixelsPerUnit);
+            rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical,
+                                            highlightSize.y * pixelsPerUnit);
+        }
+        mask->GetTransform()->SetPosition(maskWorldPosition);
+        mask->GetGameObject()->SetActive(true);
+    }
+    SetShown(_pointer.Get(), false);
+    auto* contexts = ServicesManager::Get<IContextManager>();
+    if (contexts && contexts->IsGameContext())
+        _contextChange = contexts->onContextChangeRequested().Subscribe(
+            [this](const std::string& c) { HideOnContextChange(c); });
+}
+
+void TutorialOverlay::Initialize(rt::Vector2 highlightOffset, rt::Vector2 highlightSize,
+                                 rt::Vector3 maskWorldPosition, rt::Vector2 pointerOffset, float pointerScale,
+                                 bool animateClickIcon) {
+    Initialize(highlightSize, maskWorldPosition + rt::Vector3(highlightOffset.x, highlightOffset.y, 0));
+    if (rt::Image* overlay = _transparentOverlay.Get()) overlay->GetGameObject()->SetActive(false);
+    SetShown(_pointer.Get(), true);
+    if (rt::Animator* animator = _pointerAnimator.Get()) {
+        if (animator->IsEnabled() && animator->GetLayerCount() > 0)
+            animator->Play(animator->GetCurrentAnimatorStateInfo(0).fullPathHash, 0, 0.0f);
+        animator->SetEnabled(animateClickIcon);
+    }
+    if (rt::Transform* pointer = _pointer.Get())
+        pointer->SetLocalScale(rt::Vector3(pointerScale, pointerScale, pointerScale));
+    _pointerOffset = pointerOffset;
+}
+
+void TutorialOverlay::HideUI() {
+    SetShown(_maskImage.Get(), false);
+    SetShown(_pointer.Get(), false);
+}
+
+void TutorialOverlay::HideOnContextChange(const std::string&) {
+    HideUI();
+    _contextChange.Reset();
+}
+
+void TutorialOverlay::LateUpdate() {
+    rt::Image* mask = _maskImage.Get();
+    if (!mask || !mask->GetGameObject()->IsActiveSelf()) return;
+    mask->GetTransform()->SetPosition(_maskWorldPosition);
+    rt::Transform* pointer = _pointer.Get();
+    if (pointer && pointer->GetGameObject()->IsActiveInHierarchy())
+        pointer->SetPosition(_maskWorldPosition + rt::Vector3(_pointerOffset.x, _pointerOffset.y, 0));
+}

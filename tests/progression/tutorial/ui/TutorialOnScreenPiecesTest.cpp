@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "GameObject.h"
+#include "LogCapture.h"
+#include "progression/tutorial/ui/SpeechBubble.h"
+#include "progression/tutorial/ui/TutorialHighlight.h"
+#include "progression/tutorial/ui/TutorialOverlay.h"
+#include "progression/tutorial/ui/TutorialPointer.h"
+#include "progression/tutorial/ui/TutorialTriggerAreaGameUtils.h"
+#include "rendering/Material.h"
+#include "ui/Image.h"
+#include "ui/RichText.h"
+
+namespace {
+
+class HighlightTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectVantor::RegisterClientTypes();
+        app_ = std::make_unique<rt::Application>();
+        auto* menu = rt::GameObject::Create("TutorialHighlight");
+        highlight = menu->AddComponent<TutorialHighlight>();
+        lifted = rt::GameObject::Create("HighlightParent")->GetTransform();
+        highlight->_highlightParent = lifted;
+        highlight->_highlight = rt::New<rt::Material>();
+        screen = rt::GameObject::Create("Screen")->GetTransform();
+    }
+    void TearDown() override {
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    // An element at sibling position 1 of the screen, with one untagged image under it.
+    rt::GameObject* Element(const std::string& name) {
+        rt::GameObject::Create("Before")->GetTransform()->SetParent(screen);
+        auto* go = rt::GameObject::Create(name);
+        go->GetTransform()->SetParent(screen);
+        go->GetTransform()->SetLocalPosition(rt::Vector3(3, 4, 0));
+        auto* art = rt::GameObject::Create(name + "Art");
+        art->GetTransform()->SetParent(go->GetTransform());
+        art->AddComponent<rt::Image>();
+        rt::GameObject::Create("After")->GetTransform()->SetParent(screen);
+        return go;
+    }
+    static rt::Image* ImageOf(rt::GameObject* go) { return go->GetComponentInChildren<rt::Image>(true); }
+
+    std::unique_ptr<rt::Application> app_;
+    TutorialHighlight* highlight = nullptr;
+    rt::Transform* lifted = nullptr;
+    rt::Transform* screen = nullptr;
+};
+
+TEST_F(HighlightTest, StartThenStopRestoresPlaceOrderScaleAndMaterial) {
+    rt::GameObject* element = Element("PvPButton");
+    const int index = element->GetTransform()->GetSiblingIndex();
+    ImageOf(element)->SetMaterial(rt::New<rt::Material>());
+
+    highlight->StartHighlight("Tutorial/PvPButton", element, 5.0f, false, "", false);
+    EXPECT_EQ(element->GetTransform()->GetParent(), lifted);
+    EXPECT_EQ(element->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(ImageOf(element)->GetTransform()->GetLocalScale().x, 1.27f)
+        << "the factor argument has no effect";
+    EXPECT_EQ(ImageOf(element)->GetMaterial(), highlight->_highlight.Get());
+    ASSERT_EQ(highlight->Recorded().size(), 1u);
+
+    highlight->StopHighlight("Tutorial/PvPButton", false);
+    EXPECT_EQ(element->GetTransform()->GetParent(), screen);
+    EXPECT_EQ(element->GetTransform()->GetSiblingIndex(), index);
+    EXPECT_EQ(element->GetTransform()->GetLocalPosition(), rt::Vector3(3, 4, 0));
+    EXPECT_FLOAT_EQ(ImageOf(element)->GetTransform()->GetLocalScale().x, 1.0f);
+    EXPECT_EQ(ImageOf(element)->GetAssignedMaterial(), nullptr);
+    EXPECT_TRUE(highlight->Recorded().empty());
+}
+
+// Reusing a tag that is still recorded restores the element recorded under it before the new one is lifted.
+TEST_F(HighlightTest, ReusedTagNeverLeavesAnElementLifted) {
+    rt::GameObject* first = Element("First");
+    rt::GameObject* second = Element("Second");
+    highlight->StartHighlight("Tutorial/Hero", first, 1, false, "", false);
+    highlight->StartHighlight("Tutorial/Hero", second, 1, false, "", false);
+    EXPECT_EQ(first->GetTransform()->GetParent(), screen);
+    EXPECT_FLOAT_EQ(ImageOf(first)->GetTransform()->GetLocalScale().x, 1.0f);
+    EXPECT_EQ(second->GetTransform()->GetParent(), lifted);
+    ASSERT_EQ(highlight->Recorded().size(), 1u);
+    highlight->StopHighlight("Tutorial/Hero", false);
+    EXPECT_EQ(second->GetTransform()->GetParent(), screen);
+}
+
+TEST_F(HighlightTest, MultipleObjectsStopByContainmentAndTheEmptyTagStopsAll) {
+    rt::GameObject* bridge1 = Element("Bridge1");
+    rt::GameObject* bridge10 = Element("Bridge10");
+    rt::GameObject* other = Element("Other");
+    highlight->StartHighlight("Bridge1", bridge1, 1, false, "", true);
+    highlight->StartHighlight("Bridge10", bridge10, 1, false, "", true);
+    highlight->StartHighlight("Other", other, 1, true, "", false);
+    EXPECT_EQ(other->GetTransform()->GetParent(), screen) << "kept in place";
+
+    highlight->StopHighlight("Bridge10", true);
+    EXPECT_EQ(bridge10->GetTransform()->GetParent(), screen);
+    EXPECT_EQ(bridge1->GetTransform()->GetParent(), screen) << "Bridge1 is contained in Bridge10";
+    EXPECT_EQ(highlight->Recorded().size(), 2u) << "Bridge1 stays recorded";
+
+    rt::GameObject* found = nullptr;
+    EXPECT_TRUE(highlight->TryGetHighlightedElementThatContains("Oth", found));
+    EXPECT_EQ(found, other);
+    highlight->StopHighlight("", false);
+    EXPECT_TRUE(highlight->Recorded().empty());
+    EXPECT_FLOAT_EQ(ImageOf(other)->GetTransform()->GetLocalScale().x, 1.0f);
+}
+
+TEST_F(HighlightTest, TaggedImagesTakePartOnlyWhenTheirTagMatches) {
+    rt::GameObject* element = Element("Card");
+    auto* skip = rt::GameObject::Create("Skip");
+    skip->GetTransform()->SetParent(element->GetTransform());
+    skip->SetTag("Tutorial/DontHighlight");
+    skip->AddComponent<rt::Image>();
+    auto* other = rt::GameObject::Create("OtherTag");
+    other->GetTransform()->SetParent(element->GetTransform());
+    other->SetTag("Tutorial/Deck/Use");
+    other->AddComponent<rt::Image>();
+    highlight->StartHighlight("Tutorial/Card", element, 1, false, "", false);
+    EXPECT_FLOAT_EQ(skip->GetTransform()->GetLocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(other->GetTransform()->GetLocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(ImageOf(element)->GetTransform()->GetLocalScale().x, 1.27f);
+}
+
+TEST_F(HighlightTest, LiftedElementWhoseParentIsGoneIsDestroyedWithAWarning) {
+    auto* holder = rt::GameObject::Create("Holder");
+    auto* element = rt::GameObject::Create("Orphan");
+    element->GetTransform()->SetParent(holder->GetTransform());
+    rt::Ref<rt::GameObject> watched(element);
+    highlight->StartHighlight("Tutorial/Orphan", element, 1, false, "", false);
+    rt::DestroyImmediate(holder);
+    rt::LogCapture log;
+    highlight->StopHighlight("Tutorial/Orphan", false);
+    EXPECT_TRUE(
+        log.Has("[TutorialHighlight.StopHighlight] Parent of Orphan doesn't exist anymore, directly destroy "
+                "the highlighted element"));
+    EXPECT_FALSE(watched);
+    EXPECT_TRUE(highlight->Recorded().empty());
+}
+
+// The first text of a bubble appears at the second runner pass; a newer text set meanwhile is kept.
+TEST(SpeechBubbleTest, DelayedFirstTextNeverOverwritesANewerOne) {
+    ProjectVantor::RegisterClientTypes();
+    auto app = std::make_unique<rt::Application>();
+    auto* go = rt::GameObject::Create("Bubble");
+    auto* bubble = go->AddComponent<SpeechBubble>();
+    bubble->_text = go->AddComponent<rt::RichText>();
+
+    bubble->Initialize("first", false);
+    EXPECT_EQ(bubble->ShownText(), "");
+    app->Step(1.0f / 60);
+    EXPECT_EQ(bubble->ShownText(), "");
+    app->Step(1.0f / 60);
+    EXPECT_EQ(bubble->ShownText(), "first");
+
+    auto* go2 = rt::GameObject::Create("Bubble2");
+    auto* late = go2->AddComponent<SpeechBubble>();
+    late->_text = go2->AddComponent<rt::RichText>();
+    late->Initialize("old", false);
+    app->Step(1.0f / 60);
+    late->Initialize("new", true);
+    for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
+    EXPECT_EQ(late->ShownText(), "new\n\n");
+    app.reset();
+    rt::ObjectTable::DestroyAll();
+}
+
+TEST(SpeechBubbleTest, TextIsPrepared) {
+    EXPECT_EQ(SpeechBubble::Prepare("Say \"\"hi\"\"\\nnow", false), "Say \"hi\"\nnow");
+    EXPECT_EQ(SpeechBubble::Prepare("Tap", true), "Tap\n\n");
+}
+
+TEST(TriggerAreaTest, PointsAndBoxesAgainstWidenedAreas) {
+    using Utils = ProjectVantor::TutorialTriggerAreaGameUtils;
+    using Area = Utils::Area;
+    const std::vector<Area> areas = {{1, {0, 0}, {1, 1}}, {2, {1.5f, 0}, {1, 1}}, {1, {10, 10}, {1, 1}}};
+    struct Case {
+        rt::Vector2 point;
+        int32_t group;
+    };
+    for (Case c : {Case{{1.0f, 0}, 1}, Case{{-1.00005f, 0}, 1}, Case{{2.4f, 0}, 2}, Case{{-1.01f, 0}, -1},
+                   Case{{0, 1.00009f}, 1}, Case{{5, 5}, -1}})
+        EXPECT_EQ(Utils::GetTargetInTutorialTriggerAreaId(areas, c.point), c.group)
+            << c.point.x << "," << c.point.y;
+    EXPECT_EQ(Utils::GetTargetInTutorialTriggerAreaId({}, {0, 0}), -1);
+
+    std::vector<int32_t> hits;
+    Utils::DOActionOnTutorialTriggerAreaIntersect(areas, {5.5f, 5.5f}, {7, 9},
+                                                  [&](int32_t g) { hits.push_back(g); });
+    EXPECT_EQ(hits, (std::vector<int32_t>{2, 1})) << "the box touches the second and third areas";
+    hits.clear();
+    Utils::DOActionOnTutorialTriggerAreaIntersect({}, {0, 0}, {1, 1}, [&](int32_t g) { hits.push_back(g); });
+    EXPECT_TRUE(hits.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class OverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectVantor::RegisterClientTypes();
+        app_ = std::make_unique<rt::Application>();
+        auto* go = rt::GameObject::Create("TutorialOverlay");
+        go->SetActive(false);
+        overlay = go->AddComponent<TutorialOverlay>();
+        overlay->_transparentOverlay = rt::GameObject::Create("Backdrop")->AddComponent<rt::Image>();
+        overlay->_transparentOverlay->SetColor(rt::Color(0, 0, 0, 0.6f));
+        auto* mask = rt::GameObject::Create("Mask");
+        mask->AddComponent<rt::RectTransform>();
+        overlay->_maskImage = mask->AddComponent<rt::Image>();
+        overlay->_pointer = rt::GameObject::Create("Hand")->GetTransform();
+        go->SetActive(true);
+    }
+    void TearDown() override {
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    std::unique_ptr<rt::Application> app_;
+    TutorialOverlay* overlay = nullptr;
+};
+
+TEST_F(OverlayTest, FullScreenAndMaskModesShowWhatTheyShould) {
+    overlay->Initialize(true);
+    EXPECT_EQ(overlay->_transparentOverlay->GetColor().a, 0.0f);
+    EXPECT_FALSE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
+    overlay->Initialize(false);
+    EXPECT_FLOAT_EQ(overlay->_transparentOverlay->GetColor().a, 0.6f) << "the configured colour comes back";
+
+    overlay->Initialize({1, 2}, {0.5f, 0.5f}, {10, 20, 0}, {3, -1}, 1.5f, true);
+    EXPECT_FALSE(overlay->_transparentOverlay->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(overlay->MaskWorldPosition(), rt::Vector3(11, 22, 0));
+    EXPECT_EQ(overlay->_pointer->GetLocalScale(), rt::Vector3(1.5f, 1.5f, 1.5f));
+    overlay->_maskImage->GetTransform()->SetPosition({0, 0, 0});
+    app_->Step(1.0f / 60);
+    EXPECT_EQ(overlay->_maskImage->GetTransform()->GetPosition(), rt::Vector3(11, 22, 0))
+        << "held at its world position";
+    EXPECT_EQ(overlay->_pointer->GetPosition(), rt::Vector3(14, 21, 0))
+        << "the pointer follows with its offset";
+    overlay->HideUI();
+    EXPECT_FALSE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(overlay->_pointer->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(OverlayTest, PointerFromTheTopRightIsMirrored) {
+    auto* go = rt::GameObject::Create("TutorialPointer");
+    auto* pointer = go->AddComponent<TutorialPointer>();
+    pointer->_pointer = rt::GameObject::Create("Hand2")->GetTransform();
+    pointer->Initialize({1, 1, 0}, {1, 0}, 1.5f, PointerOrigin::TopRight);
+    EXPECT_EQ(pointer->_pointer->GetLocalScale(), rt::Vector3(1.5f, -1.5f, 1.5f));
+    EXPECT_EQ(pointer->_pointer->GetPosition(), rt::Vector3(2, 1, 0));
+}
+
+}  // namespace
