@@ -1,0 +1,60 @@
+#include "services/ServicesRegistration.h"
+
+#include <mutex>
+
+#include "GameObject.h"
+#include "SceneManager.h"
+#include "TypeInfo.h"
+#include "services/accounts/KyFirstPartyAuthController.h"
+#include "services/accounts/KyFirstPartyController.h"
+#include "services/accounts/KyTvkAuthController.h"
+#include "services/analytics/KyAnalyticsServiceController.h"
+#include "services/analytics/KyAttributionController.h"
+#include "services/analytics/KyEventLogQueueController.h"
+#include "services/core/KyServicesManager.h"
+#include "services/core/KyTvkController.h"
+#include "services/logging/KyUILogger.h"
+
+namespace Kyr::Mobile::Services {
+
+void CreatePlatformServicesGroup() {
+    if (rt::FindObjectOfType<KyServicesManager>(true)) return;
+    auto* group = rt::GameObject::Create("KyServicesManager");
+    rt::DontDestroyOnLoad(group);
+    group->AddComponent<KyServicesManager>();
+    // The SDK controller first: it starts the SDK and loads the title-storage configuration the others read.
+    group->AddComponent<KyTvkController>();
+    group->AddComponent<KyFirstPartyController>();
+    group->AddComponent<KyFirstPartyAuthController>();
+    group->AddComponent<KyTvkAuthController>();
+    group->AddComponent<KyEventLogQueueController>();
+    group->AddComponent<KyAnalyticsServiceController>();
+    group->AddComponent<KyAttributionController>();
+}
+
+void RegisterServicesTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type : {
+                 &KyServicesManager::StaticType(),
+                 &KyTvkController::StaticType(),
+                 &KyFirstPartyController::StaticType(),
+                 &KyFirstPartyAuthController::StaticType(),
+                 &KyTvkAuthController::StaticType(),
+                 &KyEventLogQueueController::StaticType(),
+                 &KyAnalyticsServiceController::StaticType(),
+                 &KyAttributionController::StaticType(),
+                 &Kyr::Mobile::Core::KyUILogger::StaticType(),
+             })
+            rt::TypeRegistry::Register(*type);
+        rt::SceneManager::SceneLoaded()
+            .Subscribe([](rt::Scene, rt::LoadSceneMode) {
+                static bool created = false;
+                if (std::exchange(created, true)) return;
+                CreatePlatformServicesGroup();
+            })
+            .Release();
+    });
+}
+
+}  // namespace Kyr::Mobile::Services
