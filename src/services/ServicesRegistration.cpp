@@ -11,6 +11,8 @@
 #include "services/analytics/KyAnalyticsServiceController.h"
 #include "services/analytics/KyAttributionController.h"
 #include "services/analytics/KyEventLogQueueController.h"
+#include "services/commerce/KyTvkCatalogController.h"
+#include "services/commerce/KyTvkWalletController.h"
 #include "services/core/KyServicesManager.h"
 #include "services/core/KyTvkController.h"
 #include "services/logging/KyUILogger.h"
@@ -27,6 +29,8 @@ void CreatePlatformServicesGroup() {
     group->AddComponent<KyFirstPartyController>();
     group->AddComponent<KyFirstPartyAuthController>();
     group->AddComponent<KyTvkAuthController>();
+    group->AddComponent<KyTvkWalletController>();
+    group->AddComponent<KyTvkCatalogController>();
     group->AddComponent<KyEventLogQueueController>();
     group->AddComponent<KyAnalyticsServiceController>();
     group->AddComponent<KyAttributionController>();
@@ -41,6 +45,8 @@ void RegisterServicesTypes() {
                  &KyFirstPartyController::StaticType(),
                  &KyFirstPartyAuthController::StaticType(),
                  &KyTvkAuthController::StaticType(),
+                 &KyTvkWalletController::StaticType(),
+                 &KyTvkCatalogController::StaticType(),
                  &KyEventLogQueueController::StaticType(),
                  &KyAnalyticsServiceController::StaticType(),
                  &KyAttributionController::StaticType(),

@@ -47,7 +47,10 @@ public:
     void ExternalTvkRequestComplete(uint64_t operationId, TData data, orbit::OrbitError error) {
         TvkRequestComplete(std::move(data), error);
         Reset();
+        if (AfterCompletion) AfterCompletion();
     }
+    // Run once the object is free again after each answer (the owner may make the next request here).
+    std::function<void()> AfterCompletion;
 
     // Keeps one registration of the owner's pair: a second call replaces the first.
     void RegisterHandlers(std::function<void(TData)> onSuccess, std::function<void(orbit::OrbitError)> onError) {
