@@ -4,6 +4,7 @@
 
 #include "GameObject.h"
 #include "SceneManager.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "TypeInfo.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyFirstPartyController.h"
@@ -53,6 +54,11 @@ void RegisterServicesTypes() {
                  &Kyr::Mobile::Core::KyUILogger::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
+        // The offline lobby's wallet changes reach the platform wallets.
+        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
+            if (!KyTvkWalletController::HasInstance()) return;
+            if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType)) wallet->RefreshBalance();
+        };
         rt::SceneManager::SceneLoaded()
             .Subscribe([](rt::Scene, rt::LoadSceneMode) {
                 static bool created = false;
