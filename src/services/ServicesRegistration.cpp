@@ -6,10 +6,13 @@
 #include "SceneManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "TypeInfo.h"
+#include "engine/core/ServicesProvider.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyFirstPartyController.h"
 #include "services/accounts/KyTvkAuthController.h"
+#include "services/analytics/AnalyticsEventsManager.h"
 #include "services/analytics/KyAnalyticsServiceController.h"
+#include "services/analytics/LoadingTimerController.h"
 #include "services/analytics/KyAttributionController.h"
 #include "services/analytics/KyEventLogQueueController.h"
 #include "services/commerce/KyTvkCatalogController.h"
@@ -52,8 +55,15 @@ void RegisterServicesTypes() {
                  &KyAnalyticsServiceController::StaticType(),
                  &KyAttributionController::StaticType(),
                  &Kyr::Mobile::Core::KyUILogger::StaticType(),
+                 &ProjectVantor::Messages::Analytics::AnalyticsEventsManager::StaticType(),
+                 &ProjectVantor::Services::LoadingTimerController::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
+        // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
+        using ProjectVantor::Messages::Analytics::AnalyticsEventsManager;
+        CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(&AnalyticsEventsManager::LoadOrCreate);
+        CobbalEngine::Core::ServicesProvider::RegisterDefaultService<CobbalEngine::Core::IAnalyticsEventsManager>(
+            &AnalyticsEventsManager::LoadOrCreate);
         // The offline lobby's wallet changes reach the platform wallets.
         ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
             if (!KyTvkWalletController::HasInstance()) return;
