@@ -20,6 +20,7 @@
 #include "services/core/KyServicesManager.h"
 #include "services/core/KyTvkController.h"
 #include "services/logging/KyUILogger.h"
+#include "session/errors/ConnectionStatusHelper.h"
 
 namespace Kyr::Mobile::Services {
 
@@ -57,6 +58,7 @@ void RegisterServicesTypes() {
                  &Kyr::Mobile::Core::KyUILogger::StaticType(),
                  &ProjectVantor::Messages::Analytics::AnalyticsEventsManager::StaticType(),
                  &ProjectVantor::Services::LoadingTimerController::StaticType(),
+                 &ProjectVantor::Session::ConnectionStatusHelper::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.

@@ -4,9 +4,12 @@
 #include "services/ServicesTestSupport.h"
 
 #include "services/accounts/KyFirstPartyAuthController.h"
+#include "services/accounts/AuthTvkRequestCallback.h"
 #include "services/accounts/KyTvkAuthController.h"
+#include "services/accounts/SecurePrefs.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkWalletController.h"
+#include "session/errors/ConnectionStatusHelper.h"
 
 namespace ServicesTest {
 namespace {
@@ -157,6 +160,17 @@ TEST_F(Commerce, AFulfilmentTheLobbyNeverAnswersEndsAfterThirtySeconds) {
     EXPECT_FALSE(catalogs->IsOperationPending());
     // The next purchase may start.
     EXPECT_NE(Product("chest_gold")->AttemptPurchase(HARD), 0u);
+}
+
+TEST_F(Commerce, TheStatusPanelForgetsTheCachedAccountAndListsTheCatalog) {
+    auto* panel = rt::GameObject::Create("Status")->AddComponent<ConnectionStatusHelper>();
+    ASSERT_FALSE(AuthTvkRequestCallback::CachedAnonymousId().empty());
+    panel->OnForgetOrbitAnonOuidButtonClicked();
+    EXPECT_TRUE(AuthTvkRequestCallback::CachedAnonymousId().empty());
+    EXPECT_TRUE(SecurePrefs(SecurePrefs::Default().Path()).GetString(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey()).empty());
+    panel->OnRefreshCatalogsButtonClicked();  // products listed: printed, not refreshed
+    EXPECT_EQ(LinesContaining("CatalogProduct: chest_gold, LinkedGameId: 200"), 1);
+    EXPECT_FALSE(catalogs->GameCatalogs[0]->CatalogListItemsCallbackObject.IsOperationPending());
 }
 
 }  // namespace
