@@ -16,6 +16,7 @@
 #include "services/analytics/KyAttributionController.h"
 #include "services/analytics/KyEventLogQueueController.h"
 #include "services/commerce/KyTvkCatalogController.h"
+#include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
 #include "services/core/KyServicesManager.h"
 #include "services/core/KyTvkController.h"
@@ -36,6 +37,7 @@ void CreatePlatformServicesGroup() {
     group->AddComponent<KyTvkAuthController>();
     group->AddComponent<KyTvkWalletController>();
     group->AddComponent<KyTvkCatalogController>();
+    group->AddComponent<KyTvkEntitlementController>();
     group->AddComponent<KyEventLogQueueController>();
     group->AddComponent<KyAnalyticsServiceController>();
     group->AddComponent<KyAttributionController>();
@@ -52,6 +54,7 @@ void RegisterServicesTypes() {
                  &KyTvkAuthController::StaticType(),
                  &KyTvkWalletController::StaticType(),
                  &KyTvkCatalogController::StaticType(),
+                 &KyTvkEntitlementController::StaticType(),
                  &KyEventLogQueueController::StaticType(),
                  &KyAnalyticsServiceController::StaticType(),
                  &KyAttributionController::StaticType(),

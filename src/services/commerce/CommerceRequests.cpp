@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "platform/sdk/Entitlements.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/commerce/CatalogProduct.h"
 #include "services/commerce/KyTvkWalletController.h"
@@ -27,6 +28,7 @@ std::shared_ptr<orbit::User> PlayerTvkRequestCallback<TData>::User() const {
 template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Catalog::ListItemsResult>>;
 template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::Balance>>;
 template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::PurchaseResult>>;
+template class PlayerTvkRequestCallback<orbit::ProxyArray<orbit::Entitlements::Item>>;
 
 CatalogListItemsTvkRequestCallback::CatalogListItemsTvkRequestCallback(std::string externalCatalogId)
     : _externalCatalogId(std::move(externalCatalogId)) {

@@ -8,6 +8,7 @@
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/accounts/SecurePrefs.h"
 #include "services/commerce/KyTvkCatalogController.h"
+#include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
 #include "session/errors/ConnectionStatusHelper.h"
 
@@ -160,6 +161,27 @@ TEST_F(Commerce, AFulfilmentTheLobbyNeverAnswersEndsAfterThirtySeconds) {
     EXPECT_FALSE(catalogs->IsOperationPending());
     // The next purchase may start.
     EXPECT_NE(Product("chest_gold")->AttemptPurchase(HARD), 0u);
+}
+
+TEST_F(Commerce, EntitlementsAreUnknownUntilListedAndOnlyNonConsumablesCount) {
+    auto* entitlements = rt::GameObject::Create("Entitlements")->AddComponent<KyTvkEntitlementController>();
+    EXPECT_FALSE(entitlements->HasEntitlement(72));
+    EXPECT_EQ(LinesContaining("Violation: Do not try to access entitlements"), 1);
+    int refreshed = 0;
+    auto token = entitlements->OnEntitlementListRefreshed.Subscribe([&] { ++refreshed; });
+    ASSERT_EQ(entitlements->RefreshEntitlements(), MakeTvkRequestResult::SUCCESS);
+    Frames(2);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(entitlements->HasEntitlement(72));
+    EXPECT_EQ(LinesContaining("Violation: Do not try to access entitlements"), 1);
+    // Buying the bundle grants its (non-consumable) entitlement.
+    ASSERT_NE(Product("starter_bundle")->AttemptPurchase(HARD), 0u);
+    Frames(2);
+    ASSERT_EQ(entitlements->RefreshEntitlements(), MakeTvkRequestResult::SUCCESS);
+    Frames(2);
+    EXPECT_EQ(refreshed, 2);
+    EXPECT_TRUE(entitlements->HasEntitlement(72));
+    EXPECT_FALSE(entitlements->HasEntitlement(71));
 }
 
 TEST_F(Commerce, TheStatusPanelForgetsTheCachedAccountAndListsTheCatalog) {
