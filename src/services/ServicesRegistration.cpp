@@ -21,6 +21,7 @@
 #include "services/core/KyServicesManager.h"
 #include "services/core/KyTvkController.h"
 #include "services/logging/KyUILogger.h"
+#include "services/notifications/PushNotificationsManager.h"
 #include "session/errors/ConnectionStatusHelper.h"
 
 namespace Kyr::Mobile::Services {
@@ -73,6 +74,9 @@ void RegisterServicesTypes() {
         ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
             if (!KyTvkWalletController::HasInstance()) return;
             if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType)) wallet->RefreshBalance();
+        };
+        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().pvpChestIsReadyToClaim = [](int64_t delayMs) {
+            PushNotificationsManager::Instance().PVPChestIsReadyToClaim(delayMs);
         };
         rt::SceneManager::SceneLoaded()
             .Subscribe([](rt::Scene, rt::LoadSceneMode) {
