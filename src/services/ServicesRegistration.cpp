@@ -21,7 +21,9 @@
 #include "services/core/KyServicesManager.h"
 #include "services/core/KyTvkController.h"
 #include "services/logging/KyUILogger.h"
+#include "services/notifications/NotificationToggleElement.h"
 #include "services/notifications/PushNotificationsManager.h"
+#include "services/settings/SettingsManager.h"
 #include "session/errors/ConnectionStatusHelper.h"
 
 namespace Kyr::Mobile::Services {
@@ -63,6 +65,8 @@ void RegisterServicesTypes() {
                  &ProjectVantor::Messages::Analytics::AnalyticsEventsManager::StaticType(),
                  &ProjectVantor::Services::LoadingTimerController::StaticType(),
                  &ProjectVantor::Session::ConnectionStatusHelper::StaticType(),
+                 &NotificationToggleElement::StaticType(),
+                 &SettingsManager::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
