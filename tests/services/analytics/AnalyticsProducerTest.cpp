@@ -6,6 +6,7 @@
 #include "engine/core/ServicesManager.h"
 #include "services/ServicesRegistration.h"
 #include "services/analytics/AnalyticsEventsManager.h"
+#include "services/analytics/KyAnalyticsServiceController.h"
 #include "services/analytics/KyAttributionController.h"
 #include "services/analytics/KyEventLogQueueController.h"
 #include "services/analytics/LoadingTimerController.h"
@@ -94,6 +95,18 @@ TEST_F(AnalyticsProducer, OptionsAndTheLoginEventCarryTheirValues) {
     ASSERT_EQ(AttributionService::Events().size(), 2u);
     EXPECT_EQ(AttributionService::Events()[0].values.at("atr_is_first_login"), "True");
     EXPECT_EQ(AttributionService::Events()[1].values.at("atr_is_first_login"), "False");
+}
+
+TEST_F(AnalyticsProducer, PushTokensAreNeverLoggedInClear) {
+    auto* controller =
+        rt::GameObject::Create("Analytics")->AddComponent<Kyr::Mobile::Services::KyAnalyticsServiceController>();
+    controller->EnableAndroidNotifications();
+    controller->EnableiOSNotifications();
+    EXPECT_EQ(AnalyticsService::PushRegistrations(), 2);
+    AnalyticsService::DeliverPushToken("push-token-7f3a9c21d4e8");
+    EXPECT_EQ(LinesContaining("Got an Android registration token: "), 1);
+    EXPECT_EQ(LinesContaining("Got an iOS push token: "), 1);
+    ExpectNotLogged("push-token-7f3a9c21d4e8");
 }
 
 }  // namespace
