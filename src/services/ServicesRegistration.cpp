@@ -19,6 +19,7 @@
 #include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
 #include "services/core/KyServicesManager.h"
+#include "services/device/WebView.h"
 #include "services/core/KyTvkController.h"
 #include "services/logging/KyUILogger.h"
 #include "services/notifications/NotificationToggleElement.h"
@@ -67,6 +68,8 @@ void RegisterServicesTypes() {
                  &ProjectVantor::Session::ConnectionStatusHelper::StaticType(),
                  &NotificationToggleElement::StaticType(),
                  &SettingsManager::StaticType(),
+                 &WebView::StaticType(),
+                 &OpenURLInBrowser::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
