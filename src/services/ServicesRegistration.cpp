@@ -15,6 +15,7 @@
 #include "services/analytics/LoadingTimerController.h"
 #include "services/analytics/KyAttributionController.h"
 #include "services/analytics/KyEventLogQueueController.h"
+#include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
@@ -40,6 +41,7 @@ void CreatePlatformServicesGroup() {
     group->AddComponent<KyFirstPartyAuthController>();
     group->AddComponent<KyTvkAuthController>();
     group->AddComponent<KyTvkWalletController>();
+    group->AddComponent<KyFirstPartyIAPController>();
     group->AddComponent<KyTvkCatalogController>();
     group->AddComponent<KyTvkEntitlementController>();
     group->AddComponent<KyEventLogQueueController>();
@@ -57,6 +59,7 @@ void RegisterServicesTypes() {
                  &KyFirstPartyAuthController::StaticType(),
                  &KyTvkAuthController::StaticType(),
                  &KyTvkWalletController::StaticType(),
+                 &KyFirstPartyIAPController::StaticType(),
                  &KyTvkCatalogController::StaticType(),
                  &KyTvkEntitlementController::StaticType(),
                  &KyEventLogQueueController::StaticType(),

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
+#include "services/logging/KyUILogger.h"
 #include "services/commerce/KyTvkWalletController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 
@@ -17,11 +19,29 @@ CatalogProductPrice::CatalogProductPrice(std::shared_ptr<orbit::Quessa::Price> p
     m_CurrencyType = KyTvkWalletController::HasInstance() ? KyTvkWalletController::Instance()->CurrencyTypeOf(externalId) : 0;
 }
 
-uint32_t CatalogProductPrice::Amount() const { return QuessaPrice ? QuessaPrice->Amount() : 0; }
-uint32_t CatalogProductPrice::OriginalAmount() const { return QuessaPrice ? QuessaPrice->_GetOriginalAmount() : 0; }
-bool CatalogProductPrice::IsOnSale() const { return QuessaPrice && QuessaPrice->_IsOnSale(); }
+CatalogProductPrice::CatalogProductPrice(rt::services::PurchasingKit::Product metadata)
+    : FirstPartyMetaData(std::move(metadata)) {
+    m_CurrencyType = KyTvkWalletController::HasInstance()
+                         ? KyTvkWalletController::Instance()->CurrencyTypeOf(KyTvkWalletController::REAL_MONEY_CURRENCY_EXTERNAL_ID)
+                         : 0;
+}
+
+double CatalogProductPrice::Amount() const {
+    if (FirstPartyMetaData) return FirstPartyMetaData->localizedPrice;
+    return QuessaPrice ? QuessaPrice->Amount() : 0;
+}
+std::string CatalogProductPrice::AmountString() const {
+    if (FirstPartyMetaData) return FirstPartyMetaData->localizedPriceString;
+    return std::to_string(QuessaPrice ? QuessaPrice->Amount() : 0);
+}
+double CatalogProductPrice::OriginalAmount() const {
+    if (FirstPartyMetaData) return Amount();
+    return QuessaPrice ? QuessaPrice->_GetOriginalAmount() : 0;
+}
+bool CatalogProductPrice::IsOnSale() const { return !FirstPartyMetaData && QuessaPrice && QuessaPrice->_IsOnSale(); }
 
 QuessaWallet* CatalogProductPrice::AssociatedWallet() const {
+    if (FirstPartyMetaData) return nullptr;
     return KyTvkWalletController::HasInstance() ? KyTvkWalletController::Instance()->GetWallet(m_CurrencyType) : nullptr;
 }
 
@@ -43,6 +63,10 @@ int32_t CatalogProduct::LinkedGameId() {
 const std::vector<std::shared_ptr<CatalogProductPrice>>& CatalogProduct::GetPrices() {
     if (PricesCache) return *PricesCache;
     PricesCache.emplace();
+    if (FirstPartyProductInfo) {
+        PricesCache->push_back(std::make_shared<CatalogProductPrice>(*FirstPartyProductInfo));
+        return *PricesCache;
+    }
     if (auto prices = OrbitItem->Prices()) {
         for (auto& price : *prices) PricesCache->push_back(std::make_shared<CatalogProductPrice>(price));
     }
@@ -54,7 +78,7 @@ uint64_t CatalogProduct::AttemptPurchase(int32_t currencyType) {
         if (price->CurrencyType() != currencyType) continue;
         if (!KyTvkCatalogController::HasInstance()) return 0;
         auto* controller = KyTvkCatalogController::Instance();
-        return controller->AttemptPurchase(controller->FindProduct(OrbitItem->ExternalId()), price);
+        return controller->AttemptPurchase(shared_from_this(), price);
     }
     rt::Log::Error(fmt::format("[CatalogProduct.AttemptPurchase] Attempting to purchase {0} with an invalid currency type ({1})",
                                OrbitItem->Name(), currencyType));
@@ -95,7 +119,14 @@ QuessaCatalog::QuessaCatalog(QuessaCatalogDefinition definition)
             HandleCatalogListItemsTvkRequestSuccess(result);
         });
     _errorToken = CatalogListItemsCallbackObject.OnTvkRequestError.Subscribe(
-        [this](orbit::OrbitError error) { OnCatalogProductListError.Invoke(*this, error); });
+        [this](orbit::OrbitError error) { OnCatalogProductListError.Invoke(*this, error, std::nullopt); });
+}
+
+MakeTvkRequestResult QuessaCatalog::RefreshCatalog() {
+    if (IsFirstPartyCatalog() && KyFirstPartyIAPController::HasInstance() &&
+        KyFirstPartyIAPController::Instance()->IsQueryPending())
+        return MakeTvkRequestResult::FAIL_ALREADY_PENDING;
+    return CatalogListItemsCallbackObject.MakeRequest();
 }
 
 void QuessaCatalog::HandleCatalogListItemsTvkRequestSuccess(
@@ -104,7 +135,41 @@ void QuessaCatalog::HandleCatalogListItemsTvkRequestSuccess(
     if (auto items = result ? result->Items() : std::nullopt) {
         for (auto& item : *items) CatalogProducts[item->ExternalId()] = std::make_shared<CatalogProduct>(item);
     }
-    OnCatalogProductListUpdated.Invoke(*this);
+    if (!IsFirstPartyCatalog()) {
+        OnCatalogProductListUpdated.Invoke(*this);
+        return;
+    }
+    auto* iap = KyFirstPartyIAPController::Instance();
+    if (iap->IsQueryPending()) {
+        rt::Log::Error("[QuessaCatalog] A first-party query is already pending; this listing is not matched to the store");
+        return;
+    }
+    std::vector<std::string> ids;
+    for (auto& [id, product] : CatalogProducts) ids.push_back(id);
+    iap->QueryFirstPartyProductDefinitions(
+        ids, [this, ids](bool initialized, std::optional<rt::services::PurchasingKit::InitializationFailureReason> failure) {
+            using Kyr::Mobile::Core::KyUILogger;
+            if (!initialized) {
+                CatalogProducts.clear();
+                OnCatalogProductListError.Invoke(*this, std::nullopt, failure);
+                return;
+            }
+            for (const std::string& id : ids) {
+                const auto* store = rt::services::PurchasingKit::WithId(id);
+                if (store && store->availableToPurchase) {
+                    CatalogProducts[id]->FirstPartyProductInfo = *store;
+                    KyUILogger::Log(fmt::format("Adding item: {} - {} - {} - {} - {} - {}", store->id, store->localizedTitle,
+                                                store->localizedDescription, store->isoCurrencyCode, store->localizedPrice,
+                                                store->localizedPriceString),
+                                    KyUILogger::LogType::FirstParty);
+                } else {
+                    CatalogProducts.erase(id);
+                    KyUILogger::Log("Removing item: " + id + (store ? " - " + store->localizedTitle : std::string()),
+                                    KyUILogger::LogType::FirstParty);
+                }
+            }
+            OnCatalogProductListUpdated.Invoke(*this);
+        });
 }
 
 }  // namespace Kyr::Mobile::Services

@@ -13,6 +13,7 @@
 #include "Event.h"
 #include "platform/sdk/OrbitEnums.h"
 #include "platform/sdk/Quessa.h"
+#include "services/PurchasingKit.h"
 #include "services/commerce/CommerceRequests.h"
 
 namespace Kyr::Mobile::Services {
@@ -34,26 +35,30 @@ struct QuessaCatalogDefinition {
 class CatalogProductPrice {
 public:
     explicit CatalogProductPrice(std::shared_ptr<orbit::Quessa::Price> price);
+    // A real-money price from the device store's product.
+    explicit CatalogProductPrice(rt::services::PurchasingKit::Product metadata);
     std::shared_ptr<orbit::Quessa::Price> QuessaPrice;
+    std::optional<rt::services::PurchasingKit::Product> FirstPartyMetaData;
     int32_t CurrencyType() const { return m_CurrencyType; }
-    uint32_t Amount() const;
-    std::string AmountString() const { return std::to_string(Amount()); }
-    uint32_t OriginalAmount() const;
+    double Amount() const;
+    std::string AmountString() const;
+    double OriginalAmount() const;
     bool IsOnSale() const;
-    bool IsFirstPartyPrice() const { return false; }
+    bool IsFirstPartyPrice() const { return FirstPartyMetaData.has_value(); }
     QuessaWallet* AssociatedWallet() const;
 
 private:
     int32_t m_CurrencyType = 0;
 };
 
-class CatalogProduct {
+class CatalogProduct : public std::enable_shared_from_this<CatalogProduct> {
 public:
     explicit CatalogProduct(std::shared_ptr<orbit::Quessa::Catalog::Item> item) : OrbitItem(std::move(item)) {}
     std::shared_ptr<orbit::Quessa::Catalog::Item> OrbitItem;
 
-    // Device-store products are not sold by this client.
-    bool IsFirstPartyProduct() const { return false; }
+    // Set only in the first-party catalog: the device store's product.
+    std::optional<rt::services::PurchasingKit::Product> FirstPartyProductInfo;
+    bool IsFirstPartyProduct() const { return FirstPartyProductInfo.has_value(); }
     std::string LinkedGameIdString() const { return OrbitItem->_GetInGameId(); }
     // The in-game id as a number; 0 (logged) when it is not one.
     int32_t LinkedGameId();
@@ -76,11 +81,13 @@ public:
     std::map<std::string, std::shared_ptr<CatalogProduct>> CatalogProducts;
     CatalogListItemsTvkRequestCallback CatalogListItemsCallbackObject;
     rt::Event<QuessaCatalog&> OnCatalogProductListUpdated;
-    rt::Event<QuessaCatalog&, std::optional<orbit::OrbitError>> OnCatalogProductListError;
+    rt::Event<QuessaCatalog&, std::optional<orbit::OrbitError>,
+              std::optional<rt::services::PurchasingKit::InitializationFailureReason>>
+        OnCatalogProductListError;
 
     const std::string& ExternalCatalogId() const { return Definition.m_ExternalCatalogId; }
     bool IsFirstPartyCatalog() const { return Definition.m_IsFirstPartyCatalog; }
-    MakeTvkRequestResult RefreshCatalog() { return CatalogListItemsCallbackObject.MakeRequest(); }
+    MakeTvkRequestResult RefreshCatalog();
 
 private:
     void HandleCatalogListItemsTvkRequestSuccess(const std::shared_ptr<orbit::Quessa::Catalog::ListItemsResult>& result);

@@ -6,6 +6,7 @@
 #include "platform/sdk/Entitlements.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/commerce/CatalogProduct.h"
+#include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkWalletController.h"
 #include "services/logging/KyUILogger.h"
 
@@ -29,6 +30,7 @@ template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Catalog::
 template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::Balance>>;
 template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::PurchaseResult>>;
 template class PlayerTvkRequestCallback<orbit::ProxyArray<orbit::Entitlements::Item>>;
+template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>>;
 
 CatalogListItemsTvkRequestCallback::CatalogListItemsTvkRequestCallback(std::string externalCatalogId)
     : _externalCatalogId(std::move(externalCatalogId)) {
@@ -85,6 +87,42 @@ MakeTvkRequestResult WalletPurchaseTvkRequestCallback::MakeRequest(std::shared_p
 void WalletPurchaseTvkRequestCallback::Reset() {
     PlayerTvkRequestCallback::Reset();
     Price.reset();
+}
+
+ValidateReceiptTvkRequestCallback::ValidateReceiptTvkRequestCallback() {
+    _ownSuccess = OnTvkRequestSuccess.Subscribe([this](std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>) {
+        IAPurchaseResult result;
+        result.TransactionID = _transactionId;
+        result.Approved = true;
+        if (_completion) _completion(result);
+    });
+    _ownError = OnTvkRequestError.Subscribe([this](orbit::OrbitError error) {
+        KyUILogger::Log(fmt::format("Receipt validation request error: {0};", orbit::OrbitErrorName(error)),
+                        KyUILogger::LogType::Orbit);
+        IAPurchaseResult result;
+        result.TransactionID = _transactionId;
+        if (_completion) _completion(result);
+    });
+}
+
+MakeTvkRequestResult ValidateReceiptTvkRequestCallback::MakeRequest(
+    const std::string& transactionId, const std::shared_ptr<orbit::Quessa::Fulfillment::GooglePlayReceipt>& receipt,
+    ReceiptCompletion completion) {
+    if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
+    if (!receipt) return MakeTvkRequestResult::FAIL_INVALID;
+    auto r = TrySetOperationProxy(
+        orbit::Quessa::Fulfillment::Funcs::UpdateFirstPartyEntitlements(User(), receipt, Completion<orbit::Callbacks::Status>()));
+    if (r == MakeTvkRequestResult::SUCCESS) {
+        _completion = std::move(completion);
+        _transactionId = transactionId;
+    }
+    return r;
+}
+
+void ValidateReceiptTvkRequestCallback::Reset() {
+    PlayerTvkRequestCallback::Reset();
+    _completion = nullptr;
+    _transactionId.clear();
 }
 
 }  // namespace Kyr::Mobile::Services

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "platform/sdk/Callbacks.h"
@@ -12,6 +13,7 @@
 namespace Kyr::Mobile::Services {
 
 class CatalogProductPrice;
+struct IAPurchaseResult;
 
 template <class TData>
 class PlayerTvkRequestCallback : public TvkRequestCallback<TData> {
@@ -50,6 +52,23 @@ public:
 
 protected:
     void Reset() override;
+};
+
+// Hands a device-store receipt to the platform's fulfilment; the completion gets the verdict either way.
+class ValidateReceiptTvkRequestCallback
+    : public PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>> {
+public:
+    using ReceiptCompletion = std::function<void(IAPurchaseResult)>;
+    ValidateReceiptTvkRequestCallback();
+    MakeTvkRequestResult MakeRequest(const std::string& transactionId, const std::shared_ptr<orbit::Quessa::Fulfillment::GooglePlayReceipt>& receipt,
+                                     ReceiptCompletion completion);
+
+protected:
+    void Reset() override;
+
+private:
+    ReceiptCompletion _completion;
+    std::string _transactionId;
 };
 
 }  // namespace Kyr::Mobile::Services

@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "Resources.h"
 #include "services/accounts/KyTvkAuthController.h"
+#include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkWalletController.h"
 #include "services/core/OperationIds.h"
 #include "session/services/SessionLog.h"
@@ -45,6 +46,9 @@ void KyTvkCatalogController::OnAwake() {
 
 uint64_t KyTvkCatalogController::PendingOperationId() const {
     if (WalletPurchaseCallbackObject.IsOperationPending()) return WalletPurchaseCallbackObject.PendingOperationId();
+    if (KyFirstPartyIAPController::HasInstance() && KyFirstPartyIAPController::Instance()->IsPurchasePending())
+        return OperationIds::FirstPartyPurchaseOperationId;
+    if (ValidateReceiptCallbackObject.IsOperationPending()) return ValidateReceiptCallbackObject.PendingOperationId();
     if (LobbyFulfillmentPending) return OperationIds::LobbyPurchaseFulfillmentOperationId;
     return 0;
 }
@@ -58,8 +62,8 @@ uint64_t KyTvkCatalogController::AttemptPurchase(std::shared_ptr<CatalogProduct>
         return 0;
     }
     if (product->IsFirstPartyProduct()) {
-        rt::Log::Error("[CatalogProduct.AttemptPurchase] Device-store purchases are not available in this client");
-        return 0;
+        if (KyFirstPartyIAPController::Instance()->PurchaseProduct(product)) PurchasingProduct = std::move(product);
+        return PendingOperationId();
     }
     if (WalletPurchaseCallbackObject.MakeRequest(std::move(price)) == MakeTvkRequestResult::SUCCESS)
         PurchasingProduct = std::move(product);
@@ -106,6 +110,17 @@ void KyTvkCatalogController::CompletePurchase(FulfillStorePurchaseResult result,
         rt::Log::Info("[KyTvkCatalogController] Purchase complete, transaction " +
                       ProjectVantor::Session::SessionLog::Redact(*transactionId));
     OnCatalogPurchaseComplete.Invoke(product, result, error, transactionId);
+}
+
+MakeTvkRequestResult KyTvkCatalogController::HandleIAPReceipt(const std::string& transactionId,
+                                                              const rt::services::PurchasingKit::GooglePlayReceipt& receipt,
+                                                              ValidateReceiptTvkRequestCallback::ReceiptCompletion completion) {
+    if (!KyTvkAuthController::IsAuthenticated()) return MakeTvkRequestResult::FAIL_AUTH;
+    auto platformReceipt = orbit::NewProxy<orbit::Quessa::Fulfillment::GooglePlayReceipt>(
+        transactionId, receipt.packageName, receipt.productId, receipt.purchaseTime, receipt.purchaseState,
+        receipt.purchaseToken);
+    TransactionId = transactionId;
+    return ValidateReceiptCallbackObject.MakeRequest(transactionId, platformReceipt, std::move(completion));
 }
 
 std::shared_ptr<CatalogProduct> KyTvkCatalogController::FindProduct(const std::string& externalId) const {

@@ -3,7 +3,7 @@
 // lobby to apply them (MsgFulfillStorePurchase); the lobby's answer for that product ends the purchase.
 // An answer for another product, or with none pending, is logged and ignored. A lobby answer that does not
 // come within FulfillmentTimeoutSeconds of real time ends the purchase with GENERAL_ERROR, so the store
-// gets its input back. Device-store products are not sold by this client. Main thread only.
+// gets its input back. Device-store products are bought through KyFirstPartyIAPController. Main thread only.
 #pragma once
 
 #include <memory>
@@ -32,6 +32,7 @@ public:
               std::optional<std::string>>
         OnCatalogPurchaseComplete;
     WalletPurchaseTvkRequestCallback WalletPurchaseCallbackObject;
+    ValidateReceiptTvkRequestCallback ValidateReceiptCallbackObject;
     std::shared_ptr<CatalogProduct> PurchasingProduct;
     std::optional<std::string> TransactionId;
     bool LobbyFulfillmentPending = false;
@@ -42,6 +43,9 @@ public:
     void RefreshFulfillments(const orbit::ProxyArray<orbit::Entitlements::Mapping>& mappings);
     void CompletePurchase(FulfillStorePurchaseResult result, std::optional<orbit::OrbitError> error);
     void HandleMsgFulfillStorePurchaseResult(const Kyr::Mobile::Messaging::ClientMobileLobby::MsgFulfillStorePurchaseResult& m);
+    MakeTvkRequestResult HandleIAPReceipt(const std::string& transactionId,
+                                          const rt::services::PurchasingKit::GooglePlayReceipt& receipt,
+                                          ValidateReceiptTvkRequestCallback::ReceiptCompletion completion);
     // The catalog and the product of an external id, searched in every catalog; null when absent.
     std::shared_ptr<CatalogProduct> FindProduct(const std::string& externalId) const;
 

@@ -7,6 +7,8 @@
 #include "services/accounts/AuthTvkRequestCallback.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/accounts/SecurePrefs.h"
+#include "services/PurchasingKit.h"
+#include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
@@ -182,6 +184,64 @@ TEST_F(Commerce, EntitlementsAreUnknownUntilListedAndOnlyNonConsumablesCount) {
     EXPECT_EQ(refreshed, 2);
     EXPECT_TRUE(entitlements->HasEntitlement(72));
     EXPECT_FALSE(entitlements->HasEntitlement(71));
+}
+
+class FirstPartyCommerce : public Commerce {
+protected:
+    void SetUp() override {
+        Commerce::SetUp();
+        rt::services::PurchasingKit::Reset();
+        rt::services::PurchasingKit::Product storeGems;
+        storeGems.id = "gems_small";
+        storeGems.localizedTitle = "Gems";
+        storeGems.isoCurrencyCode = "EUR";
+        storeGems.localizedPrice = 0.99;
+        storeGems.localizedPriceString = "0,99 EUR";
+        rt::services::PurchasingKit::SetStoreProducts({storeGems});
+        catalogs->GetGameObject()->AddComponent<KyFirstPartyIAPController>();
+        catalogs->FirstPartyCatalog = std::make_unique<QuessaCatalog>(QuessaCatalogDefinition{"store", true, 8});
+        ASSERT_EQ(catalogs->FirstPartyCatalog->RefreshCatalog(), MakeTvkRequestResult::SUCCESS);
+        Frames(2);
+        ASSERT_EQ(catalogs->FirstPartyCatalog->CatalogProducts.size(), 1u);  // the store knows one product
+        gems = catalogs->FirstPartyCatalog->CatalogProducts.at("gems_small");
+    }
+    std::shared_ptr<CatalogProduct> gems;
+};
+
+TEST_F(FirstPartyCommerce, AStorePurchaseIsValidatedByThePlatformThenConfirmedWithTheStore) {
+    ASSERT_TRUE(gems->IsFirstPartyProduct());
+    ASSERT_EQ(gems->GetPrices().size(), 1u);
+    EXPECT_EQ(gems->GetPrices()[0]->CurrencyType(), 1);
+    EXPECT_EQ(gems->GetPrices()[0]->AmountString(), "0,99 EUR");
+    const int32_t hardBefore = wallets->GetWallet(HARD)->Balance();
+    ASSERT_NE(gems->AttemptPurchase(1), 0u);
+    EXPECT_TRUE(catalogs->IsOperationPending());
+    ASSERT_TRUE(PumpUntil([&] { return !completions.empty(); }, 50));
+    EXPECT_EQ(completions[0].product, gems);
+    EXPECT_EQ(completions[0].result, Result::SUCCESS_NO_ENTITLEMENTS_CHANGES);
+    ASSERT_TRUE(completions[0].transactionId);
+    ExpectNotLogged(*completions[0].transactionId);
+    ExpectNotLogged("token-" + *completions[0].transactionId);
+    EXPECT_EQ(rt::services::PurchasingKit::Confirmed(), std::vector<std::string>{"gems_small"});
+    EXPECT_TRUE(PumpUntil([&] { return wallets->GetWallet(HARD)->Balance() == hardBefore + 80; }, 50));
+}
+
+TEST_F(FirstPartyCommerce, AStoreFailureOrAMissingReceiptEndsThePurchaseUnconfirmed) {
+    struct Case {
+        const char* name;
+        bool success, receipt;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"cancelled", false, true, "UserCancelled"}, Case{"no receipt", true, false, "Bad receipt"}}) {
+        SCOPED_TRACE(c.name);
+        completions.clear();
+        rt::services::PurchasingKit::SetPurchaseOutcome(c.success, c.receipt);
+        ASSERT_EQ(gems->AttemptPurchase(1), 0u);  // ended at once: nothing pending
+        ASSERT_EQ(completions.size(), 1u);
+        EXPECT_EQ(completions[0].result, Result::FIRST_PARTY_ERROR);
+        EXPECT_GE(LinesContaining(std::string("Reason: ") + c.reason), 1);
+        EXPECT_TRUE(rt::services::PurchasingKit::Confirmed().empty());
+    }
 }
 
 TEST_F(Commerce, TheStatusPanelForgetsTheCachedAccountAndListsTheCatalog) {
