@@ -29,8 +29,9 @@ void BM_BuildAndSerialise10000Records(benchmark::State& state) {
                     break;
                 }
                 case 1: {
-                    TutorialFtueEventLog r("tutorial-session", 3, 1, i, VantorEventLogType::TutorialState::started,
-                                           VantorEventLogType::TutorialElement::tutorial_step, 1, 2, std::nullopt);
+                    TutorialFtueEventLog r(
+                        "tutorial-session", 3, 1, i, VantorEventLogType::TutorialState::started,
+                        VantorEventLogType::TutorialElement::tutorial_step, 1, 2, std::nullopt);
                     orbit.SetLog(r);
                     bytes += orbit.PayloadToJson().size();
                     analytics.SetLog(r);

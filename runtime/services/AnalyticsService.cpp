@@ -38,8 +38,12 @@ void AnalyticsService::EventAction::Run() {
     }
 }
 
-void AnalyticsService::SetLogLevel(LogLevel level) { S().level = level; }
-void AnalyticsService::SetSetting(const std::string& name, bool on) { S().settings[name] = on; }
+void AnalyticsService::SetLogLevel(LogLevel level) {
+    S().level = level;
+}
+void AnalyticsService::SetSetting(const std::string& name, bool on) {
+    S().settings[name] = on;
+}
 bool AnalyticsService::Setting(const std::string& name) {
     auto it = S().settings.find(name);
     return it != S().settings.end() && it->second;
@@ -51,10 +55,18 @@ void AnalyticsService::StartSDK(const std::string& userId) {
     S().sessionId = fmt::format("analytics-session-{}", ++S().sessions);
 }
 
-void AnalyticsService::StopSDK() { S().started = false; }
-bool AnalyticsService::HasStarted() { return S().started; }
-std::string AnalyticsService::SessionID() { return S().sessionId; }
-std::string AnalyticsService::UserID() { return S().userId; }
+void AnalyticsService::StopSDK() {
+    S().started = false;
+}
+bool AnalyticsService::HasStarted() {
+    return S().started;
+}
+std::string AnalyticsService::SessionID() {
+    return S().sessionId;
+}
+std::string AnalyticsService::UserID() {
+    return S().userId;
+}
 
 AnalyticsService::EventAction& AnalyticsService::RecordEvent(const std::string& name, Params params) {
     S().events.push_back({name, std::move(params)});
@@ -63,7 +75,9 @@ AnalyticsService::EventAction& AnalyticsService::RecordEvent(const std::string& 
     return S().actions.emplace_back();
 }
 
-void AnalyticsService::SetImageMessageHandler(ImageMessageHandler handler) { S().imageHandler = std::move(handler); }
+void AnalyticsService::SetImageMessageHandler(ImageMessageHandler handler) {
+    S().imageHandler = std::move(handler);
+}
 void AnalyticsService::SetGameParametersHandler(GameParametersHandler handler) {
     S().parametersHandler = std::move(handler);
 }
@@ -79,7 +93,9 @@ void AnalyticsService::SetIosPushCallbacks(PushCallback token, PushCallback rece
     S().iosReceived = std::move(received);
     S().iosLaunched = std::move(launched);
 }
-void AnalyticsService::RegisterForPushNotifications() { ++S().pushRegistrations; }
+void AnalyticsService::RegisterForPushNotifications() {
+    ++S().pushRegistrations;
+}
 
 std::string AnalyticsService::FormatDateTime(std::chrono::system_clock::time_point time) {
     auto ms = std::chrono::floor<std::chrono::milliseconds>(time);
@@ -87,8 +103,12 @@ std::string AnalyticsService::FormatDateTime(std::chrono::system_clock::time_poi
     return fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03}", seconds, (ms - seconds).count());
 }
 
-const std::vector<AnalyticsService::RecordedEvent>& AnalyticsService::Events() { return S().events; }
-void AnalyticsService::ClearEvents() { S().events.clear(); }
+const std::vector<AnalyticsService::RecordedEvent>& AnalyticsService::Events() {
+    return S().events;
+}
+void AnalyticsService::ClearEvents() {
+    S().events.clear();
+}
 void AnalyticsService::DeliverImageMessage(ImageMessage message) {
     if (S().imageHandler) S().imageHandler(std::move(message));
 }
@@ -99,7 +119,11 @@ void AnalyticsService::DeliverPushToken(const std::string& token) {
     if (S().androidToken) S().androidToken(token);
     if (S().iosToken) S().iosToken(token);
 }
-int AnalyticsService::PushRegistrations() { return S().pushRegistrations; }
-void AnalyticsService::Reset() { S() = State{}; }
+int AnalyticsService::PushRegistrations() {
+    return S().pushRegistrations;
+}
+void AnalyticsService::Reset() {
+    S() = State{};
+}
 
 }  // namespace rt::services

@@ -49,7 +49,8 @@ public:
     static EventAction& RecordEvent(const std::string& name, Params params);
     static void SetImageMessageHandler(ImageMessageHandler handler);
     static void SetGameParametersHandler(GameParametersHandler handler);
-    static void SetAndroidPushCallbacks(PushCallback token, PushCallback failed, PushCallback received, PushCallback launched);
+    static void SetAndroidPushCallbacks(PushCallback token, PushCallback failed, PushCallback received,
+                                        PushCallback launched);
     static void SetIosPushCallbacks(PushCallback token, PushCallback received, PushCallback launched);
     static void RegisterForPushNotifications();
     // The SDK's own date-time text for parameter lists: "yyyy-MM-dd HH:mm:ss.SSS" UTC.

@@ -18,9 +18,15 @@ State& S() {
 
 }  // namespace
 
-void AttributionService::SetIsDebug(bool debug) { S().debug = debug; }
-void AttributionService::SetAppId(const std::string& appId) { S().appId = appId; }
-void AttributionService::SetCustomerUserId(const std::string& id) { S().customerUserId = id; }
+void AttributionService::SetIsDebug(bool debug) {
+    S().debug = debug;
+}
+void AttributionService::SetAppId(const std::string& appId) {
+    S().appId = appId;
+}
+void AttributionService::SetCustomerUserId(const std::string& id) {
+    S().customerUserId = id;
+}
 void AttributionService::InitSDK(const std::string& devKey, const std::string&) {
     S().devKey = devKey;
     S().initialized = true;
@@ -28,13 +34,29 @@ void AttributionService::InitSDK(const std::string& devKey, const std::string&) 
 void AttributionService::TrackRichEvent(const std::string& name, std::map<std::string, std::string> values) {
     S().events.push_back({name, std::move(values)});
 }
-void AttributionService::AnonymizeUser(bool anonymize) { S().anonymized = anonymize; }
-void AttributionService::StopTracking(bool stop) { S().stopped = stop; }
-bool AttributionService::IsInitialized() { return S().initialized; }
-bool AttributionService::IsStopped() { return S().stopped; }
-bool AttributionService::IsAnonymized() { return S().anonymized; }
-const std::string& AttributionService::CustomerUserId() { return S().customerUserId; }
-const std::vector<AttributionService::RichEvent>& AttributionService::Events() { return S().events; }
-void AttributionService::Reset() { S() = State{}; }
+void AttributionService::AnonymizeUser(bool anonymize) {
+    S().anonymized = anonymize;
+}
+void AttributionService::StopTracking(bool stop) {
+    S().stopped = stop;
+}
+bool AttributionService::IsInitialized() {
+    return S().initialized;
+}
+bool AttributionService::IsStopped() {
+    return S().stopped;
+}
+bool AttributionService::IsAnonymized() {
+    return S().anonymized;
+}
+const std::string& AttributionService::CustomerUserId() {
+    return S().customerUserId;
+}
+const std::vector<AttributionService::RichEvent>& AttributionService::Events() {
+    return S().events;
+}
+void AttributionService::Reset() {
+    S() = State{};
+}
 
 }  // namespace rt::services

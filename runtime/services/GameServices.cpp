@@ -20,7 +20,8 @@ State& S() {
 
 }  // namespace
 
-void GameServices::Configure(std::vector<std::string> scopes, bool requestServerAuthCode, bool forceRefreshToken) {
+void GameServices::Configure(std::vector<std::string> scopes, bool requestServerAuthCode,
+                             bool forceRefreshToken) {
     std::string line = "Configure";
     for (auto& s : scopes) line += " " + s;
     line += requestServerAuthCode ? " serverAuthCode" : "";
@@ -28,9 +29,13 @@ void GameServices::Configure(std::vector<std::string> scopes, bool requestServer
     S().calls.push_back(line);
 }
 
-void GameServices::Activate() { S().calls.push_back("Activate"); }
+void GameServices::Activate() {
+    S().calls.push_back("Activate");
+}
 
-bool GameServices::IsSignedIn() { return S().signedIn.has_value(); }
+bool GameServices::IsSignedIn() {
+    return S().signedIn.has_value();
+}
 
 const GameServices::LocalUser& GameServices::GetLocalUser() {
     static const LocalUser none;
@@ -59,9 +64,17 @@ std::string GameServices::ServerAuthCode() {
     return S().signedIn ? "server-code-" + std::to_string(++S().codes) : std::string();
 }
 
-void GameServices::SetScript(Script script) { S().script = std::move(script); }
-void GameServices::SetSignedIn(std::optional<LocalUser> user) { S().signedIn = std::move(user); }
-const std::vector<std::string>& GameServices::Calls() { return S().calls; }
-void GameServices::Reset() { S() = State{}; }
+void GameServices::SetScript(Script script) {
+    S().script = std::move(script);
+}
+void GameServices::SetSignedIn(std::optional<LocalUser> user) {
+    S().signedIn = std::move(user);
+}
+const std::vector<std::string>& GameServices::Calls() {
+    return S().calls;
+}
+void GameServices::Reset() {
+    S() = State{};
+}
 
 }  // namespace rt::services

@@ -25,7 +25,8 @@ public:
     };
     using SignInCallback = std::function<void(bool success, std::string message)>;
 
-    static void Configure(std::vector<std::string> scopes, bool requestServerAuthCode, bool forceRefreshToken);
+    static void Configure(std::vector<std::string> scopes, bool requestServerAuthCode,
+                          bool forceRefreshToken);
     static void Activate();
     static bool IsSignedIn();
     static const LocalUser& GetLocalUser();

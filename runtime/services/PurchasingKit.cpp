@@ -32,7 +32,8 @@ void PurchasingKit::Initialize(Listener* listener, std::vector<std::string> cons
     }
     s.initialized.clear();
     for (auto& p : s.store) {
-        if (std::find(consumableIds.begin(), consumableIds.end(), p.id) != consumableIds.end()) s.initialized.push_back(p);
+        if (std::find(consumableIds.begin(), consumableIds.end(), p.id) != consumableIds.end())
+            s.initialized.push_back(p);
     }
     if (listener) listener->OnInitialized();
 }
@@ -57,22 +58,35 @@ void PurchasingKit::InitiatePurchase(const std::string& id) {
     product->transactionId = "GPA." + std::to_string(1000 + ++s.transactions);
     product->receipt.reset();
     if (s.withReceipt)
-        product->receipt = GooglePlayReceipt{product->transactionId, "com.kyr.vantor", id, std::chrono::system_clock::now(), 0,
-                                             "token-" + product->transactionId};
+        product->receipt = GooglePlayReceipt{
+            product->transactionId,           "com.kyr.vantor", id, std::chrono::system_clock::now(), 0,
+            "token-" + product->transactionId};
     Product copy = *product;
     s.listener->ProcessPurchase(copy);
 }
 
-void PurchasingKit::ConfirmPendingPurchase(const std::string& id) { S().confirmed.push_back(id); }
-std::string PurchasingKit::LastStoreSpecificErrorCode() { return S().lastError; }
-void PurchasingKit::SetStoreProducts(std::vector<Product> products) { S().store = std::move(products); }
-void PurchasingKit::SetInitializationFailure(std::optional<InitializationFailureReason> reason) { S().initFailure = reason; }
+void PurchasingKit::ConfirmPendingPurchase(const std::string& id) {
+    S().confirmed.push_back(id);
+}
+std::string PurchasingKit::LastStoreSpecificErrorCode() {
+    return S().lastError;
+}
+void PurchasingKit::SetStoreProducts(std::vector<Product> products) {
+    S().store = std::move(products);
+}
+void PurchasingKit::SetInitializationFailure(std::optional<InitializationFailureReason> reason) {
+    S().initFailure = reason;
+}
 void PurchasingKit::SetPurchaseOutcome(bool success, bool withReceipt, std::string failureReason) {
     S().success = success;
     S().withReceipt = withReceipt;
     S().failureReason = std::move(failureReason);
 }
-const std::vector<std::string>& PurchasingKit::Confirmed() { return S().confirmed; }
-void PurchasingKit::Reset() { S() = State{}; }
+const std::vector<std::string>& PurchasingKit::Confirmed() {
+    return S().confirmed;
+}
+void PurchasingKit::Reset() {
+    S() = State{};
+}
 
 }  // namespace rt::services

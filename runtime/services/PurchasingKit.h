@@ -14,7 +14,11 @@ namespace rt::services {
 
 class PurchasingKit {
 public:
-    enum class InitializationFailureReason : int32_t { PurchasingUnavailable = 0, NoProductsAvailable = 1, AppNotKnown = 2 };
+    enum class InitializationFailureReason : int32_t {
+        PurchasingUnavailable = 0,
+        NoProductsAvailable = 1,
+        AppNotKnown = 2
+    };
     struct GooglePlayReceipt {
         std::string orderId, packageName, productId;
         std::chrono::system_clock::time_point purchaseTime;
@@ -49,8 +53,10 @@ public:
     // Test control.
     static void SetStoreProducts(std::vector<Product> products);
     static void SetInitializationFailure(std::optional<InitializationFailureReason> reason);
-    // Success gives the next purchase a receipt (or none when withReceipt is false); failure names the reason.
-    static void SetPurchaseOutcome(bool success, bool withReceipt = true, std::string failureReason = "UserCancelled");
+    // Success gives the next purchase a receipt (or none when withReceipt is false); failure names the
+    // reason.
+    static void SetPurchaseOutcome(bool success, bool withReceipt = true,
+                                   std::string failureReason = "UserCancelled");
     static const std::vector<std::string>& Confirmed();
     static void Reset();
 };

@@ -4,24 +4,24 @@
 
 #include "GameObject.h"
 #include "SceneManager.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "TypeInfo.h"
 #include "engine/core/ServicesProvider.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyFirstPartyController.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/analytics/AnalyticsEventsManager.h"
 #include "services/analytics/KyAnalyticsServiceController.h"
-#include "services/analytics/LoadingTimerController.h"
 #include "services/analytics/KyAttributionController.h"
 #include "services/analytics/KyEventLogQueueController.h"
+#include "services/analytics/LoadingTimerController.h"
 #include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
 #include "services/core/KyServicesManager.h"
-#include "services/device/WebView.h"
 #include "services/core/KyTvkController.h"
+#include "services/device/WebView.h"
 #include "services/logging/KyUILogger.h"
 #include "services/notifications/NotificationToggleElement.h"
 #include "services/notifications/PushNotificationsManager.h"
@@ -77,17 +77,18 @@ void RegisterServicesTypes() {
             rt::TypeRegistry::Register(*type);
         // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
         using ProjectVantor::Messages::Analytics::AnalyticsEventsManager;
-        CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(&AnalyticsEventsManager::LoadOrCreate);
-        CobbalEngine::Core::ServicesProvider::RegisterDefaultService<CobbalEngine::Core::IAnalyticsEventsManager>(
+        CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(
             &AnalyticsEventsManager::LoadOrCreate);
+        CobbalEngine::Core::ServicesProvider::RegisterDefaultService<
+            CobbalEngine::Core::IAnalyticsEventsManager>(&AnalyticsEventsManager::LoadOrCreate);
         // The offline lobby's wallet changes reach the platform wallets.
         ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
             if (!KyTvkWalletController::HasInstance()) return;
-            if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType)) wallet->RefreshBalance();
+            if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType))
+                wallet->RefreshBalance();
         };
-        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().pvpChestIsReadyToClaim = [](int64_t delayMs) {
-            PushNotificationsManager::Instance().PVPChestIsReadyToClaim(delayMs);
-        };
+        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().pvpChestIsReadyToClaim =
+            [](int64_t delayMs) { PushNotificationsManager::Instance().PVPChestIsReadyToClaim(delayMs); };
         rt::SceneManager::SceneLoaded()
             .Subscribe([](rt::Scene, rt::LoadSceneMode) {
                 static bool created = false;

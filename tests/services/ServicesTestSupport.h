@@ -26,7 +26,8 @@ class ServicesFixture : public SessionTest::SessionFixture {
 protected:
     void SetUp() override {
         SessionFixture::SetUp();
-        _logSink = rt::Log::AddSink([this](rt::LogType, std::string_view line) { logLines.emplace_back(line); });
+        _logSink =
+            rt::Log::AddSink([this](rt::LogType, std::string_view line) { logLines.emplace_back(line); });
         rt::services::AnalyticsService::Reset();
         rt::services::AttributionService::Reset();
         rt::services::GameServices::Reset();
@@ -72,10 +73,12 @@ protected:
     // Until, pumping the SDK each frame.
     template <class F>
     bool PumpUntil(F&& condition, int maxFrames = 2000, float delta = 0.02f) {
-        return Until([&] {
-            orbit::Orbit::Pump();
-            return condition();
-        }, maxFrames, delta);
+        return Until(
+            [&] {
+                orbit::Orbit::Pump();
+                return condition();
+            },
+            maxFrames, delta);
     }
     int LinesContaining(const std::string& text) const {
         int n = 0;

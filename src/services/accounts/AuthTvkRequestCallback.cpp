@@ -34,8 +34,12 @@ std::string AuthTvkRequestCallback::FullBranch() {
     return {};
 }
 
-std::string AuthTvkRequestCallback::TVKLoginTokenPrefKey() { return "TVK Login Token " + FullBranch(); }
-std::string AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey() { return "TVK Cached Anon OUID " + FullBranch(); }
+std::string AuthTvkRequestCallback::TVKLoginTokenPrefKey() {
+    return "TVK Login Token " + FullBranch();
+}
+std::string AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey() {
+    return "TVK Cached Anon OUID " + FullBranch();
+}
 
 std::string AuthTvkRequestCallback::CachedAnonymousId() {
     std::string id = SecurePrefs::Default().GetString(TVKCachedAnonOUIDPrefKey());
@@ -62,14 +66,16 @@ MakeTvkRequestResult CreateAnonymousTvkRequestCallback::MakeRequest() {
     return TrySetOperationProxy(orbit::Account::AnonymousCreate(AccountCompletion()));
 }
 
-void CreateAnonymousTvkRequestCallback::HandleTvkRequestSuccess(const std::shared_ptr<orbit::AccountResult>& result) {
+void CreateAnonymousTvkRequestCallback::HandleTvkRequestSuccess(
+    const std::shared_ptr<orbit::AccountResult>& result) {
     auto user = result ? result->User() : nullptr;
     if (!user) {
         KyUILogger::Log("Cached anonymous account created without a user", KyUILogger::LogType::Orbit);
         return;
     }
     const std::string id = user->Id();
-    KyUILogger::Log("Cached anonymous account created: " + SessionLog::Redact(id), KyUILogger::LogType::Orbit);
+    KyUILogger::Log("Cached anonymous account created: " + SessionLog::Redact(id),
+                    KyUILogger::LogType::Orbit);
     SecurePrefs::Default().SetString(TVKCachedAnonOUIDPrefKey(), id);
 }
 
@@ -87,12 +93,14 @@ MakeTvkRequestResult LoginAnonymousTvkRequestCallback::MakeRequest() {
 LoginExternalTvkRequestCallback::LoginExternalTvkRequestCallback() {
     LogErrors("Login external account request error: ");
     if (KyFirstPartyAuthController::HasInstance()) {
-        _infoResponseToken = KyFirstPartyAuthController::Instance()->OnRequestOrbitExternalAuthInfoResponse.Subscribe(
-            [this](std::shared_ptr<orbit::ExternalAuthInfo> info) { OnExternalAuthInfoResponse(info); });
+        _infoResponseToken =
+            KyFirstPartyAuthController::Instance()->OnRequestOrbitExternalAuthInfoResponse.Subscribe(
+                [this](std::shared_ptr<orbit::ExternalAuthInfo> info) { OnExternalAuthInfoResponse(info); });
     }
 }
 
-MakeTvkRequestResult LoginExternalTvkRequestCallback::MakeRequest(std::shared_ptr<orbit::User> upgradeAnonymousUser) {
+MakeTvkRequestResult LoginExternalTvkRequestCallback::MakeRequest(
+    std::shared_ptr<orbit::User> upgradeAnonymousUser) {
     if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
     if (!KyFirstPartyAuthController::HasInstance()) return MakeTvkRequestResult::FAIL_INVALID;
     auto* firstParty = KyFirstPartyAuthController::Instance();
@@ -120,13 +128,17 @@ MakeTvkRequestResult LoginExternalTvkRequestCallback::HandleExternalAuthInfo(
     return TrySetOperationProxy(orbit::Account::GameAccountExternalAuthenticate(info, AccountCompletion()));
 }
 
-void LoginExternalTvkRequestCallback::OnExternalAuthInfoResponse(const std::shared_ptr<orbit::ExternalAuthInfo>& info) {
+void LoginExternalTvkRequestCallback::OnExternalAuthInfoResponse(
+    const std::shared_ptr<orbit::ExternalAuthInfo>& info) {
     if (!IsAsyncExternalAuthInfoRequestPending) return;
     IsAsyncExternalAuthInfoRequestPending = false;
-    if (HandleExternalAuthInfo(info) != MakeTvkRequestResult::SUCCESS) OnTvkRequestError.Invoke(orbit::OrbitError::ClientError);
+    if (HandleExternalAuthInfo(info) != MakeTvkRequestResult::SUCCESS)
+        OnTvkRequestError.Invoke(orbit::OrbitError::ClientError);
 }
 
-ResumeLoginTokenTvkRequestCallback::ResumeLoginTokenTvkRequestCallback() { LogErrors("Resume login token request error: "); }
+ResumeLoginTokenTvkRequestCallback::ResumeLoginTokenTvkRequestCallback() {
+    LogErrors("Resume login token request error: ");
+}
 
 MakeTvkRequestResult ResumeLoginTokenTvkRequestCallback::MakeRequest() {
     if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
@@ -137,16 +149,19 @@ CreateQuickAccountTvkRequestCallback::CreateQuickAccountTvkRequestCallback() {
     LogErrors("Create quick account request error: ");
 }
 
-MakeTvkRequestResult CreateQuickAccountTvkRequestCallback::MakeRequest(const std::string& email, orbit::Country country,
-                                                                       orbit::Language language, bool newsOfferOptIn,
-                                                                       const std::vector<int32_t>& acceptedLegalDocumentIds) {
+MakeTvkRequestResult CreateQuickAccountTvkRequestCallback::MakeRequest(
+    const std::string& email, orbit::Country country, orbit::Language language, bool newsOfferOptIn,
+    const std::vector<int32_t>& acceptedLegalDocumentIds) {
     if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
-    auto info = orbit::NewProxy<orbit::AccountQuickCreationInfo>(email, country, language, newsOfferOptIn, true);
+    auto info =
+        orbit::NewProxy<orbit::AccountQuickCreationInfo>(email, country, language, newsOfferOptIn, true);
     for (int32_t id : acceptedLegalDocumentIds) info->AddAcceptedLegalDocument(id);
     return TrySetOperationProxy(orbit::Account::SessionQuickCreate(info, AccountCompletion()));
 }
 
-LoginCredentialsTvkRequestCallback::LoginCredentialsTvkRequestCallback() { LogErrors("Login credentials request error: "); }
+LoginCredentialsTvkRequestCallback::LoginCredentialsTvkRequestCallback() {
+    LogErrors("Login credentials request error: ");
+}
 
 MakeTvkRequestResult LoginCredentialsTvkRequestCallback::MakeRequest(const std::string& username,
                                                                      const std::string& password) {
@@ -162,6 +177,8 @@ bool TvkUserExtensions::IsAnonymous(orbit::User& user) {
     return !platform || platform->empty();
 }
 
-bool TvkUserExtensions::HasMasterAccount(orbit::User& user) { return !user._GetMasterAccountId().empty(); }
+bool TvkUserExtensions::HasMasterAccount(orbit::User& user) {
+    return !user._GetMasterAccountId().empty();
+}
 
 }  // namespace Kyr::Mobile::Services

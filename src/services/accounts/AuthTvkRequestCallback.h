@@ -72,8 +72,9 @@ public:
 class CreateQuickAccountTvkRequestCallback : public AuthTvkRequestCallback {
 public:
     CreateQuickAccountTvkRequestCallback();
-    MakeTvkRequestResult MakeRequest(const std::string& email, orbit::Country country, orbit::Language language,
-                                     bool newsOfferOptIn, const std::vector<int32_t>& acceptedLegalDocumentIds);
+    MakeTvkRequestResult MakeRequest(const std::string& email, orbit::Country country,
+                                     orbit::Language language, bool newsOfferOptIn,
+                                     const std::vector<int32_t>& acceptedLegalDocumentIds);
 };
 
 class LoginCredentialsTvkRequestCallback : public AuthTvkRequestCallback {

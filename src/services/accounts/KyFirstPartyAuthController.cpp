@@ -13,12 +13,15 @@ namespace Kyr::Mobile::Services {
 using rt::services::GameServices;
 using LogType = Kyr::Mobile::Core::KyUILogger::LogType;
 
-bool KyFirstPartyAuthController::IsAuthenticated() { return GameServices::IsSignedIn(); }
+bool KyFirstPartyAuthController::IsAuthenticated() {
+    return GameServices::IsSignedIn();
+}
 
 void KyFirstPartyAuthController::Update() {
     if (!_waitingForInternet || !CobbalEngine::Tasks::NetworkReachability::IsReachable()) return;
     _waitingForInternet = false;
-    if (!AuthenticateFirstPartyOnLoad || rt::KeyValueStore::Default().GetInt(FirstPartyAuthCanceledPrefKey) != 0) {
+    if (!AuthenticateFirstPartyOnLoad ||
+        rt::KeyValueStore::Default().GetInt(FirstPartyAuthCanceledPrefKey) != 0) {
         CompleteFlow();
         return;
     }
@@ -45,13 +48,15 @@ void KyFirstPartyAuthController::OnFirstPartyAuthenticationResult(bool success, 
             "First Party Authentication succeeded.\n" +
                 fmt::format("Username: {0}\nUser ID: {1}\nIsUnderage: {2}",
                             ProjectVantor::Session::SessionLog::Redact(user.userName),
-                            ProjectVantor::Session::SessionLog::Redact(user.id), user.underage ? "True" : "False") +
+                            ProjectVantor::Session::SessionLog::Redact(user.id),
+                            user.underage ? "True" : "False") +
                 "\n" + message,
             LogType::FirstParty);
         store.SetInt(FirstPartyAuthSucceededPrefKey, 1);
     } else {
         if (message == FirstPartyAuthCanceledMessage) store.SetInt(FirstPartyAuthCanceledPrefKey, 1);
-        Kyr::Mobile::Core::KyUILogger::Log("First Party Authentication failed.\n" + message, LogType::FirstParty);
+        Kyr::Mobile::Core::KyUILogger::Log("First Party Authentication failed.\n" + message,
+                                           LogType::FirstParty);
     }
     store.Save();
     CompleteFlow();

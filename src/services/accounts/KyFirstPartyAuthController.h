@@ -34,7 +34,8 @@ public:
 
     static bool IsAuthenticated();
     bool IsAuthenticationFlowComplete() const { return _flowComplete; }
-    [[nodiscard]] rt::Subscription RegisterForFirstPartyAuthenticationFlowComplete(std::function<void()> callback) {
+    [[nodiscard]] rt::Subscription RegisterForFirstPartyAuthenticationFlowComplete(
+        std::function<void()> callback) {
         return OnFirstPartyAuthenticationFlowComplete.Subscribe(std::move(callback));
     }
     void AuthenticateFirstParty();

@@ -26,25 +26,35 @@ using ProjectVantor::Session::SessionLog;
 using Step = KyTvkAuthController::AuthenticationStep;
 
 bool LobbyConnected() {
-    return KyLobbyConnectionController::HasInstance() && KyLobbyConnectionController::Instance()->IsConnectedToLobby();
+    return KyLobbyConnectionController::HasInstance() &&
+           KyLobbyConnectionController::Instance()->IsConnectedToLobby();
 }
 
 }  // namespace
 
 std::string_view KyTvkAuthController::StepName(AuthenticationStep step) {
     switch (step) {
-        case Step::LoginToken: return "LoginToken";
-        case Step::FirstParty: return "FirstParty";
-        case Step::CachedAnonymous: return "CachedAnonymous";
-        case Step::NewAnonymous: return "NewAnonymous";
-        case Step::AuthenticateWithLobby: return "AuthenticateWithLobby";
-        case Step::WaitingForAuthentication: return "WaitingForAuthentication";
-        case Step::Authenticated: return "Authenticated";
+        case Step::LoginToken:
+            return "LoginToken";
+        case Step::FirstParty:
+            return "FirstParty";
+        case Step::CachedAnonymous:
+            return "CachedAnonymous";
+        case Step::NewAnonymous:
+            return "NewAnonymous";
+        case Step::AuthenticateWithLobby:
+            return "AuthenticateWithLobby";
+        case Step::WaitingForAuthentication:
+            return "WaitingForAuthentication";
+        case Step::Authenticated:
+            return "Authenticated";
     }
     return "?";
 }
 
-void KyTvkAuthController::Log(std::string_view text) { KyUILogger::Log(text, KyUILogger::LogType::Orbit); }
+void KyTvkAuthController::Log(std::string_view text) {
+    KyUILogger::Log(text, KyUILogger::LogType::Orbit);
+}
 
 bool KyTvkAuthController::IsAuthenticated() {
     return HasInstance() && Instance()->CurrentAuthenticationInfo.TvkUser != nullptr;
@@ -78,22 +88,26 @@ void KyTvkAuthController::CreateRequests() {
     _resumeLogin = std::make_unique<ResumeLoginTokenTvkRequestCallback>();
     _createQuickAccount = std::make_unique<CreateQuickAccountTvkRequestCallback>();
     _loginCredentials = std::make_unique<LoginCredentialsTvkRequestCallback>();
-    for (AuthTvkRequestCallback* request :
-         std::initializer_list<AuthTvkRequestCallback*>{_createAnonymous.get(), _loginAnonymous.get(), _loginExternal.get(),
-                                                        _resumeLogin.get(), _createQuickAccount.get(), _loginCredentials.get()}) {
-        request->RegisterHandlers([this](std::shared_ptr<orbit::AccountResult> r) { OnOrbitAuthenticationSuccess(r); },
-                                  [this](orbit::OrbitError e) { OnOrbitAuthenticationError(e); });
+    for (AuthTvkRequestCallback* request : std::initializer_list<AuthTvkRequestCallback*>{
+             _createAnonymous.get(), _loginAnonymous.get(), _loginExternal.get(), _resumeLogin.get(),
+             _createQuickAccount.get(), _loginCredentials.get()}) {
+        request->RegisterHandlers(
+            [this](std::shared_ptr<orbit::AccountResult> r) { OnOrbitAuthenticationSuccess(r); },
+            [this](orbit::OrbitError e) { OnOrbitAuthenticationError(e); });
     }
 }
 
 void KyTvkAuthController::Start() {
     CreateRequests();
-    _playerDataToken = Kyr::Mobile::Messaging::ClientVantorLobby::MessageHandlers::OnMsgPlayerDataReceived().Subscribe(
-        [this](const auto&) { OnAuthenticatedWithLobbyInternal(); });
-    _lobbyConnectedToken = KyLobbyConnectionController::RegisterForLobbyConnected([this] { OnLobbyConnectionEstablished(); });
+    _playerDataToken =
+        Kyr::Mobile::Messaging::ClientVantorLobby::MessageHandlers::OnMsgPlayerDataReceived().Subscribe(
+            [this](const auto&) { OnAuthenticatedWithLobbyInternal(); });
+    _lobbyConnectedToken =
+        KyLobbyConnectionController::RegisterForLobbyConnected([this] { OnLobbyConnectionEstablished(); });
     if (KyFirstPartyAuthController::HasInstance()) {
-        _firstPartyToken = KyFirstPartyAuthController::Instance()->RegisterForFirstPartyAuthenticationFlowComplete(
-            [this] { OnFirstPartyAuthenticationFlowComplete(); });
+        _firstPartyToken =
+            KyFirstPartyAuthController::Instance()->RegisterForFirstPartyAuthenticationFlowComplete(
+                [this] { OnFirstPartyAuthenticationFlowComplete(); });
     }
     StartAutomaticAuthenticationFlow();
 }
@@ -104,7 +118,9 @@ void KyTvkAuthController::Update() {
     ProcessAutomaticAuthentication(_retryStep);
 }
 
-void KyTvkAuthController::StartAutomaticAuthenticationFlow() { ProcessAutomaticAuthentication(Step::LoginToken); }
+void KyTvkAuthController::StartAutomaticAuthenticationFlow() {
+    ProcessAutomaticAuthentication(Step::LoginToken);
+}
 
 void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<AuthenticationStep> step) {
     if (!_createAnonymous) CreateRequests();
@@ -138,8 +154,8 @@ void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<Authentic
                 OnCurrentAuthenticationStepFailed();
                 return;
             }
-            Log("Attempting to login anonymous ouid " + SessionLog::Redact(AuthTvkRequestCallback::CachedAnonymousId()) +
-                "...");
+            Log("Attempting to login anonymous ouid " +
+                SessionLog::Redact(AuthTvkRequestCallback::CachedAnonymousId()) + "...");
             _outstanding = _loginAnonymous.get();
             return;
         }
@@ -174,32 +190,38 @@ void KyTvkAuthController::OnCurrentAuthenticationStepFailed() {
     switch (_step) {
         case Step::LoginToken:
             if (hasCachedId) {
-                Log("[IncrementAutomaticAuthentication] Player has a cached anonymous account so we skip the First Party login");
+                Log("[IncrementAutomaticAuthentication] Player has a cached anonymous account so we skip the "
+                    "First Party login");
                 ProcessAutomaticAuthentication(Step::CachedAnonymous);
             } else {
                 ProcessAutomaticAuthentication(Step::FirstParty);
             }
             return;
         case Step::FirstParty:
-            if (rt::KeyValueStore::Default().GetInt(KyFirstPartyAuthController::FirstPartyAuthSucceededPrefKey) != 0) {
+            if (rt::KeyValueStore::Default().GetInt(
+                    KyFirstPartyAuthController::FirstPartyAuthSucceededPrefKey) != 0) {
                 CountedFailure(Step::FirstParty,
-                               "[IncrementAutomaticAuthentication] First party authentication failed but we know the player uses it");
+                               "[IncrementAutomaticAuthentication] First party authentication failed but we "
+                               "know the player uses it");
             } else {
-                Log("[IncrementAutomaticAuthentication] First Party authentication failed so we try a new anonymous account");
+                Log("[IncrementAutomaticAuthentication] First Party authentication failed so we try a new "
+                    "anonymous account");
                 ProcessAutomaticAuthentication(Step::NewAnonymous);
             }
             return;
         case Step::CachedAnonymous:
             if (hasCachedId) {
                 CountedFailure(Step::CachedAnonymous,
-                               "[IncrementAutomaticAuthentication] Anonymous authentication failed but we have a cached anonymous account");
+                               "[IncrementAutomaticAuthentication] Anonymous authentication failed but we "
+                               "have a cached anonymous account");
             } else {
                 ProcessAutomaticAuthentication(Step::NewAnonymous);
             }
             return;
         case Step::NewAnonymous:
             CountedFailure(Step::LoginToken,
-                           "[IncrementAutomaticAuthentication] All authentication methods failed. We will restart the authentication flow");
+                           "[IncrementAutomaticAuthentication] All authentication methods failed. We will "
+                           "restart the authentication flow");
             return;
         case Step::AuthenticateWithLobby:
         case Step::WaitingForAuthentication:
@@ -214,15 +236,18 @@ void KyTvkAuthController::CountedFailure(AuthenticationStep retryStep, std::stri
     Log(message);
     ++_failedCount;
     if (_failedCount >= MAX_AUTHENTICATION_ATTEMPTS) {
-        Log(fmt::format("[IncrementAutomaticAuthentication] Authentication failed {} times. Stopped trying to authenticate",
+        Log(
+            fmt::format("[IncrementAutomaticAuthentication] Authentication failed {} times. Stopped trying "
+                        "to authenticate",
                         MAX_AUTHENTICATION_ATTEMPTS));
         ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::OrbitConnectionFailed);
         return;
     }
-    Log(fmt::format("[IncrementAutomaticAuthentication] Retrying {} authentication in {} milliseconds", StepName(retryStep),
-                    DELAY_BEFORE_NEW_AUTHENTICATION_ATTEMPT_IN_MS));
+    Log(fmt::format("[IncrementAutomaticAuthentication] Retrying {} authentication in {} milliseconds",
+                    StepName(retryStep), DELAY_BEFORE_NEW_AUTHENTICATION_ATTEMPT_IN_MS));
     _retryStep = retryStep;
-    _retryAt = rt::Clock::Current().RealtimeSinceStartup() + DELAY_BEFORE_NEW_AUTHENTICATION_ATTEMPT_IN_MS / 1000.0;
+    _retryAt =
+        rt::Clock::Current().RealtimeSinceStartup() + DELAY_BEFORE_NEW_AUTHENTICATION_ATTEMPT_IN_MS / 1000.0;
 }
 
 void KyTvkAuthController::OnOrbitAuthenticationSuccess(const std::shared_ptr<orbit::AccountResult>& result) {
@@ -236,9 +261,10 @@ void KyTvkAuthController::OnOrbitAuthenticationSuccess(const std::shared_ptr<orb
     }
     SetCurrentUser(user);
     const auto docs = result->UnacceptedDocs();
-    Log(fmt::format("CurrentTvkUser set to\nUsername: {0}\nOuid: {1}\nNum unaccepted legal docs {2}\nSession Id: {3}...",
-                    SessionLog::Redact(user->Username()), SessionLog::Redact(user->Id()), docs ? docs->size() : 0,
-                    SessionLog::Redact(user->SessionId())));
+    Log(fmt::format(
+        "CurrentTvkUser set to\nUsername: {0}\nOuid: {1}\nNum unaccepted legal docs {2}\nSession Id: {3}...",
+        SessionLog::Redact(user->Username()), SessionLog::Redact(user->Id()), docs ? docs->size() : 0,
+        SessionLog::Redact(user->SessionId())));
     OnOrbitAuthenticated.Invoke(result);
     ProcessAutomaticAuthentication(Step::AuthenticateWithLobby);
 }
@@ -279,7 +305,8 @@ void KyTvkAuthController::SetCurrentUser(std::shared_ptr<orbit::User> user) {
 }
 
 void KyTvkAuthController::OnLobbyConnectionEstablished() {
-    if (_step == Step::AuthenticateWithLobby || _step == Step::WaitingForAuthentication || _step == Step::Authenticated)
+    if (_step == Step::AuthenticateWithLobby || _step == Step::WaitingForAuthentication ||
+        _step == Step::Authenticated)
         ProcessAutomaticAuthentication(Step::AuthenticateWithLobby);
 }
 
@@ -291,14 +318,16 @@ void KyTvkAuthController::OnAuthenticatedWithLobbyInternal() {
 void KyTvkAuthController::OnFirstPartyAuthenticationFlowComplete() {
     if (_step == Step::Authenticated) {
         // Switching now could fall through to a new anonymous account and lose the cached one.
-        Log("[OnFirstPartyAuthenticationFlowComplete] First party sign-in completed after authentication; keeping the current session");
+        Log("[OnFirstPartyAuthenticationFlowComplete] First party sign-in completed after authentication; "
+            "keeping the current session");
         return;
     }
     if (_step == Step::FirstParty) ProcessAutomaticAuthentication();
 }
 
-bool KyTvkAuthController::CreateQuickAccount(const std::string& email, orbit::Country country, orbit::Language language,
-                                             bool optIn, const std::vector<int32_t>& acceptedLegalDocumentIds) {
+bool KyTvkAuthController::CreateQuickAccount(const std::string& email, orbit::Country country,
+                                             orbit::Language language, bool optIn,
+                                             const std::vector<int32_t>& acceptedLegalDocumentIds) {
     if (!_createQuickAccount) CreateRequests();
     if (_outstanding) return false;
     if (_createQuickAccount->MakeRequest(email, country, language, optIn, acceptedLegalDocumentIds) !=

@@ -23,7 +23,8 @@
 namespace Kyr::Mobile::Services {
 
 class KyTvkAuthController : public KyMonoSingleton<KyTvkAuthController> {
-    RT_OBJECT(KyTvkAuthController, KyMonoSingleton<KyTvkAuthController>, "Kyr.Mobile.Services.KyTvkAuthController")
+    RT_OBJECT(KyTvkAuthController, KyMonoSingleton<KyTvkAuthController>,
+              "Kyr.Mobile.Services.KyTvkAuthController")
 public:
     enum class AuthenticationStep : int32_t {
         LoginToken = 0,
@@ -56,15 +57,16 @@ public:
     void ProcessAutomaticAuthentication(std::optional<AuthenticationStep> step = std::nullopt);
     void SetCurrentUser(std::shared_ptr<orbit::User> user);
 
-    [[nodiscard]] rt::Subscription RegisterForOrbitAuthenticated(std::function<void(std::shared_ptr<orbit::AccountResult>)> cb) {
+    [[nodiscard]] rt::Subscription RegisterForOrbitAuthenticated(
+        std::function<void(std::shared_ptr<orbit::AccountResult>)> cb) {
         return OnOrbitAuthenticated.Subscribe(std::move(cb));
     }
     // A handler answers true when it took care of the sign-in error.
     using ErrorHandler = std::function<bool(orbit::OrbitError)>;
     [[nodiscard]] rt::Subscription RegisterToHandleOrbitAuthenticationError(ErrorHandler handler);
 
-    bool CreateQuickAccount(const std::string& email, orbit::Country country, orbit::Language language, bool optIn,
-                            const std::vector<int32_t>& acceptedLegalDocumentIds);
+    bool CreateQuickAccount(const std::string& email, orbit::Country country, orbit::Language language,
+                            bool optIn, const std::vector<int32_t>& acceptedLegalDocumentIds);
     bool AuthenticateCredentials(const std::string& username, const std::string& password);
 
     rt::Event<>& OnAuthenticatedWithLobby() { return OnAuthenticatedWithLobbyEvent; }
@@ -118,7 +120,8 @@ private:
         uint64_t id;
         ErrorHandler handler;
     };
-    std::shared_ptr<std::vector<ErrorHandlerEntry>> _errorHandlers = std::make_shared<std::vector<ErrorHandlerEntry>>();
+    std::shared_ptr<std::vector<ErrorHandlerEntry>> _errorHandlers =
+        std::make_shared<std::vector<ErrorHandlerEntry>>();
     uint64_t _nextHandlerId = 0;
     // The counted retry, due at this real time; run from Update on the main thread.
     std::optional<double> _retryAt;

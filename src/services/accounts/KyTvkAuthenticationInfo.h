@@ -40,11 +40,13 @@ public:
         Reset();
     }
     void SetPlayTimeInfo(int64_t sessionStartUnixMs, uint32_t cumulativeS) {
-        SessionStartTime = std::chrono::system_clock::time_point(std::chrono::milliseconds(sessionStartUnixMs));
+        SessionStartTime =
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(sessionStartUnixMs));
         CumulativePlayTimeS = cumulativeS;
     }
     uint32_t GetTotalPlayTimeS() const {
-        auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(rt::Clock::Current().UtcNow() - SessionStartTime);
+        auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(rt::Clock::Current().UtcNow() -
+                                                                        SessionStartTime);
         return CumulativePlayTimeS + static_cast<uint32_t>(std::max<int64_t>(0, elapsed.count()));
     }
 };

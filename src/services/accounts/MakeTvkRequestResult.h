@@ -18,12 +18,18 @@ enum class MakeTvkRequestResult : int32_t {
 
 constexpr std::string_view MakeTvkRequestResultName(MakeTvkRequestResult r) {
     switch (r) {
-        case MakeTvkRequestResult::SUCCESS: return "SUCCESS";
-        case MakeTvkRequestResult::FAIL_ORBIT_UNINITIALIZED: return "FAIL_ORBIT_UNINITIALIZED";
-        case MakeTvkRequestResult::FAIL_ALREADY_PENDING: return "FAIL_ALREADY_PENDING";
-        case MakeTvkRequestResult::FAIL_AUTH: return "FAIL_AUTH";
-        case MakeTvkRequestResult::FAIL_INVALID: return "FAIL_INVALID";
-        case MakeTvkRequestResult::FAIL_GENERAL: return "FAIL_GENERAL";
+        case MakeTvkRequestResult::SUCCESS:
+            return "SUCCESS";
+        case MakeTvkRequestResult::FAIL_ORBIT_UNINITIALIZED:
+            return "FAIL_ORBIT_UNINITIALIZED";
+        case MakeTvkRequestResult::FAIL_ALREADY_PENDING:
+            return "FAIL_ALREADY_PENDING";
+        case MakeTvkRequestResult::FAIL_AUTH:
+            return "FAIL_AUTH";
+        case MakeTvkRequestResult::FAIL_INVALID:
+            return "FAIL_INVALID";
+        case MakeTvkRequestResult::FAIL_GENERAL:
+            return "FAIL_GENERAL";
     }
     return "?";
 }

@@ -35,7 +35,9 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-SecurePrefs::SecurePrefs(std::string path) : _path(std::move(path)) { Load(); }
+SecurePrefs::SecurePrefs(std::string path) : _path(std::move(path)) {
+    Load();
+}
 
 SecurePrefs& SecurePrefs::Default() {
     auto& slot = DefaultSlot();
@@ -43,14 +45,18 @@ SecurePrefs& SecurePrefs::Default() {
     return *slot;
 }
 
-void SecurePrefs::ResetDefault(const std::string& path) { DefaultSlot() = std::make_unique<SecurePrefs>(path); }
+void SecurePrefs::ResetDefault(const std::string& path) {
+    DefaultSlot() = std::make_unique<SecurePrefs>(path);
+}
 
 std::string SecurePrefs::GetString(std::string_view key) const {
     auto it = _values.find(key);
     return it == _values.end() ? std::string() : it->second;
 }
 
-bool SecurePrefs::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool SecurePrefs::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 bool SecurePrefs::SetString(std::string_view key, std::string_view value) {
     _values[std::string(key)] = std::string(value);

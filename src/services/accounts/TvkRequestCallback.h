@@ -30,7 +30,9 @@ public:
     std::shared_ptr<orbit::AsyncOperationProxy> PendingOperationProxy;
 
     bool IsOperationPending() const { return static_cast<bool>(PendingOperationProxy); }
-    uint64_t PendingOperationId() const { return PendingOperationProxy ? PendingOperationProxy->OperationId() : 0; }
+    uint64_t PendingOperationId() const {
+        return PendingOperationProxy ? PendingOperationProxy->OperationId() : 0;
+    }
 
     virtual MakeTvkRequestResult CanMakeRequest() {
         if (!orbit::Orbit::IsInitialized()) return MakeTvkRequestResult::FAIL_ORBIT_UNINITIALIZED;
@@ -53,7 +55,8 @@ public:
     std::function<void()> AfterCompletion;
 
     // Keeps one registration of the owner's pair: a second call replaces the first.
-    void RegisterHandlers(std::function<void(TData)> onSuccess, std::function<void(orbit::OrbitError)> onError) {
+    void RegisterHandlers(std::function<void(TData)> onSuccess,
+                          std::function<void(orbit::OrbitError)> onError) {
         _userSuccess = OnTvkRequestSuccess.Subscribe(std::move(onSuccess));
         _userError = OnTvkRequestError.Subscribe(std::move(onError));
     }

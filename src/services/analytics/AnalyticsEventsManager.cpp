@@ -19,15 +19,18 @@ namespace {
 
 std::string WithoutContextsPrefix(std::string name) {
     const std::string prefix = "Contexts/";
-    for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
+    for (size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix))
+        name.erase(at, prefix.size());
     return name;
 }
 
 const char* DeviceType() {
     switch (rt::Application::GetPlatform()) {
         case rt::RuntimePlatform::Android:
-        case rt::RuntimePlatform::IPhonePlayer: return "Handheld";
-        default: return "Desktop";
+        case rt::RuntimePlatform::IPhonePlayer:
+            return "Handheld";
+        default:
+            return "Desktop";
     }
 }
 
@@ -35,7 +38,8 @@ const char* DeviceType() {
 
 void AnalyticsEventsManager::LoadOrCreate() {
     AnalyticsEventsManager* made = nullptr;
-    if (auto* asset = rt::Resources::Load<AnalyticsEventsManager>(ResourcePath)) made = CopyOfSavedFields(*asset);
+    if (auto* asset = rt::Resources::Load<AnalyticsEventsManager>(ResourcePath))
+        made = CopyOfSavedFields(*asset);
     if (!made) made = rt::CreateInstance<AnalyticsEventsManager>();
     if (auto* manager = CobbalEngine::Core::ServicesManager::Instance())
         manager->RegisterService<CobbalEngine::Core::IAnalyticsEventsManager>(made);
@@ -51,13 +55,16 @@ void AnalyticsEventsManager::OnInitialize() {
     }
 }
 
-bool AnalyticsEventsManager::CanSendEvent() { return orbit::Orbit::IsInitialized(); }
+bool AnalyticsEventsManager::CanSendEvent() {
+    return orbit::Orbit::IsInitialized();
+}
 
 void AnalyticsEventsManager::SendClientDeviceEventLog() {
     S::ClientDeviceEventLog("Linux stand-in device", DeviceType()).Send();
 }
 
-void AnalyticsEventsManager::SendLoadingTimeEventLog(int32_t duration, CobbalEngine::Core::LaunchType launch_type) {
+void AnalyticsEventsManager::SendLoadingTimeEventLog(int32_t duration,
+                                                     CobbalEngine::Core::LaunchType launch_type) {
     S::LoadingTimeEventLog(duration, static_cast<S::LaunchType>(launch_type)).Send();
 }
 
@@ -71,7 +78,8 @@ std::optional<std::string> AnalyticsEventsManager::FindFirstTrackedContext(const
     return std::nullopt;
 }
 
-void AnalyticsEventsManager::SendUXMenuEventLog(int32_t duration, ContextNode* screenname, ContextNode* last_screenname) {
+void AnalyticsEventsManager::SendUXMenuEventLog(int32_t duration, ContextNode* screenname,
+                                                ContextNode* last_screenname) {
     auto current = FindFirstTrackedContext(screenname);
     auto previous = FindFirstTrackedContext(last_screenname);
     if (!current || current == previous || !CanSendEvent()) return;
@@ -80,13 +88,18 @@ void AnalyticsEventsManager::SendUXMenuEventLog(int32_t duration, ContextNode* s
     previousVisitedScreenName = *current;
 }
 
-void AnalyticsEventsManager::SendOptionsChangedEventLog(std::string_view optionName, std::string_view newValue,
+void AnalyticsEventsManager::SendOptionsChangedEventLog(std::string_view optionName,
+                                                        std::string_view newValue,
                                                         std::string_view previousValue) {
     S::OptionsEventLog(std::string(optionName), std::string(newValue), std::string(previousValue)).Send();
 }
 
-void AnalyticsEventsManager::SendSupportEventLog() { S::SupportEventLog().Send(); }
+void AnalyticsEventsManager::SendSupportEventLog() {
+    S::SupportEventLog().Send();
+}
 
-void AnalyticsEventsManager::SendLoginEventLog(bool isFirstLaunch) { S::LoginEventLog(isFirstLaunch).Send(); }
+void AnalyticsEventsManager::SendLoginEventLog(bool isFirstLaunch) {
+    S::LoginEventLog(isFirstLaunch).Send();
+}
 
 }  // namespace ProjectVantor::Messages::Analytics

@@ -15,7 +15,8 @@
 namespace ProjectVantor::Messages::Analytics {
 
 class AnalyticsEventsManager
-    : public CobbalEngine::Core::ScriptableService<AnalyticsEventsManager, CobbalEngine::Core::IAnalyticsEventsManager> {
+    : public CobbalEngine::Core::ScriptableService<AnalyticsEventsManager,
+                                                   CobbalEngine::Core::IAnalyticsEventsManager> {
     RT_OBJECT(AnalyticsEventsManager, CobbalEngine::Core::BaseScriptableService,
               "ProjectVantor.Messages.Analytics.AnalyticsEventsManager")
 public:
@@ -48,10 +49,10 @@ public:
     void TriggerTutorialGroupEvent(int32_t, TutorialState) override {}
     void SendTutorialStepEventLog(int32_t, int64_t, TutorialState) override {}
     void SendTransactionEventLog(CurrencyType, CatalogCategory, std::string_view, double, std::string_view,
-                                 CobbalEngine::Core::TransactionType, const Orbit::CatalogItem*, std::string_view,
-                                 std::string_view, std::string_view) override {}
-    void SendPurchaseEventLog(bool, int32_t, const std::vector<CatalogProductPrice>&, CatalogCategory, std::string_view,
-                              const Orbit::CatalogItem*, std::string_view) override {}
+                                 CobbalEngine::Core::TransactionType, const Orbit::CatalogItem*,
+                                 std::string_view, std::string_view, std::string_view) override {}
+    void SendPurchaseEventLog(bool, int32_t, const std::vector<CatalogProductPrice>&, CatalogCategory,
+                              std::string_view, const Orbit::CatalogItem*, std::string_view) override {}
     void SendStartTutorialEventLog(int32_t) override {}
     void SendLoginEventLog(bool isFirstLaunch) override;
 

@@ -13,17 +13,22 @@ namespace Kyr::Mobile::Services {
 
 using F = EventLogDestinationFlag;
 
-#define KY_EVENT_LOG_TYPE(X) X(none, 0) X(ux_menu, 1) X(client_device, 2) X(options, 3) X(support, 4) \
-    X(game_started, 5) X(game_ended, 6)
+#define KY_EVENT_LOG_TYPE(X) \
+    X(none, 0)               \
+    X(ux_menu, 1) X(client_device, 2) X(options, 3) X(support, 4) X(game_started, 5) X(game_ended, 6)
 KY_ENUM(EventLogType, int32_t, KY_EVENT_LOG_TYPE)
-#define KY_SERVICES_LAUNCH_TYPE(X) X(FIRST_LAUNCH, 0) X(NORMAL_LAUNCH, 1) X(DL_ASSET_BUNDLE_TUTO, 2) \
-    X(DL_ASSET_BUNDLE_ALL, 3) X(DL_ASSET_BUNDLE_UPDATE, 4) X(MATCHMAKING, 5) X(LAUNCH_PVE, 6) X(LAUNCH_STORE, 7)
+#define KY_SERVICES_LAUNCH_TYPE(X)                                                                        \
+    X(FIRST_LAUNCH, 0)                                                                                    \
+    X(NORMAL_LAUNCH, 1) X(DL_ASSET_BUNDLE_TUTO, 2) X(DL_ASSET_BUNDLE_ALL, 3) X(DL_ASSET_BUNDLE_UPDATE, 4) \
+        X(MATCHMAKING, 5) X(LAUNCH_PVE, 6) X(LAUNCH_STORE, 7)
 KY_ENUM(LaunchType, int32_t, KY_SERVICES_LAUNCH_TYPE)
 
 namespace VantorEventLogType {
-#define KY_VANTOR_EVENT_LOG_TYPE(X) X(none, 0) X(loading_time, 1) X(match_summary, 2) X(tutorial_ftue, 3) \
-    X(analytics_campaign_received, 4) X(analytics_campaign_started, 5) X(analytics_campaign_ended, 6)       \
-    X(transaction, 7) X(card_played, 8) X(card_hit, 9)
+#define KY_VANTOR_EVENT_LOG_TYPE(X)                                                                         \
+    X(none, 0)                                                                                              \
+    X(loading_time, 1) X(match_summary, 2) X(tutorial_ftue, 3) X(analytics_campaign_received, 4)            \
+        X(analytics_campaign_started, 5) X(analytics_campaign_ended, 6) X(transaction, 7) X(card_played, 8) \
+            X(card_hit, 9)
 KY_ENUM(EventLogType, int32_t, KY_VANTOR_EVENT_LOG_TYPE)
 #define KY_TUTORIAL_NUMBER_STEPS(X) X(short_tutorial, 0) X(intended_tutorial, 1) X(long_tutorial, 2)
 KY_ENUM(TutorialNumberSteps, int32_t, KY_TUTORIAL_NUMBER_STEPS)
@@ -39,13 +44,15 @@ KY_ENUM(TutorialElement, int32_t, KY_TUTORIAL_ELEMENT)
 
 #define KY_CAMPAIGN_TYPE(X) X(decision_point, 0) X(event_triggered, 1) X(out_of_game, 2)
 KY_ENUM(CampaignType, int32_t, KY_CAMPAIGN_TYPE)
-#define KY_IN_GAME_CAMPAIGN_ACTION(X) X(game_parameter, 0) X(image_message, 1) X(simple_message, 2) X(smart_ads, 3)
+#define KY_IN_GAME_CAMPAIGN_ACTION(X) \
+    X(game_parameter, 0) X(image_message, 1) X(simple_message, 2) X(smart_ads, 3)
 KY_ENUM(InGameCampaignAction, int32_t, KY_IN_GAME_CAMPAIGN_ACTION)
 #define KY_EXAMPLE_ENUM(X) X(one_a, 0) X(two_b, 1)
 KY_ENUM(ExampleEnum, int32_t, KY_EXAMPLE_ENUM)
 
 // A record kind with a fixed type name and masks.
-template <class Derived, class PayloadT, F Destinations, F Structs = F::NONE, F Arrays = F::ORBIT, F Flattens = F::ANALYTICS>
+template <class Derived, class PayloadT, F Destinations, F Structs = F::NONE, F Arrays = F::ORBIT,
+          F Flattens = F::ANALYTICS>
 class EventLogKind : public EventLogOf<Derived, PayloadT> {
 public:
     EventLogDestinationFlag DestinationFlags() const override { return Destinations; }
@@ -128,7 +135,8 @@ struct LoadingTimePayload : EventLog::PlayerPayload {
         v("launch_type", launch_type);
     }
 };
-class LoadingTimeEventLog : public EventLogKind<LoadingTimeEventLog, LoadingTimePayload, F::ANALYTICS, F::ANALYTICS> {
+class LoadingTimeEventLog
+    : public EventLogKind<LoadingTimeEventLog, LoadingTimePayload, F::ANALYTICS, F::ANALYTICS> {
 public:
     LoadingTimeEventLog(int32_t duration, LaunchType launchType) {
         payload.duration = duration;
@@ -164,11 +172,13 @@ struct TutorialFtuePayload : EventLog::PlayerPayload {
         v("triggered_by", triggered_by);
     }
 };
-class TutorialFtueEventLog : public EventLogKind<TutorialFtueEventLog, TutorialFtuePayload, F::ORBIT_ANALYTICS> {
+class TutorialFtueEventLog
+    : public EventLogKind<TutorialFtueEventLog, TutorialFtuePayload, F::ORBIT_ANALYTICS> {
 public:
     TutorialFtueEventLog(Text sessionId, int32_t tutorialId, int32_t tutorialVersion, int32_t durationSeconds,
                          VantorEventLogType::TutorialState state, VantorEventLogType::TutorialElement trigger,
-                         std::optional<int32_t> previous, std::optional<int32_t> current, std::optional<int32_t> next,
+                         std::optional<int32_t> previous, std::optional<int32_t> current,
+                         std::optional<int32_t> next,
                          std::optional<VantorEventLogType::TutorialNumberSteps> steps = std::nullopt,
                          std::optional<VantorEventLogType::TutorialTone> tone = std::nullopt,
                          std::optional<VantorEventLogType::TutorialItemsUsed> items = std::nullopt) {
@@ -259,8 +269,8 @@ struct ExamplePayload : EventLog::PlayerPayload {
     }
 };
 // The sample record: every supported kind of field, for exercising the destinations.
-class ExampleEventLog : public EventLogKind<ExampleEventLog, ExamplePayload, F::ORBIT_ANALYTICS, F::ORBIT_ANALYTICS,
-                                            F::ORBIT_ANALYTICS, F::NONE> {
+class ExampleEventLog : public EventLogKind<ExampleEventLog, ExamplePayload, F::ORBIT_ANALYTICS,
+                                            F::ORBIT_ANALYTICS, F::ORBIT_ANALYTICS, F::NONE> {
 public:
     ExampleEventLog();
     std::string EventType() const override { return "example_event"; }
@@ -273,7 +283,8 @@ struct LoginPayload {
         v("atr_is_first_login", atr_is_first_login);
     }
 };
-class LoginEventLog : public EventLogKind<LoginEventLog, LoginPayload, F::ATTRIBUTION, F::NONE, F::ATTRIBUTION> {
+class LoginEventLog
+    : public EventLogKind<LoginEventLog, LoginPayload, F::ATTRIBUTION, F::NONE, F::ATTRIBUTION> {
 public:
     explicit LoginEventLog(bool isFirstLogin) { payload.atr_is_first_login = isFirstLogin; }
     std::string EventType() const override { return "atr_login"; }
@@ -296,10 +307,11 @@ struct PurchasePayload {
         v("atr_order_id", atr_order_id);
     }
 };
-class PurchaseEventLog : public EventLogKind<PurchaseEventLog, PurchasePayload, F::ATTRIBUTION, F::NONE, F::ATTRIBUTION> {
+class PurchaseEventLog
+    : public EventLogKind<PurchaseEventLog, PurchasePayload, F::ATTRIBUTION, F::NONE, F::ATTRIBUTION> {
 public:
-    PurchaseEventLog(bool isFirstPartyProduct, Text contentType, int32_t contentId, float price, Text currency,
-                     Text transactionId) {
+    PurchaseEventLog(bool isFirstPartyProduct, Text contentType, int32_t contentId, float price,
+                     Text currency, Text transactionId) {
         payload.atr_content_type = std::move(contentType);
         payload.atr_content_id = contentId;
         payload.atr_price = price;
@@ -322,8 +334,8 @@ struct TutorialStartPayload {
         v("atr_tutorial_id", atr_tutorial_id);
     }
 };
-class TutorialStartEventLog
-    : public EventLogKind<TutorialStartEventLog, TutorialStartPayload, F::ATTRIBUTION, F::NONE, F::ATTRIBUTION> {
+class TutorialStartEventLog : public EventLogKind<TutorialStartEventLog, TutorialStartPayload, F::ATTRIBUTION,
+                                                  F::NONE, F::ATTRIBUTION> {
 public:
     TutorialStartEventLog(Text sessionId, int32_t version, int32_t tutorialId) {
         payload.atr_tutorial_version = version;

@@ -54,7 +54,8 @@ std::string SnakeToCamel(std::string_view name) {
                 out.append(part);
             } else {
                 out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(part[0]))));
-                for (char c : part.substr(1)) out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+                for (char c : part.substr(1))
+                    out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
             }
         }
         start = end + 1;
@@ -67,13 +68,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
             default:
                 if (c < 0x20) {
                     fmt::format_to(std::back_inserter(out), "\\u{:04x}", c);

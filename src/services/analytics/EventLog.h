@@ -1,6 +1,6 @@
 // EventLog: one analytics record: a type name, a timestamp, a payload of plain fields and its destination
-// masks. It does not know how it is sent: the queue hands it to one wrapper per destination. A concrete record
-// derives from EventLogOf<Derived, Payload>, whose payload lists its fields once (EventLogFields.h).
+// masks. It does not know how it is sent: the queue hands it to one wrapper per destination. A concrete
+// record derives from EventLogOf<Derived, Payload>, whose payload lists its fields once (EventLogFields.h).
 // Records are built and converted on the main thread.
 #pragma once
 
@@ -44,8 +44,12 @@ public:
 
     virtual std::string EventType() const = 0;
     virtual EventLogDestinationFlag DestinationFlags() const = 0;
-    virtual EventLogDestinationFlag SendStructsToDestinationFlags() const { return EventLogDestinationFlag::NONE; }
-    virtual EventLogDestinationFlag SendArraysToDestinationFlags() const { return EventLogDestinationFlag::ORBIT; }
+    virtual EventLogDestinationFlag SendStructsToDestinationFlags() const {
+        return EventLogDestinationFlag::NONE;
+    }
+    virtual EventLogDestinationFlag SendArraysToDestinationFlags() const {
+        return EventLogDestinationFlag::ORBIT;
+    }
     virtual EventLogDestinationFlag FlattensArraysForDestinationFlags() const {
         return EventLogDestinationFlag::ANALYTICS;
     }
@@ -59,7 +63,8 @@ public:
     std::string ToString() const;
 
     EventLogMasks Masks() const {
-        return {SendStructsToDestinationFlags(), SendArraysToDestinationFlags(), FlattensArraysForDestinationFlags()};
+        return {SendStructsToDestinationFlags(), SendArraysToDestinationFlags(),
+                FlattensArraysForDestinationFlags()};
     }
 
     // Generic over the payload; implemented by EventLogOf.

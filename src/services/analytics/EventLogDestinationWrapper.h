@@ -36,7 +36,8 @@ public:
     void PrecheckFields() {
         if (!Log) return;
         auto type = Log->RecordType();
-        if (!CanSkipSerializeChecks.contains(type)) CanSkipSerializeChecks[type] = !HasFieldsToModifyOrExclude();
+        if (!CanSkipSerializeChecks.contains(type))
+            CanSkipSerializeChecks[type] = !HasFieldsToModifyOrExclude();
     }
     bool CanSkip() {
         PrecheckFields();
@@ -47,7 +48,8 @@ public:
     virtual std::string PayloadToJson() = 0;
 };
 
-class EventLogOrbitWrapper : public EventLogDestinationWrapper<std::shared_ptr<orbit::EventLog::CustomEvent>> {
+class EventLogOrbitWrapper
+    : public EventLogDestinationWrapper<std::shared_ptr<orbit::EventLog::CustomEvent>> {
 public:
     std::string SerializeBuffer;
     EventLogDestinationFlag Destination() const override { return EventLogDestinationFlag::ORBIT; }
@@ -57,11 +59,14 @@ public:
     std::string PayloadToJson() override;
 };
 
-class EventLogAnalyticsServiceWrapper : public EventLogDestinationWrapper<rt::services::AnalyticsService::RecordedEvent> {
+class EventLogAnalyticsServiceWrapper
+    : public EventLogDestinationWrapper<rt::services::AnalyticsService::RecordedEvent> {
 public:
     EventLogDestinationFlag Destination() const override { return EventLogDestinationFlag::ANALYTICS; }
     std::string EventType() const override;
-    bool HasFieldsToModifyOrExclude() const override { return Log && Log->AnalyticsHasFieldsToModifyOrExclude(); }
+    bool HasFieldsToModifyOrExclude() const override {
+        return Log && Log->AnalyticsHasFieldsToModifyOrExclude();
+    }
     rt::services::AnalyticsService::RecordedEvent Serialize() override;
     std::string PayloadToJson() override;
 };

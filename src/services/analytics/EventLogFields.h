@@ -47,7 +47,18 @@ struct AnalyticsParams {
 
 using Text = std::optional<std::string>;
 
-enum class FieldKind { Bool, Number, Enum, Text, DateTime, Nullable, Struct, List, AnalyticsParams, Unsupported };
+enum class FieldKind {
+    Bool,
+    Number,
+    Enum,
+    Text,
+    DateTime,
+    Nullable,
+    Struct,
+    List,
+    AnalyticsParams,
+    Unsupported
+};
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -70,20 +81,32 @@ struct NoopFieldVisitor {
 };
 
 template <class T>
-concept HasFields = requires(T& t, NoopFieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, NoopFieldVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
 constexpr FieldKind KindOf() {
-    if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_enum_v<T>) return FieldKind::Enum;
-    else if constexpr (std::is_arithmetic_v<T>) return FieldKind::Number;
-    else if constexpr (std::is_same_v<T, Text>) return FieldKind::Text;
-    else if constexpr (std::is_same_v<T, EventDateTime>) return FieldKind::DateTime;
-    else if constexpr (std::is_same_v<T, AnalyticsParams>) return FieldKind::AnalyticsParams;
-    else if constexpr (IsOptional<T>::value) return FieldKind::Nullable;
-    else if constexpr (IsVector<T>::value) return FieldKind::List;
-    else if constexpr (HasFields<T>) return FieldKind::Struct;
-    else return FieldKind::Unsupported;
+    if constexpr (std::is_same_v<T, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_enum_v<T>)
+        return FieldKind::Enum;
+    else if constexpr (std::is_arithmetic_v<T>)
+        return FieldKind::Number;
+    else if constexpr (std::is_same_v<T, Text>)
+        return FieldKind::Text;
+    else if constexpr (std::is_same_v<T, EventDateTime>)
+        return FieldKind::DateTime;
+    else if constexpr (std::is_same_v<T, AnalyticsParams>)
+        return FieldKind::AnalyticsParams;
+    else if constexpr (IsOptional<T>::value)
+        return FieldKind::Nullable;
+    else if constexpr (IsVector<T>::value)
+        return FieldKind::List;
+    else if constexpr (HasFields<T>)
+        return FieldKind::Struct;
+    else
+        return FieldKind::Unsupported;
 }
 
 // Supported by the base rule: numbers, booleans, enumerations, text, date-times, value records and a
@@ -91,8 +114,10 @@ constexpr FieldKind KindOf() {
 template <class T>
 constexpr bool BaseSupported() {
     constexpr FieldKind k = KindOf<T>();
-    if constexpr (k == FieldKind::Nullable) return BaseSupported<typename IsOptional<T>::Inner>();
-    else return k != FieldKind::List && k != FieldKind::AnalyticsParams && k != FieldKind::Unsupported;
+    if constexpr (k == FieldKind::Nullable)
+        return BaseSupported<typename IsOptional<T>::Inner>();
+    else
+        return k != FieldKind::List && k != FieldKind::AnalyticsParams && k != FieldKind::Unsupported;
 }
 
 }  // namespace Kyr::Mobile::Services

@@ -76,21 +76,26 @@ struct OrbitWriter {
         if constexpr (kind == FieldKind::List) {
             using E = typename IsVector<T>::Element;
             if (!HasDestination(masks.arrays, EventLogDestinationFlag::ORBIT)) return;
-            if (KindOf<E>() == FieldKind::Struct && !HasDestination(masks.structs, EventLogDestinationFlag::ORBIT))
+            if (KindOf<E>() == FieldKind::Struct &&
+                !HasDestination(masks.structs, EventLogDestinationFlag::ORBIT))
                 return;
             Name(name);
             out.push_back('[');
             for (const E& element : value) {
                 if constexpr (KindOf<E>() == FieldKind::Text) {
-                    if (element) AppendJsonString(out, *element);
-                    else out.append("null");
+                    if (element)
+                        AppendJsonString(out, *element);
+                    else
+                        out.append("null");
                 } else if (!Convert(element)) {
                     out.append("null");
                 }
                 out.push_back(',');
             }
-            if (out.back() == ',') out.back() = ']';
-            else out.push_back(']');
+            if (out.back() == ',')
+                out.back() = ']';
+            else
+                out.push_back(']');
             out.push_back(',');
         } else if constexpr (kind == FieldKind::Text) {
             if (!value) {
@@ -119,8 +124,10 @@ struct OrbitWriter {
     bool Convert(const T& value) {
         constexpr FieldKind kind = KindOf<T>();
         if constexpr (kind == FieldKind::Bool) {
-            if (strip) out.push_back(value ? '1' : '0');
-            else out.append(value ? "true" : "false");
+            if (strip)
+                out.push_back(value ? '1' : '0');
+            else
+                out.append(value ? "true" : "false");
         } else if constexpr (kind == FieldKind::Number) {
             AppendNumber(out, value);
         } else if constexpr (kind == FieldKind::Enum) {
@@ -148,8 +155,10 @@ void WriteOrbitObject(std::string& out, const Payload& payload, const EventLogMa
     out.push_back('{');
     OrbitWriter writer{out, masks, strip};
     const_cast<Payload&>(payload).Fields(writer);
-    if (out.back() == ',') out.back() = '}';
-    else out.push_back('}');
+    if (out.back() == ',')
+        out.back() = '}';
+    else
+        out.push_back('}');
 }
 
 // True when the type needs the stripping writer for the platform event log; logs unsupported fields.
@@ -182,7 +191,8 @@ struct OrbitTypeCheck {
             return;
         } else {
             if (markedElsewhere) answer = true;
-            if (kind == FieldKind::Bool || kind == FieldKind::DateTime || kind == FieldKind::Nullable) answer = true;
+            if (kind == FieldKind::Bool || kind == FieldKind::DateTime || kind == FieldKind::Nullable)
+                answer = true;
             if constexpr (kind == FieldKind::Struct) {
                 if (!HasDestination(masks.structs, EventLogDestinationFlag::ORBIT)) {
                     answer = true;
@@ -207,13 +217,20 @@ AnalyticsJson BuildAnalyticsObject(const Payload& payload, const EventLogMasks& 
 template <class T>
 AnalyticsJson AnalyticsValue(const T& value, const EventLogMasks& masks, bool skip) {
     constexpr FieldKind kind = KindOf<T>();
-    if constexpr (kind == FieldKind::Enum) return static_cast<std::underlying_type_t<T>>(value);
-    else if constexpr (kind == FieldKind::Bool || kind == FieldKind::Number) return value;
-    else if constexpr (kind == FieldKind::Text) return value ? AnalyticsJson(*value) : AnalyticsJson();
-    else if constexpr (kind == FieldKind::DateTime) return rt::services::AnalyticsService::FormatDateTime(value.utc);
-    else if constexpr (kind == FieldKind::Nullable) return value ? AnalyticsValue(*value, masks, skip) : AnalyticsJson();
-    else if constexpr (kind == FieldKind::Struct) return BuildAnalyticsObject(value, masks, skip);
-    else if constexpr (kind == FieldKind::AnalyticsParams) return value.value;
+    if constexpr (kind == FieldKind::Enum)
+        return static_cast<std::underlying_type_t<T>>(value);
+    else if constexpr (kind == FieldKind::Bool || kind == FieldKind::Number)
+        return value;
+    else if constexpr (kind == FieldKind::Text)
+        return value ? AnalyticsJson(*value) : AnalyticsJson();
+    else if constexpr (kind == FieldKind::DateTime)
+        return rt::services::AnalyticsService::FormatDateTime(value.utc);
+    else if constexpr (kind == FieldKind::Nullable)
+        return value ? AnalyticsValue(*value, masks, skip) : AnalyticsJson();
+    else if constexpr (kind == FieldKind::Struct)
+        return BuildAnalyticsObject(value, masks, skip);
+    else if constexpr (kind == FieldKind::AnalyticsParams)
+        return value.value;
     else if constexpr (kind == FieldKind::List) {
         AnalyticsJson list = AnalyticsJson::array();
         for (const auto& element : value) list.push_back(AnalyticsValue(element, masks, skip));
@@ -225,8 +242,10 @@ AnalyticsJson AnalyticsValue(const T& value, const EventLogMasks& masks, bool sk
 
 template <class T>
 bool IsNull(const T& value) {
-    if constexpr (IsOptional<T>::value) return !value.has_value();
-    else return false;
+    if constexpr (IsOptional<T>::value)
+        return !value.has_value();
+    else
+        return false;
 }
 
 struct AnalyticsBuilder {
@@ -261,7 +280,8 @@ struct AnalyticsBuilder {
             if constexpr (kind == FieldKind::List) {
                 using E = typename IsVector<T>::Element;
                 if (!HasDestination(masks.arrays, EventLogDestinationFlag::ANALYTICS)) return;
-                if (KindOf<E>() == FieldKind::Struct && !HasDestination(masks.structs, EventLogDestinationFlag::ANALYTICS))
+                if (KindOf<E>() == FieldKind::Struct &&
+                    !HasDestination(masks.structs, EventLogDestinationFlag::ANALYTICS))
                     return;
                 if (HasDestination(masks.flattens, EventLogDestinationFlag::ANALYTICS)) {
                     for (size_t i = 0; i < value.size(); ++i) {

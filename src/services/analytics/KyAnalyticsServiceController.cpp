@@ -11,8 +11,8 @@
 
 namespace Kyr::Mobile::Services {
 
-using rt::services::AnalyticsService;
 using ProjectVantor::Session::SessionLog;
+using rt::services::AnalyticsService;
 
 void KyAnalyticsServiceController::OnAwake() {
     AnalyticsService::SetLogLevel(static_cast<AnalyticsService::LogLevel>(LogLevel));
@@ -36,7 +36,8 @@ void KyAnalyticsServiceController::OnDestroy() {
 
 void KyAnalyticsServiceController::OnOrbitAuthenticated() {
     StartSDK();
-    CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>()->SendClientDeviceEventLog();
+    CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>()
+        ->SendClientDeviceEventLog();
 }
 
 void KyAnalyticsServiceController::StartSDK() {
@@ -94,7 +95,9 @@ void KyAnalyticsServiceController::EnableAndroidNotifications() {
     rt::Log::Info("Enable Android Notification");
     // Push tokens are credentials: masked.
     AnalyticsService::SetAndroidPushCallbacks(
-        [](std::string token) { rt::Log::Info("Got an Android registration token: " + SessionLog::Redact(token)); },
+        [](std::string token) {
+            rt::Log::Info("Got an Android registration token: " + SessionLog::Redact(token));
+        },
         [](std::string error) { rt::Log::Info("Failed getting an Android registration token: " + error); },
         [](std::string push) { rt::Log::Info("Got an Android push notification: " + push); },
         [](std::string push) { rt::Log::Info("Launched with an Android push notification: " + push); });

@@ -35,7 +35,8 @@ public:
     static bool HasStarted() { return rt::services::AnalyticsService::HasStarted(); }
     std::string SessionID() const { return rt::services::AnalyticsService::SessionID(); }
     std::string UserID() const { return rt::services::AnalyticsService::UserID(); }
-    [[nodiscard]] rt::Subscription RegisterForAnalyticsServiceSdkStarted(std::function<void(const std::string&)> cb) {
+    [[nodiscard]] rt::Subscription RegisterForAnalyticsServiceSdkStarted(
+        std::function<void(const std::string&)> cb) {
         return OnAnalyticsServiceSdkStarted.Subscribe(std::move(cb));
     }
 

@@ -11,7 +11,9 @@ namespace Kyr::Mobile::Services {
 
 using rt::services::AttributionService;
 
-void KyAttributionController::OnAwake() { AttributionService::SetIsDebug(IsDebug); }
+void KyAttributionController::OnAwake() {
+    AttributionService::SetIsDebug(IsDebug);
+}
 
 void KyAttributionController::Start() {
     _analyticsToken = KyAnalyticsServiceController::Instance()->RegisterForAnalyticsServiceSdkStarted(
@@ -35,7 +37,8 @@ void KyAttributionController::InitSDKAndTracking() {
         store.SetInt(ATTRIBUTION_FIRST_INIT_KEY, 1);
         store.Save();
     }
-    CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>()->SendLoginEventLog(isFirstLaunch);
+    CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>()
+        ->SendLoginEventLog(isFirstLaunch);
 }
 
 bool KyAttributionController::HasOptInOnInstallation() {
@@ -46,7 +49,9 @@ bool KyAttributionController::HasOptInOnSession() {
     return rt::KeyValueStore::Default().GetInt(ATTRIBUTION_SESSION_OPT_IN_FLAG) == 1;
 }
 
-void KyAttributionController::AnonymizeUserTracking(bool state) { AttributionService::AnonymizeUser(state); }
+void KyAttributionController::AnonymizeUserTracking(bool state) {
+    AttributionService::AnonymizeUser(state);
+}
 
 void KyAttributionController::DeactivateSDKAndTracking(bool state) {
     AttributionService::StopTracking(state);

@@ -39,15 +39,18 @@ void KyEventLogQueueController::FlushTvkQueue() {
         std::vector<std::shared_ptr<orbit::EventLog::CustomEvent>> events;
         events.reserve(batch.size());
         for (const QueuedRecord& r : batch)
-            events.push_back(orbit::NewProxy<orbit::EventLog::CustomEvent>(r.eventType, r.timestamp.utc, r.payload));
+            events.push_back(
+                orbit::NewProxy<orbit::EventLog::CustomEvent>(r.eventType, r.timestamp.utc, r.payload));
         auto operation = orbit::EventLog::Funcs::CollectCustomLogDataBatch(events);
         if (!operation || !operation->IsValid()) {
             ++_failedBatches;
-            rt::Log::Error(fmt::format("[EventLog] The platform refused a batch of {} events; they are dropped", batch.size()));
+            rt::Log::Error(fmt::format(
+                "[EventLog] The platform refused a batch of {} events; they are dropped", batch.size()));
         }
     } catch (const std::exception& e) {
         ++_failedBatches;
-        rt::Log::Error(fmt::format("[EventLog] A batch of {} events failed and is dropped: {}", batch.size(), e.what()));
+        rt::Log::Error(
+            fmt::format("[EventLog] A batch of {} events failed and is dropped: {}", batch.size(), e.what()));
     }
 }
 

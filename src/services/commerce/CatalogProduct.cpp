@@ -7,22 +7,26 @@
 #include "Log.h"
 #include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
-#include "services/logging/KyUILogger.h"
 #include "services/commerce/KyTvkWalletController.h"
+#include "services/logging/KyUILogger.h"
 #include "session/connections/KyLobbyConnectionController.h"
 
 namespace Kyr::Mobile::Services {
 
-CatalogProductPrice::CatalogProductPrice(std::shared_ptr<orbit::Quessa::Price> price) : QuessaPrice(std::move(price)) {
+CatalogProductPrice::CatalogProductPrice(std::shared_ptr<orbit::Quessa::Price> price)
+    : QuessaPrice(std::move(price)) {
     auto currency = QuessaPrice ? QuessaPrice->CurrencyInfo() : nullptr;
     const std::string externalId = currency ? currency->_GetExternalId() : std::string();
-    m_CurrencyType = KyTvkWalletController::HasInstance() ? KyTvkWalletController::Instance()->CurrencyTypeOf(externalId) : 0;
+    m_CurrencyType = KyTvkWalletController::HasInstance()
+                         ? KyTvkWalletController::Instance()->CurrencyTypeOf(externalId)
+                         : 0;
 }
 
 CatalogProductPrice::CatalogProductPrice(rt::services::PurchasingKit::Product metadata)
     : FirstPartyMetaData(std::move(metadata)) {
     m_CurrencyType = KyTvkWalletController::HasInstance()
-                         ? KyTvkWalletController::Instance()->CurrencyTypeOf(KyTvkWalletController::REAL_MONEY_CURRENCY_EXTERNAL_ID)
+                         ? KyTvkWalletController::Instance()->CurrencyTypeOf(
+                               KyTvkWalletController::REAL_MONEY_CURRENCY_EXTERNAL_ID)
                          : 0;
 }
 
@@ -38,11 +42,14 @@ double CatalogProductPrice::OriginalAmount() const {
     if (FirstPartyMetaData) return Amount();
     return QuessaPrice ? QuessaPrice->_GetOriginalAmount() : 0;
 }
-bool CatalogProductPrice::IsOnSale() const { return !FirstPartyMetaData && QuessaPrice && QuessaPrice->_IsOnSale(); }
+bool CatalogProductPrice::IsOnSale() const {
+    return !FirstPartyMetaData && QuessaPrice && QuessaPrice->_IsOnSale();
+}
 
 QuessaWallet* CatalogProductPrice::AssociatedWallet() const {
     if (FirstPartyMetaData) return nullptr;
-    return KyTvkWalletController::HasInstance() ? KyTvkWalletController::Instance()->GetWallet(m_CurrencyType) : nullptr;
+    return KyTvkWalletController::HasInstance() ? KyTvkWalletController::Instance()->GetWallet(m_CurrencyType)
+                                                : nullptr;
 }
 
 int32_t CatalogProduct::LinkedGameId() {
@@ -51,9 +58,10 @@ int32_t CatalogProduct::LinkedGameId() {
     int32_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) {
-        rt::Log::Error(fmt::format("[CatalogProduct.LinkedGameIdentifier] Failed to parse linked game id for product {0}.  "
-                                   "Make sure the in game id string value is in an integer format.",
-                                   OrbitItem->ExternalId()));
+        rt::Log::Error(fmt::format(
+            "[CatalogProduct.LinkedGameIdentifier] Failed to parse linked game id for product {0}.  "
+            "Make sure the in game id string value is in an integer format.",
+            OrbitItem->ExternalId()));
         return 0;
     }
     m_LinkedGameId = value;
@@ -80,8 +88,9 @@ uint64_t CatalogProduct::AttemptPurchase(int32_t currencyType) {
         auto* controller = KyTvkCatalogController::Instance();
         return controller->AttemptPurchase(shared_from_this(), price);
     }
-    rt::Log::Error(fmt::format("[CatalogProduct.AttemptPurchase] Attempting to purchase {0} with an invalid currency type ({1})",
-                               OrbitItem->Name(), currencyType));
+    rt::Log::Error(fmt::format(
+        "[CatalogProduct.AttemptPurchase] Attempting to purchase {0} with an invalid currency type ({1})",
+        OrbitItem->Name(), currencyType));
     return 0;
 }
 
@@ -89,7 +98,8 @@ bool CatalogProduct::RefreshFulfillments(const orbit::ProxyArray<orbit::Entitlem
     bool grantsEntitlement = false;
     if (auto fulfillments = OrbitItem->Fulfillments()) {
         for (auto& fulfillment : *fulfillments) {
-            if (fulfillment->Type() == orbit::Quessa::Fulfillment::DetailsType::Entitlement) grantsEntitlement = true;
+            if (fulfillment->Type() == orbit::Quessa::Fulfillment::DetailsType::Entitlement)
+                grantsEntitlement = true;
             if (fulfillment->Type() != orbit::Quessa::Fulfillment::DetailsType::Currency) continue;
             auto details = fulfillment->Details();
             auto currency = details ? details->Currency() : nullptr;
@@ -107,7 +117,8 @@ bool CatalogProduct::RefreshFulfillments(const orbit::ProxyArray<orbit::Entitlem
     if (KyLobbyConnectionController::HasInstance()) {
         KyLobbyConnectionController::Instance()->SendMessageToLobby(message);
     } else {
-        rt::Log::Error("[CatalogProduct.RefreshFulfillments] No lobby connection to fulfil " + message.catalogProductExternalId);
+        rt::Log::Error("[CatalogProduct.RefreshFulfillments] No lobby connection to fulfil " +
+                       message.catalogProductExternalId);
     }
     return true;
 }
@@ -133,7 +144,8 @@ void QuessaCatalog::HandleCatalogListItemsTvkRequestSuccess(
     const std::shared_ptr<orbit::Quessa::Catalog::ListItemsResult>& result) {
     CatalogProducts.clear();
     if (auto items = result ? result->Items() : std::nullopt) {
-        for (auto& item : *items) CatalogProducts[item->ExternalId()] = std::make_shared<CatalogProduct>(item);
+        for (auto& item : *items)
+            CatalogProducts[item->ExternalId()] = std::make_shared<CatalogProduct>(item);
     }
     if (!IsFirstPartyCatalog()) {
         OnCatalogProductListUpdated.Invoke(*this);
@@ -141,13 +153,16 @@ void QuessaCatalog::HandleCatalogListItemsTvkRequestSuccess(
     }
     auto* iap = KyFirstPartyIAPController::Instance();
     if (iap->IsQueryPending()) {
-        rt::Log::Error("[QuessaCatalog] A first-party query is already pending; this listing is not matched to the store");
+        rt::Log::Error(
+            "[QuessaCatalog] A first-party query is already pending; this listing is not matched to the "
+            "store");
         return;
     }
     std::vector<std::string> ids;
     for (auto& [id, product] : CatalogProducts) ids.push_back(id);
     iap->QueryFirstPartyProductDefinitions(
-        ids, [this, ids](bool initialized, std::optional<rt::services::PurchasingKit::InitializationFailureReason> failure) {
+        ids, [this, ids](bool initialized,
+                         std::optional<rt::services::PurchasingKit::InitializationFailureReason> failure) {
             using Kyr::Mobile::Core::KyUILogger;
             if (!initialized) {
                 CatalogProducts.clear();
@@ -158,14 +173,16 @@ void QuessaCatalog::HandleCatalogListItemsTvkRequestSuccess(
                 const auto* store = rt::services::PurchasingKit::WithId(id);
                 if (store && store->availableToPurchase) {
                     CatalogProducts[id]->FirstPartyProductInfo = *store;
-                    KyUILogger::Log(fmt::format("Adding item: {} - {} - {} - {} - {} - {}", store->id, store->localizedTitle,
-                                                store->localizedDescription, store->isoCurrencyCode, store->localizedPrice,
+                    KyUILogger::Log(fmt::format("Adding item: {} - {} - {} - {} - {} - {}", store->id,
+                                                store->localizedTitle, store->localizedDescription,
+                                                store->isoCurrencyCode, store->localizedPrice,
                                                 store->localizedPriceString),
                                     KyUILogger::LogType::FirstParty);
                 } else {
                     CatalogProducts.erase(id);
-                    KyUILogger::Log("Removing item: " + id + (store ? " - " + store->localizedTitle : std::string()),
-                                    KyUILogger::LogType::FirstParty);
+                    KyUILogger::Log(
+                        "Removing item: " + id + (store ? " - " + store->localizedTitle : std::string()),
+                        KyUILogger::LogType::FirstParty);
                 }
             }
             OnCatalogProductListUpdated.Invoke(*this);

@@ -29,7 +29,9 @@ struct QuessaCatalogDefinition {
     bool m_IsFirstPartyCatalog = false;
     int32_t m_OrbitPlatform = UNKNOWN_PLATFORM;
 
-    bool IsPlatformRelavent() const { return m_OrbitPlatform == GOOGLEPLAY || m_OrbitPlatform == UNKNOWN_PLATFORM; }
+    bool IsPlatformRelavent() const {
+        return m_OrbitPlatform == GOOGLEPLAY || m_OrbitPlatform == UNKNOWN_PLATFORM;
+    }
 };
 
 class CatalogProductPrice {
@@ -53,7 +55,8 @@ private:
 
 class CatalogProduct : public std::enable_shared_from_this<CatalogProduct> {
 public:
-    explicit CatalogProduct(std::shared_ptr<orbit::Quessa::Catalog::Item> item) : OrbitItem(std::move(item)) {}
+    explicit CatalogProduct(std::shared_ptr<orbit::Quessa::Catalog::Item> item)
+        : OrbitItem(std::move(item)) {}
     std::shared_ptr<orbit::Quessa::Catalog::Item> OrbitItem;
 
     // Set only in the first-party catalog: the device store's product.
@@ -90,7 +93,8 @@ public:
     MakeTvkRequestResult RefreshCatalog();
 
 private:
-    void HandleCatalogListItemsTvkRequestSuccess(const std::shared_ptr<orbit::Quessa::Catalog::ListItemsResult>& result);
+    void HandleCatalogListItemsTvkRequestSuccess(
+        const std::shared_ptr<orbit::Quessa::Catalog::ListItemsResult>& result);
     rt::Subscription _successToken, _errorToken;
 };
 

@@ -30,7 +30,8 @@ template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Catalog::
 template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::Balance>>;
 template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::PurchaseResult>>;
 template class PlayerTvkRequestCallback<orbit::ProxyArray<orbit::Entitlements::Item>>;
-template class PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>>;
+template class PlayerTvkRequestCallback<
+    std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>>;
 
 CatalogListItemsTvkRequestCallback::CatalogListItemsTvkRequestCallback(std::string externalCatalogId)
     : _externalCatalogId(std::move(externalCatalogId)) {
@@ -51,35 +52,37 @@ MakeTvkRequestResult CatalogListItemsTvkRequestCallback::MakeRequest() {
 WalletBalanceTvkRequestCallback::WalletBalanceTvkRequestCallback(std::string externalCurrencyId)
     : _externalCurrencyId(std::move(externalCurrencyId)) {
     _ownError = OnTvkRequestError.Subscribe([this](orbit::OrbitError error) {
-        KyUILogger::Log(fmt::format("Wallet balance request error: {0}; ExternalId: {1}", orbit::OrbitErrorName(error),
-                                    _externalCurrencyId),
+        KyUILogger::Log(fmt::format("Wallet balance request error: {0}; ExternalId: {1}",
+                                    orbit::OrbitErrorName(error), _externalCurrencyId),
                         KyUILogger::LogType::Orbit);
     });
 }
 
 MakeTvkRequestResult WalletBalanceTvkRequestCallback::MakeRequest() {
     if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
-    return TrySetOperationProxy(
-        orbit::Quessa::Wallet::Funcs::GetBalance(User(), _externalCurrencyId, true, Completion<orbit::Callbacks::Status>()));
+    return TrySetOperationProxy(orbit::Quessa::Wallet::Funcs::GetBalance(
+        User(), _externalCurrencyId, true, Completion<orbit::Callbacks::Status>()));
 }
 
 WalletPurchaseTvkRequestCallback::WalletPurchaseTvkRequestCallback() {
-    _ownSuccess = OnTvkRequestSuccess.Subscribe([this](std::shared_ptr<orbit::Quessa::Wallet::PurchaseResult>) {
-        if (Price) {
-            if (QuessaWallet* wallet = Price->AssociatedWallet()) wallet->RefreshBalance();
-        }
-    });
+    _ownSuccess =
+        OnTvkRequestSuccess.Subscribe([this](std::shared_ptr<orbit::Quessa::Wallet::PurchaseResult>) {
+            if (Price) {
+                if (QuessaWallet* wallet = Price->AssociatedWallet()) wallet->RefreshBalance();
+            }
+        });
     _ownError = OnTvkRequestError.Subscribe([](orbit::OrbitError error) {
         KyUILogger::Log(fmt::format("Wallet purchase request error: {0};", orbit::OrbitErrorName(error)),
                         KyUILogger::LogType::Orbit);
     });
 }
 
-MakeTvkRequestResult WalletPurchaseTvkRequestCallback::MakeRequest(std::shared_ptr<CatalogProductPrice> price) {
+MakeTvkRequestResult WalletPurchaseTvkRequestCallback::MakeRequest(
+    std::shared_ptr<CatalogProductPrice> price) {
     if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
     if (!price || !price->QuessaPrice) return MakeTvkRequestResult::FAIL_INVALID;
-    auto r = TrySetOperationProxy(orbit::Quessa::Wallet::Funcs::Purchase(User(), price->QuessaPrice->_GetId(),
-                                                                        Completion<orbit::Callbacks::Status>()));
+    auto r = TrySetOperationProxy(orbit::Quessa::Wallet::Funcs::Purchase(
+        User(), price->QuessaPrice->_GetId(), Completion<orbit::Callbacks::Status>()));
     if (r == MakeTvkRequestResult::SUCCESS) Price = std::move(price);
     return r;
 }
@@ -90,12 +93,13 @@ void WalletPurchaseTvkRequestCallback::Reset() {
 }
 
 ValidateReceiptTvkRequestCallback::ValidateReceiptTvkRequestCallback() {
-    _ownSuccess = OnTvkRequestSuccess.Subscribe([this](std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>) {
-        IAPurchaseResult result;
-        result.TransactionID = _transactionId;
-        result.Approved = true;
-        if (_completion) _completion(result);
-    });
+    _ownSuccess = OnTvkRequestSuccess.Subscribe(
+        [this](std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>) {
+            IAPurchaseResult result;
+            result.TransactionID = _transactionId;
+            result.Approved = true;
+            if (_completion) _completion(result);
+        });
     _ownError = OnTvkRequestError.Subscribe([this](orbit::OrbitError error) {
         KyUILogger::Log(fmt::format("Receipt validation request error: {0};", orbit::OrbitErrorName(error)),
                         KyUILogger::LogType::Orbit);
@@ -106,12 +110,13 @@ ValidateReceiptTvkRequestCallback::ValidateReceiptTvkRequestCallback() {
 }
 
 MakeTvkRequestResult ValidateReceiptTvkRequestCallback::MakeRequest(
-    const std::string& transactionId, const std::shared_ptr<orbit::Quessa::Fulfillment::GooglePlayReceipt>& receipt,
+    const std::string& transactionId,
+    const std::shared_ptr<orbit::Quessa::Fulfillment::GooglePlayReceipt>& receipt,
     ReceiptCompletion completion) {
     if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
     if (!receipt) return MakeTvkRequestResult::FAIL_INVALID;
-    auto r = TrySetOperationProxy(
-        orbit::Quessa::Fulfillment::Funcs::UpdateFirstPartyEntitlements(User(), receipt, Completion<orbit::Callbacks::Status>()));
+    auto r = TrySetOperationProxy(orbit::Quessa::Fulfillment::Funcs::UpdateFirstPartyEntitlements(
+        User(), receipt, Completion<orbit::Callbacks::Status>()));
     if (r == MakeTvkRequestResult::SUCCESS) {
         _completion = std::move(completion);
         _transactionId = transactionId;

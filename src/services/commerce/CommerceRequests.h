@@ -2,8 +2,8 @@
 // a purchase from a wallet. Each refuses with FAIL_AUTH while nobody is signed in, before anything else.
 #pragma once
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/sdk/Callbacks.h"
@@ -33,7 +33,8 @@ private:
     std::string _externalCatalogId;
 };
 
-class WalletBalanceTvkRequestCallback : public PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::Balance>> {
+class WalletBalanceTvkRequestCallback
+    : public PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Wallet::Balance>> {
 public:
     explicit WalletBalanceTvkRequestCallback(std::string externalCurrencyId);
     MakeTvkRequestResult MakeRequest();
@@ -56,12 +57,15 @@ protected:
 
 // Hands a device-store receipt to the platform's fulfilment; the completion gets the verdict either way.
 class ValidateReceiptTvkRequestCallback
-    : public PlayerTvkRequestCallback<std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>> {
+    : public PlayerTvkRequestCallback<
+          std::shared_ptr<orbit::Quessa::Fulfillment::UpdateFulfillmentResponse>> {
 public:
     using ReceiptCompletion = std::function<void(IAPurchaseResult)>;
     ValidateReceiptTvkRequestCallback();
-    MakeTvkRequestResult MakeRequest(const std::string& transactionId, const std::shared_ptr<orbit::Quessa::Fulfillment::GooglePlayReceipt>& receipt,
-                                     ReceiptCompletion completion);
+    MakeTvkRequestResult MakeRequest(
+        const std::string& transactionId,
+        const std::shared_ptr<orbit::Quessa::Fulfillment::GooglePlayReceipt>& receipt,
+        ReceiptCompletion completion);
 
 protected:
     void Reset() override;

@@ -29,8 +29,8 @@ class KyFirstPartyIAPController : public KyMonoSingleton<KyFirstPartyIAPControll
     RT_OBJECT(KyFirstPartyIAPController, KyMonoSingleton<KyFirstPartyIAPController>,
               "Kyr.Mobile.Services.KyFirstPartyIAPController")
 public:
-    using InitializationResult =
-        std::function<void(bool initialized, std::optional<rt::services::PurchasingKit::InitializationFailureReason>)>;
+    using InitializationResult = std::function<void(
+        bool initialized, std::optional<rt::services::PurchasingKit::InitializationFailureReason>)>;
 
     std::shared_ptr<CatalogProduct> PendingPurchaseCatalogProduct;
     bool StoreInitialized = false;
@@ -38,7 +38,8 @@ public:
     bool IsQueryPending() const { return static_cast<bool>(_onInitializationResult); }
     bool IsPurchasePending() const { return static_cast<bool>(PendingPurchaseCatalogProduct); }
     // Throws std::logic_error while another query is pending (callers test IsQueryPending first).
-    void QueryFirstPartyProductDefinitions(const std::vector<std::string>& productIds, InitializationResult callback);
+    void QueryFirstPartyProductDefinitions(const std::vector<std::string>& productIds,
+                                           InitializationResult callback);
     bool PurchaseProduct(std::shared_ptr<CatalogProduct> product);
 
     void OnPurchaseFailed(const std::string& productId, const std::string& reason);
@@ -51,7 +52,8 @@ private:
     void OnInitialized() override;
     void OnInitializeFailed(rt::services::PurchasingKit::InitializationFailureReason reason) override;
     void ProcessPurchase(const rt::services::PurchasingKit::Product& product) override;
-    void OnPurchaseFailed(const rt::services::PurchasingKit::Product& product, const std::string& reason) override;
+    void OnPurchaseFailed(const rt::services::PurchasingKit::Product& product,
+                          const std::string& reason) override;
 
     InitializationResult _onInitializationResult;
 };

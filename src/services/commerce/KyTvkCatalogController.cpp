@@ -19,10 +19,12 @@ void KyTvkCatalogController::OnAwake() {
     std::string text;
     if (rt::Resources::ReadText(KyTvkWalletController::ConfigResource, text)) {
         auto json = nlohmann::json::parse(text, nullptr, false);
-        for (auto& d : json.is_object() ? json.value("CatalogDefinitions", nlohmann::json::array()) : nlohmann::json::array()) {
+        for (auto& d : json.is_object() ? json.value("CatalogDefinitions", nlohmann::json::array())
+                                        : nlohmann::json::array()) {
             if (!d.is_object()) continue;
-            CatalogDefinitions.push_back({d.value("m_ExternalCatalogId", std::string()), d.value("m_IsFirstPartyCatalog", false),
-                                          d.value("m_OrbitPlatform", QuessaCatalogDefinition::UNKNOWN_PLATFORM)});
+            CatalogDefinitions.push_back(
+                {d.value("m_ExternalCatalogId", std::string()), d.value("m_IsFirstPartyCatalog", false),
+                 d.value("m_OrbitPlatform", QuessaCatalogDefinition::UNKNOWN_PLATFORM)});
         }
     }
     for (const auto& definition : CatalogDefinitions) {
@@ -38,17 +40,24 @@ void KyTvkCatalogController::OnAwake() {
             TransactionId = result ? std::optional<std::string>(result->_GetTransactionId()) : std::nullopt;
             RefreshFulfillments(result ? result->Mappings() : std::nullopt);
         });
-    _purchaseError = WalletPurchaseCallbackObject.OnTvkRequestError.Subscribe(
-        [this](orbit::OrbitError error) { CompletePurchase(FulfillStorePurchaseResult::ORBIT_ERROR, error); });
-    _fulfillToken = Kyr::Mobile::Messaging::ClientMobileLobby::MessageHandlers::OnMsgFulfillStorePurchaseResultReceived()
-                        .Subscribe([this](const MsgFulfillStorePurchaseResult& m) { HandleMsgFulfillStorePurchaseResult(m); });
+    _purchaseError =
+        WalletPurchaseCallbackObject.OnTvkRequestError.Subscribe([this](orbit::OrbitError error) {
+            CompletePurchase(FulfillStorePurchaseResult::ORBIT_ERROR, error);
+        });
+    _fulfillToken =
+        Kyr::Mobile::Messaging::ClientMobileLobby::MessageHandlers::OnMsgFulfillStorePurchaseResultReceived()
+            .Subscribe(
+                [this](const MsgFulfillStorePurchaseResult& m) { HandleMsgFulfillStorePurchaseResult(m); });
 }
 
 uint64_t KyTvkCatalogController::PendingOperationId() const {
-    if (WalletPurchaseCallbackObject.IsOperationPending()) return WalletPurchaseCallbackObject.PendingOperationId();
-    if (KyFirstPartyIAPController::HasInstance() && KyFirstPartyIAPController::Instance()->IsPurchasePending())
+    if (WalletPurchaseCallbackObject.IsOperationPending())
+        return WalletPurchaseCallbackObject.PendingOperationId();
+    if (KyFirstPartyIAPController::HasInstance() &&
+        KyFirstPartyIAPController::Instance()->IsPurchasePending())
         return OperationIds::FirstPartyPurchaseOperationId;
-    if (ValidateReceiptCallbackObject.IsOperationPending()) return ValidateReceiptCallbackObject.PendingOperationId();
+    if (ValidateReceiptCallbackObject.IsOperationPending())
+        return ValidateReceiptCallbackObject.PendingOperationId();
     if (LobbyFulfillmentPending) return OperationIds::LobbyPurchaseFulfillmentOperationId;
     return 0;
 }
@@ -57,12 +66,15 @@ uint64_t KyTvkCatalogController::AttemptPurchase(std::shared_ptr<CatalogProduct>
                                                  std::shared_ptr<CatalogProductPrice> price) {
     if (!KyTvkAuthController::IsAuthenticated() || !product) return 0;
     if (PendingOperationId() != 0) {
-        rt::Log::Warning("[CatalogProduct.AttemptPurchase] There is already another purchase pending. Please wait until that "
-                         "purchase fully resolves before attempting another purchase.");
+        rt::Log::Warning(
+            "[CatalogProduct.AttemptPurchase] There is already another purchase pending. Please wait until "
+            "that "
+            "purchase fully resolves before attempting another purchase.");
         return 0;
     }
     if (product->IsFirstPartyProduct()) {
-        if (KyFirstPartyIAPController::Instance()->PurchaseProduct(product)) PurchasingProduct = std::move(product);
+        if (KyFirstPartyIAPController::Instance()->PurchaseProduct(product))
+            PurchasingProduct = std::move(product);
         return PendingOperationId();
     }
     if (WalletPurchaseCallbackObject.MakeRequest(std::move(price)) == MakeTvkRequestResult::SUCCESS)
@@ -70,7 +82,8 @@ uint64_t KyTvkCatalogController::AttemptPurchase(std::shared_ptr<CatalogProduct>
     return PendingOperationId();
 }
 
-void KyTvkCatalogController::RefreshFulfillments(const orbit::ProxyArray<orbit::Entitlements::Mapping>& mappings) {
+void KyTvkCatalogController::RefreshFulfillments(
+    const orbit::ProxyArray<orbit::Entitlements::Mapping>& mappings) {
     LobbyFulfillmentPending = PurchasingProduct && PurchasingProduct->RefreshFulfillments(mappings);
     if (!LobbyFulfillmentPending) {
         CompletePurchase(FulfillStorePurchaseResult::SUCCESS_NO_ENTITLEMENTS_CHANGES, std::nullopt);
@@ -85,8 +98,8 @@ void KyTvkCatalogController::HandleMsgFulfillStorePurchaseResult(const MsgFulfil
     // Only the answer for the purchase that asked: a stray answer must not end a purchase still in flight.
     if (!LobbyFulfillmentPending || !PurchasingProduct ||
         PurchasingProduct->OrbitItem->ExternalId() != m.catalogProductExternalId) {
-        rt::Log::Warning("[HandleMsgFulfillStorePurchaseResult] No fulfilment pending for " + m.catalogProductExternalId +
-                         "; answer ignored");
+        rt::Log::Warning("[HandleMsgFulfillStorePurchaseResult] No fulfilment pending for " +
+                         m.catalogProductExternalId + "; answer ignored");
         return;
     }
     CompletePurchase(m.result, std::nullopt);
@@ -95,11 +108,13 @@ void KyTvkCatalogController::HandleMsgFulfillStorePurchaseResult(const MsgFulfil
 void KyTvkCatalogController::Update() {
     if (!LobbyFulfillmentPending || !_fulfillmentDeadline) return;
     if (rt::Clock::Current().RealtimeSinceStartup() < *_fulfillmentDeadline) return;
-    rt::Log::Error("[KyTvkCatalogController] The lobby did not answer the fulfilment in time; the purchase ends");
+    rt::Log::Error(
+        "[KyTvkCatalogController] The lobby did not answer the fulfilment in time; the purchase ends");
     CompletePurchase(FulfillStorePurchaseResult::GENERAL_ERROR, std::nullopt);
 }
 
-void KyTvkCatalogController::CompletePurchase(FulfillStorePurchaseResult result, std::optional<orbit::OrbitError> error) {
+void KyTvkCatalogController::CompletePurchase(FulfillStorePurchaseResult result,
+                                              std::optional<orbit::OrbitError> error) {
     auto product = std::move(PurchasingProduct);
     auto transactionId = std::move(TransactionId);
     PurchasingProduct.reset();
@@ -112,9 +127,9 @@ void KyTvkCatalogController::CompletePurchase(FulfillStorePurchaseResult result,
     OnCatalogPurchaseComplete.Invoke(product, result, error, transactionId);
 }
 
-MakeTvkRequestResult KyTvkCatalogController::HandleIAPReceipt(const std::string& transactionId,
-                                                              const rt::services::PurchasingKit::GooglePlayReceipt& receipt,
-                                                              ValidateReceiptTvkRequestCallback::ReceiptCompletion completion) {
+MakeTvkRequestResult KyTvkCatalogController::HandleIAPReceipt(
+    const std::string& transactionId, const rt::services::PurchasingKit::GooglePlayReceipt& receipt,
+    ValidateReceiptTvkRequestCallback::ReceiptCompletion completion) {
     if (!KyTvkAuthController::IsAuthenticated()) return MakeTvkRequestResult::FAIL_AUTH;
     auto platformReceipt = orbit::NewProxy<orbit::Quessa::Fulfillment::GooglePlayReceipt>(
         transactionId, receipt.packageName, receipt.productId, receipt.purchaseTime, receipt.purchaseState,

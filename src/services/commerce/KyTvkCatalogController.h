@@ -19,7 +19,8 @@
 namespace Kyr::Mobile::Services {
 
 class KyTvkCatalogController : public KyMonoSingleton<KyTvkCatalogController> {
-    RT_OBJECT(KyTvkCatalogController, KyMonoSingleton<KyTvkCatalogController>, "Kyr.Mobile.Services.KyTvkCatalogController")
+    RT_OBJECT(KyTvkCatalogController, KyMonoSingleton<KyTvkCatalogController>,
+              "Kyr.Mobile.Services.KyTvkCatalogController")
 public:
     using FulfillStorePurchaseResult = Kyr::Ulm::UlmMessageEnums::FulfillStorePurchaseResult;
     static constexpr double FulfillmentTimeoutSeconds = 30.0;
@@ -39,10 +40,12 @@ public:
 
     uint64_t PendingOperationId() const;
     bool IsOperationPending() const { return PendingOperationId() != 0; }
-    uint64_t AttemptPurchase(std::shared_ptr<CatalogProduct> product, std::shared_ptr<CatalogProductPrice> price);
+    uint64_t AttemptPurchase(std::shared_ptr<CatalogProduct> product,
+                             std::shared_ptr<CatalogProductPrice> price);
     void RefreshFulfillments(const orbit::ProxyArray<orbit::Entitlements::Mapping>& mappings);
     void CompletePurchase(FulfillStorePurchaseResult result, std::optional<orbit::OrbitError> error);
-    void HandleMsgFulfillStorePurchaseResult(const Kyr::Mobile::Messaging::ClientMobileLobby::MsgFulfillStorePurchaseResult& m);
+    void HandleMsgFulfillStorePurchaseResult(
+        const Kyr::Mobile::Messaging::ClientMobileLobby::MsgFulfillStorePurchaseResult& m);
     MakeTvkRequestResult HandleIAPReceipt(const std::string& transactionId,
                                           const rt::services::PurchasingKit::GooglePlayReceipt& receipt,
                                           ValidateReceiptTvkRequestCallback::ReceiptCompletion completion);

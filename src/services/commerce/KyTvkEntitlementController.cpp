@@ -10,8 +10,9 @@ namespace Kyr::Mobile::Services {
 
 ListEntitlementsTvkRequestCallback::ListEntitlementsTvkRequestCallback() {
     _ownError = OnTvkRequestError.Subscribe([](orbit::OrbitError error) {
-        Kyr::Mobile::Core::KyUILogger::Log(fmt::format("Get entitlements request error: {0}", orbit::OrbitErrorName(error)),
-                                           Kyr::Mobile::Core::KyUILogger::LogType::Orbit);
+        Kyr::Mobile::Core::KyUILogger::Log(
+            fmt::format("Get entitlements request error: {0}", orbit::OrbitErrorName(error)),
+            Kyr::Mobile::Core::KyUILogger::LogType::Orbit);
     });
 }
 
@@ -19,7 +20,8 @@ MakeTvkRequestResult ListEntitlementsTvkRequestCallback::MakeRequest() {
     if (auto r = CanMakeRequest(); r != MakeTvkRequestResult::SUCCESS) return r;
     auto* config = orbit::TvkHost::Instance()->GetTvkHostConfig();
     const int32_t productId = config ? config->EntitlementProductId() : 0;
-    return TrySetOperationProxy(orbit::Entitlements::Funcs::List(User(), productId, Completion<orbit::Callbacks::Status>()));
+    return TrySetOperationProxy(
+        orbit::Entitlements::Funcs::List(User(), productId, Completion<orbit::Callbacks::Status>()));
 }
 
 void KyTvkEntitlementController::OnAwake() {
@@ -38,8 +40,10 @@ void KyTvkEntitlementController::OnAwake() {
 
 bool KyTvkEntitlementController::HasEntitlement(int32_t id) const {
     if (!NonConsumableEntitlements) {
-        rt::Log::Error("Violation: Do not try to access entitlements without first calling RefreshEntitlements and waiting "
-                       "for OnEntitlementListRefreshed at least once.");
+        rt::Log::Error(
+            "Violation: Do not try to access entitlements without first calling RefreshEntitlements and "
+            "waiting "
+            "for OnEntitlementListRefreshed at least once.");
         return false;
     }
     return NonConsumableEntitlements->contains(id);

@@ -14,7 +14,8 @@
 
 namespace Kyr::Mobile::Services {
 
-class ListEntitlementsTvkRequestCallback : public PlayerTvkRequestCallback<orbit::ProxyArray<orbit::Entitlements::Item>> {
+class ListEntitlementsTvkRequestCallback
+    : public PlayerTvkRequestCallback<orbit::ProxyArray<orbit::Entitlements::Item>> {
 public:
     ListEntitlementsTvkRequestCallback();
     // For the SDK host configuration's entitlement product id (0 without a host configuration).

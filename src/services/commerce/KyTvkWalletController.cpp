@@ -13,20 +13,26 @@ void KyTvkWalletController::OnAwake() {
     if (rt::Resources::ReadText(ConfigResource, text)) {
         auto json = nlohmann::json::parse(text, nullptr, false);
         if (json.is_object()) {
-            RealMoneyCurrencyTypeEnumValue = json.value("RealMoneyCurrencyTypeEnumValue", RealMoneyCurrencyTypeEnumValue);
+            RealMoneyCurrencyTypeEnumValue =
+                json.value("RealMoneyCurrencyTypeEnumValue", RealMoneyCurrencyTypeEnumValue);
             for (auto& d : json.value("WalletDefinitions", nlohmann::json::array())) {
                 if (!d.is_object()) continue;
-                WalletDefinitions.push_back({d.value("m_CurrencyType", 0), d.value("m_QuessaExternalCurrencyId", std::string())});
+                WalletDefinitions.push_back(
+                    {d.value("m_CurrencyType", 0), d.value("m_QuessaExternalCurrencyId", std::string())});
             }
         } else {
-            rt::Log::Error(std::string("[KyTvkWalletController] ") + ConfigResource + " is not a JSON object");
+            rt::Log::Error(std::string("[KyTvkWalletController] ") + ConfigResource +
+                           " is not a JSON object");
         }
     }
-    CurrencyTypeToQuessaExternalCurrencyId = std::make_unique<Kyr::Collections::BidirectionalDictionary<int32_t, std::string>>();
-    CurrencyTypeToQuessaExternalCurrencyId->Add(RealMoneyCurrencyTypeEnumValue, REAL_MONEY_CURRENCY_EXTERNAL_ID);
+    CurrencyTypeToQuessaExternalCurrencyId =
+        std::make_unique<Kyr::Collections::BidirectionalDictionary<int32_t, std::string>>();
+    CurrencyTypeToQuessaExternalCurrencyId->Add(RealMoneyCurrencyTypeEnumValue,
+                                                REAL_MONEY_CURRENCY_EXTERNAL_ID);
     for (const auto& definition : WalletDefinitions) {
         Wallets.push_back(std::make_unique<QuessaWallet>(definition));
-        CurrencyTypeToQuessaExternalCurrencyId->Add(definition.m_CurrencyType, definition.m_QuessaExternalCurrencyId);
+        CurrencyTypeToQuessaExternalCurrencyId->Add(definition.m_CurrencyType,
+                                                    definition.m_QuessaExternalCurrencyId);
     }
 }
 
@@ -70,10 +76,12 @@ bool KyTvkWalletController::TryGetWallet(const std::string& externalCurrencyId, 
 
 int32_t KyTvkWalletController::CurrencyTypeOf(const std::string& externalCurrencyId) const {
     int32_t type = 0;
-    if (CurrencyTypeToQuessaExternalCurrencyId && CurrencyTypeToQuessaExternalCurrencyId->TryGetKey(externalCurrencyId, type))
+    if (CurrencyTypeToQuessaExternalCurrencyId &&
+        CurrencyTypeToQuessaExternalCurrencyId->TryGetKey(externalCurrencyId, type))
         return type;
-    rt::Log::Error("[CatalogProduct.GetPrices] There is no currency id associated with " + externalCurrencyId +
-                   ". You must map the external id to a currency type on startup via the KyTvkWalletController.");
+    rt::Log::Error(
+        "[CatalogProduct.GetPrices] There is no currency id associated with " + externalCurrencyId +
+        ". You must map the external id to a currency type on startup via the KyTvkWalletController.");
     return 0;
 }
 

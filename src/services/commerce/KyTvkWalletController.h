@@ -14,14 +14,16 @@
 namespace Kyr::Mobile::Services {
 
 class KyTvkWalletController : public KyMonoSingleton<KyTvkWalletController> {
-    RT_OBJECT(KyTvkWalletController, KyMonoSingleton<KyTvkWalletController>, "Kyr.Mobile.Services.KyTvkWalletController")
+    RT_OBJECT(KyTvkWalletController, KyMonoSingleton<KyTvkWalletController>,
+              "Kyr.Mobile.Services.KyTvkWalletController")
 public:
     static constexpr const char* REAL_MONEY_CURRENCY_EXTERNAL_ID = "real-money";
 
     int32_t RealMoneyCurrencyTypeEnumValue = -1;
     std::vector<QuessaWalletDefinition> WalletDefinitions;
     std::vector<std::unique_ptr<QuessaWallet>> Wallets;
-    std::unique_ptr<Kyr::Collections::BidirectionalDictionary<int32_t, std::string>> CurrencyTypeToQuessaExternalCurrencyId;
+    std::unique_ptr<Kyr::Collections::BidirectionalDictionary<int32_t, std::string>>
+        CurrencyTypeToQuessaExternalCurrencyId;
 
     void RefreshAllWalletBalances();
     QuessaWallet* GetWallet(int32_t currencyType) const;

@@ -11,10 +11,11 @@ QuessaWallet::QuessaWallet(QuessaWalletDefinition definition)
             if (balance) OnWalletBalance(balance->_GetBalance());
         });
     WalletBalanceCallbackObject.AfterCompletion = [this] { AfterAnswer(); };
-    _refreshToken = Kyr::Mobile::Messaging::ClientMobileLobby::MessageHandlers::OnMsgRefreshWalletReceived().Subscribe(
-        [this](const Kyr::Mobile::Messaging::ClientMobileLobby::MsgRefreshWallet& message) {
-            if (message.currencyType == static_cast<uint32_t>(CurrencyType())) RefreshBalance();
-        });
+    _refreshToken =
+        Kyr::Mobile::Messaging::ClientMobileLobby::MessageHandlers::OnMsgRefreshWalletReceived().Subscribe(
+            [this](const Kyr::Mobile::Messaging::ClientMobileLobby::MsgRefreshWallet& message) {
+                if (message.currencyType == static_cast<uint32_t>(CurrencyType())) RefreshBalance();
+            });
 }
 
 MakeTvkRequestResult QuessaWallet::RefreshBalance() {

@@ -55,7 +55,8 @@ private:
     }
     static void Cache(T* component) {
         s_instance = component;
-        if (component->GetTransform()->GetParent() == nullptr) rt::DontDestroyOnLoad(component->GetGameObject());
+        if (component->GetTransform()->GetParent() == nullptr)
+            rt::DontDestroyOnLoad(component->GetGameObject());
     }
     static inline rt::Ref<T> s_instance;
 };

@@ -24,8 +24,9 @@ std::string KyTvkController::NewGuid() {
     uint64_t hi = generator(), lo = generator();
     hi = (hi & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4
     lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // variant 1
-    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", uint32_t(hi >> 32), uint32_t((hi >> 16) & 0xFFFF),
-                       uint32_t(hi & 0xFFFF), uint32_t(lo >> 48), lo & 0xFFFFFFFFFFFFull);
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", uint32_t(hi >> 32),
+                       uint32_t((hi >> 16) & 0xFFFF), uint32_t(hi & 0xFFFF), uint32_t(lo >> 48),
+                       lo & 0xFFFFFFFFFFFFull);
 }
 
 std::string KyTvkController::PersistentDeviceId() {
@@ -58,7 +59,8 @@ void KyTvkController::OnAwake() {
             rt::Log::Exception(std::string("[orbit] The platform SDK could not start: ") + e.what());
         }
     }
-    if (orbit::Orbit::IsInitialized()) ITitleStorageBackend::SetCurrent(&orbit::SdkTitleStorageBackend::Instance());
+    if (orbit::Orbit::IsInitialized())
+        ITitleStorageBackend::SetCurrent(&orbit::SdkTitleStorageBackend::Instance());
     try {
         TitleStorageConfigData = TitleStorageConfig::LoadFromResources();
         TitleStorageConfigData->Initialize();

@@ -21,7 +21,8 @@ public:
     static constexpr const char* TVKPersistentUUIDKey = "TVK Persistent UUID";
 
     bool InitWithAutoPump = true;
-    std::shared_ptr<TitleStorageConfig> TitleStorageConfigData;  // set while waking; null when the asset is missing
+    std::shared_ptr<TitleStorageConfig>
+        TitleStorageConfigData;  // set while waking; null when the asset is missing
 
     template <class V>
     void Reflect(V& v) {

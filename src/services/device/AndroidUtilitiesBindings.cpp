@@ -15,17 +15,22 @@ void Call(const char* method, std::vector<std::string> arguments) {
 
 }  // namespace
 
-bool AndroidUtilitiesBindings::RunningOnAndroid() { return rt::Application::GetPlatform() == rt::RuntimePlatform::Android; }
+bool AndroidUtilitiesBindings::RunningOnAndroid() {
+    return rt::Application::GetPlatform() == rt::RuntimePlatform::Android;
+}
 
-void AndroidUtilitiesBindings::DisplayNotification(const std::string& text) { Call("displayNotification", {text}); }
-void AndroidUtilitiesBindings::DisplayNotification(const std::string& text, int32_t gravity, int32_t x, int32_t y) {
+void AndroidUtilitiesBindings::DisplayNotification(const std::string& text) {
+    Call("displayNotification", {text});
+}
+void AndroidUtilitiesBindings::DisplayNotification(const std::string& text, int32_t gravity, int32_t x,
+                                                   int32_t y) {
     Call("displayNotification", {text, std::to_string(gravity), std::to_string(x), std::to_string(y)});
 }
 void AndroidUtilitiesBindings::DisplayNotification(const std::string& title, const std::string& text) {
     Call("displayNotification", {title, text});
 }
-void AndroidUtilitiesBindings::DisplayNotification(const std::string& title, const std::string& text, int32_t gravity,
-                                                   int32_t x, int32_t y) {
+void AndroidUtilitiesBindings::DisplayNotification(const std::string& title, const std::string& text,
+                                                   int32_t gravity, int32_t x, int32_t y) {
     Call("displayNotification", {title, text, std::to_string(gravity), std::to_string(x), std::to_string(y)});
 }
 void AndroidUtilitiesBindings::DisplayMessagePopup(const std::string& title, const std::string& text,
@@ -33,7 +38,8 @@ void AndroidUtilitiesBindings::DisplayMessagePopup(const std::string& title, con
     Call("displayMessagePopup", {title, text, button});
 }
 void AndroidUtilitiesBindings::DisplayMessagePopup(const std::string& title, const std::string& text,
-                                                   const std::string& button, const std::string& handlerObject,
+                                                   const std::string& button,
+                                                   const std::string& handlerObject,
                                                    const std::string& callback) {
     Call("displayMessagePopup", {title, text, button, handlerObject, callback});
 }
@@ -43,10 +49,12 @@ void AndroidUtilitiesBindings::DisplayDialogPopup(const std::string& title, cons
 }
 void AndroidUtilitiesBindings::DisplayDialogPopup(const std::string& title, const std::string& text,
                                                   const std::string& positive, const std::string& negative,
-                                                  const std::string& handlerObject, const std::string& positiveCallback,
-                                                  const std::string& negativeCallback, const std::string& cancelCallback) {
-    Call("displayDialogPopup",
-         {title, text, positive, negative, handlerObject, positiveCallback, negativeCallback, cancelCallback});
+                                                  const std::string& handlerObject,
+                                                  const std::string& positiveCallback,
+                                                  const std::string& negativeCallback,
+                                                  const std::string& cancelCallback) {
+    Call("displayDialogPopup", {title, text, positive, negative, handlerObject, positiveCallback,
+                                negativeCallback, cancelCallback});
 }
 
 }  // namespace Kyr::Mobile::Services

@@ -18,7 +18,8 @@ WebView::Margins WebView::MarginsFor(int w, int h) {
 }
 
 std::string WebView::EscapeBlanks(std::string text) {
-    for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 3)) text.replace(at, 1, "%20");
+    for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 3))
+        text.replace(at, 1, "%20");
     return text;
 }
 
@@ -60,10 +61,18 @@ void WebView::SetVisible(bool on) {
     rt::Log::Info(on ? "Webview visible" : "Webview invisible");
 }
 
-void WebView::OnEnable() { SetVisible(true); }
-void WebView::OnDisable() { SetVisible(false); }
-void WebView::HideWebview() { SetVisible(false); }
+void WebView::OnEnable() {
+    SetVisible(true);
+}
+void WebView::OnDisable() {
+    SetVisible(false);
+}
+void WebView::HideWebview() {
+    SetVisible(false);
+}
 
-void OpenURLInBrowser::OpenURL(const std::string& url) { rt::services::Browser::OpenURL(url); }
+void OpenURLInBrowser::OpenURL(const std::string& url) {
+    rt::services::Browser::OpenURL(url);
+}
 
 }  // namespace Kyr::Mobile::Services

@@ -15,7 +15,8 @@ class WebView : public rt::MonoBehaviour {
     RT_OBJECT(WebView, rt::MonoBehaviour, "WebView")
 public:
     std::string Url;
-    std::shared_ptr<rt::services::WebViewPlugin> webViewObject = std::make_shared<rt::services::WebViewPlugin>();
+    std::shared_ptr<rt::services::WebViewPlugin> webViewObject =
+        std::make_shared<rt::services::WebViewPlugin>();
 
     template <class V>
     void Reflect(V& v) {

@@ -8,7 +8,8 @@ namespace Kyr::Mobile::Core {
 
 void KyUILogger::Awake() {
     s_mainThread = std::this_thread::get_id();
-    if (s_instance && s_instance.Get() != this) rt::Log::Warning("Warning: Replacing KyUILogger with new instance");
+    if (s_instance && s_instance.Get() != this)
+        rt::Log::Warning("Warning: Replacing KyUILogger with new instance");
     s_instance = this;
 }
 
@@ -22,12 +23,14 @@ void KyUILogger::Log(std::string_view message, LogType logType, bool clear) {
     rt::Log::Info(message);
     if (!s_instance) return;
     if (std::this_thread::get_id() == s_mainThread) {
-        if (rt::Text* panel = GetTextFromLogType(logType)) panel->SetText(NextPanelText(panel->GetText(), message, clear));
+        if (rt::Text* panel = GetTextFromLogType(logType))
+            panel->SetText(NextPanelText(panel->GetText(), message, clear));
         return;
     }
     // The panel is looked up and read when the update runs, so lines from several threads keep posting order.
     RunOnMainThread([text = std::string(message), logType, clear] {
-        if (rt::Text* panel = GetTextFromLogType(logType)) panel->SetText(NextPanelText(panel->GetText(), text, clear));
+        if (rt::Text* panel = GetTextFromLogType(logType))
+            panel->SetText(NextPanelText(panel->GetText(), text, clear));
     });
 }
 
@@ -41,10 +44,14 @@ rt::Text* KyUILogger::GetTextFromLogType(LogType logType) {
     KyUILogger* self = s_instance.Get();
     if (!self) return nullptr;
     switch (logType) {
-        case LogType::Generic: return self->GenericLoggerText.Get();
-        case LogType::Orbit: return self->OrbitLoggerText.Get();
-        case LogType::Lobby: return self->LobbyLoggerText.Get();
-        case LogType::FirstParty: return self->FirstPartyLoggerText.Get();
+        case LogType::Generic:
+            return self->GenericLoggerText.Get();
+        case LogType::Orbit:
+            return self->OrbitLoggerText.Get();
+        case LogType::Lobby:
+            return self->LobbyLoggerText.Get();
+        case LogType::FirstParty:
+            return self->FirstPartyLoggerText.Get();
     }
     rt::Log::Error("Unhandled LogType " + std::to_string(static_cast<int32_t>(logType)));
     return nullptr;

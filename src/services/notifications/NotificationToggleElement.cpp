@@ -17,7 +17,8 @@ void NotificationToggleElement::Awake() {
 void NotificationToggleElement::SetNotification(NotificationToggleData data, bool active) {
     notificationData = std::move(data);
     if (rt::Text* label = text.Get()) {
-        auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+        auto* localization =
+            CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
         label->SetText(localization ? localization->GetLocalizedText(notificationData.m_localizationKey)
                                     : notificationData.m_localizationKey);
     }

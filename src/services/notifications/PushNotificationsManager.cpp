@@ -26,7 +26,8 @@ std::vector<std::string> SplitTabs(std::string_view line) {
     size_t start = 0;
     while (true) {
         size_t tab = line.find('\t', start);
-        cells.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        cells.emplace_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
@@ -65,7 +66,9 @@ PushNotificationsManager& PushNotificationsManager::Instance() {
     return instance;
 }
 
-PushNotificationsManager::PushNotificationsManager() { OpenTSV(); }
+PushNotificationsManager::PushNotificationsManager() {
+    OpenTSV();
+}
 
 std::vector<NotificationDetails> PushNotificationsManager::LoadTSVIntoDataAsset(std::string_view text) {
     std::vector<NotificationDetails> rows;
@@ -79,17 +82,22 @@ std::vector<NotificationDetails> PushNotificationsManager::LoadTSVIntoDataAsset(
         return -1;
     };
     const int id = column("NotificationId"), title = column("TitleKey"), message = column("LocalizationKey"),
-              repeat = column("NumberRepetition"), big = column("BigIconFileName"), small = column("SmallIconFileName"),
-              sound = column("SoundFileName"), category = column("Category");
+              repeat = column("NumberRepetition"), big = column("BigIconFileName"),
+              small = column("SmallIconFileName"), sound = column("SoundFileName"),
+              category = column("Category");
     int lineNumber = 1;
     while (std::getline(in, line)) {
         ++lineNumber;
         if (line.empty() || line == "\r") continue;
         const auto cells = SplitTabs(line);
-        auto cell = [&](int index) { return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[index] : std::string(); };
+        auto cell = [&](int index) {
+            return index >= 0 && static_cast<size_t>(index) < cells.size() ? cells[index] : std::string();
+        };
         NotificationDetails row;
         if (!ParseInt(cell(id), row.NotificationId) || !ParseInt(cell(category), row.Category)) {
-            rt::Log::Error(fmt::format("[PushNotificationsManager] Notification table line {} is not readable; left out", lineNumber));
+            rt::Log::Error(
+                fmt::format("[PushNotificationsManager] Notification table line {} is not readable; left out",
+                            lineNumber));
             continue;
         }
         ParseInt(cell(repeat), row.NumberRepetition);
@@ -163,12 +171,14 @@ void PushNotificationsManager::RestartNotification(int32_t row, int64_t delayMs)
     }
     const NotificationDetails* details = Row(row);
     if (!details) return;
-    const std::string title = LocalizedOrKey(details->TitleKey), message = LocalizedOrKey(details->LocalizationKey);
-    rt::Log::Info(fmt::format("PUSH Notif: {} delayMS {} {} /DESC: {}", details->NotificationId, delayMs, title, message));
+    const std::string title = LocalizedOrKey(details->TitleKey),
+                      message = LocalizedOrKey(details->LocalizationKey);
+    rt::Log::Info(fmt::format("PUSH Notif: {} delayMS {} {} /DESC: {}", details->NotificationId, delayMs,
+                              title, message));
     rt::services::LocalNotifications::Cancel(details->NotificationId);
-    rt::services::LocalNotifications::Schedule({details->NotificationId, delayMs, title, message, 255, 68, 68, 255, true,
-                                                true, true, details->BigIconFileName, details->SmallIconFileName,
-                                                details->SoundFileName, "default"});
+    rt::services::LocalNotifications::Schedule(
+        {details->NotificationId, delayMs, title, message, 255, 68, 68, 255, true, true, true,
+         details->BigIconFileName, details->SmallIconFileName, details->SoundFileName, "default"});
 }
 
 void PushNotificationsManager::CancelNotification(int32_t row) {
@@ -179,7 +189,8 @@ void PushNotificationsManager::CancelNotification(int32_t row) {
     const NotificationDetails* details = Row(row);
     if (!details) return;
     CancelTimeNotificationTrigger(row);
-    rt::Log::Info(fmt::format("Cancelled Notif: {} {} {}", details->NotificationId, details->TitleKey, details->LocalizationKey));
+    rt::Log::Info(fmt::format("Cancelled Notif: {} {} {}", details->NotificationId, details->TitleKey,
+                              details->LocalizationKey));
     rt::services::LocalNotifications::Cancel(details->NotificationId);
 }
 
@@ -192,13 +203,27 @@ void PushNotificationsManager::Schedule(int32_t row, int64_t delayMs) {
     SaveTimeNotificationTrigger(row, delayMs);
 }
 
-void PushNotificationsManager::FreeChestIsReadyToClaim(int64_t delayMs) { Schedule(0, delayMs); }
-void PushNotificationsManager::PVPChestIsReadyToClaim(int64_t delayMs) { Schedule(1, delayMs); }
-void PushNotificationsManager::ParticipationChestIsReadyToClaim(int64_t delayMs) { Schedule(2, delayMs); }
-void PushNotificationsManager::DailyQuestsAreRefilled(int64_t delayMs) { Schedule(3, delayMs); }
-void PushNotificationsManager::PlayerHasntLaunchedGameFor14Days(int64_t delayMs) { Schedule(7, delayMs); }
-void PushNotificationsManager::PlayerHasntLaunchedGameFor29Days(int64_t delayMs) { Schedule(8, delayMs); }
-void PushNotificationsManager::PlayerHasntLaunchedPVPChestTimerFor3Days(int64_t delayMs) { Schedule(9, delayMs); }
+void PushNotificationsManager::FreeChestIsReadyToClaim(int64_t delayMs) {
+    Schedule(0, delayMs);
+}
+void PushNotificationsManager::PVPChestIsReadyToClaim(int64_t delayMs) {
+    Schedule(1, delayMs);
+}
+void PushNotificationsManager::ParticipationChestIsReadyToClaim(int64_t delayMs) {
+    Schedule(2, delayMs);
+}
+void PushNotificationsManager::DailyQuestsAreRefilled(int64_t delayMs) {
+    Schedule(3, delayMs);
+}
+void PushNotificationsManager::PlayerHasntLaunchedGameFor14Days(int64_t delayMs) {
+    Schedule(7, delayMs);
+}
+void PushNotificationsManager::PlayerHasntLaunchedGameFor29Days(int64_t delayMs) {
+    Schedule(8, delayMs);
+}
+void PushNotificationsManager::PlayerHasntLaunchedPVPChestTimerFor3Days(int64_t delayMs) {
+    Schedule(9, delayMs);
+}
 
 void PushNotificationsManager::LaunchStartNotifications() {
     InitializeTimeNotificationArray();
@@ -233,7 +258,8 @@ void PushNotificationsManager::CancelNotificationsIfApplicationIsOpen() {
     const auto now = rt::Clock::Current().UtcNow();
     for (size_t i = 0; i < NUMBER_NOTIFICATIONS; ++i) {
         auto due = DueTime(static_cast<int32_t>(i));
-        if (due && *due >= now && *due <= now + std::chrono::seconds(30)) CancelNotification(static_cast<int32_t>(i));
+        if (due && *due >= now && *due <= now + std::chrono::seconds(30))
+            CancelNotification(static_cast<int32_t>(i));
     }
 }
 

@@ -33,12 +33,15 @@ void SettingsManager::Awake() {
         const std::string rtpc = parameter ? parameter->name : std::string();
         slider->SetValueWithoutNotify(sounds->GetFloatSettingValue(row.setting));
         rt::Ref<SettingsManager> self = this;
-        slider->onSliderDone.AddListener(this, [self, name = std::string(row.name), key, rtpc](int32_t oldValue, int32_t newValue) {
-            if (auto* settings = self.Get()) settings->onSliderDone(oldValue, newValue, name, key, rtpc);
-        });
+        slider->onSliderDone.AddListener(
+            this, [self, name = std::string(row.name), key, rtpc](int32_t oldValue, int32_t newValue) {
+                if (auto* settings = self.Get()) settings->onSliderDone(oldValue, newValue, name, key, rtpc);
+            });
     }
-    if (rt::Toggle* t = firstPartyAccountToggle.Get()) t->SetIsOnWithoutNotify(KyFirstPartyAuthController::IsAuthenticated());
-    if (rt::Toggle* t = orbitAccountToggle.Get()) t->SetIsOnWithoutNotify(KyTvkAuthController::IsAuthenticated());
+    if (rt::Toggle* t = firstPartyAccountToggle.Get())
+        t->SetIsOnWithoutNotify(KyFirstPartyAuthController::IsAuthenticated());
+    if (rt::Toggle* t = orbitAccountToggle.Get())
+        t->SetIsOnWithoutNotify(KyTvkAuthController::IsAuthenticated());
 
     auto& notifications = PushNotificationsManager::Instance();
     const int32_t mask = notifications.NotificationCategorySettings();

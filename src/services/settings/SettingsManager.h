@@ -48,8 +48,8 @@ public:
     }
 
     // A slider released at a new value.
-    void onSliderDone(int32_t oldValue, int32_t newValue, const std::string& name, const std::string& settingKey,
-                      const std::string& settingRTPC);
+    void onSliderDone(int32_t oldValue, int32_t newValue, const std::string& name,
+                      const std::string& settingKey, const std::string& settingRTPC);
     void OnContextEnter();
     void ClosePopup();
     void DisableAll();

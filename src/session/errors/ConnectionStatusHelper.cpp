@@ -30,9 +30,9 @@ void RefreshOrPrint(Services::QuessaCatalog* catalog) {
     rt::Log::Info(fmt::format("[OnCatalogProductListUpdated] Catalog: {0}", catalog->ExternalCatalogId()));
     for (auto& [id, product] : catalog->CatalogProducts) {
         auto fulfillments = product->OrbitItem->Fulfillments();
-        rt::Log::Info(fmt::format("CatalogProduct: {0}, LinkedGameId: {1}, LinkedGameIdString: {2}, Num Fulfillments {3}",
-                                  id, product->LinkedGameId(), product->LinkedGameIdString(),
-                                  fulfillments ? fulfillments->size() : 0));
+        rt::Log::Info(fmt::format(
+            "CatalogProduct: {0}, LinkedGameId: {1}, LinkedGameIdString: {2}, Num Fulfillments {3}", id,
+            product->LinkedGameId(), product->LinkedGameIdString(), fulfillments ? fulfillments->size() : 0));
     }
 }
 
@@ -40,8 +40,8 @@ void RefreshOrPrint(Services::QuessaCatalog* catalog) {
 
 void ConnectionStatusHelper::Update() {
     SetMark(m_firstPartyAuthenticatedCheckMark, Services::KyFirstPartyAuthController::IsAuthenticated());
-    SetMark(m_lobbyConnectedCheckMark,
-            KyLobbyConnectionController::HasInstance() && KyLobbyConnectionController::Instance()->IsConnectedToLobby());
+    SetMark(m_lobbyConnectedCheckMark, KyLobbyConnectionController::HasInstance() &&
+                                           KyLobbyConnectionController::Instance()->IsConnectedToLobby());
     SetMark(m_OrbitAuthenticatedCheckMark, Services::KyTvkAuthController::IsAuthenticated());
 }
 

@@ -12,7 +12,8 @@ namespace ProjectVantor::Session {
 class ConnectionStatusHelper : public rt::MonoBehaviour {
     RT_OBJECT(ConnectionStatusHelper, rt::MonoBehaviour, "ConnectionStatusHelper")
 public:
-    rt::Ref<rt::Image> m_firstPartyAuthenticatedCheckMark, m_lobbyConnectedCheckMark, m_OrbitAuthenticatedCheckMark;
+    rt::Ref<rt::Image> m_firstPartyAuthenticatedCheckMark, m_lobbyConnectedCheckMark,
+        m_OrbitAuthenticatedCheckMark;
 
     template <class V>
     void Reflect(V& v) {

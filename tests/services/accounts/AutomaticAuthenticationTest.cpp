@@ -36,14 +36,15 @@ protected:
     // An anonymous account that exists in the SDK, cached as the device's account.
     std::string CacheExistingAccount() {
         std::string id;
-        orbit::Account::AnonymousCreate([&](uint64_t, std::shared_ptr<orbit::AccountResult> r, orbit::OrbitError, auto) {
-            id = r->User()->Id();
-        });
+        orbit::Account::AnonymousCreate([&](uint64_t, std::shared_ptr<orbit::AccountResult> r,
+                                            orbit::OrbitError, auto) { id = r->User()->Id(); });
         orbit::Orbit::Pump();
         SecurePrefs::Default().SetString(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey(), id);
         return id;
     }
-    int Accounts() { return static_cast<int>(SdkControl::Query("state").value("accounts", nlohmann::json::array()).size()); }
+    int Accounts() {
+        return static_cast<int>(SdkControl::Query("state").value("accounts", nlohmann::json::array()).size());
+    }
     std::string CachedId() { return AuthTvkRequestCallback::CachedAnonymousId(); }
 
     KyFirstPartyAuthController* firstParty = nullptr;
@@ -71,8 +72,10 @@ TEST_F(AutomaticAuthentication, EachPathOfTheChainEndsSignedInWithTheRightAccoun
         SetUp();
         std::string cached;
         if (c.setup == Setup::CachedAccount) cached = CacheExistingAccount();
-        if (c.setup == Setup::FirstPartyUser) GameServices::SetSignedIn(GameServices::LocalUser{"Player", "g-1", false});
-        if (c.setup == Setup::NewAccountRefusedOnce) SdkControl::RefuseNextRequest("orbit_Account_AnonymousCreate");
+        if (c.setup == Setup::FirstPartyUser)
+            GameServices::SetSignedIn(GameServices::LocalUser{"Player", "g-1", false});
+        if (c.setup == Setup::NewAccountRefusedOnce)
+            SdkControl::RefuseNextRequest("orbit_Account_AnonymousCreate");
         const int accountsBefore = Accounts();
         StartControllers(c.setup == Setup::FirstPartyUser);
         ASSERT_TRUE(PumpUntil([&] { return KyTvkAuthController::IsAuthenticated(); }, 200, 0.1f));
@@ -97,17 +100,22 @@ TEST_F(AutomaticAuthentication, EachPathOfTheChainEndsSignedInWithTheRightAccoun
 TEST_F(AutomaticAuthentication, RepeatedRejectionsRetryAfterOneSecondThenShowThePlatformPopup) {
     struct Case {
         const char* name;
-        bool cachedId;           // a cached id the platform does not know
-        bool firstPartyKnown;    // "First Party Auth Succeeded" stored, no first-party user
+        bool cachedId;         // a cached id the platform does not know
+        bool firstPartyKnown;  // "First Party Auth Succeeded" stored, no first-party user
         const char* attemptLine;
     };
-    for (const Case& c : {Case{"rejected cached account", true, false, "Attempting to login anonymous ouid "},
-                          Case{"failing first party", false, true, "[ProcessAutomaticAuthentication] FirstParty"}}) {
+    for (const Case& c :
+         {Case{"rejected cached account", true, false, "Attempting to login anonymous ouid "},
+          Case{"failing first party", false, true, "[ProcessAutomaticAuthentication] FirstParty"}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        if (c.cachedId) SecurePrefs::Default().SetString(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey(), "anon-unknown-42");
-        if (c.firstPartyKnown) rt::KeyValueStore::Default().SetInt(KyFirstPartyAuthController::FirstPartyAuthSucceededPrefKey, 1);
+        if (c.cachedId)
+            SecurePrefs::Default().SetString(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey(),
+                                             "anon-unknown-42");
+        if (c.firstPartyKnown)
+            rt::KeyValueStore::Default().SetInt(KyFirstPartyAuthController::FirstPartyAuthSucceededPrefKey,
+                                                1);
         StartControllers();
         Frames(3, 0.1f);
         const int first = LinesContaining(c.attemptLine);

@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         Kyr::Mobile::Services::RegisterServicesTypes();
-        rt::GameObject::Create("KyServicesManager")->AddComponent<Kyr::Mobile::Services::KyEventLogQueueController>();
+        rt::GameObject::Create("KyServicesManager")
+            ->AddComponent<Kyr::Mobile::Services::KyEventLogQueueController>();
         AnalyticsService::StartSDK("user-1");
         producer = dynamic_cast<AnalyticsEventsManager*>(
             CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>());
@@ -64,11 +65,12 @@ TEST_F(AnalyticsProducer, ScreenFlowEventsNameTrackedScreensOnly) {
     struct Step {
         ContextNode* screen;
         ContextNode* previous;
-        const char* current;         // null: nothing sent
-        const char* previousName;    // null: none
+        const char* current;       // null: nothing sent
+        const char* previousName;  // null: none
     };
-    for (const Step& s : {Step{&menuNode, nullptr, "MainMenu", nullptr}, Step{&untracked, &menuNode, nullptr, nullptr},
-                          Step{&popupNode, &storeNode, nullptr, nullptr}, Step{&storeNode, nullptr, "Store", "MainMenu"}}) {
+    for (const Step& s :
+         {Step{&menuNode, nullptr, "MainMenu", nullptr}, Step{&untracked, &menuNode, nullptr, nullptr},
+          Step{&popupNode, &storeNode, nullptr, nullptr}, Step{&storeNode, nullptr, "Store", "MainMenu"}}) {
         const size_t before = AnalyticsService::Events().size();
         producer->SendUXMenuEventLog(4, s.screen, s.previous);
         if (!s.current) {
@@ -79,7 +81,9 @@ TEST_F(AnalyticsProducer, ScreenFlowEventsNameTrackedScreensOnly) {
         EXPECT_EQ(Last().name, "uxMenu");
         EXPECT_EQ(Last().params.at("currentScreenName"), s.current);
         EXPECT_EQ(Last().params.contains("previousScreenName"), s.previousName != nullptr);
-        if (s.previousName) EXPECT_EQ(Last().params.at("previousScreenName"), s.previousName);
+        if (s.previousName) {
+            EXPECT_EQ(Last().params.at("previousScreenName"), s.previousName);
+        }
     }
     // The platform got the two screen events too (queued).
     EXPECT_EQ(Kyr::Mobile::Services::KyEventLogQueueController::Instance()->TvkQueue().size(), 2u);
@@ -89,7 +93,8 @@ TEST_F(AnalyticsProducer, OptionsAndTheLoginEventCarryTheirValues) {
     producer->SendOptionsChangedEventLog("MUSIC_VOLUME", "0.5", "1");
     EXPECT_EQ(Last().name, "options");
     EXPECT_EQ(Last().params.at("optionName"), "MUSIC_VOLUME");
-    auto* attribution = rt::GameObject::Create("Attribution")->AddComponent<Kyr::Mobile::Services::KyAttributionController>();
+    auto* attribution =
+        rt::GameObject::Create("Attribution")->AddComponent<Kyr::Mobile::Services::KyAttributionController>();
     attribution->InitSDKAndTracking();
     attribution->InitSDKAndTracking();
     ASSERT_EQ(AttributionService::Events().size(), 2u);
@@ -98,8 +103,8 @@ TEST_F(AnalyticsProducer, OptionsAndTheLoginEventCarryTheirValues) {
 }
 
 TEST_F(AnalyticsProducer, PushTokensAreNeverLoggedInClear) {
-    auto* controller =
-        rt::GameObject::Create("Analytics")->AddComponent<Kyr::Mobile::Services::KyAnalyticsServiceController>();
+    auto* controller = rt::GameObject::Create("Analytics")
+                           ->AddComponent<Kyr::Mobile::Services::KyAnalyticsServiceController>();
     controller->EnableAndroidNotifications();
     controller->EnableiOSNotifications();
     EXPECT_EQ(AnalyticsService::PushRegistrations(), 2);

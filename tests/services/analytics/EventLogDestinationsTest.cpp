@@ -16,7 +16,9 @@ namespace {
 
 using namespace std::chrono;
 
-EventDateTime At(int64_t unixMs) { return {system_clock::time_point(milliseconds(unixMs))}; }
+EventDateTime At(int64_t unixMs) {
+    return {system_clock::time_point(milliseconds(unixMs))};
+}
 
 struct MixedPayload : EventLog::Payload {
     Text label;
@@ -50,8 +52,8 @@ struct FlatListPayload : EventLog::PlayerPayload {
         v("nowhere", nowhere, F::ORBIT_ANALYTICS);
     }
 };
-class FlatListEventLog
-    : public EventLogKind<FlatListEventLog, FlatListPayload, F::ORBIT_ANALYTICS, F::NONE, F::ORBIT_ANALYTICS> {
+class FlatListEventLog : public EventLogKind<FlatListEventLog, FlatListPayload, F::ORBIT_ANALYTICS, F::NONE,
+                                             F::ORBIT_ANALYTICS> {
 public:
     std::string EventType() const override { return "flat_list"; }
 };
@@ -76,14 +78,16 @@ TEST_F(EventLogDestinations, PlatformJsonIsExactOnBothPaths) {
         const EventLog* record;
         const char* json;
     };
-    for (const Case& c : {
-             Case{"plain: text and integers, null text kept", &menu,
-                  R"({"ouid":null,"account_age":0,"duration_seconds":12,"current_screen_name":"Main","previous_screen_name":null})"},
-             Case{"stripping: escapes, 1/0, lists, dates, marker and nulls left out", &quoted,
-                  R"({"label":"say \"hi\"\\\n\u0001","flag":1,"values":[1,5],"when":250})"},
-             Case{"stripping: empty list and a date before 1970", &empty,
-                  R"({"flag":0,"values":[],"when":-1500})"},
-         }) {
+    for (
+        const Case& c : {
+            Case{
+                "plain: text and integers, null text kept", &menu,
+                R"({"ouid":null,"account_age":0,"duration_seconds":12,"current_screen_name":"Main","previous_screen_name":null})"},
+            Case{"stripping: escapes, 1/0, lists, dates, marker and nulls left out", &quoted,
+                 R"({"label":"say \"hi\"\\\n\u0001","flag":1,"values":[1,5],"when":250})"},
+            Case{"stripping: empty list and a date before 1970", &empty,
+                 R"({"flag":0,"values":[],"when":-1500})"},
+        }) {
         SCOPED_TRACE(c.name);
         EventLogOrbitWrapper orbit;
         ASSERT_TRUE(orbit.SetLog(*c.record));
@@ -98,12 +102,13 @@ TEST_F(EventLogDestinations, TheSampleRecordReachesEachDestinationAsSpecified) {
     sample.payload.example_date = At(250);
     EventLogOrbitWrapper orbit;
     ASSERT_TRUE(orbit.SetLog(sample));
-    EXPECT_EQ(orbit.PayloadToJson(),
-              R"({"account_age":0,"example_string":"Example","example_bool":1,"example_double":-1.618,"example_date":250,)"
-              R"("example_enum":1,"example_nilable_int":7,"example_list":[1,1,2,3,5],"example_array":[8,13,21],)"
-              R"("example_struct":{"id":76,"name":"Name"},"example_array_of_structs":[{"id":1,"name":"Name One"},)"
-              R"({"id":2,"name":"Name Two"}],"example_array_of_enums":[1,0],)"
-              R"("example_array_of_dates":[504921600000,-57542400000],"example_array_of_nilable_ints":[1,null,3]})");
+    EXPECT_EQ(
+        orbit.PayloadToJson(),
+        R"({"account_age":0,"example_string":"Example","example_bool":1,"example_double":-1.618,"example_date":250,)"
+        R"("example_enum":1,"example_nilable_int":7,"example_list":[1,1,2,3,5],"example_array":[8,13,21],)"
+        R"("example_struct":{"id":76,"name":"Name"},"example_array_of_structs":[{"id":1,"name":"Name One"},)"
+        R"({"id":2,"name":"Name Two"}],"example_array_of_enums":[1,0],)"
+        R"("example_array_of_dates":[504921600000,-57542400000],"example_array_of_nilable_ints":[1,null,3]})");
 
     EventLogAnalyticsServiceWrapper analytics;
     ASSERT_TRUE(analytics.SetLog(sample));
@@ -131,7 +136,8 @@ TEST_F(EventLogDestinations, AnalyticsParametersFlattenListsAndKeepMarkedFieldsA
     EventLogAnalyticsServiceWrapper analytics;
     ASSERT_TRUE(analytics.SetLog(record));
     auto event = analytics.Serialize();
-    EXPECT_EQ(event.params, nlohmann::ordered_json::parse(R"({"accountAge":0,"exampleList0":4,"exampleList1":5,"exampleList2":6})"));
+    EXPECT_EQ(event.params, nlohmann::ordered_json::parse(
+                                R"({"accountAge":0,"exampleList0":4,"exampleList1":5,"exampleList2":6})"));
     EventLogOrbitWrapper orbit;
     ASSERT_TRUE(orbit.SetLog(record));
     EXPECT_EQ(orbit.PayloadToJson(), R"({"ouid":"anon-12345","account_age":0,"example_list":[4,5,6]})");
@@ -156,9 +162,16 @@ TEST_F(EventLogDestinations, AttributionValuesAreFlatTexts) {
     for (const Case& c : {
              Case{&login, {{"atr_is_first_login", "True"}}},
              Case{&virtualPurchase,
-                  {{"atr_content_type", "chest"}, {"atr_content_id", "7"}, {"atr_price", "4.5"}, {"atr_revenue", "0"},
-                   {"atr_quantity", "1"}, {"atr_order_id", "order-1"}}},
-             Case{&start, {{"atr_tutorial_version", "3"}, {"atr_tutorial_session_id", "session-9"}, {"atr_tutorial_id", "1"}}},
+                  {{"atr_content_type", "chest"},
+                   {"atr_content_id", "7"},
+                   {"atr_price", "4.5"},
+                   {"atr_revenue", "0"},
+                   {"atr_quantity", "1"},
+                   {"atr_order_id", "order-1"}}},
+             Case{&start,
+                  {{"atr_tutorial_version", "3"},
+                   {"atr_tutorial_session_id", "session-9"},
+                   {"atr_tutorial_id", "1"}}},
          }) {
         SCOPED_TRACE(c.record->EventType());
         EventLogAttributionWrapper attribution;
@@ -184,9 +197,13 @@ TEST_F(EventLogDestinations, TheStrippingDecisionIsMadeOncePerRecordType) {
 }
 
 TEST(SnakeToCamel, ConvertsEachPart) {
-    for (auto [in, out] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"ux_menu", "uxMenu"}, {"tutorial_ftue", "tutorialFtue"}, {"transaction_ID", "transactionID"},
-             {"atr_is_first_login", "atrIsFirstLogin"}, {"mIxEd_cASE", "mIxEdCase"}, {"plain", "plain"}}) {
+    for (auto [in, out] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"ux_menu", "uxMenu"},
+                                                                    {"tutorial_ftue", "tutorialFtue"},
+                                                                    {"transaction_ID", "transactionID"},
+                                                                    {"atr_is_first_login", "atrIsFirstLogin"},
+                                                                    {"mIxEd_cASE", "mIxEdCase"},
+                                                                    {"plain", "plain"}}) {
         EXPECT_EQ(SnakeToCamel(in), out) << in;
     }
 }

@@ -41,7 +41,8 @@ TEST_F(EventLogQueue, TheTenthRecordSendsOneBatchAndTheEleventhStartsANewQueue) 
     ASSERT_EQ(batches.size(), 1u);
     ASSERT_EQ(batches[0].size(), 10u);
     EXPECT_EQ(batches[0][0]["type"], "client_device");
-    EXPECT_EQ(batches[0][0]["payload"], R"({"ouid":null,"account_age":0,"device_model":"model-0","device_type":"Handheld"})");
+    EXPECT_EQ(batches[0][0]["payload"],
+              R"({"ouid":null,"account_age":0,"device_model":"model-0","device_type":"Handheld"})");
     EXPECT_EQ(batches[0][9]["payload"].get<std::string>().find("model-9") != std::string::npos, true);
     ASSERT_TRUE(SendDevice(10));
     EXPECT_EQ(queue->TvkQueue().size(), 1u);
@@ -80,7 +81,9 @@ TEST_F(EventLogQueue, AFailedBatchIsLoggedAndTheQueueGoesOn) {
         void (*fault)();
     };
     for (const Case& c : {Case{"refused", [] { SdkControl::RefuseNextRequest("CollectCustomLogDataBatch"); }},
-                          Case{"native error", [] { SdkControl::InjectNativeError("CollectCustomLogDataBatch", 3, "disk full"); }}}) {
+                          Case{"native error", [] {
+                                   SdkControl::InjectNativeError("CollectCustomLogDataBatch", 3, "disk full");
+                               }}}) {
         SCOPED_TRACE(c.name);
         const int failed = queue->FailedBatches();
         c.fault();

@@ -3,11 +3,11 @@
 // lobby answer, and a lobby that never answers.
 #include "services/ServicesTestSupport.h"
 
-#include "services/accounts/KyFirstPartyAuthController.h"
+#include "services/PurchasingKit.h"
 #include "services/accounts/AuthTvkRequestCallback.h"
+#include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/accounts/SecurePrefs.h"
-#include "services/PurchasingKit.h"
 #include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkEntitlementController.h"
@@ -31,7 +31,8 @@ struct Completion {
     std::optional<std::string> transactionId;
 };
 
-MsgFulfillStorePurchaseResult Answer(const std::string& product, Result result = Result::SUCCESS_ENTITLEMENT_CHANGES_PROCESSED) {
+MsgFulfillStorePurchaseResult Answer(const std::string& product,
+                                     Result result = Result::SUCCESS_ENTITLEMENT_CHANGES_PROCESSED) {
     MsgFulfillStorePurchaseResult answer;
     answer.catalogProductExternalId = product;
     answer.result = result;
@@ -48,7 +49,8 @@ protected:
         wallets = go->AddComponent<KyTvkWalletController>();
         catalogs = go->AddComponent<KyTvkCatalogController>();
         completionToken = catalogs->OnCatalogPurchaseComplete.Subscribe(
-            [this](std::shared_ptr<CatalogProduct> p, Result r, std::optional<orbit::OrbitError> e, std::optional<std::string> t) {
+            [this](std::shared_ptr<CatalogProduct> p, Result r, std::optional<orbit::OrbitError> e,
+                   std::optional<std::string> t) {
                 completions.push_back({p, r, e, t});
             });
         ASSERT_TRUE(PumpUntil([] { return KyTvkAuthController::IsAuthenticated(); }, 200, 0.1f));
@@ -110,8 +112,10 @@ TEST_F(Commerce, AWalletPurchaseIsFulfilledByTheLobbysAnswerForThatProduct) {
     PeerProcess lobbyPeer("vantor-lobby-peer", SourceDir() + "/tests/services/scenarios/lobby_commerce.json");
     ASSERT_GT(lobbyPeer.Port(), 0);
     StartLobby(lobbyPeer.Port());
-    ASSERT_TRUE(PumpUntil([] { return KyTvkAuthController::Instance()->CurrentAuthenticationStep() ==
-                                      KyTvkAuthController::AuthenticationStep::Authenticated; }));
+    ASSERT_TRUE(PumpUntil([] {
+        return KyTvkAuthController::Instance()->CurrentAuthenticationStep() ==
+               KyTvkAuthController::AuthenticationStep::Authenticated;
+    }));
     auto bundle = Product("starter_bundle");
     ASSERT_TRUE(bundle);
     const uint64_t op = bundle->AttemptPurchase(HARD);
@@ -144,7 +148,8 @@ TEST_F(Commerce, AnAnswerForAnotherProductOrWithNothingPendingIsIgnored) {
     ASSERT_TRUE(catalogs->LobbyFulfillmentPending);
     MessageHandlers::HandleMsgFulfillStorePurchaseResult(Answer("chest_gold"));
     EXPECT_TRUE(completions.empty());
-    MessageHandlers::HandleMsgFulfillStorePurchaseResult(Answer("starter_bundle", Result::SUCCESS_NO_ENTITLEMENTS_CHANGES));
+    MessageHandlers::HandleMsgFulfillStorePurchaseResult(
+        Answer("starter_bundle", Result::SUCCESS_NO_ENTITLEMENTS_CHANGES));
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0].result, Result::SUCCESS_NO_ENTITLEMENTS_CHANGES);
     EXPECT_EQ(LinesContaining("answer ignored"), 3);
@@ -199,7 +204,8 @@ protected:
         storeGems.localizedPriceString = "0,99 EUR";
         rt::services::PurchasingKit::SetStoreProducts({storeGems});
         catalogs->GetGameObject()->AddComponent<KyFirstPartyIAPController>();
-        catalogs->FirstPartyCatalog = std::make_unique<QuessaCatalog>(QuessaCatalogDefinition{"store", true, 8});
+        catalogs->FirstPartyCatalog =
+            std::make_unique<QuessaCatalog>(QuessaCatalogDefinition{"store", true, 8});
         ASSERT_EQ(catalogs->FirstPartyCatalog->RefreshCatalog(), MakeTvkRequestResult::SUCCESS);
         Frames(2);
         ASSERT_EQ(catalogs->FirstPartyCatalog->CatalogProducts.size(), 1u);  // the store knows one product
@@ -232,7 +238,8 @@ TEST_F(FirstPartyCommerce, AStoreFailureOrAMissingReceiptEndsThePurchaseUnconfir
         bool success, receipt;
         const char* reason;
     };
-    for (const Case& c : {Case{"cancelled", false, true, "UserCancelled"}, Case{"no receipt", true, false, "Bad receipt"}}) {
+    for (const Case& c :
+         {Case{"cancelled", false, true, "UserCancelled"}, Case{"no receipt", true, false, "Bad receipt"}}) {
         SCOPED_TRACE(c.name);
         completions.clear();
         rt::services::PurchasingKit::SetPurchaseOutcome(c.success, c.receipt);
@@ -249,7 +256,9 @@ TEST_F(Commerce, TheStatusPanelForgetsTheCachedAccountAndListsTheCatalog) {
     ASSERT_FALSE(AuthTvkRequestCallback::CachedAnonymousId().empty());
     panel->OnForgetOrbitAnonOuidButtonClicked();
     EXPECT_TRUE(AuthTvkRequestCallback::CachedAnonymousId().empty());
-    EXPECT_TRUE(SecurePrefs(SecurePrefs::Default().Path()).GetString(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey()).empty());
+    EXPECT_TRUE(SecurePrefs(SecurePrefs::Default().Path())
+                    .GetString(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey())
+                    .empty());
     panel->OnRefreshCatalogsButtonClicked();  // products listed: printed, not refreshed
     EXPECT_EQ(LinesContaining("CatalogProduct: chest_gold, LinkedGameId: 200"), 1);
     EXPECT_FALSE(catalogs->GameCatalogs[0]->CatalogListItemsCallbackObject.IsOperationPending());

@@ -63,7 +63,8 @@ TEST_F(ServicesGroup, TheDeviceIdIsMadeOnceAndKeptWhenStoredBlankItIsReplaced) {
         const char* stored;  // null: no entry
         bool keepsStored;
     };
-    for (const Case& c : {Case{nullptr, false}, Case{"", false}, Case{"   \t", false}, Case{"device-42", true}}) {
+    for (const Case& c :
+         {Case{nullptr, false}, Case{"", false}, Case{"   \t", false}, Case{"device-42", true}}) {
         auto& store = rt::KeyValueStore::Default();
         store.DeleteKey(KyTvkController::TVKPersistentUUIDKey);
         if (c.stored) store.SetString(KyTvkController::TVKPersistentUUIDKey, c.stored);
@@ -96,7 +97,8 @@ TEST_F(ServicesGroup, TheGroupStartsTheSdkWithTheDeviceIdAndInstallsTitleStorage
     auto& refresh = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet;
     ASSERT_TRUE(refresh);
     refresh(3);
-    EXPECT_TRUE(KyTvkWalletController::Instance()->GetWallet(3)->WalletBalanceCallbackObject.IsOperationPending());
+    EXPECT_TRUE(
+        KyTvkWalletController::Instance()->GetWallet(3)->WalletBalanceCallbackObject.IsOperationPending());
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ namespace fs = std::filesystem;
 
 TEST(WebViewRules, MarginsAndEscapedAddresses) {
     for (auto [w, h, l, t, r, b] : std::initializer_list<std::array<int, 6>>{{1920, 1080, 274, 196, 295, 154},
-                                                                            {700, 550, 100, 100, 108, 79}}) {
+                                                                             {700, 550, 100, 100, 108, 79}}) {
         auto m = WebView::MarginsFor(w, h);
-        EXPECT_EQ((std::array<int, 4>{m.left, m.top, m.right, m.bottom}), (std::array<int, 4>{l, t, r, b})) << w;
+        EXPECT_EQ((std::array<int, 4>{m.left, m.top, m.right, m.bottom}), (std::array<int, 4>{l, t, r, b}))
+            << w;
     }
     EXPECT_EQ(WebView::EscapeBlanks("http://a.b/my page two"), "http://a.b/my%20page%20two");
 }
@@ -73,14 +74,15 @@ TEST(AndroidUtilities, CallsReachThePluginOnAndroidOnly) {
     rt::services::AndroidUtilitiesPlugin::Calls().clear();
     {
         rt::Application android;  // the stand-in runs as Android by default
-        AndroidUtilitiesBindings::DisplayDialogPopup("Rate", "Like it?", "Yes", "No", "RateApp", "GoToAndroidStore",
-                                                     "ExitAsDeclined", "ExitAsDeclined");
+        AndroidUtilitiesBindings::DisplayDialogPopup("Rate", "Like it?", "Yes", "No", "RateApp",
+                                                     "GoToAndroidStore", "ExitAsDeclined", "ExitAsDeclined");
     }
     ASSERT_EQ(rt::services::AndroidUtilitiesPlugin::Calls().size(), 1u);
     const auto& call = rt::services::AndroidUtilitiesPlugin::Calls()[0];
     EXPECT_EQ(call.method, "displayDialogPopup");
-    EXPECT_EQ(call.arguments, (std::vector<std::string>{"Rate", "Like it?", "Yes", "No", "RateApp", "GoToAndroidStore",
-                                                        "ExitAsDeclined", "ExitAsDeclined"}));
+    EXPECT_EQ(call.arguments,
+              (std::vector<std::string>{"Rate", "Like it?", "Yes", "No", "RateApp", "GoToAndroidStore",
+                                        "ExitAsDeclined", "ExitAsDeclined"}));
     rt::Application::Options options;
     options.platform = rt::RuntimePlatform::LinuxPlayer;
     rt::Application desktop(std::move(options));

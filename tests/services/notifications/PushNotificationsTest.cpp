@@ -47,7 +47,8 @@ TEST_F(PushNotifications, SchedulingFollowsTheCategoryMask) {
     manager->DailyQuestsAreRefilled(7000);
     EXPECT_EQ(LocalNotifications::Scheduled().size(), 1u);
     EXPECT_EQ(ScheduledDelay(3), 7000);
-    EXPECT_EQ(LocalNotifications::Scheduled().at(3).title, "notif_dailyquests_title");  // no localization: the key
+    EXPECT_EQ(LocalNotifications::Scheduled().at(3).title,
+              "notif_dailyquests_title");  // no localization: the key
 
     manager->SetNotificationCategoryStatus(NotificationCategory::DailyQuests, false);
     EXPECT_EQ(ScheduledDelay(3), -1);

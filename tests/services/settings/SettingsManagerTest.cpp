@@ -17,9 +17,13 @@ using namespace Kyr::Mobile::Services;
 class TestSounds final : public CobbalEngine::Core::NullSoundsManager {
     RT_OBJECT(TestSounds, CobbalEngine::Core::NullSoundsManager, "Tests.TestSounds")
 public:
-    std::string GetSettingKey(SettingsManagerSetting s) override { return "VOLUME_" + std::to_string(static_cast<int>(s)); }
+    std::string GetSettingKey(SettingsManagerSetting s) override {
+        return "VOLUME_" + std::to_string(static_cast<int>(s));
+    }
     float GetFloatSettingValue(SettingsManagerSetting) override { return 80; }
-    const rt::AudioParameter* GetSettingRTPC(SettingsManagerSetting s) override { return &parameters[static_cast<int>(s)]; }
+    const rt::AudioParameter* GetSettingRTPC(SettingsManagerSetting s) override {
+        return &parameters[static_cast<int>(s)];
+    }
     rt::AudioParameter parameters[3] = {{"MusicVolume"}, {"SFXVolume"}, {"UIVolume"}};
 };
 
