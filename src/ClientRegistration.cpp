@@ -16,6 +16,7 @@
 #include "menus/collection/CollectionRegistration.h"
 #include "progression/quests/QuestsRegistration.h"
 #include "progression/tutorial/TutorialRegistration.h"
+#include "services/ServicesRegistration.h"
 
 namespace ProjectVantor {
 
@@ -36,6 +37,7 @@ void RegisterClientTypes() {
     ::RegisterMenusCollectionTypes();
     ProjectVantor::Quests::RegisterProgressionQuestTypes();
     ::RegisterProgressionTutorialTypes();
+    Kyr::Mobile::Services::RegisterServicesTypes();
 }
 
 }  // namespace ProjectVantor

@@ -35,7 +35,8 @@ void LoadingTimesTools::StopTimer(LoadingID loadingID) {
     const auto elapsed = static_cast<int32_t>(NowSeconds() - it->second);
     starts().erase(it);
     const auto launchType = LaunchTypeOf(loadingID);
-    if (auto* analytics = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>())
+    if (auto* analytics =
+            CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>())
         analytics->SendLoadingTimeEventLog(elapsed, launchType);
 }
 

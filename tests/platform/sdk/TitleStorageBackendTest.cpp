@@ -1,5 +1,5 @@
 // The title-storage client's backend over the stand-in SDK: a listed slot downloads its content, failures
-// reach the caller once, and the first scene load installs the backend.
+// reach the caller once.
 #include <nlohmann/json.hpp>
 
 #include "SceneManager.h"
@@ -63,30 +63,6 @@ TEST_F(Backend, FailuresReachTheCallerOnce) {
     file->Download([&](OrbitError e) { downloads.push_back(e); });
     Orbit::Pump();
     EXPECT_EQ(downloads, (std::vector<OrbitError>{OrbitError::Unknown, OrbitError::TitleStorageNotFound}));
-}
-
-class Install : public SdkTest {
-protected:
-    bool InitializeSdk() const override { return false; }
-    void SetUp() override {
-        SdkTest::SetUp();
-        saved = rt::Paths::PersistentDataPath();
-        rt::Paths::SetPersistentDataPath(folder);
-    }
-    void TearDown() override {
-        rt::Paths::SetPersistentDataPath(saved);
-        SdkTest::TearDown();
-    }
-    std::string saved;
-};
-
-TEST_F(Install, TheFirstSceneLoadStartsTheSdkAndInstallsTheBackend) {
-    ITitleStorageBackend::SetCurrent(nullptr);
-    RegisterPlatformSdkTypes();
-    rt::SceneManager::SceneLoaded().Invoke(rt::SceneManager::GetActiveScene(), rt::LoadSceneMode::Single);
-    EXPECT_TRUE(Orbit::IsInitialized());
-    EXPECT_EQ(ITitleStorageBackend::Current(), &SdkTitleStorageBackend::Instance());
-    ITitleStorageBackend::SetCurrent(nullptr);
 }
 
 }  // namespace

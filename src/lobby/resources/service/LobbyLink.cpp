@@ -1,5 +1,6 @@
 #include "lobby/resources/service/LobbyLink.h"
 
+#include "services/commerce/KyTvkWalletController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/ConnectionErrorPopup.h"
 
@@ -8,8 +9,8 @@ namespace {
 using ProjectVantor::Session::ConnectionErrorPopup;
 using ProjectVantor::Session::KyLobbyConnectionController;
 
-// The link through the client's lobby connection controller. The platform wallets and the waiting overlay
-// are not part of this client yet: no wallet is found and the overlay shows nothing.
+// The link through the client's lobby connection controller and the platform wallets. The waiting overlay is
+// not part of this client yet: it shows nothing.
 class ControllerLobbyLink final : public LobbyLink {
 public:
     bool IsConnectedToLobby() override {
@@ -25,8 +26,17 @@ public:
         KyLobbyConnectionController::Instance()->SendMessageToLobby(message, std::move(onFailure));
     }
     rt::Event<>& onLobbyConnected() override { return KyLobbyConnectionController::OnLobbyConnected(); }
-    std::optional<int32_t> TryGetWalletBalance(int32_t) override { return std::nullopt; }
-    void RefreshWalletBalance(int32_t) override {}
+    std::optional<int32_t> TryGetWalletBalance(int32_t currencyType) override {
+        using Kyr::Mobile::Services::KyTvkWalletController;
+        if (!KyTvkWalletController::HasInstance()) return std::nullopt;
+        auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType);
+        return wallet ? std::optional<int32_t>(wallet->Balance()) : std::nullopt;
+    }
+    void RefreshWalletBalance(int32_t currencyType) override {
+        using Kyr::Mobile::Services::KyTvkWalletController;
+        if (!KyTvkWalletController::HasInstance()) return;
+        if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType)) wallet->RefreshBalance();
+    }
     void OpenConnectionOverlay() override {}
     void CloseConnectionOverlay() override {}
     void ShowLobbyConnectionFailedPopup() override {

@@ -1,0 +1,92 @@
+#include "services/PurchasingKit.h"
+
+#include <algorithm>
+
+namespace rt::services {
+namespace {
+
+struct State {
+    PurchasingKit::Listener* listener = nullptr;
+    std::vector<PurchasingKit::Product> store, initialized;
+    std::optional<PurchasingKit::InitializationFailureReason> initFailure;
+    bool success = true, withReceipt = true;
+    std::string failureReason = "UserCancelled";
+    std::vector<std::string> confirmed;
+    int transactions = 0;
+    std::string lastError;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void PurchasingKit::Initialize(Listener* listener, std::vector<std::string> consumableIds) {
+    auto& s = S();
+    s.listener = listener;
+    if (s.initFailure) {
+        s.initialized.clear();
+        if (listener) listener->OnInitializeFailed(*s.initFailure);
+        return;
+    }
+    s.initialized.clear();
+    for (auto& p : s.store) {
+        if (std::find(consumableIds.begin(), consumableIds.end(), p.id) != consumableIds.end())
+            s.initialized.push_back(p);
+    }
+    if (listener) listener->OnInitialized();
+}
+
+const PurchasingKit::Product* PurchasingKit::WithId(const std::string& id) {
+    for (auto& p : S().initialized)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+void PurchasingKit::InitiatePurchase(const std::string& id) {
+    auto& s = S();
+    Product* product = nullptr;
+    for (auto& p : s.initialized)
+        if (p.id == id) product = &p;
+    if (!product || !s.listener) return;
+    if (!s.success) {
+        s.lastError = "7";
+        s.listener->OnPurchaseFailed(*product, s.failureReason);
+        return;
+    }
+    product->transactionId = "GPA." + std::to_string(1000 + ++s.transactions);
+    product->receipt.reset();
+    if (s.withReceipt)
+        product->receipt = GooglePlayReceipt{
+            product->transactionId,           "com.kyr.vantor", id, std::chrono::system_clock::now(), 0,
+            "token-" + product->transactionId};
+    Product copy = *product;
+    s.listener->ProcessPurchase(copy);
+}
+
+void PurchasingKit::ConfirmPendingPurchase(const std::string& id) {
+    S().confirmed.push_back(id);
+}
+std::string PurchasingKit::LastStoreSpecificErrorCode() {
+    return S().lastError;
+}
+void PurchasingKit::SetStoreProducts(std::vector<Product> products) {
+    S().store = std::move(products);
+}
+void PurchasingKit::SetInitializationFailure(std::optional<InitializationFailureReason> reason) {
+    S().initFailure = reason;
+}
+void PurchasingKit::SetPurchaseOutcome(bool success, bool withReceipt, std::string failureReason) {
+    S().success = success;
+    S().withReceipt = withReceipt;
+    S().failureReason = std::move(failureReason);
+}
+const std::vector<std::string>& PurchasingKit::Confirmed() {
+    return S().confirmed;
+}
+void PurchasingKit::Reset() {
+    S() = State{};
+}
+
+}  // namespace rt::services

@@ -1,0 +1,102 @@
+#include "services/ServicesRegistration.h"
+
+#include <mutex>
+
+#include "GameObject.h"
+#include "SceneManager.h"
+#include "TypeInfo.h"
+#include "engine/core/ServicesProvider.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "services/accounts/KyFirstPartyAuthController.h"
+#include "services/accounts/KyFirstPartyController.h"
+#include "services/accounts/KyTvkAuthController.h"
+#include "services/analytics/AnalyticsEventsManager.h"
+#include "services/analytics/KyAnalyticsServiceController.h"
+#include "services/analytics/KyAttributionController.h"
+#include "services/analytics/KyEventLogQueueController.h"
+#include "services/analytics/LoadingTimerController.h"
+#include "services/commerce/KyFirstPartyIAPController.h"
+#include "services/commerce/KyTvkCatalogController.h"
+#include "services/commerce/KyTvkEntitlementController.h"
+#include "services/commerce/KyTvkWalletController.h"
+#include "services/core/KyServicesManager.h"
+#include "services/core/KyTvkController.h"
+#include "services/device/WebView.h"
+#include "services/logging/KyUILogger.h"
+#include "services/notifications/NotificationToggleElement.h"
+#include "services/notifications/PushNotificationsManager.h"
+#include "services/settings/SettingsManager.h"
+#include "session/errors/ConnectionStatusHelper.h"
+
+namespace Kyr::Mobile::Services {
+
+void CreatePlatformServicesGroup() {
+    if (rt::FindObjectOfType<KyServicesManager>(true)) return;
+    auto* group = rt::GameObject::Create("KyServicesManager");
+    rt::DontDestroyOnLoad(group);
+    group->AddComponent<KyServicesManager>();
+    // The SDK controller first: it starts the SDK and loads the title-storage configuration the others read.
+    group->AddComponent<KyTvkController>();
+    group->AddComponent<KyFirstPartyController>();
+    group->AddComponent<KyFirstPartyAuthController>();
+    group->AddComponent<KyTvkAuthController>();
+    group->AddComponent<KyTvkWalletController>();
+    group->AddComponent<KyFirstPartyIAPController>();
+    group->AddComponent<KyTvkCatalogController>();
+    group->AddComponent<KyTvkEntitlementController>();
+    group->AddComponent<KyEventLogQueueController>();
+    group->AddComponent<KyAnalyticsServiceController>();
+    group->AddComponent<KyAttributionController>();
+}
+
+void RegisterServicesTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type : {
+                 &KyServicesManager::StaticType(),
+                 &KyTvkController::StaticType(),
+                 &KyFirstPartyController::StaticType(),
+                 &KyFirstPartyAuthController::StaticType(),
+                 &KyTvkAuthController::StaticType(),
+                 &KyTvkWalletController::StaticType(),
+                 &KyFirstPartyIAPController::StaticType(),
+                 &KyTvkCatalogController::StaticType(),
+                 &KyTvkEntitlementController::StaticType(),
+                 &KyEventLogQueueController::StaticType(),
+                 &KyAnalyticsServiceController::StaticType(),
+                 &KyAttributionController::StaticType(),
+                 &Kyr::Mobile::Core::KyUILogger::StaticType(),
+                 &ProjectVantor::Messages::Analytics::AnalyticsEventsManager::StaticType(),
+                 &ProjectVantor::Services::LoadingTimerController::StaticType(),
+                 &ProjectVantor::Session::ConnectionStatusHelper::StaticType(),
+                 &NotificationToggleElement::StaticType(),
+                 &SettingsManager::StaticType(),
+                 &WebView::StaticType(),
+                 &OpenURLInBrowser::StaticType(),
+             })
+            rt::TypeRegistry::Register(*type);
+        // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
+        using ProjectVantor::Messages::Analytics::AnalyticsEventsManager;
+        CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(
+            &AnalyticsEventsManager::LoadOrCreate);
+        CobbalEngine::Core::ServicesProvider::RegisterDefaultService<
+            CobbalEngine::Core::IAnalyticsEventsManager>(&AnalyticsEventsManager::LoadOrCreate);
+        // The offline lobby's wallet changes reach the platform wallets.
+        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
+            if (!KyTvkWalletController::HasInstance()) return;
+            if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType))
+                wallet->RefreshBalance();
+        };
+        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().pvpChestIsReadyToClaim =
+            [](int64_t delayMs) { PushNotificationsManager::Instance().PVPChestIsReadyToClaim(delayMs); };
+        rt::SceneManager::SceneLoaded()
+            .Subscribe([](rt::Scene, rt::LoadSceneMode) {
+                static bool created = false;
+                if (std::exchange(created, true)) return;
+                CreatePlatformServicesGroup();
+            })
+            .Release();
+    });
+}
+
+}  // namespace Kyr::Mobile::Services
