@@ -52,7 +52,7 @@ KY_ENUM(ExampleEnum, int32_t, KY_EXAMPLE_ENUM)
 
 // A record kind with a fixed type name and masks.
 template <class Derived, class PayloadT, F Destinations, F Structs = F::NONE, F Arrays = F::ORBIT,
-          F Flattens = F::ANALYTICS>
+          F Flattens = F::DDNA>
 class EventLogKind : public EventLogOf<Derived, PayloadT> {
 public:
     EventLogDestinationFlag DestinationFlags() const override { return Destinations; }
@@ -90,7 +90,7 @@ struct UXMenuPayload : EventLog::PlayerPayload {
         v("previous_screen_name", previous_screen_name);
     }
 };
-class UXMenuEventLog : public EventLogKind<UXMenuEventLog, UXMenuPayload, F::ORBIT_ANALYTICS> {
+class UXMenuEventLog : public EventLogKind<UXMenuEventLog, UXMenuPayload, F::ORBIT_DDNA> {
 public:
     UXMenuEventLog(int32_t durationSeconds, Text current, Text previous) {
         payload.duration_seconds = durationSeconds;
@@ -110,7 +110,7 @@ struct OptionsPayload : EventLog::PlayerPayload {
         v("previous_value", previous_value);
     }
 };
-class OptionsEventLog : public EventLogKind<OptionsEventLog, OptionsPayload, F::ANALYTICS> {
+class OptionsEventLog : public EventLogKind<OptionsEventLog, OptionsPayload, F::DDNA> {
 public:
     OptionsEventLog(Text name, Text newValue, Text previousValue) {
         payload.option_name = std::move(name);
@@ -136,7 +136,7 @@ struct LoadingTimePayload : EventLog::PlayerPayload {
     }
 };
 class LoadingTimeEventLog
-    : public EventLogKind<LoadingTimeEventLog, LoadingTimePayload, F::ANALYTICS, F::ANALYTICS> {
+    : public EventLogKind<LoadingTimeEventLog, LoadingTimePayload, F::DDNA, F::DDNA> {
 public:
     LoadingTimeEventLog(int32_t duration, LaunchType launchType) {
         payload.duration = duration;
@@ -173,7 +173,7 @@ struct TutorialFtuePayload : EventLog::PlayerPayload {
     }
 };
 class TutorialFtueEventLog
-    : public EventLogKind<TutorialFtueEventLog, TutorialFtuePayload, F::ORBIT_ANALYTICS> {
+    : public EventLogKind<TutorialFtueEventLog, TutorialFtuePayload, F::ORBIT_DDNA> {
 public:
     TutorialFtueEventLog(Text sessionId, int32_t tutorialId, int32_t tutorialVersion, int32_t durationSeconds,
                          VantorEventLogType::TutorialState state, VantorEventLogType::TutorialElement trigger,
@@ -265,12 +265,12 @@ struct ExamplePayload : EventLog::PlayerPayload {
         v("example_array_of_enums", example_array_of_enums);
         v("example_array_of_dates", example_array_of_dates);
         v("example_array_of_nilable_ints", example_array_of_nilable_ints);
-        v("example_single_destination", example_single_destination, F::ANALYTICS);
+        v("example_single_destination", example_single_destination, F::DDNA);
     }
 };
 // The sample record: every supported kind of field, for exercising the destinations.
-class ExampleEventLog : public EventLogKind<ExampleEventLog, ExamplePayload, F::ORBIT_ANALYTICS,
-                                            F::ORBIT_ANALYTICS, F::ORBIT_ANALYTICS, F::NONE> {
+class ExampleEventLog : public EventLogKind<ExampleEventLog, ExamplePayload, F::ORBIT_DDNA,
+                                            F::ORBIT_DDNA, F::ORBIT_DDNA, F::NONE> {
 public:
     ExampleEventLog();
     std::string EventType() const override { return "example_event"; }

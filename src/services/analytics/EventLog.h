@@ -51,7 +51,7 @@ public:
         return EventLogDestinationFlag::ORBIT;
     }
     virtual EventLogDestinationFlag FlattensArraysForDestinationFlags() const {
-        return EventLogDestinationFlag::ANALYTICS;
+        return EventLogDestinationFlag::DDNA;
     }
     // Called with the analytics service's action for this record just before it runs.
     virtual void HandleAnalyticsEventActionPreRun(rt::services::AnalyticsService::EventAction*& action);

@@ -62,7 +62,7 @@ public:
 class EventLogAnalyticsServiceWrapper
     : public EventLogDestinationWrapper<rt::services::AnalyticsService::RecordedEvent> {
 public:
-    EventLogDestinationFlag Destination() const override { return EventLogDestinationFlag::ANALYTICS; }
+    EventLogDestinationFlag Destination() const override { return EventLogDestinationFlag::DDNA; }
     std::string EventType() const override;
     bool HasFieldsToModifyOrExclude() const override {
         return Log && Log->AnalyticsHasFieldsToModifyOrExclude();

@@ -17,14 +17,13 @@
 #include <nlohmann/json.hpp>
 
 #include "net/core/KyEnum.h"
+#include "net/shared/UlmMessageEnums.h"
 
 namespace Kyr::Mobile::Services {
 
 // The destinations of a record; a mask contains D when (mask & D) == D.
-#define KY_SERVICES_EVENT_LOG_DESTINATION_FLAG(X) \
-    X(NONE, 0) X(ORBIT, 1) X(ANALYTICS, 2) X(ORBIT_ANALYTICS, 3) X(ATTRIBUTION, 4) X(ALL, 7)
-KY_ENUM(EventLogDestinationFlag, uint32_t, KY_SERVICES_EVENT_LOG_DESTINATION_FLAG)
-KY_ENUM_FLAGS(EventLogDestinationFlag)
+// The protocol's destination set: the lobby's event-log target info carries the same bits.
+using EventLogDestinationFlag = Kyr::Ulm::UlmMessageEnums::EventLogDestinationFlag;
 
 constexpr bool HasDestination(EventLogDestinationFlag mask, EventLogDestinationFlag d) {
     return (static_cast<uint32_t>(mask) & static_cast<uint32_t>(d)) == static_cast<uint32_t>(d);

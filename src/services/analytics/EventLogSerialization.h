@@ -22,7 +22,7 @@ namespace Kyr::Mobile::Services {
 struct EventLogMasks {
     EventLogDestinationFlag structs = EventLogDestinationFlag::NONE;
     EventLogDestinationFlag arrays = EventLogDestinationFlag::ORBIT;
-    EventLogDestinationFlag flattens = EventLogDestinationFlag::ANALYTICS;
+    EventLogDestinationFlag flattens = EventLogDestinationFlag::DDNA;
 };
 
 // snake_case to camelCase: later parts get an initial capital and lower case, unless written all in capitals.
@@ -259,7 +259,7 @@ struct AnalyticsBuilder {
     }
     template <class T>
     void operator()(const char* name, const T& value, EventLogDestinationFlag marker) {
-        Field(name, value, marker != EventLogDestinationFlag::ANALYTICS);
+        Field(name, value, marker != EventLogDestinationFlag::DDNA);
     }
 
     template <class T>
@@ -279,11 +279,11 @@ struct AnalyticsBuilder {
             if (markedElsewhere) return;
             if constexpr (kind == FieldKind::List) {
                 using E = typename IsVector<T>::Element;
-                if (!HasDestination(masks.arrays, EventLogDestinationFlag::ANALYTICS)) return;
+                if (!HasDestination(masks.arrays, EventLogDestinationFlag::DDNA)) return;
                 if (KindOf<E>() == FieldKind::Struct &&
-                    !HasDestination(masks.structs, EventLogDestinationFlag::ANALYTICS))
+                    !HasDestination(masks.structs, EventLogDestinationFlag::DDNA))
                     return;
-                if (HasDestination(masks.flattens, EventLogDestinationFlag::ANALYTICS)) {
+                if (HasDestination(masks.flattens, EventLogDestinationFlag::DDNA)) {
                     for (size_t i = 0; i < value.size(); ++i) {
                         if (IsNull(value[i])) continue;
                         out[key + std::to_string(i)] = AnalyticsValue(value[i], masks, skip);
@@ -292,7 +292,7 @@ struct AnalyticsBuilder {
                 }
                 out[key] = AnalyticsValue(value, masks, skip);
             } else if constexpr (kind == FieldKind::Struct) {
-                if (!HasDestination(masks.structs, EventLogDestinationFlag::ANALYTICS)) return;
+                if (!HasDestination(masks.structs, EventLogDestinationFlag::DDNA)) return;
                 out[key] = BuildAnalyticsObject(value, masks, skip);
             } else {
                 out[key] = AnalyticsValue(value, masks, skip);
@@ -319,16 +319,16 @@ struct AnalyticsTypeCheck {
     }
     template <class T>
     void operator()(const char* name, const T&, EventLogDestinationFlag marker) {
-        Field<T>(name, marker != EventLogDestinationFlag::ANALYTICS);
+        Field<T>(name, marker != EventLogDestinationFlag::DDNA);
     }
     template <class T>
     void Field(const char* name, bool markedElsewhere) {
         if constexpr (KindOf<T>() == FieldKind::List) {
-            if (!HasDestination(masks.arrays, EventLogDestinationFlag::ANALYTICS)) {
+            if (!HasDestination(masks.arrays, EventLogDestinationFlag::DDNA)) {
                 answer = true;
                 return;
             }
-            if (HasDestination(masks.flattens, EventLogDestinationFlag::ANALYTICS)) answer = true;
+            if (HasDestination(masks.flattens, EventLogDestinationFlag::DDNA)) answer = true;
             Tested<typename IsVector<T>::Element>(name, markedElsewhere, true);
         } else {
             Tested<T>(name, markedElsewhere, false);
@@ -344,7 +344,7 @@ struct AnalyticsTypeCheck {
             if (markedElsewhere) answer = true;
             if (kind == FieldKind::DateTime && listElement) answer = true;
             if constexpr (kind == FieldKind::Struct) {
-                if (!HasDestination(masks.structs, EventLogDestinationFlag::ANALYTICS) || listElement) {
+                if (!HasDestination(masks.structs, EventLogDestinationFlag::DDNA) || listElement) {
                     answer = true;
                 } else {
                     AnalyticsTypeCheck nested{masks};

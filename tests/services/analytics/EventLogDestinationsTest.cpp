@@ -34,7 +34,7 @@ struct MixedPayload : EventLog::Payload {
         v("maybe", maybe);
         v("values", values);
         v("when", when);
-        v("secret_for_analytics", secret_for_analytics, F::ANALYTICS);
+        v("secret_for_analytics", secret_for_analytics, F::DDNA);
     }
 };
 class MixedEventLog : public EventLogKind<MixedEventLog, MixedPayload, F::ALL> {
@@ -49,11 +49,11 @@ struct FlatListPayload : EventLog::PlayerPayload {
     void Fields(V& v) {
         PlayerPayload::Fields(v);
         v("example_list", example_list);
-        v("nowhere", nowhere, F::ORBIT_ANALYTICS);
+        v("nowhere", nowhere, F::ORBIT_DDNA);
     }
 };
-class FlatListEventLog : public EventLogKind<FlatListEventLog, FlatListPayload, F::ORBIT_ANALYTICS, F::NONE,
-                                             F::ORBIT_ANALYTICS> {
+class FlatListEventLog : public EventLogKind<FlatListEventLog, FlatListPayload, F::ORBIT_DDNA, F::NONE,
+                                             F::ORBIT_DDNA> {
 public:
     std::string EventType() const override { return "flat_list"; }
 };
