@@ -4,12 +4,18 @@
 #include "TypeInfo.h"
 #include "view/camera/CameraManager.h"
 #include "view/camera/ReconnectCamera.h"
+#include "view/hud/ManaBar.h"
+#include "view/hud/PvpPlayerHud.h"
+#include "view/hud/UIViewManager.h"
 
 namespace ProjectVantor::View {
 
 void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(CameraManager::StaticType());
     rt::TypeRegistry::Register(ReconnectCamera::StaticType());
+    rt::TypeRegistry::Register(UIViewManager::StaticType());
+    rt::TypeRegistry::Register(ManaBar::StaticType());
+    rt::TypeRegistry::Register(PvpPlayerHud::StaticType());
 }
 
 }  // namespace ProjectVantor::View
