@@ -168,6 +168,8 @@ public:
     Card* NextCard() const { return _nextCard; }
     Card* Power() const { return _power; }
     int32_t SelectedCard() const { return _selectedCard; }
+    rt::Vector2 MouseScreenPosition() const { return m_mouseScreenPosition; }
+    const GameVariables* Variables() const { return _gameVariables; }
     bool CanPlayCard() const { return _canPlayCard; }
     bool CardIsBeingPlayed() const { return _cardIsBeingPlayed; }
     bool LocalPlayerStunned() const { return _localPlayerStunned; }

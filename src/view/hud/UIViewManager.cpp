@@ -111,15 +111,68 @@ void UIViewManager::InitMana(float max) {
 void UIViewManager::SetMana(float amount, bool limited) {
     _limitedMana = limited;
     if (ManaBar* bar = _manaBar.Get()) bar->SetMana(amount, limited);
+    for (auto it = _cards.rbegin(); it != _cards.rend(); ++it)
+        if (CardDraggable* card = it->Get()) card->UpdateManaRaw(amount);
 }
 
 void UIViewManager::SetPowerCard(const Match::Card* card) {
-    _powerCard = card;
+    _powerCardData = card;
     Show(_heroPowerRoot, card != nullptr);
+    if (CardDraggable* power = _powerCard.Get()) {
+        power->SetCard(card, true);
+        const CardModel::CardInfoNode* info = card ? card->CardInfo() : nullptr;
+        if (info) power->UpdateManaRaw(static_cast<float>(info->ManaCost()));
+    }
+}
+
+void UIViewManager::SetPowerUsable(bool usable) {
+    CardDraggable* power = _powerCard.Get();
+    const CardModel::CardInfoNode* info = _powerCardData ? _powerCardData->CardInfo() : nullptr;
+    if (!power || !info) return;
+    power->SetEnabled(true);
+    power->UpdateManaRaw(usable ? static_cast<float>(info->ManaCost()) : 0);
+}
+
+void UIViewManager::SetCard(int32_t index, const Match::Card* card) {
+    if (index < 0 || index >= static_cast<int32_t>(_cards.size())) return;
+    if (CardDraggable* widget = _cards[index].Get()) widget->SetCard(card);
+}
+
+void UIViewManager::SetNextCard(const Match::Card* card) {
+    if (CardDraggable* next = _nextCard.Get()) next->SetCard(card);
+}
+
+void UIViewManager::SetNextCardCountDownFill(float fill) {
+    if (CardDraggable* next = _nextCard.Get()) next->SetCountDownFillAmount(fill);
+}
+
+void UIViewManager::OnCardPlayed(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(_cards.size())) return;
+    if (CardDraggable* widget = _cards[index].Get()) widget->CardPlayed();
+}
+
+void UIViewManager::OnPowerPlayed() {
+    if (CardDraggable* power = _powerCard.Get()) power->CardPlayed();
+}
+
+void UIViewManager::UnselectCard(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(_cards.size())) return;
+    CardDraggable* widget = _cards[index].Get();
+    if (!widget) return;
+    widget->ResetCardAnimator();
+    widget->UpdateUI(true);
+}
+
+void UIViewManager::DisableMatchPointerInput() {
+    if (rt::GraphicRaycaster* raycaster = _canvasMatchThresholdGraphicRaycaster.Get()) raycaster->SetEnabled(false);
+    if (CardDraggable* dragged = CardDraggable::CurrentlyDraggedCard()) dragged->ResetToInitialProperties();
+    for (const auto& card : _cards)
+        if (card) card->SetUnselectable();
+    if (_powerCard) _powerCard->SetUnselectable();
 }
 
 void UIViewManager::SetManaSpent(float amount) {
-    const CardModel::CardInfoNode* info = _powerCard ? _powerCard->CardInfo() : nullptr;
+    const CardModel::CardInfoNode* info = _powerCardData ? _powerCardData->CardInfo() : nullptr;
     if (!info) return;
     const HudRules::PowerCharge charge = HudRules::Power(amount, static_cast<float>(info->ManaCost()));
     SetText(_currentManaSpentText, std::to_string(charge.spentText));

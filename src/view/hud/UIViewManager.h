@@ -23,6 +23,8 @@
 #include "ui/Text.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/PvpPlayerHud.h"
+#include "view/input/CardDraggable.h"
+#include "ui/GraphicRaycaster.h"
 
 namespace ProjectVantor::View {
 
@@ -36,6 +38,9 @@ public:
     static constexpr float kMatchResultTimeout = 30;  // seconds of real time
 
     rt::Ref<rt::GameObject> _tempExitButton;
+    rt::Ref<CardDraggable> _powerCard, _nextCard;
+    std::vector<rt::Ref<CardDraggable>> _cards;  // the hand slots, in slot order
+    rt::Ref<rt::GraphicRaycaster> _canvasMatchThresholdGraphicRaycaster;
     rt::Ref<ManaBar> _manaBar;
     rt::Ref<rt::Text> _countdownText;
     rt::Ref<rt::GameObject> m_objectivePanel;
@@ -63,6 +68,10 @@ public:
     void Reflect(V& v) {
         MonoSingleton<UIViewManager>::Reflect(v);
         v("_tempExitButton", _tempExitButton);
+        v("_powerCard", _powerCard);
+        v("_nextCard", _nextCard);
+        v("_cards", _cards);
+        v("_canvasMatchThresholdGraphicRaycaster", _canvasMatchThresholdGraphicRaycaster);
         v("_manaBar", _manaBar);
         v("_countdownText", _countdownText);
         v("m_objectivePanel", m_objectivePanel);
@@ -104,6 +113,14 @@ public:
     void HideConnectingSplashScreen() override;
     void SetCountdownText(int32_t seconds, bool singleOpponent) override;
     void SetPowerCard(const Match::Card* card) override;
+    void SetPowerUsable(bool usable) override;
+    void SetCard(int32_t index, const Match::Card* card) override;
+    void SetNextCard(const Match::Card* card) override;
+    void SetNextCardCountDownFill(float fill) override;
+    void OnCardPlayed(int32_t index) override;
+    void OnPowerPlayed() override;
+    void UnselectCard(int32_t index) override;
+    void DisableMatchPointerInput() override;
     void UpdateGoalCounter() override;
     void UpdateGoalCounterRace(int32_t distance) override;
     void UpdateObjectiveBar(float ratio, bool animate, bool showLostHealth) override;
@@ -145,7 +162,7 @@ private:
     rt::Ref<rt::Text> _timerText;
     int32_t _currentDistance = -1;
     bool _isHeroPowerReady = false;
-    const Match::Card* _powerCard = nullptr;
+    const Match::Card* _powerCardData = nullptr;
     bool _limitedMana = false;
     bool _matchResultReceived = false;
     bool _gameOverDone = false;

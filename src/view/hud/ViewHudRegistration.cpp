@@ -7,6 +7,8 @@
 #include "view/hud/ManaBar.h"
 #include "view/hud/PvpPlayerHud.h"
 #include "view/hud/UIViewManager.h"
+#include "view/input/CardDraggable.h"
+#include "view/input/CardsContainer.h"
 
 namespace ProjectVantor::View {
 
@@ -16,6 +18,8 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(UIViewManager::StaticType());
     rt::TypeRegistry::Register(ManaBar::StaticType());
     rt::TypeRegistry::Register(PvpPlayerHud::StaticType());
+    rt::TypeRegistry::Register(CardsContainer::StaticType());
+    rt::TypeRegistry::Register(CardDraggable::StaticType());
 }
 
 }  // namespace ProjectVantor::View
