@@ -89,7 +89,7 @@ void PvpResultScreen::Fill() {
 void PvpResultScreen::PopulateProgressedQuests() {
     const ResultQuestSource& source = ResultQuestSource::Current();
     auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
-    const bool pveLocked = resources && resources->GetCurrentChapter() < 0;
+    const bool pveLocked = resources && !resources->HasUnlockedPVE();
     _quests.clear(), _achievements.clear();
     _completedQuestCount = _completedAchievementCount = 0;
 

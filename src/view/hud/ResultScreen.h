@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameObject.h"
+#include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "MonoBehaviour.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -32,7 +33,7 @@ public:
     }
 };
 
-enum class QuestCategory : int32_t { DailyQuest = 0, ExtraDailyQuest = 1, SpecialEventQuest = 2, SpecialEventTutorialQuest = 3 };
+using ::QuestCategory;
 
 // One progress made during the match: a quest, mission or achievement id and its progress.
 struct QuestProgressEvent {
