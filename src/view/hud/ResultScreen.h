@@ -15,23 +15,11 @@
 #include "MonoBehaviour.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "ui/framework/widgets/SmallBehaviours.h"
 
 namespace ProjectVantor::View {
 
-// A reward row: an image and a text.
-class ImageTextElement final : public rt::MonoBehaviour {
-    RT_OBJECT(ImageTextElement, rt::MonoBehaviour, "ImageTextElement")
-public:
-    rt::Ref<rt::Image> m_image;
-    rt::Ref<rt::Text> m_text;
-
-    template <class V>
-    void Reflect(V& v) {
-        rt::MonoBehaviour::Reflect(v);
-        v("m_image", m_image);
-        v("m_text", m_text);
-    }
-};
+using ::ImageTextElement;
 
 using ::QuestCategory;
 

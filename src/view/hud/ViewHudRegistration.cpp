@@ -21,7 +21,6 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(UIViewManager::StaticType());
     rt::TypeRegistry::Register(ManaBar::StaticType());
     rt::TypeRegistry::Register(PvpPlayerHud::StaticType());
-    rt::TypeRegistry::Register(ImageTextElement::StaticType());
     rt::TypeRegistry::Register(PveResultScreen::StaticType());
     rt::TypeRegistry::Register(PvpResultScreen::StaticType());
     rt::TypeRegistry::Register(CardsContainer::StaticType());

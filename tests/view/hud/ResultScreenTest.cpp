@@ -14,6 +14,7 @@
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "ui/Image.h"
+#include "ui/RichText.h"
 #include "ui/Text.h"
 #include "view/hud/PveResultScreen.h"
 #include "view/hud/PvpResultScreen.h"
@@ -116,7 +117,7 @@ protected:
         std::vector<rt::Ref<ImageTextElement>> rows;
         for (int i = 0; i < n; ++i) {
             auto* row = Make<ImageTextElement>("Row");
-            row->m_text = Make<rt::Text>("Amount");
+            row->m_text = Make<rt::RichText>("Amount");
             row->GetGameObject()->SetActive(false);
             rows.emplace_back(row);
         }
