@@ -342,8 +342,8 @@ void UIViewManager::SetGameOver(GameOverType result, uint8_t lossReason) {
     GameController* controller = GameController::Instance();
     const LevelInfo* level = controller ? controller->CurrentLevelInfo() : nullptr;
     auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
-    if (options && resources && level && result == GameOverType::Won) {
-        const int32_t id = level->LevelId();
+    if (options && resources && result == GameOverType::Won) {
+        const int32_t id = options->LevelId;
         const bool ftue = options->IsFTUETutorial();
         if (options->PvE.first && !options->PvE.second) {
             if (!resources->IsLevelDone(id)) options->PreviousLevelJustCompleted = true;
