@@ -101,6 +101,20 @@ TEST_F(HudTest, TheControllerReachesTheHudAndTheManaBarShowsItsAmount) {
     EXPECT_FLOAT_EQ(bar->_manaUnits[8]->GetFillAmount(), 0);
 }
 
+// A level with nothing to collect or no waves counts 0 of 0: the bar is empty, never NaN.
+TEST_F(HudTest, GoalCounterWithNothingToCountShowsAnEmptyBar) {
+    auto* health = Widget<rt::Image>("Objective health");
+    health->SetFillAmount(0.5f);
+    hudView->_objectiveHealthImage = health;
+    auto* counter = Widget<rt::Text>("Goal counter");
+    hudView->_goalCounter = counter;
+    hudView->UpdateGoalCounter();
+    EXPECT_EQ(counter->GetText(), "0/0");
+    EXPECT_FLOAT_EQ(health->GetFillAmount(), 0);
+    hudView->UpdateGoalCounterRace(12);
+    EXPECT_EQ(counter->GetText(), "menu_game_distance\n12");
+}
+
 TEST_F(HudTest, CountdownAndTimerAtChosenFrames) {
     struct Step {
         int countdown;
