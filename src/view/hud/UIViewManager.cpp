@@ -10,6 +10,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "content/data/GameOptionsManager.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
@@ -285,6 +286,38 @@ void UIViewManager::ShowPvpPlayerHud(bool local, bool show) {
 void UIViewManager::SetHudScore(bool local, int32_t score) {
     const size_t i = local ? 0 : 1;
     if (i < _pvpPlayerHud.size() && _pvpPlayerHud[i]) _pvpPlayerHud[i]->SetScore(score);
+}
+
+void UIViewManager::SetPlayerPictureInHud(bool local, const PlayerConfig* config) {
+    const size_t i = local ? 0 : 1;
+    if (!config || i >= _pvpPlayerHud.size() || !_pvpPlayerHud[i]) return;
+    PvpPlayerHud* panel = _pvpPlayerHud[i].Get();
+    rt::Sprite* picture = local || FtueTutorial() ? config->PlayerHudPicture().Get() : config->OpponentHudPicture().Get();
+    if (panel->_playerPicture) panel->_playerPicture->SetSprite(picture);
+    panel->GetGameObject()->SetActive(true);
+}
+
+void UIViewManager::UpdateRaceTracker(float ratio, float opponentRatio, int32_t opponentIndex) {
+    GameController* controller = GameController::Instance();
+    const ::GameMode mode = controller ? controller->GameMode() : ::GameMode::None;
+    if (mode != ::GameMode::Race && mode != ::GameMode::Catch && mode != ::GameMode::Escort) return;
+    const rt::Image* health = _objectiveHealthImage.Get();
+    const float w = health ? health->GetRectTransform()->GetRect().width : 0;
+    if (rt::RectTransform* player = _playerTracker.Get()) player->SetLocalPosition({w * ratio, 0, 0});
+    if (opponentIndex < 0 || opponentIndex >= static_cast<int32_t>(_opponentTrackersIcons.size())) return;
+    if (rt::Image* marker = _opponentTrackersIcons[opponentIndex].Get())
+        marker->GetTransform()->SetLocalPosition({w * opponentRatio, 0, 0});
+}
+
+void UIViewManager::AddOpponentTracker(rt::Sprite* sprite) {
+    rt::Image* original = _opponentTracker.Get();
+    if (!original) return;
+    rt::GameObject* copy = rt::Instantiate(original->GetGameObject(), original->GetTransform()->GetParent());
+    if (!copy) return;
+    copy->SetActive(true);
+    auto* image = copy->GetComponent<rt::Image>();
+    if (image) image->SetSprite(sprite);
+    _opponentTrackersIcons.emplace_back(image);
 }
 
 void UIViewManager::EnableFireCannonButton(bool enable) {

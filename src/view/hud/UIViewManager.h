@@ -63,6 +63,8 @@ public:
     rt::Ref<rt::GameObject> _gameOverCircularCurtainClose, _gameOverWinOrLoseBanner;
     rt::Ref<rt::Text> _gameOverResultText;
     rt::Ref<rt::GameObject> _exitPopup;
+    rt::Ref<rt::RectTransform> _playerTracker;
+    rt::Ref<rt::Image> _opponentTracker;  // template of the opponent markers
 
     template <class V>
     void Reflect(V& v) {
@@ -103,6 +105,8 @@ public:
         v("_gameOverWinOrLoseBanner", _gameOverWinOrLoseBanner);
         v("_gameOverResultText", _gameOverResultText);
         v("_exitPopup", _exitPopup);
+        v("_playerTracker", _playerTracker);
+        v("_opponentTracker", _opponentTracker);
     }
 
     // IMatchHud.
@@ -126,6 +130,10 @@ public:
     void UpdateObjectiveBar(float ratio, bool animate, bool showLostHealth) override;
     void ShowPvpPlayerHud(bool local, bool show) override;
     void SetHudScore(bool local, int32_t score) override;
+    void SetPlayerPictureInHud(bool local, const PlayerConfig* config) override;
+    void UpdateRaceTracker(float ratio, float opponentRatio, int32_t opponentIndex) override;
+    // Clones the opponent marker template beside it, shows it with the sprite and keeps it.
+    void AddOpponentTracker(rt::Sprite* sprite);
     void StartCannonLightsAnimation(float duration) override;
     void EnableFireCannonButton(bool enable) override;
     bool IsHeroPowerReady() const override { return _isHeroPowerReady; }
@@ -171,6 +179,7 @@ private:
     float _lostHealthTarget = 0;
     bool _lostHealthMoving = false;
     std::vector<CobbalEngine::Core::DelayedActionHandle> _matchActions;
+    std::vector<rt::Ref<rt::Image>> _opponentTrackersIcons;
     rt::Subscription _matchResultSubscription;
 };
 

@@ -47,6 +47,19 @@ public:
     }
 };
 
+class PicturedHero final : public PlayerConfig {
+    RT_OBJECT(PicturedHero, PlayerConfig, "Tests.PicturedHero")
+public:
+    void Set(rt::Sprite* own, rt::Sprite* opponent) {
+        m_playerHudPicture = rt::Ref<rt::Sprite>(own);
+        m_opponentHudPicture = rt::Ref<rt::Sprite>(opponent);
+    }
+    template <class V>
+    void Reflect(V& v) {
+        PlayerConfig::Reflect(v);
+    }
+};
+
 template <class T>
 T* Widget(const char* name) {
     auto* go = rt::GameObject::Create(name);
@@ -113,6 +126,33 @@ TEST_F(HudTest, GoalCounterWithNothingToCountShowsAnEmptyBar) {
     EXPECT_FLOAT_EQ(health->GetFillAmount(), 0);
     hudView->UpdateGoalCounterRace(12);
     EXPECT_EQ(counter->GetText(), "menu_game_distance\n12");
+}
+
+TEST_F(HudTest, PvpPanelsShowTheHeroPicturesAndScoreFlags) {
+    auto* config = rt::CreateInstance<PicturedHero>();
+    auto* own = rt::Sprite::CreatePlaceholder("own", 8, 8);
+    auto* opponent = rt::Sprite::CreatePlaceholder("opponent", 8, 8);
+    config->Set(own, opponent);
+    for (int i = 0; i < 2; ++i) {
+        auto* panel = Widget<ProjectVantor::View::PvpPlayerHud>("Panel");
+        panel->_playerPicture = Widget<rt::Image>("Picture");
+        for (int f = 0; f < 3; ++f) {
+            panel->_flags.emplace_back(rt::GameObject::Create("Flag"));
+            panel->_flags.back()->SetActive(false);
+        }
+        panel->GetGameObject()->SetActive(false);
+        hudView->_pvpPlayerHud.emplace_back(panel);
+    }
+    hudView->SetPlayerPictureInHud(true, config);
+    hudView->SetPlayerPictureInHud(false, config);
+    EXPECT_EQ(hudView->_pvpPlayerHud[0]->_playerPicture->GetSprite(), own);
+    EXPECT_EQ(hudView->_pvpPlayerHud[1]->_playerPicture->GetSprite(), opponent);
+    EXPECT_TRUE(hudView->_pvpPlayerHud[1]->GetGameObject()->IsActiveSelf());
+    hudView->SetHudScore(false, 2);
+    hudView->SetHudScore(false, 9);  // more than the flags: all shown, no overrun
+    hudView->SetHudScore(false, 1);  // flags are never taken back
+    for (int f = 0; f < 3; ++f) EXPECT_TRUE(hudView->_pvpPlayerHud[1]->_flags[f]->IsActiveSelf());
+    EXPECT_FALSE(hudView->_pvpPlayerHud[0]->_flags[0]->IsActiveSelf());
 }
 
 TEST_F(HudTest, CountdownAndTimerAtChosenFrames) {
