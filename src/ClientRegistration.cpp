@@ -17,6 +17,7 @@
 #include "progression/quests/QuestsRegistration.h"
 #include "progression/tutorial/TutorialRegistration.h"
 #include "services/ServicesRegistration.h"
+#include "view/hud/ViewHudRegistration.h"
 
 namespace ProjectVantor {
 
@@ -38,6 +39,7 @@ void RegisterClientTypes() {
     ProjectVantor::Quests::RegisterProgressionQuestTypes();
     ::RegisterProgressionTutorialTypes();
     Kyr::Mobile::Services::RegisterServicesTypes();
+    ProjectVantor::View::RegisterViewHudTypes();
 }
 
 }  // namespace ProjectVantor

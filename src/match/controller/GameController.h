@@ -88,6 +88,7 @@ public:
 
     // The presentation the controller talks to; empty members keep their no-op implementation.
     void SetViews(const MatchViews& views);
+    const MatchViews& Views() const { return _views; }
 
     // Match start on the server's acknowledgement: subscribes to the session's batches and the batch
     // headers, resets the object table and the playback list.
@@ -167,6 +168,8 @@ public:
     Card* NextCard() const { return _nextCard; }
     Card* Power() const { return _power; }
     int32_t SelectedCard() const { return _selectedCard; }
+    rt::Vector2 MouseScreenPosition() const { return m_mouseScreenPosition; }
+    const GameVariables* Variables() const { return _gameVariables; }
     bool CanPlayCard() const { return _canPlayCard; }
     bool CardIsBeingPlayed() const { return _cardIsBeingPlayed; }
     bool LocalPlayerStunned() const { return _localPlayerStunned; }

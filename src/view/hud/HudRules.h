@@ -1,0 +1,54 @@
+// HudRules: the HUD's number rules as plain functions (mana units, timer steps, countdown, power charge),
+// so that the widgets only copy their results.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ProjectVantor::View {
+
+struct HudRules {
+    struct ManaUnit {
+        float fill = 0;
+        float alpha = -1;  // negative: the unit keeps its alpha
+    };
+    // The fill of n units for amount of max. A max of 0 or below shows every unit empty.
+    static void ManaUnits(float amount, float max, bool limitedMana, std::vector<ManaUnit>& out);
+    // "7" for 7.9: the amount truncated toward zero.
+    static int32_t ManaText(float amount) { return static_cast<int32_t>(amount); }
+    // Whether the mana pulse plays: full, or down to its last unit with limited mana.
+    static bool ManaPulse(float amount, float max, bool limitedMana);
+
+    // The end-of-time effect at a timer value.
+    enum class EndText { Unchanged, FormattedSeconds, Number, Zero };
+    struct TimerStep {
+        bool effectShown = false;
+        EndText text = EndText::Unchanged;
+        std::array<std::string_view, 2> triggers{};  // empty names: none
+    };
+    static TimerStep TimerEnd(int32_t seconds);
+
+    // The countdown text for a countdown value: "1" to "3" shown, "Go!" hidden otherwise.
+    struct CountdownStep {
+        std::string text;
+        bool visible = false;
+        bool hideLater = false;
+    };
+    static CountdownStep Countdown(int32_t seconds);
+
+    // The hero power's charge display for a spent amount and a power cost.
+    struct PowerCharge {
+        int32_t spentText = 0;
+        float fill = 0;
+        bool ready = false;
+    };
+    static PowerCharge Power(float spent, float cost);
+
+    // c / t, 0 when nothing is to be collected.
+    static float Ratio(float done, float total) { return total > 0 ? done / total : 0; }
+};
+
+}  // namespace ProjectVantor::View

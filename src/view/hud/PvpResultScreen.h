@@ -1,0 +1,94 @@
+// PvpResultScreen: the result menu after a PvP match or a match against an AI opponent: outcome and
+// trophies, rewards and the new chest, the quests and achievements progressed during the match, the score
+// flags, and the way back to the PvP screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameObject.h"
+#include "ui/framework/menus/DOTweenMenu.h"
+#include "skeleton/SkeletonGraphic.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "view/hud/ResultScreen.h"
+
+namespace ProjectVantor::View {
+
+class PvpResultScreen final : public DOTweenMenu {
+    RT_OBJECT(PvpResultScreen, DOTweenMenu, "PvpResultScreen")
+public:
+    std::string m_pvpContextTag = "MainMenu";
+    std::string m_emptySceneContextTag = "EmptyScene";
+    std::string m_gameContextTag = "Game";
+    std::string m_splashScreenContextTag = "Boot";
+    rt::Ref<rt::Text> _trophyCountText, _resultHeaderText;
+    std::vector<rt::Ref<ImageTextElement>> _rewardElements;
+    rt::Ref<rt::Image> _pvpChestReward;
+    rt::Ref<rt::GameObject> _rewardsNotification, _questsNotification, _achievementsNotification;
+    rt::Ref<rt::GameObject> _rewardContainer, _dailyQuestScrollView, _achievementsScrollView;
+    rt::Ref<rt::SkeletonGraphic> _characterPortrait;
+    rt::Ref<rt::Image> _topBackground;
+    rt::Color _winColor{0.5f, 0.8f, 0.3f, 1}, _loseColor{0.8f, 0.2f, 0.2f, 1};
+    rt::Color _trophyGainColor{0.3f, 0.9f, 0.3f, 1}, _trophyLostColor{0.9f, 0.3f, 0.3f, 1};
+    std::vector<rt::Ref<rt::GameObject>> _localPlayerFlags;
+
+    template <class V>
+    void Reflect(V& v) {
+        DOTweenMenu::Reflect(v);
+        v("m_pvpContextTag", m_pvpContextTag);
+        v("m_emptySceneContextTag", m_emptySceneContextTag);
+        v("m_gameContextTag", m_gameContextTag);
+        v("m_splashScreenContextTag", m_splashScreenContextTag);
+        v("_trophyCountText", _trophyCountText);
+        v("_resultHeaderText", _resultHeaderText);
+        v("_rewardElements", _rewardElements);
+        v("_pvpChestReward", _pvpChestReward);
+        v("_rewardsNotification", _rewardsNotification);
+        v("_questsNotification", _questsNotification);
+        v("_achievementsNotification", _achievementsNotification);
+        v("_rewardContainer", _rewardContainer);
+        v("_dailyQuestScrollView", _dailyQuestScrollView);
+        v("_achievementsScrollView", _achievementsScrollView);
+        v("_characterPortrait", _characterPortrait);
+        v("_topBackground", _topBackground);
+        v("_winColor", _winColor);
+        v("_loseColor", _loseColor);
+        v("_trophyGainColor", _trophyGainColor);
+        v("_trophyLostColor", _trophyLostColor);
+        v("_localPlayerFlags", _localPlayerFlags);
+    }
+
+    enum class Tab { Rewards, Quests, Achievements };
+    // The tab opened first: rewards in the first-time tutorial, else quests when any, else rewards when
+    // there are rewards or no achievements, else achievements.
+    static Tab FirstTab(bool ftue, bool hasQuests, bool hasRewards, bool hasAchievements);
+
+    void DisplayRewards();
+    void DisplayQuests();
+    void DisplayAchievements();
+    void OnClaimQuest();
+    void OnClaimAchievement();
+    void OnContinue();
+
+    const std::vector<ResultListEntry>& Quests() const { return _quests; }
+    const std::string& PortraitAnimation() const { return _portraitAnimation; }
+    Tab CurrentTab() const { return _tab; }
+
+protected:
+    void OnOpen(Callback onComplete) override;
+
+private:
+    void Fill();
+    void PopulateProgressedQuests();
+    void DisableElements();
+
+    std::vector<ResultListEntry> _quests, _achievements;
+    int32_t _completedQuestCount = 0, _completedAchievementCount = 0;
+    bool _hasRewards = false, _hasQuests = false, _hasAchievements = false;
+    std::string _portraitAnimation;
+    Tab _tab = Tab::Rewards;
+    rt::Subscription _progressedQuests;
+};
+
+}  // namespace ProjectVantor::View

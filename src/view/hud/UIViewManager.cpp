@@ -1,0 +1,456 @@
+#include "view/hud/UIViewManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/debugging/Debug.h"
+#include "Time.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/CardInfoNode.h"
+#include "content/data/GameOptionsManager.h"
+#include "content/data/ObjectConfigKinds.h"
+#include "engine/core/DelayedActionPool.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ILocalizationManager.h"
+#include "engine/core/INetworkingManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/events/IGameplayEventManager.h"
+#include "engine/utils/IntExtensions.h"
+#include "match/controller/GameController.h"
+#include "session/errors/ConnectionErrorPopup.h"
+
+namespace ProjectVantor::View {
+
+namespace {
+using CobbalEngine::Core::ServicesManager;
+using CobbalEngine::Debug;
+using CobbalEngine::IntExtensions;
+using CobbalEngine::Core::GameplayEvent;
+using Match::GameController;
+using Match::GameOverType;
+
+std::string Localize(std::string_view key) {
+    auto* l = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    return l ? l->GetLocalizedText(key) : std::string(key);
+}
+
+void Show(const rt::Ref<rt::GameObject>& go, bool show) {
+    if (rt::GameObject* g = go.Get()) g->SetActive(show);
+}
+
+void SetText(const rt::Ref<rt::Text>& text, std::string value) {
+    if (rt::Text* t = text.Get()) t->SetText(std::move(value));
+}
+
+bool FtueTutorial() {
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    return options && options->IsFTUETutorial();
+}
+}  // namespace
+
+void UIViewManager::Start() {
+    if (_isDuplicate) return;
+    if (rt::GameObject* exit = _tempExitButton.Get()) rt::Destroy(exit);
+    _matchResultReceived = false;
+    if (auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>())
+        _matchResultSubscription = resources->onMatchResultEventReceived().Subscribe([this] { OnMatchResultReceived(); });
+    Show(m_objectivePanel, false);
+    _timerContainer = _pveTimerContainer;
+    _timerText = _pveTimerText;
+    if (GameController* controller = GameController::Instance()) {
+        Match::MatchViews views = controller->Views();
+        views.hud = this;
+        controller->SetViews(views);
+    }
+}
+
+void UIViewManager::OnDestroy() {
+    _matchResultSubscription = {};
+    CancelMatchActions();
+    if (!_isDuplicate)
+        if (GameController* controller = GameController::Instance(); controller && controller->Views().hud == this) {
+            Match::MatchViews views = controller->Views();
+            views.hud = nullptr;
+            controller->SetViews(views);
+        }
+    MonoSingleton<UIViewManager>::OnDestroy();
+}
+
+void UIViewManager::Update() {
+    if (_lostHealthMoving) {
+        rt::Image* lost = _objectiveHealthLostImage.Get();
+        if (!lost) {
+            _lostHealthMoving = false;
+        } else {
+            const float t = std::min(1.0f, 2 * rt::Time::GetDeltaTime());
+            float fill = lost->GetFillAmount() + (_lostHealthTarget - lost->GetFillAmount()) * t;
+            if (std::fabs(fill - _lostHealthTarget) < 0.01f) fill = _lostHealthTarget, _lostHealthMoving = false;
+            lost->SetFillAmount(fill);
+        }
+    }
+    if (_waitingForResult && rt::Time::GetRealtimeSinceStartup() - _waitStart >= kMatchResultTimeout)
+        GiveUpWaitingForMatchResult();
+}
+
+void UIViewManager::AddMatchAction(std::function<void()> action, float delay) {
+    std::erase_if(_matchActions, [](const auto& h) { return !h.IsActive(); });
+    _matchActions.push_back(CobbalEngine::Core::DelayedActionPool::Add(std::move(action), delay, this));
+}
+
+void UIViewManager::CancelMatchActions() {
+    for (const auto& handle : _matchActions) handle.Cancel();
+    _matchActions.clear();
+}
+
+void UIViewManager::InitMana(float max) {
+    if (ManaBar* bar = _manaBar.Get()) bar->Init(max);
+}
+
+void UIViewManager::SetMana(float amount, bool limited) {
+    _limitedMana = limited;
+    if (ManaBar* bar = _manaBar.Get()) bar->SetMana(amount, limited);
+    for (auto it = _cards.rbegin(); it != _cards.rend(); ++it)
+        if (CardDraggable* card = it->Get()) card->UpdateManaRaw(amount);
+}
+
+void UIViewManager::SetPowerCard(const Match::Card* card) {
+    _powerCardData = card;
+    Show(_heroPowerRoot, card != nullptr);
+    if (CardDraggable* power = _powerCard.Get()) {
+        power->SetCard(card, true);
+        const CardModel::CardInfoNode* info = card ? card->CardInfo() : nullptr;
+        if (info) power->UpdateManaRaw(static_cast<float>(info->ManaCost()));
+    }
+}
+
+void UIViewManager::SetPowerUsable(bool usable) {
+    CardDraggable* power = _powerCard.Get();
+    const CardModel::CardInfoNode* info = _powerCardData ? _powerCardData->CardInfo() : nullptr;
+    if (!power || !info) return;
+    power->SetEnabled(true);
+    power->UpdateManaRaw(usable ? static_cast<float>(info->ManaCost()) : 0);
+}
+
+void UIViewManager::SetCard(int32_t index, const Match::Card* card) {
+    if (index < 0 || index >= static_cast<int32_t>(_cards.size())) return;
+    if (CardDraggable* widget = _cards[index].Get()) widget->SetCard(card);
+}
+
+void UIViewManager::SetNextCard(const Match::Card* card) {
+    if (CardDraggable* next = _nextCard.Get()) next->SetCard(card);
+}
+
+void UIViewManager::SetNextCardCountDownFill(float fill) {
+    if (CardDraggable* next = _nextCard.Get()) next->SetCountDownFillAmount(fill);
+}
+
+void UIViewManager::OnCardPlayed(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(_cards.size())) return;
+    if (CardDraggable* widget = _cards[index].Get()) widget->CardPlayed();
+}
+
+void UIViewManager::OnPowerPlayed() {
+    if (CardDraggable* power = _powerCard.Get()) power->CardPlayed();
+}
+
+void UIViewManager::UnselectCard(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(_cards.size())) return;
+    CardDraggable* widget = _cards[index].Get();
+    if (!widget) return;
+    widget->ResetCardAnimator();
+    widget->UpdateUI(true);
+}
+
+void UIViewManager::DisableMatchPointerInput() {
+    if (rt::GraphicRaycaster* raycaster = _canvasMatchThresholdGraphicRaycaster.Get()) raycaster->SetEnabled(false);
+    if (CardDraggable* dragged = CardDraggable::CurrentlyDraggedCard()) dragged->ResetToInitialProperties();
+    for (const auto& card : _cards)
+        if (card) card->SetUnselectable();
+    if (_powerCard) _powerCard->SetUnselectable();
+}
+
+void UIViewManager::SetManaSpent(float amount) {
+    const CardModel::CardInfoNode* info = _powerCardData ? _powerCardData->CardInfo() : nullptr;
+    if (!info) return;
+    const HudRules::PowerCharge charge = HudRules::Power(amount, static_cast<float>(info->ManaCost()));
+    SetText(_currentManaSpentText, std::to_string(charge.spentText));
+    if (rt::Image* fill = _heroManaFillBar.Get()) fill->SetFillAmount(charge.fill);
+    if (charge.ready == _isHeroPowerReady) return;
+    _isHeroPowerReady = charge.ready;
+    if (rt::Animator* door = _heroPowerDoor.Get()) door->SetBool("IsOpened", charge.ready);
+    if (!charge.ready) return;
+    if (auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>())
+        events->FireEvent(GameplayEvent::PowerReady, {});
+}
+
+void UIViewManager::SetCountdownText(int32_t seconds, bool singleOpponent) {
+    rt::Text* text = _countdownText.Get();
+    if (text) text->GetGameObject()->SetActive(false);
+    if (!singleOpponent && !FtueTutorial()) Show(m_objectivePanel, seconds > 3);
+    const HudRules::CountdownStep step = HudRules::Countdown(seconds);
+    if (!text) return;
+    text->SetText(step.text);
+    text->GetGameObject()->SetActive(step.visible);
+    if (!step.hideLater) return;
+    rt::Ref<rt::Text> ref = _countdownText;
+    AddMatchAction([ref] { if (rt::Text* t = ref.Get()) t->GetGameObject()->SetActive(false); }, 1);
+}
+
+void UIViewManager::SetTimerText(int32_t seconds) {
+    SetText(_timerText, IntExtensions::ToShortTimeString(seconds));
+}
+
+void UIViewManager::UpdateGameTimer(int32_t seconds) {
+    SetTimerText(seconds);
+    const HudRules::TimerStep step = HudRules::TimerEnd(seconds);
+    rt::Animator* effect = _timerEndScreenEffect.Get();
+    if (effect) effect->GetGameObject()->SetActive(step.effectShown);
+    switch (step.text) {
+        case HudRules::EndText::FormattedSeconds:
+            SetText(_timerEndText, fmt::format(fmt::runtime(Localize(GAME_TIMER_KEY)), seconds));
+            break;
+        case HudRules::EndText::Number: SetText(_timerEndText, std::to_string(seconds)); break;
+        case HudRules::EndText::Zero: SetText(_timerEndText, "0"); break;
+        case HudRules::EndText::Unchanged: break;
+    }
+    if (!effect) return;
+    for (std::string_view trigger : step.triggers)
+        if (!trigger.empty()) effect->SetTrigger(trigger);
+}
+
+void UIViewManager::HideConnectingSplashScreen() { Show(_connectingSplashScreen, false); }
+
+void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
+    Show(singleOpponent ? _pvpTopHud : _pveTopHud, true);
+    _timerContainer = singleOpponent ? _pvpTimerContainer : _pveTimerContainer;
+    _timerText = singleOpponent ? _pvpTimerText : _pveTimerText;
+    GameController* controller = GameController::Instance();
+    const LevelInfo* level = controller ? controller->CurrentLevelInfo() : nullptr;
+    if (!singleOpponent && controller) {
+        switch (controller->GameMode()) {
+            case ::GameMode::None: Show(_pveTopHud, false); break;
+            case ::GameMode::FindAndCollect:
+            case ::GameMode::Destroy:
+            case ::GameMode::Survival: UpdateGoalCounter(); break;
+            case ::GameMode::BossFight: SetText(_goalCounter, Localize(HP_KEY)); break;
+            default: break;
+        }
+        UpdateObjectiveBar(0, false, false);
+    }
+    const bool timed = level && level->EndGameConditions().m_hasTimeLimit;
+    Show(_timerContainer, timed);
+    if (timed) SetTimerText(level->EndGameConditions().m_timeLimit);
+}
+
+void UIViewManager::UpdateGoalCounter() {
+    GameController* controller = GameController::Instance();
+    if (!controller) return;
+    if (controller->GameMode() == ::GameMode::Survival) {
+        const int32_t w = controller->TotalWavesCount, done = w - controller->RemainingWaves;
+        SetText(_goalCounter, fmt::format("{}\n{}/{}", Localize(WAVE_KEY), done, w));
+        UpdateObjectiveBar(HudRules::Ratio(static_cast<float>(done), static_cast<float>(w)), true, false);
+        return;
+    }
+    const int32_t c = controller->CollectCount(), t = controller->CollectTotal();
+    UpdateObjectiveBar(HudRules::Ratio(static_cast<float>(c), static_cast<float>(t)), true, false);
+    SetText(_goalCounter, fmt::format("{}/{}", c, t));
+}
+
+void UIViewManager::UpdateGoalCounterRace(int32_t distance) {
+    if (distance == _currentDistance) return;
+    _currentDistance = distance;
+    SetText(_goalCounter, fmt::format("{}\n{}", Localize(DISTANCE_KEY), distance));
+}
+
+void UIViewManager::UpdateObjectiveBar(float ratio, bool animate, bool showLostHealth) {
+    rt::Image* health = _objectiveHealthImage.Get();
+    if (health && health->GetFillAmount() != ratio) {
+        if (animate)
+            if (rt::Animator* a = _objectiveHealthAnimator.Get()) a->SetTrigger("Health changed");
+        health->SetFillAmount(ratio);
+    }
+    _lostHealthTarget = ratio;
+    _lostHealthMoving = showLostHealth;
+    if (!showLostHealth)
+        if (rt::Image* lost = _objectiveHealthLostImage.Get()) lost->SetFillAmount(ratio);
+}
+
+void UIViewManager::ShowPvpPlayerHud(bool local, bool show) {
+    const size_t i = local ? 0 : 1;
+    if (i < _pvpPlayerHud.size() && _pvpPlayerHud[i]) _pvpPlayerHud[i]->GetGameObject()->SetActive(show);
+}
+
+void UIViewManager::SetHudScore(bool local, int32_t score) {
+    const size_t i = local ? 0 : 1;
+    if (i < _pvpPlayerHud.size() && _pvpPlayerHud[i]) _pvpPlayerHud[i]->SetScore(score);
+}
+
+void UIViewManager::SetPlayerPictureInHud(bool local, const PlayerConfig* config) {
+    const size_t i = local ? 0 : 1;
+    if (!config || i >= _pvpPlayerHud.size() || !_pvpPlayerHud[i]) return;
+    PvpPlayerHud* panel = _pvpPlayerHud[i].Get();
+    rt::Sprite* picture = local || FtueTutorial() ? config->PlayerHudPicture().Get() : config->OpponentHudPicture().Get();
+    if (panel->_playerPicture) panel->_playerPicture->SetSprite(picture);
+    panel->GetGameObject()->SetActive(true);
+}
+
+void UIViewManager::UpdateRaceTracker(float ratio, float opponentRatio, int32_t opponentIndex) {
+    GameController* controller = GameController::Instance();
+    const ::GameMode mode = controller ? controller->GameMode() : ::GameMode::None;
+    if (mode != ::GameMode::Race && mode != ::GameMode::Catch && mode != ::GameMode::Escort) return;
+    const rt::Image* health = _objectiveHealthImage.Get();
+    const float w = health ? health->GetRectTransform()->GetRect().width : 0;
+    if (rt::RectTransform* player = _playerTracker.Get()) player->SetLocalPosition({w * ratio, 0, 0});
+    if (opponentIndex < 0 || opponentIndex >= static_cast<int32_t>(_opponentTrackersIcons.size())) return;
+    if (rt::Image* marker = _opponentTrackersIcons[opponentIndex].Get())
+        marker->GetTransform()->SetLocalPosition({w * opponentRatio, 0, 0});
+}
+
+void UIViewManager::AddOpponentTracker(rt::Sprite* sprite) {
+    rt::Image* original = _opponentTracker.Get();
+    if (!original) return;
+    rt::GameObject* copy = rt::Instantiate(original->GetGameObject(), original->GetTransform()->GetParent());
+    if (!copy) return;
+    copy->SetActive(true);
+    auto* image = copy->GetComponent<rt::Image>();
+    if (image) image->SetSprite(sprite);
+    _opponentTrackersIcons.emplace_back(image);
+}
+
+void UIViewManager::EnableFireCannonButton(bool enable) {
+    Show(_fireCannonButton, enable);
+    Show(_cardSection, !enable);
+    if (!enable)
+        if (rt::Animator* door = _heroPowerDoor.Get()) door->SetBool("IsOpened", _isHeroPowerReady);
+}
+
+void UIViewManager::StartCannonLightsAnimation(float duration) {
+    rt::Animator* lights = _cannonLightsAnim.Get();
+    if (!lights) return;
+    if (duration != 0) lights->SetFloat("Duration", 1 / duration);
+    lights->SetTrigger("StartLights");
+}
+
+void UIViewManager::ShowGameOverWinOrLoseBanner(GameOverType result, uint8_t) {
+    Show(_gameOverWinOrLoseBanner, true);
+    switch (result) {
+        case GameOverType::Won: SetText(_gameOverResultText, Localize("gameover_result_won")); break;
+        case GameOverType::Lost: SetText(_gameOverResultText, Localize("gameover_result_lose")); break;
+        case GameOverType::Draw: SetText(_gameOverResultText, Localize("gameover_result_draw")); break;
+    }
+}
+
+void UIViewManager::ShowGameOverCircularCurtain() { Show(_gameOverCircularCurtainClose, true); }
+
+std::string UIViewManager::GetLossReasonTextKey(uint8_t lossReason) {
+    GameController* controller = GameController::Instance();
+    if (!controller) {
+        Debug::LogError("GetLossReasonTextKey: GameController.Instance is null. Returning an empty string");
+        return {};
+    }
+    const LevelInfo* level = controller->CurrentLevelInfo();
+    if (!level) {
+        Debug::LogError("GetLossReasonTextKey: GameController.Instance.CurrentLevelInfo is null. Returning an empty string");
+        return {};
+    }
+    if (lossReason == static_cast<uint8_t>(LossReason::Count)) {
+        Debug::LogError("LossReason is invalid (equal to LossReason.Count). Returning an empty string");
+        return {};
+    }
+    const std::string* key = level->EndGameConditions().LossReasonKey(static_cast<LossReason>(lossReason));
+    if (!key) {
+        Debug::LogError("LossReason exceeds the lossReasonKeys array length. Returning an empty string");
+        return {};
+    }
+    return *key;
+}
+
+void UIViewManager::SetGameOver(GameOverType result, uint8_t lossReason) {
+    if (_gameOverDone) return;
+    _gameOverDone = true;
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    GameController* controller = GameController::Instance();
+    const LevelInfo* level = controller ? controller->CurrentLevelInfo() : nullptr;
+    auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    if (options && resources && result == GameOverType::Won) {
+        const int32_t id = options->LevelId;
+        const bool ftue = options->IsFTUETutorial();
+        if (options->PvE.first && !options->PvE.second) {
+            if (!resources->IsLevelDone(id)) options->PreviousLevelJustCompleted = true;
+            resources->SetLevelDone(ftue ? -id : id);
+        } else {
+            if (ftue) resources->SetLevelDone(-id);
+            resources->WinPvp();
+        }
+    }
+    if (level && level->EndGameConditions().m_hasTimeLimit) Show(_timerContainer, false);
+    if (options) {
+        options->GameOverResult = result;
+        std::string text = Localize(GetLossReasonTextKey(lossReason));
+        if (lossReason == static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard) && controller)
+            text = fmt::format(fmt::runtime(text), controller->CurrentMana());
+        options->LossReasonText = std::move(text);
+    }
+    if (auto* services = ServicesManager::Instance())
+        services->UnregisterService<CobbalEngine::Core::INetworkingManager>();
+    CancelMatchActions();
+    if (_matchResultReceived) {
+        ProceedToResultScreen();
+        return;
+    }
+    Show(_connectingSplashScreen, true);
+    _waitingForResult = true;
+    _waitStart = rt::Time::GetRealtimeSinceStartup();
+}
+
+void UIViewManager::OnMatchResultReceived() {
+    if (_waitingForResult) {
+        ProceedToResultScreen();
+        return;
+    }
+    _matchResultReceived = true;
+}
+
+void UIViewManager::ProceedToResultScreen() {
+    _waitingForResult = false;
+    _matchResultReceived = true;
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    const bool pvpScreen = !options || options->PvP() || options->PvE.second;
+    const std::string context = pvpScreen ? m_pvpResultScreenContextTag : m_pveResultScreenContextTag;
+    AddMatchAction(
+        [context] {
+            if (auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>())
+                contexts->RequestContextChange(context);
+            if (GameOptionsManager* o = GameOptionsManager::Instance()) o->PreviousLevelId = o->LevelId, o->LevelId = -1;
+        },
+        1);
+    if (auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>()) contexts->ClearContextHistory();
+}
+
+void UIViewManager::GiveUpWaitingForMatchResult() {
+    _waitingForResult = false;
+    Debug::LogWarning(fmt::format("No match result after {} s; returning to the menus", kMatchResultTimeout));
+    Show(_connectingSplashScreen, false);
+    Session::ConnectionErrorPopup::Show(Session::ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed);
+    if (auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>()) {
+        contexts->ClearContextHistory();
+        contexts->RequestContextChange(m_menuContextTag);
+    }
+    if (GameOptionsManager* o = GameOptionsManager::Instance()) o->PreviousLevelId = o->LevelId, o->LevelId = -1;
+}
+
+void UIViewManager::ExitGameFromUI() {
+    if (_matchResultReceived) return;
+    _matchResultReceived = true;
+    SetGameOver(GameOverType::Lost, static_cast<uint8_t>(LossReason::ExitStage));
+}
+
+void UIViewManager::OnBackButtonPressed() {
+    if (FtueTutorial()) return;
+    if (rt::GameObject* popup = _exitPopup.Get()) popup->SetActive(!popup->IsActiveSelf());
+}
+
+}  // namespace ProjectVantor::View

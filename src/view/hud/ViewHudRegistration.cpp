@@ -1,0 +1,30 @@
+#include "view/hud/ViewHudRegistration.h"
+
+#include "ExecutionOrder.h"
+#include "TypeInfo.h"
+#include "view/camera/CameraManager.h"
+#include "view/camera/ReconnectCamera.h"
+#include "view/hud/ManaBar.h"
+#include "view/hud/PveResultScreen.h"
+#include "view/hud/PvpPlayerHud.h"
+#include "view/hud/PvpResultScreen.h"
+#include "view/hud/ResultScreen.h"
+#include "view/hud/UIViewManager.h"
+#include "view/input/CardDraggable.h"
+#include "view/input/CardsContainer.h"
+
+namespace ProjectVantor::View {
+
+void RegisterViewHudTypes() {
+    rt::TypeRegistry::Register(CameraManager::StaticType());
+    rt::TypeRegistry::Register(ReconnectCamera::StaticType());
+    rt::TypeRegistry::Register(UIViewManager::StaticType());
+    rt::TypeRegistry::Register(ManaBar::StaticType());
+    rt::TypeRegistry::Register(PvpPlayerHud::StaticType());
+    rt::TypeRegistry::Register(PveResultScreen::StaticType());
+    rt::TypeRegistry::Register(PvpResultScreen::StaticType());
+    rt::TypeRegistry::Register(CardsContainer::StaticType());
+    rt::TypeRegistry::Register(CardDraggable::StaticType());
+}
+
+}  // namespace ProjectVantor::View

@@ -1,0 +1,62 @@
+#include "view/input/CardsContainer.h"
+
+#include "GameObject.h"
+#include "input/Input.h"
+#include "match/controller/GameController.h"
+#include "rendering/Screen.h"
+#include "view/input/CardDraggable.h"
+
+namespace ProjectVantor::View {
+
+using Match::GameController;
+
+void CardsContainer::Awake() {
+    MonoSingleton<CardsContainer>::Awake();
+    _rectTransform = GetGameObject()->GetComponent<rt::RectTransform>();
+}
+
+void CardsContainer::Start() {
+    if (_isDuplicate) return;
+    _screenHeight = rt::Screen::GetHeight();
+    if (GameController* controller = GameController::Instance()) {
+        Match::MatchViews views = controller->Views();
+        views.input = this;
+        controller->SetViews(views);
+    }
+}
+
+void CardsContainer::OnDestroy() {
+    if (!_isDuplicate)
+        if (GameController* controller = GameController::Instance(); controller && controller->Views().input == this) {
+            Match::MatchViews views = controller->Views();
+            views.input = nullptr;
+            controller->SetViews(views);
+        }
+    MonoSingleton<CardsContainer>::OnDestroy();
+}
+
+bool CardsContainer::IsMouseInside(float screenY) const {
+    const rt::RectTransform* rect = _rectTransform.Get();
+    if (!rect) return false;
+    const int32_t height = _screenHeight > 0 ? _screenHeight : rt::Screen::GetHeight();
+    return IsInside(screenY, rect->GetRect().height, height);
+}
+
+rt::Vector2 CardsContainer::PointerScreenPosition() const {
+    const rt::Vector3 p = rt::Input::GetMousePosition();
+    return {p.x, p.y};
+}
+
+bool CardsContainer::PointerHeld() const { return rt::Input::GetMouseButton(0); }
+
+bool CardsContainer::PointerReleasedThisFrame() const { return rt::Input::GetMouseButtonUp(0); }
+
+bool CardsContainer::ResetDraggedCard() {
+    CardDraggable* dragged = CardDraggable::CurrentlyDraggedCard();
+    if (!dragged) return false;
+    dragged->ResetToInitialProperties();
+    dragged->SetUnselectable();
+    return true;
+}
+
+}  // namespace ProjectVantor::View

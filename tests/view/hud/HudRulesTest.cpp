@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "view/hud/HudRules.h"
+
+namespace {
+
+using ProjectVantor::View::HudRules;
+
+TEST(HudRulesTest, ManaUnitsFillFromTheLeftWithAHalfAlphaPartUnit) {
+    struct Case {
+        float amount, max;
+        bool limited;
+        int full;          // units at fill 1 and alpha 1
+        float partFill;    // fill of the unit after them
+        float partAlpha;   // its alpha (-1: kept)
+    };
+    const std::vector<Case> cases{
+        {7.9f, 10, false, 7, 0.9f, 0.5f},
+        {7.9f, 10, true, 7, 0.9f, -1},
+        {10, 10, false, 10, 0, 0},  // no unit after the last
+        {0, 10, false, 0, 0, 0.5f},
+        {2.5f, 5, false, 5, 0, 0.5f},  // a max of 5 over 10 units: two units per mana
+        {3, 0, false, 0, 0, 0.5f},  // no max: empty bar, no division by zero
+    };
+    for (const Case& c : cases) {
+        std::vector<HudRules::ManaUnit> units(10);
+        HudRules::ManaUnits(c.amount, c.max, c.limited, units);
+        for (int i = 0; i < c.full; ++i) {
+            EXPECT_FLOAT_EQ(units[i].fill, 1) << c.amount << " unit " << i;
+            EXPECT_FLOAT_EQ(units[i].alpha, 1);
+        }
+        if (c.full < 10) {
+            EXPECT_NEAR(units[c.full].fill, c.partFill, 1e-5f) << c.amount;
+            EXPECT_FLOAT_EQ(units[c.full].alpha, c.partAlpha) << c.amount;
+            for (int i = c.full + 1; i < 10; ++i) EXPECT_FLOAT_EQ(units[i].fill, 0);
+        }
+    }
+    EXPECT_EQ(HudRules::ManaText(7.9f), 7);
+    EXPECT_TRUE(HudRules::ManaPulse(10, 10, false));
+    EXPECT_FALSE(HudRules::ManaPulse(1, 10, false));
+    EXPECT_TRUE(HudRules::ManaPulse(1, 10, true));
+}
+
+TEST(HudRulesTest, TimerEndStepsByValue) {
+    using E = HudRules::EndText;
+    struct Case {
+        int seconds;
+        bool shown;
+        E text;
+        std::string_view first, second;
+    };
+    const std::vector<Case> cases{
+        {31, false, E::Unchanged, "", ""},         {30, true, E::FormattedSeconds, "SlowTimerText", ""},
+        {20, true, E::FormattedSeconds, "SlowTimerText", ""}, {11, true, E::Unchanged, "", ""},
+        {10, true, E::Number, "FastTimerText", ""}, {9, true, E::Number, "LoopTimerText", ""},
+        {1, true, E::Number, "LoopTimerText", ""},  {0, true, E::Zero, "LoopTimerText", "ExitTimerText"},
+        {-5, true, E::Number, "LoopTimerText", ""},
+    };
+    for (const Case& c : cases) {
+        const HudRules::TimerStep step = HudRules::TimerEnd(c.seconds);
+        EXPECT_EQ(step.effectShown, c.shown) << c.seconds;
+        EXPECT_EQ(step.text, c.text) << c.seconds;
+        EXPECT_EQ(step.triggers[0], c.first) << c.seconds;
+        EXPECT_EQ(step.triggers[1], c.second) << c.seconds;
+    }
+}
+
+TEST(HudRulesTest, CountdownShowsOneToThreeAndHidesGoLater) {
+    struct Case {
+        int seconds;
+        const char* text;
+        bool visible, hideLater;
+    };
+    for (const Case& c : std::vector<Case>{{3, "3", true, false}, {1, "1", true, false}, {0, "Go!", false, true},
+                                           {5, "Go!", false, true}}) {
+        const auto step = HudRules::Countdown(c.seconds);
+        EXPECT_EQ(step.text, c.text);
+        EXPECT_EQ(step.visible, c.visible);
+        EXPECT_EQ(step.hideLater, c.hideLater);
+    }
+}
+
+TEST(HudRulesTest, PowerChargeCapsTextAndFill) {
+    struct Case {
+        float spent, cost;
+        int text;
+        float fill;
+        bool ready;
+    };
+    for (const Case& c : std::vector<Case>{{4, 4, 4, 1, true}, {3.9f, 4, 3, 0.975f, false}, {9, 4, 4, 1, true},
+                                           {0, 0, 0, 1, true}}) {
+        const auto p = HudRules::Power(c.spent, c.cost);
+        EXPECT_EQ(p.spentText, c.text) << c.spent;
+        EXPECT_NEAR(p.fill, c.fill, 1e-5f) << c.spent;
+        EXPECT_EQ(p.ready, c.ready) << c.spent;
+    }
+    EXPECT_FLOAT_EQ(HudRules::Ratio(1, 0), 0);
+}
+
+}  // namespace

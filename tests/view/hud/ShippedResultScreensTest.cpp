@@ -1,0 +1,112 @@
+// The shipped context tree and result-screen scene: a result context requested as the HUD requests it
+// loads the scene and opens its screen, filled from the session values.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "GameObject.h"
+#include "SceneManager.h"
+#include "content/boot/ProgressSlider.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/ILocalizationManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "ui/framework/contexts/ContextManager.h"
+#include "ui/framework/contexts/FocusGroup.h"
+#include "view/hud/PveResultScreen.h"
+#include "view/hud/PvpResultScreen.h"
+
+namespace {
+
+using namespace CobbalEngine::Core;
+using ProjectVantor::View::PveResultScreen;
+using ProjectVantor::View::PvpResultScreen;
+using GameOverType = GameOptionsManager::GameOverType;
+
+class ReadyPlayer : public NullPlayerResourcesManager {
+    RT_OBJECT(ReadyPlayer, BaseScriptableService, "Tests.ResultScreens.ReadyPlayer")
+public:
+    bool LastTutorialLevelBeforeMainMenuCompleted() override { return true; }
+    uint32_t GetEulaVersionAccepted() override { return 1; }
+    int32_t GetCurrentChapter() override { return 1; }
+};
+
+class ShippedResultScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<rt::Application>();
+        ProjectVantor::RegisterClientTypes();
+        ProgressSlider::ResetStatics();
+        FocusGroup::ClearFocusStack();
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(rt::CreateInstance<ReadyPlayer>());
+        manager = dynamic_cast<ContextManager*>(ServicesManager::Get<IContextManager>());
+        ASSERT_NE(manager, nullptr);
+        SettleOn("MainMenu");
+    }
+    void TearDown() override {
+        ProgressSlider::ResetStatics();
+        FocusGroup::ClearFocusStack();
+        app.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    void SettleOn(const std::string& context) {
+        for (int i = 0; i < 600 && (manager->CurrentContext() != context || manager->InContextTransition()); ++i)
+            app->Step(1.0f / 60);
+        ASSERT_EQ(manager->CurrentContext(), context);
+    }
+    static std::string Localized(const char* key) {
+        return ServicesManager::Get<ILocalizationManager>()->GetLocalizedText(key);
+    }
+    std::unique_ptr<rt::Application> app;
+    ContextManager* manager = nullptr;
+};
+
+TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAndRewards) {
+    struct Case {
+        const char* context;
+        GameOverType result;
+        const char* headerKey;
+    };
+    for (const Case& c : {Case{"PvpResult", GameOverType::Draw, "menu_result_draw"},
+                          Case{"PveResult", GameOverType::Won, "menu_result_win"},
+                          Case{"PvpResult", GameOverType::Lost, "menu_result_lose"}}) {
+        SCOPED_TRACE(c.context);
+        GameOptionsManager* options = GameOptionsManager::Instance();
+        options->PvE = {std::string(c.context) == "PveResult", false};
+        options->GameOverResult = c.result;
+        options->TrophiesGained = -4;
+        options->MatchResultRewards = {{"coins", 25}, {"gems", 3}};
+        manager->RequestContextChange("MainMenu");
+        SettleOn("MainMenu");
+        manager->RequestContextChange(c.context);
+        SettleOn(c.context);
+        rt::GameObject* root = rt::GameObject::Find(c.context);
+        ASSERT_NE(root, nullptr);
+        const rt::Text* header = nullptr;
+        std::vector<rt::Ref<ProjectVantor::View::ImageTextElement>> rows;
+        if (auto* pvp = root->GetComponent<PvpResultScreen>()) {
+            EXPECT_EQ(pvp->State(), MENU_STATE::Opened);
+            header = pvp->_resultHeaderText.Get();
+            rows = pvp->_rewardElements;
+            EXPECT_EQ(pvp->_trophyCountText->GetText(), "-4");
+        } else {
+            auto* pve = root->GetComponent<PveResultScreen>();
+            ASSERT_NE(pve, nullptr);
+            EXPECT_EQ(pve->State(), MENU_STATE::Opened);
+            header = pve->m_resultText.Get();
+            rows = pve->_rewardElements;
+            EXPECT_EQ(pve->_objectiveCount->GetText(), "1/1");
+        }
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->GetText(), Localized(c.headerKey));
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(rows[0]->m_text->GetText(), "25");
+        EXPECT_EQ(rows[1]->m_text->GetText(), "3");
+        EXPECT_FALSE(rows[2]->GetGameObject()->IsActiveSelf());
+    }
+}
+
+}  // namespace

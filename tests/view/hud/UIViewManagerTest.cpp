@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../match/MatchTestSupport.h"
+#include "LogCapture.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/DelayedActionPool.h"
+#include "engine/core/NullContextManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "view/hud/UIViewManager.h"
+#include "view/hud/ViewHudRegistration.h"
+
+namespace {
+
+using namespace match_test;
+using ProjectVantor::View::ManaBar;
+using ProjectVantor::View::UIViewManager;
+
+class RecordingContexts final : public CobbalEngine::Core::NullContextManager {
+    RT_OBJECT(RecordingContexts, NullContextManager, "Tests.RecordingContexts")
+public:
+    std::vector<std::string> requests;  // "<frame>:<context>"
+    void RequestContextChange(std::string_view c) override {
+        requests.push_back(std::to_string(rt::Time::GetFrameCount()) + ":" + std::string(c));
+    }
+    template <class V>
+    void Reflect(V& v) {
+        NullContextManager::Reflect(v);
+    }
+};
+
+class RecordingResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(RecordingResources, NullPlayerResourcesManager, "Tests.RecordingResources")
+public:
+    rt::Event<> matchResult;
+    std::vector<std::string> calls;
+    rt::Event<>& onMatchResultEventReceived() override { return matchResult; }
+    void SetLevelDone(int32_t id) override { calls.push_back("SetLevelDone " + std::to_string(id)); }
+    void WinPvp() override { calls.push_back("WinPvp"); }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+
+class PicturedHero final : public PlayerConfig {
+    RT_OBJECT(PicturedHero, PlayerConfig, "Tests.PicturedHero")
+public:
+    void Set(rt::Sprite* own, rt::Sprite* opponent) {
+        m_playerHudPicture = rt::Ref<rt::Sprite>(own);
+        m_opponentHudPicture = rt::Ref<rt::Sprite>(opponent);
+    }
+    template <class V>
+    void Reflect(V& v) {
+        PlayerConfig::Reflect(v);
+    }
+};
+
+template <class T>
+T* Widget(const char* name) {
+    auto* go = rt::GameObject::Create(name);
+    go->AddComponent<rt::RectTransform>();
+    return go->AddComponent<T>();
+}
+
+// The HUD on the game scene with its controller, a mana bar of 10 units and the timer, countdown and splash.
+class HudTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        ProjectVantor::View::RegisterViewHudTypes();
+        auto* services = CobbalEngine::Core::ServicesManager::Instance();
+        contexts = rt::CreateInstance<RecordingContexts>();
+        services->RegisterService<CobbalEngine::Core::IContextManager>(contexts);
+        resources = rt::CreateInstance<RecordingResources>();
+        services->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
+
+        auto* go = rt::GameObject::Create("HUD");
+        hudView = go->AddComponent<UIViewManager>();
+        bar = Widget<ManaBar>("Mana bar");
+        manaText = Widget<rt::Text>("Mana text");
+        bar->_manaText = manaText;
+        for (int i = 0; i < 10; ++i) bar->_manaUnits.emplace_back(Widget<rt::Image>("Unit"));
+        hudView->_manaBar = bar;
+        countdown = Widget<rt::Text>("Countdown");
+        hudView->_countdownText = countdown;
+        timer = Widget<rt::Text>("Timer");
+        hudView->_pveTimerText = timer;
+        splash = rt::GameObject::Create("Splash");
+        splash->SetActive(false);
+        hudView->_connectingSplashScreen = splash;
+        Frame();  // Start: the HUD becomes the controller's
+    }
+
+    UIViewManager* hudView = nullptr;
+    ManaBar* bar = nullptr;
+    rt::Text *manaText = nullptr, *countdown = nullptr, *timer = nullptr;
+    rt::GameObject* splash = nullptr;
+    RecordingContexts* contexts = nullptr;
+    RecordingResources* resources = nullptr;
+};
+
+TEST_F(HudTest, TheControllerReachesTheHudAndTheManaBarShowsItsAmount) {
+    EXPECT_EQ(controller->Views().hud, hudView);
+    controller->SetCurrentMana(7.9f);
+    EXPECT_EQ(manaText->GetText(), "7");
+    EXPECT_FLOAT_EQ(bar->_manaUnits[6]->GetFillAmount(), 1);
+    EXPECT_NEAR(bar->_manaUnits[7]->GetFillAmount(), 0.9f, 1e-5f);
+    EXPECT_FLOAT_EQ(bar->_manaUnits[7]->GetColor().a, 0.5f);
+    EXPECT_FLOAT_EQ(bar->_manaUnits[8]->GetFillAmount(), 0);
+}
+
+// A level with nothing to collect or no waves counts 0 of 0: the bar is empty, never NaN.
+TEST_F(HudTest, GoalCounterWithNothingToCountShowsAnEmptyBar) {
+    auto* health = Widget<rt::Image>("Objective health");
+    health->SetFillAmount(0.5f);
+    hudView->_objectiveHealthImage = health;
+    auto* counter = Widget<rt::Text>("Goal counter");
+    hudView->_goalCounter = counter;
+    hudView->UpdateGoalCounter();
+    EXPECT_EQ(counter->GetText(), "0/0");
+    EXPECT_FLOAT_EQ(health->GetFillAmount(), 0);
+    hudView->UpdateGoalCounterRace(12);
+    EXPECT_EQ(counter->GetText(), "menu_game_distance\n12");
+}
+
+TEST_F(HudTest, PvpPanelsShowTheHeroPicturesAndScoreFlags) {
+    auto* config = rt::CreateInstance<PicturedHero>();
+    auto* own = rt::Sprite::CreatePlaceholder("own", 8, 8);
+    auto* opponent = rt::Sprite::CreatePlaceholder("opponent", 8, 8);
+    config->Set(own, opponent);
+    for (int i = 0; i < 2; ++i) {
+        auto* panel = Widget<ProjectVantor::View::PvpPlayerHud>("Panel");
+        panel->_playerPicture = Widget<rt::Image>("Picture");
+        for (int f = 0; f < 3; ++f) {
+            panel->_flags.emplace_back(rt::GameObject::Create("Flag"));
+            panel->_flags.back()->SetActive(false);
+        }
+        panel->GetGameObject()->SetActive(false);
+        hudView->_pvpPlayerHud.emplace_back(panel);
+    }
+    hudView->SetPlayerPictureInHud(true, config);
+    hudView->SetPlayerPictureInHud(false, config);
+    EXPECT_EQ(hudView->_pvpPlayerHud[0]->_playerPicture->GetSprite(), own);
+    EXPECT_EQ(hudView->_pvpPlayerHud[1]->_playerPicture->GetSprite(), opponent);
+    EXPECT_TRUE(hudView->_pvpPlayerHud[1]->GetGameObject()->IsActiveSelf());
+    hudView->SetHudScore(false, 2);
+    hudView->SetHudScore(false, 9);  // more than the flags: all shown, no overrun
+    hudView->SetHudScore(false, 1);  // flags are never taken back
+    for (int f = 0; f < 3; ++f) EXPECT_TRUE(hudView->_pvpPlayerHud[1]->_flags[f]->IsActiveSelf());
+    EXPECT_FALSE(hudView->_pvpPlayerHud[0]->_flags[0]->IsActiveSelf());
+}
+
+TEST_F(HudTest, CountdownAndTimerAtChosenFrames) {
+    struct Step {
+        int countdown;
+        bool visible;
+        const char* text;
+    };
+    for (const Step& s : std::vector<Step>{{4, false, "Go!"}, {3, true, "3"}, {2, true, "2"}, {1, true, "1"}}) {
+        hudView->SetCountdownText(s.countdown, true);
+        Frame();
+        EXPECT_EQ(countdown->GetGameObject()->IsActiveSelf(), s.visible) << s.countdown;
+        EXPECT_EQ(countdown->GetText(), s.text);
+    }
+    hudView->SetCountdownText(0, true);
+    EXPECT_FALSE(countdown->GetGameObject()->IsActiveSelf());
+    // The hide that follows "Go!" a second later.
+    countdown->GetGameObject()->SetActive(true);
+    for (int i = 0; i < 40; ++i) Frame(0.02f);
+    EXPECT_TRUE(countdown->GetGameObject()->IsActiveSelf());
+    for (int i = 0; i < 15; ++i) Frame(0.02f);
+    EXPECT_FALSE(countdown->GetGameObject()->IsActiveSelf());
+
+    for (const auto& [seconds, text] : std::vector<std::pair<int, const char*>>{{65, "1:05"}, {9, "0:09"}, {-5, "-0:05"}}) {
+        hudView->UpdateGameTimer(seconds);
+        EXPECT_EQ(timer->GetText(), text);
+    }
+}
+
+// The game-over road: the lobby's result before or after the game over, then the result context 1 s later.
+TEST_F(HudTest, GameOverRoadOpensTheResultContextOnceBothHaveHappened) {
+    struct Case {
+        bool pvp;
+        bool resultFirst;
+        GameOverType result;
+        const char* context;
+        bool splashShown;
+    };
+    const std::vector<Case> cases{
+        {false, true, GameOverType::Won, "PveResult", false},
+        {false, false, GameOverType::Lost, "PveResult", true},
+        {true, false, GameOverType::Draw, "PvpResult", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context + std::string(c.resultFirst ? " result first" : " game over first"));
+        TearDown();
+        SetUp();
+        GameOptionsManager::Instance()->PvE = {!c.pvp, false};
+        GameOptionsManager::Instance()->LevelId = 12;
+        if (c.resultFirst) resources->matchResult.Invoke();
+        hudView->SetGameOver(c.result, 0);
+        EXPECT_EQ(splash->IsActiveSelf(), c.splashShown);
+        EXPECT_EQ(GameOptionsManager::Instance()->GameOverResult, c.result);
+        if (!c.resultFirst) {
+            for (int i = 0; i < 10; ++i) Frame();
+            EXPECT_TRUE(contexts->requests.empty());
+            resources->matchResult.Invoke();
+        }
+        const int frame = rt::Time::GetFrameCount();
+        for (int i = 0; i < 60; ++i) Frame(0.02f);
+        ASSERT_EQ(contexts->requests.size(), 1u);
+        const std::string request = contexts->requests[0];
+        EXPECT_EQ(request.substr(request.find(':') + 1), c.context);
+        // 1 s at 0.02 s per frame: about 50 frames after the road could proceed.
+        EXPECT_GE(std::stoi(request), frame + 49);
+        EXPECT_EQ(GameOptionsManager::Instance()->LevelId, -1);
+        EXPECT_EQ(GameOptionsManager::Instance()->PreviousLevelId, 12);
+    }
+}
+
+TEST_F(HudTest, AMatchResultThatNeverComesReturnsToTheMenusAfterThirtySeconds) {
+    rt::LogCapture log;
+    hudView->SetGameOver(GameOverType::Won, 0);
+    for (int i = 0; i < 29; ++i) Frame(1);
+    EXPECT_TRUE(hudView->WaitingForMatchResult());
+    EXPECT_TRUE(contexts->requests.empty());
+    Frame(1);
+    Frame(1);
+    EXPECT_FALSE(hudView->WaitingForMatchResult());
+    ASSERT_EQ(contexts->requests.size(), 1u);
+    EXPECT_NE(contexts->requests[0].find("MainMenu"), std::string::npos);
+    EXPECT_FALSE(splash->IsActiveSelf());
+    EXPECT_TRUE(log.HasFragment("No match result after 30 s; returning to the menus"));
+    EXPECT_TRUE(log.HasFragment("[ConnectionErrorPopup] ConnectionError: LobbyConnectionFailed"));
+    // A result arriving afterwards opens nothing more.
+    resources->matchResult.Invoke();
+    for (int i = 0; i < 60; ++i) Frame(0.02f);
+    EXPECT_EQ(contexts->requests.size(), 1u);
+}
+
+TEST_F(HudTest, GameOverCancelsOnlyTheHudsOwnDelayedActions) {
+    bool otherRan = false;
+    CobbalEngine::Core::DelayedActionPool::Add([&] { otherRan = true; }, 0.5f);
+    hudView->SetCountdownText(0, true);  // schedules the HUD's hide
+    countdown->GetGameObject()->SetActive(true);
+    hudView->SetGameOver(GameOverType::Lost, 0);
+    for (int i = 0; i < 60; ++i) Frame(0.02f);
+    EXPECT_TRUE(otherRan);
+    EXPECT_TRUE(countdown->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(HudTest, ExitFromTheUiProceedsWithoutWaitingAndOnlyOnce) {
+    GameOptionsManager::Instance()->PvE = {true, false};
+    hudView->ExitGameFromUI();
+    EXPECT_FALSE(splash->IsActiveSelf());
+    EXPECT_EQ(GameOptionsManager::Instance()->GameOverResult, GameOverType::Lost);
+    hudView->ExitGameFromUI();
+    for (int i = 0; i < 60; ++i) Frame(0.02f);
+    EXPECT_EQ(contexts->requests.size(), 1u);
+    EXPECT_TRUE(resources->calls.empty());  // a loss records nothing
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The hand strip and card widgets in a running match: pointer input injected into the runtime, the event
+// system driving the widgets, the controller validating and sending the play.
+#include "../../match/MatchTestSupport.h"
+
+#include "TextAsset.h"
+#include "content/data/ChapterInfo.h"
+#include "content/data/LevelInfo.h"
+#include "engine/core/NullContextManager.h"
+#include "input/Input.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
+#include "ui/GraphicRaycaster.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "view/hud/UIViewManager.h"
+#include "view/hud/ViewHudRegistration.h"
+#include "view/input/CardDraggable.h"
+#include "view/input/CardsContainer.h"
+
+namespace match_test {
+namespace {
+
+using ProjectVantor::View::CardDraggable;
+using ProjectVantor::View::CardsContainer;
+using ProjectVantor::View::UIViewManager;
+constexpr int32_t kPower = 900, kCheap = 901, kDear = 902, kNext = 904, kHero = 800;
+
+class GameContexts final : public CobbalEngine::Core::NullContextManager {
+    RT_OBJECT(GameContexts, NullContextManager, "Tests.DragGameContexts")
+public:
+    bool IsGameContext() const override { return true; }
+    template <class V>
+    void Reflect(V& v) {
+        NullContextManager::Reflect(v);
+    }
+};
+
+class RecordingFeedbacks final : public IVisualFeedbacks {
+public:
+    bool allowed = true;
+    std::vector<std::string> shown;  // "canPlay" / "cannotPlay" / "inHand"
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can, const ProjectVantor::CardModel::CardInfoNode&,
+                                       ProjectVantor::CardModel::CardInteractionNode&) override {
+        can = allowed;
+        return p;
+    }
+    void ShowInteractionFeedbacks(rt::Vector2, bool inHand, bool canPlay) override {
+        shown.push_back(inHand ? "inHand" : canPlay ? "canPlay" : "cannotPlay");
+    }
+};
+
+class DragLevelInfo final : public LevelInfo {
+    RT_OBJECT(DragLevelInfo, LevelInfo, "Tests.DragLevelInfo")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        LevelInfo::Reflect(v);
+    }
+    void Set(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
+};
+class DragChapter final : public ChapterInfo {
+    RT_OBJECT(DragChapter, ChapterInfo, "Tests.DragChapter")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        ChapterInfo::Reflect(v);
+    }
+    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
+};
+
+rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vector2 position, rt::Vector2 size) {
+    auto* rect = rt::GameObject::Create(name)->AddComponent<rt::RectTransform>();
+    rect->SetParent(parent, false);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+// A match on a 1920 x 1080 screen: the strip is 400 reference units high (pointer y below 225 pixels), the
+// first hand slot's card sits at x 500..600, y 50..200.
+class CardDragTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        rt::Input::Reset();
+        ProjectVantor::View::RegisterViewHudTypes();
+        auto* services = CobbalEngine::Core::ServicesManager::Instance();
+        services->RegisterService<CobbalEngine::Core::IContextManager>(rt::CreateInstance<GameContexts>());
+        controller->SetViews(MatchViews{.pools = &pools, .feedbacks = &feedbacks});
+
+        rt::GameObject::Create("EventSystem")->AddComponent<rt::EventSystem>();
+        auto* canvas = rt::GameObject::Create("Match canvas")->AddComponent<rt::Canvas>();
+        canvas->GetGameObject()->AddComponent<rt::GraphicRaycaster>();
+        auto* strip = Rect("Cards container", canvas->GetRectTransform(), {0, 0}, {1080, 400});
+        strip->GetGameObject()->AddComponent<CardsContainer>();
+        auto* slot = Rect("Slot 0", strip, {500, 50}, {100, 150});
+        auto* widgetRect = Rect("Card 0", slot, {0, 0}, {100, 150});
+        widgetRect->GetGameObject()->SetActive(false);  // wakes once its references are set
+        card = widgetRect->GetGameObject()->AddComponent<CardDraggable>();
+        card->_cardImage = widgetRect->GetGameObject()->AddComponent<rt::Image>();
+        card->_cardIndex = 0;
+        widgetRect->GetGameObject()->SetActive(true);
+        auto* hudObject = rt::GameObject::Create("HUD");
+        hudObject->SetActive(false);
+        auto* hudView = hudObject->AddComponent<UIViewManager>();
+        hudView->_cards.emplace_back(card);
+        hudObject->SetActive(true);
+
+        for (auto [hash, cost, type] : {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kNext, 3, 1}}) {
+            cards.push_back(MakeCard(cost, type));
+            assets->cards[hash] = cards.back().get();
+        }
+        freeMove = MakeCard(0, 0);
+        assets->freeMove = freeMove.get();
+        assets->configs[kHero] = rt::CreateInstance<PlayerConfig>();
+        auto* info = rt::CreateInstance<DragLevelInfo>();
+        info->Set(R"({"m_listZones": [{"m_zonePosition": {"x": 0, "y": 0}, "m_zoneSize": {"x": 2000, "y": 1200}}]})");
+        auto* chapter = rt::CreateInstance<DragChapter>();
+        chapter->Add(info);
+        assets->chapters = {chapter};
+        controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));
+        Frame();
+        Frame();  // the HUD and the strip start: they become the controller's
+        Wire::PlayerPowerEventFields power;
+        power.powerGUIDHash = kPower;
+        power.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        Wire::PlayerHandEventFields hand;
+        hand.handSize = 2;
+        hand.cardGUIDHashes = {kCheap, kDear};
+        hand.nextCardGUIDHash = kNext;
+        hand.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        server.Batch(SimulationType::Instant, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
+                      Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand))},
+                     *session);
+        Frame();
+        Wire::ObjectLifetimeEventFields hero;
+        hero.objectType = "Player";
+        hero.configGUIDHash = kHero;
+        hero.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, -1);
+        server.Batch(SimulationType::Prediction, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, hero))},
+                     *session);
+        Frame();
+        Wire::ManaEventFields mana;
+        mana.mana = 10;
+        mana.manaSpent = 10;
+        mana.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        server.Batch(SimulationType::Instant, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))}, *session);
+        Frame();
+        controller->RestrictCardPlayToArea(-1);
+    }
+    void TearDown() override {
+        rt::Input::Reset();
+        ControllerTest::TearDown();
+    }
+
+    // Press on the card, drag in steps to `to`, release there; one frame per step.
+    void Drag(rt::Vector2 to) {
+        rt::Vector2 at{550, 120};
+        rt::Input::InjectMousePosition(at);
+        rt::Input::InjectMouseButton(0, true);
+        Frame();
+        for (int i = 1; i <= 5; ++i) {
+            rt::Input::InjectMousePosition(at + (to - at) * (static_cast<float>(i) / 5));
+            Frame();
+        }
+        rt::Input::InjectMouseButton(0, false);
+        Frame();
+    }
+
+    RecordingFeedbacks feedbacks;
+    CardDraggable* card = nullptr;
+    std::vector<std::unique_ptr<Card>> cards;
+    std::unique_ptr<Card> freeMove;
+};
+
+TEST_F(CardDragTest, TheHandInstantPutsTheCardOnItsWidget) {
+    EXPECT_EQ(controller->Views().input, CardsContainer::Instance());
+    EXPECT_EQ(card->GetCard(), cards[1].get());
+}
+
+TEST_F(CardDragTest, DropOverTheLevelPlaysOnlyWhereTheCardMayGo) {
+    struct Case {
+        const char* what;
+        bool allowed;
+        rt::Vector2 to;
+        const char* lastFeedback;
+        bool sent;
+    };
+    const std::vector<Case> cases{
+        {"valid position", true, {800, 700}, "canPlay", true},
+        {"invalid position", false, {800, 700}, "cannotPlay", false},
+        {"back over the strip", true, {800, 150}, "inHand", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        feedbacks.allowed = c.allowed;
+        session->sent.clear();
+        Drag(c.to);
+        ASSERT_FALSE(feedbacks.shown.empty());
+        EXPECT_EQ(feedbacks.shown.back(), c.lastFeedback);
+        if (c.sent) {
+            ASSERT_EQ(session->sent.size(), 1u);
+            EXPECT_EQ(session->sent[0], "PlayCard 0 (800.0, 700.0)");
+        } else {
+            EXPECT_TRUE(session->sent.empty());
+        }
+        // The widget is back in its slot, at full size, not dragged.
+        EXPECT_EQ(CardDraggable::CurrentlyDraggedCard(), nullptr);
+        EXPECT_EQ(rt::Vector2(card->GetTransform()->GetLocalScale()), rt::Vector2(1, 1));
+        EXPECT_EQ(rt::Vector2(card->GetTransform()->GetPosition()),
+                  rt::Vector2(card->GetTransform()->GetParent()->GetPosition()));
+    }
+}
+
+TEST_F(CardDragTest, WhileOutsideTheStripTheCardIsShrunkAndLiftedAboveThePointer) {
+    CardDraggable::m_cardDraggableScreenOffset = {0, 300};
+    rt::Input::InjectMousePosition({550, 120});
+    rt::Input::InjectMouseButton(0, true);
+    Frame();
+    for (float y : {300.0f, 500.0f}) {
+        rt::Input::InjectMousePosition({550, y});
+        Frame();
+    }
+    EXPECT_EQ(CardDraggable::CurrentlyDraggedCard(), card);
+    EXPECT_TRUE(card->IsOutsideOfContainer());
+    EXPECT_EQ(rt::Vector2(card->GetTransform()->GetLocalScale()), rt::Vector2(0.44f, 0.44f));
+    // 300 pixels of preview gap plus the card's scaled height (150 x 0.44) above the pointer.
+    EXPECT_NEAR(card->GetTransform()->GetPosition().y, 500 + 300 + 150 * 0.44f, 1e-3f);
+    EXPECT_EQ(controller->SelectedCard(), 0);
+    rt::Input::InjectMouseButton(0, false);
+    Frame();
+    CardDraggable::m_cardDraggableScreenOffset = {};
+}
+
+TEST(CardDraggableRules, CountdownFractionAndStripTest) {
+    struct Fill {
+        float mana, cost;
+        bool limited;
+        float expected;
+    };
+    for (const Fill& f : std::vector<Fill>{{2, 4, false, 0.5f}, {2, 4, true, 1}, {5, 4, false, 0}, {5, 4, true, 0},
+                                          {0, 4, false, 1}, {3, 0, false, 0}}) {
+        EXPECT_FLOAT_EQ(CardDraggable::GetCountDownFillAmount(f.mana, f.cost, f.limited), f.expected)
+            << f.mana << "/" << f.cost << (f.limited ? " limited" : "");
+    }
+    EXPECT_TRUE(CardsContainer::IsInside(224, 400, 1080));
+    EXPECT_FALSE(CardsContainer::IsInside(226, 400, 1080));
+    EXPECT_FALSE(CardsContainer::IsInside(10, 400, 0));
+    const rt::Vector2 offset = CardDraggable::OutsideDragOffset({0, 120}, {0, 300}, {0, 66});
+    EXPECT_FLOAT_EQ(offset.y, 366);
+}
+
+}  // namespace
+}  // namespace match_test
