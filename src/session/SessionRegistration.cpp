@@ -9,6 +9,7 @@
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
 #include "session/errors/ConnectionErrorPopup.h"
+#include "session/errors/ConnectionOverlay.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 
@@ -22,6 +23,7 @@ void RegisterSessionTypes() {
                  &KyGameServerConnectionController::StaticType(),
                  &KyClientConnectionsController::StaticType(),
                  &ConnectionErrorPopup::StaticType(),
+                 &ConnectionOverlay::StaticType(),
                  &GameLiftNetworkingManager::StaticType(),
                  &LocalHostNetworkingManager::StaticType(),
                  &GameLiftServer::StaticType(),

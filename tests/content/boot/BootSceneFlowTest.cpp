@@ -13,6 +13,8 @@
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
+#include "session/errors/ConnectionErrorPopup.h"
+#include "session/errors/ConnectionOverlay.h"
 #include "ui/framework/contexts/ContextManager.h"
 #include "ui/framework/contexts/FocusGroup.h"
 #include "ui/framework/widgets/XButton.h"
@@ -103,6 +105,31 @@ TEST_F(BootSceneFlowTest, BootsIntoTheMainMenuAndWalksItsContexts) {
     Click("StayButton");
     SettleOn(m, "MainMenu");
     EXPECT_EQ(log.CountOfType(rt::LogType::Error) + log.CountOfType(rt::LogType::Exception), 0);
+}
+
+TEST_F(BootSceneFlowTest, TheConnectionPopupAndOverlayOfTheBootSceneLastIntoTheMainMenu) {
+    using ProjectVantor::Session::ConnectionErrorPopup;
+    using ProjectVantor::Session::ConnectionOverlay;
+    ContextManager* m = Boot();
+    SettleOn(m, "MainMenu");
+    ConnectionErrorPopup* popup = ConnectionErrorPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(ConnectionOverlay::Instance(), nullptr);
+    EXPECT_FALSE(ConnectionErrorPopup::IsPopupVisible());
+
+    ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::MatchNotFound);
+    EXPECT_TRUE(ConnectionErrorPopup::IsPopupVisible());
+    auto* code = rt::GameObject::Find("ErrorCode")->GetComponent<rt::Text>();
+    EXPECT_EQ(code->GetText(), popup->Shown().errorCode);
+    EXPECT_EQ(popup->Shown().code, "E1003");
+    // OK with the lobby down brings up the lobby popup.
+    rt::GameObject::Find("OkButton")->GetComponent<rt::Button>()->onClick.Invoke();
+    EXPECT_EQ(popup->CurrentDisplayedError(), ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed);
+
+    ConnectionOverlay* overlay = ConnectionOverlay::Instance();
+    EXPECT_TRUE(overlay->Open());
+    Frames(1);
+    EXPECT_TRUE(rt::GameObject::Find("OverlayPanel")->IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/ConnectionErrorPopup.h"
+#include "session/errors/ConnectionOverlay.h"
 
 namespace {
 
 using ProjectVantor::Session::ConnectionErrorPopup;
+using ProjectVantor::Session::ConnectionOverlay;
 using ProjectVantor::Session::KyLobbyConnectionController;
 
 // The link through the client's lobby connection controller. The platform wallets and the waiting overlay
@@ -27,8 +29,12 @@ public:
     rt::Event<>& onLobbyConnected() override { return KyLobbyConnectionController::OnLobbyConnected(); }
     std::optional<int32_t> TryGetWalletBalance(int32_t) override { return std::nullopt; }
     void RefreshWalletBalance(int32_t) override {}
-    void OpenConnectionOverlay() override {}
-    void CloseConnectionOverlay() override {}
+    void OpenConnectionOverlay() override {
+        if (auto* overlay = ConnectionOverlay::Instance()) overlay->Open();
+    }
+    void CloseConnectionOverlay() override {
+        if (auto* overlay = ConnectionOverlay::Instance()) overlay->Close();
+    }
     void ShowLobbyConnectionFailedPopup() override {
         ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed,
                                    Kyr::Ulm::UlmMessageEnums::DisconnectReason::ConnectionFailed);
