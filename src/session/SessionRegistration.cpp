@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/record/Player.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/devtools/CheatComponents.h"
@@ -12,8 +15,16 @@
 #include "session/errors/ConnectionOverlay.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
+#include "session/services/PlayerLoadout.h"
 
 namespace ProjectVantor::Session {
+
+std::optional<PlayerLoadout> ReadCurrentDeck() {
+    auto* resources = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    const Persistence::Deck* deck = resources ? resources->GetCurrentDeck() : nullptr;
+    if (!deck) return std::nullopt;
+    return PlayerLoadout{deck->m_heroIdHashCode, deck->m_cardIdHashCodes};
+}
 
 void RegisterSessionTypes() {
     static std::once_flag once;
@@ -38,6 +49,7 @@ void RegisterSessionTypes() {
         GameLiftNetworkingManager::RegisterLoad();
         LocalHostNetworkingManager::RegisterCreate();
         GameLiftServer::RegisterCreate();
+        if (!PlayerLoadout::CurrentDeckReader()) PlayerLoadout::CurrentDeckReader() = ReadCurrentDeck;
     });
 }
 
