@@ -8,6 +8,7 @@
 #include "lobby/offline/record/Player.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
+#include "session/connections/KyUILogger.h"
 #include "session/devtools/CheatComponents.h"
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
@@ -33,6 +34,7 @@ void RegisterSessionTypes() {
                  &KyLobbyConnectionController::StaticType(),
                  &KyGameServerConnectionController::StaticType(),
                  &KyClientConnectionsController::StaticType(),
+                 &Kyr::Mobile::Core::KyUILogger::StaticType(),
                  &ConnectionErrorPopup::StaticType(),
                  &ConnectionOverlay::StaticType(),
                  &GameLiftNetworkingManager::StaticType(),
