@@ -9,6 +9,9 @@
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/connections/KyUILogger.h"
+#include "session/devtools/AnimatorOverrideGenerator.h"
+#include "session/devtools/BootLobbyAddressSelector.h"
+#include "session/devtools/CheatCanvas.h"
 #include "session/devtools/CheatComponents.h"
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
@@ -44,6 +47,9 @@ void RegisterSessionTypes() {
                  &KyConnectionCheats::StaticType(),
                  &KyServicesManagerValidator::StaticType(),
                  &CustomLobbyIP::StaticType(),
+                 &BootLobbyAddressSelector::StaticType(),
+                 &CheatCanvas::StaticType(),
+                 &AnimatorOverrideGenerator::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         RegisterCheatComponents();
