@@ -18,6 +18,7 @@
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/tasks/AsyncTask.h"
+#include "services/analytics/LoadingTimesTools.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
 
 namespace boot_test {
@@ -326,11 +327,16 @@ TEST_F(ProgressSliderTest, NoTutorialLevelLeftIsAnErrorAndTheScreenStays) {
 }
 
 TEST_F(ProgressSliderTest, TheEulaPanelWaitsForTheToggleAndThePlayButton) {
+    using ProjectVantor::Services::LoadingTimesTools;
     player_->eula = 0;
     rt::LogCapture log;
+    LoadingTimesTools::StartTimer(LoadingTimesTools::LoadingID::LAUNCH);
+    ASSERT_TRUE(LoadingTimesTools::StartTime(LoadingTimesTools::LoadingID::LAUNCH));
     Screen();
     Frames(3);
     EXPECT_TRUE(screen_->_eulaPanel->IsActiveSelf());
+    EXPECT_FALSE(LoadingTimesTools::StartTime(LoadingTimesTools::LoadingID::LAUNCH))
+        << "launch time stops at the EULA";
     EXPECT_EQ(log.Count("[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept "
                         "the agreement."),
               1);
