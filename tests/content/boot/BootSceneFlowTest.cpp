@@ -11,12 +11,15 @@
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
 #include "ui/framework/contexts/ContextManager.h"
 #include "ui/framework/contexts/FocusGroup.h"
+#include "ui/framework/menus/AcceptDownloadPopup.h"
+#include "ui/framework/menus/LoadingMenu.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace boot_flow_test {
@@ -122,6 +125,7 @@ TEST_F(BootSceneFlowTest, TheConnectionPopupAndOverlayOfTheBootSceneLastIntoTheM
     auto* code = rt::GameObject::Find("ErrorCode")->GetComponent<rt::Text>();
     EXPECT_EQ(code->GetText(), popup->Shown().errorCode);
     EXPECT_EQ(popup->Shown().code, "E1003");
+    EXPECT_EQ(code->GetText(), "Error code: E1003");
     // OK with the lobby down brings up the lobby popup.
     rt::GameObject::Find("OkButton")->GetComponent<rt::Button>()->onClick.Invoke();
     EXPECT_EQ(popup->CurrentDisplayedError(), ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed);
@@ -130,6 +134,27 @@ TEST_F(BootSceneFlowTest, TheConnectionPopupAndOverlayOfTheBootSceneLastIntoTheM
     EXPECT_TRUE(overlay->Open());
     Frames(1);
     EXPECT_TRUE(rt::GameObject::Find("OverlayPanel")->IsActiveInHierarchy());
+}
+
+TEST_F(BootSceneFlowTest, TheConsentPopupAndTheLoadingTipsShowShippedTexts) {
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    Frames(3);
+    auto* localization = ServicesManager::Get<ILocalizationManager>();
+    ASSERT_NE(localization, nullptr);
+    auto* loading = rt::FindObjectOfType<LoadingMenu>(true);
+    ASSERT_NE(loading, nullptr);
+    ASSERT_FALSE(loading->m_loadingTipsKeys.empty());
+    for (const auto& key : loading->m_loadingTipsKeys) {
+        const std::string text = localization->GetLocalizedText(key._key);
+        EXPECT_FALSE(text.empty()) << key._key;
+        EXPECT_NE(text, key._key);
+    }
+
+    auto* consent = rt::FindObjectOfType<AcceptDownloadPopup>(true);
+    ASSERT_NE(consent, nullptr);
+    consent->Show();
+    EXPECT_EQ(consent->_title->GetText(), "Download");
+    EXPECT_EQ(consent->_mainMessage->GetText(), "The game needs 0 KB of extra content.\nDownload it now?");
 }
 
 }  // namespace

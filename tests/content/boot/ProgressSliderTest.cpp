@@ -247,7 +247,8 @@ TEST_F(ProgressSliderTest, TheBarWalksConsentAudioBundlesAndLoading) {
     Frames(1);
     EXPECT_FALSE(flags_.popup);
     EXPECT_TRUE(screen_->acceptDownloadPopup->GetGameObject()->IsActiveSelf());
-    EXPECT_EQ(screen_->acceptDownloadPopup->_mainMessage->GetText(), "menu_download_progress");
+    EXPECT_EQ(screen_->acceptDownloadPopup->_mainMessage->GetText(),
+              "The game needs 1.2 MB of extra content.\nDownload it now?");
     screen_->acceptDownloadPopup->_button->Press();
     EXPECT_TRUE(flags_.accepted);
     EXPECT_FALSE(screen_->acceptDownloadPopup->GetGameObject()->IsActiveSelf());
