@@ -12,10 +12,10 @@
 #include <string>
 
 #include "Event.h"
-#include "session/connections/KyMonoSingleton.h"
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/network/KyConnectionManager.h"
+#include "session/connections/KyMonoSingleton.h"
 
 namespace ProjectVantor::Session {
 
@@ -70,7 +70,8 @@ private:
 // client itself. Listening again on a port that is already open is refused with a log line.
 class KyClientConnectionsController
     : public Kyr::Mobile::Core::KyMonoSingleton<KyClientConnectionsController> {
-    RT_OBJECT(KyClientConnectionsController, Kyr::Mobile::Core::KyMonoSingleton<KyClientConnectionsController>,
+    RT_OBJECT(KyClientConnectionsController,
+              Kyr::Mobile::Core::KyMonoSingleton<KyClientConnectionsController>,
               "KyClientConnectionsController")
 public:
     std::unique_ptr<Kyr::Mobile::Network::KyConnectionManager> ConnectionManager;

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "Event.h"
-#include "session/connections/KyMonoSingleton.h"
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/network/ConnectionInfo.h"
 #include "net/network/KyConnectionManager.h"
+#include "session/connections/KyMonoSingleton.h"
 
 class TitleStorageConfig;
 template <class T>

@@ -10,6 +10,7 @@
 namespace Kyr::Mobile::Core {
 
 template <class T>
-class KyMonoSingleton : public CobbalEngine::Core::MonoSingleton<T>, public CobbalEngine::Core::ILazyInstantiatable {};
+class KyMonoSingleton : public CobbalEngine::Core::MonoSingleton<T>,
+                        public CobbalEngine::Core::ILazyInstantiatable {};
 
 }  // namespace Kyr::Mobile::Core

@@ -30,7 +30,8 @@ PendingActions& Pending() {
 
 void KyUILogger::Awake() {
     MainThread = std::this_thread::get_id();
-    if (_instance && _instance.Get() != this) CobbalEngine::Debug::LogWarning("Warning: Replacing KyUILogger with new instance");
+    if (_instance && _instance.Get() != this)
+        CobbalEngine::Debug::LogWarning("Warning: Replacing KyUILogger with new instance");
     _instance = rt::Ref<KyUILogger>(this);
     Pending().loggerAwake.store(true);
 }
@@ -64,10 +65,14 @@ void KyUILogger::RunOnMainThread(std::function<void()> action) {
 rt::Text* KyUILogger::GetTextFromLogType(LogType logType) {
     KyUILogger* logger = _instance.Get();
     switch (logType) {
-        case LogType::Generic: return logger ? logger->GenericLoggerText.Get() : nullptr;
-        case LogType::Orbit: return logger ? logger->OrbitLoggerText.Get() : nullptr;
-        case LogType::Lobby: return logger ? logger->LobbyLoggerText.Get() : nullptr;
-        case LogType::FirstParty: return logger ? logger->FirstPartyLoggerText.Get() : nullptr;
+        case LogType::Generic:
+            return logger ? logger->GenericLoggerText.Get() : nullptr;
+        case LogType::Orbit:
+            return logger ? logger->OrbitLoggerText.Get() : nullptr;
+        case LogType::Lobby:
+            return logger ? logger->LobbyLoggerText.Get() : nullptr;
+        case LogType::FirstParty:
+            return logger ? logger->FirstPartyLoggerText.Get() : nullptr;
     }
     CobbalEngine::Debug::LogError("Unhandled LogType " + std::to_string(static_cast<int32_t>(logType)));
     return nullptr;

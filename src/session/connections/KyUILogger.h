@@ -4,10 +4,10 @@
 // runs on the main thread once per frame, in posting order.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <atomic>
 #include <thread>
 
 #include "MonoBehaviour.h"

@@ -16,8 +16,10 @@ void BootLobbyAddressSelector::Start() {
         dropdown->onValueChanged.AddListener(this, [this](int index) { OnAddressChosen(index); });
     }
     if (auto* field = m_customAddress.Get()) {
-        field->onEndEdit.AddListener(this, [this](const std::string& text) { OnCustomAddressEditEnded(text); });
-        field->onValueChanged.AddListener(this, [this](const std::string& text) { OnCustomAddressChanged(text); });
+        field->onEndEdit.AddListener(this,
+                                     [this](const std::string& text) { OnCustomAddressEditEnded(text); });
+        field->onValueChanged.AddListener(this,
+                                          [this](const std::string& text) { OnCustomAddressChanged(text); });
     }
     if (auto* ok = m_okButton.Get()) ok->onClick.AddListener(this, [this] { OnOk(); });
 }

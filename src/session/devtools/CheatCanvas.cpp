@@ -37,7 +37,8 @@ void CheatCanvas::ToggleTag(const std::string& tag) {
 
 void CheatCanvas::ToggleElementSpriteByName(const std::string& name) {
     rt::GameObject* go = Find(name);
-    if (auto* sprite = go ? go->GetComponent<rt::SpriteRenderer>() : nullptr) sprite->SetEnabled(!sprite->IsEnabled());
+    if (auto* sprite = go ? go->GetComponent<rt::SpriteRenderer>() : nullptr)
+        sprite->SetEnabled(!sprite->IsEnabled());
 }
 
 void CheatCanvas::StopUpdate() {
@@ -48,7 +49,8 @@ void CheatCanvas::StopUpdate() {
 
 void CheatCanvas::HideAllByName(const std::string& text) {
     for (rt::Transform* t : rt::FindObjectsOfType<rt::Transform>())
-        if (t->GetGameObject()->GetName().find(text) != std::string::npos) t->GetGameObject()->SetActive(false);
+        if (t->GetGameObject()->GetName().find(text) != std::string::npos)
+            t->GetGameObject()->SetActive(false);
 }
 
 void CheatCanvas::ClearAllChild(const std::string& name) {

@@ -11,8 +11,8 @@
 #include "net/simulation/SimulationEventFactory.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/errors/LobbyAuthenticationLink.h"
-#include "session/services/GameServerCommands.h"
 #include "session/services/GameLiftNetworkingManager.h"
+#include "session/services/GameServerCommands.h"
 #include "session/services/PlayerLoadout.h"
 
 namespace ProjectVantor::Session {

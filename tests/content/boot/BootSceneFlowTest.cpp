@@ -2,18 +2,21 @@
 // player record that has accepted the agreement and finished the pre-menu tutorial.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "GameObject.h"
+#include "KeyValueStore.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
-#include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ILocalizationManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
 #include "ui/framework/contexts/ContextManager.h"
@@ -155,6 +158,49 @@ TEST_F(BootSceneFlowTest, TheConsentPopupAndTheLoadingTipsShowShippedTexts) {
     consent->Show();
     EXPECT_EQ(consent->_title->GetText(), "Download");
     EXPECT_EQ(consent->_mainMessage->GetText(), "The game needs 0 KB of extra content.\nDownload it now?");
+}
+
+// The offline lobby's player accepts the agreement; after a restart on the same device store the boot goes
+// straight on and never shows the agreement again.
+TEST_F(BootSceneFlowTest, AnAcceptedAgreementIsNotAskedAgainAfterARestart) {
+    const auto store = std::filesystem::temp_directory_path() / "vantor_boot_eula_prefs.json";
+    std::filesystem::remove(store);
+    rt::KeyValueStore::ResetDefault(store.string());
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    const char* eulaLine =
+        "[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept the agreement.";
+    {
+        rt::LogCapture log;
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(10);
+        rt::GameObject* panel = rt::GameObject::Find("EulaPanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(log.Count(eulaLine), 1);
+        rt::GameObject::Find("AcceptEula")->GetComponent<rt::Toggle>()->SetIsOn(true);
+        rt::GameObject::Find("PlayButton")->GetComponent<rt::Button>()->Press();
+        EXPECT_FALSE(panel->IsActiveSelf());
+        Frames(5);
+    }
+    // Restart: a new process state on the same store.
+    app_.reset();
+    rt::ObjectTable::DestroyAll();
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    ProgressSlider::ResetStatics();
+    app_ = std::make_unique<rt::Application>();
+    ProjectVantor::RegisterClientTypes();
+    {
+        rt::LogCapture log;
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(10);
+        EXPECT_EQ(log.Count(eulaLine), 0);
+        EXPECT_EQ(rt::GameObject::Find("EulaPanel"), nullptr) << "the agreement panel stays hidden";
+    }
+    app_.reset();
+    rt::ObjectTable::DestroyAll();
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    rt::KeyValueStore::ResetDefault(
+        (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
+    std::filesystem::remove(store);
 }
 
 }  // namespace

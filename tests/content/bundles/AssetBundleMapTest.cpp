@@ -17,7 +17,8 @@ TEST(AssetBundleMapTest, DeepOrMalformedDocumentsAreRefusedWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"deep", "{\"ids\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "not readable JSON"},
+        {"deep", "{\"ids\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "not readable JSON"},
         {"truncated", R"({"ids": ["a")", "not readable JSON"},
         {"not an object", "[1, 2]", "not a JSON object"},
     };

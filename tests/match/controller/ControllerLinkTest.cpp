@@ -54,13 +54,15 @@ TEST_F(ControllerLinkTest, GameOverClearsTheBundleFlagsSoTheNextMatchLoadsItsBun
     auto* bundles = rt::CreateInstance<BundlesAssetManager>();
     bundles->m_bundlesForGameLoadingStarted = true;
     bundles->m_bundlesForGameLoadingCompleted = true;
-    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(bundles);
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+        bundles);
     Wire::GameOverEventFields over;
     over.winnerId = 255;
     over.simulationEventFields = Server::Fields(0, 0, 0, 0);
-    server.Batch(SimulationType::Prediction, 0, 1,
-                 {Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over))},
-                 *session);
+    server.Batch(
+        SimulationType::Prediction, 0, 1,
+        {Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over))},
+        *session);
     Frame();
     Frame();
     ASSERT_TRUE(controller->GameOver());

@@ -42,8 +42,9 @@ TEST_F(SessionFixture, TheAddressSelectorHoldsTheBootUntilOkAndStoresTheChoice) 
 
     selector->OnOk();
     EXPECT_TRUE(boot->IsEnabled());
-    EXPECT_EQ(rt::KeyValueStore::Default().GetString(KyServicesManagerValidator::KY_PLAYER_PREFS_CUSTOM_LOBBY_IP),
-              "10.0.0.5");
+    EXPECT_EQ(
+        rt::KeyValueStore::Default().GetString(KyServicesManagerValidator::KY_PLAYER_PREFS_CUSTOM_LOBBY_IP),
+        "10.0.0.5");
 }
 
 TEST_F(SessionFixture, TheCheatCanvasTogglesByNameAndTagAndCachesItsLookups) {
@@ -70,7 +71,8 @@ TEST_F(SessionFixture, TheCheatCanvasTogglesByNameAndTagAndCachesItsLookups) {
     EXPECT_FALSE(b->IsActiveSelf());
 
     auto* parent = rt::GameObject::Create("Parent");
-    for (const char* name : {"BG_x", "BG_y"}) rt::GameObject::Create(name)->GetTransform()->SetParent(parent->GetTransform());
+    for (const char* name : {"BG_x", "BG_y"})
+        rt::GameObject::Create(name)->GetTransform()->SetParent(parent->GetTransform());
     canvas->HideAllByName("BG_");
     EXPECT_FALSE(rt::GameObject::Find("BG_x"));
     canvas->ClearAllChild("Parent");

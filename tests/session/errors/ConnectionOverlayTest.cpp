@@ -1,5 +1,6 @@
 // The waiting overlay: its clock hands turn only while it is not closed, its delayed opening transition
-// starts after 2 s of real time and never once the overlay has closed, and the lobby link opens and closes it.
+// starts after 2 s of real time and never once the overlay has closed, and the lobby link opens and closes
+// it.
 #include "../SessionTestSupport.h"
 
 #include "lobby/resources/service/LobbyLink.h"
