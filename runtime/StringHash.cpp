@@ -1,5 +1,7 @@
 #include "StringHash.h"
 
+#include "Fnv1a.h"
+
 namespace rt {
 char32_t DecodeUtf8(std::string_view s, size_t& i, bool* valid) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
@@ -111,6 +113,15 @@ int32_t StringHash(std::string_view utf8) {
         for (size_t i = 0; i < units.size() && units[i] != 0; ++i) step(i, units[i]);
     }
     return static_cast<int32_t>(h1 + h2 * 1566083941u);
+}
+
+uint64_t Fnv1a64(std::string_view bytes) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
 }
 
 }  // namespace rt

@@ -10,21 +10,13 @@
 
 #include <fmt/format.h>
 
+#include "Fnv1a.h"
 #include "Paths.h"
 
 namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
-
-uint64_t Fnv1a64(std::string_view s) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
 
 // A folder name made of the bundle name's harmless characters and the address hash.
 std::string FolderFor(std::string_view url) {

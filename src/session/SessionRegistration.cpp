@@ -3,16 +3,31 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/record/Player.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
+#include "session/devtools/AnimatorOverrideGenerator.h"
+#include "session/devtools/BootLobbyAddressSelector.h"
+#include "session/devtools/CheatCanvas.h"
 #include "session/devtools/CheatComponents.h"
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
 #include "session/errors/ConnectionErrorPopup.h"
+#include "session/errors/ConnectionOverlay.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
+#include "session/services/PlayerLoadout.h"
 
 namespace ProjectVantor::Session {
+
+std::optional<PlayerLoadout> ReadCurrentDeck() {
+    auto* resources = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    const Persistence::Deck* deck = resources ? resources->GetCurrentDeck() : nullptr;
+    if (!deck) return std::nullopt;
+    return PlayerLoadout{deck->m_heroIdHashCode, deck->m_cardIdHashCodes};
+}
 
 void RegisterSessionTypes() {
     static std::once_flag once;
@@ -22,6 +37,7 @@ void RegisterSessionTypes() {
                  &KyGameServerConnectionController::StaticType(),
                  &KyClientConnectionsController::StaticType(),
                  &ConnectionErrorPopup::StaticType(),
+                 &ConnectionOverlay::StaticType(),
                  &GameLiftNetworkingManager::StaticType(),
                  &LocalHostNetworkingManager::StaticType(),
                  &GameLiftServer::StaticType(),
@@ -29,6 +45,9 @@ void RegisterSessionTypes() {
                  &KyConnectionCheats::StaticType(),
                  &KyServicesManagerValidator::StaticType(),
                  &CustomLobbyIP::StaticType(),
+                 &BootLobbyAddressSelector::StaticType(),
+                 &CheatCanvas::StaticType(),
+                 &AnimatorOverrideGenerator::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         RegisterCheatComponents();
@@ -36,6 +55,7 @@ void RegisterSessionTypes() {
         GameLiftNetworkingManager::RegisterLoad();
         LocalHostNetworkingManager::RegisterCreate();
         GameLiftServer::RegisterCreate();
+        if (!PlayerLoadout::CurrentDeckReader()) PlayerLoadout::CurrentDeckReader() = ReadCurrentDeck;
     });
 }
 

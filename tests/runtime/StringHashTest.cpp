@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Fnv1a.h"
 #include "StringHash.h"
 
 namespace {
@@ -39,6 +40,13 @@ TEST(StringHash, Utf16RoundTrip) {
     const std::string text = "caf\xC3\xA9 \xF0\x9F\x98\x80 z";
     EXPECT_EQ(rt::Utf16ToUtf8(rt::Utf8ToUtf16(text)), text);
     EXPECT_EQ(rt::Utf8ToUtf16("\xFF"), std::u16string(1, u'\xFFFD'));
+}
+
+TEST(StringHash, Fnv1a64KnownVectors) {
+    EXPECT_EQ(rt::Fnv1a64(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(rt::Fnv1a64("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(rt::Fnv1a64("foobar"), 0x85944171f73967e8ull);
+    EXPECT_EQ(rt::Fnv1a64(std::string_view("\0a", 2)), 0x08326707b4eb37daull);
 }
 
 }  // namespace

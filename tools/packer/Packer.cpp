@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "Fnv1a.h"
 #include "StringHash.h"
 #include "bundles/BundleArchive.h"
 #include "bundles/BundleBuilder.h"
@@ -97,15 +98,6 @@ bool WriteAtomically(const fs::path& target, std::string_view bytes, std::string
         fs::remove(temp, ec);
     }
     return ok;
-}
-
-uint64_t Fnv1a64(std::string_view s) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : s) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
 }
 
 class Run {
@@ -239,7 +231,7 @@ public:
         }
         result_.mapJson = map.dump();
         result_.compressedMap = StringZipper::ZipString(result_.mapJson);
-        result_.hash = fmt::format("{:016x}", Fnv1a64(result_.mapJson));
+        result_.hash = fmt::format("{:016x}", rt::Fnv1a64(result_.mapJson));
         const StringZipper::UnzipResult check = StringZipper::UnzipString(result_.compressedMap);
         if (!check.Ok() || check.text != result_.mapJson)
             Fail("the compressed map does not read back");

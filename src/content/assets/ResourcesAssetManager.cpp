@@ -67,9 +67,10 @@ private:
             const fs::path relative = fs::relative(it->path(), root, error).replace_extension();
             std::string text;
             if (!rt::Resources::ReadText(relative.generic_string(), text)) continue;
-            rt::Json document = rt::Json::parse(text, nullptr, false);
-            if (!document.is_object()) continue;
-            if (std::optional<std::string> id = IdOf(document)) index.emplace(*id, relative.generic_string());
+            std::optional<rt::Json> document = rt::ParseJson(text);
+            if (!document || !document->is_object()) continue;
+            if (std::optional<std::string> id = IdOf(*document))
+                index.emplace(*id, relative.generic_string());
         }
         return index;
     }

@@ -21,6 +21,7 @@
 #include "engine/debugging/Debug.h"
 #include "engine/tasks/TasksManager.h"
 #include "rendering/Camera.h"
+#include "services/analytics/LoadingTimesTools.h"
 #include "ui/MethodRegistry.h"
 
 using CobbalEngine::Debug;
@@ -199,6 +200,9 @@ void ProgressSlider::OnAssetsLoaded() {
         return;
     }
     if (auto* panel = _eulaPanel.Get()) panel->SetActive(true);
+    // The time spent reading the agreement is not launch time.
+    ProjectVantor::Services::LoadingTimesTools::StopTimer(
+        ProjectVantor::Services::LoadingTimesTools::LoadingID::LAUNCH);
     Note(kEula,
          "[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept the agreement.");
 }

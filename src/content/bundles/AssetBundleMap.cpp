@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Reflection.h"
 #include "StringHash.h"
 
 namespace CobbalEngine::AssetBundles {
@@ -72,8 +73,14 @@ bool IsSafeFileName(std::string_view name) {
 }
 
 std::optional<AssetBundleMap> AssetBundleMap::Parse(std::string_view json, std::string& error) {
-    Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    std::string parseError;
+    std::optional<Json> parsed = rt::ParseJson(json, &parseError);
+    if (!parsed) {
+        error = "the bundle map is not readable JSON: " + parseError;
+        return std::nullopt;
+    }
+    Json& root = *parsed;
+    if (!root.is_object()) {
         error = "the bundle map is not a JSON object";
         return std::nullopt;
     }

@@ -8,6 +8,7 @@
 #include "TasksManager.h"
 #include "engine/core/CoroutineManager.h"
 #include "engine/core/WaitForRealSeconds.h"
+#include "web/WebRequest.h"
 
 namespace CobbalEngine::Tasks {
 
@@ -62,8 +63,9 @@ rt::Routine AssetBundleDownloadTask::DownloadCo() {
     if (failed) {
         SetStatus(Status::Failure);
         _error = _request->error().empty() ? "no bundle in the response" : _request->error();
-        rt::Log::Warning("[AssetBundleDownloadTask] Error downloading asset " + _url + " (" + _error +
-                         "). Reputting it in queue" + RetryDelay::Describe(_failuresInARow + 1));
+        rt::Log::Warning("[AssetBundleDownloadTask] Error downloading asset " +
+                         rt::WebRequest::LoggableURL(_url) + " (" + _error + "). Reputting it in queue" +
+                         RetryDelay::Describe(_failuresInARow + 1));
     } else {
         SetStatus(Status::Success);
         _result = _request->assetBundle();

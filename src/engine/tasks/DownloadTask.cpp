@@ -5,6 +5,7 @@
 #include "RetryDelay.h"
 #include "engine/core/CoroutineManager.h"
 #include "engine/core/WaitForRealSeconds.h"
+#include "web/WebRequest.h"
 
 namespace CobbalEngine::Tasks {
 
@@ -46,7 +47,7 @@ void DownloadTask::Dispose() {
 }
 
 rt::Routine DownloadTask::DownloadCo() {
-    rt::Log::Info("[DownloadTask] " + _url);
+    rt::Log::Info("[DownloadTask] " + rt::WebRequest::LoggableURL(_url));
     SetStatus(Status::Running);
     bool firstAttempt = true;
     int failures = 0;
@@ -67,7 +68,8 @@ rt::Routine DownloadTask::DownloadCo() {
             // Still running: the task manager counts it as work to come until an attempt succeeds, instead
             // of as finished (which would report the loading complete and close the phase under it).
             ++failures;
-            rt::Log::Error("[DownloadTask] " + _download->error() + ". Retrying" + RetryDelay::Describe(failures));
+            rt::Log::Error("[DownloadTask] " + _download->error() + ". Retrying" +
+                           RetryDelay::Describe(failures));
         } else {
             _result = _download->TakeData();
             _hasResult = true;

@@ -9,12 +9,23 @@ std::string TileTypeKeyword::ToString() const {
 
 bool TileTypeKeyword::ReadJsonValue(const rt::Json& json, TileTypeKeyword& out, rt::JsonReadContext& context,
                                     std::string_view field) {
-    if (!json.is_string()) {
-        context.Error(field, "expected a keyword text");
-        return false;
+    if (json.is_string()) {
+        out.key_ = json.get<std::string>();
+        return true;
     }
-    out.key_ = json.get<std::string>();
-    return true;
+    if (json.is_object()) {
+        auto key = json.find("_key");
+        if (key == json.end()) {
+            out.key_.clear();
+            return true;
+        }
+        if (key->is_string()) {
+            out.key_ = key->get<std::string>();
+            return true;
+        }
+    }
+    context.Error(field, "expected a keyword object with a text \"_key\"");
+    return false;
 }
 
 KeywordsConfig* TileTypeKeywords::Config() {

@@ -1,5 +1,7 @@
 // TileTypeKeyword: a key chosen from the tile-type keyword list of the level editor, a path of a category,
-// a slash and a name ("Walls/WallTile"). Its text is the name part. In JSON it is its key text.
+// a slash and a name ("Walls/WallTile"). Its text is the name part, and two keywords are equal when their
+// texts are. In JSON it is an object with the member "_key", as the level layouts write it; a plain key
+// text is read too.
 //
 // TileTypeKeywords gives the keyword list, the data asset "Config/TileTypeKeywordsConfig", loaded on first
 // use and again whenever the one loaded is gone.
@@ -21,11 +23,13 @@ public:
     // The part of the key after its last slash (the whole key when it holds none).
     std::string ToString() const;
     explicit operator std::string() const { return ToString(); }
-    bool operator==(const TileTypeKeyword&) const = default;
+    bool operator==(const TileTypeKeyword& other) const { return ToString() == other.ToString(); }
 
     static bool ReadJsonValue(const rt::Json& json, TileTypeKeyword& out, rt::JsonReadContext& context,
                               std::string_view field);
-    static rt::Json WriteJsonValue(const TileTypeKeyword& value, rt::JsonWriteContext&) { return value.key_; }
+    static rt::Json WriteJsonValue(const TileTypeKeyword& value, rt::JsonWriteContext&) {
+        return rt::Json{{"_key", value.key_}};
+    }
 
 private:
     std::string key_;

@@ -20,15 +20,8 @@ class LevelInfo;
 
 namespace ProjectVantor::GameLevels::Editor {
 
-// A tile-type keyword as the layout writes it: an object with the member "_key". Compared and shown by the
-// text after the key's last "/".
-struct LayoutKeyword {
-    std::string _key;
-
-    std::string ToString() const { return TileTypeKeyword(_key).ToString(); }
-    bool operator==(const LayoutKeyword& other) const { return ToString() == other.ToString(); }
-    RT_FIELDS(_key)
-};
+// A tile-type keyword of a layout record.
+using LayoutKeyword = TileTypeKeyword;
 
 enum class CameraType : int32_t { LOCKED = 0, FREE = 1 };
 enum class CardTeam : int32_t { Neutral_Enemy = 0, Ally = 1, Enemy = 2, Neutral_Ally = 3 };

@@ -27,7 +27,7 @@ bool DiagnosticsEnabled() {
 }  // namespace
 
 void KyGameServerConnectionController::Awake() {
-    MonoSingleton::Awake();
+    KyMonoSingleton::Awake();
     if (_isDuplicate) return;
     ConnectionManager = std::make_unique<KyConnectionManager>();
     _connectedToken = ConnectionManager->OnConnectedCallback.Subscribe([this](KyConnection& c) {
@@ -132,7 +132,7 @@ void KyGameServerConnectionController::Update() {
 
 void KyGameServerConnectionController::OnApplicationQuit() {
     if (ConnectionManager) ConnectionManager->OnApplicationQuit();
-    MonoSingleton::OnApplicationQuit();
+    KyMonoSingleton::OnApplicationQuit();
 }
 
 void KyGameServerConnectionController::OnDestroy() {
@@ -144,7 +144,7 @@ void KyGameServerConnectionController::OnDestroy() {
     _sendFailedToken.Reset();
     GameServerConnection.reset();
     ConnectionManager.reset();
-    MonoSingleton::OnDestroy();
+    KyMonoSingleton::OnDestroy();
 }
 
 // Listening side.
@@ -155,7 +155,7 @@ struct KyClientConnectionsController::Accepted {
 };
 
 void KyClientConnectionsController::Awake() {
-    MonoSingleton::Awake();
+    KyMonoSingleton::Awake();
     if (_isDuplicate) return;
     ConnectionManager = std::make_unique<KyConnectionManager>();
     _accepted = std::make_shared<Accepted>();
@@ -213,7 +213,7 @@ void KyClientConnectionsController::Update() {
 
 void KyClientConnectionsController::OnApplicationQuit() {
     if (ConnectionManager) ConnectionManager->OnApplicationQuit();
-    MonoSingleton::OnApplicationQuit();
+    KyMonoSingleton::OnApplicationQuit();
 }
 
 }  // namespace ProjectVantor::Session

@@ -12,17 +12,17 @@
 #include <string>
 
 #include "Event.h"
-#include "engine/core/MonoSingleton.h"
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/network/KyConnectionManager.h"
+#include "session/connections/KyMonoSingleton.h"
 
 namespace ProjectVantor::Session {
 
 class KyGameServerConnectionController
-    : public CobbalEngine::Core::MonoSingleton<KyGameServerConnectionController> {
+    : public Kyr::Mobile::Core::KyMonoSingleton<KyGameServerConnectionController> {
     RT_OBJECT(KyGameServerConnectionController,
-              CobbalEngine::Core::MonoSingleton<KyGameServerConnectionController>,
+              Kyr::Mobile::Core::KyMonoSingleton<KyGameServerConnectionController>,
               "KyGameServerConnectionController")
 public:
     using DisconnectReason = Kyr::Ulm::UlmMessageEnums::DisconnectReason;
@@ -69,8 +69,9 @@ private:
 // The listening side: accepts game clients on ports (a process that plays the server). Not used by the
 // client itself. Listening again on a port that is already open is refused with a log line.
 class KyClientConnectionsController
-    : public CobbalEngine::Core::MonoSingleton<KyClientConnectionsController> {
-    RT_OBJECT(KyClientConnectionsController, CobbalEngine::Core::MonoSingleton<KyClientConnectionsController>,
+    : public Kyr::Mobile::Core::KyMonoSingleton<KyClientConnectionsController> {
+    RT_OBJECT(KyClientConnectionsController,
+              Kyr::Mobile::Core::KyMonoSingleton<KyClientConnectionsController>,
               "KyClientConnectionsController")
 public:
     std::unique_ptr<Kyr::Mobile::Network::KyConnectionManager> ConnectionManager;

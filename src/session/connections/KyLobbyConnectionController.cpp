@@ -8,6 +8,7 @@
 #include "engine/debugging/Debug.h"
 #include "net/core/KyEnum.h"
 #include "net/messaging/ClientVantorLobby.h"
+#include "services/logging/KyUILogger.h"
 #include "session/devtools/DeveloperBuild.h"
 #include "session/devtools/IpConfig.h"
 #include "session/errors/ConnectionErrorPopup.h"
@@ -16,6 +17,7 @@ namespace ProjectVantor::Session {
 
 using CobbalEngine::Debug;
 using Kyr::Mobile::Core::EnumToString;
+using Kyr::Mobile::Core::KyUILogger;
 using Kyr::Mobile::Network::KyConnection;
 using Kyr::Mobile::Network::KyConnectionManager;
 namespace MobileLobby = Kyr::Mobile::Messaging::ClientMobileLobby;
@@ -45,7 +47,7 @@ void KyLobbyConnectionController::ApplyCustomLobbyAddress(TitleStorageConfig& co
 }
 
 void KyLobbyConnectionController::Awake() {
-    MonoSingleton::Awake();
+    KyMonoSingleton::Awake();
     if (_isDuplicate) return;
     ConnectionManager = std::make_unique<KyConnectionManager>();
     _connectedToken =
@@ -134,7 +136,7 @@ void KyLobbyConnectionController::ConnectTo(std::string host, int32_t port) {
                                IpConfig::m_ipAddress));
         host = IpConfig::m_ipAddress;
     }
-    Debug::Log(fmt::format("Attempting Connection to:{}", host));
+    KyUILogger::Log(fmt::format("Attempting Connection to:{}", host), KyUILogger::LogType::Lobby);
     // One lobby link at a time: a new attempt replaces any earlier one that is still open.
     if (LobbyConnectionId >= 0 && ConnectionManager->GetConnection(LobbyConnectionId)) {
         ConnectionManager->IntendedClose(LobbyConnectionId);
@@ -158,7 +160,7 @@ void KyLobbyConnectionController::ConnectTo(std::string host, int32_t port) {
 void KyLobbyConnectionController::OnConnected(KyConnection& connection) {
     if (connection.ConnectionId() != LobbyConnectionId) return;
     LastHeartbeatTime = rt::Time::GetRealtimeSinceStartup();
-    Debug::Log("Socket connection succeeded!");
+    KyUILogger::Log("Socket connection succeeded!", KyUILogger::LogType::Lobby);
     Debug::Log("KyLobbyConnectionController - Lobby Connection SUCCESSFUL!");
     OnLobbyConnected().Invoke();
 }
@@ -169,7 +171,7 @@ void KyLobbyConnectionController::OnHeartbeat(const MobileLobby::MsgHeartbeat&) 
 }
 
 void KyLobbyConnectionController::HandleDisconnectMessage(const MobileLobby::MsgDisconnect& message) {
-    Debug::Log("Disconnected from lobby: " + EnumToString(message.reason));
+    KyUILogger::Log("Disconnected from lobby: " + EnumToString(message.reason), KyUILogger::LogType::Lobby);
     if (ConnectionManager) ConnectionManager->OnClosedMessageReceived(LobbyConnectionId, message.reason);
 }
 
@@ -194,7 +196,7 @@ void KyLobbyConnectionController::OnDisconnected(int32_t connectionId, Disconnec
 
 void KyLobbyConnectionController::OnApplicationQuit() {
     if (ConnectionManager) ConnectionManager->OnApplicationQuit();
-    MonoSingleton::OnApplicationQuit();
+    KyMonoSingleton::OnApplicationQuit();
 }
 
 void KyLobbyConnectionController::OnDestroy() {
@@ -206,7 +208,7 @@ void KyLobbyConnectionController::OnDestroy() {
     _storageFailureToken.Reset();
     _sendFailedToken.Reset();
     ConnectionManager.reset();
-    MonoSingleton::OnDestroy();
+    KyMonoSingleton::OnDestroy();
 }
 
 }  // namespace ProjectVantor::Session

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "Event.h"
-#include "engine/core/MonoSingleton.h"
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/network/ConnectionInfo.h"
 #include "net/network/KyConnectionManager.h"
+#include "session/connections/KyMonoSingleton.h"
 
 class TitleStorageConfig;
 template <class T>
@@ -26,8 +26,8 @@ class KyTitleStorage;
 
 namespace ProjectVantor::Session {
 
-class KyLobbyConnectionController : public CobbalEngine::Core::MonoSingleton<KyLobbyConnectionController> {
-    RT_OBJECT(KyLobbyConnectionController, CobbalEngine::Core::MonoSingleton<KyLobbyConnectionController>,
+class KyLobbyConnectionController : public Kyr::Mobile::Core::KyMonoSingleton<KyLobbyConnectionController> {
+    RT_OBJECT(KyLobbyConnectionController, Kyr::Mobile::Core::KyMonoSingleton<KyLobbyConnectionController>,
               "KyLobbyConnectionController")
 public:
     using DisconnectReason = Kyr::Ulm::UlmMessageEnums::DisconnectReason;

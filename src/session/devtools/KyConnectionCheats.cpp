@@ -6,6 +6,7 @@
 #include "engine/debugging/Debug.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
+#include "services/logging/KyUILogger.h"
 #include "session/connections/TitleStorageConfig.h"
 
 namespace ProjectVantor::Session {
@@ -52,7 +53,9 @@ void KyServicesManagerValidator::Start() {
 
 void CustomLobbyIP::OnClick(const std::string& host) {
     rt::KeyValueStore::Default().SetString(KyServicesManagerValidator::KY_PLAYER_PREFS_CUSTOM_LOBBY_IP, host);
-    Debug::Log(fmt::format("Lobby ip set to:{}\nRestart the app for changes to take effect", host));
+    Kyr::Mobile::Core::KyUILogger::Log(
+        fmt::format("Lobby ip set to:{}\nRestart the app for changes to take effect", host),
+        Kyr::Mobile::Core::KyUILogger::LogType::Lobby);
 }
 
 }  // namespace ProjectVantor::Session

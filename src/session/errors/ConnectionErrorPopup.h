@@ -79,6 +79,8 @@ public:
     static void Show(ConnectionError error, std::optional<DisconnectReason> reason = std::nullopt);
     static bool IsPopupVisible();
     static void SetIsInMatch(bool inMatch);
+    // The instance's in-match flag; false without a popup.
+    static bool IsInMatch() { return _instance && _instance->_isInMatch; }
 
     void Hide();
     void StartReconnectingToLobby();

@@ -13,13 +13,13 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/debugging/Debug.h"
-#include "engine/maths/Vector2Helper.h"
 #include "net/core/KyEnum.h"
 #include "net/simulation/SimulationEventFactory.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/LobbyAuthenticationLink.h"
+#include "session/services/GameServerCommands.h"
 
 namespace ProjectVantor::Session {
 
@@ -225,36 +225,27 @@ void GameLiftNetworkingManager::OnFixedUpdate(float) {
 }
 
 void GameLiftNetworkingManager::Send(const Kyr::Mobile::Core::KyMessage& message) {
-    if (auto* server = GameServerController()) server->SendMessageToGameServer(message);
+    GameServerCommands::Send(message);
 }
 
 void GameLiftNetworkingManager::PlayCard(int32_t cardIndex, rt::Vector2 position) {
-    GameServer::MsgPlayCard m;
-    m.cardIndex = cardIndex;
-    m.playPosition = Vector2Helper::ConvertToKyMsgVector(position);
-    Send(m);
+    GameServerCommands::PlayCard(cardIndex, position);
 }
 
 void GameLiftNetworkingManager::PlayPower(rt::Vector2 position) {
-    GameServer::MsgPlayPower m;
-    m.playPosition = Vector2Helper::ConvertToKyMsgVector(position);
-    Send(m);
+    GameServerCommands::PlayPower(position);
 }
 
 void GameLiftNetworkingManager::StartTutorialStep(int32_t tutorialStepId) {
-    GameServer::MsgTutorial m;
-    m.tutorialStepId = tutorialStepId;
-    Send(m);
+    GameServerCommands::StartTutorialStep(tutorialStepId);
 }
 
 void GameLiftNetworkingManager::SetAIDisabled(bool disable) {
-    GameServer::MsgSetAIDisabled m;
-    m.disableAI = disable;
-    Send(m);
+    GameServerCommands::SetAIDisabled(disable);
 }
 
 void GameLiftNetworkingManager::EndPreGameTutorial() {
-    Send(GameServer::MsgPreGameTutorialComplete{});
+    GameServerCommands::EndPreGameTutorial();
 }
 
 void GameLiftNetworkingManager::Disconnect() {

@@ -8,11 +8,11 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/debugging/Debug.h"
-#include "engine/maths/Vector2Helper.h"
 #include "net/simulation/SimulationEventFactory.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/errors/LobbyAuthenticationLink.h"
 #include "session/services/GameLiftNetworkingManager.h"
+#include "session/services/GameServerCommands.h"
 #include "session/services/PlayerLoadout.h"
 
 namespace ProjectVantor::Session {
@@ -132,36 +132,27 @@ void LocalHostNetworkingManager::Ready() {
 }
 
 void LocalHostNetworkingManager::Send(const Kyr::Mobile::Core::KyMessage& message) {
-    if (auto* server = GameServerController()) server->SendMessageToGameServer(message);
+    GameServerCommands::Send(message);
 }
 
 void LocalHostNetworkingManager::PlayCard(int32_t cardIndex, rt::Vector2 position) {
-    GameServer::MsgPlayCard m;
-    m.cardIndex = cardIndex;
-    m.playPosition = Vector2Helper::ConvertToKyMsgVector(position);
-    Send(m);
+    GameServerCommands::PlayCard(cardIndex, position);
 }
 
 void LocalHostNetworkingManager::PlayPower(rt::Vector2 position) {
-    GameServer::MsgPlayPower m;
-    m.playPosition = Vector2Helper::ConvertToKyMsgVector(position);
-    Send(m);
+    GameServerCommands::PlayPower(position);
 }
 
 void LocalHostNetworkingManager::StartTutorialStep(int32_t tutorialStepId) {
-    GameServer::MsgTutorial m;
-    m.tutorialStepId = tutorialStepId;
-    Send(m);
+    GameServerCommands::StartTutorialStep(tutorialStepId);
 }
 
 void LocalHostNetworkingManager::SetAIDisabled(bool disable) {
-    GameServer::MsgSetAIDisabled m;
-    m.disableAI = disable;
-    Send(m);
+    GameServerCommands::SetAIDisabled(disable);
 }
 
 void LocalHostNetworkingManager::EndPreGameTutorial() {
-    Send(GameServer::MsgPreGameTutorialComplete{});
+    GameServerCommands::EndPreGameTutorial();
 }
 
 void LocalHostNetworkingManager::Disconnect() {

@@ -2,19 +2,27 @@
 // player record that has accepted the agreement and finished the pre-menu tutorial.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "GameObject.h"
+#include "KeyValueStore.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "session/errors/ConnectionErrorPopup.h"
+#include "session/errors/ConnectionOverlay.h"
 #include "ui/framework/contexts/ContextManager.h"
 #include "ui/framework/contexts/FocusGroup.h"
+#include "ui/framework/menus/AcceptDownloadPopup.h"
+#include "ui/framework/menus/LoadingMenu.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace boot_flow_test {
@@ -27,6 +35,7 @@ class ReadyPlayer : public NullPlayerResourcesManager {
 public:
     bool LastTutorialLevelBeforeMainMenuCompleted() override { return true; }
     uint32_t GetEulaVersionAccepted() override { return 1; }
+    bool IsTutorialCompleted(int32_t) override { return true; }
 };
 
 class BootSceneFlowTest : public ::testing::Test {
@@ -103,6 +112,98 @@ TEST_F(BootSceneFlowTest, BootsIntoTheMainMenuAndWalksItsContexts) {
     Click("StayButton");
     SettleOn(m, "MainMenu");
     EXPECT_EQ(log.CountOfType(rt::LogType::Error) + log.CountOfType(rt::LogType::Exception), 0);
+}
+
+TEST_F(BootSceneFlowTest, TheConnectionPopupAndOverlayOfTheBootSceneLastIntoTheMainMenu) {
+    using ProjectVantor::Session::ConnectionErrorPopup;
+    using ProjectVantor::Session::ConnectionOverlay;
+    ContextManager* m = Boot();
+    SettleOn(m, "MainMenu");
+    ConnectionErrorPopup* popup = ConnectionErrorPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(ConnectionOverlay::Instance(), nullptr);
+    EXPECT_FALSE(ConnectionErrorPopup::IsPopupVisible());
+
+    ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::MatchNotFound);
+    EXPECT_TRUE(ConnectionErrorPopup::IsPopupVisible());
+    auto* code = rt::GameObject::Find("ErrorCode")->GetComponent<rt::Text>();
+    EXPECT_EQ(code->GetText(), popup->Shown().errorCode);
+    EXPECT_EQ(popup->Shown().code, "E1003");
+    EXPECT_EQ(code->GetText(), "Error code: E1003");
+    // OK with the lobby down brings up the lobby popup.
+    rt::GameObject* ok = rt::GameObject::Find("OkButton");
+    ASSERT_NE(ok, nullptr) << "the popup shows no OK button";
+    ok->GetComponent<rt::Button>()->onClick.Invoke();
+    EXPECT_EQ(popup->CurrentDisplayedError(), ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed);
+
+    ConnectionOverlay* overlay = ConnectionOverlay::Instance();
+    EXPECT_TRUE(overlay->Open());
+    Frames(1);
+    EXPECT_TRUE(rt::GameObject::Find("OverlayPanel")->IsActiveInHierarchy());
+}
+
+TEST_F(BootSceneFlowTest, TheConsentPopupAndTheLoadingTipsShowShippedTexts) {
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    Frames(3);
+    auto* localization = ServicesManager::Get<ILocalizationManager>();
+    ASSERT_NE(localization, nullptr);
+    auto* loading = rt::FindObjectOfType<LoadingMenu>(true);
+    ASSERT_NE(loading, nullptr);
+    ASSERT_FALSE(loading->m_loadingTipsKeys.empty());
+    for (const auto& key : loading->m_loadingTipsKeys) {
+        const std::string text = localization->GetLocalizedText(key._key);
+        EXPECT_FALSE(text.empty()) << key._key;
+        EXPECT_NE(text, key._key);
+    }
+
+    auto* consent = rt::FindObjectOfType<AcceptDownloadPopup>(true);
+    ASSERT_NE(consent, nullptr);
+    consent->Show();
+    EXPECT_EQ(consent->_title->GetText(), "Download");
+    EXPECT_EQ(consent->_mainMessage->GetText(), "The game needs 0 KB of extra content.\nDownload it now?");
+}
+
+// The offline lobby's player accepts the agreement; after a restart on the same device store the boot goes
+// straight on and never shows the agreement again.
+TEST_F(BootSceneFlowTest, AnAcceptedAgreementIsNotAskedAgainAfterARestart) {
+    const auto store = std::filesystem::temp_directory_path() / "vantor_boot_eula_prefs.json";
+    std::filesystem::remove(store);
+    rt::KeyValueStore::ResetDefault(store.string());
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    const char* eulaLine =
+        "[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept the agreement.";
+    {
+        rt::LogCapture log;
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(10);
+        rt::GameObject* panel = rt::GameObject::Find("EulaPanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(log.Count(eulaLine), 1);
+        rt::GameObject::Find("AcceptEula")->GetComponent<rt::Toggle>()->SetIsOn(true);
+        rt::GameObject::Find("PlayButton")->GetComponent<rt::Button>()->Press();
+        EXPECT_FALSE(panel->IsActiveSelf());
+        Frames(5);
+    }
+    // Restart: a new process state on the same store.
+    app_.reset();
+    rt::ObjectTable::DestroyAll();
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    ProgressSlider::ResetStatics();
+    app_ = std::make_unique<rt::Application>();
+    ProjectVantor::RegisterClientTypes();
+    {
+        rt::LogCapture log;
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(10);
+        EXPECT_EQ(log.Count(eulaLine), 0);
+        EXPECT_EQ(rt::GameObject::Find("EulaPanel"), nullptr) << "the agreement panel stays hidden";
+    }
+    app_.reset();
+    rt::ObjectTable::DestroyAll();
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    rt::KeyValueStore::ResetDefault(
+        (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
+    std::filesystem::remove(store);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/tasks/AsyncTask.h"
+#include "services/analytics/LoadingTimesTools.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
 
 namespace boot_test {
@@ -246,7 +247,8 @@ TEST_F(ProgressSliderTest, TheBarWalksConsentAudioBundlesAndLoading) {
     Frames(1);
     EXPECT_FALSE(flags_.popup);
     EXPECT_TRUE(screen_->acceptDownloadPopup->GetGameObject()->IsActiveSelf());
-    EXPECT_EQ(screen_->acceptDownloadPopup->_mainMessage->GetText(), "menu_download_progress");
+    EXPECT_EQ(screen_->acceptDownloadPopup->_mainMessage->GetText(),
+              "The game needs 1.2 MB of extra content.\nDownload it now?");
     screen_->acceptDownloadPopup->_button->Press();
     EXPECT_TRUE(flags_.accepted);
     EXPECT_FALSE(screen_->acceptDownloadPopup->GetGameObject()->IsActiveSelf());
@@ -326,11 +328,16 @@ TEST_F(ProgressSliderTest, NoTutorialLevelLeftIsAnErrorAndTheScreenStays) {
 }
 
 TEST_F(ProgressSliderTest, TheEulaPanelWaitsForTheToggleAndThePlayButton) {
+    using ProjectVantor::Services::LoadingTimesTools;
     player_->eula = 0;
     rt::LogCapture log;
+    LoadingTimesTools::StartTimer(LoadingTimesTools::LoadingID::LAUNCH);
+    ASSERT_TRUE(LoadingTimesTools::StartTime(LoadingTimesTools::LoadingID::LAUNCH));
     Screen();
     Frames(3);
     EXPECT_TRUE(screen_->_eulaPanel->IsActiveSelf());
+    EXPECT_FALSE(LoadingTimesTools::StartTime(LoadingTimesTools::LoadingID::LAUNCH))
+        << "launch time stops at the EULA";
     EXPECT_EQ(log.Count("[ProgressSlider] The EULA panel is shown: the boot waits for the player to accept "
                         "the agreement."),
               1);

@@ -124,8 +124,9 @@ TEST_F(DownloadTasksTest, A404IsRetriedWithAWaitUntilTheServerAnswersAndTheCallb
     Put("hash.txt", "abc123", /*failing=*/2);
     rt::LogCapture log;
     int callbacks = 0;
-    auto task = std::make_shared<DownloadTask>(Url("hash.txt"), DownloadTask::DownloadType::Text,
-                                               [&](DownloadTask& t) {
+    // The query may carry a token: the log names host and path only.
+    auto task = std::make_shared<DownloadTask>(Url("hash.txt") + "?token=s3cret",
+                                               DownloadTask::DownloadType::Text, [&](DownloadTask& t) {
                                                    ++callbacks;
                                                    EXPECT_EQ(t.status(), Status::Success);
                                                });
@@ -148,11 +149,13 @@ TEST_F(DownloadTasksTest, A404IsRetriedWithAWaitUntilTheServerAnswersAndTheCallb
     EXPECT_EQ(task->progress(), 1.0f);
     EXPECT_EQ(Hits("hash.txt"), 3);
     EXPECT_EQ(log.Count("[DownloadTask] " + Url("hash.txt")), 1);
+    EXPECT_FALSE(log.HasFragment("s3cret"));
     // The second failure in a row waits twice as long and says that it keeps failing.
     EXPECT_EQ(log.Count("[DownloadTask] HTTP/1.1 404 Not Found. Retrying in 0.02 s"), 1);
-    EXPECT_EQ(log.Count("[DownloadTask] HTTP/1.1 404 Not Found. Retrying in 0.04 s (keeps failing: 2 attempts "
-                        "in a row)"),
-              1);
+    EXPECT_EQ(
+        log.Count("[DownloadTask] HTTP/1.1 404 Not Found. Retrying in 0.04 s (keeps failing: 2 attempts "
+                  "in a row)"),
+        1);
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Hits("hash.txt"), 3);
@@ -219,7 +222,8 @@ TEST_F(DownloadTasksTest, FailedBundleDownloadReportsAndResubmitsItselfAfterAWai
     rt::LogCapture log;
     std::vector<Status> seen;
     auto task = std::make_shared<AssetBundleDownloadTask>(
-        Url("c"), 1, &tasks_, false, [&](AssetBundleDownloadTask& t) { seen.push_back(t.status()); });
+        Url("c") + "?sig=s3cret", 1, &tasks_, false,
+        [&](AssetBundleDownloadTask& t) { seen.push_back(t.status()); });
     tasks_.StartTask(task, false);
     ASSERT_TRUE(Until([&] { return task->status() == Status::Success; }));
     EXPECT_EQ(seen, (std::vector<Status>{Status::Failure, Status::Failure, Status::Success}));
@@ -231,6 +235,7 @@ TEST_F(DownloadTasksTest, FailedBundleDownloadReportsAndResubmitsItselfAfterAWai
                         " (HTTP/1.1 404 Not Found). Reputting it in queue in 0.04 s (keeps failing: 2 "
                         "attempts in a row)"),
               1);
+    EXPECT_FALSE(log.HasFragment("s3cret"));
     // Retried twice, it is still one finished task: counted once and disposed once.
     Frame();
     EXPECT_EQ(tasks_.CompletedCount(), 1);
@@ -239,7 +244,8 @@ TEST_F(DownloadTasksTest, FailedBundleDownloadReportsAndResubmitsItselfAfterAWai
 TEST(RetryDelay, DoublesAfterEachFailureInARowUpToAMinute) {
     RetryDelay::SetSeconds(1);
     const std::pair<int, float> waits[] = {{1, 1}, {2, 2}, {3, 4}, {6, 32}, {7, 60}, {40, 60}};
-    for (const auto& [failures, seconds] : waits) EXPECT_EQ(RetryDelay::SecondsAfter(failures), seconds) << failures;
+    for (const auto& [failures, seconds] : waits)
+        EXPECT_EQ(RetryDelay::SecondsAfter(failures), seconds) << failures;
     RetryDelay::SetSeconds(90);
     EXPECT_EQ(RetryDelay::SecondsAfter(3), 90) << "a base above the cap is kept";
     RetryDelay::SetSeconds(RetryDelay::kDefaultSeconds);

@@ -196,10 +196,19 @@ TEST_F(HelpersTest, TileTypeKeywords) {
     EXPECT_EQ(TileTypeKeyword("Plain").ToString(), "Plain");
     EXPECT_EQ(TileTypeKeyword().ToString(), "");
 
-    TileRecord record;
-    EXPECT_TRUE(rt::FromJson(rt::Json{{"m_tileType", "Walls/WallTile"}}, record).empty());
-    EXPECT_EQ(record.m_tileType.Key(), "Walls/WallTile");
-    EXPECT_EQ(rt::ToJson(record), (rt::Json{{"m_tileType", "Walls/WallTile"}}));
+    EXPECT_EQ(TileTypeKeyword("Walls/WallTile"), TileTypeKeyword("Other/WallTile"));
+    EXPECT_NE(TileTypeKeyword("Walls/WallTile"), TileTypeKeyword("Walls/Ground"));
+    EXPECT_NE(TileTypeKeyword(), TileTypeKeyword("Walls/WallTile"));
+
+    // The layouts write an object with "_key"; a plain key text is read too.
+    for (const rt::Json& stored : {rt::Json{{"_key", "Walls/WallTile"}}, rt::Json("Walls/WallTile")}) {
+        TileRecord record;
+        EXPECT_TRUE(rt::FromJson(rt::Json{{"m_tileType", stored}}, record).empty()) << stored.dump();
+        EXPECT_EQ(record.m_tileType.Key(), "Walls/WallTile");
+        EXPECT_EQ(rt::ToJson(record), (rt::Json{{"m_tileType", {{"_key", "Walls/WallTile"}}}}));
+    }
+    TileRecord bad;
+    EXPECT_FALSE(rt::FromJson(rt::Json{{"m_tileType", {{"_key", 5}}}}, bad).empty());
 
     Write("resources/Config/TileTypeKeywordsConfig.json",
           R"({"m_keywords": ["Walls/WallTile", "Ground/Grass"]})");

@@ -107,6 +107,19 @@ protected:
     bool completed = false, failed = false;
 };
 
+TEST(LevelLayoutTest, TheShippedLayoutsTileKeywordsReadAsTheirNames) {
+    auto level = Editor::Level::Parse(ReadFile("assets/samples/content/chapter1/stage_01_layout.json"));
+    ASSERT_TRUE(level.has_value());
+    int walls = 0, platforms = 0;
+    for (const Editor::Zone& zone : level->m_listZones)
+        for (const Editor::Platform& p : zone.m_listPlatforms) {
+            if (p.m_type == Editor::LayoutKeyword("WallTile")) ++walls;
+            if (p.m_type == Editor::LayoutKeyword("PlatformTile")) ++platforms;
+        }
+    EXPECT_EQ(walls, 2);
+    EXPECT_EQ(platforms, 6);
+}
+
 TEST(LevelLayoutTest, AbsentMembersKeepTheirDefaultsAndKeywordsCompareByTheirLastPiece) {
     auto level = Editor::Level::Parse(R"({"m_listZones": [{"m_listPlatforms": [
         {"m_type": {"_key": "Tiles/BlockingTile"}, "m_platformType": 1}, {}]}], "m_unknown": 3})");

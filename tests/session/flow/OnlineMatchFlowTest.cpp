@@ -42,7 +42,7 @@ protected:
         };
     }
     void TearDown() override {
-        PlayerLoadout::CurrentDeckReader() = {};
+        PlayerLoadout::CurrentDeckReader() = ReadCurrentDeck;
         SessionFixture::TearDown();
         auth_.reset();
     }

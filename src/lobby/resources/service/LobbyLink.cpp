@@ -3,14 +3,15 @@
 #include "services/commerce/KyTvkWalletController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/ConnectionErrorPopup.h"
+#include "session/errors/ConnectionOverlay.h"
 
 namespace {
 
 using ProjectVantor::Session::ConnectionErrorPopup;
+using ProjectVantor::Session::ConnectionOverlay;
 using ProjectVantor::Session::KyLobbyConnectionController;
 
-// The link through the client's lobby connection controller and the platform wallets. The waiting overlay is
-// not part of this client yet: it shows nothing.
+// The link through the client's lobby connection controller, the platform wallets and the waiting overlay.
 class ControllerLobbyLink final : public LobbyLink {
 public:
     bool IsConnectedToLobby() override {
@@ -37,8 +38,12 @@ public:
         if (!KyTvkWalletController::HasInstance()) return;
         if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType)) wallet->RefreshBalance();
     }
-    void OpenConnectionOverlay() override {}
-    void CloseConnectionOverlay() override {}
+    void OpenConnectionOverlay() override {
+        if (auto* overlay = ConnectionOverlay::Instance()) overlay->Open();
+    }
+    void CloseConnectionOverlay() override {
+        if (auto* overlay = ConnectionOverlay::Instance()) overlay->Close();
+    }
     void ShowLobbyConnectionFailedPopup() override {
         ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed,
                                    Kyr::Ulm::UlmMessageEnums::DisconnectReason::ConnectionFailed);
