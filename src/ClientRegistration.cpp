@@ -13,6 +13,7 @@
 #include "session/SessionRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "platform/sdk/PlatformSdkRegistration.h"
+#include "view/actors/ViewActorsRegistration.h"
 
 namespace ProjectVantor {
 
@@ -30,6 +31,7 @@ void RegisterClientTypes() {
     ProjectVantor::MobileLobby::RegisterLobbyOfflineTypes();
     ::RegisterLobbyResourcesTypes();
     orbit::RegisterPlatformSdkTypes();
+    ProjectVantor::View::RegisterViewActorTypes();
 }
 
 }  // namespace ProjectVantor

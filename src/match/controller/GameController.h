@@ -88,6 +88,7 @@ public:
 
     // The presentation the controller talks to; empty members keep their no-op implementation.
     void SetViews(const MatchViews& views);
+    const MatchViews& Views() const { return _views; }
 
     // Match start on the server's acknowledgement: subscribes to the session's batches and the batch
     // headers, resets the object table and the playback list.

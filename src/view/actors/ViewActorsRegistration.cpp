@@ -1,0 +1,22 @@
+#include "view/actors/ViewActorsRegistration.h"
+
+#include "TypeInfo.h"
+#include "view/actors/AnimationController.h"
+#include "view/actors/DestroyAfter.h"
+#include "view/actors/Health.h"
+#include "view/actors/MatchActorViews.h"
+#include "view/actors/ObjectGeneric.h"
+#include "view/actors/PlayerController.h"
+#include "view/actors/Projectile.h"
+
+namespace ProjectVantor::View {
+
+void RegisterViewActorTypes() {
+    for (const rt::TypeInfo* type :
+         {&Health::StaticType(), &AnimationController::StaticType(), &ObjectGeneric::StaticType(),
+          &Projectile::StaticType(), &PlayerController::StaticType(), &MatchActorViews::StaticType(),
+          &DestroyAfter::StaticType()})
+        rt::TypeRegistry::Register(*type);
+}
+
+}  // namespace ProjectVantor::View
