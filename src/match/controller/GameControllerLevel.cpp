@@ -133,6 +133,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     _currentLevel = std::move(*level);
     _views.level->ImportSprites(*_currentLevel, info->UsesPlaceholderWalls());
     co_yield nullptr;
+    while (!_views.level->ImportDone()) co_yield nullptr;
+    _views.level->BakeBackground();
 
     m_canDeselectCard = !info->DisableFreeMove();
     BuildLevelItems();

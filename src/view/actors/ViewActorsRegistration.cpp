@@ -8,6 +8,9 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/level/BGRendering.h"
+#include "view/level/LevelArtSprites.h"
+#include "view/level/LevelViewManager.h"
 
 namespace ProjectVantor::View {
 
@@ -15,7 +18,7 @@ void RegisterViewActorTypes() {
     for (const rt::TypeInfo* type :
          {&Health::StaticType(), &AnimationController::StaticType(), &ObjectGeneric::StaticType(),
           &Projectile::StaticType(), &PlayerController::StaticType(), &MatchActorViews::StaticType(),
-          &DestroyAfter::StaticType()})
+          &DestroyAfter::StaticType(), &LevelViewManager::StaticType(), &BGRendering::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 
