@@ -10,6 +10,7 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
 
@@ -156,6 +157,10 @@ void ActorView::HideCanvasUI() {
     if (auto* p = Player()) p->HideCanvasUI();
 }
 
+void ActorView::SetVisibility(Messages::VisibilityType type, uint32_t localPlayerId) {
+    if (auto* v = _root ? _root->GetComponent<ObjectVisibilityChanger>() : nullptr) v->SetVisibility(type, localPlayerId);
+}
+
 ActorViewPool::ActorViewPool(Messages::ObjectType kind, Builder builder, int initialSize)
     : _kind(kind), _builder(std::move(builder)) {
     for (int i = 0; i < initialSize; ++i)
@@ -200,6 +205,8 @@ void ActorViewPool::Return(ActorView& view) {
     if (!view._inUse) return;
     view._inUse = false;
     --_active;
+    if (auto* visibility = view.Root() ? view.Root()->GetComponent<ObjectVisibilityChanger>() : nullptr)
+        visibility->ShowAgain();
     if (auto* p = view.GetProjectile(); p && view.IsProjectile()) {
         if (auto* g = view.Generic()) g->Reset();
         p->Reset();

@@ -65,6 +65,7 @@ public:
     bool HasMovedDuringLastUpdate() const override;
     void HideActionVisuals() override;
     void HideCanvasUI() override;
+    void SetVisibility(Messages::VisibilityType type, uint32_t localPlayerId) override;
 
 private:
     friend class ActorViewPool;

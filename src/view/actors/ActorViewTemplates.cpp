@@ -16,6 +16,7 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
 
@@ -102,6 +103,11 @@ rt::GameObject* BuildObjectView(bool projectile) {
     generic->_fillImage = FilledImage(fill, "Fill");
     generic->_teleportVFX = ChildWith<rt::ParticleSystem>(root, "Teleport");
     generic->_objectHealth = AddBars(root, canvas, animator, driver, mesh, true);
+    auto* visibility = root->AddComponent<ObjectVisibilityChanger>();
+    visibility->_objectRenderers = {generic->_objectSpriteRenderer, generic->_debugSquareSprite,
+                                    generic->_debugCircleSprite, rt::Ref<rt::Renderer>(mesh)};
+    visibility->_objectImages = {generic->_objectHealth->_healthBarForegroundSprite,
+                                 generic->_objectHealth->_healthBarBackgroundSprite};
     if (projectile) root->AddComponent<Projectile>();
     return root;
 }
@@ -138,7 +144,10 @@ rt::GameObject* BuildHeroView() {
     player->_cannonVfx = ChildWith<rt::ParticleSystem>(root, "CannonFx");
     player->_jetpackVfx = ChildWith<rt::ParticleSystem>(root, "JetpackFx");
     root->AddComponent<rt::AudioListener>();
-    AddBars(root, canvas, animator, driver, mesh, true);
+    Health* bars = AddBars(root, canvas, animator, driver, mesh, true);
+    auto* visibility = root->AddComponent<ObjectVisibilityChanger>();
+    visibility->_objectRenderers = {rt::Ref<rt::Renderer>(mesh)};
+    visibility->_objectImages = {bars->_healthBarForegroundSprite, bars->_healthBarBackgroundSprite};
     return root;
 }
 

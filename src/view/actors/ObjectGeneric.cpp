@@ -17,6 +17,7 @@
 #include "rendering/Sprite.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/Health.h"
+#include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
 
@@ -172,6 +173,7 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
         if (!showBar) _objectHealth->SetShowHealthBar(false);
     }
     _xLastPosition = GetTransform()->GetPosition().x;
+    if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->Initialize(static_cast<uint8_t>(playerID));
 }
 
 void ObjectGeneric::FitSpriteToColliderSize(rt::Vector2 colliderSize, float colliderRadius) {

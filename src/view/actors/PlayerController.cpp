@@ -11,6 +11,7 @@
 #include "skeleton/Skeleton.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/Health.h"
+#include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
 
@@ -51,6 +52,7 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
         listener->SetEnabled(isLocal);
     else if (isLocal)
         rt::Log::Error("Missing audio listener component on the local player");
+    if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->Initialize(static_cast<uint8_t>(playerID));
     GetTransform()->SetPosition({startPosition.x, startPosition.y, 0});
     _playerConfig = playerConfig;
     _fillDelayEndTime = _fillDelayStartTime = 0;

@@ -10,6 +10,7 @@
 #include "view/actors/AnimationController.h"
 #include "view/actors/DestroyAfter.h"
 #include "view/actors/ObjectGeneric.h"
+#include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
 
@@ -69,6 +70,7 @@ void Projectile::Init(const ProjectileConfig& config, rt::Color playerColor, int
         if (rt::GameObject* copy = MakeEffect(flash, nullptr, GetTransform()->GetPosition())) {
             copy->GetTransform()->SetLocalScale(s);
             _muzzleFlash = copy;
+            if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->RegisterGameObject(copy);
             CollectSystems(copy);
             Recolour(copy);
         }
@@ -78,6 +80,7 @@ void Projectile::Init(const ProjectileConfig& config, rt::Color playerColor, int
         if (rt::GameObject* copy = MakeEffect(trail, GetTransform(), {})) {
             copy->GetTransform()->SetLocalScale(s);
             _trailEffect = copy;
+            if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->RegisterGameObject(copy);
             CollectSystems(copy);
             Recolour(copy);
         }

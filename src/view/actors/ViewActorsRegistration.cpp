@@ -11,6 +11,8 @@
 #include "view/level/BGRendering.h"
 #include "view/level/LevelArtSprites.h"
 #include "view/level/LevelViewManager.h"
+#include "view/level/ObjectVisibilityChanger.h"
+#include "view/level/ZoneVisuals.h"
 
 namespace ProjectVantor::View {
 
@@ -18,7 +20,9 @@ void RegisterViewActorTypes() {
     for (const rt::TypeInfo* type :
          {&Health::StaticType(), &AnimationController::StaticType(), &ObjectGeneric::StaticType(),
           &Projectile::StaticType(), &PlayerController::StaticType(), &MatchActorViews::StaticType(),
-          &DestroyAfter::StaticType(), &LevelViewManager::StaticType(), &BGRendering::StaticType()})
+          &DestroyAfter::StaticType(), &LevelViewManager::StaticType(), &BGRendering::StaticType(),
+          &ObjectVisibilityChanger::StaticType(), &AnimationZone::StaticType(), &LaserDoorZone::StaticType(),
+          &BlockingTileZone::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 

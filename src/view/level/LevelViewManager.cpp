@@ -10,6 +10,8 @@
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ServicesManager.h"
 #include "match/controller/GameController.h"
+#include "rendering/SpriteRenderer.h"
+#include "view/level/ZoneVisuals.h"
 
 namespace ProjectVantor::View {
 
@@ -51,6 +53,86 @@ void LevelViewManager::BuildStreamTiles() {
         _streamTilesDict[set.m_type] = &set;
     }
     _streamsBuilt = true;
+}
+
+namespace {
+
+rt::SpriteRenderer* Part(rt::GameObject* parent, const char* name) {
+    auto* go = rt::GameObject::Create(name);
+    go->GetTransform()->SetParent(parent->GetTransform(), false);
+    return go->AddComponent<rt::SpriteRenderer>();
+}
+
+// The controller's handle of a zone visual: a weak reference, so a zone whose object is gone does nothing.
+class ZoneVisualHandle final : public Match::IZoneVisual {
+public:
+    explicit ZoneVisualHandle(ZoneVisualBase* zone) : _zone(zone) {}
+    void TurnZoneOpaque(float distance) override {
+        if (_zone) _zone->TurnZoneOpaque(distance);
+    }
+    void Destroy() override {
+        if (_zone) _zone->Destroy();
+    }
+
+private:
+    rt::Ref<ZoneVisualBase> _zone;
+};
+
+std::shared_ptr<Match::IZoneVisual> Handle(ZoneVisualBase* zone) { return std::make_shared<ZoneVisualHandle>(zone); }
+
+}  // namespace
+
+std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::ZoneVisualKind kind, rt::Vector2 center,
+                                                                       rt::Vector2 half, uint16_t groupId) {
+    using K = Match::ZoneVisualKind;
+    switch (kind) {
+        case K::NoHeroArea:
+        case K::NoCardArea: {
+            auto* go = rt::GameObject::Create(kind == K::NoHeroArea ? "NoHeroArea" : "NoCardArea");
+            auto* zone = go->AddComponent<AnimationZone>();
+            zone->m_centerTexture = Part(go, "Center");
+            zone->m_borderUpGO = Part(go, "BorderUp");
+            zone->m_borderDownGO = Part(go, "BorderDown");
+            zone->m_borderLeftGO = Part(go, "BorderLeft");
+            zone->m_borderRightGO = Part(go, "BorderRight");
+            zone->m_zoneEmitterTopLeftGO = Part(go, "CornerTopLeft");
+            zone->m_zoneEmitterTopRightGO = Part(go, "CornerTopRight");
+            zone->m_zoneEmitterBottomLeftGO = Part(go, "CornerBottomLeft");
+            zone->m_zoneEmitterBottomRightGO = Part(go, "CornerBottomRight");
+            zone->m_borderPulseMaterial = m_borderPulseMaterial;
+            zone->Init(m_animationZoneMaterial.Get(), center, half * 2, m_areaCornerSprite.Get(), m_borderInnerColor,
+                       m_borderOuterColor);
+            return Handle(zone);
+        }
+        case K::LaserDoor: {
+            auto* go = rt::GameObject::Create("LaserDoor");
+            auto* door = go->AddComponent<LaserDoorZone>();
+            door->m_centerTexture = go->AddComponent<rt::SpriteRenderer>();
+            door->m_centerTexture->SetSprite(m_laserDoorSprite.Get());
+            door->m_horizontalDoor = m_laserDoorHorizontalSprite;
+            door->Init(center, half * 2, m_laserDoorMaterial.Get());
+            return Handle(door);
+        }
+        case K::BlockingTilePart: {
+            int& k = _blockingCells[{center.x, center.y, half.x, half.y}];
+            const bool horizontal = half.x > half.y;
+            const rt::Vector2 first{center.x - half.x + 0.5f, center.y - half.y + 0.5f};
+            const rt::Vector2 at = horizontal ? rt::Vector2{first.x + static_cast<float>(k), first.y}
+                                              : rt::Vector2{first.x, first.y + static_cast<float>(k)};
+            ++k;
+            auto* go = rt::GameObject::Create("BlockingTile");
+            go->GetTransform()->SetPosition({at.x, at.y, 0});
+            auto* cell = go->AddComponent<BlockingTileZone>();
+            cell->_centerTexture = go->AddComponent<rt::SpriteRenderer>();
+            cell->_centerTexture->SetSprite(m_blockingTileSprite.Get());
+            if (m_blockingTileMaterial) cell->_centerTexture->SetSharedMaterial(m_blockingTileMaterial.Get());
+            cell->TurnZoneOpaque(1e9f);  // invisible until a player comes near
+            return Handle(cell);
+        }
+        default:
+            (void)groupId;
+            return nullptr;
+    }
 }
 
 rt::TileBase* LevelViewManager::GetDefaultWall(bool placeholder) const {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "GameObject.h"
@@ -46,6 +48,10 @@ public:
     std::vector<std::string> m_levelArtInventory;
     std::vector<StreamTiles> _streamTiles;
     rt::Ref<BGRendering> _bgRendering;
+    // Looks of the zone visuals.
+    rt::Ref<rt::Material> m_animationZoneMaterial, m_borderPulseMaterial, m_laserDoorMaterial, m_blockingTileMaterial;
+    rt::Ref<rt::Sprite> m_areaCornerSprite, m_laserDoorSprite, m_laserDoorHorizontalSprite, m_blockingTileSprite;
+    rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
 
     // IMatchLevelView
     void ImportSprites(const GameLevels::Editor::Level& level, bool usesPlaceholderWalls) override;
@@ -56,6 +62,9 @@ public:
     void ToggleStream(bool enable, rt::Vector2 bottomLeft, rt::Vector2Int size, int32_t type,
                       int32_t direction) override;
 
+    // Animated rectangles of no-action areas, laser doors and blocking-tile cells; other kinds make none.
+    std::shared_ptr<Match::IZoneVisual> CreateZoneVisual(Match::ZoneVisualKind kind, rt::Vector2 center,
+                                                         rt::Vector2 halfExtends, uint16_t groupId) override;
     rt::TileBase* GetDefaultWall(bool usesPlaceholderWall) const;
     rt::TileBase* GetStreamTile(Messages::StreamType type, Messages::StreamDirection direction) const;
     LevelArtSprites* CurrentLevelArt() const { return m_currentLevelArtInventory.Get(); }
@@ -78,6 +87,8 @@ private:
     bool _usesPlaceholderWalls = false, _importing = false, _streamsBuilt = false;
     std::map<Messages::StreamType, const StreamTiles*> _streamTilesDict;
     std::vector<rt::Ref<rt::GameObject>> _baked;
+    // Cells made so far per blocking-tile wall box (the controller asks once per cell with the wall's box).
+    std::map<std::tuple<float, float, float, float>, int> _blockingCells;
 };
 
 }  // namespace ProjectVantor::View
