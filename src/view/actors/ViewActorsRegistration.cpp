@@ -8,6 +8,7 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/actors/StateBehaviours.h"
 #include "view/level/BGRendering.h"
 #include "view/level/LevelArtSprites.h"
 #include "view/level/LevelViewManager.h"
@@ -22,7 +23,9 @@ void RegisterViewActorTypes() {
           &Projectile::StaticType(), &PlayerController::StaticType(), &MatchActorViews::StaticType(),
           &DestroyAfter::StaticType(), &LevelViewManager::StaticType(), &BGRendering::StaticType(),
           &ObjectVisibilityChanger::StaticType(), &AnimationZone::StaticType(), &LaserDoorZone::StaticType(),
-          &BlockingTileZone::StaticType()})
+          &BlockingTileZone::StaticType(), &IdleAndFidgetAnimationManagement::StaticType(),
+          &CustomExitTime::StaticType(), &LandingStateMachineBehaviour::StaticType(),
+          &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 

@@ -8,6 +8,7 @@
 #include "view/actors/Health.h"
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
+#include "view/actors/StateBehaviours.h"
 
 namespace {
 
@@ -99,6 +100,34 @@ TEST(ActorRulesTest, ColorizeKeepsTheBrightnessRangeAndAlpha) {
     EXPECT_FLOAT_EQ(c.g, 0.2f);
     EXPECT_FLOAT_EQ(c.b, 0.2f);
     EXPECT_FLOAT_EQ(c.a, 0.5f);
+}
+
+TEST(ActorRulesTest, IdleEntriesChooseTheirFidgetId) {
+    struct Case {
+        bool critical, onObjective;
+        int capturing;
+        bool wasFidget;
+        int drawFrequency, drawClip, expected;
+        bool played;
+    };
+    const Case cases[] = {
+        {true, true, 1, false, 0, 1, 3, false},    // critical wins: the count
+        {false, true, 2, false, 0, 1, 100, false},  // two actors capturing: plain idle
+        {false, true, 1, false, 0, 1, 4, false},    // capturing alone: count + 1
+        {false, false, 0, true, 0, 1, 100, false},  // never two fidgets in a row
+        {false, false, 0, false, 3, 1, 100, false}, // the frequency draw missed
+        {false, false, 0, false, 0, 2, 2, true},    // a fidget clip
+    };
+    for (const Case& c : cases) {
+        bool played = true;
+        EXPECT_EQ(ChooseFidgetId(3, c.critical, c.onObjective, c.capturing, c.wasFidget, c.drawFrequency,
+                                 c.drawClip, played),
+                  c.expected);
+        EXPECT_EQ(played, c.played);
+    }
+    bool played = true;
+    EXPECT_EQ(ChooseFidgetId(0, false, false, 0, false, 0, 0, played), 100);  // no clips to draw from
+    EXPECT_FALSE(played);
 }
 
 }  // namespace
