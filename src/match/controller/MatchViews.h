@@ -180,6 +180,10 @@ public:
     virtual ~IZoneVisual() = default;
     virtual void TurnZoneOpaque(float /*distance*/) {}
     virtual void Destroy() {}
+    // Blocking-tile parts: the cell's position (false when the visual has none) and the junction sprite for
+    // the neighbours touching it.
+    virtual bool CellPosition(rt::Vector2& /*out*/) const { return false; }
+    virtual void DetermineBlockingTileJunction(bool /*left*/, bool /*right*/, bool /*up*/, bool /*down*/) {}
 };
 
 enum class ZoneVisualKind : int32_t {

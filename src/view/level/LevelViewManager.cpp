@@ -73,6 +73,10 @@ public:
     void Destroy() override {
         if (_zone) _zone->Destroy();
     }
+    bool CellPosition(rt::Vector2& out) const override { return _zone && _zone->CellPosition(out); }
+    void DetermineBlockingTileJunction(bool left, bool right, bool up, bool down) override {
+        if (_zone) _zone->DetermineBlockingTileJunction(left, right, up, down);
+    }
 
 private:
     rt::Ref<ZoneVisualBase> _zone;
@@ -126,6 +130,8 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
             cell->_centerTexture = go->AddComponent<rt::SpriteRenderer>();
             cell->_centerTexture->SetSprite(m_blockingTileSprite.Get());
             if (m_blockingTileMaterial) cell->_centerTexture->SetSharedMaterial(m_blockingTileMaterial.Get());
+            cell->m_junctionSprites = m_blockingTileJunctionSprites;
+            cell->Init(horizontal, static_cast<int>(std::lround(2 * (horizontal ? half.x : half.y))), k - 1);
             cell->TurnZoneOpaque(1e9f);  // invisible until a player comes near
             return Handle(cell);
         }

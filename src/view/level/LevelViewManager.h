@@ -51,6 +51,7 @@ public:
     // Looks of the zone visuals.
     rt::Ref<rt::Material> m_animationZoneMaterial, m_borderPulseMaterial, m_laserDoorMaterial, m_blockingTileMaterial;
     rt::Ref<rt::Sprite> m_areaCornerSprite, m_laserDoorSprite, m_laserDoorHorizontalSprite, m_blockingTileSprite;
+    std::vector<rt::Ref<rt::Sprite>> m_blockingTileJunctionSprites;  // by BlockingTileJunction
     rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
 
     // IMatchLevelView

@@ -93,6 +93,56 @@ void LaserDoorZone::Init(rt::Vector2 center, rt::Vector2 size, rt::Material* doo
     GetTransform()->SetLocalScale({ppu / px.width * size.x, ppu / px.height * size.y, 1});
 }
 
+BlockingTileJunction JunctionFor(bool horizontal, bool first, bool left, bool right, bool up, bool down) {
+    // The wall continues from its first cell right (or up) and from its last left (or down).
+    if (horizontal) (first ? right : left) = true;
+    else (first ? up : down) = true;
+    const int count = left + right + up + down;
+    using J = BlockingTileJunction;
+    if (count <= 1) return J::Unchanged;
+    if (count == 4) return J::FourDirections;
+    if (count == 3) return !right ? J::UpDownLeft : !left ? J::UpDownRight : !down ? J::UpLeftRight : J::DownLeftRight;
+    if (left && right) return J::HorizontalMiddle;
+    if (up && down) return J::VerticalMiddle;
+    if (up) return left ? J::UpLeft : J::UpRight;
+    return left ? J::DownLeft : J::DownRight;
+}
+
+void BlockingTileZone::Init(bool horizontal, int length, int part) {
+    m_horizontal = horizontal;
+    m_length = std::max(length, 1);
+    m_partnumber = part;
+    if (!_centerTexture) return;
+    const bool last = part == m_length - 1, first = part == 0;
+    rt::Sprite* sprite = nullptr;
+    if (last)
+        sprite = horizontal ? m_horizontalRightSegment.Get() : m_verticalUpSegment.Get();
+    else if (first)
+        sprite = horizontal ? m_horizontalLeftSegment.Get() : m_verticalDownSegment.Get();
+    else {
+        const auto middle = static_cast<size_t>(horizontal ? BlockingTileJunction::HorizontalMiddle
+                                                           : BlockingTileJunction::VerticalMiddle);
+        sprite = middle < m_junctionSprites.size() ? m_junctionSprites[middle].Get() : nullptr;
+    }
+    if (sprite) _centerTexture->SetSprite(sprite);
+}
+
+bool BlockingTileZone::CellPosition(rt::Vector2& out) const {
+    const rt::Vector3 p = GetTransform()->GetPosition();
+    out = {p.x, p.y};
+    return true;
+}
+
+void BlockingTileZone::DetermineBlockingTileJunction(bool left, bool right, bool up, bool down) {
+    // A one-cell wall counts as first only.
+    const bool first = m_partnumber == 0, last = m_partnumber == m_length - 1;
+    if (!first && !last) return;
+    const BlockingTileJunction j = JunctionFor(m_horizontal, first, left, right, up, down);
+    const auto index = static_cast<size_t>(j);
+    if (j == BlockingTileJunction::Unchanged || index >= m_junctionSprites.size() || !_centerTexture) return;
+    if (rt::Sprite* sprite = m_junctionSprites[index].Get()) _centerTexture->SetSprite(sprite);
+}
+
 void BlockingTileZone::TurnZoneOpaque(float distance) {
     if (!_centerTexture) return;
     rt::Color c = _centerTexture->GetColor();

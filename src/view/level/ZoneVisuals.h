@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "Color.h"
 #include "GameObject.h"
@@ -55,12 +56,30 @@ public:
     void Init(rt::Vector2 center, rt::Vector2 size, rt::Material* doorMaterial);
 };
 
+// The sprite a blocking-tile end cell takes for its connections (the wall's own direction and the flagged
+// neighbours); Unchanged when it only continues its wall. Middle cells never change.
+enum class BlockingTileJunction : int32_t {
+    Unchanged, HorizontalMiddle, VerticalMiddle, UpLeft, UpRight, DownLeft, DownRight,
+    UpDownLeft, UpDownRight, UpLeftRight, DownLeftRight, FourDirections,
+};
+BlockingTileJunction JunctionFor(bool horizontal, bool first, bool left, bool right, bool up, bool down);
+
 class BlockingTileZone final : public ZoneVisualBase {
     RT_OBJECT(BlockingTileZone, ZoneVisualBase, "ProjectVantor.View.BlockingTileZone")
 public:
     rt::Ref<rt::SpriteRenderer> _centerTexture;
+    // Segment and junction sprites, by BlockingTileJunction (Unchanged unused), and the end segments.
+    std::vector<rt::Ref<rt::Sprite>> m_junctionSprites;
+    rt::Ref<rt::Sprite> m_horizontalLeftSegment, m_horizontalRightSegment, m_verticalUpSegment,
+        m_verticalDownSegment;
+    bool m_horizontal = false;
+    int m_partnumber = 0, m_length = 1;
 
+    // Cell k of a wall of `length` cells: its end or middle sprite.
+    void Init(bool horizontal, int length, int part);
     void TurnZoneOpaque(float distance) override;
+    bool CellPosition(rt::Vector2& out) const override;
+    void DetermineBlockingTileJunction(bool left, bool right, bool up, bool down) override;
 };
 
 }  // namespace ProjectVantor::View

@@ -129,6 +129,44 @@ TEST_F(ZoneVisualsTest, BlockingTileCellsRunAlongTheWallAndFadeInNearPlayers) {
     EXPECT_EQ(opaque, 1);
 }
 
+TEST_F(ZoneVisualsTest, EndCellsTakeTheJunctionOfTheWallsTouchingThem) {
+    using J = BlockingTileJunction;
+    struct Case {
+        bool horizontal, first, left, right, up, down;
+        J expected;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true, true, J::UpDownLeft},  // last horizontal cell, tiles above and below
+        {true, true, false, false, false, false, J::Unchanged},  // only its own wall
+        {true, true, false, true, false, false, J::Unchanged},   // the flag of its own direction is ignored
+        {true, true, true, false, false, false, J::HorizontalMiddle},
+        {false, true, false, false, false, false, J::Unchanged},
+        {false, true, true, false, false, false, J::UpLeft},      // first vertical cell continues up
+        {false, false, false, true, false, false, J::DownRight},  // last vertical cell continues down
+        {false, true, true, true, false, true, J::FourDirections},
+        {true, false, false, true, true, false, J::UpLeftRight},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JunctionFor(c.horizontal, c.first, c.left, c.right, c.up, c.down), c.expected)
+            << c.horizontal << c.first << c.left << c.right << c.up << c.down;
+    auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
+    for (int j = 0; j < 12; ++j)
+        levelView->m_blockingTileJunctionSprites.emplace_back(rt::Sprite::CreatePlaceholder("J" + std::to_string(j), 1, 1));
+    (void)levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
+    (void)levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
+    auto last = levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
+    rt::Vector2 p;
+    ASSERT_TRUE(last->CellPosition(p));
+    EXPECT_FLOAT_EQ(p.x, 2.5f);
+    last->DetermineBlockingTileJunction(false, false, true, true);
+    BlockingTileZone* lastCell = nullptr;
+    for (auto* z : rt::FindObjectsOfType<BlockingTileZone>())
+        if (z->GetTransform()->GetPosition().x == 2.5f) lastCell = z;
+    ASSERT_NE(lastCell, nullptr);
+    EXPECT_EQ(lastCell->_centerTexture->GetSprite(),
+              levelView->m_blockingTileJunctionSprites[static_cast<size_t>(J::UpDownLeft)].Get());
+}
+
 TEST_F(ZoneVisualsTest, ALaserDoorSpriteCoversItsBox) {
     auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
     levelView->m_laserDoorSprite = rt::Sprite::CreatePlaceholder("Door", 50, 200);
