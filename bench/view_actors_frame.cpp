@@ -29,16 +29,28 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -61,7 +73,8 @@ void BM_FrameOfActorViews(benchmark::State& state) {
         const bool projectile = i >= 100;
         auto view = views->GetFromPool(projectile ? Kind::Projectile : Kind::ObjectGeneric);
         const ObjectConfig& config = projectile ? static_cast<const ObjectConfig&>(*shot) : *crate;
-        view->Init(config, rt::Color::White(), static_cast<uint32_t>(i + 4), 2, {static_cast<float>(i), 0}, nullptr, 1);
+        view->Init(config, rt::Color::White(), static_cast<uint32_t>(i + 4), 2, {static_cast<float>(i), 0},
+                   nullptr, 1);
         live.push_back(std::move(view));
     }
     int frame = 0;

@@ -16,15 +16,25 @@ namespace ProjectVantor::View {
 
 ActorView::ActorView(Messages::ObjectType kind, rt::GameObject* root) : _kind(kind), _root(root) {}
 
-ObjectGeneric* ActorView::Generic() const { return _root ? _root->GetComponent<ObjectGeneric>() : nullptr; }
-Projectile* ActorView::GetProjectile() const { return _root ? _root->GetComponent<Projectile>() : nullptr; }
-PlayerController* ActorView::Player() const { return _root ? _root->GetComponent<PlayerController>() : nullptr; }
-Health* ActorView::Bars() const { return _root ? _root->GetComponent<View::Health>() : nullptr; }
+ObjectGeneric* ActorView::Generic() const {
+    return _root ? _root->GetComponent<ObjectGeneric>() : nullptr;
+}
+Projectile* ActorView::GetProjectile() const {
+    return _root ? _root->GetComponent<Projectile>() : nullptr;
+}
+PlayerController* ActorView::Player() const {
+    return _root ? _root->GetComponent<PlayerController>() : nullptr;
+}
+Health* ActorView::Bars() const {
+    return _root ? _root->GetComponent<View::Health>() : nullptr;
+}
 AnimationController* ActorView::Driver() const {
     return _root ? _root->GetComponent<AnimationController>() : nullptr;
 }
 
-std::string ActorView::Name() const { return _root ? _root->GetName() : std::string(); }
+std::string ActorView::Name() const {
+    return _root ? _root->GetName() : std::string();
+}
 
 rt::Vector2 ActorView::Position() const {
     if (!_root) return {};
@@ -56,8 +66,12 @@ Match::IObjectCenter* ActorView::Center() {
     return Player();
 }
 
-Match::IAnimationController* ActorView::Animation() { return Driver(); }
-Match::IHealthView* ActorView::Health() { return Bars(); }
+Match::IAnimationController* ActorView::Animation() {
+    return Driver();
+}
+Match::IHealthView* ActorView::Health() {
+    return Bars();
+}
 
 const ObjectConfig* ActorView::Config() const {
     if (auto* g = Generic()) return g->GetObjectConfig();
@@ -158,7 +172,8 @@ void ActorView::HideCanvasUI() {
 }
 
 void ActorView::SetVisibility(Messages::VisibilityType type, uint32_t localPlayerId) {
-    if (auto* v = _root ? _root->GetComponent<ObjectVisibilityChanger>() : nullptr) v->SetVisibility(type, localPlayerId);
+    if (auto* v = _root ? _root->GetComponent<ObjectVisibilityChanger>() : nullptr)
+        v->SetVisibility(type, localPlayerId);
 }
 
 ActorViewPool::ActorViewPool(Messages::ObjectType kind, Builder builder, int initialSize)

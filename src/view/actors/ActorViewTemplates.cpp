@@ -42,8 +42,8 @@ rt::Image* FilledImage(rt::GameObject* parent, const char* name) {
 }
 
 // The bars shared by both views: health with its strips, armour with its refresh gauge, the hit overlay.
-Health* AddBars(rt::GameObject* root, rt::GameObject* canvas, rt::Animator* animator, AnimationController* driver,
-                rt::Renderer* skeletonRenderer, bool armour) {
+Health* AddBars(rt::GameObject* root, rt::GameObject* canvas, rt::Animator* animator,
+                AnimationController* driver, rt::Renderer* skeletonRenderer, bool armour) {
     auto* health = root->AddComponent<Health>();
     rt::GameObject* bars = Child(canvas, "HealthBar");
     health->_healthObject = bars;

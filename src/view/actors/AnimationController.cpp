@@ -51,7 +51,9 @@ bool Overlaps(rt::Vector2 aMin, rt::Vector2 aMax, rt::Vector2 bMin, rt::Vector2 
     return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y;
 }
 
-const CardModel::CardInfoNode* Info(const Match::Card* card) { return card ? card->CardInfo() : nullptr; }
+const CardModel::CardInfoNode* Info(const Match::Card* card) {
+    return card ? card->CardInfo() : nullptr;
+}
 
 }  // namespace
 
@@ -66,7 +68,9 @@ std::string_view KeywordValue(std::string_view key) {
 }
 
 rt::Vector2 MoveDirection(rt::Vector2 d) {
-    auto sign = [](float v) { return std::fabs(v) <= AnimationController::kEpsilon ? 0.0f : (v < 0 ? -1.0f : 1.0f); };
+    auto sign = [](float v) {
+        return std::fabs(v) <= AnimationController::kEpsilon ? 0.0f : (v < 0 ? -1.0f : 1.0f);
+    };
     return {sign(d.x), sign(d.y)};
 }
 
@@ -86,12 +90,16 @@ void AnimationController::ResetTrigger(std::string_view name) {
 void AnimationController::SetBool(std::string_view name, bool value) {
     if (_anim) _anim->SetBool(name, value);
 }
-bool AnimationController::GetBool(std::string_view name) const { return _anim && _anim->GetBool(name); }
+bool AnimationController::GetBool(std::string_view name) const {
+    return _anim && _anim->GetBool(name);
+}
 void AnimationController::SetFloat(std::string_view name, float value) {
     if (_anim) _anim->SetFloat(name, value);
 }
 
-rt::Skeleton* AnimationController::GetSkeletonModel() const { return _skeleton ? _skeleton->GetSkeleton() : nullptr; }
+rt::Skeleton* AnimationController::GetSkeletonModel() const {
+    return _skeleton ? _skeleton->GetSkeleton() : nullptr;
+}
 
 bool AnimationController::Mirrored() const {
     rt::Skeleton* s = GetSkeletonModel();
@@ -217,7 +225,9 @@ bool AnimationController::GroundProbe() {
     return false;
 }
 
-void AnimationController::Update() { Tick(rt::Time::GetTime(), rt::Time::GetDeltaTime()); }
+void AnimationController::Update() {
+    Tick(rt::Time::GetTime(), rt::Time::GetDeltaTime());
+}
 
 void AnimationController::Tick(float now, float deltaTime) {
     _now = now;
@@ -240,7 +250,8 @@ void AnimationController::Tick(float now, float deltaTime) {
     SetFloat("VelocityX", _velocity.x);
     SetFloat("VelocityY", _velocity.y);
     SetFloat("VelocityAngle", _velocityAngle);
-    if (_currentikEvent && _currentikEvent->first == Ev::IkAction::LookAtContinuous && _currentIkBone) PlaceIkBone();
+    if (_currentikEvent && _currentikEvent->first == Ev::IkAction::LookAtContinuous && _currentIkBone)
+        PlaceIkBone();
     if (_delayEndTime < now) {
         _delayEndTime = std::numeric_limits<float>::infinity();
         if (_interuptableVfx) {
@@ -278,7 +289,9 @@ void AnimationController::SetObjectPosition(rt::Vector2 position, bool resetAfte
     GetTransform()->SetPosition({position.x, position.y, 0});
 }
 
-void AnimationController::SetTimescale(float timeScale) { SetFloat("TimeScale", timeScale); }
+void AnimationController::SetTimescale(float timeScale) {
+    SetFloat("TimeScale", timeScale);
+}
 
 void AnimationController::SetCurrentTrajectory(const Ev::TrajectoryEvent* t) {
     const bool homing = t && dynamic_cast<const Ev::HomingTrajectoryEvent*>(t);
@@ -288,7 +301,8 @@ void AnimationController::SetCurrentTrajectory(const Ev::TrajectoryEvent* t) {
         _currentTrajectoryEvent.reset();
         return;
     }
-    if (t->TrajectoryType() != Ev::TrajectoryType::Slipping && GetBool("Slipping")) SetBool("Slipping", false);
+    if (t->TrajectoryType() != Ev::TrajectoryType::Slipping && GetBool("Slipping"))
+        SetBool("Slipping", false);
     if (t->TrajectoryType() != Ev::TrajectoryType::Floating && GetBool("Float")) SetBool("Float", false);
     TrajectoryInfo info{t, t->StartTimestamp(), t->EndTimestamp(), t->TrajectoryType(), homing};
     _currentTrajectoryEvent = info;
@@ -298,10 +312,18 @@ void AnimationController::SetCurrentTrajectory(const Ev::TrajectoryEvent* t) {
 void AnimationController::PlayTrajectoryAnimation(Ev::TrajectoryType type) {
     using T = Ev::TrajectoryType;
     switch (type) {
-        case T::Pushed: Trigger("Pushed"); break;
-        case T::Bounce: Trigger("Bounce"); break;
-        case T::Jump: Trigger("Jump"); break;
-        case T::VerticalPushed: Trigger("VerticalPushed"); break;
+        case T::Pushed:
+            Trigger("Pushed");
+            break;
+        case T::Bounce:
+            Trigger("Bounce");
+            break;
+        case T::Jump:
+            Trigger("Jump");
+            break;
+        case T::VerticalPushed:
+            Trigger("VerticalPushed");
+            break;
         case T::Slipping:
         case T::Floating: {
             const std::string_view name = type == T::Slipping ? "Slipping" : "Float";
@@ -311,7 +333,8 @@ void AnimationController::PlayTrajectoryAnimation(Ev::TrajectoryType type) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -322,8 +345,10 @@ void AnimationController::FaceDirection(float x) {
 void AnimationController::FaceDestination(float x, bool inverse) {
     if (_noFlip) return;
     const float own = GetTransform()->GetPosition().x;
-    if (x < own) SetMirrored(!inverse);
-    else if (x > own) SetMirrored(inverse);
+    if (x < own)
+        SetMirrored(!inverse);
+    else if (x > own)
+        SetMirrored(inverse);
 }
 
 void AnimationController::LinearTrajectoryEvent(const Ev::LinearTrajectoryEvent& e, float) {
@@ -333,8 +358,8 @@ void AnimationController::LinearTrajectoryEvent(const Ev::LinearTrajectoryEvent&
 
 void AnimationController::PhysicsTrajectoryEvent(const Ev::PhysicsTrajectoryEvent& e, float) {
     const auto& last = _lastValidTrajectoryEvent;
-    const bool newer = !last || e.StartTimestamp() > last->start ||
-                       (e.EndTimestamp() > last->end && last->end != -1);
+    const bool newer =
+        !last || e.StartTimestamp() > last->start || (e.EndTimestamp() > last->end && last->end != -1);
     if ((!last || last->id != &e) && newer) {
         PlayTrajectoryAnimation(e.TrajectoryType());
         SetCurrentTrajectory(&e);
@@ -366,8 +391,8 @@ void AnimationController::TrajectoryEvent(const Ev::TrajectoryEvent& e, float) {
     SetCurrentTrajectory(&e);
 }
 
-void AnimationController::RotateAroundTrajectoryEvent(const Ev::RotateAroundTrajectoryEvent& e, const Match::Card*,
-                                                      float) {
+void AnimationController::RotateAroundTrajectoryEvent(const Ev::RotateAroundTrajectoryEvent& e,
+                                                      const Match::Card*, float) {
     SetCurrentTrajectory(&e);
 }
 
@@ -379,35 +404,83 @@ void AnimationController::QuadraticBezierEvent(const Ev::QuadraticBezierTrajecto
 void AnimationController::AnimationEvent(const Ev::AnimationEvent& e) {
     using A = Ev::Animation;
     switch (e.Animation()) {
-        case A::Shot: Trigger("Action_Shot"); break;
-        case A::Throw: Trigger("Simple_Throw"); break;
-        case A::Special: Trigger("Special"); break;
-        case A::Simple_Attack: Trigger("Simple_Attack"); break;
-        case A::Homing_Attack_Start: SetBool("Homing_Attack", true); break;
-        case A::Homing_Attack_Stop: SetBool("Homing_Attack", false); break;
-        case A::CatchUpCanon_Fire: Fire(); break;
-        case A::Healed: Trigger("Healed"); break;
-        case A::Throwed_Special: Trigger("Special_Throw"); break;
-        case A::CoolDown_Start: SetBool("CoolDown", true); break;
-        case A::CoolDown_Stop: SetBool("CoolDown", false); break;
-        case A::Special_Charge: Trigger("Special_start"); break;
-        case A::Flying_Unit: SetBool("Flying_Unit", true); break;
-        case A::Proc: Trigger("Proc"); break;
-        case A::LaserCanon: SetBool("Posture_LaserCanon", true); break;
-        case A::Forced_TP_Start: SetBool("Teleport_Move", true); break;
-        case A::Forced_TP_Stop: SetBool("Teleport_Move", false); break;
+        case A::Shot:
+            Trigger("Action_Shot");
+            break;
+        case A::Throw:
+            Trigger("Simple_Throw");
+            break;
+        case A::Special:
+            Trigger("Special");
+            break;
+        case A::Simple_Attack:
+            Trigger("Simple_Attack");
+            break;
+        case A::Homing_Attack_Start:
+            SetBool("Homing_Attack", true);
+            break;
+        case A::Homing_Attack_Stop:
+            SetBool("Homing_Attack", false);
+            break;
+        case A::CatchUpCanon_Fire:
+            Fire();
+            break;
+        case A::Healed:
+            Trigger("Healed");
+            break;
+        case A::Throwed_Special:
+            Trigger("Special_Throw");
+            break;
+        case A::CoolDown_Start:
+            SetBool("CoolDown", true);
+            break;
+        case A::CoolDown_Stop:
+            SetBool("CoolDown", false);
+            break;
+        case A::Special_Charge:
+            Trigger("Special_start");
+            break;
+        case A::Flying_Unit:
+            SetBool("Flying_Unit", true);
+            break;
+        case A::Proc:
+            Trigger("Proc");
+            break;
+        case A::LaserCanon:
+            SetBool("Posture_LaserCanon", true);
+            break;
+        case A::Forced_TP_Start:
+            SetBool("Teleport_Move", true);
+            break;
+        case A::Forced_TP_Stop:
+            SetBool("Teleport_Move", false);
+            break;
         case A::BackFire_Aim:
             Trigger("Backfire_Remove");
             std::erase(_additionalSkins, std::string(kBackFireSkin));
             _resetSkinOnNextIdle = true;
             break;
-        case A::Special_Loop_Start: SetBool("Special_Loop", true); break;
-        case A::Special_Loop_Stop: SetBool("Special_Loop", false); break;
-        case A::Hoverboard_Start: SetBool("Hoverboard_Move", true); break;
-        case A::Hoverboard_Stop: SetBool("Hoverboard_Move", false); break;
-        case A::Stuned: Trigger("Stun"); break;
-        case A::Hurt: Trigger("Hurt"); break;
-        case A::Vertical_Pushed: Trigger("VerticalPushed"); break;
+        case A::Special_Loop_Start:
+            SetBool("Special_Loop", true);
+            break;
+        case A::Special_Loop_Stop:
+            SetBool("Special_Loop", false);
+            break;
+        case A::Hoverboard_Start:
+            SetBool("Hoverboard_Move", true);
+            break;
+        case A::Hoverboard_Stop:
+            SetBool("Hoverboard_Move", false);
+            break;
+        case A::Stuned:
+            Trigger("Stun");
+            break;
+        case A::Hurt:
+            Trigger("Hurt");
+            break;
+        case A::Vertical_Pushed:
+            Trigger("VerticalPushed");
+            break;
         case A::Capture_Goal_Start:
             if (!_isOnObjective) {
                 _isOnObjective = true;
@@ -422,16 +495,24 @@ void AnimationController::AnimationEvent(const Ev::AnimationEvent& e) {
                 --_captureCount->value;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void AnimationController::FlipEvent(const Ev::FlipEvent& e) {
     switch (e.Flip()) {
-        case Ev::Flip::FlipToLeft: FaceDirection(-1); break;
-        case Ev::Flip::FlipToRight: FaceDirection(1); break;
-        case Ev::Flip::Flip: SetMirrored(!Mirrored()); break;
-        default: break;
+        case Ev::Flip::FlipToLeft:
+            FaceDirection(-1);
+            break;
+        case Ev::Flip::FlipToRight:
+            FaceDirection(1);
+            break;
+        case Ev::Flip::Flip:
+            SetMirrored(!Mirrored());
+            break;
+        default:
+            break;
     }
 }
 
@@ -443,8 +524,10 @@ void AnimationController::CardPlayedEvent(const Ev::CardPlayedEvent& e, const Ma
         FaceDestination(e.Position().x, info->m_flipModel == CardModel::FlipModel::TurnBack);
     for (const std::string& flag : info->m_animationFlags) {
         const std::string_view category = KeywordCategory(flag), value = KeywordValue(flag);
-        if (category == "Trigger") Trigger(value);
-        else if (category == "Bool") SetBool(value, true);
+        if (category == "Trigger")
+            Trigger(value);
+        else if (category == "Bool")
+            SetBool(value, true);
         SetFloat("OnPlayDelay", info->CardDelay());
     }
     if (!info->m_animationFlags.empty()) {
@@ -484,7 +567,8 @@ void AnimationController::CardHideEvent(const Ev::CardPlayedEvent&, const Match:
     }
 }
 
-void AnimationController::CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&, const Match::Card* card) {
+void AnimationController::CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&,
+                                                       const Match::Card* card) {
     // The controller does not hand over the visual, so there is no position to turn towards.
     CardPlayedVisualAnimHandler(card);
 }
@@ -525,10 +609,17 @@ void AnimationController::SpineEvent(const Ev::SpineEvent& e) {
     rt::Slot* slot = s ? s->FindSlot("back_fire/back_fire_adjustment") : nullptr;
     if (!slot) return;
     switch (e.Event()) {
-        case Ev::SpineEventType::BackFire_Charge: slot->color = {1, 0.92156863f, 0.015686275f, 1}; break;
-        case Ev::SpineEventType::BackFire_Shot: slot->color = {1, 0, 0, 1}; break;
-        case Ev::SpineEventType::BackFire_Idle: slot->color = {0, 1, 1, 1}; break;
-        default: break;
+        case Ev::SpineEventType::BackFire_Charge:
+            slot->color = {1, 0.92156863f, 0.015686275f, 1};
+            break;
+        case Ev::SpineEventType::BackFire_Shot:
+            slot->color = {1, 0, 0, 1};
+            break;
+        case Ev::SpineEventType::BackFire_Idle:
+            slot->color = {0, 1, 1, 1};
+            break;
+        default:
+            break;
     }
 }
 

@@ -148,7 +148,8 @@ private:
     ObjectiveCaptureCount* _captureCount = &_ownCount;
     bool _isOnObjective = false;
 
-    rt::Slot *_leftFootBone = nullptr, *_rightFootBone = nullptr, *_headBone = nullptr, *_teleportBone = nullptr;
+    rt::Slot *_leftFootBone = nullptr, *_rightFootBone = nullptr, *_headBone = nullptr,
+             *_teleportBone = nullptr;
     rt::Vector2 _velocity;
     float _velocityAngle = 0;
     bool _isGrounded = false, _isGroundedOnWall = false;

@@ -20,8 +20,12 @@ namespace {
 constexpr float kStripTime = 0.3f, kDamageStripFade = 0.4f, kDamagePrevFade = 0.8f, kHealStripFade = 0.2f,
                 kHealPrevColour = 0.8f;
 
-float InCirc(float t) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t)); }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float InCirc(float t) {
+    return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+}
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 rt::Color Lerp(rt::Color a, rt::Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -34,7 +38,9 @@ Match::GameController* Controller() {
 
 }  // namespace
 
-float ArmorAnimationDuration(ArmorHitAnimations kind) { return kind == ArmorHitAnimations::ArmorRefreshed ? 1.5f : 1.0f; }
+float ArmorAnimationDuration(ArmorHitAnimations kind) {
+    return kind == ArmorHitAnimations::ArmorRefreshed ? 1.5f : 1.0f;
+}
 
 rt::Color ArmorOverlayColor(ArmorHitAnimations kind, float elapsed, rt::Color armorColor) {
     if (elapsed >= ArmorAnimationDuration(kind) || elapsed < 0) return Health::GetColorAtAlpha(armorColor, 0);
@@ -42,7 +48,8 @@ rt::Color ArmorOverlayColor(ArmorHitAnimations kind, float elapsed, rt::Color ar
         case ArmorHitAnimations::ArmorRefreshed:
             return Health::GetColorAtAlpha(armorColor, elapsed < 1.0f ? elapsed * 0.7f : 0.7f);
         case ArmorHitAnimations::DamagesDealtToPlayer:
-            return Health::GetColorAtAlpha(rt::Color(1, 0, 0, 1), std::fmod(elapsed, 0.2f) < 0.1f ? 0.7f : 0.3f);
+            return Health::GetColorAtAlpha(rt::Color(1, 0, 0, 1),
+                                           std::fmod(elapsed, 0.2f) < 0.1f ? 0.7f : 0.3f);
         case ArmorHitAnimations::ArmorAbsorbedDamages:
             return Health::GetColorAtAlpha(armorColor, std::fmod(elapsed, 0.2f) < 0.1f ? 0.6f : 0.3f);
     }
@@ -56,8 +63,8 @@ float DeathFadeAlpha(float fadeDuration, float elapsed) {
     return t <= 0 ? 0.0f : t / fadeDuration;
 }
 
-void Health::Init(bool showHealthBar, bool showArmorBar, rt::Vector2 offset, rt::Color playerColor, bool hideWhenFull,
-                  int level) {
+void Health::Init(bool showHealthBar, bool showArmorBar, rt::Vector2 offset, rt::Color playerColor,
+                  bool hideWhenFull, int level) {
     // A reused view starts from nothing of its last life.
     _bar = {};
     _blink = {};
@@ -69,7 +76,8 @@ void Health::Init(bool showHealthBar, bool showArmorBar, rt::Vector2 offset, rt:
     _lastHealthChangeWasActive = false;
     _armorStoppedOnLoss = false;
     _playerDamagedCount = 0;
-    for (rt::Image* image : {_healthBarForegroundSpritePrevValue.Get(), _healthBarForegroundSpriteEffect.Get()})
+    for (rt::Image* image :
+         {_healthBarForegroundSpritePrevValue.Get(), _healthBarForegroundSpriteEffect.Get()})
         if (image) image->SetFillAmount(0);
     SetShowHealthBar(showHealthBar);
     SetShowArmorBar(showArmorBar && _armorHealthBarForegroundSprite);
@@ -133,7 +141,8 @@ void Health::SetHealthRatio(float ratio, bool active, const Messages::HealthEven
     if (!(ratio == 0 && _healthRatio == 0 && _lastHealthChangeWasActive)) _lastHealthChangeWasActive = active;
     const float previous = _healthRatio;
     const bool effects = _healthBarForegroundSpritePrevValue && _healthBarForegroundSpriteEffect;
-    const bool regen = healthEvent && healthEvent->AnimationType() == Messages::DamageAnimationType::HealthRegen;
+    const bool regen =
+        healthEvent && healthEvent->AnimationType() == Messages::DamageAnimationType::HealthRegen;
     if (ratio == 1 && _hideWhenFull) {
         if (_healthObject) _healthObject->SetActive(false);
     } else if (_showHealthBar) {
@@ -160,7 +169,8 @@ void Health::SetHealthRatio(float ratio, bool active, const Messages::HealthEven
             _healthBarForegroundSprite->SetFillAmount(ratio);
         }
     }
-    if (healthEvent && _animator && _animationController) _animationController->HealtEvent(*healthEvent, previous);
+    if (healthEvent && _animator && _animationController)
+        _animationController->HealtEvent(*healthEvent, previous);
     if (ratio < previous && active && ratio > 0) StartBlink(rt::Color::White(), 0.1f);
     if (regen) StartBlink(rt::Color(0, 1, 0, 1), 0.25f);
     _healthRatio = ratio;
@@ -171,12 +181,14 @@ void Health::SetArmorRatio(float ratio, bool absorbedAll, const Messages::Health
     const float previous = _armorRatio;
     if (_showArmorBar && _initialArmorEvent) {
         if (ratio < previous) {
-            if (ratio == 0 && _armorRefreshBarForegroundSprite) _armorRefreshBarForegroundSprite->SetFillAmount(0);
+            if (ratio == 0 && _armorRefreshBarForegroundSprite)
+                _armorRefreshBarForegroundSprite->SetFillAmount(0);
             StartArmorAnimation(absorbedAll ? ArmorHitAnimations::ArmorAbsorbedDamages
                                             : ArmorHitAnimations::DamagesDealtToPlayer);
             RaisePlayerDamaged();
-            rt::ParticleSystem* effect = ratio > 0.5f ? _armorFull.Get() : ratio > 0 ? _armorDamaged.Get()
-                                                                                     : _armorDepleted.Get();
+            rt::ParticleSystem* effect = ratio > 0.5f ? _armorFull.Get()
+                                         : ratio > 0  ? _armorDamaged.Get()
+                                                      : _armorDepleted.Get();
             if (effect) {
                 effect->Stop(true);
                 effect->Play(true);
@@ -268,7 +280,8 @@ void Health::StartArmorAnimation(ArmorHitAnimations kind) {
     _armorAnim.running = true;
     _armorAnim.kind = kind;
     _armorAnim.elapsed = 0;
-    if (auto* overlay = _armorHitForegroundSprite.Get()) overlay->SetColor(ArmorOverlayColor(kind, 0, m_armorColor));
+    if (auto* overlay = _armorHitForegroundSprite.Get())
+        overlay->SetColor(ArmorOverlayColor(kind, 0, m_armorColor));
 }
 
 void Health::ApplyTint(rt::Color color, rt::Color black) {
@@ -300,7 +313,8 @@ void Health::StepBlink(float dt) {
     }
     ApplyTint(rt::Color::White(), rt::Color::Black());
     if (_animationController)
-        if (rt::Skeleton* skeleton = _animationController->GetSkeletonModel()) skeleton->color = rt::Color::White();
+        if (rt::Skeleton* skeleton = _animationController->GetSkeletonModel())
+            skeleton->color = rt::Color::White();
     _blink.running = false;
 }
 
@@ -311,7 +325,9 @@ void Health::Death() {
     _fade.duration = m_fadeDuration;
 }
 
-void Health::Update() { Step(rt::Time::GetDeltaTime()); }
+void Health::Update() {
+    Step(rt::Time::GetDeltaTime());
+}
 
 void Health::Step(float dt) {
     StepBar(dt);
@@ -320,7 +336,8 @@ void Health::Step(float dt) {
         _fade.elapsed += dt;
         const float alpha = DeathFadeAlpha(_fade.duration, _fade.elapsed);
         if (_animationController)
-            if (rt::Skeleton* skeleton = _animationController->GetSkeletonModel()) skeleton->color = {1, 0, 0, alpha};
+            if (rt::Skeleton* skeleton = _animationController->GetSkeletonModel())
+                skeleton->color = {1, 0, 0, alpha};
         if (alpha <= 0) _fade.running = false;
     }
     if (_armorAnim.running) {

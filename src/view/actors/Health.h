@@ -23,7 +23,11 @@ namespace ProjectVantor::View {
 class AnimationController;
 
 // The armour overlay's colour at a moment of an armour animation (alpha 0 once it is over).
-enum class ArmorHitAnimations : int32_t { ArmorAbsorbedDamages = 0, DamagesDealtToPlayer = 1, ArmorRefreshed = 2 };
+enum class ArmorHitAnimations : int32_t {
+    ArmorAbsorbedDamages = 0,
+    DamagesDealtToPlayer = 1,
+    ArmorRefreshed = 2
+};
 rt::Color ArmorOverlayColor(ArmorHitAnimations kind, float elapsed, rt::Color armorColor);
 float ArmorAnimationDuration(ArmorHitAnimations kind);
 // The skeleton alpha of the death fade after `elapsed` seconds; a fade of 0 s or less is transparent at once.
@@ -49,8 +53,8 @@ public:
     float m_fadeDuration = 0.5f;
     rt::Color m_armorColor = rt::Color(0.2f, 0.6f, 1.0f, 1.0f);
 
-    void Init(bool showHealthBar, bool showArmorBar, rt::Vector2 offset, rt::Color playerColor, bool hideWhenFull,
-              int level);
+    void Init(bool showHealthBar, bool showArmorBar, rt::Vector2 offset, rt::Color playerColor,
+              bool hideWhenFull, int level);
     void SetObjectiveIcon(rt::Sprite* icon);
     void Death();
 
@@ -59,7 +63,8 @@ public:
     float ArmorRatio() const override { return _armorRatio; }
     bool ShowArmorBar() const override { return _showArmorBar; }
     void SetHealthRatio(float ratio, bool activeModifier, const Messages::HealthEvent* healthEvent) override;
-    void SetArmorRatio(float ratio, bool armorAbsorbedAllDamage, const Messages::HealthEvent* healthEvent) override;
+    void SetArmorRatio(float ratio, bool armorAbsorbedAllDamage,
+                       const Messages::HealthEvent* healthEvent) override;
     void InitArmor(float regenRatioPerSecond, float refreshTime) override;
 
     bool ShowHealthBar() const { return _showHealthBar; }
@@ -76,7 +81,9 @@ public:
     bool DeathFading() const { return _fade.running; }
     // Times the hero-damaged gameplay event was raised (hero bars only).
     int PlayerDamagedCount() const { return _playerDamagedCount; }
-    static rt::Color GetColorAtAlpha(rt::Color color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+    static rt::Color GetColorAtAlpha(rt::Color color, float alpha) {
+        return {color.r, color.g, color.b, alpha};
+    }
 
     void Update() override;
     // Steps every running animation by dt seconds (what Update does with the frame's delta).

@@ -5,24 +5,30 @@
 
 namespace ProjectVantor::View {
 
-void MatchActorViews::Awake() { EnsurePools(); }
+void MatchActorViews::Awake() {
+    EnsurePools();
+}
 
 void MatchActorViews::EnsurePools() {
     if (_objects) return;
     using K = Messages::ObjectType;
-    _objects = std::make_unique<ActorViewPool>(K::ObjectGeneric, [] { return BuildObjectView(false); },
-                                               m_initialObjectViews);
-    _projectiles = std::make_unique<ActorViewPool>(K::Projectile, [] { return BuildObjectView(true); },
-                                                   m_initialProjectileViews);
-    _heroes = std::make_unique<ActorViewPool>(K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
+    _objects = std::make_unique<ActorViewPool>(
+        K::ObjectGeneric, [] { return BuildObjectView(false); }, m_initialObjectViews);
+    _projectiles = std::make_unique<ActorViewPool>(
+        K::Projectile, [] { return BuildObjectView(true); }, m_initialProjectileViews);
+    _heroes = std::make_unique<ActorViewPool>(
+        K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
 }
 
 ActorViewPool* MatchActorViews::PoolFor(Messages::ObjectType kind) {
     EnsurePools();
     switch (kind) {
-        case Messages::ObjectType::Player: return _heroes.get();
-        case Messages::ObjectType::ObjectGeneric: return _objects.get();
-        case Messages::ObjectType::Projectile: return _projectiles.get();
+        case Messages::ObjectType::Player:
+            return _heroes.get();
+        case Messages::ObjectType::ObjectGeneric:
+            return _objects.get();
+        case Messages::ObjectType::Projectile:
+            return _projectiles.get();
     }
     return nullptr;
 }

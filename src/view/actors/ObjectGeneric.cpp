@@ -65,7 +65,9 @@ rt::Color ColorizeTint(rt::Color tint, rt::Color colour) {
 }
 
 ObjectGeneric::ObjectGeneric() = default;
-ObjectGeneric::~ObjectGeneric() { DropPlatform(); }
+ObjectGeneric::~ObjectGeneric() {
+    DropPlatform();
+}
 
 bool ObjectGeneric::HasSkeletalVisual() const {
     return _objectConfig && _objectConfig->AnimatorController() && _objectConfig->SkeletonData();
@@ -148,7 +150,8 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
     }
 
     Match::GameController* controller = Controller();
-    if (config.HasSpawningTeleportParticle() && controller && controller->SimulationTime() > 0 && _teleportVFX) {
+    if (config.HasSpawningTeleportParticle() && controller && controller->SimulationTime() > 0 &&
+        _teleportVFX) {
         Show(_teleportVFX.Get(), true);
         _teleportVFX->Stop(true);
         _teleportVFX->Play(true);
@@ -168,12 +171,13 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
     if (_objectHealth) {
         const bool showBar = config.ShowHealthBar() || dynamic_cast<const PlayerConfig*>(&config);
         _objectHealth->Init(showBar, config.ShowShieldBar(),
-                            {_centerOffset.x, _centerOffset.y - e - HEALTH_IMAGE_OFFSET_BELOW_HITBOX}, playerColor,
-                            true, level);
+                            {_centerOffset.x, _centerOffset.y - e - HEALTH_IMAGE_OFFSET_BELOW_HITBOX},
+                            playerColor, true, level);
         if (!showBar) _objectHealth->SetShowHealthBar(false);
     }
     _xLastPosition = GetTransform()->GetPosition().x;
-    if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->Initialize(static_cast<uint8_t>(playerID));
+    if (auto* visibility = GetComponent<ObjectVisibilityChanger>())
+        visibility->Initialize(static_cast<uint8_t>(playerID));
 }
 
 void ObjectGeneric::FitSpriteToColliderSize(rt::Vector2 colliderSize, float colliderRadius) {
@@ -322,7 +326,8 @@ void ObjectGeneric::FlipParticleSystemXForDirection(float directionX) {
         }
     };
     flip(fx->GetTransform(), true);
-    for (int i = 0; i < fx->GetTransform()->GetChildCount(); ++i) flip(fx->GetTransform()->GetChild(i), false);
+    for (int i = 0; i < fx->GetTransform()->GetChildCount(); ++i)
+        flip(fx->GetTransform()->GetChild(i), false);
 }
 
 void ObjectGeneric::InitTeslaLine(ObjectGeneric* other) {
@@ -386,7 +391,9 @@ void ObjectGeneric::SetScale(rt::Vector2 scale) {
     t->SetLocalScale({scale.x * _objectConfig->VisualScale(), scale.y * _objectConfig->VisualScale(), 1});
 }
 
-void ObjectGeneric::Update() { Tick(rt::Time::GetDeltaTime()); }
+void ObjectGeneric::Update() {
+    Tick(rt::Time::GetDeltaTime());
+}
 
 void ObjectGeneric::Tick(float dt) {
     if (!_objectConfig) return;
@@ -394,9 +401,11 @@ void ObjectGeneric::Tick(float dt) {
         const rt::Vector3 p = _visualObject->GetTransform()->GetPosition();
         const rt::Vector2 d{_lookAtPosition.x - p.x, _lookAtPosition.y - p.y};
         if (d.x != 0 || d.y != 0)
-            _visualObject->GetTransform()->SetRotation(rt::Quaternion::Euler(0, 0, std::atan2(-d.x, d.y) * 57.29578f));
+            _visualObject->GetTransform()->SetRotation(
+                rt::Quaternion::Euler(0, 0, std::atan2(-d.x, d.y) * 57.29578f));
     }
-    if (!HasSkeletalVisual() && _objectConfig->FlipVisualOnHorizontalOrientationChanges() && _visualObject && dt > 0) {
+    if (!HasSkeletalVisual() && _objectConfig->FlipVisualOnHorizontalOrientationChanges() && _visualObject &&
+        dt > 0) {
         const float x = GetTransform()->GetPosition().x;
         _xVelocity = (x - _xLastPosition) / dt;
         rt::Vector3 s = _visualObject->GetTransform()->GetLocalScale();

@@ -57,8 +57,8 @@ public:
     rt::Ref<rt::Image> _fillImage;
     rt::Ref<rt::ParticleSystem> _teleportVFX;
 
-    void Init(const ObjectConfig& config, rt::Color playerColor, int index, int playerID, rt::Vector2 startPosition,
-              const rt::Vector2* customColliderSize, int level);
+    void Init(const ObjectConfig& config, rt::Color playerColor, int index, int playerID,
+              rt::Vector2 startPosition, const rt::Vector2* customColliderSize, int level);
     void OnSpawned();
     // True when a death or removal animation plays first (the view goes back to its pool later).
     bool Destroyed();

@@ -28,7 +28,9 @@ float FillDelayAmount(float start, float end, float now) {
     return (now - start) / (end - start);
 }
 
-Health* PlayerController::PlayerHealth() const { return GetComponent<Health>(); }
+Health* PlayerController::PlayerHealth() const {
+    return GetComponent<Health>();
+}
 
 void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerColor, int playerID,
                             rt::Vector2 startPosition, bool isLocal, int playerLevel) {
@@ -39,26 +41,29 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
             {_centerOffset.x, _centerOffset.y + h + FILL_IMAGE_OFFSET_ABOVE_HITBOX, 0});
     if (Health* health = PlayerHealth())
         health->Init(true, playerConfig && playerConfig->ShowShieldBar(),
-                     {_centerOffset.x, _centerOffset.y - h - HEALTH_IMAGE_OFFSET_BELOW_HITBOX}, playerColor, false,
-                     playerLevel);
+                     {_centerOffset.x, _centerOffset.y - h - HEALTH_IMAGE_OFFSET_BELOW_HITBOX}, playerColor,
+                     false, playerLevel);
     SetPlayerColor(playerColor);
     if (_meshRenderer) _meshRenderer->SetSortingOrder(playerID);
     Match::GameController* controller = Controller();
     if (_animationController) {
-        _animationController->InitPlayer(playerConfig, isLocal || (controller && controller->IsTutorialLevel()));
+        _animationController->InitPlayer(playerConfig,
+                                         isLocal || (controller && controller->IsTutorialLevel()));
         _animationController->Initialize(startPosition);
     }
     if (auto* listener = GetComponent<rt::AudioListener>())
         listener->SetEnabled(isLocal);
     else if (isLocal)
         rt::Log::Error("Missing audio listener component on the local player");
-    if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->Initialize(static_cast<uint8_t>(playerID));
+    if (auto* visibility = GetComponent<ObjectVisibilityChanger>())
+        visibility->Initialize(static_cast<uint8_t>(playerID));
     GetTransform()->SetPosition({startPosition.x, startPosition.y, 0});
     _playerConfig = playerConfig;
     _fillDelayEndTime = _fillDelayStartTime = 0;
     if (_fillDelayBG) _fillDelayBG->GetGameObject()->SetActive(false);
     if (_playerVisuals && playerConfig)
-        _playerVisuals->GetTransform()->SetLocalScale({playerConfig->VisualScale(), playerConfig->VisualScale(), 1});
+        _playerVisuals->GetTransform()->SetLocalScale(
+            {playerConfig->VisualScale(), playerConfig->VisualScale(), 1});
 }
 
 void PlayerController::SetPlayerColor(rt::Color color) {
@@ -99,7 +104,8 @@ void PlayerController::Tick(float now) {
 void PlayerController::ShowAimingAnimation(rt::Vector2 pos) {
     rt::Skeleton* skeleton = _animationController ? _animationController->GetSkeletonModel() : nullptr;
     if (!skeleton || !_animationController->_skeleton) return;
-    rt::Vector3 local = _animationController->_skeleton->GetTransform()->InverseTransformPoint({pos.x, pos.y, 0});
+    rt::Vector3 local =
+        _animationController->_skeleton->GetTransform()->InverseTransformPoint({pos.x, pos.y, 0});
     if (skeleton->flipX) local.x = -local.x;
     if (rt::Bone* bone = skeleton->FindBone(m_aimBoneName)) {
         bone->x = local.x;
@@ -111,8 +117,10 @@ void PlayerController::ShowAimingAnimation(rt::Vector2 pos) {
 
 void PlayerController::HideAimingAnimation() {
     rt::Skeleton* skeleton = _animationController ? _animationController->GetSkeletonModel() : nullptr;
-    if (_animationController && _animationController->_anim) _animationController->_anim->SetBool("aim", false);
-    if (rt::IkConstraint* ik = skeleton ? skeleton->FindIkConstraint(m_aimConstraintName) : nullptr) ik->mix = 0;
+    if (_animationController && _animationController->_anim)
+        _animationController->_anim->SetBool("aim", false);
+    if (rt::IkConstraint* ik = skeleton ? skeleton->FindIkConstraint(m_aimConstraintName) : nullptr)
+        ik->mix = 0;
 }
 
 void PlayerController::HideActionVisuals() {
@@ -185,7 +193,9 @@ void PlayerController::SetScale(rt::Vector2 scale) {
             {scale.x * _playerConfig->VisualScale(), scale.y * _playerConfig->VisualScale(), 1});
 }
 
-bool PlayerController::IsGrounded() const { return !_animationController || _animationController->IsGrounded(); }
+bool PlayerController::IsGrounded() const {
+    return !_animationController || _animationController->IsGrounded();
+}
 
 bool PlayerController::HasMovedDuringLastUpdate() const {
     if (!_animationController) return false;

@@ -42,8 +42,8 @@ public:
     rt::Ref<rt::Renderer> _meshRenderer;
     rt::Ref<rt::ParticleSystem> _cannonVfx, _jetpackVfx;
 
-    void Init(const PlayerConfig* playerConfig, rt::Color playerColor, int playerID, rt::Vector2 startPosition,
-              bool isLocal, int playerLevel);
+    void Init(const PlayerConfig* playerConfig, rt::Color playerColor, int playerID,
+              rt::Vector2 startPosition, bool isLocal, int playerLevel);
     void SetPlayerColor(rt::Color color);
     void StartFillDelay(float endTime);
     void InterruptAction();

@@ -18,7 +18,8 @@ namespace {
 
 void FaceAlong(rt::GameObject* object, rt::Vector3 direction) {
     if (!object || (direction.x == 0 && direction.y == 0)) return;
-    object->GetTransform()->SetRotation(rt::Quaternion::Euler(0, 0, std::atan2(direction.y, direction.x) * 57.29578f));
+    object->GetTransform()->SetRotation(
+        rt::Quaternion::Euler(0, 0, std::atan2(direction.y, direction.x) * 57.29578f));
 }
 
 }  // namespace
@@ -31,12 +32,15 @@ const ObjectGeneric* Projectile::Generic() const {
     return _cachedObjectGeneric ? _cachedObjectGeneric.Get() : GetComponent<ObjectGeneric>();
 }
 
-void Projectile::Awake() { _animationController = GetComponent<AnimationController>(); }
+void Projectile::Awake() {
+    _animationController = GetComponent<AnimationController>();
+}
 
 rt::GameObject* Projectile::MakeEffect(rt::GameObject* original, rt::Transform* parent, rt::Vector3 at) {
     if (!original) return nullptr;
-    rt::Transform* copy = parent ? rt::Instantiate(original->GetTransform(), parent, false)
-                                 : rt::Instantiate(original->GetTransform(), at, rt::Quaternion::Identity(), nullptr);
+    rt::Transform* copy =
+        parent ? rt::Instantiate(original->GetTransform(), parent, false)
+               : rt::Instantiate(original->GetTransform(), at, rt::Quaternion::Identity(), nullptr);
     if (!copy) return nullptr;
     if (parent) {
         copy->SetLocalPosition({0, 0, 0});
@@ -70,7 +74,8 @@ void Projectile::Init(const ProjectileConfig& config, rt::Color playerColor, int
         if (rt::GameObject* copy = MakeEffect(flash, nullptr, GetTransform()->GetPosition())) {
             copy->GetTransform()->SetLocalScale(s);
             _muzzleFlash = copy;
-            if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->RegisterGameObject(copy);
+            if (auto* visibility = GetComponent<ObjectVisibilityChanger>())
+                visibility->RegisterGameObject(copy);
             CollectSystems(copy);
             Recolour(copy);
         }
@@ -80,7 +85,8 @@ void Projectile::Init(const ProjectileConfig& config, rt::Color playerColor, int
         if (rt::GameObject* copy = MakeEffect(trail, GetTransform(), {})) {
             copy->GetTransform()->SetLocalScale(s);
             _trailEffect = copy;
-            if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->RegisterGameObject(copy);
+            if (auto* visibility = GetComponent<ObjectVisibilityChanger>())
+                visibility->RegisterGameObject(copy);
             CollectSystems(copy);
             Recolour(copy);
         }
@@ -104,7 +110,8 @@ void Projectile::WasMoved(rt::Vector3 direction, rt::Vector3) {
 
 void Projectile::OnHit(float healthRatio) {
     if (!_projectileConfig) return;
-    if (rt::GameObject* hit = MakeEffect(_projectileConfig->OnHitEffect().Get(), nullptr, GetTransform()->GetPosition())) {
+    if (rt::GameObject* hit =
+            MakeEffect(_projectileConfig->OnHitEffect().Get(), nullptr, GetTransform()->GetPosition())) {
         hit->SetActive(true);
         Recolour(hit);
         _hitEffects.emplace_back(hit);
@@ -186,7 +193,9 @@ void Projectile::Reset() {
     _projectileConfig = nullptr;
 }
 
-void Projectile::Update() { Tick(rt::Time::GetDeltaTime()); }
+void Projectile::Update() {
+    Tick(rt::Time::GetDeltaTime());
+}
 
 void Projectile::Tick(float dt) {
     (void)dt;
@@ -214,7 +223,8 @@ rt::Vector2 Projectile::GetScale() const {
 void Projectile::SetScale(rt::Vector2 scale) {
     if (ObjectGeneric* generic = Generic()) generic->SetScale(scale);
     for (auto* fx : {_muzzleFlash.Get(), _trailEffect.Get()})
-        if (fx) fx->GetTransform()->SetLocalScale({scale.x * _startScale, scale.y * _startScale, _startScale});
+        if (fx)
+            fx->GetTransform()->SetLocalScale({scale.x * _startScale, scale.y * _startScale, _startScale});
 }
 
 }  // namespace ProjectVantor::View

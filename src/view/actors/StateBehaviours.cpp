@@ -12,8 +12,8 @@
 
 namespace ProjectVantor::View {
 
-int ChooseFidgetId(int count, bool critical, bool onObjective, int capturing, bool wasFidget, int drawFrequency,
-                   int drawClip, bool& playedFidget) {
+int ChooseFidgetId(int count, bool critical, bool onObjective, int capturing, bool wasFidget,
+                   int drawFrequency, int drawClip, bool& playedFidget) {
     playedFidget = false;
     if (critical) return count;
     if (onObjective) return capturing > 1 ? 100 : count + 1;
@@ -35,7 +35,8 @@ int CountFidgetClips(const rt::RuntimeAnimatorController* controller) {
     return has[0] ? 1 : 0;
 }
 
-void IdleAndFidgetAnimationManagement::OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo&, int) {
+void IdleAndFidgetAnimationManagement::OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo&,
+                                                    int) {
     if (!_init) {
         _init = true;
         if (const rt::RuntimeAnimatorController* c = animator.GetRuntimeAnimatorController())
@@ -49,8 +50,8 @@ void IdleAndFidgetAnimationManagement::OnStateEnter(rt::Animator& animator, cons
     const int drawFrequency = rt::Random::Range(0, frequency);
     const int drawClip = _fidgetAnimationCount > 0 ? rt::Random::Range(0, _fidgetAnimationCount) : 0;
     bool played = false;
-    const int id = ChooseFidgetId(_fidgetAnimationCount, critical, onObjective, capturing, _wasFidget, drawFrequency,
-                                  drawClip, played);
+    const int id = ChooseFidgetId(_fidgetAnimationCount, critical, onObjective, capturing, _wasFidget,
+                                  drawFrequency, drawClip, played);
     if (!critical && !onObjective) _wasFidget = played;
     animator.SetFloat("FidgetId", static_cast<float>(id));
     if (_animationController) _animationController->OnEnterIdleState();

@@ -14,8 +14,8 @@ class AnimationController;
 // The "FidgetId" of an idle entry: `count` fidget clips, critical, on an objective with `capturing` actors
 // capturing, whether the last entry played a fidget; `drawFrequency` in 0 .. frequency - 1 and `drawClip`
 // in 0 .. count - 1 are the two random draws. 100 is the plain idle. playedFidget tells whether it chose one.
-int ChooseFidgetId(int count, bool critical, bool onObjective, int capturing, bool wasFidget, int drawFrequency,
-                   int drawClip, bool& playedFidget);
+int ChooseFidgetId(int count, bool critical, bool onObjective, int capturing, bool wasFidget,
+                   int drawFrequency, int drawClip, bool& playedFidget);
 // Fidget clips by name: 3 with "Fidget1" to "Fidget3", 2 with the first two, 1 with "Fidget1" only, else 0.
 int CountFidgetClips(const rt::RuntimeAnimatorController* controller);
 
@@ -51,7 +51,8 @@ private:
 };
 
 class LandingStateMachineBehaviour final : public rt::StateMachineBehaviour {
-    RT_OBJECT(LandingStateMachineBehaviour, rt::StateMachineBehaviour, "ProjectVantor.View.LandingStateMachineBehaviour")
+    RT_OBJECT(LandingStateMachineBehaviour, rt::StateMachineBehaviour,
+              "ProjectVantor.View.LandingStateMachineBehaviour")
 public:
     void OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo&, int) override {
         animator.ResetTrigger("Jump");
@@ -61,7 +62,8 @@ public:
 };
 
 class HeroPowerSubstateBehaviour final : public rt::StateMachineBehaviour {
-    RT_OBJECT(HeroPowerSubstateBehaviour, rt::StateMachineBehaviour, "ProjectVantor.View.HeroPowerSubstateBehaviour")
+    RT_OBJECT(HeroPowerSubstateBehaviour, rt::StateMachineBehaviour,
+              "ProjectVantor.View.HeroPowerSubstateBehaviour")
 public:
     void OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo& info, int layer) override;
     void OnStateExit(rt::Animator& animator, const rt::AnimatorStateInfo& info, int layer) override;

@@ -13,7 +13,8 @@ std::vector<rt::Vector2Int> BackgroundTileCenters(rt::Vector2 bl, rt::Vector2 tr
     // A step of no length would never leave the range.
     if (step <= 0) return centres;
     for (int x = static_cast<int>(bl.x); static_cast<float>(x) < tr.x + size; x += step)
-        for (int y = static_cast<int>(bl.y); static_cast<float>(y) < tr.y + size; y += step) centres.push_back({x, y});
+        for (int y = static_cast<int>(bl.y); static_cast<float>(y) < tr.y + size; y += step)
+            centres.push_back({x, y});
     return centres;
 }
 
@@ -52,10 +53,11 @@ void BGRendering::Generate(float size) {
         texture->Apply();
         rt::RenderTexture::SetActive(previous);
         if (m_compress) texture->Compress(false);
-        rt::Sprite* sprite = rt::Sprite::Create(texture, rt::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
-                                                {0.5f, 0.5f}, 100);
-        rt::SpriteRenderer* tile = _2dPrefab ? rt::Instantiate(_2dPrefab.Get(), m_bGParent.Get(), false)
-                                             : rt::GameObject::Create("Background")->AddComponent<rt::SpriteRenderer>();
+        rt::Sprite* sprite = rt::Sprite::Create(
+            texture, rt::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), {0.5f, 0.5f}, 100);
+        rt::SpriteRenderer* tile =
+            _2dPrefab ? rt::Instantiate(_2dPrefab.Get(), m_bGParent.Get(), false)
+                      : rt::GameObject::Create("Background")->AddComponent<rt::SpriteRenderer>();
         if (!_2dPrefab && m_bGParent) tile->GetTransform()->SetParent(m_bGParent.Get(), false);
         tile->GetGameObject()->SetActive(true);
         tile->SetSprite(sprite);

@@ -1,5 +1,6 @@
 // LevelArtSprites: the data asset of one level-art environment (tiles, sprites, materials, effect templates
-// and colours of a level's look). The asset services load it and hand it out whole; the level builder reads it.
+// and colours of a level's look). The asset services load it and hand it out whole; the level builder reads
+// it.
 #pragma once
 
 #include <string>
@@ -39,13 +40,13 @@ public:
         m_wallsSectionMaterials;
     rt::Ref<rt::Material> m_backgroundSectionMaterial;
     Materials m_fxSectionMaterials;
-    Sprites m_platformSpritesSmall2, m_platformSpritesMedium4, m_platformSpritesWide6, m_platformSpritesExtraWide10,
-        m_platformSpritesExtraExtraWide16, m_platformSpritesMiddle;
+    Sprites m_platformSpritesSmall2, m_platformSpritesMedium4, m_platformSpritesWide6,
+        m_platformSpritesExtraWide10, m_platformSpritesExtraExtraWide16, m_platformSpritesMiddle;
     Sprites m_platformSpritesGlowSmall2, m_platformSpritesGlowMedium4, m_platformSpritesGlowWide6,
         m_platformSpritesGlowExtraWide10, m_platformSpritesGlowExtraExtraWide16, m_platformSpritesMiddleGlow;
     PlatformSupportArtSprites m_platformSupportSpritesSmall2, m_platformSupportSpritesMedium4,
-        m_platformSupportSpritesWide6, m_platformSupportSpritesExtraWide10, m_platformSupportSpritesExtraExtraWide16,
-        m_platformSupportSpritesFull12;
+        m_platformSupportSpritesWide6, m_platformSupportSpritesExtraWide10,
+        m_platformSupportSpritesExtraExtraWide16, m_platformSupportSpritesFull12;
     Sprites m_propsSprites, m_wallsSprites, m_wallPlatformsSprites, m_wallPlatformsSpritesGlow;
     std::vector<BackgroundArtSprites> m_backgrounds;
     std::vector<rt::Ref<rt::GameObject>> m_fxPrefabs;

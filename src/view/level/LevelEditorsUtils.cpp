@@ -48,16 +48,18 @@ rt::Material* FindMaterial(const LevelArtSprites::Materials& list, std::string_v
 
 rt::Transform* Section(const LevelEditorsUtils::Sections& sections, int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(sections.size()) || !sections[index]) {
-        if (!sections.empty()) rt::Log::Warning("Level art: section " + std::to_string(index) + " does not exist");
+        if (!sections.empty())
+            rt::Log::Warning("Level art: section " + std::to_string(index) + " does not exist");
         return nullptr;
     }
     return sections[index]->GetTransform();
 }
 
 // One art object: a sprite renderer at the record's place, scale, layer, order and material.
-rt::SpriteRenderer* Place(const std::string& name, rt::Sprite* sprite, const std::string& layer, int32_t order,
-                          const std::string& material, const LevelArtSprites* art, rt::Vector3 position,
-                          rt::Vector3 scale, rt::Transform* parent, const LevelEditorsUtils::BakedSink* baked) {
+rt::SpriteRenderer* Place(const std::string& name, rt::Sprite* sprite, const std::string& layer,
+                          int32_t order, const std::string& material, const LevelArtSprites* art,
+                          rt::Vector3 position, rt::Vector3 scale, rt::Transform* parent,
+                          const LevelEditorsUtils::BakedSink* baked) {
     auto* go = rt::GameObject::Create(name);
     auto* renderer = go->AddComponent<rt::SpriteRenderer>();
     renderer->SetSprite(sprite);
@@ -80,11 +82,12 @@ rt::Sprite* FromResources(const std::string& path) {
 rt::Sprite* LevelEditorsUtils::GetPlatformSpriteFromName(std::string_view name, const LevelArtSprites* a) {
     if (!HasArt(a)) return nullptr;
     return FindInAll(name, a->m_platformSpritesSmall2, a->m_platformSpritesMedium4, a->m_platformSpritesWide6,
-                     a->m_platformSpritesExtraWide10, a->m_platformSpritesExtraExtraWide16, a->m_platformSpritesMiddle,
-                     a->m_wallsSprites, a->m_wallPlatformsSprites);
+                     a->m_platformSpritesExtraWide10, a->m_platformSpritesExtraExtraWide16,
+                     a->m_platformSpritesMiddle, a->m_wallsSprites, a->m_wallPlatformsSprites);
 }
 
-rt::Sprite* LevelEditorsUtils::GetPlatformSpriteGlowFromName(std::string_view name, const LevelArtSprites* a) {
+rt::Sprite* LevelEditorsUtils::GetPlatformSpriteGlowFromName(std::string_view name,
+                                                             const LevelArtSprites* a) {
     if (!HasArt(a)) return nullptr;
     return FindInAll(name, a->m_platformSpritesGlowSmall2, a->m_platformSpritesGlowMedium4,
                      a->m_platformSpritesGlowWide6, a->m_platformSpritesGlowExtraWide10,
@@ -92,12 +95,13 @@ rt::Sprite* LevelEditorsUtils::GetPlatformSpriteGlowFromName(std::string_view na
                      a->m_wallPlatformsSpritesGlow);
 }
 
-rt::Sprite* LevelEditorsUtils::GetPlatformSupportSpriteFromName(std::string_view name, const LevelArtSprites* a) {
+rt::Sprite* LevelEditorsUtils::GetPlatformSupportSpriteFromName(std::string_view name,
+                                                                const LevelArtSprites* a) {
     if (!a) return nullptr;
     for (const PlatformSupportArtSprites* set :
-         {&a->m_platformSupportSpritesSmall2, &a->m_platformSupportSpritesMedium4, &a->m_platformSupportSpritesWide6,
-          &a->m_platformSupportSpritesExtraWide10, &a->m_platformSupportSpritesFull12,
-          &a->m_platformSupportSpritesExtraExtraWide16})
+         {&a->m_platformSupportSpritesSmall2, &a->m_platformSupportSpritesMedium4,
+          &a->m_platformSupportSpritesWide6, &a->m_platformSupportSpritesExtraWide10,
+          &a->m_platformSupportSpritesFull12, &a->m_platformSupportSpritesExtraExtraWide16})
         if (rt::Sprite* s = LookIntoPlatformSupportArtSprites(*set, name)) return s;
     return nullptr;
 }
@@ -139,8 +143,8 @@ rt::GameObject* LevelEditorsUtils::GetFxPrefabFromName(std::string_view name, co
 
 rt::Material* LevelEditorsUtils::GetMaterialFromName(std::string_view name, const LevelArtSprites* a) {
     if (!a || name.empty()) return nullptr;
-    for (const auto* list : {&a->m_tilemapSectionMaterials, &a->m_supportPlatformsSectionMaterials,
-                             &a->m_propsSectionMaterials})
+    for (const auto* list :
+         {&a->m_tilemapSectionMaterials, &a->m_supportPlatformsSectionMaterials, &a->m_propsSectionMaterials})
         if (rt::Material* m = FindMaterial(*list, name)) return m;
     if (a->m_backgroundSectionMaterial && a->m_backgroundSectionMaterial->GetName() == name)
         return a->m_backgroundSectionMaterial.Get();
@@ -156,8 +160,8 @@ void LevelEditorsUtils::SetTileWithTileBase(float x, float y, int width, int hei
         for (int j = y0; j < y0 + height; ++j) tilemap->SetTile({i, j, 0}, tile);
 }
 
-void LevelEditorsUtils::ImportPlatformsArt(Ed::Level& level, const LevelArtSprites* art, const Sections& sections,
-                                           float shift, const BakedSink& baked) {
+void LevelEditorsUtils::ImportPlatformsArt(Ed::Level& level, const LevelArtSprites* art,
+                                           const Sections& sections, float shift, const BakedSink& baked) {
     for (Ed::PlatformArt& r : level.m_listPlatformsArt) {
         rt::Sprite* sprite = GetPlatformSpriteFromName(r.m_spriteName, art);
         if (!sprite) {
@@ -166,8 +170,8 @@ void LevelEditorsUtils::ImportPlatformsArt(Ed::Level& level, const LevelArtSprit
         }
         rt::SpriteRenderer* renderer =
             Place(sprite->GetName(), sprite, r.m_layerName, r.m_layerSortingOrder, r.m_materialName, art,
-                  {r.m_posX, r.m_posY + shift, 0}, {r.m_width, r.m_height, 0}, Section(sections, r.m_sectionNumber),
-                  &baked);
+                  {r.m_posX, r.m_posY + shift, 0}, {r.m_width, r.m_height, 0},
+                  Section(sections, r.m_sectionNumber), &baked);
         r.m_layerName = "Environment";
         r.m_layerSortingOrder = renderer->GetSortingOrder();
         if (rt::Material* m = renderer->GetSharedMaterial()) r.m_materialName = m->GetName();
@@ -175,7 +179,8 @@ void LevelEditorsUtils::ImportPlatformsArt(Ed::Level& level, const LevelArtSprit
 }
 
 void LevelEditorsUtils::ImportPlatformsSupportArt(const Ed::Level& level, const LevelArtSprites* art,
-                                                  const Sections& sections, float shift, const BakedSink& baked) {
+                                                  const Sections& sections, float shift,
+                                                  const BakedSink& baked) {
     for (const Ed::PlatformSupportArt& r : level.m_listPlatformsSupport) {
         rt::Sprite* sprite = GetPlatformSupportSpriteFromName(r.m_spriteName, art);
         if (!sprite) {
@@ -183,13 +188,13 @@ void LevelEditorsUtils::ImportPlatformsSupportArt(const Ed::Level& level, const 
             continue;
         }
         Place(r.m_spriteName, sprite, r.m_layerName, r.m_layerSortingOrder, r.m_materialName, art,
-              {r.m_posX, r.m_posY + shift, 0}, {r.m_width, r.m_height, 0}, Section(sections, r.m_sectionNumber),
-              &baked);
+              {r.m_posX, r.m_posY + shift, 0}, {r.m_width, r.m_height, 0},
+              Section(sections, r.m_sectionNumber), &baked);
     }
 }
 
-void LevelEditorsUtils::ImportPropsArt(const Ed::Level& level, const LevelArtSprites* art, const Sections& sections,
-                                       float shift, const BakedSink& baked) {
+void LevelEditorsUtils::ImportPropsArt(const Ed::Level& level, const LevelArtSprites* art,
+                                       const Sections& sections, float shift, const BakedSink& baked) {
     for (const Ed::Prop& r : level.m_listProps) {
         rt::Sprite* sprite = GetPropSpriteFromName(r.m_spriteName, art);
         if (!sprite) sprite = FromResources(r.m_propsPathFromResources);
@@ -198,12 +203,13 @@ void LevelEditorsUtils::ImportPropsArt(const Ed::Level& level, const LevelArtSpr
             continue;
         }
         Place(r.m_spriteName, sprite, r.m_layerName, r.m_layerSortingOrder, r.m_materialName, art,
-              {r.m_posX, r.m_posY + shift, 0}, {r.m_width, r.m_height, 0}, Section(sections, r.m_sectionNumber),
-              &baked);
+              {r.m_posX, r.m_posY + shift, 0}, {r.m_width, r.m_height, 0},
+              Section(sections, r.m_sectionNumber), &baked);
     }
 }
 
-void LevelEditorsUtils::ImportWallsArt(const Ed::Level& level, const LevelArtSprites* art, const Sections& sections) {
+void LevelEditorsUtils::ImportWallsArt(const Ed::Level& level, const LevelArtSprites* art,
+                                       const Sections& sections) {
     for (const Ed::Wall& r : level.m_listWalls) {
         rt::Sprite* sprite = GetWallSpriteFromName(r.m_spriteName, art);
         if (!sprite) sprite = FromResources(r.m_wallsPathFromResources);
@@ -212,7 +218,8 @@ void LevelEditorsUtils::ImportWallsArt(const Ed::Level& level, const LevelArtSpr
             continue;
         }
         Place(r.m_spriteName, sprite, r.m_layerName, r.m_layerSortingOrder, r.m_materialName, art,
-              {r.m_posX, r.m_posY, 0}, {r.m_width, r.m_height, 0}, Section(sections, r.m_sectionNumber), nullptr);
+              {r.m_posX, r.m_posY, 0}, {r.m_width, r.m_height, 0}, Section(sections, r.m_sectionNumber),
+              nullptr);
     }
 }
 
@@ -226,7 +233,8 @@ void LevelEditorsUtils::ImportWallPlatformsArt(const Ed::Level& level, const Lev
             continue;
         }
         Place(r.m_spriteName, sprite, r.m_layerName, r.m_layerSortingOrder, r.m_materialName, art,
-              {r.m_posX, r.m_posY, 0}, {r.m_width, r.m_height, 0}, Section(sections, r.m_sectionNumber), nullptr);
+              {r.m_posX, r.m_posY, 0}, {r.m_width, r.m_height, 0}, Section(sections, r.m_sectionNumber),
+              nullptr);
     }
 }
 
@@ -244,8 +252,8 @@ void LevelEditorsUtils::ImportBackgroundArt(const Ed::Level& level, const LevelA
     }
 }
 
-void LevelEditorsUtils::ImportFXArt(const Ed::Level& level, const LevelArtSprites* art, const Sections& sections,
-                                    float shift, const BakedSink& baked) {
+void LevelEditorsUtils::ImportFXArt(const Ed::Level& level, const LevelArtSprites* art,
+                                    const Sections& sections, float shift, const BakedSink& baked) {
     for (const Ed::FX& r : level.m_listFX) {
         rt::GameObject* original = GetFxPrefabFromName(r.m_prefabName, art);
         if (!original) {
@@ -270,7 +278,8 @@ void LevelEditorsUtils::ImportFXArt(const Ed::Level& level, const LevelArtSprite
             if (ok)
                 system->main.startColor = rt::MinMaxGradient(rt::Color(c[0], c[1], c[2], c[3]));
             else
-                rt::Log::Warning("Level art: the start colour \"" + r.m_startColor + "\" is not four numbers");
+                rt::Log::Warning("Level art: the start colour \"" + r.m_startColor +
+                                 "\" is not four numbers");
         }
         if (auto* renderer = go->GetComponent<rt::Renderer>()) {
             renderer->SetSortingLayerName(r.m_layerName);
@@ -279,7 +288,8 @@ void LevelEditorsUtils::ImportFXArt(const Ed::Level& level, const LevelArtSprite
         }
         go->GetTransform()->SetLocalScale(r.m_localScale);
         go->GetTransform()->SetPosition({r.m_position.x, r.m_position.y + shift, r.m_position.z});
-        if (rt::Transform* parent = Section(sections, r.m_sectionNumber)) go->GetTransform()->SetParent(parent, true);
+        if (rt::Transform* parent = Section(sections, r.m_sectionNumber))
+            go->GetTransform()->SetParent(parent, true);
         if (baked) baked(go);
         if (system) system->Play(true);
     }

@@ -34,7 +34,8 @@ public:
     static rt::Material* GetMaterialFromName(std::string_view name, const LevelArtSprites* art);
 
     // Every cell from floor(x), floor(y) over width x height gets the tile (null clears it).
-    static void SetTileWithTileBase(float x, float y, int width, int height, rt::TileBase* tile, rt::Tilemap* tilemap);
+    static void SetTileWithTileBase(float x, float y, int width, int height, rt::TileBase* tile,
+                                    rt::Tilemap* tilemap);
 
     static void ImportPlatformsArt(GameLevels::Editor::Level& level, const LevelArtSprites* art,
                                    const Sections& sections, float shift, const BakedSink& baked);

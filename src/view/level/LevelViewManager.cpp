@@ -82,12 +82,15 @@ private:
     rt::Ref<ZoneVisualBase> _zone;
 };
 
-std::shared_ptr<Match::IZoneVisual> Handle(ZoneVisualBase* zone) { return std::make_shared<ZoneVisualHandle>(zone); }
+std::shared_ptr<Match::IZoneVisual> Handle(ZoneVisualBase* zone) {
+    return std::make_shared<ZoneVisualHandle>(zone);
+}
 
 }  // namespace
 
-std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::ZoneVisualKind kind, rt::Vector2 center,
-                                                                       rt::Vector2 half, uint16_t groupId) {
+std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::ZoneVisualKind kind,
+                                                                       rt::Vector2 center, rt::Vector2 half,
+                                                                       uint16_t groupId) {
     using K = Match::ZoneVisualKind;
     switch (kind) {
         case K::NoHeroArea:
@@ -104,8 +107,8 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
             zone->m_zoneEmitterBottomLeftGO = Part(go, "CornerBottomLeft");
             zone->m_zoneEmitterBottomRightGO = Part(go, "CornerBottomRight");
             zone->m_borderPulseMaterial = m_borderPulseMaterial;
-            zone->Init(m_animationZoneMaterial.Get(), center, half * 2, m_areaCornerSprite.Get(), m_borderInnerColor,
-                       m_borderOuterColor);
+            zone->Init(m_animationZoneMaterial.Get(), center, half * 2, m_areaCornerSprite.Get(),
+                       m_borderInnerColor, m_borderOuterColor);
             return Handle(zone);
         }
         case K::LaserDoor: {
@@ -145,7 +148,8 @@ rt::TileBase* LevelViewManager::GetDefaultWall(bool placeholder) const {
     return placeholder ? _defaultPlaceholderWall.Get() : _defaultWall.Get();
 }
 
-rt::TileBase* LevelViewManager::GetStreamTile(Messages::StreamType type, Messages::StreamDirection direction) const {
+rt::TileBase* LevelViewManager::GetStreamTile(Messages::StreamType type,
+                                              Messages::StreamDirection direction) const {
     auto set = _streamTilesDict.find(type);
     if (set == _streamTilesDict.end()) return nullptr;
     auto tile = set->second->_tileDict.find(direction);
@@ -174,7 +178,8 @@ rt::Routine LevelViewManager::ImportRoutine(bool usesPlaceholderWalls) {
         co_return;
     }
     auto* assets = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
-    if (assets) assets->LoadEnvironment(LevelArtSetIndex(m_levelArtInventory, m_loadedLevel->m_levelArtCodeName));
+    if (assets)
+        assets->LoadEnvironment(LevelArtSetIndex(m_levelArtInventory, m_loadedLevel->m_levelArtCodeName));
     float waited = 0;
     LevelArtSprites* art = assets ? assets->GetLevelArt() : nullptr;
     while (!art && waited < kArtSetTimeout) {
@@ -186,8 +191,9 @@ rt::Routine LevelViewManager::ImportRoutine(bool usesPlaceholderWalls) {
     if (art)
         ImportArt();
     else
-        rt::Log::Error("Level art: the art set \"" + m_loadedLevel->m_levelArtCodeName + "\" did not load in " +
-                       std::to_string(static_cast<int>(kArtSetTimeout)) + " s; the level is built without it");
+        rt::Log::Error("Level art: the art set \"" + m_loadedLevel->m_levelArtCodeName +
+                       "\" did not load in " + std::to_string(static_cast<int>(kArtSetTimeout)) +
+                       " s; the level is built without it");
     DrawTiles(true);
     _importing = false;
 }
@@ -220,8 +226,9 @@ void LevelViewManager::DrawTiles(bool withArt) {
             else if (!kind.empty())
                 tile = GetDefaultWall(_usesPlaceholderWalls);
             if (tile)
-                LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY),
-                                                       p.m_width, p.m_height, tile, _mainTilemap.Get());
+                LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX),
+                                                       static_cast<float>(p.m_posY), p.m_width, p.m_height,
+                                                       tile, _mainTilemap.Get());
         }
 }
 
@@ -243,8 +250,9 @@ void LevelViewManager::EnablePlatforms2D(uint8_t groupId) {
     if (group == controller->Platforms2DGroupIDDict().end()) return;
     for (const auto& entry : group->second) {
         const Ed::Platform& p = entry.m_levelEditorPlatform;
-        LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY), p.m_width,
-                                               p.m_height, GetDefaultWall(_usesPlaceholderWalls), _mainTilemap.Get());
+        LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY),
+                                               p.m_width, p.m_height, GetDefaultWall(_usesPlaceholderWalls),
+                                               _mainTilemap.Get());
     }
 }
 
@@ -255,8 +263,8 @@ void LevelViewManager::RemovePlatforms2D(uint8_t groupId) {
     if (group == controller->Platforms2DGroupIDDict().end()) return;
     for (const auto& entry : group->second) {
         const Ed::Platform& p = entry.m_levelEditorPlatform;
-        LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY), p.m_width,
-                                               p.m_height, nullptr, _mainTilemap.Get());
+        LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY),
+                                               p.m_width, p.m_height, nullptr, _mainTilemap.Get());
     }
 }
 

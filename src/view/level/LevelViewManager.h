@@ -40,7 +40,8 @@ public:
     static constexpr float kArtSetTimeout = 10;
 
     rt::Ref<rt::Tilemap> _mainTilemap, _tilemapStreams;
-    rt::Ref<rt::TileBase> _defaultPlatformPlaceholder, _defaultWall, _defaultPlaceholderWall, _defaultBlockingTile;
+    rt::Ref<rt::TileBase> _defaultPlatformPlaceholder, _defaultWall, _defaultPlaceholderWall,
+        _defaultBlockingTile;
     rt::Ref<rt::GameObject> m_platformSpritesGameObject, m_platformsSupportGameObject, m_propsGameObject,
         m_backgroundGameObject, m_FXGameObject, m_wallsGameObject, m_wallPlatformsGameObject;
     LevelEditorsUtils::Sections m_platformsSpritesSections, m_platformsSupportSections, m_propsSections,
@@ -49,8 +50,10 @@ public:
     std::vector<StreamTiles> _streamTiles;
     rt::Ref<BGRendering> _bgRendering;
     // Looks of the zone visuals.
-    rt::Ref<rt::Material> m_animationZoneMaterial, m_borderPulseMaterial, m_laserDoorMaterial, m_blockingTileMaterial;
-    rt::Ref<rt::Sprite> m_areaCornerSprite, m_laserDoorSprite, m_laserDoorHorizontalSprite, m_blockingTileSprite;
+    rt::Ref<rt::Material> m_animationZoneMaterial, m_borderPulseMaterial, m_laserDoorMaterial,
+        m_blockingTileMaterial;
+    rt::Ref<rt::Sprite> m_areaCornerSprite, m_laserDoorSprite, m_laserDoorHorizontalSprite,
+        m_blockingTileSprite;
     std::vector<rt::Ref<rt::Sprite>> m_blockingTileJunctionSprites;  // by BlockingTileJunction
     rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
 

@@ -22,7 +22,8 @@ void ObjectVisibilityChanger::Save() {
         _systemsWereVisible[i] =
             _objectParticleSystems[i] && _objectParticleSystems[i]->GetGameObject()->IsActiveSelf();
     _gameObjectsWasVisible.assign(_gameObjects.size(), false);
-    for (size_t i = 0; i < _gameObjects.size(); ++i) _gameObjectsWasVisible[i] = _gameObjects[i]->IsActiveSelf();
+    for (size_t i = 0; i < _gameObjects.size(); ++i)
+        _gameObjectsWasVisible[i] = _gameObjects[i]->IsActiveSelf();
 }
 
 void ObjectVisibilityChanger::HideAll() {
@@ -42,7 +43,8 @@ void ObjectVisibilityChanger::Restore() {
     for (size_t i = 0; i < _objectImages.size() && i < _imagesWereVisible.size(); ++i)
         if (_objectImages[i]) _objectImages[i]->SetEnabled(_imagesWereVisible[i]);
     for (size_t i = 0; i < _objectParticleSystems.size() && i < _systemsWereVisible.size(); ++i)
-        if (_objectParticleSystems[i]) _objectParticleSystems[i]->GetGameObject()->SetActive(_systemsWereVisible[i]);
+        if (_objectParticleSystems[i])
+            _objectParticleSystems[i]->GetGameObject()->SetActive(_systemsWereVisible[i]);
     for (size_t i = 0; i < _gameObjects.size() && i < _gameObjectsWasVisible.size(); ++i)
         _gameObjects[i]->SetActive(_gameObjectsWasVisible[i]);
     _hidden = false;

@@ -51,7 +51,9 @@ size_t AnimationZone::CachedBorderMaterials() {
     return cache.size();
 }
 
-void AnimationZone::ClearBorderMaterials() { BorderCache().clear(); }
+void AnimationZone::ClearBorderMaterials() {
+    BorderCache().clear();
+}
 
 void AnimationZone::Init(rt::Material* zoneMaterial, rt::Vector2 center, rt::Vector2 size, rt::Sprite* corner,
                          rt::Color inner, rt::Color outer) {
@@ -65,17 +67,19 @@ void AnimationZone::Init(rt::Material* zoneMaterial, rt::Vector2 center, rt::Vec
     Put(m_borderLeftGO.Get(), {-w / 2, 0}, {1, 20 * h}, border);
     Put(m_borderRightGO.Get(), {w / 2, 0}, {1, 20 * h}, border);
     const float cx = w / 2 - 0.17f, cy = h / 2 - 0.17f;
-    const std::pair<rt::SpriteRenderer*, rt::Vector2> corners[] = {{m_zoneEmitterTopLeftGO.Get(), {-cx, cy}},
-                                                                    {m_zoneEmitterTopRightGO.Get(), {cx, cy}},
-                                                                    {m_zoneEmitterBottomLeftGO.Get(), {-cx, -cy}},
-                                                                    {m_zoneEmitterBottomRightGO.Get(), {cx, -cy}}};
+    const std::pair<rt::SpriteRenderer*, rt::Vector2> corners[] = {
+        {m_zoneEmitterTopLeftGO.Get(), {-cx, cy}},
+        {m_zoneEmitterTopRightGO.Get(), {cx, cy}},
+        {m_zoneEmitterBottomLeftGO.Get(), {-cx, -cy}},
+        {m_zoneEmitterBottomRightGO.Get(), {cx, -cy}}};
     for (auto [r, at] : corners) {
         if (!r) continue;
         r->SetSprite(corner);
         Put(r, at, {1, 1}, nullptr);
         r->GetGameObject()->SetActive(corner != nullptr);
     }
-    for (rt::SpriteRenderer* b : {m_borderUpGO.Get(), m_borderDownGO.Get(), m_borderLeftGO.Get(), m_borderRightGO.Get()})
+    for (rt::SpriteRenderer* b :
+         {m_borderUpGO.Get(), m_borderDownGO.Get(), m_borderLeftGO.Get(), m_borderRightGO.Get()})
         if (b) b->GetGameObject()->SetActive(corner != nullptr);
 }
 
@@ -95,13 +99,16 @@ void LaserDoorZone::Init(rt::Vector2 center, rt::Vector2 size, rt::Material* doo
 
 BlockingTileJunction JunctionFor(bool horizontal, bool first, bool left, bool right, bool up, bool down) {
     // The wall continues from its first cell right (or up) and from its last left (or down).
-    if (horizontal) (first ? right : left) = true;
-    else (first ? up : down) = true;
+    if (horizontal)
+        (first ? right : left) = true;
+    else
+        (first ? up : down) = true;
     const int count = left + right + up + down;
     using J = BlockingTileJunction;
     if (count <= 1) return J::Unchanged;
     if (count == 4) return J::FourDirections;
-    if (count == 3) return !right ? J::UpDownLeft : !left ? J::UpDownRight : !down ? J::UpLeftRight : J::DownLeftRight;
+    if (count == 3)
+        return !right ? J::UpDownLeft : !left ? J::UpDownRight : !down ? J::UpLeftRight : J::DownLeftRight;
     if (left && right) return J::HorizontalMiddle;
     if (up && down) return J::VerticalMiddle;
     if (up) return left ? J::UpLeft : J::UpRight;

@@ -34,7 +34,8 @@ public:
 class AnimationZone final : public ZoneVisualBase {
     RT_OBJECT(AnimationZone, ZoneVisualBase, "ProjectVantor.View.AnimationZone")
 public:
-    rt::Ref<rt::SpriteRenderer> m_centerTexture, m_borderUpGO, m_borderDownGO, m_borderLeftGO, m_borderRightGO;
+    rt::Ref<rt::SpriteRenderer> m_centerTexture, m_borderUpGO, m_borderDownGO, m_borderLeftGO,
+        m_borderRightGO;
     rt::Ref<rt::SpriteRenderer> m_zoneEmitterTopLeftGO, m_zoneEmitterTopRightGO, m_zoneEmitterBottomLeftGO,
         m_zoneEmitterBottomRightGO;
     rt::Ref<rt::Material> m_borderPulseMaterial;
@@ -59,8 +60,18 @@ public:
 // The sprite a blocking-tile end cell takes for its connections (the wall's own direction and the flagged
 // neighbours); Unchanged when it only continues its wall. Middle cells never change.
 enum class BlockingTileJunction : int32_t {
-    Unchanged, HorizontalMiddle, VerticalMiddle, UpLeft, UpRight, DownLeft, DownRight,
-    UpDownLeft, UpDownRight, UpLeftRight, DownLeftRight, FourDirections,
+    Unchanged,
+    HorizontalMiddle,
+    VerticalMiddle,
+    UpLeft,
+    UpRight,
+    DownLeft,
+    DownRight,
+    UpDownLeft,
+    UpDownRight,
+    UpLeftRight,
+    DownLeftRight,
+    FourDirections,
 };
 BlockingTileJunction JunctionFor(bool horizontal, bool first, bool left, bool right, bool up, bool down);
 

@@ -76,9 +76,12 @@ TEST(ActorRulesTest, ArmourOverlayFlashesThenClears) {
         float t, alpha;
     };
     const Case cases[] = {
-        {ArmorHitAnimations::DamagesDealtToPlayer, 0.05f, 0.7f}, {ArmorHitAnimations::DamagesDealtToPlayer, 0.15f, 0.3f},
-        {ArmorHitAnimations::DamagesDealtToPlayer, 1.0f, 0},     {ArmorHitAnimations::ArmorAbsorbedDamages, 0.05f, 0.6f},
-        {ArmorHitAnimations::ArmorRefreshed, 0, 0},              {ArmorHitAnimations::ArmorRefreshed, 0.5f, 0.35f},
+        {ArmorHitAnimations::DamagesDealtToPlayer, 0.05f, 0.7f},
+        {ArmorHitAnimations::DamagesDealtToPlayer, 0.15f, 0.3f},
+        {ArmorHitAnimations::DamagesDealtToPlayer, 1.0f, 0},
+        {ArmorHitAnimations::ArmorAbsorbedDamages, 0.05f, 0.6f},
+        {ArmorHitAnimations::ArmorRefreshed, 0, 0},
+        {ArmorHitAnimations::ArmorRefreshed, 0.5f, 0.35f},
         {ArmorHitAnimations::ArmorRefreshed, 1.6f, 0},
     };
     for (const Case& c : cases)
@@ -111,12 +114,12 @@ TEST(ActorRulesTest, IdleEntriesChooseTheirFidgetId) {
         bool played;
     };
     const Case cases[] = {
-        {true, true, 1, false, 0, 1, 3, false},    // critical wins: the count
-        {false, true, 2, false, 0, 1, 100, false},  // two actors capturing: plain idle
-        {false, true, 1, false, 0, 1, 4, false},    // capturing alone: count + 1
-        {false, false, 0, true, 0, 1, 100, false},  // never two fidgets in a row
-        {false, false, 0, false, 3, 1, 100, false}, // the frequency draw missed
-        {false, false, 0, false, 0, 2, 2, true},    // a fidget clip
+        {true, true, 1, false, 0, 1, 3, false},      // critical wins: the count
+        {false, true, 2, false, 0, 1, 100, false},   // two actors capturing: plain idle
+        {false, true, 1, false, 0, 1, 4, false},     // capturing alone: count + 1
+        {false, false, 0, true, 0, 1, 100, false},   // never two fidgets in a row
+        {false, false, 0, false, 3, 1, 100, false},  // the frequency draw missed
+        {false, false, 0, false, 0, 2, 2, true},     // a fidget clip
     };
     for (const Case& c : cases) {
         bool played = true;

@@ -111,7 +111,9 @@ public:
     std::map<int32_t, Card*> cards;
     std::map<int32_t, ObjectConfig*> configs;
     Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
-    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override { return configs.contains(h) ? configs[h] : nullptr; }
+    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override {
+        return configs.contains(h) ? configs[h] : nullptr;
+    }
     PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t h) override {
         return dynamic_cast<PlayerConfig*>(GetObjectConfigByUniqueIDHash(h));
     }
@@ -168,7 +170,8 @@ protected:
         f.startPosition = {at.x, at.y};
         f.playerID = owner;
         f.cardEventFields.simulationEventFields = Server::Fields(index, gen, start, end);
-        return Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
+        return Server::Frame(
+            Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
     }
     std::vector<uint8_t> Linear(uint32_t index, uint32_t gen, float start, float end, rt::Vector2 from,
                                 rt::Vector2 to) {
@@ -177,8 +180,10 @@ protected:
         f.trajectoryEventFields.startPosition = {from.x, from.y};
         f.trajectoryEventFields.endPosition = {to.x, to.y};
         f.trajectoryEventFields.trajectoryType = "Neutral";
-        f.trajectoryEventFields.cardEventFields.simulationEventFields = Server::Fields(index, gen, start, end);
-        return Server::Frame(Server::Event<Wire::MsgLinearTrajectoryEventMessage>(SimulationType::Prediction, f));
+        f.trajectoryEventFields.cardEventFields.simulationEventFields =
+            Server::Fields(index, gen, start, end);
+        return Server::Frame(
+            Server::Event<Wire::MsgLinearTrajectoryEventMessage>(SimulationType::Prediction, f));
     }
     static std::vector<uint8_t> HealthAt(uint32_t index, uint32_t gen, float at, float health, float armour,
                                          Ev::DamageAnimationType type = Ev::DamageAnimationType::Default) {
@@ -197,15 +202,16 @@ protected:
     }
     void StartMatch() {
         server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(SimulationType::Instant,
-                                                                                 Server::Fields(0, 0, 0, 120)))},
+                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(
+                         SimulationType::Instant, Server::Fields(0, 0, 0, 120)))},
                      *session);
         Wire::PlayerPowerEventFields power;
         power.powerGUIDHash = kPower;
         power.simulationEventFields = Server::Fields(2, 1, 0, 0);
-        server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power))},
-                     *session);
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power))},
+            *session);
         Frame();
     }
     void Predict(const std::vector<std::vector<uint8_t>>& frames) {
@@ -214,7 +220,9 @@ protected:
     void RunUntil(float t) {
         while (controller->SimulationTime() < t) Frame();
     }
-    View::ActorView* ViewIn(uint32_t index) { return dynamic_cast<View::ActorView*>(controller->ViewAt(index)); }
+    View::ActorView* ViewIn(uint32_t index) {
+        return dynamic_cast<View::ActorView*>(controller->ViewAt(index));
+    }
     static int Count(const char* name) {
         int n = 0;
         for (auto* fx : rt::FindObjectsOfType<rt::ParticleSystem>(true))
@@ -234,8 +242,8 @@ protected:
 
 TEST_F(ActorViewsMatchTest, AProjectileFollowsItsTrajectoryAndPlaysItsHitAndDeathEffects) {
     StartMatch();
-    Predict({Lifetime("Projectile", 10, 1, kShot, 0.5f, 1.0f, {0, 0}, 2), Linear(10, 1, 0.5f, 1.0f, {0, 0}, {5, 2}),
-             HealthAt(10, 1, 0.7f, 0.5f, 0)});
+    Predict({Lifetime("Projectile", 10, 1, kShot, 0.5f, 1.0f, {0, 0}, 2),
+             Linear(10, 1, 0.5f, 1.0f, {0, 0}, {5, 2}), HealthAt(10, 1, 0.7f, 0.5f, 0)});
     RunUntil(0.5f);
     Frame();
     View::ActorView* view = ViewIn(10);
@@ -289,7 +297,8 @@ TEST_F(ActorViewsMatchTest, AHerosBarAnimatesDamageAndHealAndItsArmourAbsorbs) {
     EXPECT_FLOAT_EQ(bar->ArmorRatio(), 0.5f);
     EXPECT_FLOAT_EQ(bar->_armorHealthBarForegroundSprite->GetFillAmount(), 0.5f);
     EXPECT_FLOAT_EQ(bar->HealthRatio(), 1);  // the armour absorbed it all
-    EXPECT_NEAR(bar->_armorHitForegroundSprite->GetColor().a, 0.6f, 1e-5f);  // absorbed: armour-coloured flash
+    EXPECT_NEAR(bar->_armorHitForegroundSprite->GetColor().a, 0.6f,
+                1e-5f);  // absorbed: armour-coloured flash
     EXPECT_EQ(bar->_healthBarForegroundSprite->GetFillAmount(), 1);
     RunUntil(0.5f);
     Frame();
@@ -343,7 +352,8 @@ TEST_F(ActorViewsMatchTest, AReusedHeroViewCarriesNothingFromItsLastUse) {
         taken->InitPlayer(hero, rt::Color(1, 0, 0, 1), 2, {1, 1}, true, 3);
         View::AnimationController* driver = taken->Driver();
         auto cue = [&](const char* name) {
-            auto e = ProjectVantor::Messages::SimulationEventFactory::Create(*Server::Decode(AnimationCue(2, 1, name)));
+            auto e = ProjectVantor::Messages::SimulationEventFactory::Create(
+                *Server::Decode(AnimationCue(2, 1, name)));
             driver->AnimationEvent(static_cast<const Ev::AnimationEvent&>(*e));
         };
         cue("Capture_Goal_Start");
@@ -354,8 +364,8 @@ TEST_F(ActorViewsMatchTest, AReusedHeroViewCarriesNothingFromItsLastUse) {
         Wire::FlipEventFields flip;
         flip.flip = "FlipToLeft";
         flip.simulationEventFields = Server::Fields(2, 1, 1, 1);
-        auto e = ProjectVantor::Messages::SimulationEventFactory::Create(
-            *Server::Decode(Server::Frame(Server::Event<Wire::MsgFlipEventMessage>(SimulationType::Prediction, flip))));
+        auto e = ProjectVantor::Messages::SimulationEventFactory::Create(*Server::Decode(
+            Server::Frame(Server::Event<Wire::MsgFlipEventMessage>(SimulationType::Prediction, flip))));
         driver->FlipEvent(static_cast<const Ev::FlipEvent&>(*e));
         ASSERT_TRUE(driver->Mirrored());
         taken->Bars()->SetHealthRatio(0.3f, true, nullptr);
@@ -377,7 +387,8 @@ TEST_F(ActorViewsMatchTest, AReusedHeroViewCarriesNothingFromItsLastUse) {
     rt::Skeleton* s = driver->GetSkeletonModel();
     ASSERT_NE(s, nullptr);
     // The composed skin holds the base and helmet skins only: no back-fire or gold left over.
-    EXPECT_EQ(s->GetSkin()->GetAttachment(s->GetData().FindSlotIndex("back_fire/back_fire_adjustment"), "back_fire"),
+    EXPECT_EQ(s->GetSkin()->GetAttachment(s->GetData().FindSlotIndex("back_fire/back_fire_adjustment"),
+                                          "back_fire"),
               nullptr);
     EXPECT_NE(s->GetSkin()->GetAttachment(s->GetData().FindSlotIndex("helmet"), "helmet"), nullptr);
 }
@@ -386,7 +397,8 @@ TEST_F(ActorViewsMatchTest, AReusedObjectViewDropsItsFittedSpriteAndEffect) {
     auto* sprite = rt::Sprite::CreatePlaceholder("Crate", 100, 50);
     crate->Sprite(sprite, {2, 4}, true, true);
     crate->Particles(EffectTemplate("Sparks"));
-    auto taken = std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+    auto taken =
+        std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
     ASSERT_NE(taken, nullptr);
     taken->Init(*crate, rt::Color::White(), 20, 2, {0, 0}, nullptr, 1);
     View::ObjectGeneric* generic = taken->Generic();
@@ -395,7 +407,8 @@ TEST_F(ActorViewsMatchTest, AReusedObjectViewDropsItsFittedSpriteAndEffect) {
     ASSERT_NE(generic->ParticleInstance(), nullptr);
     EXPECT_FALSE(taken->Destroyed());  // no skeletal visual: back at once
     taken->ReturnToPool();
-    auto again = std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+    auto again =
+        std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
     ASSERT_EQ(again.get(), taken.get());
     crate->Sprite(nullptr, {1, 1}, false, false);
     crate->Particles(nullptr);
@@ -415,7 +428,8 @@ TEST_F(ActorViewsMatchTest, ASkeletalGadgetPlaysItsRemovalOrDeathBeforeGoingBack
         const char* label;
     };
     for (Case c : {Case{false, "removed"}, Case{true, "killed"}}) {
-        auto taken = std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+        auto taken =
+            std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
         ASSERT_NE(taken, nullptr);
         taken->Init(*totem, rt::Color::White(), 30, 2, {0, 0}, nullptr, 1);
         ASSERT_TRUE(taken->Generic()->HasSkeletalVisual());
@@ -436,7 +450,8 @@ TEST_F(ActorViewsMatchTest, CircleColliderRadiusFollowsTheCustomSize) {
     };
     for (Case c : {Case{0.5f, 1.5f}, Case{0, 0}}) {
         crate->Circle(c.configured);
-        auto taken = std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+        auto taken =
+            std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
         const rt::Vector2 custom{3, 1};
         taken->Init(*crate, rt::Color::White(), 40, 2, {0, 0}, &custom, 1);
         EXPECT_FLOAT_EQ(taken->Generic()->ColliderRadius(), c.expected) << c.configured;

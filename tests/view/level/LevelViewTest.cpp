@@ -55,7 +55,8 @@ protected:
         app = std::make_unique<rt::Application>();
         CobbalEngine::Core::RegisterEngineCoreTypes();
         assets = rt::CreateInstance<ArtAssets>();
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            assets);
         auto* go = rt::GameObject::Create("Level view");
         view = go->AddComponent<LevelViewManager>();
         view->_mainTilemap = rt::GameObject::Create("Main")->AddComponent<rt::Tilemap>();
@@ -68,8 +69,8 @@ protected:
         view->_defaultWall = wall;
         view->_defaultPlaceholderWall = placeholderWall;
         view->_defaultBlockingTile = blocking;
-        for (auto* sections : {&view->m_platformsSpritesSections, &view->m_propsSections, &view->m_wallsSections,
-                               &view->m_backgroundSections, &view->m_FXSections})
+        for (auto* sections : {&view->m_platformsSpritesSections, &view->m_propsSections,
+                               &view->m_wallsSections, &view->m_backgroundSections, &view->m_FXSections})
             for (int i = 0; i < 2; ++i) sections->emplace_back(rt::GameObject::Create("Section"));
         view->m_levelArtInventory = {"LevelArt_TAV_EXT", "LevelArt_KEP_EXT"};
     }
@@ -151,10 +152,11 @@ TEST_F(LevelViewTest, ALevelWithArtImportsItsSpritesAndDrawsOnlyBlockingTilesAnd
     level.m_levelArtCodeName = "KEP_EXT";
     level.m_listZones.emplace_back();
     level.m_listZones[0].m_listPlatforms = {Tile("Platforms/PlatformTile", 0, 0, 6, 1),
-                                            Tile("Platforms/BlockingTile", 8, 0, 1, 3), Tile("Walls/WallTile", 10, 0, 1, 2),
-                                            Tile("", 12, 0, 2, 2)};
+                                            Tile("Platforms/BlockingTile", 8, 0, 1, 3),
+                                            Tile("Walls/WallTile", 10, 0, 1, 2), Tile("", 12, 0, 2, 2)};
     Ed::PlatformArt plat;
-    plat.m_spriteName = "plat_wide", plat.m_posX = 3, plat.m_posY = 0.5f, plat.m_width = 2, plat.m_sectionNumber = 1;
+    plat.m_spriteName = "plat_wide", plat.m_posX = 3, plat.m_posY = 0.5f, plat.m_width = 2,
+    plat.m_sectionNumber = 1;
     plat.m_layerSortingOrder = 120;
     Ed::PlatformArt missing;
     missing.m_spriteName = "nowhere";

@@ -112,7 +112,8 @@ TEST_F(ZoneVisualsTest, BlockingTileCellsRunAlongTheWallAndFadeInNearPlayers) {
     auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
     std::vector<std::shared_ptr<ProjectVantor::Match::IZoneVisual>> cells;
     for (int k = 0; k < 3; ++k)
-        cells.push_back(levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0));
+        cells.push_back(
+            levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0));
     std::vector<BlockingTileZone*> zones;
     for (auto* z : rt::FindObjectsOfType<BlockingTileZone>()) zones.push_back(z);
     ASSERT_EQ(zones.size(), 3u);
@@ -136,7 +137,8 @@ TEST_F(ZoneVisualsTest, EndCellsTakeTheJunctionOfTheWallsTouchingThem) {
         J expected;
     };
     const Case cases[] = {
-        {true, false, false, false, true, true, J::UpDownLeft},  // last horizontal cell, tiles above and below
+        {true, false, false, false, true, true,
+         J::UpDownLeft},  // last horizontal cell, tiles above and below
         {true, true, false, false, false, false, J::Unchanged},  // only its own wall
         {true, true, false, true, false, false, J::Unchanged},   // the flag of its own direction is ignored
         {true, true, true, false, false, false, J::HorizontalMiddle},
@@ -151,7 +153,8 @@ TEST_F(ZoneVisualsTest, EndCellsTakeTheJunctionOfTheWallsTouchingThem) {
             << c.horizontal << c.first << c.left << c.right << c.up << c.down;
     auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
     for (int j = 0; j < 12; ++j)
-        levelView->m_blockingTileJunctionSprites.emplace_back(rt::Sprite::CreatePlaceholder("J" + std::to_string(j), 1, 1));
+        levelView->m_blockingTileJunctionSprites.emplace_back(
+            rt::Sprite::CreatePlaceholder("J" + std::to_string(j), 1, 1));
     (void)levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
     (void)levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
     auto last = levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
