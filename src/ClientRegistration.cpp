@@ -18,6 +18,7 @@
 #include "progression/tutorial/TutorialRegistration.h"
 #include "services/ServicesRegistration.h"
 #include "view/hud/ViewHudRegistration.h"
+#include "view/actors/ViewActorsRegistration.h"
 
 namespace ProjectVantor {
 
@@ -40,6 +41,7 @@ void RegisterClientTypes() {
     ::RegisterProgressionTutorialTypes();
     Kyr::Mobile::Services::RegisterServicesTypes();
     ProjectVantor::View::RegisterViewHudTypes();
+    ProjectVantor::View::RegisterViewActorTypes();
 }
 
 }  // namespace ProjectVantor

@@ -133,6 +133,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     _currentLevel = std::move(*level);
     _views.level->ImportSprites(*_currentLevel, info->UsesPlaceholderWalls());
     co_yield nullptr;
+    while (!_views.level->ImportDone()) co_yield nullptr;
+    _views.level->BakeBackground();
 
     m_canDeselectCard = !info->DisableFreeMove();
     BuildLevelItems();
@@ -169,6 +171,28 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     _views.hud->InitTopBar(PvSingleOpponent(), _collectTotal, static_cast<int32_t>(_raceOpponentsTransforms.size()));
     _views.hud->InitObjectivePanel(PvSingleOpponent(), _collectTotal,
                                    static_cast<int32_t>(_raceOpponentsTransforms.size()));
+    // Blocking-tile junctions: the end cells of each wall take the sprite of the walls that touch them.
+    for (auto& [tile, parts] : _blockingTileDict) {
+        const size_t n = parts.size();
+        for (size_t k = 0; k < n; ++k) {
+            if (k != 0 && k + 1 != n) continue;
+            rt::Vector2 p;
+            if (!parts[k] || !parts[k]->CellPosition(p)) continue;
+            bool left = false, right = false, up = false, down = false;
+            for (auto& [otherTile, otherParts] : _blockingTileDict) {
+                if (&otherParts == &parts) continue;
+                for (auto& other : otherParts) {
+                    rt::Vector2 o;
+                    if (!other || !other->CellPosition(o)) continue;
+                    right |= p.x == o.x - 1 && p.y == o.y;
+                    left |= p.x == o.x + 1 && p.y == o.y;
+                    up |= p.y == o.y - 1 && p.x == o.x;
+                    down |= p.y == o.y + 1 && p.x == o.x;
+                }
+            }
+            if (left || right || up || down) parts[k]->DetermineBlockingTileJunction(left, right, up, down);
+        }
+    }
     if (onComplete) onComplete();
 }
 

@@ -180,6 +180,10 @@ public:
     virtual ~IZoneVisual() = default;
     virtual void TurnZoneOpaque(float /*distance*/) {}
     virtual void Destroy() {}
+    // Blocking-tile parts: the cell's position (false when the visual has none) and the junction sprite for
+    // the neighbours touching it.
+    virtual bool CellPosition(rt::Vector2& /*out*/) const { return false; }
+    virtual void DetermineBlockingTileJunction(bool /*left*/, bool /*right*/, bool /*up*/, bool /*down*/) {}
 };
 
 enum class ZoneVisualKind : int32_t {
@@ -253,6 +257,10 @@ class IMatchLevelView {
 public:
     virtual ~IMatchLevelView() = default;
     virtual void ImportSprites(const GameLevels::Editor::Level&, bool /*usesPlaceholderWalls*/) {}
+    // False while the import started by ImportSprites still runs (it may wait for the level's art set).
+    virtual bool ImportDone() const { return true; }
+    // Photographs the imported static art into background sprites, then removes the photographed objects.
+    virtual void BakeBackground() {}
     virtual void RemovePlatforms2D(uint8_t) {}
     virtual void EnablePlatforms2D(uint8_t) {}
     virtual void ToggleStream(bool, rt::Vector2 /*bottomLeft*/, rt::Vector2Int /*size*/, int32_t /*type*/,

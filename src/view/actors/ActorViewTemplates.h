@@ -1,0 +1,13 @@
+// The scene objects of the hero and object views, built in code: the components each view needs and the
+// children they reference (visual, sprite, debug shapes, skeleton, bars, fill indicator). Built inactive.
+#pragma once
+
+#include "GameObject.h"
+
+namespace ProjectVantor::View {
+
+// An object view; with `projectile` it also carries a Projectile.
+rt::GameObject* BuildObjectView(bool projectile);
+rt::GameObject* BuildHeroView();
+
+}  // namespace ProjectVantor::View

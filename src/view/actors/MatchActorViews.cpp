@@ -1,0 +1,66 @@
+#include "view/actors/MatchActorViews.h"
+
+#include "match/controller/GameController.h"
+#include "view/actors/ActorViewTemplates.h"
+
+namespace ProjectVantor::View {
+
+void MatchActorViews::Awake() {
+    EnsurePools();
+}
+
+void MatchActorViews::EnsurePools() {
+    if (_objects) return;
+    using K = Messages::ObjectType;
+    _objects = std::make_unique<ActorViewPool>(
+        K::ObjectGeneric, [] { return BuildObjectView(false); }, m_initialObjectViews);
+    _projectiles = std::make_unique<ActorViewPool>(
+        K::Projectile, [] { return BuildObjectView(true); }, m_initialProjectileViews);
+    _heroes = std::make_unique<ActorViewPool>(
+        K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
+}
+
+ActorViewPool* MatchActorViews::PoolFor(Messages::ObjectType kind) {
+    EnsurePools();
+    switch (kind) {
+        case Messages::ObjectType::Player:
+            return _heroes.get();
+        case Messages::ObjectType::ObjectGeneric:
+            return _objects.get();
+        case Messages::ObjectType::Projectile:
+            return _projectiles.get();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Match::IObjectView> MatchActorViews::GetFromPool(Messages::ObjectType kind) {
+    ActorViewPool* pool = PoolFor(kind);
+    std::shared_ptr<ActorView> view = pool ? pool->Get() : nullptr;
+    if (view)
+        if (AnimationController* driver = view->Driver()) driver->SetCaptureCount(&_captureCount);
+    return view;
+}
+
+void MatchActorViews::RegisterWithController() {
+    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance()
+                                                            : rt::FindObjectOfType<Match::GameController>();
+    if (!controller) return;
+    Match::MatchViews views = controller->Views();
+    views.pools = this;
+    controller->SetViews(views);
+}
+
+void MatchActorViews::OnDestroy() {
+    // The controller must not keep pools that are gone.
+    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+    if (controller && controller->Views().pools == this) {
+        Match::MatchViews views = controller->Views();
+        views.pools = nullptr;
+        controller->SetViews(views);
+    }
+    _heroes.reset();
+    _projectiles.reset();
+    _objects.reset();
+}
+
+}  // namespace ProjectVantor::View

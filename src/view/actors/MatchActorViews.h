@@ -1,0 +1,36 @@
+// MatchActorViews: the game scene's pools of hero, object and projectile views, handed to the match
+// controller as its view pools. It also holds the match's objective-capture count, shared by the views of
+// this set only. On Start it joins the controller's view set, keeping the members other views registered.
+#pragma once
+
+#include <memory>
+
+#include "MonoBehaviour.h"
+#include "match/controller/MatchViews.h"
+#include "view/actors/ActorView.h"
+#include "view/actors/AnimationController.h"
+
+namespace ProjectVantor::View {
+
+class MatchActorViews final : public rt::MonoBehaviour, public Match::IMatchViewPools {
+    RT_OBJECT(MatchActorViews, rt::MonoBehaviour, "ProjectVantor.Pooling.MatchActorViews")
+public:
+    int m_initialObjectViews = 16, m_initialProjectileViews = 16, m_initialHeroViews = 2;
+
+    std::shared_ptr<Match::IObjectView> GetFromPool(Messages::ObjectType kind) override;
+    ActorViewPool* PoolFor(Messages::ObjectType kind);
+    const ObjectiveCaptureCount& CaptureCount() const { return _captureCount; }
+    // Joins the view set of the running match controller (once one exists).
+    void RegisterWithController();
+
+    void Awake() override;
+    void Start() override { RegisterWithController(); }
+    void OnDestroy() override;
+
+private:
+    void EnsurePools();
+    ObjectiveCaptureCount _captureCount;
+    std::unique_ptr<ActorViewPool> _objects, _projectiles, _heroes;
+};
+
+}  // namespace ProjectVantor::View

@@ -1,0 +1,32 @@
+#include "view/actors/ViewActorsRegistration.h"
+
+#include "TypeInfo.h"
+#include "view/actors/AnimationController.h"
+#include "view/actors/DestroyAfter.h"
+#include "view/actors/Health.h"
+#include "view/actors/MatchActorViews.h"
+#include "view/actors/ObjectGeneric.h"
+#include "view/actors/PlayerController.h"
+#include "view/actors/Projectile.h"
+#include "view/actors/StateBehaviours.h"
+#include "view/level/BGRendering.h"
+#include "view/level/LevelArtSprites.h"
+#include "view/level/LevelViewManager.h"
+#include "view/level/ObjectVisibilityChanger.h"
+#include "view/level/ZoneVisuals.h"
+
+namespace ProjectVantor::View {
+
+void RegisterViewActorTypes() {
+    for (const rt::TypeInfo* type :
+         {&Health::StaticType(), &AnimationController::StaticType(), &ObjectGeneric::StaticType(),
+          &Projectile::StaticType(), &PlayerController::StaticType(), &MatchActorViews::StaticType(),
+          &DestroyAfter::StaticType(), &LevelViewManager::StaticType(), &BGRendering::StaticType(),
+          &ObjectVisibilityChanger::StaticType(), &AnimationZone::StaticType(), &LaserDoorZone::StaticType(),
+          &BlockingTileZone::StaticType(), &IdleAndFidgetAnimationManagement::StaticType(),
+          &CustomExitTime::StaticType(), &LandingStateMachineBehaviour::StaticType(),
+          &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType()})
+        rt::TypeRegistry::Register(*type);
+}
+
+}  // namespace ProjectVantor::View

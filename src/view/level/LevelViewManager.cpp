@@ -1,0 +1,281 @@
+#include "view/level/LevelViewManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "Log.h"
+#include "Time.h"
+#include "Transform.h"
+#include "Vector3.h"
+#include "engine/core/IAssetManager.h"
+#include "engine/core/ServicesManager.h"
+#include "match/controller/GameController.h"
+#include "rendering/SpriteRenderer.h"
+#include "view/level/ZoneVisuals.h"
+
+namespace ProjectVantor::View {
+
+namespace Ed = GameLevels::Editor;
+
+int LevelArtSetIndex(const std::vector<std::string>& inventory, std::string_view codeName) {
+    for (size_t i = 0; i < inventory.size(); ++i)
+        if (inventory[i].find(codeName) != std::string::npos) return static_cast<int>(i);
+    return 0;
+}
+
+void LevelViewManager::Start() {
+    BuildStreamTiles();
+    RegisterWithController();
+}
+
+void LevelViewManager::RegisterWithController() {
+    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance()
+                                                            : rt::FindObjectOfType<Match::GameController>();
+    if (!controller) return;
+    Match::MatchViews views = controller->Views();
+    views.level = this;
+    controller->SetViews(views);
+}
+
+void LevelViewManager::OnDestroy() {
+    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+    if (!controller || controller->Views().level != this) return;
+    Match::MatchViews views = controller->Views();
+    views.level = nullptr;
+    controller->SetViews(views);
+}
+
+void LevelViewManager::BuildStreamTiles() {
+    _streamTilesDict.clear();
+    for (StreamTiles& set : _streamTiles) {
+        set._tileDict.clear();
+        for (const auto& t : set.m_tiles) set._tileDict[t.m_direction] = t.m_tile.Get();
+        _streamTilesDict[set.m_type] = &set;
+    }
+    _streamsBuilt = true;
+}
+
+namespace {
+
+rt::SpriteRenderer* Part(rt::GameObject* parent, const char* name) {
+    auto* go = rt::GameObject::Create(name);
+    go->GetTransform()->SetParent(parent->GetTransform(), false);
+    return go->AddComponent<rt::SpriteRenderer>();
+}
+
+// The controller's handle of a zone visual: a weak reference, so a zone whose object is gone does nothing.
+class ZoneVisualHandle final : public Match::IZoneVisual {
+public:
+    explicit ZoneVisualHandle(ZoneVisualBase* zone) : _zone(zone) {}
+    void TurnZoneOpaque(float distance) override {
+        if (_zone) _zone->TurnZoneOpaque(distance);
+    }
+    void Destroy() override {
+        if (_zone) _zone->Destroy();
+    }
+    bool CellPosition(rt::Vector2& out) const override { return _zone && _zone->CellPosition(out); }
+    void DetermineBlockingTileJunction(bool left, bool right, bool up, bool down) override {
+        if (_zone) _zone->DetermineBlockingTileJunction(left, right, up, down);
+    }
+
+private:
+    rt::Ref<ZoneVisualBase> _zone;
+};
+
+std::shared_ptr<Match::IZoneVisual> Handle(ZoneVisualBase* zone) {
+    return std::make_shared<ZoneVisualHandle>(zone);
+}
+
+}  // namespace
+
+std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::ZoneVisualKind kind,
+                                                                       rt::Vector2 center, rt::Vector2 half,
+                                                                       uint16_t groupId) {
+    using K = Match::ZoneVisualKind;
+    switch (kind) {
+        case K::NoHeroArea:
+        case K::NoCardArea: {
+            auto* go = rt::GameObject::Create(kind == K::NoHeroArea ? "NoHeroArea" : "NoCardArea");
+            auto* zone = go->AddComponent<AnimationZone>();
+            zone->m_centerTexture = Part(go, "Center");
+            zone->m_borderUpGO = Part(go, "BorderUp");
+            zone->m_borderDownGO = Part(go, "BorderDown");
+            zone->m_borderLeftGO = Part(go, "BorderLeft");
+            zone->m_borderRightGO = Part(go, "BorderRight");
+            zone->m_zoneEmitterTopLeftGO = Part(go, "CornerTopLeft");
+            zone->m_zoneEmitterTopRightGO = Part(go, "CornerTopRight");
+            zone->m_zoneEmitterBottomLeftGO = Part(go, "CornerBottomLeft");
+            zone->m_zoneEmitterBottomRightGO = Part(go, "CornerBottomRight");
+            zone->m_borderPulseMaterial = m_borderPulseMaterial;
+            zone->Init(m_animationZoneMaterial.Get(), center, half * 2, m_areaCornerSprite.Get(),
+                       m_borderInnerColor, m_borderOuterColor);
+            return Handle(zone);
+        }
+        case K::LaserDoor: {
+            auto* go = rt::GameObject::Create("LaserDoor");
+            auto* door = go->AddComponent<LaserDoorZone>();
+            door->m_centerTexture = go->AddComponent<rt::SpriteRenderer>();
+            door->m_centerTexture->SetSprite(m_laserDoorSprite.Get());
+            door->m_horizontalDoor = m_laserDoorHorizontalSprite;
+            door->Init(center, half * 2, m_laserDoorMaterial.Get());
+            return Handle(door);
+        }
+        case K::BlockingTilePart: {
+            int& k = _blockingCells[{center.x, center.y, half.x, half.y}];
+            const bool horizontal = half.x > half.y;
+            const rt::Vector2 first{center.x - half.x + 0.5f, center.y - half.y + 0.5f};
+            const rt::Vector2 at = horizontal ? rt::Vector2{first.x + static_cast<float>(k), first.y}
+                                              : rt::Vector2{first.x, first.y + static_cast<float>(k)};
+            ++k;
+            auto* go = rt::GameObject::Create("BlockingTile");
+            go->GetTransform()->SetPosition({at.x, at.y, 0});
+            auto* cell = go->AddComponent<BlockingTileZone>();
+            cell->_centerTexture = go->AddComponent<rt::SpriteRenderer>();
+            cell->_centerTexture->SetSprite(m_blockingTileSprite.Get());
+            if (m_blockingTileMaterial) cell->_centerTexture->SetSharedMaterial(m_blockingTileMaterial.Get());
+            cell->m_junctionSprites = m_blockingTileJunctionSprites;
+            cell->Init(horizontal, static_cast<int>(std::lround(2 * (horizontal ? half.x : half.y))), k - 1);
+            cell->TurnZoneOpaque(1e9f);  // invisible until a player comes near
+            return Handle(cell);
+        }
+        default:
+            (void)groupId;
+            return nullptr;
+    }
+}
+
+rt::TileBase* LevelViewManager::GetDefaultWall(bool placeholder) const {
+    return placeholder ? _defaultPlaceholderWall.Get() : _defaultWall.Get();
+}
+
+rt::TileBase* LevelViewManager::GetStreamTile(Messages::StreamType type,
+                                              Messages::StreamDirection direction) const {
+    auto set = _streamTilesDict.find(type);
+    if (set == _streamTilesDict.end()) return nullptr;
+    auto tile = set->second->_tileDict.find(direction);
+    return tile == set->second->_tileDict.end() ? nullptr : tile->second;
+}
+
+void LevelViewManager::ImportSprites(const Ed::Level& level, bool usesPlaceholderWalls) {
+    m_loadedLevel = level;
+    _importing = true;
+    StartCoroutine(ImportRoutine(usesPlaceholderWalls));
+}
+
+rt::Routine LevelViewManager::ImportRoutine(bool usesPlaceholderWalls) {
+    _usesPlaceholderWalls = usesPlaceholderWalls;
+    for (auto& container : {m_platformsSupportGameObject, m_platformSpritesGameObject, m_propsGameObject,
+                            m_wallsGameObject, m_wallPlatformsGameObject})
+        if (container) container->GetTransform()->SetPosition(rt::Vector3::Zero());
+    if (!m_loadedLevel) {
+        _importing = false;
+        co_return;
+    }
+    if (!m_loadedLevel->m_containsLevelArt) {
+        DrawTiles(false);
+        co_yield nullptr;
+        _importing = false;
+        co_return;
+    }
+    auto* assets = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+    if (assets)
+        assets->LoadEnvironment(LevelArtSetIndex(m_levelArtInventory, m_loadedLevel->m_levelArtCodeName));
+    float waited = 0;
+    LevelArtSprites* art = assets ? assets->GetLevelArt() : nullptr;
+    while (!art && waited < kArtSetTimeout) {
+        co_yield nullptr;
+        waited += rt::Time::GetUnscaledDeltaTime();
+        art = assets ? assets->GetLevelArt() : nullptr;
+    }
+    m_currentLevelArtInventory = art;
+    if (art)
+        ImportArt();
+    else
+        rt::Log::Error("Level art: the art set \"" + m_loadedLevel->m_levelArtCodeName +
+                       "\" did not load in " + std::to_string(static_cast<int>(kArtSetTimeout)) +
+                       " s; the level is built without it");
+    DrawTiles(true);
+    _importing = false;
+}
+
+void LevelViewManager::ImportArt() {
+    Ed::Level& level = *m_loadedLevel;
+    const LevelArtSprites* art = m_currentLevelArtInventory.Get();
+    const LevelEditorsUtils::BakedSink baked = [this](rt::GameObject* go) {
+        go->SetLayer(BGRendering::BAKED_LAYER);
+        _baked.emplace_back(go);
+    };
+    LevelEditorsUtils::ImportPlatformsArt(level, art, m_platformsSpritesSections, 0, baked);
+    LevelEditorsUtils::ImportPlatformsSupportArt(level, art, m_platformsSupportSections, 0, baked);
+    LevelEditorsUtils::ImportPropsArt(level, art, m_propsSections, 0, baked);
+    LevelEditorsUtils::ImportWallsArt(level, art, m_wallsSections);
+    LevelEditorsUtils::ImportWallPlatformsArt(level, art, m_wallPlatformsSections);
+    LevelEditorsUtils::ImportBackgroundArt(level, art, m_backgroundSections, 0, baked);
+    LevelEditorsUtils::ImportFXArt(level, art, m_FXSections, 0, baked);
+}
+
+void LevelViewManager::DrawTiles(bool withArt) {
+    for (const Ed::Zone& zone : m_loadedLevel->m_listZones)
+        for (const Ed::Platform& p : zone.m_listPlatforms) {
+            const std::string kind = p.m_type.ToString();
+            rt::TileBase* tile = nullptr;
+            if (kind == "PlatformTile" || kind == "Platform_NoPathFinding")
+                tile = withArt ? nullptr : _defaultPlatformPlaceholder.Get();
+            else if (kind == "BlockingTile" || kind == "BlockingTile_NoPathFinding")
+                tile = _defaultBlockingTile.Get();
+            else if (!kind.empty())
+                tile = GetDefaultWall(_usesPlaceholderWalls);
+            if (tile)
+                LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX),
+                                                       static_cast<float>(p.m_posY), p.m_width, p.m_height,
+                                                       tile, _mainTilemap.Get());
+        }
+}
+
+void LevelViewManager::BakeBackground() {
+    if (_bgRendering) {
+        _bgRendering->Setup();
+        _bgRendering->Generate(11);
+    }
+    // The photographed objects are now part of the background sprites.
+    for (auto& go : _baked)
+        if (go) rt::Destroy(go.Get());
+    _baked.clear();
+}
+
+void LevelViewManager::EnablePlatforms2D(uint8_t groupId) {
+    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+    if (!controller) return;
+    auto group = controller->Platforms2DGroupIDDict().find(groupId);
+    if (group == controller->Platforms2DGroupIDDict().end()) return;
+    for (const auto& entry : group->second) {
+        const Ed::Platform& p = entry.m_levelEditorPlatform;
+        LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY),
+                                               p.m_width, p.m_height, GetDefaultWall(_usesPlaceholderWalls),
+                                               _mainTilemap.Get());
+    }
+}
+
+void LevelViewManager::RemovePlatforms2D(uint8_t groupId) {
+    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+    if (!controller) return;
+    auto group = controller->Platforms2DGroupIDDict().find(groupId);
+    if (group == controller->Platforms2DGroupIDDict().end()) return;
+    for (const auto& entry : group->second) {
+        const Ed::Platform& p = entry.m_levelEditorPlatform;
+        LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY),
+                                               p.m_width, p.m_height, nullptr, _mainTilemap.Get());
+    }
+}
+
+void LevelViewManager::ToggleStream(bool enable, rt::Vector2 corner, rt::Vector2Int size, int32_t type,
+                                    int32_t direction) {
+    if (!_streamsBuilt) BuildStreamTiles();
+    rt::TileBase* tile = enable ? GetStreamTile(static_cast<Messages::StreamType>(type),
+                                                static_cast<Messages::StreamDirection>(direction))
+                                : nullptr;
+    if (enable && !tile) return;  // no tile configured for that stream
+    LevelEditorsUtils::SetTileWithTileBase(corner.x, corner.y, size.x, size.y, tile, _tilemapStreams.Get());
+}
+
+}  // namespace ProjectVantor::View

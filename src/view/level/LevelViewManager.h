@@ -1,0 +1,98 @@
+// LevelViewManager: the game scene's view of the level: the tilemaps of the play geometry and streams, the
+// art containers, the level-art import and the background bake. The import waits for the level's art set at
+// most kArtSetTimeout seconds; a set that never arrives is logged and the level is drawn without it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "GameObject.h"
+#include "MonoBehaviour.h"
+#include "match/controller/MatchViews.h"
+#include "match/level/Level.h"
+#include "rendering/Tile.h"
+#include "rendering/Tilemap.h"
+#include "view/level/BGRendering.h"
+#include "view/level/LevelArtSprites.h"
+#include "view/level/LevelEditorsUtils.h"
+
+namespace ProjectVantor::View {
+
+struct StreamTiles {
+    struct Tile {
+        rt::Ref<rt::TileBase> m_tile;
+        Messages::StreamDirection m_direction = Messages::StreamDirection::Up;
+    };
+    Messages::StreamType m_type = Messages::StreamType::Regular;
+    std::vector<Tile> m_tiles;
+    std::map<Messages::StreamDirection, rt::TileBase*> _tileDict;
+};
+
+// The index of the art set for a code name: the first inventory entry containing it, else 0.
+int LevelArtSetIndex(const std::vector<std::string>& inventory, std::string_view codeName);
+
+class LevelViewManager final : public rt::MonoBehaviour, public Match::IMatchLevelView {
+    RT_OBJECT(LevelViewManager, rt::MonoBehaviour, "LevelViewManager")
+public:
+    static constexpr float kArtSetTimeout = 10;
+
+    rt::Ref<rt::Tilemap> _mainTilemap, _tilemapStreams;
+    rt::Ref<rt::TileBase> _defaultPlatformPlaceholder, _defaultWall, _defaultPlaceholderWall,
+        _defaultBlockingTile;
+    rt::Ref<rt::GameObject> m_platformSpritesGameObject, m_platformsSupportGameObject, m_propsGameObject,
+        m_backgroundGameObject, m_FXGameObject, m_wallsGameObject, m_wallPlatformsGameObject;
+    LevelEditorsUtils::Sections m_platformsSpritesSections, m_platformsSupportSections, m_propsSections,
+        m_backgroundSections, m_FXSections, m_wallsSections, m_wallPlatformsSections;
+    std::vector<std::string> m_levelArtInventory;
+    std::vector<StreamTiles> _streamTiles;
+    rt::Ref<BGRendering> _bgRendering;
+    // Looks of the zone visuals.
+    rt::Ref<rt::Material> m_animationZoneMaterial, m_borderPulseMaterial, m_laserDoorMaterial,
+        m_blockingTileMaterial;
+    rt::Ref<rt::Sprite> m_areaCornerSprite, m_laserDoorSprite, m_laserDoorHorizontalSprite,
+        m_blockingTileSprite;
+    std::vector<rt::Ref<rt::Sprite>> m_blockingTileJunctionSprites;  // by BlockingTileJunction
+    rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
+
+    // IMatchLevelView
+    void ImportSprites(const GameLevels::Editor::Level& level, bool usesPlaceholderWalls) override;
+    bool ImportDone() const override { return !_importing; }
+    void BakeBackground() override;
+    void RemovePlatforms2D(uint8_t groupId) override;
+    void EnablePlatforms2D(uint8_t groupId) override;
+    void ToggleStream(bool enable, rt::Vector2 bottomLeft, rt::Vector2Int size, int32_t type,
+                      int32_t direction) override;
+
+    // Animated rectangles of no-action areas, laser doors and blocking-tile cells; other kinds make none.
+    std::shared_ptr<Match::IZoneVisual> CreateZoneVisual(Match::ZoneVisualKind kind, rt::Vector2 center,
+                                                         rt::Vector2 halfExtends, uint16_t groupId) override;
+    rt::TileBase* GetDefaultWall(bool usesPlaceholderWall) const;
+    rt::TileBase* GetStreamTile(Messages::StreamType type, Messages::StreamDirection direction) const;
+    LevelArtSprites* CurrentLevelArt() const { return m_currentLevelArtInventory.Get(); }
+    const std::optional<GameLevels::Editor::Level>& LoadedLevel() const { return m_loadedLevel; }
+    const std::vector<rt::Ref<rt::GameObject>>& BakedObjects() const { return _baked; }
+
+    // Joins the view set of the running match controller, keeping what other views registered.
+    void RegisterWithController();
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    rt::Routine ImportRoutine(bool usesPlaceholderWalls);
+    void DrawTiles(bool withArt);
+    void ImportArt();
+    void BuildStreamTiles();
+
+    rt::Ref<LevelArtSprites> m_currentLevelArtInventory;
+    std::optional<GameLevels::Editor::Level> m_loadedLevel;
+    bool _usesPlaceholderWalls = false, _importing = false, _streamsBuilt = false;
+    std::map<Messages::StreamType, const StreamTiles*> _streamTilesDict;
+    std::vector<rt::Ref<rt::GameObject>> _baked;
+    // Cells made so far per blocking-tile wall box (the controller asks once per cell with the wall's box).
+    std::map<std::tuple<float, float, float, float>, int> _blockingCells;
+};
+
+}  // namespace ProjectVantor::View

@@ -1,0 +1,96 @@
+// The zone visuals of the level: a no-action area's animated rectangle (AnimationZone, borders sharing one
+// material per ordered pair of border colours), a laser door's bar (LaserDoorZone) and a blocking-tile wall's
+// cells that fade in near players (BlockingTileZone), each also the controller's IZoneVisual.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "Color.h"
+#include "GameObject.h"
+#include "MonoBehaviour.h"
+#include "Vector2.h"
+#include "match/controller/MatchViews.h"
+#include "match/level/Level.h"
+#include "rendering/Material.h"
+#include "rendering/SpriteRenderer.h"
+
+namespace ProjectVantor::View {
+
+// A blocking-tile cell's alpha at distance d from the nearest revealer: opaque within 0.3, invisible from 5.
+float BlockingTileAlpha(float distance);
+
+// The zone's scene object goes with the visual.
+class ZoneVisualBase : public rt::MonoBehaviour, public Match::IZoneVisual {
+    RT_OBJECT(ZoneVisualBase, rt::MonoBehaviour, "ProjectVantor.View.ZoneVisualBase")
+public:
+    void Destroy() override {
+        if (GetGameObject()) rt::Destroy(GetGameObject());
+    }
+};
+
+class AnimationZone final : public ZoneVisualBase {
+    RT_OBJECT(AnimationZone, ZoneVisualBase, "ProjectVantor.View.AnimationZone")
+public:
+    rt::Ref<rt::SpriteRenderer> m_centerTexture, m_borderUpGO, m_borderDownGO, m_borderLeftGO,
+        m_borderRightGO;
+    rt::Ref<rt::SpriteRenderer> m_zoneEmitterTopLeftGO, m_zoneEmitterTopRightGO, m_zoneEmitterBottomLeftGO,
+        m_zoneEmitterBottomRightGO;
+    rt::Ref<rt::Material> m_borderPulseMaterial;
+
+    void Init(rt::Material* zoneMaterial, rt::Vector2 center, rt::Vector2 size, rt::Sprite* cornerSprite,
+              rt::Color borderInner, rt::Color borderOuter);
+    // The shared border material of an ordered colour pair, made from the template once.
+    static rt::Material* BorderMaterial(rt::Material* original, rt::Color inner, rt::Color outer);
+    static size_t CachedBorderMaterials();
+    static void ClearBorderMaterials();
+};
+
+class LaserDoorZone final : public ZoneVisualBase {
+    RT_OBJECT(LaserDoorZone, ZoneVisualBase, "ProjectVantor.View.LaserDoorZone")
+public:
+    rt::Ref<rt::SpriteRenderer> m_centerTexture;
+    rt::Ref<rt::Sprite> m_horizontalDoor;
+
+    void Init(rt::Vector2 center, rt::Vector2 size, rt::Material* doorMaterial);
+};
+
+// The sprite a blocking-tile end cell takes for its connections (the wall's own direction and the flagged
+// neighbours); Unchanged when it only continues its wall. Middle cells never change.
+enum class BlockingTileJunction : int32_t {
+    Unchanged,
+    HorizontalMiddle,
+    VerticalMiddle,
+    UpLeft,
+    UpRight,
+    DownLeft,
+    DownRight,
+    UpDownLeft,
+    UpDownRight,
+    UpLeftRight,
+    DownLeftRight,
+    FourDirections,
+};
+BlockingTileJunction JunctionFor(bool horizontal, bool first, bool left, bool right, bool up, bool down);
+
+class BlockingTileZone final : public ZoneVisualBase {
+    RT_OBJECT(BlockingTileZone, ZoneVisualBase, "ProjectVantor.View.BlockingTileZone")
+public:
+    rt::Ref<rt::SpriteRenderer> _centerTexture;
+    // Segment and junction sprites, by BlockingTileJunction (Unchanged unused), and the end segments.
+    std::vector<rt::Ref<rt::Sprite>> m_junctionSprites;
+    rt::Ref<rt::Sprite> m_horizontalLeftSegment, m_horizontalRightSegment, m_verticalUpSegment,
+        m_verticalDownSegment;
+    bool m_horizontal = false;
+    int m_partnumber = 0, m_length = 1;
+
+    // Cell k of a wall of `length` cells: its end or middle sprite.
+    void Init(bool horizontal, int length, int part);
+    void TurnZoneOpaque(float distance) override;
+    bool CellPosition(rt::Vector2& out) const override;
+    void DetermineBlockingTileJunction(bool left, bool right, bool up, bool down) override;
+};
+
+}  // namespace ProjectVantor::View

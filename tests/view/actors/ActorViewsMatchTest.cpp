@@ -1,0 +1,463 @@
+// The actor views behind the real match controller, fed with recorded batches through the wire decoder: a
+// projectile on its trajectory with its hit and death effects, a hero's bars under damage, heal and armour,
+// the animation driver's reactions, and a pooled view reused with nothing of its last use.
+#include "../../match/MatchTestSupport.h"
+
+#include "Resources.h"
+#include "animation/AnimatorController.h"
+#include "animation/AnimatorOverrideController.h"
+#include "rendering/ParticleSystem.h"
+#include "rendering/Sprite.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonDataAsset.h"
+#include "view/actors/ActorView.h"
+#include "view/actors/AnimationController.h"
+#include "view/actors/Health.h"
+#include "view/actors/MatchActorViews.h"
+#include "view/actors/ObjectGeneric.h"
+#include "view/actors/PlayerController.h"
+#include "view/actors/Projectile.h"
+
+namespace match_test {
+namespace {
+
+namespace Ev = ProjectVantor::Messages;
+namespace View = ProjectVantor::View;
+constexpr int32_t kPower = 900, kCardA = 901, kHero = 800, kShot = 801, kCrate = 802, kTotem = 803;
+
+class TestHeroConfig final : public PlayerConfig {
+    RT_OBJECT(TestHeroConfig, PlayerConfig, "Tests.TestHeroConfig")
+public:
+    void Set(rt::SkeletonDataAsset* skeleton, rt::AnimatorOverrideController* animator, std::string skin,
+             std::string helmet) {
+        _skeletonDataAsset = skeleton, _animatorController = animator;
+        m_defaultSkin = std::move(skin), m_defaultHelmetSkin = std::move(helmet);
+        _showShieldBar = true;
+        _hitBoxSize = {1, 2};
+    }
+    void Thresholds(std::vector<std::pair<float, rt::AnimatorOverrideController*>> entries) {
+        m_thresholdAnimatorRemplacement.clear();
+        for (auto [t, c] : entries) {
+            ::ThresholdAnimatorRemplacement r;
+            r.m_lifeTreshold = t;
+            r.m_animatorController = c;
+            m_thresholdAnimatorRemplacement.push_back(r);
+        }
+    }
+    template <class V>
+    void Reflect(V& v) {
+        PlayerConfig::Reflect(v);
+    }
+};
+
+class TestShotConfig final : public ProjectileConfig {
+    RT_OBJECT(TestShotConfig, ProjectileConfig, "Tests.TestShotConfig")
+public:
+    void Effects(rt::GameObject* trail, rt::GameObject* hit, rt::GameObject* death) {
+        _trailEffect = trail, _onHitEffect = hit, _onDeathEffect = death;
+        _facesMovementDirection = true;
+    }
+    template <class V>
+    void Reflect(V& v) {
+        ProjectileConfig::Reflect(v);
+    }
+};
+
+class TestCrateConfig final : public DefaultConfig {
+    RT_OBJECT(TestCrateConfig, DefaultConfig, "Tests.TestCrateConfig")
+public:
+    void Sprite(rt::Sprite* sprite, rt::Vector2 size, bool fit, bool keep) {
+        _objectSprite = sprite, _size = size, _spriteFitsInCollider = fit, _spriteKeepsAspectRatio = keep;
+    }
+    void Particles(rt::GameObject* fx) { _objectParticleSystem = fx; }
+    void Skeletal(rt::SkeletonDataAsset* s, rt::AnimatorOverrideController* a) {
+        _skeletonDataAsset = s, _animatorController = a;
+    }
+    void Circle(float radius) { _colliderShape = ::ColliderShape::Circle, _radius = radius; }
+    template <class V>
+    void Reflect(V& v) {
+        DefaultConfig::Reflect(v);
+    }
+};
+
+rt::GameObject* EffectTemplate(const char* name) {
+    auto* go = rt::GameObject::Create(name);
+    go->AddComponent<rt::ParticleSystem>();
+    go->SetActive(false);
+    return go;
+}
+
+rt::AnimatorOverrideController* MakeAnimator(const char* stateName) {
+    using T = rt::AnimatorControllerParameterType;
+    auto* machine = rt::New<rt::AnimatorController>();
+    for (const char* b : {"Grounded", "IsOnObjective", "IsCritical", "Homing_Attack", "Slipping", "Float",
+                          "VortexPull", "CoolDown", "OnCannon", "aim", "Stun"})
+        machine->parameters.push_back({b, T::Bool});
+    for (const char* f : {"VelocityX", "VelocityY", "VelocityAngle", "OnPlayDelay", "TimeScale"})
+        machine->parameters.push_back({f, T::Float});
+    for (const char* t : {"Hurt", "Removed", "Deploy", "Interrupt", "QuickBackToIdle", "Jump"})
+        machine->parameters.push_back({t, T::Trigger});
+    machine->layers.emplace_back();
+    machine->layers[0].name = "Base";
+    machine->layers[0].states.emplace_back();
+    machine->layers[0].states[0].name = stateName;
+    return rt::New<rt::AnimatorOverrideController>(machine);
+}
+
+// The asset manager of these tests: configurations and cards by hash, heroes included.
+class ViewAssets final : public ResourcesAssetManager {
+    RT_OBJECT(ViewAssets, ResourcesAssetManager, "Tests.ViewAssets")
+public:
+    std::map<int32_t, Card*> cards;
+    std::map<int32_t, ObjectConfig*> configs;
+    Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
+    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override {
+        return configs.contains(h) ? configs[h] : nullptr;
+    }
+    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t h) override {
+        return dynamic_cast<PlayerConfig*>(GetObjectConfigByUniqueIDHash(h));
+    }
+    Card* GetFreeMovementCard() override { return nullptr; }
+    Card* GetCannonFireCard() override { return nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+class ActorViewsMatchTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        auto* services = CobbalEngine::Core::ServicesManager::Instance();
+        services->UnregisterService<CobbalEngine::Core::IAssetManager>();
+        viewAssets = rt::CreateInstance<ViewAssets>();
+        services->RegisterService<CobbalEngine::Core::IAssetManager>(viewAssets);
+        skeleton = rt::Resources::Load<rt::SkeletonDataAsset>("Skeletons/TinyData");
+        ASSERT_NE(skeleton, nullptr);
+        animator = MakeAnimator("Idle");
+        cards.push_back(MakeCard(2, 1));
+        viewAssets->cards[kPower] = cards.back().get();
+        cards.push_back(MakeCard(3, 1));
+        viewAssets->cards[kCardA] = cards.back().get();
+        hero = rt::CreateInstance<TestHeroConfig>();
+        hero->Set(skeleton, animator, "classic", "helmet_red");
+        shot = rt::CreateInstance<TestShotConfig>();
+        shot->Effects(EffectTemplate("Trail"), EffectTemplate("Hit"), EffectTemplate("Death"));
+        crate = rt::CreateInstance<TestCrateConfig>();
+        totem = rt::CreateInstance<TestCrateConfig>();
+        totem->Skeletal(skeleton, animator);
+        viewAssets->configs[kHero] = hero;
+        viewAssets->configs[kShot] = shot;
+        viewAssets->configs[kCrate] = crate;
+        viewAssets->configs[kTotem] = totem;
+        auto* holder = rt::GameObject::Create("Match views");
+        views = holder->AddComponent<View::MatchActorViews>();
+        views->RegisterWithController();
+        ASSERT_EQ(controller->Views().pools, views);
+        ASSERT_EQ(controller->Views().hud, &hud);  // joining keeps what others registered
+    }
+    void TearDown() override {
+        ControllerTest::TearDown();
+        rt::Resources::UnloadAll();
+    }
+
+    std::vector<uint8_t> Lifetime(const char* kind, uint32_t index, uint32_t gen, int32_t config, float start,
+                                  float end, rt::Vector2 at, uint8_t owner) {
+        Wire::ObjectLifetimeEventFields f;
+        f.objectType = kind;
+        f.configGUIDHash = config;
+        f.startPosition = {at.x, at.y};
+        f.playerID = owner;
+        f.cardEventFields.simulationEventFields = Server::Fields(index, gen, start, end);
+        return Server::Frame(
+            Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
+    }
+    std::vector<uint8_t> Linear(uint32_t index, uint32_t gen, float start, float end, rt::Vector2 from,
+                                rt::Vector2 to) {
+        Wire::LinearTrajectoryEventFields f;
+        f.velocity = {(to.x - from.x) / (end - start), (to.y - from.y) / (end - start)};
+        f.trajectoryEventFields.startPosition = {from.x, from.y};
+        f.trajectoryEventFields.endPosition = {to.x, to.y};
+        f.trajectoryEventFields.trajectoryType = "Neutral";
+        f.trajectoryEventFields.cardEventFields.simulationEventFields =
+            Server::Fields(index, gen, start, end);
+        return Server::Frame(
+            Server::Event<Wire::MsgLinearTrajectoryEventMessage>(SimulationType::Prediction, f));
+    }
+    static std::vector<uint8_t> HealthAt(uint32_t index, uint32_t gen, float at, float health, float armour,
+                                         Ev::DamageAnimationType type = Ev::DamageAnimationType::Default) {
+        Wire::HealthEventFields f;
+        f.newHealthRatio = static_cast<uint16_t>(health * 1000 + 0.5f);
+        f.newArmorRatio = static_cast<uint16_t>(armour * 1000 + 0.5f);
+        f.newAnimationDamageType = static_cast<uint8_t>(type);
+        f.simulationEventFields = Server::Fields(index, gen, at, at);
+        return Server::Frame(Server::Event<Wire::MsgHealthEventMessage>(SimulationType::Prediction, f));
+    }
+    static std::vector<uint8_t> AnimationCue(uint32_t index, float at, const char* cue) {
+        Wire::AnimationEventFields f;
+        f.animation = cue;
+        f.simulationEventFields = Server::Fields(index, 1, at, at);
+        return Server::Frame(Server::Event<Wire::MsgAnimationEventMessage>(SimulationType::Prediction, f));
+    }
+    void StartMatch() {
+        server.Batch(SimulationType::Instant, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(
+                         SimulationType::Instant, Server::Fields(0, 0, 0, 120)))},
+                     *session);
+        Wire::PlayerPowerEventFields power;
+        power.powerGUIDHash = kPower;
+        power.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power))},
+            *session);
+        Frame();
+    }
+    void Predict(const std::vector<std::vector<uint8_t>>& frames) {
+        server.Batch(SimulationType::Prediction, controller->SimulationTime(), 1, frames, *session);
+    }
+    void RunUntil(float t) {
+        while (controller->SimulationTime() < t) Frame();
+    }
+    View::ActorView* ViewIn(uint32_t index) {
+        return dynamic_cast<View::ActorView*>(controller->ViewAt(index));
+    }
+    static int Count(const char* name) {
+        int n = 0;
+        for (auto* fx : rt::FindObjectsOfType<rt::ParticleSystem>(true))
+            n += fx->GetGameObject()->GetName().rfind(name, 0) == 0 && !fx->IsDestroyPending();
+        return n;
+    }
+
+    std::vector<std::unique_ptr<Card>> cards;
+    rt::SkeletonDataAsset* skeleton = nullptr;
+    rt::AnimatorOverrideController* animator = nullptr;
+    TestHeroConfig* hero = nullptr;
+    TestShotConfig* shot = nullptr;
+    TestCrateConfig *crate = nullptr, *totem = nullptr;
+    View::MatchActorViews* views = nullptr;
+    ViewAssets* viewAssets = nullptr;
+};
+
+TEST_F(ActorViewsMatchTest, AProjectileFollowsItsTrajectoryAndPlaysItsHitAndDeathEffects) {
+    StartMatch();
+    Predict({Lifetime("Projectile", 10, 1, kShot, 0.5f, 1.0f, {0, 0}, 2),
+             Linear(10, 1, 0.5f, 1.0f, {0, 0}, {5, 2}), HealthAt(10, 1, 0.7f, 0.5f, 0)});
+    RunUntil(0.5f);
+    Frame();
+    View::ActorView* view = ViewIn(10);
+    ASSERT_NE(view, nullptr);
+    View::Projectile* projectile = view->GetProjectile();
+    ASSERT_NE(projectile, nullptr);
+    for (float until : {0.6f, 0.8f, 0.95f}) {
+        RunUntil(until);
+        const float u = (controller->SimulationTime() - 0.5f) / 0.5f;
+        EXPECT_NEAR(view->Position().x, 5 * u, 1e-3f) << until;
+        EXPECT_NEAR(view->Position().y, 2 * u, 1e-3f) << until;
+    }
+    // The trail showed from the second move; the hit at 0.7 left one hit effect at the projectile.
+    ASSERT_NE(projectile->TrailEffect(), nullptr);
+    EXPECT_TRUE(projectile->TrailEffect()->IsActiveSelf());
+    EXPECT_EQ(projectile->HitEffectCount(), 1u);
+    EXPECT_FLOAT_EQ(view->Bars()->HealthRatio(), 0.5f);
+    EXPECT_EQ(Count("Death"), 1);  // only the template so far
+    View::ActorViewPool* pool = views->PoolFor(Ev::ObjectType::Projectile);
+    EXPECT_EQ(pool->ActiveCount(), 1);
+    RunUntil(1.0f);
+    // The lifetime ended: the death effect plays on after the view went back, reset, to its pool.
+    EXPECT_EQ(controller->ViewAt(10), nullptr);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_EQ(projectile->HitEffectCount(), 0u);
+    EXPECT_EQ(projectile->TrailEffect(), nullptr);
+    EXPECT_EQ(projectile->CallCount(), 0);
+    const int effects = Count("Death");
+    EXPECT_EQ(effects, 2);
+    for (int i = 0; i < 260; ++i) Frame();  // past 5 s of game time
+    EXPECT_EQ(Count("Death"), 1);
+}
+
+TEST_F(ActorViewsMatchTest, AHerosBarAnimatesDamageAndHealAndItsArmourAbsorbs) {
+    StartMatch();
+    Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {1, 1}, 2), HealthAt(2, 1, 0.1f, 1, 1),
+             HealthAt(2, 1, 0.2f, 1, 0.5f), HealthAt(2, 1, 0.5f, 0.6f, 0),
+             HealthAt(2, 1, 2.5f, 0.8f, 0, Ev::DamageAnimationType::HealthRegen)});
+    Frame();
+    View::ActorView* view = ViewIn(2);
+    ASSERT_NE(view, nullptr);
+    View::Health* bar = view->Bars();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->ShowArmorBar());
+    RunUntil(0.1f);
+    Frame();
+    // The first armour value after Init is only stored; the second one animates the bar.
+    EXPECT_FLOAT_EQ(bar->_armorHealthBarForegroundSprite->GetFillAmount(), 1);
+    RunUntil(0.2f);
+    Frame();
+    EXPECT_FLOAT_EQ(bar->ArmorRatio(), 0.5f);
+    EXPECT_FLOAT_EQ(bar->_armorHealthBarForegroundSprite->GetFillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(bar->HealthRatio(), 1);  // the armour absorbed it all
+    EXPECT_NEAR(bar->_armorHitForegroundSprite->GetColor().a, 0.6f,
+                1e-5f);  // absorbed: armour-coloured flash
+    EXPECT_EQ(bar->_healthBarForegroundSprite->GetFillAmount(), 1);
+    RunUntil(0.5f);
+    Frame();
+    // Damage to 0.6: the white strip grows on the right over 0.3 s, then the foreground drops.
+    EXPECT_TRUE(bar->BarAnimationPlaying());
+    EXPECT_EQ(bar->_healthBarForegroundSpriteEffect->GetFillOrigin(), 1);
+    EXPECT_FLOAT_EQ(bar->_healthBarForegroundSprite->GetFillAmount(), 1);
+    EXPECT_TRUE(events->Has(CobbalEngine::Core::GameplayEvent::PlayerDamaged));
+    RunUntil(0.9f);
+    EXPECT_FLOAT_EQ(bar->_healthBarForegroundSprite->GetFillAmount(), 0.6f);
+    EXPECT_NEAR(bar->_healthBarForegroundSpriteEffect->GetFillAmount(), 0.4f, 1e-5f);
+    RunUntil(2.2f);
+    EXPECT_FALSE(bar->BarAnimationPlaying());
+    EXPECT_NEAR(bar->_healthBarForegroundSpritePrevValue->GetColor().a, 0, 1e-5f);
+    RunUntil(2.5f);
+    Frame();
+    // A regeneration heal to 0.8: the strip grows from the left, the previous value follows.
+    EXPECT_TRUE(bar->BarAnimationPlaying());
+    EXPECT_EQ(bar->_healthBarForegroundSpriteEffect->GetFillOrigin(), 0);
+    RunUntil(4.0f);
+    EXPECT_FALSE(bar->BarAnimationPlaying());
+    EXPECT_FLOAT_EQ(bar->_healthBarForegroundSprite->GetFillAmount(), 0.8f);
+    EXPECT_FLOAT_EQ(bar->_healthBarForegroundSpritePrevValue->GetFillAmount(), 0.8f);
+}
+
+TEST_F(ActorViewsMatchTest, BelowBothThresholdsTheAnimatorSettlesOnTheDeepestReplacement) {
+    auto* wounded = MakeAnimator("Wounded");
+    auto* dying = MakeAnimator("Dying");
+    hero->Thresholds({{0.5f, wounded}, {0.3f, dying}});
+    StartMatch();
+    Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {1, 1}, 2), HealthAt(2, 1, 0.1f, 0.4f, 0),
+             HealthAt(2, 1, 0.2f, 0.2f, 0), HealthAt(2, 1, 0.3f, 0.15f, 0), HealthAt(2, 1, 0.4f, 0.1f, 0)});
+    Frame();
+    ASSERT_NE(ViewIn(2), nullptr);
+    rt::Animator* a = ViewIn(2)->Driver()->_anim.Get();
+    RunUntil(0.15f);
+    EXPECT_EQ(a->GetRuntimeAnimatorController(), wounded);
+    for (float t : {0.25f, 0.35f, 0.45f}) {
+        RunUntil(t);
+        EXPECT_EQ(a->GetRuntimeAnimatorController(), dying) << t;
+    }
+    EXPECT_FALSE(a->GetBool("IsCritical"));
+}
+
+TEST_F(ActorViewsMatchTest, AReusedHeroViewCarriesNothingFromItsLastUse) {
+    View::ActorView* first = nullptr;
+    {
+        auto taken = std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::Player));
+        ASSERT_NE(taken, nullptr);
+        first = taken.get();
+        taken->InitPlayer(hero, rt::Color(1, 0, 0, 1), 2, {1, 1}, true, 3);
+        View::AnimationController* driver = taken->Driver();
+        auto cue = [&](const char* name) {
+            auto e = ProjectVantor::Messages::SimulationEventFactory::Create(
+                *Server::Decode(AnimationCue(2, 1, name)));
+            driver->AnimationEvent(static_cast<const Ev::AnimationEvent&>(*e));
+        };
+        cue("Capture_Goal_Start");
+        cue("Capture_Goal_Start");  // counted once
+        cue("Homing_Attack_Start");
+        EXPECT_EQ(views->CaptureCount().value, 1);
+        driver->SetAdditionalSkins({"weapon_back_fire", "gold"});
+        Wire::FlipEventFields flip;
+        flip.flip = "FlipToLeft";
+        flip.simulationEventFields = Server::Fields(2, 1, 1, 1);
+        auto e = ProjectVantor::Messages::SimulationEventFactory::Create(*Server::Decode(
+            Server::Frame(Server::Event<Wire::MsgFlipEventMessage>(SimulationType::Prediction, flip))));
+        driver->FlipEvent(static_cast<const Ev::FlipEvent&>(*e));
+        ASSERT_TRUE(driver->Mirrored());
+        taken->Bars()->SetHealthRatio(0.3f, true, nullptr);
+        taken->ReturnToPool();
+        taken->ReturnToPool();  // a second return of the same use does nothing
+        EXPECT_EQ(views->PoolFor(Ev::ObjectType::Player)->ActiveCount(), 0);
+    }
+    auto again = std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::Player));
+    ASSERT_EQ(again.get(), first);  // the same pooled view
+    again->InitPlayer(hero, rt::Color(0, 0, 1, 1), 3, {4, 1}, false, 1);
+    View::AnimationController* driver = again->Driver();
+    EXPECT_EQ(views->CaptureCount().value, 0);
+    EXPECT_FALSE(driver->_anim->GetBool("IsOnObjective"));
+    EXPECT_FALSE(driver->_anim->GetBool("Homing_Attack"));
+    EXPECT_TRUE(driver->AdditionalSkins().empty());
+    EXPECT_FALSE(driver->Mirrored());
+    EXPECT_FLOAT_EQ(again->Bars()->HealthRatio(), 1);
+    EXPECT_FALSE(again->Bars()->BarAnimationPlaying());
+    rt::Skeleton* s = driver->GetSkeletonModel();
+    ASSERT_NE(s, nullptr);
+    // The composed skin holds the base and helmet skins only: no back-fire or gold left over.
+    EXPECT_EQ(s->GetSkin()->GetAttachment(s->GetData().FindSlotIndex("back_fire/back_fire_adjustment"),
+                                          "back_fire"),
+              nullptr);
+    EXPECT_NE(s->GetSkin()->GetAttachment(s->GetData().FindSlotIndex("helmet"), "helmet"), nullptr);
+}
+
+TEST_F(ActorViewsMatchTest, AReusedObjectViewDropsItsFittedSpriteAndEffect) {
+    auto* sprite = rt::Sprite::CreatePlaceholder("Crate", 100, 50);
+    crate->Sprite(sprite, {2, 4}, true, true);
+    crate->Particles(EffectTemplate("Sparks"));
+    auto taken =
+        std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+    ASSERT_NE(taken, nullptr);
+    taken->Init(*crate, rt::Color::White(), 20, 2, {0, 0}, nullptr, 1);
+    View::ObjectGeneric* generic = taken->Generic();
+    const rt::Vector3 scale = generic->_visualObject->GetTransform()->GetLocalScale();
+    EXPECT_FLOAT_EQ(scale.x, scale.y);  // the 2:1 sprite keeps its aspect
+    ASSERT_NE(generic->ParticleInstance(), nullptr);
+    EXPECT_FALSE(taken->Destroyed());  // no skeletal visual: back at once
+    taken->ReturnToPool();
+    auto again =
+        std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+    ASSERT_EQ(again.get(), taken.get());
+    crate->Sprite(nullptr, {1, 1}, false, false);
+    crate->Particles(nullptr);
+    crate->Circle(0.5f);
+    again->Init(*crate, rt::Color::White(), 21, 3, {0, 0}, nullptr, 1);
+    EXPECT_EQ(generic->ParticleInstance(), nullptr);
+    EXPECT_EQ(generic->_objectSpriteRenderer->GetSprite(), nullptr);
+    EXPECT_TRUE(generic->_debugCircleSprite->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(generic->_debugSquareSprite->GetGameObject()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(generic->_debugCircleSprite->GetTransform()->GetLocalScale().x, 1);  // twice the radius
+    EXPECT_FLOAT_EQ(generic->_visualObject->GetTransform()->GetLocalScale().x, 1);
+}
+
+TEST_F(ActorViewsMatchTest, ASkeletalGadgetPlaysItsRemovalOrDeathBeforeGoingBack) {
+    struct Case {
+        bool killedByEvent;
+        const char* label;
+    };
+    for (Case c : {Case{false, "removed"}, Case{true, "killed"}}) {
+        auto taken =
+            std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+        ASSERT_NE(taken, nullptr);
+        taken->Init(*totem, rt::Color::White(), 30, 2, {0, 0}, nullptr, 1);
+        ASSERT_TRUE(taken->Generic()->HasSkeletalVisual());
+        taken->OnSpawned();
+        EXPECT_TRUE(taken->HasSpawned());
+        if (c.killedByEvent) taken->Bars()->SetHealthRatio(0, true, nullptr);
+        EXPECT_TRUE(taken->Destroyed()) << c.label;  // an animation plays first
+        EXPECT_EQ(taken->Bars()->DeathFading(), c.killedByEvent) << c.label;
+        taken->OnSpawned();  // after Destroyed: nothing
+        taken->ReturnToPool();
+    }
+}
+
+TEST_F(ActorViewsMatchTest, CircleColliderRadiusFollowsTheCustomSize) {
+    struct Case {
+        float configured;
+        float expected;
+    };
+    for (Case c : {Case{0.5f, 1.5f}, Case{0, 0}}) {
+        crate->Circle(c.configured);
+        auto taken =
+            std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::ObjectGeneric));
+        const rt::Vector2 custom{3, 1};
+        taken->Init(*crate, rt::Color::White(), 40, 2, {0, 0}, &custom, 1);
+        EXPECT_FLOAT_EQ(taken->Generic()->ColliderRadius(), c.expected) << c.configured;
+        taken->ReturnToPool();
+    }
+}
+
+}  // namespace
+}  // namespace match_test

@@ -1,0 +1,277 @@
+// The level view: tiles of the sample campaign layout, the art import from a level-art set (placement,
+// sections, the baked list), an art set that never arrives, the background bake grid, and the lookups.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "Application.h"
+#include "GameObject.h"
+#include "LogCapture.h"
+#include "Time.h"
+#include "Transform.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "engine/core/EngineCoreRegistration.h"
+#include "engine/core/ServicesManager.h"
+#include "match/level/Level.h"
+#include "rendering/ParticleSystem.h"
+#include "rendering/SpriteRenderer.h"
+#include "view/level/BGRendering.h"
+#include "view/level/LevelEditorsUtils.h"
+#include "view/level/LevelViewManager.h"
+
+namespace {
+
+namespace Ed = ProjectVantor::GameLevels::Editor;
+using namespace ProjectVantor::View;
+
+// Hands out its art set `delay` frames after it is asked for one; never with delay < 0.
+class ArtAssets final : public ResourcesAssetManager {
+    RT_OBJECT(ArtAssets, ResourcesAssetManager, "Tests.ArtAssets")
+public:
+    LevelArtSprites* set = nullptr;
+    int delay = 1, requested = -1, frames = 0;
+    void LoadEnvironment(int32_t id) override { requested = id, frames = 0; }
+    LevelArtSprites* GetLevelArt() override {
+        if (requested < 0 || delay < 0) return nullptr;
+        return frames++ >= delay ? set : nullptr;
+    }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+rt::Sprite* Named(const char* name) {
+    rt::Sprite* s = rt::Sprite::CreatePlaceholder(name, 100, 100);
+    s->SetName(name);
+    return s;
+}
+
+class LevelViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<rt::Application>();
+        CobbalEngine::Core::RegisterEngineCoreTypes();
+        assets = rt::CreateInstance<ArtAssets>();
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            assets);
+        auto* go = rt::GameObject::Create("Level view");
+        view = go->AddComponent<LevelViewManager>();
+        view->_mainTilemap = rt::GameObject::Create("Main")->AddComponent<rt::Tilemap>();
+        view->_tilemapStreams = rt::GameObject::Create("Streams")->AddComponent<rt::Tilemap>();
+        placeholder = rt::CreateInstance<rt::Tile>();
+        wall = rt::CreateInstance<rt::Tile>();
+        placeholderWall = rt::CreateInstance<rt::Tile>();
+        blocking = rt::CreateInstance<rt::Tile>();
+        view->_defaultPlatformPlaceholder = placeholder;
+        view->_defaultWall = wall;
+        view->_defaultPlaceholderWall = placeholderWall;
+        view->_defaultBlockingTile = blocking;
+        for (auto* sections : {&view->m_platformsSpritesSections, &view->m_propsSections,
+                               &view->m_wallsSections, &view->m_backgroundSections, &view->m_FXSections})
+            for (int i = 0; i < 2; ++i) sections->emplace_back(rt::GameObject::Create("Section"));
+        view->m_levelArtInventory = {"LevelArt_TAV_EXT", "LevelArt_KEP_EXT"};
+    }
+    void TearDown() override {
+        app.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    void Frame(float dt = 0.02f) { app->Step(dt); }
+    void Import(const Ed::Level& level, bool placeholderWalls) {
+        view->ImportSprites(level, placeholderWalls);
+        for (int i = 0; i < 2000 && !view->ImportDone(); ++i) Frame(0.1f);
+        ASSERT_TRUE(view->ImportDone());
+    }
+    int CellsWith(rt::TileBase* tile) const {
+        int n = 0;
+        for (auto c : view->_mainTilemap->GetUsedCells()) n += view->_mainTilemap->GetTile(c) == tile;
+        return n;
+    }
+    static Ed::Level SampleLayout() {
+        std::ifstream in("assets/samples/content/chapter1/stage_01_layout.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto level = Ed::Level::Parse(text.str());
+        EXPECT_TRUE(level.has_value());
+        return level.value_or(Ed::Level{});
+    }
+    static Ed::Platform Tile(const char* key, int x, int y, int w, int h) {
+        Ed::Platform p;
+        p.m_type._key = key;
+        p.m_posX = x, p.m_posY = y, p.m_width = w, p.m_height = h;
+        return p;
+    }
+
+    std::unique_ptr<rt::Application> app;
+    ArtAssets* assets = nullptr;
+    LevelViewManager* view = nullptr;
+    rt::Tile *placeholder = nullptr, *wall = nullptr, *placeholderWall = nullptr, *blocking = nullptr;
+};
+
+TEST_F(LevelViewTest, TheSampleCampaignLayoutIsDrawnWithPlaceholderTiles) {
+    const Ed::Level level = SampleLayout();
+    ASSERT_FALSE(level.m_containsLevelArt);
+    int platformCells = 0, wallCells = 0;
+    for (const auto& zone : level.m_listZones)
+        for (const auto& p : zone.m_listPlatforms) {
+            const std::string kind = p.m_type.ToString();
+            // Overlapping rectangles count once: only the cells' final tiles are compared below.
+            if (kind == "PlatformTile") platformCells += p.m_width * p.m_height;
+            if (kind == "WallTile") wallCells += p.m_width * p.m_height;
+        }
+    ASSERT_GT(platformCells, 0);
+    ASSERT_GT(wallCells, 0);
+    Import(level, true);
+    EXPECT_GT(CellsWith(placeholder), 0);
+    EXPECT_GT(CellsWith(placeholderWall), 0);
+    EXPECT_EQ(CellsWith(wall), 0);  // the level asks for placeholder walls
+    EXPECT_EQ(CellsWith(placeholder) + CellsWith(placeholderWall), view->_mainTilemap->GetUsedTilesCount());
+    // The ground platform of the first zone: 40 cells from x = 0 on row -1.
+    EXPECT_EQ(view->_mainTilemap->GetTile({0, -1, 0}), placeholder);
+    EXPECT_EQ(view->_mainTilemap->GetTile({39, -1, 0}), placeholder);
+    EXPECT_EQ(view->_mainTilemap->GetTile({40, -1, 0}), nullptr);
+    EXPECT_EQ(assets->requested, -1);  // no art set is asked for
+}
+
+TEST_F(LevelViewTest, ALevelWithArtImportsItsSpritesAndDrawsOnlyBlockingTilesAndWalls) {
+    auto* set = rt::CreateInstance<LevelArtSprites>();
+    set->m_platformSpritesWide6 = {nullptr, Named("plat_wide")};
+    set->m_propsSprites = {Named("crate")};
+    set->m_wallsSprites = {Named("wall_a")};
+    auto* rain = rt::GameObject::Create("Rain");
+    rain->AddComponent<rt::ParticleSystem>();
+    auto* rainHeavy = rt::GameObject::Create("RainHeavy");
+    rainHeavy->AddComponent<rt::ParticleSystem>();
+    set->m_fxPrefabs = {rain, rainHeavy};
+    assets->set = set;
+    assets->delay = 3;
+    Ed::Level level;
+    level.m_containsLevelArt = true;
+    level.m_levelArtCodeName = "KEP_EXT";
+    level.m_listZones.emplace_back();
+    level.m_listZones[0].m_listPlatforms = {Tile("Platforms/PlatformTile", 0, 0, 6, 1),
+                                            Tile("Platforms/BlockingTile", 8, 0, 1, 3),
+                                            Tile("Walls/WallTile", 10, 0, 1, 2), Tile("", 12, 0, 2, 2)};
+    Ed::PlatformArt plat;
+    plat.m_spriteName = "plat_wide", plat.m_posX = 3, plat.m_posY = 0.5f, plat.m_width = 2,
+    plat.m_sectionNumber = 1;
+    plat.m_layerSortingOrder = 120;
+    Ed::PlatformArt missing;
+    missing.m_spriteName = "nowhere";
+    level.m_listPlatformsArt = {plat, missing};
+    Ed::Prop prop;
+    prop.m_spriteName = "crate", prop.m_posX = 1;
+    level.m_listProps = {prop};
+    Ed::Wall w;
+    w.m_spriteName = "wall_a", w.m_posX = 10;
+    level.m_listWalls = {w};
+    Ed::FX fx;
+    fx.m_prefabName = "RainHeavy_01", fx.m_startColor = "1/0.5/0/1", fx.m_localScale = {1, 1, 1};
+    level.m_listFX = {fx};
+    rt::LogCapture log;
+    Import(level, false);
+    EXPECT_EQ(assets->requested, 1);  // "KEP_EXT" is in the second set name only
+    EXPECT_EQ(view->CurrentLevelArt(), set);
+    EXPECT_EQ(CellsWith(placeholder), 0);  // platform sprites draw the platforms
+    EXPECT_EQ(CellsWith(blocking), 3);
+    EXPECT_EQ(CellsWith(wall), 2);
+    EXPECT_EQ(view->_mainTilemap->GetUsedTilesCount(), 5);  // no keyword: no tile
+    EXPECT_TRUE(log.HasFragment("nowhere is missing from the current level art sprites asset."));
+    // Platform sprite, prop and effect are baked; the wall is not.
+    ASSERT_EQ(view->BakedObjects().size(), 3u);
+    rt::GameObject* platform = view->BakedObjects()[0].Get();
+    EXPECT_EQ(platform->GetName(), "plat_wide");
+    EXPECT_EQ(platform->GetLayer(), BGRendering::BAKED_LAYER);
+    EXPECT_EQ(platform->GetTransform()->GetParent(), view->m_platformsSpritesSections[1]->GetTransform());
+    EXPECT_FLOAT_EQ(platform->GetTransform()->GetPosition().x, 3);
+    EXPECT_EQ(platform->GetComponent<rt::SpriteRenderer>()->GetSortingOrder(), 120);
+    EXPECT_EQ(view->LoadedLevel()->m_listPlatformsArt[0].m_layerName, "Environment");
+    // The effect record names "RainHeavy_01": "Rain" is listed first and is contained in it, so it wins.
+    rt::GameObject* effect = view->BakedObjects()[2].Get();
+    EXPECT_EQ(effect->GetName().rfind("Rain", 0), 0u);
+    EXPECT_EQ(effect->GetName().find("Heavy"), std::string::npos);
+    const rt::Color c = effect->GetComponent<rt::ParticleSystem>()->main.startColor.color;
+    EXPECT_FLOAT_EQ(c.g, 0.5f);
+    EXPECT_TRUE(view->m_wallsSections[0]->GetTransform()->GetChildCount() == 1);
+}
+
+TEST_F(LevelViewTest, AnArtSetThatNeverLoadsIsLoggedAfterTenSecondsAndTheLevelBuildsWithoutIt) {
+    assets->delay = -1;
+    Ed::Level level;
+    level.m_containsLevelArt = true;
+    level.m_levelArtCodeName = "CITY_INT";
+    level.m_listZones.emplace_back();
+    level.m_listZones[0].m_listPlatforms = {Tile("Platforms/BlockingTile", 0, 0, 2, 1)};
+    rt::LogCapture log;
+    view->ImportSprites(level, false);
+    for (int i = 0; i < 95; ++i) Frame(0.1f);  // 9.5 s
+    EXPECT_FALSE(view->ImportDone());
+    for (int i = 0; i < 10 && !view->ImportDone(); ++i) Frame(0.1f);
+    EXPECT_TRUE(view->ImportDone());
+    EXPECT_EQ(assets->requested, 0);  // no set name contains "CITY_INT": set 0
+    EXPECT_TRUE(log.HasFragment("did not load in 10 s"));
+    EXPECT_EQ(view->CurrentLevelArt(), nullptr);
+    EXPECT_EQ(CellsWith(blocking), 2);
+}
+
+TEST_F(LevelViewTest, TheBackgroundBakeMakesSixBySixTilesAndRemovesThePhotographedArt) {
+    auto* bg = rt::GameObject::Create("Background rendering")->AddComponent<BGRendering>();
+    bg->backgroundCamera = rt::GameObject::Create("Background camera")->AddComponent<rt::Camera>();
+    bg->m_renderTexture = rt::New<rt::RenderTexture>(256, 256);
+    bg->m_bGParent = rt::GameObject::Create("Backgrounds")->GetTransform();
+    bg->m_compress = false;
+    view->_bgRendering = bg;
+    auto* set = rt::CreateInstance<LevelArtSprites>();
+    set->m_propsSprites = {Named("crate")};
+    assets->set = set;
+    Ed::Level level;
+    level.m_containsLevelArt = true;
+    Ed::Prop prop;
+    prop.m_spriteName = "crate";
+    level.m_listProps = {prop, prop};
+    Import(level, false);
+    ASSERT_EQ(view->BakedObjects().size(), 2u);
+    rt::Ref<rt::GameObject> first = view->BakedObjects()[0];
+    view->BakeBackground();
+    Frame();
+    EXPECT_FALSE(first);
+    ASSERT_EQ(bg->Tiles().size(), 36u);
+    const rt::Vector3 corner = bg->Tiles().front()->GetTransform()->GetPosition();
+    EXPECT_FLOAT_EQ(corner.x, -50);
+    EXPECT_FLOAT_EQ(bg->Tiles().back()->GetTransform()->GetPosition().x, 60);
+    EXPECT_NEAR(bg->Tiles().front()->GetTransform()->GetLocalScale().x, 11.0f / 5 * 4 * 0.977f, 1e-4f);
+    EXPECT_EQ(bg->Tiles().front()->GetSprite()->GetPixelsPerUnit(), 100);
+}
+
+TEST(LevelArtRulesTest, TileRectanglesStartAtTheFloorOfTheirCorner) {
+    rt::Application app;
+    auto* map = rt::GameObject::Create("Map")->AddComponent<rt::Tilemap>();
+    auto* tile = rt::CreateInstance<rt::Tile>();
+    LevelEditorsUtils::SetTileWithTileBase(2.7f, 0, 3, 1, tile, map);
+    LevelEditorsUtils::SetTileWithTileBase(-0.5f, 4, 1, 1, tile, map);
+    for (int x : {2, 3, 4}) EXPECT_TRUE(map->HasTile({x, 0, 0})) << x;
+    EXPECT_FALSE(map->HasTile({5, 0, 0}));
+    EXPECT_TRUE(map->HasTile({-1, 4, 0}));
+    LevelEditorsUtils::SetTileWithTileBase(2, 0, 3, 1, nullptr, map);
+    EXPECT_EQ(map->GetUsedTilesCount(), 1);
+    rt::ObjectTable::DestroyAll();
+}
+
+TEST(LevelArtRulesTest, ArtSetIndexAndBakeGrid) {
+    const std::vector<std::string> names{"Art_TAV_EXT", "Art_KEP_EXT", "Art_KEP_EXT_2"};
+    EXPECT_EQ(LevelArtSetIndex(names, "KEP_EXT"), 1);
+    EXPECT_EQ(LevelArtSetIndex(names, "VENUS_EXT"), 0);
+    EXPECT_EQ(LevelArtSetIndex({}, "KEP_EXT"), 0);
+    const auto centres = BackgroundTileCenters({-50, -50}, {50, 50}, 11);
+    ASSERT_EQ(centres.size(), 36u);
+    EXPECT_EQ(centres[1].y, -28);
+    EXPECT_EQ(centres[35].x, 60);
+    EXPECT_TRUE(BackgroundTileCenters({-50, -50}, {50, 50}, 0).empty());  // no step: no endless loop
+    EXPECT_NEAR(BackgroundSpriteScale(1024, 11), 2.1494f, 1e-4f);
+    EXPECT_EQ(BackgroundSpriteScale(2048, 11), 0);
+    EXPECT_EQ(BackgroundSpriteScale(0, 11), 0);
+}
+
+}  // namespace

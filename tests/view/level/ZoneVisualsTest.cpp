@@ -1,0 +1,186 @@
+// Zone visuals: the visibility switch of a view, shared border materials, no-action area geometry, laser
+// door sizing and blocking-tile cells with their fade.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Application.h"
+#include "GameObject.h"
+#include "Transform.h"
+#include "rendering/Material.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
+#include "ui/Image.h"
+#include "view/level/LevelViewManager.h"
+#include "view/level/ObjectVisibilityChanger.h"
+#include "view/level/ZoneVisuals.h"
+
+namespace {
+
+using namespace ProjectVantor::View;
+using VT = ProjectVantor::Messages::VisibilityType;
+using ProjectVantor::Match::ZoneVisualKind;
+
+class ZoneVisualsTest : public ::testing::Test {
+protected:
+    void SetUp() override { app = std::make_unique<rt::Application>(); }
+    void TearDown() override {
+        AnimationZone::ClearBorderMaterials();
+        app.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    std::unique_ptr<rt::Application> app;
+};
+
+TEST_F(ZoneVisualsTest, HidingTwiceStillRestoresWhatWasShownBefore) {
+    auto* go = rt::GameObject::Create("View");
+    auto* shown = go->AddComponent<rt::SpriteRenderer>();
+    auto* off = rt::GameObject::Create("Off")->AddComponent<rt::SpriteRenderer>();
+    off->SetEnabled(false);
+    auto* image = rt::GameObject::Create("Bar")->AddComponent<rt::Image>();
+    auto* changer = go->AddComponent<ObjectVisibilityChanger>();
+    changer->_objectRenderers = {rt::Ref<rt::Renderer>(shown), rt::Ref<rt::Renderer>(off)};
+    changer->_objectImages = {image};
+    auto* trail = rt::GameObject::Create("Trail");
+    changer->Initialize(3);
+    changer->RegisterGameObject(trail);
+    struct Step {
+        VT type;
+        bool shownEnabled, imageEnabled, trailActive;
+    };
+    // The local player is 2: the object of player 3 is an opponent's.
+    const Step steps[] = {
+        {VT::Invisible_All, false, false, false},
+        {VT::Visible_SameTeamOnly, false, false, false},  // hidden again: nothing saved over
+        {VT::Visible_All, true, true, true},
+        {VT::Visible_All, true, true, true},  // same type: nothing
+    };
+    for (const Step& s : steps) {
+        changer->SetVisibility(s.type, 2);
+        EXPECT_EQ(shown->IsEnabled(), s.shownEnabled) << int(s.type);
+        EXPECT_EQ(image->IsEnabled(), s.imageEnabled) << int(s.type);
+        EXPECT_EQ(trail->IsActiveSelf(), s.trailActive) << int(s.type);
+        EXPECT_FALSE(off->IsEnabled());  // off before, off after
+    }
+    changer->Initialize(2);  // now the local player's own object
+    changer->SetVisibility(VT::Visible_SameTeamOnly, 2);
+    EXPECT_TRUE(shown->IsEnabled());
+}
+
+TEST_F(ZoneVisualsTest, BorderMaterialsAreSharedPerOrderedColourPair) {
+    auto* original = rt::New<rt::Material>();
+    const rt::Color a(1, 0, 0, 1), b(0, 0, 1, 1);
+    rt::Material* ab = AnimationZone::BorderMaterial(original, a, b);
+    EXPECT_EQ(AnimationZone::BorderMaterial(original, a, b), ab);
+    rt::Material* ba = AnimationZone::BorderMaterial(original, b, a);
+    ASSERT_NE(ba, ab);  // swapped colours look different
+    EXPECT_EQ(ab->GetColor("_ColorR").r, 1);
+    EXPECT_EQ(ba->GetColor("_ColorR").b, 1);
+    EXPECT_EQ(AnimationZone::CachedBorderMaterials(), 2u);
+    EXPECT_EQ(AnimationZone::BorderMaterial(nullptr, a, b), nullptr);
+}
+
+TEST_F(ZoneVisualsTest, ANoActionZoneLaysOutItsBordersCornersAndCentre) {
+    auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
+    levelView->m_borderPulseMaterial = rt::New<rt::Material>();
+    levelView->m_areaCornerSprite = rt::Sprite::CreatePlaceholder("Corner", 10, 10);
+    auto visual = levelView->CreateZoneVisual(ZoneVisualKind::NoCardArea, {10, 5}, {3, 1.5f}, 6);
+    ASSERT_NE(visual, nullptr);
+    auto* zone = rt::FindObjectOfType<AnimationZone>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_FLOAT_EQ(zone->GetTransform()->GetPosition().x, 10);
+    EXPECT_FLOAT_EQ(zone->m_borderUpGO->GetTransform()->GetLocalPosition().y, 1.5f);
+    EXPECT_FLOAT_EQ(zone->m_borderLeftGO->GetTransform()->GetLocalPosition().x, -3);
+    EXPECT_NEAR(zone->m_zoneEmitterTopRightGO->GetTransform()->GetLocalPosition().x, 2.83f, 1e-5f);
+    EXPECT_NEAR(zone->m_zoneEmitterBottomLeftGO->GetTransform()->GetLocalPosition().y, -1.33f, 1e-5f);
+    EXPECT_FLOAT_EQ(zone->m_centerTexture->GetTransform()->GetLocalScale().x, 2);
+    EXPECT_FLOAT_EQ(zone->m_centerTexture->GetTransform()->GetLocalScale().y, 1);
+    EXPECT_TRUE(zone->m_borderUpGO->GetGameObject()->IsActiveSelf());
+    visual->Destroy();
+    app->Step(0.02f);
+    EXPECT_EQ(rt::FindObjectOfType<AnimationZone>(), nullptr);
+    visual->Destroy();  // the zone is gone: nothing
+    EXPECT_EQ(levelView->CreateZoneVisual(ZoneVisualKind::FogBlocker, {0, 0}, {1, 1}, 0), nullptr);
+}
+
+TEST_F(ZoneVisualsTest, BlockingTileCellsRunAlongTheWallAndFadeInNearPlayers) {
+    struct Case {
+        float distance, alpha;
+    };
+    for (Case c : {Case{0, 1}, {0.3f, 1}, {2.65f, 0.25f}, {5, 0}, {9, 0}})
+        EXPECT_NEAR(BlockingTileAlpha(c.distance), c.alpha, 1e-5f) << c.distance;
+    auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
+    std::vector<std::shared_ptr<ProjectVantor::Match::IZoneVisual>> cells;
+    for (int k = 0; k < 3; ++k)
+        cells.push_back(
+            levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0));
+    std::vector<BlockingTileZone*> zones;
+    for (auto* z : rt::FindObjectsOfType<BlockingTileZone>()) zones.push_back(z);
+    ASSERT_EQ(zones.size(), 3u);
+    std::vector<float> xs;
+    for (auto* z : zones) {
+        xs.push_back(z->GetTransform()->GetPosition().x);
+        EXPECT_EQ(z->_centerTexture->GetColor().a, 0);  // invisible until a player comes near
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<float>{0.5f, 1.5f, 2.5f}));
+    cells[0]->TurnZoneOpaque(0.1f);
+    int opaque = 0;
+    for (auto* z : zones) opaque += z->_centerTexture->GetColor().a == 1;
+    EXPECT_EQ(opaque, 1);
+}
+
+TEST_F(ZoneVisualsTest, EndCellsTakeTheJunctionOfTheWallsTouchingThem) {
+    using J = BlockingTileJunction;
+    struct Case {
+        bool horizontal, first, left, right, up, down;
+        J expected;
+    };
+    const Case cases[] = {
+        {true, false, false, false, true, true,
+         J::UpDownLeft},  // last horizontal cell, tiles above and below
+        {true, true, false, false, false, false, J::Unchanged},  // only its own wall
+        {true, true, false, true, false, false, J::Unchanged},   // the flag of its own direction is ignored
+        {true, true, true, false, false, false, J::HorizontalMiddle},
+        {false, true, false, false, false, false, J::Unchanged},
+        {false, true, true, false, false, false, J::UpLeft},      // first vertical cell continues up
+        {false, false, false, true, false, false, J::DownRight},  // last vertical cell continues down
+        {false, true, true, true, false, true, J::FourDirections},
+        {true, false, false, true, true, false, J::UpLeftRight},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(JunctionFor(c.horizontal, c.first, c.left, c.right, c.up, c.down), c.expected)
+            << c.horizontal << c.first << c.left << c.right << c.up << c.down;
+    auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
+    for (int j = 0; j < 12; ++j)
+        levelView->m_blockingTileJunctionSprites.emplace_back(
+            rt::Sprite::CreatePlaceholder("J" + std::to_string(j), 1, 1));
+    (void)levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
+    (void)levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
+    auto last = levelView->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, {1.5f, 0.5f}, {1.5f, 0.5f}, 0);
+    rt::Vector2 p;
+    ASSERT_TRUE(last->CellPosition(p));
+    EXPECT_FLOAT_EQ(p.x, 2.5f);
+    last->DetermineBlockingTileJunction(false, false, true, true);
+    BlockingTileZone* lastCell = nullptr;
+    for (auto* z : rt::FindObjectsOfType<BlockingTileZone>())
+        if (z->GetTransform()->GetPosition().x == 2.5f) lastCell = z;
+    ASSERT_NE(lastCell, nullptr);
+    EXPECT_EQ(lastCell->_centerTexture->GetSprite(),
+              levelView->m_blockingTileJunctionSprites[static_cast<size_t>(J::UpDownLeft)].Get());
+}
+
+TEST_F(ZoneVisualsTest, ALaserDoorSpriteCoversItsBox) {
+    auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
+    levelView->m_laserDoorSprite = rt::Sprite::CreatePlaceholder("Door", 50, 200);
+    levelView->m_laserDoorHorizontalSprite = rt::Sprite::CreatePlaceholder("DoorH", 200, 50);
+    levelView->CreateZoneVisual(ZoneVisualKind::LaserDoor, {4, 2}, {0.5f, 2}, 1);
+    auto* door = rt::FindObjectOfType<LaserDoorZone>();
+    ASSERT_NE(door, nullptr);
+    const rt::Vector3 s = door->GetTransform()->GetLocalScale();
+    const rt::Sprite* sprite = door->m_centerTexture->GetSprite();
+    EXPECT_FLOAT_EQ(s.x * sprite->GetRect().width / sprite->GetPixelsPerUnit(), 1);
+    EXPECT_FLOAT_EQ(s.y * sprite->GetRect().height / sprite->GetPixelsPerUnit(), 4);
+}
+
+}  // namespace
