@@ -99,7 +99,7 @@ protected:
     }
     static Ed::Platform Tile(const char* key, int x, int y, int w, int h) {
         Ed::Platform p;
-        p.m_type._key = key;
+        p.m_type = TileTypeKeyword(key);
         p.m_posX = x, p.m_posY = y, p.m_width = w, p.m_height = h;
         return p;
     }
