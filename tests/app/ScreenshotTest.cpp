@@ -20,7 +20,7 @@ std::string Client() {
     return (fs::canonical("/proc/self/exe").parent_path() / "vantor").string();
 }
 
-int Run(const std::string& command) {
+int RunClient(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -30,7 +30,7 @@ TEST(ClientScreenshot, HeadlessRunWritesAPictureOfItsLastFrame) {
     if (!fs::exists(Client())) GTEST_SKIP() << "the client is not built beside the tests";
     const fs::path shot = fs::temp_directory_path() / ("vantor-shot-" + std::to_string(::getpid()) + ".png");
     fs::remove(shot);
-    ASSERT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY " + Client() + " --frames 5 --screenshot " + shot.string() +
+    ASSERT_EQ(RunClient("env -u DISPLAY -u WAYLAND_DISPLAY " + Client() + " --frames 5 --screenshot " + shot.string() +
                   " >/dev/null 2>&1"),
               0);
     std::ifstream file(shot, std::ios::binary);
@@ -45,7 +45,7 @@ TEST(ClientScreenshot, HeadlessRunWritesAPictureOfItsLastFrame) {
     EXPECT_GT(colours.size(), 1u);
 
     // A file that cannot be written is a failure, not a silent success.
-    EXPECT_NE(Run(Client() + " --headless --frames 1 --screenshot /nonexistent-dir/shot.png >/dev/null 2>&1"), 0);
+    EXPECT_NE(RunClient(Client() + " --headless --frames 1 --screenshot /nonexistent-dir/shot.png >/dev/null 2>&1"), 0);
 }
 
 }  // namespace

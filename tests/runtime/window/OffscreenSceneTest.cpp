@@ -132,9 +132,10 @@ TEST_F(OffscreenSceneTest, APanelDrawsItsNineLaidOutCellsAndItsTextWhereTheLayou
     ASSERT_GT(width, 0);
     auto yellow = [](Color c) { return c.r > 0.6f && c.g > 0.6f && c.b < 0.3f; };
     const int left = static_cast<int>(200 - width / 2) - 2, right = static_cast<int>(200 + width / 2) + 2;
+    // (Below the panel: its last cell is yellow too.)
     EXPECT_GT(CountPixels(left, 10, right, 50, yellow), 30);
-    EXPECT_EQ(CountPixels(0, 0, left, 300, yellow), 0);
-    EXPECT_EQ(CountPixels(right, 0, 400, 300, yellow), 0);
+    EXPECT_EQ(CountPixels(0, 0, left, 50, yellow), 0);
+    EXPECT_EQ(CountPixels(right, 0, 400, 50, yellow), 0);
 }
 
 TEST_F(OffscreenSceneTest, AScrollViewShowsOnlyWhatIsInsideItsViewport) {
