@@ -13,10 +13,17 @@ struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
+    // Names these pixels for as long as they stay unchanged (0: not named); new pixels, a new id.
+    uint64_t id = 0;
 
     PixelImage() = default;
     PixelImage(int w, int h, uint32_t fill = 0)
         : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
+
+    static uint64_t NextId() {
+        static uint64_t next = 0;
+        return ++next;
+    }
 
     bool Empty() const { return pixels.empty(); }
 

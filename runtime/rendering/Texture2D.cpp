@@ -142,6 +142,7 @@ const PixelImage* Texture2D::GetDrawPixels() const {
                 for (int x = 0; x < width_; ++x)
                     image->pixels[static_cast<size_t>(height_ - 1 - y) * width_ + x] =
                         PixelImage::Pack(pixels_[static_cast<size_t>(y) * width_ + x]);
+            image->id = PixelImage::NextId();
             drawPixels_ = std::move(image);
             drawPixelsApply_ = applyCount_;
         }
@@ -156,6 +157,7 @@ const PixelImage* Texture2D::GetDrawPixels() const {
         Log::Error(fmt::format("Texture2D: '{}' does not decode: {}", GetName(), why));
         return nullptr;
     }
+    decoded->id = PixelImage::NextId();
     drawPixels_ = std::make_shared<const PixelImage>(std::move(*decoded));
     encoded_.reset();
     return drawPixels_.get();

@@ -454,13 +454,9 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
         float x = local.XMin() + (local.width - line.width) * alignX;
         float baseline = top - line.height * 0.8f;
         int end = std::min<int>(line.firstElement + line.elementCount, static_cast<int>(parsed->elements.size()));
-        bool leading = true;
         for (int i = line.firstElement; i < end; ++i) {
             const TextElement& e = parsed->elements[i];
             if (e.kind == TextElement::Kind::LineBreak) continue;
-            // Spaces that broke the line count nowhere.
-            if (leading && e.IsSpace() && i == line.firstElement && i > 0) continue;
-            leading = false;
             float advance = TextLayout::Advance(e, metrics);
             Color c = e.style.baseColor ? drawn : Color{e.style.color.r, e.style.color.g, e.style.color.b,
                                                          e.style.color.a * drawn.a};

@@ -58,8 +58,21 @@ void SdlWindow::BeforeFrame() {
 }
 
 void SdlWindow::AfterFrame() {
+    // An unchanged frame is neither drawn nor presented (an idle client costs little); it is still
+    // presented now and then, for a window the desktop uncovered.
+    SoftwareRenderer& renderer = GetRenderer();
+    renderer.SetMeasuring(true);
     DrawFrame();
-    Present();
+    renderer.SetMeasuring(false);
+    const uint64_t signature = renderer.GetSignature();
+    if (signature != lastSignature_ || ++framesSincePresent_ >= kRefreshFrames) {
+        DrawFrame();
+        Present();
+        lastSignature_ = signature;
+        framesSincePresent_ = 0;
+    }
+    Pace();
+    // The surface holds this frame's picture either way.
     FrameDone(true);
 }
 
@@ -78,6 +91,9 @@ void SdlWindow::Present() {
         SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
     }
     SDL_RenderPresent(sdlRenderer_);
+}
+
+void SdlWindow::Pace() {
     // Without vsync (or when it returns early), wait out the frame so an idle client does not spin.
     int fps = Application::GetTargetFrameRate() > 0 ? Application::GetTargetFrameRate() : 60;
     const uint64_t frequency = SDL_GetPerformanceFrequency();

@@ -1,6 +1,7 @@
 // SdlWindow: the window backend. Opens an SDL window the screen's size, installs the font's advances in the
 // text layout (real metrics while a window is open), and each frame: events in before the step (SdlInput);
-// after it the scene drawn by the software renderer, uploaded and presented with vsync. Where the display
+// after it the scene drawn by the software renderer, uploaded and presented with vsync (a frame that draws
+// exactly what the last one drew is not drawn again). Where the display
 // gives no vsync, it sleeps out the rest of the frame at the target frame rate, so it never spins.
 #pragma once
 
@@ -32,6 +33,8 @@ public:
 private:
     SdlWindow() = default;
     void Present();
+    void Pace();
+    static constexpr int kRefreshFrames = 30;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -39,6 +42,8 @@ private:
     int textureWidth_ = 0, textureHeight_ = 0;
     bool vsync_ = false;
     uint64_t lastPresent_ = 0;
+    uint64_t lastSignature_ = 0;
+    int framesSincePresent_ = 0;
 };
 
 }  // namespace rt

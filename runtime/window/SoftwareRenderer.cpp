@@ -54,6 +54,12 @@ void SoftwareRenderer::Resize(int width, int height) {
 }
 
 void SoftwareRenderer::Clear(Color color) {
+    signature_ = 14695981039346656037ull;
+    Fold(surface_.width);
+    Fold(surface_.height);
+    Fold(color);
+    quads_ = 0;
+    if (measuring_) return;
     std::fill(surface_.pixels.begin(), surface_.pixels.end(), PixelImage::Pack(color));
     quads_ = 0;
 }
@@ -82,6 +88,16 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
                                 const RadialFill* fill) {
     if (tint.a <= 0 || clip_.Empty()) return;
     if (image && image->Empty()) image = nullptr;
+    if (measuring_) {
+        Fold(c);
+        Fold(image ? image->id : 0);
+        Fold(uv);
+        Fold(tint);
+        Fold(clip_);
+        if (fill) Fold(*fill);
+        ++quads_;
+        return;
+    }
     // p = o + s * ex + t * ey, with (s, t) in [0, 1).
     Vector2 o = c[0], ex = c[3] - c[0], ey = c[1] - c[0];
     float det = ex.x * ey.y - ex.y * ey.x;
@@ -152,6 +168,14 @@ void SoftwareRenderer::FillRect(float x, float y, float width, float height, Col
 void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch,
                                     Color color) {
     if (!coverage || color.a <= 0) return;
+    if (measuring_) {
+        Fold(coverage);
+        Fold(x);
+        Fold(top);
+        Fold(color);
+        Fold(clip_);
+        return;
+    }
     const uint32_t rgb = PixelImage::Pack(color) & 0x00ffffffu, alpha = To8(color.a);
     for (int row = 0; row < height; ++row) {
         int y = top - row;

@@ -67,12 +67,26 @@ public:
     // Quads drawn since the last Clear (tests and benchmarks).
     int GetQuadCount() const { return quads_; }
 
+    // Measuring mode: the drawing calls only fold their arguments into a signature of the frame, so a
+    // window can tell an unchanged frame without drawing it. Clear starts a new signature.
+    void SetMeasuring(bool measuring) { measuring_ = measuring; }
+    bool IsMeasuring() const { return measuring_; }
+    uint64_t GetSignature() const { return signature_; }
+
 private:
+    template <class T>
+    void Fold(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i) signature_ = (signature_ ^ bytes[i]) * 1099511628211ull;
+    }
+
     void Blend(uint32_t* dst, uint32_t src, uint32_t alpha);
 
     PixelImage surface_;
     PixelRect clip_;
     int quads_ = 0;
+    bool measuring_ = false;
+    uint64_t signature_ = 14695981039346656037ull;
 };
 
 }  // namespace rt

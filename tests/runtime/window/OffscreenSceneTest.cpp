@@ -216,6 +216,37 @@ TEST_F(OffscreenSceneTest, ATilemapDrawsEachCellInItsTileColour) {
     EXPECT_COLOR_AT(190, 160, kBackground);
 }
 
+// The window skips frames whose signature did not change: it must change with anything drawn differently.
+TEST_F(OffscreenSceneTest, TheFrameSignatureFollowsWhatIsDrawnAndMeasuringDrawsNothing) {
+    RectTransform* canvas = MakeCanvas();
+    rt::Image* image = MakeImage("Box", canvas, {100, 100}, kRed);
+    auto* texture = TwoColourTexture();
+    image->SetSprite(rt::Sprite::Create(texture, rt::Rect(0, 0, 4, 2), {0.5f, 0.5f}, 1));
+    rt::SoftwareRenderer& renderer = backend_->GetRenderer();
+    auto measure = [&] {
+        Step();
+        renderer.SetMeasuring(true);
+        backend_->DrawFrame();
+        renderer.SetMeasuring(false);
+        return renderer.GetSignature();
+    };
+    Draw();
+    const Color drawn = At(170, 150);
+    const uint64_t first = measure();
+    EXPECT_EQ(measure(), first);
+    EXPECT_COLOR_AT(170, 150, drawn);  // measuring left the picture alone
+
+    image->SetColor(kGreen);
+    const uint64_t recoloured = measure();
+    EXPECT_NE(recoloured, first);
+    image->GetRectTransform()->SetAnchoredPosition({1, 0});
+    const uint64_t moved = measure();
+    EXPECT_NE(moved, recoloured);
+    texture->SetPixel(0, 0, kWhite);
+    texture->Apply();  // same size, new pixels
+    EXPECT_NE(measure(), moved);
+}
+
 TEST_F(OffscreenSceneTest, PngPicturesDecodeOnFirstDrawAndABrokenOneIsReportedOnce) {
     rt::PixelImage picture(3, 2);
     for (int i = 0; i < 6; ++i) picture.pixels[i] = rt::PixelImage::Pack(40 * i, 255 - 40 * i, 7, 255);
