@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +70,39 @@ private:
     std::string display_;
 };
 
+// 0 when 60 frames ran in a window and the 60th was written to `shot`; else what failed (see the test).
+int RunWindowSession(const std::string& shot) {
+    rt::Application::Options options;
+    options.clock = std::make_unique<rt::SystemClock>();
+    rt::Application app(std::move(options));
+    rt::Screen::SetResolution(320, 240);
+    auto* cameraGo = rt::GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraGo->AddComponent<rt::Camera>();
+    camera->SetOrthographicSize(6);  // 20 pixels per unit
+    camera->SetBackgroundColor({0, 0, 0.5f, 1});
+    auto* sprite = rt::GameObject::Create("Box")->AddComponent<rt::SpriteRenderer>();
+    sprite->SetSprite(rt::Sprite::CreatePlaceholder("box", 200, 200));  // 2 units: 40 pixels
+    sprite->SetColor({1, 0.5f, 0, 1});
+
+    std::string why;
+    auto window = rt::SdlWindow::Open("vantor test", &why);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    }
+    if (rt::Screen::GetWidth() != 320 || !rt::SdlWindow::DisplayAvailable()) return 5;
+    window->RequestScreenshot(shot, 60);
+    app.SetBackend(window.get());
+    int code = app.Run(60);
+    app.SetBackend(nullptr);
+    if (code != 0) return 2;
+    if (window->GetFramesRun() != 60) return 3;
+    if (!window->ScreenshotWritten()) return 4;
+    return 0;
+}
+
 TEST(VirtualDisplay, AWindowRunsSixtyFramesAndTakesAScreenshot) {
     std::string xvfb = VirtualDisplay::Find();
     if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs the xvfb package)";
@@ -77,35 +111,27 @@ TEST(VirtualDisplay, AWindowRunsSixtyFramesAndTakesAScreenshot) {
     ::setenv("DISPLAY", display.Display().c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // SDL's own software presenter: a virtual display has no GPU, and the GL emulation adds nothing here.
+    ::setenv("SDL_RENDER_DRIVER", "software", 1);
 
     const fs::path shot = fs::temp_directory_path() / ("vantor-window-" + std::to_string(::getpid()) + ".png");
-    {
-        rt::Application::Options options;
-        options.clock = std::make_unique<rt::SystemClock>();
-        rt::Application app(std::move(options));
-        rt::Screen::SetResolution(320, 240);
-        auto* cameraGo = rt::GameObject::Create("Main Camera");
-        cameraGo->SetTag("MainCamera");
-        cameraGo->GetTransform()->SetPosition({0, 0, -10});
-        auto* camera = cameraGo->AddComponent<rt::Camera>();
-        camera->SetOrthographicSize(6);  // 20 pixels per unit
-        camera->SetBackgroundColor({0, 0, 0.5f, 1});
-        auto* sprite = rt::GameObject::Create("Box")->AddComponent<rt::SpriteRenderer>();
-        sprite->SetSprite(rt::Sprite::CreatePlaceholder("box", 200, 200));  // 2 units: 40 pixels
-        sprite->SetColor({1, 0.5f, 0, 1});
-
-        std::string why;
-        auto window = rt::SdlWindow::Open("vantor test", &why);
-        ASSERT_NE(window, nullptr) << why;
-        EXPECT_TRUE(rt::SdlWindow::DisplayAvailable());
-        EXPECT_EQ(rt::Screen::GetWidth(), 320);
-        window->RequestScreenshot(shot.string(), 60);
-        app.SetBackend(window.get());
-        EXPECT_EQ(app.Run(60), 0);
-        EXPECT_EQ(window->GetFramesRun(), 60);
-        EXPECT_TRUE(window->ScreenshotWritten());
-        app.SetBackend(nullptr);
-    }
+    // The window session runs in a child process: the display libraries keep allocations for the life of
+    // the process (mesa's code generator among them), which the parent's leak check must not count.
+    // Memory errors still abort the child and fail the test.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(RunWindowSession(shot.string()));
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the window session crashed";
+    static const char* const kFailures[] = {"",
+                                            "no window could be opened",
+                                            "Run did not return 0",
+                                            "Run did not run 60 frames",
+                                            "the screenshot was not written",
+                                            "the window did not take the screen's size"};
+    int code = WEXITSTATUS(status);
+    ASSERT_EQ(code, 0) << (code < 6 ? kFailures[code] : "unexpected exit code");
     std::ifstream file(shot, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     fs::remove(shot);
