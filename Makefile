@@ -14,8 +14,9 @@ build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
+# A window when a display is there (DISPLAY or WAYLAND_DISPLAY), headless otherwise; ARGS=--headless forces it.
 run: build
-	./build/bin/vantor --headless $(ARGS)
+	./build/bin/vantor $(ARGS)
 
 test: build
 	ctest --preset default -j $(JOBS)

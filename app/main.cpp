@@ -11,6 +11,9 @@
 #include "ClientRegistration.h"
 #include "Log.h"
 #include "SceneManager.h"
+#include "window/DrawingBackend.h"
+#include "window/SdlAudio.h"
+#include "window/SdlWindow.h"
 
 namespace {
 
@@ -40,11 +43,30 @@ int main(int argc, char** argv) {
     rt::Application app(std::move(appOptions));
     // After the application exists: registration brings up the main-thread queue and its persistent manager.
     ProjectVantor::RegisterClientTypes();
-    rt::Log::Info("vantor: booting headless");
+
+    // A window when a display is there and --headless is not given; otherwise offscreen.
+    std::unique_ptr<rt::DrawingBackend> backend;
+    if (!options.headless && rt::SdlWindow::DisplayAvailable()) {
+        std::string why;
+        backend = rt::SdlWindow::Open("vantor", &why);
+        if (!backend) rt::Log::Warning("vantor: no window, running headless: " + why);
+    }
+    const bool windowed = backend != nullptr;
+    if (!backend) backend = std::make_unique<rt::OffscreenBackend>();
+    if (!options.screenshot.empty()) backend->RequestScreenshot(options.screenshot, options.frames);
+    app.SetBackend(backend.get());
+    rt::SdlAudio audio(!windowed);
+    rt::Log::Info(windowed ? "vantor: booting in a window" : "vantor: booting headless");
     // The first scene of the build list is the boot scene.
     if (!rt::SceneManager::LoadScene(0)) {
         rt::Log::Error("vantor: the boot scene could not be loaded");
         return 1;
     }
-    return app.Run(options.frames);
+    int code = app.Run(options.frames);
+    app.SetBackend(nullptr);
+    if (!options.screenshot.empty() && !backend->ScreenshotWritten()) {
+        std::fprintf(stderr, "vantor: the screenshot %s was not written\n", options.screenshot.c_str());
+        return 1;
+    }
+    return code;
 }

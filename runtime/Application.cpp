@@ -116,9 +116,17 @@ int Application::Run(long maxFrames) {
     using namespace std::chrono;
     auto next = steady_clock::now();
     for (long frame = 0; !g_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        if (backend_) {
+            backend_->BeforeFrame();
+            if (g_quitRequested) break;
+        }
         double now = clock_->RealtimeSinceStartup();
         Step(static_cast<float>(now - lastFrameTime_));
         lastFrameTime_ = now;
+        if (backend_) {
+            backend_->AfterFrame();
+            if (backend_->PacesFrames()) continue;
+        }
         int fps = targetFrameRate_ > 0 ? targetFrameRate_ : 60;
         next += duration_cast<steady_clock::duration>(duration<double>(1.0 / fps));
         auto current = steady_clock::now();

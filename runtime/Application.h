@@ -19,6 +19,17 @@
 
 namespace rt {
 
+// What a platform backend (a window, an offscreen picture) does around each frame Run steps: BeforeFrame
+// before the Step (events in), AfterFrame after it (the picture out). A backend that paces frames itself
+// (vsync) replaces Run's sleep. Tests that call Step drive no backend.
+class FrameBackend {
+public:
+    virtual ~FrameBackend() = default;
+    virtual void BeforeFrame() {}
+    virtual void AfterFrame() {}
+    virtual bool PacesFrames() const { return false; }
+};
+
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, WebGLPlayer };
 
 class Application {
@@ -46,6 +57,10 @@ public:
     // Quit callbacks (OnApplicationQuit, then Quitting), then destroys every scene object. Once; the destructor
     // calls it when nobody did.
     void Shutdown();
+
+    // Not owned; null (the default) runs with none. Set before Run.
+    void SetBackend(FrameBackend* backend) { backend_ = backend; }
+    FrameBackend* GetBackend() const { return backend_; }
 
     Clock& GetClock() { return *clock_; }
     // The clock as a ManualClock, or null when it is another kind.
@@ -80,6 +95,7 @@ private:
     void ResetEngine();
 
     std::unique_ptr<Clock> clock_;
+    FrameBackend* backend_ = nullptr;
     RuntimePlatform platform_;
     bool inFrame_ = false;
     bool shutDown_ = false;

@@ -26,10 +26,20 @@ bool ClientCommandLine::Parse(std::span<const std::string_view> arguments, Clien
                 return false;
             }
             out.frames = frames;
+        } else if (a == "--screenshot") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            out.screenshot = std::string(arguments[++i]);
         } else {
             error = "unknown argument \"" + std::string(a.substr(0, 40)) + "\"";
             return false;
         }
+    }
+    if (!out.help && !out.screenshot.empty() && out.frames < 1) {
+        error = "--screenshot needs --frames N of 1 or more";
+        return false;
     }
     return true;
 }

@@ -10,13 +10,15 @@ namespace ProjectVantor {
 
 struct ClientCommandLine {
     bool help = false;     // --help / -h: print the usage and exit 0
-    bool headless = true;  // the only mode so far
-    long frames = -1;      // --frames N: quit after N frames; -1 runs until stopped
+    bool headless = false;   // --headless: no window even when a display is there
+    long frames = -1;        // --frames N: quit after N frames; -1 runs until stopped
+    std::string screenshot;  // --screenshot FILE: a PNG of the last frame (needs --frames)
 
     static constexpr const char* kUsage =
-        "usage: vantor [--headless] [--frames N] [--help]\n"
-        "  --headless   run without a window (the only mode for now)\n"
-        "  --frames N   quit after N frames\n"
+        "usage: vantor [--headless] [--frames N] [--screenshot FILE] [--help]\n"
+        "  --headless         run without a window, even when a display is there\n"
+        "  --frames N         quit after N frames\n"
+        "  --screenshot FILE  write a PNG picture of the last frame to FILE (needs --frames N of 1 or more)\n"
         "  --help, -h   print this text\n"
         "environment:\n"
         "  VANTOR_ASSETS  folder of the shipped content (default: the installed or built-in assets folder)\n"

@@ -10,6 +10,11 @@ PACKAGES=(
     libbz2-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev libzip-dev libdw-dev
     clang libclang-rt-14-dev
     libpugixml-dev
+    libsdl2-dev
+    libpng-dev
+    libfreetype-dev
+    fonts-dejavu-core
+    xvfb
 )
 
 missing=()

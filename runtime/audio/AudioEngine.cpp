@@ -54,7 +54,17 @@ bool Accept(AudioCall& call, const char* what, std::string_view name, const Obje
     return call.accepted = true;
 }
 
+AudioOutput* g_output = nullptr;
+
 }  // namespace
+
+void AudioEngine::SetOutput(AudioOutput* output) {
+    g_output = output;
+}
+
+AudioOutput* AudioEngine::GetOutput() {
+    return g_output;
+}
 
 bool AudioEngine::Initialize() {
     auto& s = state();
@@ -66,6 +76,7 @@ bool AudioEngine::Initialize() {
 void AudioEngine::Terminate() {
     auto& s = state();
     Record(AudioCallKind::Terminate, "").accepted = s.initialized;
+    if (s.initialized && g_output) g_output->StopAll();
     s.initialized = false;
     s.banks.clear();
     s.registered.clear();
@@ -105,7 +116,9 @@ std::vector<std::string> AudioEngine::GetLoadedBanks() {
 uint32_t AudioEngine::PostEvent(std::string_view event, const Object* gameObject) {
     auto& call = Record(AudioCallKind::PostEvent, event, gameObject);
     if (!Accept(call, "PostEvent", event, gameObject, true)) return 0;
-    return call.playingId = state().nextPlayingId++;
+    call.playingId = state().nextPlayingId++;
+    if (g_output) g_output->Play(event, call.playingId);
+    return call.playingId;
 }
 
 bool AudioEngine::SetSwitch(std::string_view group, std::string_view value, const Object* gameObject) {
@@ -195,7 +208,9 @@ bool AudioEngine::IsDefaultListener(const Object* gameObject) {
 }
 
 void AudioEngine::StopAll() {
-    Record(AudioCallKind::StopAll, "").accepted = state().initialized;
+    bool accepted = state().initialized;
+    Record(AudioCallKind::StopAll, "").accepted = accepted;
+    if (accepted && g_output) g_output->StopAll();
 }
 
 const std::vector<AudioCall>& AudioEngine::GetCalls() {

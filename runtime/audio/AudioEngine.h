@@ -1,6 +1,6 @@
 // AudioEngine: the audio middleware stand-in. It keeps what the game asked of the sound engine (initialised
 // or not, banks, the switch and parameter values per object and globally) and records every call in order
-// for tests; no sound is played (a sound device comes with the window backend).
+// for tests. Accepted events reach the sound output when a backend set one (SetOutput); none headless.
 //
 // Calls made before Initialize are refused (recorded with accepted = false), as are calls naming nothing
 // and calls on an object that is absent or destroyed (those also log a warning). Objects are identified by
@@ -43,8 +43,19 @@ struct AudioCall {
     uint32_t playingId = 0;  // PostEvent only; 0 when refused
 };
 
+// Where accepted events sound: a device backend plays the clips they name. None headless.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual void Play(std::string_view event, uint32_t playingId) = 0;
+    virtual void StopAll() = 0;
+};
+
 class AudioEngine {
 public:
+    // Not owned; null (the default) plays nothing. Reset keeps it.
+    static void SetOutput(AudioOutput* output);
+    static AudioOutput* GetOutput();
     // Idempotent; true once initialised.
     static bool Initialize();
     static void Terminate();

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "PngCodec.h"
 #include "RenderTexture.h"
 #include "Sprite.h"
 
@@ -30,7 +31,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
 }
 
 Texture2D::Texture2D(const Texture2D& other)
-    : Texture(other), format_(other.format_), pixels_(other.pixels_) {}
+    : Texture(other), format_(other.format_), pixels_(other.pixels_), encoded_(other.encoded_),
+      drawPixels_(other.pixels_.empty() ? other.drawPixels_ : nullptr) {}
 
 std::optional<Vector2Int> Texture2D::ReadPngSize(std::string_view bytes) {
     // Signature, then the IHDR chunk: length (13), "IHDR", width, height (big-endian).
@@ -61,6 +63,7 @@ Texture2D* Texture2D::LoadPng(std::string_view bytes, const std::string& name) {
     auto* texture = New<Texture2D>();
     texture->width_ = size->x;
     texture->height_ = size->y;
+    texture->encoded_ = std::make_shared<const std::string>(bytes);
     texture->SetName(name);
     return WithSprite(texture);
 }
@@ -128,6 +131,36 @@ void Texture2D::Compress(bool) {
     bool alpha = format_ == TextureFormat::RGBA32 || format_ == TextureFormat::ARGB32 ||
                  format_ == TextureFormat::Alpha8 || format_ == TextureFormat::DXT5;
     format_ = alpha ? TextureFormat::DXT5 : TextureFormat::DXT1;
+}
+
+const PixelImage* Texture2D::GetDrawPixels() const {
+    if (!pixels_.empty()) {
+        if (!drawPixels_ || drawPixelsApply_ != applyCount_) {
+            // Stored bottom row first; drawn pixels are top row first.
+            auto image = std::make_shared<PixelImage>(width_, height_);
+            for (int y = 0; y < height_; ++y)
+                for (int x = 0; x < width_; ++x)
+                    image->pixels[static_cast<size_t>(height_ - 1 - y) * width_ + x] =
+                        PixelImage::Pack(pixels_[static_cast<size_t>(y) * width_ + x]);
+            image->id = PixelImage::NextId();
+            drawPixels_ = std::move(image);
+            drawPixelsApply_ = applyCount_;
+        }
+        return drawPixels_.get();
+    }
+    if (drawPixels_) return drawPixels_.get();
+    if (!encoded_ || decodeFailed_) return nullptr;
+    std::string why;
+    auto decoded = PngCodec::Decode(*encoded_, &why);
+    if (!decoded) {
+        decodeFailed_ = true;
+        Log::Error(fmt::format("Texture2D: '{}' does not decode: {}", GetName(), why));
+        return nullptr;
+    }
+    decoded->id = PixelImage::NextId();
+    drawPixels_ = std::make_shared<const PixelImage>(std::move(*decoded));
+    encoded_.reset();
+    return drawPixels_.get();
 }
 
 Sprite* Texture2D::GetDefaultSprite() const {

@@ -1,5 +1,5 @@
-// Texture2D: a picture. Loaded from a PNG (only its size is read: headless draws nothing, so no decoder is
-// needed), generated as a placeholder of a given size, or made by size for pixels the program writes (a
+// Texture2D: a picture. Loaded from a PNG (its size is read from the header at once; its pixels are decoded
+// the first time a drawing backend asks for them, so headless runs never decode), generated as a placeholder of a given size, or made by size for pixels the program writes (a
 // camera's picture read back with ReadPixels).
 //
 // Pixels exist only for a readable texture (made by size): GetPixel / SetPixel on another one log an error
@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Color.h"
+#include "PixelImage.h"
 #include "Rect.h"
 #include "Texture.h"
 
@@ -70,6 +72,10 @@ public:
     // Switches to a compressed format (DXT1 / DXT5 by alpha); the pixels stay as they were.
     void Compress(bool highQuality);
 
+    // The pixels a drawing backend draws: a PNG's decoded pixels (decoded once; an error line and null when
+    // they do not decode), a readable texture's pixels as of its last Apply, or null (placeholders).
+    const PixelImage* GetDrawPixels() const;
+
     // The sprite covering a loaded PNG or a placeholder; null otherwise.
     Sprite* GetDefaultSprite() const;
     Object* GetSubObject(size_t index) const override;
@@ -90,6 +96,11 @@ private:
     std::vector<Color> pixels_;
     int applyCount_ = 0;
     Ref<Sprite> defaultSprite_;
+    // A loaded PNG's file, kept for decoding on first draw; the drawn pixels and the Apply they follow.
+    mutable std::shared_ptr<const std::string> encoded_;
+    mutable std::shared_ptr<const PixelImage> drawPixels_;
+    mutable int drawPixelsApply_ = -1;
+    mutable bool decodeFailed_ = false;
 };
 
 }  // namespace rt

@@ -211,6 +211,11 @@ const TextLayoutResult& RichText::GetTextLayout() const {
     return cache_.Layout(s, WrapWidth(), MetricsAt(s), [this](float size) { return ParseAt(size); });
 }
 
+const ParsedText& RichText::GetParse() const {
+    cache_.Parsed(GetFontSize(), [this](float size) { return ParseAt(size); });
+    return cache_.Recolor(GetColor());
+}
+
 RichTextInfo RichText::GetTextInfo() const {
     float s = GetFontSize();
     const ParsedText& parsed = cache_.Parsed(s, [this](float size) { return ParseAt(size); });

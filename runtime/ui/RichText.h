@@ -86,6 +86,8 @@ public:
     // The characters without tags.
     std::string GetParsedText() const;
     const TextLayoutResult& GetTextLayout() const;
+    // The elements GetTextLayout's lines index, in the current colour.
+    const ParsedText& GetParse() const;
 
     static RichTextSpriteAsset* GetDefaultSpriteAsset();
     static void SetDefaultSpriteAsset(RichTextSpriteAsset* asset);

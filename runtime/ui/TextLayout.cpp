@@ -3,10 +3,24 @@
 #include <algorithm>
 
 namespace rt {
+namespace {
+
+const GlyphMetrics* g_glyphMetrics = nullptr;
+
+}  // namespace
+
+void TextLayout::SetGlyphMetrics(const GlyphMetrics* metrics) {
+    g_glyphMetrics = metrics;
+}
+
+const GlyphMetrics* TextLayout::GetGlyphMetrics() {
+    return g_glyphMetrics;
+}
 
 float TextLayout::Advance(const TextElement& e, const TextMetrics& m) {
     switch (e.kind) {
         case TextElement::Kind::Character:
+            if (g_glyphMetrics) return g_glyphMetrics->Advance(e.codepoint, e.style.size, e.style.bold);
             return e.style.size * m.advanceFactor;
         case TextElement::Kind::Sprite:
             return e.style.size * e.spriteAspect;

@@ -20,10 +20,17 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         bool help;
         long frames;
         std::string error;
+        bool headless = false;
+        std::string screenshot;
     };
     const Case cases[] = {
         {{}, true, false, -1, ""},
-        {{"--headless", "--frames", "12"}, true, false, 12, ""},
+        {{"--headless", "--frames", "12"}, true, false, 12, "", true},
+        {{"--frames", "3", "--screenshot", "out.png"}, true, false, 3, "", false, "out.png"},
+        {{"--screenshot", "out.png", "--headless", "--frames", "1"}, true, false, 1, "", true, "out.png"},
+        {{"--screenshot", "out.png"}, false, false, -1, "--screenshot needs --frames N of 1 or more"},
+        {{"--frames", "0", "--screenshot", "a.png"}, false, false, -1, "--screenshot needs --frames N of 1 or more"},
+        {{"--frames", "2", "--screenshot"}, false, false, -1, "--screenshot needs a file name"},
         {{"--help"}, true, true, -1, ""},
         {{"-h", "--frames", "0"}, true, true, 0, ""},
         {{"--frames"}, false, false, -1, "--frames needs a number"},
@@ -45,6 +52,8 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         if (!c.ok) continue;
         EXPECT_EQ(line.help, c.help);
         EXPECT_EQ(line.frames, c.frames);
+        EXPECT_EQ(line.headless, c.headless);
+        EXPECT_EQ(line.screenshot, c.screenshot);
     }
 }
 

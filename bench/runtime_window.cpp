@@ -1,0 +1,132 @@
+// The drawing backend's cost: a frame of 1,000 sprites and of a 200-element UI drawn offscreen by the
+// software renderer, and the CPU an idle client uses in a window at 60 frames per second (when a display
+// is there: DISPLAY set, e.g. under xvfb-run).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <memory>
+#include <string>
+
+#include "Application.h"
+#include "Clock.h"
+#include "GameObject.h"
+#include "RectTransform.h"
+#include "rendering/Camera.h"
+#include "rendering/Screen.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
+#include "rendering/Texture2D.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "window/DrawingBackend.h"
+#include "window/SdlWindow.h"
+
+namespace {
+
+void MakeCamera() {
+    auto* go = rt::GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->GetTransform()->SetPosition({0, 0, -10});
+    go->AddComponent<rt::Camera>()->SetOrthographicSize(5.4f);  // 100 pixels per unit at 1080
+}
+
+void BM_OffscreenFrameOf1000Sprites(benchmark::State& state) {
+    rt::Application app;
+    rt::Screen::SetResolution(1280, 720);
+    MakeCamera();
+    auto* texture = rt::New<rt::Texture2D>(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) texture->SetPixel(x, y, {x / 31.0f, y / 31.0f, 0.5f, (x + y) % 5 ? 1.0f : 0.5f});
+    texture->Apply();
+    rt::Sprite* sprite = rt::Sprite::Create(texture, rt::Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100);
+    for (int i = 0; i < 1000; ++i) {
+        auto* r = rt::GameObject::Create("S")->AddComponent<rt::SpriteRenderer>();
+        r->SetSprite(sprite);
+        r->SetSortingOrder(i % 7);
+        r->SetFlipX(i % 2 == 0);
+        r->GetTransform()->SetPosition({(i % 40) * 0.3f - 6, (i / 40) * 0.28f - 3.4f, 0});
+        r->GetTransform()->SetLocalScale({1 + (i % 3) * 0.5f, 1 + (i % 3) * 0.5f, 1});
+    }
+    app.Step(1.0f / 60);
+    rt::OffscreenBackend backend;
+    for (auto _ : state) benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+    state.counters["quads"] = backend.GetRenderer().GetQuadCount();
+}
+BENCHMARK(BM_OffscreenFrameOf1000Sprites)->Unit(benchmark::kMillisecond);
+
+void BM_OffscreenFrameOf200UiElements(benchmark::State& state) {
+    rt::Application app;
+    rt::Screen::SetResolution(1280, 720);
+    auto* canvas = rt::GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
+    for (int i = 0; i < 200; ++i) {
+        auto* rect = rt::GameObject::Create("E")->AddComponent<rt::RectTransform>();
+        rect->SetParent(canvas->GetRectTransform(), false);
+        rect->SetSizeDelta({120, 40});
+        rect->SetPosition({60.0f + (i % 10) * 125, 30.0f + (i / 10) * 34, 0});
+        if (i % 2 == 0) {
+            auto* image = rect->GetGameObject()->AddComponent<rt::Image>();
+            image->SetColor({0.2f, 0.4f, 0.8f, 0.9f});
+        } else {
+            auto* text = rect->GetGameObject()->AddComponent<rt::Text>();
+            text->SetText("Label " + std::to_string(i));
+            text->SetFontSize(18);
+        }
+    }
+    app.Step(1.0f / 60);
+    rt::OffscreenBackend backend;
+    for (auto _ : state) benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+    state.counters["graphics"] = backend.GetSceneRenderer().GetDrawnGraphicCount();
+}
+BENCHMARK(BM_OffscreenFrameOf200UiElements)->Unit(benchmark::kMillisecond);
+
+// CPU seconds (user + system) of the process so far.
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// An idle scene (a camera, a canvas with a few elements) in a window for 120 frames: the share of one core
+// used, wall time against CPU time.
+void BM_IdleWindowCpuAt60Fps(benchmark::State& state) {
+    if (!rt::SdlWindow::DisplayAvailable()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    for (auto _ : state) {
+        rt::Application::Options options;
+        options.clock = std::make_unique<rt::SystemClock>();
+        rt::Application app(std::move(options));
+        rt::Screen::SetResolution(960, 540);
+        MakeCamera();
+        auto* canvas = rt::GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
+        for (int i = 0; i < 10; ++i) {
+            auto* rect = rt::GameObject::Create("E")->AddComponent<rt::RectTransform>();
+            rect->SetParent(canvas->GetRectTransform(), false);
+            rect->SetSizeDelta({200, 60});
+            rect->SetPosition({150.0f + (i % 3) * 250, 80.0f + (i / 3) * 100, 0});
+            rect->GetGameObject()->AddComponent<rt::Image>();
+        }
+        auto window = rt::SdlWindow::Open("bench");
+        if (!window) {
+            state.SkipWithError("no window");
+            return;
+        }
+        app.SetBackend(window.get());
+        const long frames = 120;
+        double cpu0 = CpuSeconds();
+        auto wall0 = std::chrono::steady_clock::now();
+        app.Run(frames);
+        double cpu = CpuSeconds() - cpu0;
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        app.SetBackend(nullptr);
+        state.counters["cpu_percent_of_core"] = 100.0 * cpu / wall;
+        state.counters["fps"] = frames / wall;
+    }
+}
+BENCHMARK(BM_IdleWindowCpuAt60Fps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,47 @@
+// FontFace: a TrueType font read with FreeType: glyph advances for the text layout (scaled from the font's
+// own units, so they do not depend on hinting) and anti-aliased glyph pictures for drawing, both cached.
+// A bold face is used for bold text when one is given. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/TextLayout.h"
+
+namespace rt {
+
+struct GlyphBitmap {
+    int width = 0, height = 0;
+    int left = 0;  // from the pen position to the picture's left edge, pixels
+    int top = 0;   // from the baseline up to the picture's top edge, pixels
+    std::vector<uint8_t> coverage;
+};
+
+class FontFace : public GlyphMetrics {
+public:
+    // Null (with the reason in error) when the file is not a readable font.
+    static std::unique_ptr<FontFace> Open(const std::string& path, const std::string& boldPath,
+                                          std::string* error = nullptr);
+    // The free font the install script provides, or $VANTOR_FONT when set; null when neither is there.
+    static std::unique_ptr<FontFace> OpenDefault(std::string* error = nullptr);
+    ~FontFace() override;
+
+    float Advance(char32_t codepoint, float size, bool bold) const override;
+    // Above the baseline, for a size.
+    float Ascent(float size) const;
+    // Null when the font has nothing to draw for it (spaces). Sizes are whole pixels, 1 .. 512.
+    const GlyphBitmap* Glyph(char32_t codepoint, int pixelSize, bool bold) const;
+
+private:
+    struct Face;
+    FontFace();
+    std::unique_ptr<Face> regular_;
+    std::unique_ptr<Face> bold_;
+    mutable std::unordered_map<uint64_t, float> advances_;
+    mutable std::unordered_map<uint64_t, std::unique_ptr<GlyphBitmap>> glyphs_;
+};
+
+}  // namespace rt

@@ -1,0 +1,492 @@
+#include "SceneRenderer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "GameObject.h"
+#include "Object.h"
+#include "RectTransform.h"
+#include "Transform.h"
+#include "rendering/Camera.h"
+#include "rendering/LineRenderer.h"
+#include "rendering/Screen.h"
+#include "rendering/SortingLayer.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
+#include "rendering/Tile.h"
+#include "rendering/Tilemap.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Graphic.h"
+#include "ui/Image.h"
+#include "ui/Mask.h"
+#include "ui/RawImage.h"
+#include "ui/RectMask2D.h"
+#include "ui/RichText.h"
+#include "ui/Text.h"
+#include "ui/WorldRichText.h"
+
+namespace rt {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// World points to screen pixels: through a camera, or as they are (overlay canvases).
+struct Projection {
+    const Camera* camera = nullptr;
+    Vector2 operator()(Vector3 world) const {
+        if (!camera) return {world.x, world.y};
+        Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+};
+
+std::array<Vector2, 4> QuadOf(const Transform& t, Rect local, const Projection& project) {
+    Matrix4x4 m = t.GetLocalToWorldMatrix();
+    auto at = [&](float x, float y) { return project(m.MultiplyPoint3x4(Vector3(x, y, 0))); };
+    return {at(local.XMin(), local.YMin()), at(local.XMin(), local.YMax()), at(local.XMax(), local.YMax()),
+            at(local.XMax(), local.YMin())};
+}
+
+PixelRect BoundsOf(const std::array<Vector2, 4>& q) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const Vector2& p : q) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1)),
+            static_cast<int>(std::lround(y1))};
+}
+
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+UvRect SpriteUv(const Sprite* sprite, const PixelImage* pixels) {
+    if (!sprite || !pixels) return {};
+    Rect r = sprite->GetTextureRect();
+    float w = static_cast<float>(pixels->width), h = static_cast<float>(pixels->height);
+    return {r.x / w, r.y / h, r.XMax() / w, r.YMax() / h};
+}
+
+const PixelImage* PixelsOf(const Sprite* sprite) {
+    Texture2D* texture = sprite ? sprite->GetTexture() : nullptr;
+    return texture ? texture->GetDrawPixels() : nullptr;
+}
+
+// The screen pixels one local unit spans along x, for sizing glyphs.
+float PixelScale(const Transform& t, const Projection& project) {
+    Matrix4x4 m = t.GetLocalToWorldMatrix();
+    Vector2 a = project(m.MultiplyPoint3x4(Vector3(0, 0, 0))), b = project(m.MultiplyPoint3x4(Vector3(1, 0, 0)));
+    float dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Radial fills as pies in the image's own 0..1 space (see Image::FillMethod for the origins).
+RadialFill RadialFor(Image::FillMethod method, int origin, bool clockwise, float amount) {
+    RadialFill f;
+    float sign = clockwise ? -1.f : 1.f;
+    origin &= 3;
+    switch (method) {
+        case Image::FillMethod::Radial360: {
+            static constexpr float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};
+            f.center = {0.5f, 0.5f};
+            f.start = kStart[origin];
+            f.sweep = sign * 2 * kPi * amount;
+            break;
+        }
+        case Image::FillMethod::Radial180: {
+            static constexpr Vector2 kCenter[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            static constexpr float kCw[4] = {kPi, kPi / 2, 0, -kPi / 2};
+            static constexpr float kCcw[4] = {0, -kPi / 2, kPi, kPi / 2};
+            f.center = kCenter[origin];
+            f.start = clockwise ? kCw[origin] : kCcw[origin];
+            f.sweep = sign * kPi * amount;
+            break;
+        }
+        default: {
+            static constexpr Vector2 kCenter[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            static constexpr float kCw[4] = {kPi / 2, 0, -kPi / 2, kPi};
+            static constexpr float kCcw[4] = {0, -kPi / 2, kPi, kPi / 2};
+            f.center = kCenter[origin];
+            f.start = clockwise ? kCw[origin] : kCcw[origin];
+            f.sweep = sign * kPi / 2 * amount;
+            break;
+        }
+    }
+    return f;
+}
+
+struct WorldItem {
+    int layer = 0;
+    int order = 0;
+    Renderer* renderer = nullptr;
+    Tilemap* tilemap = nullptr;
+    WorldRichText* text = nullptr;
+};
+
+// A text's elements at the places its layout gives, inside `rect` (local units).
+struct TextDraw {
+    const ParsedText* parsed = nullptr;
+    const TextLayoutResult* layout = nullptr;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    Color drawn;
+    const RichText* rich = nullptr;  // for inline sprites
+};
+
+const Sprite* InlineSprite(const RichText& text, const TextElement& e) {
+    std::vector<const RichTextSpriteAsset*> assets;
+    if (auto* a = text.GetSpriteAsset()) assets.push_back(a);
+    if (auto* f = text.GetFont(); f && f->spriteAsset) assets.push_back(f->spriteAsset.Get());
+    if (auto* a = RichText::GetDefaultSpriteAsset()) assets.push_back(a);
+    for (size_t i = 0; i < assets.size(); ++i) {
+        int index = assets[i]->FindSprite(e.spriteName);
+        if (index < 0 && e.spriteName.empty()) index = e.spriteIndex;
+        if (const SpriteGlyph* g = assets[i]->GetGlyph(index)) return g->sprite.Get();
+        for (const auto& fallback : assets[i]->fallbacks)
+            if (fallback) assets.push_back(fallback.Get());
+        if (assets.size() > 16) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct SceneRenderer::CanvasPass {
+    Canvas* canvas = nullptr;
+    Projection project;
+};
+
+void SceneRenderer::DrawSpriteQuad(const std::array<Vector2, 4>& corners, const Sprite* sprite, Color tint,
+                                   bool flipX, bool flipY) {
+    const PixelImage* pixels = PixelsOf(sprite);
+    UvRect uv = SpriteUv(sprite, pixels);
+    if (flipX) std::swap(uv.u0, uv.u1);
+    if (flipY) std::swap(uv.v0, uv.v1);
+    target_.DrawQuad(corners, pixels, uv, tint);
+}
+
+void SceneRenderer::RenderFrame() {
+    drawnRenderers_ = 0;
+    drawnGraphics_ = 0;
+    target_.ResetClip();
+    target_.Clear(Color::Black());
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::GetAllCameras())
+        if (!c->GetTargetTexture()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->GetDepth() < b->GetDepth(); });
+    for (Camera* c : cameras) RenderCamera(*c);
+
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->GetOverrideSorting())) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        if (a->GetSortingLayerID() != b->GetSortingLayerID()) return a->GetSortingLayerID() < b->GetSortingLayerID();
+        if (a->GetSortingOrder() != b->GetSortingOrder()) return a->GetSortingOrder() < b->GetSortingOrder();
+        Canvas* ra = a->GetRootCanvas();
+        Canvas* rb = b->GetRootCanvas();
+        return (ra ? ra->GetRenderOrder() : 0) < (rb ? rb->GetRenderOrder() : 0);
+    });
+    for (Canvas* c : canvases) RenderCanvas(*c);
+    target_.ResetClip();
+}
+
+void SceneRenderer::RenderCamera(Camera& camera) {
+    Rect pr = camera.GetPixelRect();
+    PixelRect clip{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(pr.y)),
+                   static_cast<int>(std::lround(pr.XMax())), static_cast<int>(std::lround(pr.YMax()))};
+    target_.SetClip(clip);
+    if (camera.GetClearFlags() == CameraClearFlags::SolidColor ||
+        camera.GetClearFlags() == CameraClearFlags::Skybox) {
+        Color bg = camera.GetBackgroundColor();
+        bg.a = 1;
+        target_.FillRect(pr.x, pr.y, pr.width, pr.height, bg);
+    }
+    camera.Render();
+    std::vector<WorldItem> items;
+    for (const auto& r : camera.GetLastRenderedRenderers())
+        if (Renderer* renderer = r.Get())
+            items.push_back({renderer->GetSortingLayerID(), renderer->GetSortingOrder(), renderer, nullptr, nullptr});
+    const uint32_t mask = static_cast<uint32_t>(camera.GetCullingMask());
+    auto culledIn = [&](const Component& c) {
+        GameObject* go = c.GetGameObject();
+        return go && go->IsActiveInHierarchy() && (mask & (1u << go->GetLayer())) != 0;
+    };
+    for (Tilemap* t : FindObjectsOfType<Tilemap>())
+        if (culledIn(*t)) items.push_back({0, INT_MIN, nullptr, t, nullptr});
+    for (WorldRichText* t : FindObjectsOfType<WorldRichText>())
+        if (t->IsActiveAndEnabled() && culledIn(*t))
+            items.push_back({SortingLayer::NameToID(t->GetSortingLayerName()), t->GetSortingOrder(), nullptr,
+                             nullptr, t});
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    Projection project{&camera};
+    for (const WorldItem& item : items) {
+        if (item.tilemap) {
+            Tilemap& map = *item.tilemap;
+            Vector3 size = map.GetCellSize();
+            for (const Vector3Int& cell : map.GetUsedCells()) {
+                auto* tile = dynamic_cast<Tile*>(map.GetTile(cell));
+                if (!tile) continue;
+                Vector3 o = map.CellToWorld(cell);
+                std::array<Vector2, 4> q{project(o), project(o + Vector3(0, size.y, 0)),
+                                         project(o + Vector3(size.x, size.y, 0)), project(o + Vector3(size.x, 0, 0))};
+                DrawSpriteQuad(q, tile->sprite.Get(), Times(tile->color, map.GetColor()), false, false);
+            }
+            ++drawnRenderers_;
+        } else if (item.text) {
+            CanvasPass pass{nullptr, project};
+            DrawGraphic(pass, *item.text);
+        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+            Sprite* sprite = sr->GetSprite();
+            if (!sprite) continue;
+            Rect local;
+            if (sr->GetDrawMode() == SpriteDrawMode::Simple) {
+                float ppu = sprite->GetPixelsPerUnit();
+                Vector2 pivot = sprite->GetPivot();
+                Rect r = sprite->GetRect();
+                local = {-pivot.x / ppu, -pivot.y / ppu, r.width / ppu, r.height / ppu};
+            } else {
+                Vector2 n = sprite->GetNormalizedPivot(), s = sr->GetSize();
+                local = {-n.x * s.x, -n.y * s.y, s.x, s.y};
+            }
+            DrawSpriteQuad(QuadOf(*sr->GetTransform(), local, project), sprite, sr->GetColor(), sr->GetFlipX(),
+                           sr->GetFlipY());
+            ++drawnRenderers_;
+        } else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) {
+            std::vector<Vector3> points = line->GetPositions();
+            if (points.size() < 2) continue;
+            if (line->GetLoop()) points.push_back(points.front());
+            Matrix4x4 m = line->GetTransform()->GetLocalToWorldMatrix();
+            std::vector<Vector2> screen;
+            for (const Vector3& p : points) screen.push_back(project(line->GetUseWorldSpace() ? p : m.MultiplyPoint3x4(p)));
+            float total = 0;
+            std::vector<float> along{0};
+            for (size_t i = 1; i < screen.size(); ++i) {
+                Vector2 d = screen[i] - screen[i - 1];
+                total += std::sqrt(d.x * d.x + d.y * d.y);
+                along.push_back(total);
+            }
+            float unit = camera.GetPixelHeight() / (2 * std::max(camera.GetOrthographicSize(), 1e-4f));
+            auto widthAt = [&](float f) {
+                return (line->GetStartWidth() + (line->GetEndWidth() - line->GetStartWidth()) * f) *
+                       line->GetWidthMultiplier() * unit;
+            };
+            for (size_t i = 1; i < screen.size(); ++i) {
+                float f0 = total > 0 ? along[i - 1] / total : 0, f1 = total > 0 ? along[i] / total : 1;
+                target_.DrawSegment(screen[i - 1], screen[i], widthAt(f0), widthAt(f1),
+                                    line->GetColorGradient().Evaluate(f0), line->GetColorGradient().Evaluate(f1));
+            }
+            ++drawnRenderers_;
+        }
+    }
+    target_.ResetClip();
+}
+
+void SceneRenderer::RenderCanvas(Canvas& canvas) {
+    CanvasPass pass;
+    pass.canvas = &canvas;
+    Canvas* root = canvas.GetRootCanvas();
+    if (!root) root = &canvas;
+    if (root->GetRenderMode() == RenderMode::ScreenSpaceCamera && root->GetWorldCamera())
+        pass.project.camera = root->GetWorldCamera();
+    else if (root->GetRenderMode() == RenderMode::WorldSpace)
+        pass.project.camera = root->GetWorldCamera() ? root->GetWorldCamera() : Camera::GetMain();
+    if (root->GetRenderMode() == RenderMode::WorldSpace && !pass.project.camera) return;
+    DrawTree(pass, *canvas.GetGameObject(), target_.Full(), true);
+    target_.ResetClip();
+}
+
+void SceneRenderer::DrawTree(const CanvasPass& pass, GameObject& object, PixelRect clip, bool root) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (!root) {
+        if (auto* nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled() && nested->GetOverrideSorting())
+            return;  // drawn as a canvas of its own
+    }
+    Transform* t = object.GetTransform();
+    auto* rect = dynamic_cast<RectTransform*>(t);
+    bool hideOwnGraphic = false;
+    PixelRect childClip = clip;
+    if (rect) {
+        if (auto* mask = object.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled()) {
+            childClip = childClip.Intersect(BoundsOf(QuadOf(*t, rect->GetRect(), pass.project)));
+            hideOwnGraphic = !mask->GetShowMaskGraphic();
+        }
+        if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+            Rect r = rect->GetRect();
+            Vector4 p = mask->GetPadding();
+            r = {r.x + p.x, r.y + p.y, r.width - p.x - p.z, r.height - p.y - p.w};
+            if (r.width > 0 && r.height > 0)
+                childClip = childClip.Intersect(BoundsOf(QuadOf(*t, r, pass.project)));
+            else
+                childClip = {0, 0, 0, 0};
+        }
+    }
+    if (!hideOwnGraphic) {
+        for (Graphic* g : object.GetComponents<Graphic>()) {
+            if (!g->IsActiveAndEnabled()) continue;
+            target_.SetClip(g->GetMaskable() ? clip : target_.Full());
+            DrawGraphic(pass, *g);
+        }
+    }
+    for (int i = 0; i < t->GetChildCount(); ++i)
+        if (Transform* child = t->GetChild(i)) DrawTree(pass, *child->GetGameObject(), childClip, false);
+}
+
+void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
+    auto* rect = graphic.GetRectTransform();
+    Transform* t = graphic.GetTransform();
+    if (!t) return;
+    Color drawn = graphic.GetDrawnColor();
+    if (drawn.a <= 0) return;
+    Rect local = rect ? rect->GetRect() : Rect();
+    ++drawnGraphics_;
+    if (auto* image = dynamic_cast<Image*>(&graphic)) {
+        Sprite* sprite = image->GetActiveSprite();
+        Rect r = image->GetDrawRect();
+        const PixelImage* pixels = PixelsOf(sprite);
+        UvRect uv = SpriteUv(sprite, pixels);
+        switch (image->GetImageType()) {
+            case Image::Type::Sliced:
+            case Image::Type::Tiled: {
+                Vector4 border = sprite ? sprite->GetBorder() : Vector4();
+                float ppu = image->GetPixelsPerUnit() * image->GetPixelsPerUnitMultiplier();
+                if (ppu <= 0) ppu = 1;
+                float l = border.x / ppu, b = border.y / ppu, rr = border.z / ppu, tp = border.w / ppu;
+                // Borders wider than the rectangle shrink in proportion.
+                if (l + rr > r.width && l + rr > 0) {
+                    float k = r.width / (l + rr);
+                    l *= k;
+                    rr *= k;
+                }
+                if (b + tp > r.height && b + tp > 0) {
+                    float k = r.height / (b + tp);
+                    b *= k;
+                    tp *= k;
+                }
+                float tw = pixels ? static_cast<float>(pixels->width) : 1, th = pixels ? static_cast<float>(pixels->height) : 1;
+                float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rr, r.XMax()};
+                float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - tp, r.YMax()};
+                float us[4] = {uv.u0, uv.u0 + border.x / tw, uv.u1 - border.z / tw, uv.u1};
+                float vs[4] = {uv.v0, uv.v0 + border.y / th, uv.v1 - border.w / th, uv.v1};
+                for (int iy = 0; iy < 3; ++iy)
+                    for (int ix = 0; ix < 3; ++ix) {
+                        if (ix == 1 && iy == 1 && !image->GetFillCenter()) continue;
+                        Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+                        if (cell.width <= 0 || cell.height <= 0) continue;
+                        target_.DrawQuad(QuadOf(*t, cell, pass.project), pixels,
+                                         {us[ix], vs[iy], us[ix + 1], vs[iy + 1]}, drawn);
+                    }
+                break;
+            }
+            case Image::Type::Filled: {
+                float amount = image->GetFillAmount();
+                if (amount <= 0) break;
+                if (image->GetFillMethod() == Image::FillMethod::Horizontal) {
+                    bool fromRight = image->GetFillOrigin() == 1;
+                    float w = r.width * amount, du = (uv.u1 - uv.u0) * amount;
+                    if (fromRight) {
+                        r = {r.XMax() - w, r.y, w, r.height};
+                        uv.u0 = uv.u1 - du;
+                    } else {
+                        r.width = w;
+                        uv.u1 = uv.u0 + du;
+                    }
+                    target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                } else if (image->GetFillMethod() == Image::FillMethod::Vertical) {
+                    bool fromTop = image->GetFillOrigin() == 1;
+                    float h = r.height * amount, dv = (uv.v1 - uv.v0) * amount;
+                    if (fromTop) {
+                        r = {r.x, r.YMax() - h, r.width, h};
+                        uv.v0 = uv.v1 - dv;
+                    } else {
+                        r.height = h;
+                        uv.v1 = uv.v0 + dv;
+                    }
+                    target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                } else {
+                    RadialFill fill = RadialFor(image->GetFillMethod(), image->GetFillOrigin(),
+                                                image->GetFillClockwise(), amount);
+                    target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, &fill);
+                }
+                break;
+            }
+            case Image::Type::Simple:
+                target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                break;
+        }
+        return;
+    }
+    if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+        auto* texture = dynamic_cast<Texture2D*>(raw->GetTexture());
+        const PixelImage* pixels = texture ? texture->GetDrawPixels() : nullptr;
+        Rect uvr = raw->GetUvRect();
+        target_.DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()}, drawn);
+        return;
+    }
+    TextDraw text;
+    TextMetrics metrics;
+    if (auto* plain = dynamic_cast<Text*>(&graphic)) {
+        text = {&plain->GetParsedText(), &plain->GetTextLayout(), plain->GetAlignment(), drawn, nullptr};
+        metrics = plain->GetFont()->Metrics(static_cast<float>(plain->GetCachedFontSize()));
+    } else if (auto* rich = dynamic_cast<RichText*>(&graphic)) {
+        text = {&rich->GetParse(), &rich->GetTextLayout(), rich->GetAlignment(), drawn, rich};
+        metrics = rich->GetFont()->Metrics(rich->GetFontSize());
+    } else {
+        return;
+    }
+    const ParsedText* parsed = text.parsed;
+    const TextLayoutResult& layout = *text.layout;
+    const Matrix4x4 m = t->GetLocalToWorldMatrix();
+    const float scale = PixelScale(*t, pass.project);
+    float lineHeights = 0;
+    for (const TextLine& line : layout.lines) lineHeights += line.height;
+    const float lineGap = layout.lines.size() > 1 ? (layout.height - lineHeights) / static_cast<float>(layout.lines.size() - 1) : 0;
+    float top = local.YMax() - (local.height - layout.height) * AlignmentOnAxis(text.alignment, 1);
+    const float alignX = AlignmentOnAxis(text.alignment, 0);
+    for (const TextLine& line : layout.lines) {
+        float x = local.XMin() + (local.width - line.width) * alignX;
+        float baseline = top - line.height * 0.8f;
+        int end = std::min<int>(line.firstElement + line.elementCount, static_cast<int>(parsed->elements.size()));
+        for (int i = line.firstElement; i < end; ++i) {
+            const TextElement& e = parsed->elements[i];
+            if (e.kind == TextElement::Kind::LineBreak) continue;
+            float advance = TextLayout::Advance(e, metrics);
+            Color c = e.style.baseColor ? drawn : Color{e.style.color.r, e.style.color.g, e.style.color.b,
+                                                         e.style.color.a * drawn.a};
+            if (e.style.alphaOverride >= 0) c.a = e.style.alphaOverride * graphic.GetDrawnColor().a;
+            Vector2 pen = pass.project(m.MultiplyPoint3x4(Vector3(x, baseline, 0)));
+            float px = e.style.size * scale;
+            if (e.kind == TextElement::Kind::Sprite) {
+                const Sprite* sprite = text.rich ? InlineSprite(*text.rich, e) : nullptr;
+                Rect box{x, baseline - e.style.size * 0.2f, advance, e.style.size};
+                DrawSpriteQuad(QuadOf(*t, box, pass.project), sprite, Color{1, 1, 1, drawn.a}, false, false);
+            } else if (!e.IsSpace()) {
+                const GlyphBitmap* glyph = font_ ? font_->Glyph(e.codepoint, static_cast<int>(std::lround(px)), e.style.bold) : nullptr;
+                if (glyph) {
+                    target_.DrawCoverage(static_cast<int>(std::lround(pen.x)) + glyph->left,
+                                         static_cast<int>(std::lround(pen.y)) + glyph->top - 1, glyph->coverage.data(),
+                                         glyph->width, glyph->height, glyph->width, c);
+                } else if (!font_) {
+                    Rect box{x + advance * 0.1f, baseline, advance * 0.8f, e.style.size * 0.6f};
+                    target_.DrawQuad(QuadOf(*t, box, pass.project), nullptr, {}, c);
+                }
+            }
+            if (e.style.underline || e.style.strikethrough) {
+                float y = e.style.underline ? baseline - e.style.size * 0.12f : baseline + e.style.size * 0.3f;
+                Rect bar{x, y, advance, std::max(e.style.size * 0.06f, 1 / std::max(scale, 1e-3f))};
+                target_.DrawQuad(QuadOf(*t, bar, pass.project), nullptr, {}, c);
+            }
+            x += advance;
+        }
+        top -= line.height + lineGap;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,111 @@
+#include "SdlWindow.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "Log.h"
+#include "SdlInput.h"
+#include "rendering/Screen.h"
+
+namespace rt {
+
+bool SdlWindow::DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<SdlWindow> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(fmt::format("no display: {}", SDL_GetError()));
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::GetWidth(),
+                                  Screen::GetHeight(), SDL_WINDOW_RESIZABLE);
+    if (!w->window_) return fail(fmt::format("no window: {}", SDL_GetError()));
+    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->sdlRenderer_) return fail(fmt::format("no renderer: {}", SDL_GetError()));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w->window_, &width, &height);
+    if (width > 0 && height > 0) Screen::SetResolution(width, height);
+    // In a window, text is laid out with the font it is drawn with.
+    if (w->GetFont()) TextLayout::SetGlyphMetrics(w->GetFont());
+    w->lastPresent_ = SDL_GetPerformanceCounter();
+    Log::Info(fmt::format("window: {} x {}, {}", width, height, w->vsync_ ? "vsync" : "timed frames"));
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    if (TextLayout::GetGlyphMetrics() == GetFont()) TextLayout::SetGlyphMetrics(nullptr);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::BeforeFrame() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SdlInput::Pump(w, h);
+}
+
+void SdlWindow::AfterFrame() {
+    // An unchanged frame is neither drawn nor presented (an idle client costs little); it is still
+    // presented now and then, for a window the desktop uncovered.
+    SoftwareRenderer& renderer = GetRenderer();
+    renderer.SetMeasuring(true);
+    DrawFrame();
+    renderer.SetMeasuring(false);
+    const uint64_t signature = renderer.GetSignature();
+    if (signature != lastSignature_ || ++framesSincePresent_ >= kRefreshFrames) {
+        DrawFrame();
+        Present();
+        lastSignature_ = signature;
+        framesSincePresent_ = 0;
+    }
+    Pace();
+    // The surface holds this frame's picture either way.
+    FrameDone(true);
+}
+
+void SdlWindow::Present() {
+    const PixelImage& picture = GetRenderer().GetSurface();
+    if (!texture_ || textureWidth_ != picture.width || textureHeight_ != picture.height) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     picture.width, picture.height);
+        textureWidth_ = picture.width;
+        textureHeight_ = picture.height;
+    }
+    if (texture_) {
+        SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width * 4);
+        SDL_RenderClear(sdlRenderer_);
+        SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+void SdlWindow::Pace() {
+    // Without vsync (or when it returns early), wait out the frame so an idle client does not spin.
+    int fps = Application::GetTargetFrameRate() > 0 ? Application::GetTargetFrameRate() : 60;
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t frame = frequency / static_cast<uint64_t>(fps);
+    uint64_t now = SDL_GetPerformanceCounter();
+    uint64_t due = lastPresent_ + frame;
+    if (now < due) {
+        SDL_Delay(static_cast<uint32_t>((due - now) * 1000 / frequency));
+        lastPresent_ = due;
+    } else {
+        lastPresent_ = now;
+    }
+}
+
+}  // namespace rt

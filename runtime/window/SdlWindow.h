@@ -1,0 +1,49 @@
+// SdlWindow: the window backend. Opens an SDL window the screen's size, installs the font's advances in the
+// text layout (real metrics while a window is open), and each frame: events in before the step (SdlInput);
+// after it the scene drawn by the software renderer, uploaded and presented with vsync (a frame that draws
+// exactly what the last one drew is not drawn again). Where the display
+// gives no vsync, it sleeps out the rest of the frame at the target frame rate, so it never spins.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "DrawingBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace rt {
+
+class SdlWindow : public DrawingBackend {
+public:
+    // Null, with the reason in error, when no display can be opened.
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, std::string* error = nullptr);
+    // True when a display seems reachable (DISPLAY or WAYLAND_DISPLAY set) without opening anything.
+    static bool DisplayAvailable();
+    ~SdlWindow() override;
+
+    void BeforeFrame() override;
+    void AfterFrame() override;
+    bool PacesFrames() const override { return true; }
+
+    bool HasVsync() const { return vsync_; }
+
+private:
+    SdlWindow() = default;
+    void Present();
+    void Pace();
+    static constexpr int kRefreshFrames = 30;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0, textureHeight_ = 0;
+    bool vsync_ = false;
+    uint64_t lastPresent_ = 0;
+    uint64_t lastSignature_ = 0;
+    int framesSincePresent_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,92 @@
+// SoftwareRenderer: draws into a memory surface (a PixelImage) with no display: solid and textured quads
+// under any affine placement, tinted and alpha-blended, clipped to a rectangle, plus coverage masks (glyphs).
+//
+// Coordinates are screen pixels with the origin at the bottom left, as the cameras and canvases give them;
+// the surface stores its top row first. Sampling is nearest-texel. Quad corners go lower-left, upper-left,
+// upper-right, lower-right (as RectTransform::GetWorldCorners gives them).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Color.h"
+#include "Vector2.h"
+#include "rendering/PixelImage.h"
+
+namespace rt {
+
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1), bottom-up
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    PixelRect Intersect(const PixelRect& o) const;
+};
+
+// Part of the texture a quad shows: u, v from 0 at the texture's left and bottom edges to 1.
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// A pie-shaped part of the quad that stays drawn, in the quad's own 0..1 space: from the start angle
+// (radians, counter-clockwise from +x) sweeping `sweep` radians (negative: clockwise) around the centre.
+struct RadialFill {
+    Vector2 center{0.5f, 0.5f};
+    float start = 0;
+    float sweep = 6.2831853f;
+};
+
+class SoftwareRenderer {
+public:
+    SoftwareRenderer() = default;
+    SoftwareRenderer(int width, int height) { Resize(width, height); }
+
+    // Sizes below 1 become 1. The contents are cleared.
+    void Resize(int width, int height);
+    int GetWidth() const { return surface_.width; }
+    int GetHeight() const { return surface_.height; }
+    const PixelImage& GetSurface() const { return surface_; }
+
+    void Clear(Color color);
+    // The colour at a pixel, bottom-up; clear outside.
+    Color GetPixel(int x, int y) const;
+
+    void SetClip(PixelRect clip) { clip_ = clip.Intersect(Full()); }
+    void ResetClip() { clip_ = Full(); }
+    PixelRect GetClip() const { return clip_; }
+    PixelRect Full() const { return {0, 0, surface_.width, surface_.height}; }
+
+    // A quad of `image` (null: solid tint) tinted by `tint`; `fill` keeps only a pie of it.
+    void DrawQuad(const std::array<Vector2, 4>& corners, const PixelImage* image, UvRect uv, Color tint,
+                  const RadialFill* fill = nullptr);
+    void FillRect(float x, float y, float width, float height, Color color);
+    // An 8-bit coverage mask (glyph) whose top-left pixel lands at (x, top), bottom-up screen coordinates.
+    void DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch, Color color);
+    // A line segment of that width, colours from a to b.
+    void DrawSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB);
+
+    // Quads drawn since the last Clear (tests and benchmarks).
+    int GetQuadCount() const { return quads_; }
+
+    // Measuring mode: the drawing calls only fold their arguments into a signature of the frame, so a
+    // window can tell an unchanged frame without drawing it. Clear starts a new signature.
+    void SetMeasuring(bool measuring) { measuring_ = measuring; }
+    bool IsMeasuring() const { return measuring_; }
+    uint64_t GetSignature() const { return signature_; }
+
+private:
+    template <class T>
+    void Fold(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i) signature_ = (signature_ ^ bytes[i]) * 1099511628211ull;
+    }
+
+    void Blend(uint32_t* dst, uint32_t src, uint32_t alpha);
+
+    PixelImage surface_;
+    PixelRect clip_;
+    int quads_ = 0;
+    bool measuring_ = false;
+    uint64_t signature_ = 14695981039346656037ull;
+};
+
+}  // namespace rt
