@@ -19,24 +19,6 @@
 #include "net/shared/UlmMessageStructs.h"
 #include "net/shared/UlmStaticDataStructs.h"
 
-// A lobby-only product's price.
-struct LobbyPurchasablePrice {
-    static constexpr std::string_view FullName = "LobbyPurchasablePrice";
-    LobbyPurchasableId m_id = LobbyPurchasableId::FreeChest;
-    int32_t m_price = 0;
-    bool operator==(const LobbyPurchasablePrice&) const = default;
-    RT_FIELDS(m_id, m_price)
-};
-
-// The wallet currency type a lobby-only product is paid in (2 hard, 3 soft).
-struct LobbyPurchasableCurrency {
-    static constexpr std::string_view FullName = "LobbyPurchasableCurrency";
-    LobbyPurchasableId m_id = LobbyPurchasableId::FreeChest;
-    int32_t m_currencyId = 0;
-    bool operator==(const LobbyPurchasableCurrency&) const = default;
-    RT_FIELDS(m_id, m_currencyId)
-};
-
 class LobbyData : public CobbalEngine::Core::ScriptableSingleton<LobbyData> {
     RT_OBJECT(LobbyData, CobbalEngine::Core::ScriptableSingleton<LobbyData>, "LobbyData")
 public:

@@ -26,28 +26,6 @@ struct StartingDeck {
     }
 };
 
-struct LobbyPurchasablePrice {
-    LobbyPurchasableId m_id{};
-    int32_t m_price = 0;
-
-    template <class V>
-    void Reflect(V& v) {
-        v("m_id", m_id);
-        v("m_price", m_price);
-    }
-};
-
-struct LobbyPurchasableCurrency {
-    LobbyPurchasableId m_id{};
-    int32_t m_currencyId = 0;  // a CurrencyType value: 2 hard, 3 soft
-
-    template <class V>
-    void Reflect(V& v) {
-        v("m_id", m_id);
-        v("m_currencyId", m_currencyId);
-    }
-};
-
 class FakeLobbyData : public CobbalEngine::Core::ScriptableSingleton<FakeLobbyData> {
     RT_OBJECT(FakeLobbyData, CobbalEngine::Core::ScriptableSingleton<FakeLobbyData>, "FakeLobbyData")
 public:
