@@ -22,40 +22,7 @@
 #include "ui/UiTweens.h"
 #include "ui/VerticalLayoutGroup.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}  // namespace
-
-// The replaced operators pair malloc with free; the compiler cannot see that they are the pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -97,9 +64,9 @@ struct TweenedList {
 
 void Frames(benchmark::State& state, bool tweened) {
     TweenedList list(static_cast<int>(state.range(0)), tweened);
-    uint64_t before = g_allocations.load();
+    uint64_t before = gAllocations.load();
     for (auto _ : state) list.app->Step(1.0f / 60);
-    uint64_t allocations = g_allocations.load() - before;
+    uint64_t allocations = gAllocations.load() - before;
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
