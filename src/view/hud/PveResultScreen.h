@@ -17,12 +17,12 @@ namespace ProjectVantor::View {
 class PveResultScreen final : public DOTweenMenu {
     RT_OBJECT(PveResultScreen, DOTweenMenu, "PveResultScreen")
 public:
-    std::string m_pveContextTag = "Pve";
-    std::string m_pveMapContextTag = "PveMap";
-    std::string m_emptySceneContextTag = "EmptyScene";
-    std::string m_gameContextTag = "Game";
-    std::string m_storyContextTag = "Story";
-    std::string m_splashScreenContextTag = "Boot";
+    std::string m_pveContextTag = "Contexts/Pve";
+    std::string m_pveMapContextTag = "Contexts/PveMap";
+    std::string m_emptySceneContextTag = "Contexts/EmptyScene";
+    std::string m_gameContextTag = "Contexts/Game";
+    std::string m_storyContextTag = "Contexts/Story";
+    std::string m_splashScreenContextTag = "Contexts/Boot";
     rt::Ref<rt::Text> m_resultText;
     std::vector<rt::Ref<ImageTextElement>> _rewardElements;
     rt::Ref<rt::GameObject> _rewardsNotification, _missionsNotification, _questsNotification, _achievementsNotification;

@@ -18,10 +18,10 @@ namespace ProjectVantor::View {
 class PvpResultScreen final : public DOTweenMenu {
     RT_OBJECT(PvpResultScreen, DOTweenMenu, "PvpResultScreen")
 public:
-    std::string m_pvpContextTag = "MainMenu";
-    std::string m_emptySceneContextTag = "EmptyScene";
-    std::string m_gameContextTag = "Game";
-    std::string m_splashScreenContextTag = "Boot";
+    std::string m_pvpContextTag = "Contexts/MainMenu";
+    std::string m_emptySceneContextTag = "Contexts/EmptyScene";
+    std::string m_gameContextTag = "Contexts/Game";
+    std::string m_splashScreenContextTag = "Contexts/Boot";
     rt::Ref<rt::Text> _trophyCountText, _resultHeaderText;
     std::vector<rt::Ref<ImageTextElement>> _rewardElements;
     rt::Ref<rt::Image> _pvpChestReward;

@@ -51,10 +51,10 @@ public:
     rt::Ref<rt::Animator> _objectiveHealthAnimator;
     rt::Ref<rt::GameObject> _connectingSplashScreen;
     std::vector<rt::Ref<PvpPlayerHud>> _pvpPlayerHud;  // 0: local player, 1: opponent
-    std::string m_pveResultScreenContextTag = "PveResult";
-    std::string m_pvpResultScreenContextTag = "PvpResult";
+    std::string m_pveResultScreenContextTag = "Contexts/PveResult";
+    std::string m_pvpResultScreenContextTag = "Contexts/PvpResult";
     // Where the HUD returns when the match result never comes.
-    std::string m_menuContextTag = "MainMenu";
+    std::string m_menuContextTag = "Contexts/MainMenu";
     rt::Ref<rt::GameObject> _fireCannonButton, _cardSection, _pveTopHud, _pvpTopHud, _heroPowerRoot;
     rt::Ref<rt::Image> _heroManaFillBar;
     rt::Ref<rt::Text> _currentManaSpentText;

@@ -84,33 +84,33 @@ protected:
 TEST_F(BootSceneFlowTest, BootsIntoTheMainMenuAndWalksItsContexts) {
     rt::LogCapture log;
     ContextManager* m = Boot();
-    SettleOn(m, "MainMenu");
-    EXPECT_TRUE(log.Has("Entered context: Boot"));
-    EXPECT_TRUE(log.Has("Entered context: MainMenu"));
+    SettleOn(m, "Contexts/MainMenu");
+    EXPECT_TRUE(log.Has("Entered context: Contexts/Boot"));
+    EXPECT_TRUE(log.Has("Entered context: Contexts/MainMenu"));
     EXPECT_EQ(rt::SceneManager::GetActiveScene().GetName(), "MainMenu");
     EXPECT_TRUE(m->PreviousContexts().empty());  // the main menu clears the history as it is entered
 
     Click("ShopButton");
-    SettleOn(m, "Shop");
+    SettleOn(m, "Contexts/MainMenu/Store");
     EXPECT_NE(rt::GameObject::Find("ShopContent"), nullptr);
     PressBack();
-    SettleOn(m, "MainMenu");
+    SettleOn(m, "Contexts/MainMenu");
     EXPECT_EQ(rt::GameObject::Find("ShopContent"), nullptr);
 
     Click("MessageButton");
-    SettleOn(m, "Popup");
+    SettleOn(m, "Contexts/Popup");
     EXPECT_EQ(rt::GameObject::Find("PopupText")->GetComponent<rt::Text>()->GetText(),
               "A message from the main menu.");
     rt::Input::InjectMousePosition({10, 10});
     rt::Input::InjectMouseButton(0, true);
     Frames(1);
     rt::Input::InjectMouseButton(0, false);
-    SettleOn(m, "MainMenu");
+    SettleOn(m, "Contexts/MainMenu");
 
     PressBack();
-    SettleOn(m, "ExitPopup");
+    SettleOn(m, "Contexts/ExitPopup");
     Click("StayButton");
-    SettleOn(m, "MainMenu");
+    SettleOn(m, "Contexts/MainMenu");
     EXPECT_EQ(log.CountOfType(rt::LogType::Error) + log.CountOfType(rt::LogType::Exception), 0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(BootSceneFlowTest, TheConnectionPopupAndOverlayOfTheBootSceneLastIntoTheM
     using ProjectVantor::Session::ConnectionErrorPopup;
     using ProjectVantor::Session::ConnectionOverlay;
     ContextManager* m = Boot();
-    SettleOn(m, "MainMenu");
+    SettleOn(m, "Contexts/MainMenu");
     ConnectionErrorPopup* popup = ConnectionErrorPopup::Instance();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(ConnectionOverlay::Instance(), nullptr);

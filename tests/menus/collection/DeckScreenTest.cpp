@@ -119,19 +119,19 @@ protected:
 };
 
 TEST_F(DeckScreenTest, OpensFromTheMainMenuThroughItsContext) {
-    Enter("MainMenu");
-    ASSERT_EQ(contexts->CurrentContext(), "MainMenu");
+    Enter("Contexts/MainMenu");
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
     auto* bar = rt::FindObjectOfType<StatusBarManager>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->_softCurrencyText->GetText(), std::to_string(resources->GetSoftCurrency()));
     EXPECT_EQ(bar->_levelText->GetText(), std::to_string(resources->GetCurrentPlayerLevel()));
     resources->AddSoftCurrency(25);
     EXPECT_EQ(bar->_softCurrencyText->GetText(), std::to_string(resources->GetSoftCurrency()));
-    Enter("Deck");
+    Enter("Contexts/Deck");
     auto* menu = DeckMenuManager::Instance();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->State(), MENU_STATE::Opened);
-    EXPECT_EQ(contexts->CurrentContext(), "DeckCollection");  // the menu's default context
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckCollection");  // the menu's default context
     const auto* deck = resources->GetCurrentDeck();
     ASSERT_NE(deck, nullptr);
     const auto tiles = StripTiles();
@@ -145,8 +145,8 @@ TEST_F(DeckScreenTest, OpensFromTheMainMenuThroughItsContext) {
 }
 
 TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
-    Enter("MainMenu");
-    Enter("Deck");
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
     auto* menu = DeckMenuManager::Instance();
     ASSERT_NE(menu, nullptr);
     auto* owned = menu->_unlockedGadgetsNotInCurrentDeck.Get();
@@ -161,7 +161,7 @@ TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
     const int32_t placed = candidate->AssociatedCard()->GetUniqueIdHashCode();
     menu->UseCard(candidate);
     Frames(40);
-    EXPECT_EQ(contexts->CurrentContext(), "DeckCardUpdater");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
     auto tiles = StripTiles();
     ASSERT_EQ(tiles.size(), 8u);
     menu->InfoCard(tiles[2]);
@@ -174,8 +174,8 @@ TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
 }
 
 TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
-    Enter("MainMenu");
-    Enter("Deck");
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
     auto* menu = DeckMenuManager::Instance();
     ASSERT_NE(menu, nullptr);
     auto tiles = StripTiles();
@@ -193,8 +193,8 @@ TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
 
 TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
     ASSERT_NE(extraHero, 0);
-    Enter("MainMenu");
-    Enter("Deck");
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
     auto* menu = DeckMenuManager::Instance();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->_powersCardsContainers.size(), 1u);
@@ -228,8 +228,8 @@ TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
 }
 
 TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
-    Enter("MainMenu");
-    Enter("Deck");
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
     auto* selector = rt::FindObjectOfType<DeckSelector>();
     ASSERT_NE(selector, nullptr);
     ASSERT_EQ(selector->_deckSelectorElements.size(), 5u);
@@ -249,8 +249,8 @@ TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
 }
 
 TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
-    Enter("MainMenu");
-    Enter("Deck");
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
     auto* menu = DeckMenuManager::Instance();
     ASSERT_NE(menu, nullptr);
     auto tiles = StripTiles();
@@ -258,7 +258,7 @@ TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
     const auto before = *resources->GetCurrentDeck();
     menu->InfoCard(tiles[1]);
     Frames(40);
-    EXPECT_EQ(contexts->CurrentContext(), "CardDetails");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/CardDetails");
     auto* panel = CardDetailsPanel::Instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->CurrentCard(), tiles[1]->AssociatedCard());
@@ -268,12 +268,12 @@ TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
 }
 
 TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
-    Enter("MainMenu");
+    Enter("Contexts/MainMenu");
     auto* info = InfoPopupPanel::Instance();
     ASSERT_NE(info, nullptr);
     info->OpenPanel("Title", "Nothing here yet", InfoPopupImage::None);
     Frames(40);
-    EXPECT_EQ(contexts->CurrentContext(), "InfoPopup");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
     EXPECT_EQ(info->_noImageInfoTxt->GetText(), "Nothing here yet");
     EXPECT_TRUE(info->_noImageLayout->IsActiveSelf());
     EXPECT_FALSE(info->_withImageLayout->IsActiveSelf());
@@ -286,11 +286,11 @@ TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
     ASSERT_NE(buy, nullptr);
     buy->OpenPanel(7);
     Frames(40);
-    EXPECT_EQ(contexts->CurrentContext(), "BuyCurrency");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
     EXPECT_EQ(buy->CurrencyId(), -1);
     buy->YesBtnClicked();
     Frames(40);
-    EXPECT_EQ(contexts->CurrentContext(), "BuyCurrency");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ TEST_F(ScriptedMatchTest, FromGameStartToTheResultScreen) {
     // The lobby's result arrives: the PvE result context opens a second later.
     resources->matchResult.Invoke();
     for (int i = 0; i < 60; ++i) Frame();
-    EXPECT_EQ(contexts->requests, std::vector<std::string>{"PveResult"});
+    EXPECT_EQ(contexts->requests, std::vector<std::string>{"Contexts/PveResult"});
     EXPECT_EQ(GameOptionsManager::Instance()->LevelId, -1);
 }
 

@@ -44,7 +44,7 @@ protected:
         ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(rt::CreateInstance<ReadyPlayer>());
         manager = dynamic_cast<ContextManager*>(ServicesManager::Get<IContextManager>());
         ASSERT_NE(manager, nullptr);
-        SettleOn("MainMenu");
+        SettleOn("Contexts/MainMenu");
     }
     void TearDown() override {
         ProgressSlider::ResetStatics();
@@ -70,20 +70,20 @@ TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAnd
         GameOverType result;
         const char* headerKey;
     };
-    for (const Case& c : {Case{"PvpResult", GameOverType::Draw, "menu_result_draw"},
-                          Case{"PveResult", GameOverType::Won, "menu_result_win"},
-                          Case{"PvpResult", GameOverType::Lost, "menu_result_lose"}}) {
+    for (const Case& c : {Case{"Contexts/PvpResult", GameOverType::Draw, "menu_result_draw"},
+                          Case{"Contexts/PveResult", GameOverType::Won, "menu_result_win"},
+                          Case{"Contexts/PvpResult", GameOverType::Lost, "menu_result_lose"}}) {
         SCOPED_TRACE(c.context);
         GameOptionsManager* options = GameOptionsManager::Instance();
-        options->PvE = {std::string(c.context) == "PveResult", false};
+        options->PvE = {std::string(c.context) == "Contexts/PveResult", false};
         options->GameOverResult = c.result;
         options->TrophiesGained = -4;
         options->MatchResultRewards = {{"coins", 25}, {"gems", 3}};
-        manager->RequestContextChange("MainMenu");
-        SettleOn("MainMenu");
+        manager->RequestContextChange("Contexts/MainMenu");
+        SettleOn("Contexts/MainMenu");
         manager->RequestContextChange(c.context);
         SettleOn(c.context);
-        rt::GameObject* root = rt::GameObject::Find(c.context);
+        rt::GameObject* root = rt::GameObject::Find(std::string(c.context).substr(std::string("Contexts/").size()));
         ASSERT_NE(root, nullptr);
         const rt::Text* header = nullptr;
         std::vector<rt::Ref<ProjectVantor::View::ImageTextElement>> rows;

@@ -192,9 +192,9 @@ TEST_F(HudTest, GameOverRoadOpensTheResultContextOnceBothHaveHappened) {
         bool splashShown;
     };
     const std::vector<Case> cases{
-        {false, true, GameOverType::Won, "PveResult", false},
-        {false, false, GameOverType::Lost, "PveResult", true},
-        {true, false, GameOverType::Draw, "PvpResult", true},
+        {false, true, GameOverType::Won, "Contexts/PveResult", false},
+        {false, false, GameOverType::Lost, "Contexts/PveResult", true},
+        {true, false, GameOverType::Draw, "Contexts/PvpResult", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.context + std::string(c.resultFirst ? " result first" : " game over first"));
@@ -233,7 +233,7 @@ TEST_F(HudTest, AMatchResultThatNeverComesReturnsToTheMenusAfterThirtySeconds) {
     Frame(1);
     EXPECT_FALSE(hudView->WaitingForMatchResult());
     ASSERT_EQ(contexts->requests.size(), 1u);
-    EXPECT_NE(contexts->requests[0].find("MainMenu"), std::string::npos);
+    EXPECT_NE(contexts->requests[0].find("Contexts/MainMenu"), std::string::npos);
     EXPECT_FALSE(splash->IsActiveSelf());
     EXPECT_TRUE(log.HasFragment("No match result after 30 s; returning to the menus"));
     EXPECT_TRUE(log.HasFragment("[ConnectionErrorPopup] ConnectionError: LobbyConnectionFailed"));

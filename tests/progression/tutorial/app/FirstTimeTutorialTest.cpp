@@ -96,7 +96,7 @@ protected:
 TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) {
     rt::LogCapture log;
     BootThroughTheAgreement();
-    ASSERT_TRUE(FramesUntil([&] { return Context() == "Game"; })) << "context: " << Context();
+    ASSERT_TRUE(FramesUntil([&] { return Context() == "Contexts/Game"; })) << "context: " << Context();
     TutorialManager* tutorials = Tutorials();
     ASSERT_NE(tutorials, nullptr);
     EXPECT_TRUE(tutorials->HasTutorialBeenLoaded());
