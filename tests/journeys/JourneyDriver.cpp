@@ -126,7 +126,9 @@ rt::GameObject* JourneyDriver::Find(const std::string& path) const {
     const std::string rootName = path.substr(0, slash);
     rt::GameObject* found = nullptr;
     rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
-        if (root->GetName() != rootName || !root->IsActiveInHierarchy()) return true;
+        // A template instantiated at the root carries the engine's "(Clone)" mark.
+        const std::string& name = root->GetName();
+        if ((name != rootName && name != rootName + "(Clone)") || !root->IsActiveInHierarchy()) return true;
         if (slash == std::string::npos) {
             found = root;
             return false;

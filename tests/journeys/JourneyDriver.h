@@ -43,7 +43,8 @@ public:
     // Some active text of the loaded scenes contains `text`.
     bool WaitForText(const std::string& text, int maxFrames = 1800);
 
-    // The active object at `path` ("Root/Child/Grandchild") in the loaded scenes, the persistent one included.
+    // The active object at `path` ("Root/Child/Grandchild") in the loaded scenes, the persistent one included;
+    // a root instantiated from a template matches its template's name.
     rt::GameObject* Find(const std::string& path) const;
     // The text of the object at `path` (its Text component or its first child's); empty when there is none.
     std::string ReadText(const std::string& path) const;
