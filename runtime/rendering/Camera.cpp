@@ -42,6 +42,17 @@ Camera* Camera::GetMain() {
     return nullptr;
 }
 
+namespace {
+struct PainterSlot {
+    Camera::TargetPainter painter = nullptr;
+    void* context = nullptr;
+};
+PainterSlot& Painter() {
+    static PainterSlot slot;
+    return slot;
+}
+}  // namespace
+
 std::vector<Camera*> Camera::GetAllCameras() {
     std::vector<Camera*> out;
     for (auto& ref : Enabled())
@@ -149,6 +160,15 @@ void Camera::Render() {
     });
     rendered_.clear();
     for (Renderer* r : drawn) rendered_.emplace_back(r);
+    if (target_ && Painter().painter) Painter().painter(*this, Painter().context);
+}
+
+void Camera::SetTargetPainter(TargetPainter painter, void* context) {
+    Painter() = {painter, painter ? context : nullptr};
+}
+
+void* Camera::GetTargetPainterContext() {
+    return Painter().context;
 }
 
 }  // namespace rt

@@ -64,6 +64,11 @@ void SoftwareRenderer::Clear(Color color) {
     quads_ = 0;
 }
 
+void SoftwareRenderer::Load(const PixelImage& image) {
+    if (image.width != surface_.width || image.height != surface_.height) return;
+    std::copy(image.pixels.begin(), image.pixels.end(), surface_.pixels.begin());
+}
+
 Color SoftwareRenderer::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_.width || y >= surface_.height) return Color::Clear();
     return PixelImage::Unpack(surface_.At(x, surface_.height - 1 - y));

@@ -47,6 +47,8 @@ public:
     const PixelImage& GetSurface() const { return surface_; }
 
     void Clear(Color color);
+    // Takes a picture of the surface's size as the contents (another size is ignored).
+    void Load(const PixelImage& image);
     // The colour at a pixel, bottom-up; clear outside.
     Color GetPixel(int x, int y) const;
 
