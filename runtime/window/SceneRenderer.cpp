@@ -278,10 +278,23 @@ void SceneRenderer::RenderFrame() {
     drawnRenderers_ = 0;
     drawnGraphics_ = 0;
     out_->ResetClip();
-    out_->Clear(Color::Black());
     std::vector<Camera*> cameras = Camera::GetAllCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->GetDepth() < b->GetDepth(); });
+    // The first screen camera's solid clear over the whole surface makes clearing to black a waste.
+    bool covered = false;
+    for (Camera* c : cameras) {
+        if (c->GetTargetTexture()) continue;
+        Rect pr = c->GetPixelRect();
+        covered = (c->GetClearFlags() == CameraClearFlags::SolidColor || c->GetClearFlags() == CameraClearFlags::Skybox) &&
+                  std::lround(pr.x) <= 0 && std::lround(pr.y) <= 0 && std::lround(pr.XMax()) >= out_->GetWidth() &&
+                  std::lround(pr.YMax()) >= out_->GetHeight();
+        break;
+    }
+    if (covered)
+        out_->StartFrame(Color::Black());
+    else
+        out_->Clear(Color::Black());
     // Render textures first: what the screen shows may picture them.
     for (Camera* c : cameras)
         if (c->GetTargetTexture()) c->Render();
@@ -355,7 +368,23 @@ void SceneRenderer::DrawWorld(Camera& camera) {
     });
     Projection project{&camera};
     for (const WorldItem& item : items) {
-        if (item.tilemap) {
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+            Sprite* sprite = sr->GetSprite();
+            if (!sprite) continue;
+            Rect local;
+            if (sr->GetDrawMode() == SpriteDrawMode::Simple) {
+                float ppu = sprite->GetPixelsPerUnit();
+                Vector2 pivot = sprite->GetPivot();
+                Rect r = sprite->GetRect();
+                local = {-pivot.x / ppu, -pivot.y / ppu, r.width / ppu, r.height / ppu};
+            } else {
+                Vector2 n = sprite->GetNormalizedPivot(), s = sr->GetSize();
+                local = {-n.x * s.x, -n.y * s.y, s.x, s.y};
+            }
+            DrawSpriteQuad(QuadOf(*sr->GetTransform(), local, project), sprite, sr->GetColor(), sr->GetFlipX(),
+                           sr->GetFlipY());
+            ++drawnRenderers_;
+        } else if (item.tilemap) {
             Tilemap& map = *item.tilemap;
             Vector3 size = map.GetCellSize();
             for (const Vector3Int& cell : map.GetUsedCells()) {
@@ -392,22 +421,6 @@ void SceneRenderer::DrawWorld(Camera& camera) {
                 out_->DrawQuad({at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)},
                                material ? PixelsOfTexture(material->GetMainTexture()) : nullptr, {}, color);
             }
-            ++drawnRenderers_;
-        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
-            Sprite* sprite = sr->GetSprite();
-            if (!sprite) continue;
-            Rect local;
-            if (sr->GetDrawMode() == SpriteDrawMode::Simple) {
-                float ppu = sprite->GetPixelsPerUnit();
-                Vector2 pivot = sprite->GetPivot();
-                Rect r = sprite->GetRect();
-                local = {-pivot.x / ppu, -pivot.y / ppu, r.width / ppu, r.height / ppu};
-            } else {
-                Vector2 n = sprite->GetNormalizedPivot(), s = sr->GetSize();
-                local = {-n.x * s.x, -n.y * s.y, s.x, s.y};
-            }
-            DrawSpriteQuad(QuadOf(*sr->GetTransform(), local, project), sprite, sr->GetColor(), sr->GetFlipX(),
-                           sr->GetFlipY());
             ++drawnRenderers_;
         } else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) {
             std::vector<Vector3> points = line->GetPositions();

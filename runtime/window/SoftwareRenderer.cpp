@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 namespace {
 
@@ -18,9 +22,132 @@ inline uint32_t To8(float f) {
 
 // Multiplies a texel by a tint given in 0..256 fixed point.
 inline uint32_t Modulate(uint32_t texel, const uint32_t tint[4]) {
-    uint32_t out = 0;
-    for (int i = 0; i < 4; ++i) out |= ((Channel(texel, i) * tint[i]) >> 8) << (8 * i);
-    return out;
+    return ((texel & 0xffu) * tint[0] >> 8) | (((texel >> 8 & 0xffu) * tint[1] >> 8) << 8) |
+           (((texel >> 16 & 0xffu) * tint[2] >> 8) << 16) | (((texel >> 24) * tint[3] >> 8) << 24);
+}
+
+// Rounds each 16-bit lane of x (at most 65153) divided by 255, leaving the results in the lanes' low bytes.
+inline uint32_t Div255Lanes(uint32_t x) {
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// src over *dst with coverage `alpha` (0..255): two channels per multiply. The source's own alpha byte is
+// taken as opaque, so the result's alpha is alpha + dst alpha * (1 - alpha).
+inline void BlendPixel(uint32_t* dst, uint32_t src, uint32_t alpha) {
+    if (alpha >= 255) {
+        *dst = src | 0xff000000u;
+        return;
+    }
+    if (alpha == 0) return;
+    const uint32_t inv = 255 - alpha, s = src | 0xff000000u, d = *dst;
+    uint32_t rb = (s & 0x00ff00ffu) * alpha + (d & 0x00ff00ffu) * inv + 0x00800080u;
+    uint32_t ga = ((s >> 8) & 0x00ff00ffu) * alpha + ((d >> 8) & 0x00ff00ffu) * inv + 0x00800080u;
+    *dst = Div255Lanes(rb) | (Div255Lanes(ga) << 8);
+}
+
+// The same blend without branches (exact at 0 and 255 too), for runs whose alphas vary texel by texel.
+inline uint32_t Over(uint32_t d, uint32_t src) {
+    const uint32_t alpha = src >> 24, inv = 255 - alpha, s = src | 0xff000000u;
+    uint32_t rb = (s & 0x00ff00ffu) * alpha + (d & 0x00ff00ffu) * inv + 0x00800080u;
+    uint32_t ga = ((s >> 8) & 0x00ff00ffu) * alpha + ((d >> 8) & 0x00ff00ffu) * inv + 0x00800080u;
+    return Div255Lanes(rb) | (Div255Lanes(ga) << 8);
+}
+
+#if defined(__SSE2__)
+// Over for four pixels at once: each channel in a 16-bit lane.
+inline __m128i Over4(__m128i d, __m128i src) {
+    const __m128i zero = _mm_setzero_si128(), k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128);
+    const __m128i a32 = _mm_srli_epi32(src, 24);
+    const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
+    const __m128i s = _mm_or_si128(src, _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    auto half = [&](__m128i sh, __m128i dh, __m128i ah) {
+        __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(k255, ah))),
+                                  k128);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a16, a16));
+    __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(a16, a16));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// dst[i] = src[i] over dst[i] for a run.
+inline void OverRun(uint32_t* dst, const uint32_t* src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, sv));
+    }
+#endif
+    for (; i < count; ++i) dst[i] = Over(dst[i], src[i]);
+}
+
+// A run of one colour: stored when opaque, else blended with the source's share worked out once.
+void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
+    if (alpha == 0 || count <= 0) return;
+    if (alpha >= 255) {
+        std::fill_n(dst, count, src | 0xff000000u);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i sv = _mm_set1_epi32(static_cast<int>((src & 0x00ffffffu) | (alpha << 24)));
+    for (; i + 4 <= count; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, sv));
+    }
+#endif
+    const uint32_t inv = 255 - alpha, s = src | 0xff000000u;
+    const uint32_t rbS = (s & 0x00ff00ffu) * alpha + 0x00800080u;
+    const uint32_t gaS = ((s >> 8) & 0x00ff00ffu) * alpha + 0x00800080u;
+    for (; i < count; ++i) {
+        const uint32_t d = dst[i];
+        const uint32_t rb = rbS + (d & 0x00ff00ffu) * inv, ga = gaS + ((d >> 8) & 0x00ff00ffu) * inv;
+        dst[i] = Div255Lanes(rb) | (Div255Lanes(ga) << 8);
+    }
+}
+
+// A run of texels stepped in 16.16 fixed point (tx, ty in texels from the bottom-left), nearest texel.
+template <bool kPlain>
+void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty, int32_t stepX,
+               int32_t stepY, const uint32_t tint[4]) {
+    const int w = image.width, h = image.height;
+    const uint32_t* texels = image.pixels.data();
+    // Texels are gathered a chunk at a time, then blended together.
+    constexpr int kChunk = 64;
+    uint32_t buffer[kChunk];
+    const int64_t lastX = static_cast<int64_t>(tx) + static_cast<int64_t>(stepX) * (count - 1);
+    const int64_t lastY = static_cast<int64_t>(ty) + static_cast<int64_t>(stepY) * (count - 1);
+    auto inside = [](int64_t v, int size) { return v >= 0 && (v >> 16) < size; };
+    // Stepping is linear, so both ends inside means every texel is.
+    const bool unclamped = inside(tx, w) && inside(lastX, w) && inside(ty, h) && inside(lastY, h);
+    for (int done = 0; done < count; done += kChunk) {
+        const int n = std::min(kChunk, count - done);
+        if (stepY == 0) {  // one texel row: the common unrotated case
+            const uint32_t* row = texels + static_cast<size_t>(h - 1 - std::clamp(ty >> 16, 0, h - 1)) * w;
+            if (unclamped)
+                for (int k = 0; k < n; ++k, tx += stepX) buffer[k] = row[tx >> 16];
+            else
+                for (int k = 0; k < n; ++k, tx += stepX) buffer[k] = row[std::clamp(tx >> 16, 0, w - 1)];
+        } else if (unclamped) {
+            for (int k = 0; k < n; ++k, tx += stepX, ty += stepY)
+                buffer[k] = texels[static_cast<size_t>(h - 1 - (ty >> 16)) * w + (tx >> 16)];
+        } else {
+            for (int k = 0; k < n; ++k, tx += stepX, ty += stepY)
+                buffer[k] = texels[static_cast<size_t>(h - 1 - std::clamp(ty >> 16, 0, h - 1)) * w +
+                                   std::clamp(tx >> 16, 0, w - 1)];
+        }
+        if (!kPlain)
+            for (int k = 0; k < n; ++k) buffer[k] = Modulate(buffer[k], tint);
+        OverRun(dst + done, buffer, n);
+    }
+}
+
+inline int32_t ToFixed(double v) {
+    v = std::clamp(v, -2.0e9 / 65536, 2.0e9 / 65536) * 65536;
+    return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5);
 }
 
 bool InPie(const RadialFill& fill, float s, float t) {
@@ -53,15 +180,18 @@ void SoftwareRenderer::Resize(int width, int height) {
     quads_ = 0;
 }
 
-void SoftwareRenderer::Clear(Color color) {
+void SoftwareRenderer::StartFrame(Color color) {
     signature_ = 14695981039346656037ull;
     Fold(surface_.width);
     Fold(surface_.height);
     Fold(color);
     quads_ = 0;
+}
+
+void SoftwareRenderer::Clear(Color color) {
+    StartFrame(color);
     if (measuring_) return;
     std::fill(surface_.pixels.begin(), surface_.pixels.end(), PixelImage::Pack(color));
-    quads_ = 0;
 }
 
 void SoftwareRenderer::Load(const PixelImage& image) {
@@ -72,21 +202,6 @@ void SoftwareRenderer::Load(const PixelImage& image) {
 Color SoftwareRenderer::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_.width || y >= surface_.height) return Color::Clear();
     return PixelImage::Unpack(surface_.At(x, surface_.height - 1 - y));
-}
-
-void SoftwareRenderer::Blend(uint32_t* dst, uint32_t src, uint32_t alpha) {
-    if (alpha >= 255) {
-        *dst = src | 0xff000000u;
-        return;
-    }
-    if (alpha == 0) return;
-    uint32_t d = *dst, inv = 255 - alpha, out = 0;
-    for (int i = 0; i < 3; ++i) {
-        uint32_t c = (Channel(src, i) * alpha + Channel(d, i) * inv + 127) / 255;
-        out |= c << (8 * i);
-    }
-    uint32_t a = alpha + (Channel(d, 3) * inv + 127) / 255;
-    *dst = out | (std::min(a, 255u) << 24);
 }
 
 void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImage* image, UvRect uv, Color tint,
@@ -122,6 +237,8 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
     const bool plainTexels = tint8[0] == 256 && tint8[1] == 256 && tint8[2] == 256 && tint8[3] == 256;
     const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
     const int w = surface_.width, h = surface_.height;
+    // Fixed-point stepping holds textures up to 32767 texels a side.
+    const bool fastTexels = image && image->width <= 32767 && image->height <= 32767;
     for (int y = y0; y < y1; ++y) {
         float py = static_cast<float>(y) + 0.5f - o.y;
         float px = static_cast<float>(x0) + 0.5f - o.x;
@@ -145,23 +262,39 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
         from = std::max(from, 0);
         to = std::min(to, x1 - x0);
         uint32_t* row = surface_.pixels.data() + static_cast<size_t>(h - 1 - y) * w + x0;
-        for (int i = from; i < to; ++i) {
-            float si = s + dsdx * static_cast<float>(i), ti = t + dtdx * static_cast<float>(i);
-            if (si < 0 || si >= 1 || ti < 0 || ti >= 1) continue;
-            if (fill && !InPie(*fill, si, ti)) continue;
-            uint32_t src;
-            if (image) {
-                float u = uv.u0 + si * du, v = uv.v0 + ti * dv;
-                int tx = std::clamp(static_cast<int>(u * static_cast<float>(image->width)), 0, image->width - 1);
-                int ty = std::clamp(static_cast<int>(v * static_cast<float>(image->height)), 0,
-                                    image->height - 1);
-                src = image->pixels[static_cast<size_t>(image->height - 1 - ty) * image->width + tx];
-                if (!plainTexels) src = Modulate(src, tint8);
-            } else {
-                src = solid;
+        if (fill || (image && !fastTexels)) {
+            for (int i = from; i < to; ++i) {
+                float si = s + dsdx * static_cast<float>(i), ti = t + dtdx * static_cast<float>(i);
+                if (si < 0 || si >= 1 || ti < 0 || ti >= 1) continue;
+                if (fill && !InPie(*fill, si, ti)) continue;
+                uint32_t src = solid;
+                if (image) {
+                    float u = uv.u0 + si * du, v = uv.v0 + ti * dv;
+                    int tx = std::clamp(static_cast<int>(u * static_cast<float>(image->width)), 0, image->width - 1);
+                    int ty = std::clamp(static_cast<int>(v * static_cast<float>(image->height)), 0,
+                                        image->height - 1);
+                    src = image->pixels[static_cast<size_t>(image->height - 1 - ty) * image->width + tx];
+                    if (!plainTexels) src = Modulate(src, tint8);
+                }
+                BlendPixel(row + i, src, Channel(src, 3));
             }
-            Blend(row + i, src, Channel(src, 3));
+            continue;
         }
+        if (from >= to) continue;
+        if (!image) {
+            SolidSpan(row + from, to - from, solid, Channel(solid, 3));
+            continue;
+        }
+        // Texel coordinates at the first pixel's centre, then per pixel.
+        const double sf = static_cast<double>(s) + static_cast<double>(dsdx) * from;
+        const double tf = static_cast<double>(t) + static_cast<double>(dtdx) * from;
+        const int32_t tx = ToFixed((uv.u0 + sf * du) * image->width), ty = ToFixed((uv.v0 + tf * dv) * image->height);
+        const int32_t stepX = ToFixed(static_cast<double>(dsdx) * du * image->width);
+        const int32_t stepY = ToFixed(static_cast<double>(dtdx) * dv * image->height);
+        if (plainTexels)
+            TexelSpan<true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        else
+            TexelSpan<false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
     }
 }
 
@@ -190,7 +323,7 @@ void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int
             int px = x + col;
             if (px < clip_.x0 || px >= clip_.x1) continue;
             uint32_t a = (coverage[row * pitch + col] * alpha + 127) / 255;
-            Blend(line + px, rgb, a);
+            BlendPixel(line + px, rgb, a);
         }
     }
 }

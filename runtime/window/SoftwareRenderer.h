@@ -47,6 +47,9 @@ public:
     const PixelImage& GetSurface() const { return surface_; }
 
     void Clear(Color color);
+    // Starts a frame as Clear does (counts, signature) but keeps the pixels, for a frame whose first
+    // drawing covers the whole surface anyway.
+    void StartFrame(Color color);
     // Takes a picture of the surface's size as the contents (another size is ignored).
     void Load(const PixelImage& image);
     // The colour at a pixel, bottom-up; clear outside.
@@ -81,8 +84,6 @@ private:
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (size_t i = 0; i < sizeof(T); ++i) signature_ = (signature_ ^ bytes[i]) * 1099511628211ull;
     }
-
-    void Blend(uint32_t* dst, uint32_t src, uint32_t alpha);
 
     PixelImage surface_;
     PixelRect clip_;
