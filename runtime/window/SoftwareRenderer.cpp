@@ -88,7 +88,12 @@ inline void OverRun(uint32_t* dst, const uint32_t* src, int count) {
 void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
     if (alpha == 0 || count <= 0) return;
     if (alpha >= 255) {
-        std::fill_n(dst, count, src | 0xff000000u);
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i v = _mm_set1_epi32(static_cast<int>(src | 0xff000000u));
+        for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+        for (; i < count; ++i) dst[i] = src | 0xff000000u;
         return;
     }
     int i = 0;
@@ -123,6 +128,22 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
     auto inside = [](int64_t v, int size) { return v >= 0 && (v >> 16) < size; };
     // Stepping is linear, so both ends inside means every texel is.
     const bool unclamped = inside(tx, w) && inside(lastX, w) && inside(ty, h) && inside(lastY, h);
+#if defined(__SSE2__)
+    // Unrotated, inside and untinted, the common case: four texels gathered straight into a blend.
+    if (kPlain && stepY == 0 && unclamped) {
+        const uint32_t* row = texels + static_cast<size_t>(h - 1 - (ty >> 16)) * w;
+        int i = 0;
+        for (; i + 4 <= count; i += 4, tx += 4 * stepX) {
+            __m128i sv = _mm_set_epi32(static_cast<int>(row[(tx + 3 * stepX) >> 16]),
+                                       static_cast<int>(row[(tx + 2 * stepX) >> 16]),
+                                       static_cast<int>(row[(tx + stepX) >> 16]), static_cast<int>(row[tx >> 16]));
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, sv));
+        }
+        for (; i < count; ++i, tx += stepX) dst[i] = Over(dst[i], row[tx >> 16]);
+        return;
+    }
+#endif
     for (int done = 0; done < count; done += kChunk) {
         const int n = std::min(kChunk, count - done);
         if (stepY == 0) {  // one texel row: the common unrotated case
@@ -175,12 +196,14 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 }
 
 void SoftwareRenderer::Resize(int width, int height) {
+    pending_.clear();
     surface_ = PixelImage(std::max(width, 1), std::max(height, 1));
     clip_ = Full();
     quads_ = 0;
 }
 
 void SoftwareRenderer::StartFrame(Color color) {
+    Flush();
     signature_ = 14695981039346656037ull;
     Fold(surface_.width);
     Fold(surface_.height);
@@ -191,15 +214,22 @@ void SoftwareRenderer::StartFrame(Color color) {
 void SoftwareRenderer::Clear(Color color) {
     StartFrame(color);
     if (measuring_) return;
-    std::fill(surface_.pixels.begin(), surface_.pixels.end(), PixelImage::Pack(color));
+    // Whatever was drawn before is covered: the clear is the frame's first drawing.
+    Command cmd;
+    cmd.kind = Command::Kind::Fill;
+    cmd.rect = Full();
+    cmd.tint = color;
+    pending_.push_back(cmd);
 }
 
 void SoftwareRenderer::Load(const PixelImage& image) {
     if (image.width != surface_.width || image.height != surface_.height) return;
+    pending_.clear();
     std::copy(image.pixels.begin(), image.pixels.end(), surface_.pixels.begin());
 }
 
 Color SoftwareRenderer::GetPixel(int x, int y) const {
+    Flush();
     if (x < 0 || y < 0 || x >= surface_.width || y >= surface_.height) return Color::Clear();
     return PixelImage::Unpack(surface_.At(x, surface_.height - 1 - y));
 }
@@ -218,18 +248,40 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
         ++quads_;
         return;
     }
-    // p = o + s * ex + t * ey, with (s, t) in [0, 1).
-    Vector2 o = c[0], ex = c[3] - c[0], ey = c[1] - c[0];
+    Vector2 ex = c[3] - c[0], ey = c[1] - c[0];
     float det = ex.x * ey.y - ex.y * ey.x;
-    if (std::fabs(det) < 1e-6f) return;
+    if (!(std::fabs(det) >= 1e-6f)) return;
     ++quads_;
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    int x0 = std::max(clip_.x0, static_cast<int>(std::floor(minX)));
-    int x1 = std::min(clip_.x1, static_cast<int>(std::ceil(maxX)));
-    int y0 = std::max(clip_.y0, static_cast<int>(std::floor(minY)));
-    int y1 = std::min(clip_.y1, static_cast<int>(std::ceil(maxY)));
-    if (x0 >= x1 || y0 >= y1) return;
+    // Far-off corners are clamped before they become pixel indices.
+    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+    Command cmd;
+    cmd.kind = Command::Kind::Quad;
+    cmd.rect = {std::max(clip_.x0, pixel(std::floor(minX))), std::max(clip_.y0, pixel(std::floor(minY))),
+                std::min(clip_.x1, pixel(std::ceil(maxX))), std::min(clip_.y1, pixel(std::ceil(maxY)))};
+    if (cmd.rect.Empty()) return;
+    cmd.corners = c;
+    cmd.image = image;
+    cmd.uv = uv;
+    cmd.tint = tint;
+    cmd.hasFill = fill != nullptr;
+    if (fill) cmd.fill = *fill;
+    pending_.push_back(cmd);
+}
+
+void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const {
+    const std::array<Vector2, 4>& c = cmd.corners;
+    const PixelImage* image = cmd.image;
+    const UvRect uv = cmd.uv;
+    const Color tint = cmd.tint;
+    const RadialFill* fill = cmd.hasFill ? &cmd.fill : nullptr;
+    // p = o + s * ex + t * ey, with (s, t) in [0, 1).
+    Vector2 o = c[0], ex = c[3] - c[0], ey = c[1] - c[0];
+    float det = ex.x * ey.y - ex.y * ey.x;
+    const int x0 = cmd.rect.x0, x1 = cmd.rect.x1;
+    const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
+    if (y0 >= y1) return;
     const float dsdx = ey.y / det, dtdx = -ex.y / det;
     const float dsdy = -ey.x / det, dtdy = ex.x / det;
     const uint32_t tint8[4] = {To8(tint.r) + 1, To8(tint.g) + 1, To8(tint.b) + 1, To8(tint.a) + 1};
@@ -305,7 +357,7 @@ void SoftwareRenderer::FillRect(float x, float y, float width, float height, Col
 
 void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch,
                                     Color color) {
-    if (!coverage || color.a <= 0) return;
+    if (!coverage || color.a <= 0 || width <= 0 || height <= 0) return;
     if (measuring_) {
         Fold(coverage);
         Fold(x);
@@ -314,18 +366,61 @@ void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int
         Fold(clip_);
         return;
     }
-    const uint32_t rgb = PixelImage::Pack(color) & 0x00ffffffu, alpha = To8(color.a);
-    for (int row = 0; row < height; ++row) {
-        int y = top - row;
-        if (y < clip_.y0 || y >= clip_.y1) continue;
+    Command cmd;
+    cmd.kind = Command::Kind::Coverage;
+    cmd.rect = PixelRect{x, top - height + 1, x + width, top + 1}.Intersect(clip_);
+    if (cmd.rect.Empty()) return;
+    cmd.tint = color;
+    cmd.coverage = coverage;
+    cmd.x = x;
+    cmd.top = top;
+    cmd.pitch = pitch;
+    pending_.push_back(cmd);
+}
+
+void SoftwareRenderer::RasterCoverage(const Command& cmd, int yFrom, int yTo) const {
+    const uint32_t rgb = PixelImage::Pack(cmd.tint) & 0x00ffffffu, alpha = To8(cmd.tint.a);
+    const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* cov = cmd.coverage + static_cast<size_t>(cmd.top - y) * cmd.pitch;
         uint32_t* line = surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
-        for (int col = 0; col < width; ++col) {
-            int px = x + col;
-            if (px < clip_.x0 || px >= clip_.x1) continue;
-            uint32_t a = (coverage[row * pitch + col] * alpha + 127) / 255;
-            BlendPixel(line + px, rgb, a);
+        for (int px = cmd.rect.x0; px < cmd.rect.x1; ++px)
+            BlendPixel(line + px, rgb, (cov[px - cmd.x] * alpha + 127) / 255);
+    }
+}
+
+void SoftwareRenderer::RasterFill(const Command& cmd, int yFrom, int yTo) const {
+    const uint32_t value = PixelImage::Pack(cmd.tint);
+    const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* line = surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
+        SolidSpan(line + cmd.rect.x0, cmd.rect.x1 - cmd.rect.x0, value, 255);
+    }
+}
+
+void SoftwareRenderer::Flush() const {
+    if (pending_.empty()) return;
+    // Band by band, so the rows being blended stay in the cache while every drawing passes over them.
+    const int h = surface_.height;
+    const int band = std::max(1, kBandBytes / (4 * surface_.width));
+    for (int from = 0; from < h; from += band) {
+        const int to = std::min(h, from + band);
+        for (const Command& cmd : pending_) {
+            if (cmd.rect.y1 <= from || cmd.rect.y0 >= to) continue;
+            switch (cmd.kind) {
+                case Command::Kind::Quad:
+                    RasterQuad(cmd, from, to);
+                    break;
+                case Command::Kind::Coverage:
+                    RasterCoverage(cmd, from, to);
+                    break;
+                case Command::Kind::Fill:
+                    RasterFill(cmd, from, to);
+                    break;
+            }
         }
     }
+    pending_.clear();
 }
 
 void SoftwareRenderer::DrawSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA,
