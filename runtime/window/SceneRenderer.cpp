@@ -341,9 +341,18 @@ void SceneRenderer::DrawWorld(Camera& camera) {
         out_->FillRect(pr.x, pr.y, pr.width, pr.height, bg);
     }
     std::vector<WorldItem> items;
+    // Neighbours mostly share a sorting layer: its id is looked up only when the name changes.
+    const std::string* lastLayerName = nullptr;
+    int lastLayer = 0;
     for (const auto& r : camera.GetLastRenderedRenderers())
-        if (Renderer* renderer = r.Get())
-            items.push_back({renderer->GetSortingLayerID(), renderer->GetSortingOrder(), renderer});
+        if (Renderer* renderer = r.Get()) {
+            const std::string& name = renderer->GetSortingLayerName();
+            if (!lastLayerName || name != *lastLayerName) {
+                lastLayer = renderer->GetSortingLayerID();
+                lastLayerName = &name;
+            }
+            items.push_back({lastLayer, renderer->GetSortingOrder(), renderer});
+        }
     const uint32_t mask = static_cast<uint32_t>(camera.GetCullingMask());
     auto culledIn = [&](const Component& c) {
         GameObject* go = c.GetGameObject();
