@@ -202,6 +202,7 @@ void SceneRenderer::PaintIntoTexture(Camera& camera) {
     RenderTexture* texture = camera.GetTargetTexture();
     if (!texture || painting_) return;
     painting_ = true;
+    if (!inFrame_) Scan();  // a render outside the frame (a script photographing the scene)
     texture->Create();
     if (offscreen_.GetWidth() != texture->GetWidth() || offscreen_.GetHeight() != texture->GetHeight())
         offscreen_.Resize(texture->GetWidth(), texture->GetHeight());
@@ -277,6 +278,8 @@ void SceneRenderer::DrawSpriteQuad(const std::array<Vector2, 4>& corners, const 
 void SceneRenderer::RenderFrame() {
     drawnRenderers_ = 0;
     drawnGraphics_ = 0;
+    inFrame_ = true;
+    Scan();
     out_->ResetClip();
     std::vector<Camera*> cameras = Camera::GetAllCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -308,11 +311,44 @@ void SceneRenderer::RenderFrame() {
         RenderCanvas(*c);
     }
     out_->ResetClip();
+    inFrame_ = false;
+}
+
+void SceneRenderer::Scan() {
+    found_.tilemaps.clear();
+    found_.texts.clear();
+    found_.skeletons.clear();
+    found_.canvases.clear();
+    const TypeInfo& tilemap = Tilemap::StaticType();
+    const TypeInfo& text = WorldRichText::StaticType();
+    const TypeInfo& animation = SkeletonAnimation::StaticType();
+    const TypeInfo& animator = SkeletonAnimator::StaticType();
+    const TypeInfo& canvas = Canvas::StaticType();
+    // One walk over the active objects for every kind the frame needs (type tests by the runtime's own
+    // type chain, cheaper than a cast per kind and component).
+    detail::VisitLoadedObjects(false, [&](GameObject* go) {
+        for (size_t i = 0, n = go->GetComponentCount(); i < n; ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (!c) continue;
+            const TypeInfo& type = c->GetType();
+            if (type.IsA(tilemap))
+                found_.tilemaps.push_back(static_cast<Tilemap*>(c));
+            else if (type.IsA(text))
+                found_.texts.push_back(static_cast<WorldRichText*>(c));
+            else if (type.IsA(animation))
+                found_.skeletons.push_back({static_cast<SkeletonAnimation*>(c), static_cast<SkeletonAnimation*>(c)});
+            else if (type.IsA(animator))
+                found_.skeletons.push_back({static_cast<SkeletonAnimator*>(c), static_cast<SkeletonAnimator*>(c)});
+            else if (type.IsA(canvas))
+                found_.canvases.push_back(static_cast<Canvas*>(c));
+        }
+        return true;
+    });
 }
 
 std::vector<Canvas*> SceneRenderer::SortedCanvases() const {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : found_.canvases)
         if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->GetOverrideSorting())) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         if (a->GetSortingLayerID() != b->GetSortingLayerID()) return a->GetSortingLayerID() < b->GetSortingLayerID();
@@ -358,20 +394,20 @@ void SceneRenderer::DrawWorld(Camera& camera) {
         GameObject* go = c.GetGameObject();
         return go && go->IsActiveInHierarchy() && (mask & (1u << go->GetLayer())) != 0;
     };
-    for (Tilemap* t : FindObjectsOfType<Tilemap>())
+    for (Tilemap* t : found_.tilemaps)
         if (culledIn(*t)) items.push_back({0, INT_MIN, nullptr, t, nullptr});
-    for (WorldRichText* t : FindObjectsOfType<WorldRichText>())
+    for (WorldRichText* t : found_.texts)
         if (t->IsActiveAndEnabled() && culledIn(*t))
             items.push_back({SortingLayer::NameToID(t->GetSortingLayerName()), t->GetSortingOrder(), nullptr,
                              nullptr, t});
     // Skeletons without a mesh renderer of their own draw in the default layer.
-    auto addSkeleton = [&](auto* s) {
-        if (!s->IsActiveAndEnabled() || !culledIn(*s) || !s->GetSkeleton()) return;
-        if (auto* mr = s->GetGameObject()->template GetComponent<MeshRenderer>(); mr) return;
-        items.push_back({SortingLayer::NameToID("Default"), 0, nullptr, nullptr, nullptr, s, s->GetTransform()});
-    };
-    for (SkeletonAnimation* s : FindObjectsOfType<SkeletonAnimation>()) addSkeleton(s);
-    for (SkeletonAnimator* s : FindObjectsOfType<SkeletonAnimator>()) addSkeleton(s);
+    for (const auto& [component, skeleton] : found_.skeletons) {
+        auto* behaviour = static_cast<Behaviour*>(component);
+        if (!behaviour->IsActiveAndEnabled() || !culledIn(*component) || !skeleton->GetSkeleton()) continue;
+        if (component->GetGameObject()->GetComponent<MeshRenderer>()) continue;
+        items.push_back({SortingLayer::NameToID("Default"), 0, nullptr, nullptr, nullptr, skeleton,
+                         component->GetTransform()});
+    }
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });

@@ -15,6 +15,7 @@
 // either way at the places the layout gives, so what is drawn matches what is measured.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "FontFace.h"
@@ -27,7 +28,11 @@ class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
+class Component;
 class ParticleSystemRenderer;
+class SkeletonInstance;
+class Tilemap;
+class WorldRichText;
 class Skeleton;
 class Sprite;
 
@@ -52,6 +57,8 @@ private:
     struct CanvasPass;
     static void PaintTarget(Camera& camera, void* context);
     void PaintIntoTexture(Camera& camera);
+    // Collects what the frame draws besides the cameras' renderers.
+    void Scan();
     std::vector<Canvas*> SortedCanvases() const;
     void RenderCamera(Camera& camera);
     void DrawWorld(Camera& camera);
@@ -67,6 +74,13 @@ private:
     SoftwareRenderer* out_;  // the screen, or a render texture's picture while one is painted
     SoftwareRenderer offscreen_;
     bool painting_ = false;
+    bool inFrame_ = false;
+    struct Found {
+        std::vector<Tilemap*> tilemaps;
+        std::vector<WorldRichText*> texts;
+        std::vector<std::pair<Component*, SkeletonInstance*>> skeletons;
+        std::vector<Canvas*> canvases;
+    } found_;
     const FontFace* font_;
     int drawnRenderers_ = 0;
     int drawnGraphics_ = 0;
