@@ -284,6 +284,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
     if (y0 >= y1) return;
     const float dsdx = ey.y / det, dtdx = -ex.y / det;
     const float dsdy = -ey.x / det, dtdy = ex.x / det;
+    // Row spans divide by the per-pixel steps: once per quad.
+    const float invDsdx = dsdx != 0 ? 1 / dsdx : 0, invDtdx = dtdx != 0 ? 1 / dtdx : 0;
     const uint32_t tint8[4] = {To8(tint.r) + 1, To8(tint.g) + 1, To8(tint.b) + 1, To8(tint.a) + 1};
     const uint32_t solid = PixelImage::Pack(tint);
     const bool plainTexels = tint8[0] == 256 && tint8[1] == 256 && tint8[2] == 256 && tint8[3] == 256;
@@ -297,18 +299,18 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         float s = px * dsdx + py * dsdy, t = px * dtdx + py * dtdy;
         // The span of x where both s and t are inside [0, 1).
         float lo = 0, hi = static_cast<float>(x1 - x0);
-        auto narrow = [&](float v, float dv_) {
+        auto narrow = [&](float v, float dv_, float inverse) {
             if (dv_ == 0) {
                 if (v < 0 || v >= 1) hi = -1;
                 return;
             }
-            float a = (0 - v) / dv_, b = (1 - v) / dv_;
+            float a = (0 - v) * inverse, b = (1 - v) * inverse;
             if (a > b) std::swap(a, b);
             lo = std::max(lo, a);
             hi = std::min(hi, b);
         };
-        narrow(s, dsdx);
-        narrow(t, dtdx);
+        narrow(s, dsdx, invDsdx);
+        narrow(t, dtdx, invDtdx);
         if (hi <= lo) continue;
         int from = static_cast<int>(std::ceil(lo - 1e-4f)), to = static_cast<int>(std::ceil(hi - 1e-4f));
         from = std::max(from, 0);
