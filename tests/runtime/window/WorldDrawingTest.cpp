@@ -245,6 +245,17 @@ TEST_F(WorldDrawingTest, ACameraPaintsItsRenderTextureWhichImagesShowAndReadPixe
     rt::RenderTexture::SetActive(nullptr);
     EXPECT_TRUE(rt_test::Near(copy->GetPixel(20, 15), kBlue)) << copy->GetPixel(20, 15);
     EXPECT_TRUE(rt_test::Near(copy->GetPixel(2, 2), kGreen)) << copy->GetPixel(2, 2);
+
+    // A camera that clears nothing draws over the picture the texture already holds.
+    camera->SetClearFlags(rt::CameraClearFlags::Nothing);
+    square->GetTransform()->SetPosition({101, 0, 0});  // 10 texels to the right
+    camera->Render();
+    rt::RenderTexture::SetActive(texture);
+    copy->ReadPixels(rt::Rect(0, 0, 40, 30), 0, 0);
+    rt::RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(20, 15), kBlue)) << copy->GetPixel(20, 15);  // the old square
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(30, 15), kBlue)) << copy->GetPixel(30, 15);  // the new one
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(2, 2), kGreen)) << copy->GetPixel(2, 2);
 }
 
 TEST_F(WorldDrawingTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
