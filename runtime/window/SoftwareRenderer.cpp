@@ -132,11 +132,19 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
     // Unrotated, inside and untinted, the common case: four texels gathered straight into a blend.
     if (kPlain && stepY == 0 && unclamped) {
         const uint32_t* row = texels + static_cast<size_t>(h - 1 - (ty >> 16)) * w;
+        const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
         int i = 0;
         for (; i + 4 <= count; i += 4, tx += 4 * stepX) {
             __m128i sv = _mm_set_epi32(static_cast<int>(row[(tx + 3 * stepX) >> 16]),
                                        static_cast<int>(row[(tx + 2 * stepX) >> 16]),
                                        static_cast<int>(row[(tx + stepX) >> 16]), static_cast<int>(row[tx >> 16]));
+            // Four opaque texels replace what is there, four clear ones leave it: no blend, no read.
+            const __m128i alphas = _mm_and_si128(sv, alphaBits);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), sv);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, _mm_setzero_si128())) == 0xffff) continue;
             __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, sv));
         }

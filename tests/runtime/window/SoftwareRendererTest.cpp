@@ -33,13 +33,14 @@ Color Over(Color dst, Color src) {
                                          << want.a << ")";
 }
 
-// A one-row texture whose texels cycle through opaque, clear and partly clear ones of varied colours.
-PixelImage Strip(int width) {
+// A one-row texture of varied colours whose texels cycle through opaque, clear and partly clear ones,
+// texel by texel or (runs) four at a time, as art has them.
+PixelImage Strip(int width, bool runs) {
     PixelImage image(width, 1);
     static const uint8_t kAlphas[] = {255, 0, 128, 1, 254, 64};
     for (int x = 0; x < width; ++x)
         image.pixels[x] = PixelImage::Pack(static_cast<uint8_t>(x * 37), static_cast<uint8_t>(255 - x * 11),
-                                           static_cast<uint8_t>(x * 5 + 3), kAlphas[x % 6]);
+                                           static_cast<uint8_t>(x * 5 + 3), kAlphas[(runs ? x / 4 : x) % 6]);
     image.id = PixelImage::NextId();
     return image;
 }
@@ -49,16 +50,18 @@ TEST(SoftwareRenderer, TexturedRunsOfEveryLengthBlendLikeTheFormula) {
         const char* name;
         Color tint;
         bool flip;
+        bool runs;
     };
-    const Case cases[] = {{"plain", {1, 1, 1, 1}, false},
-                          {"tinted", {0.5f, 1, 0.25f, 0.8f}, false},
-                          {"flipped", {1, 1, 1, 1}, true}};
+    const Case cases[] = {{"plain", {1, 1, 1, 1}, false, false},
+                          {"plain runs", {1, 1, 1, 1}, false, true},
+                          {"tinted", {0.5f, 1, 0.25f, 0.8f}, false, false},
+                          {"flipped", {1, 1, 1, 1}, true, false}};
     for (const Case& c : cases)
-        for (int width = 1; width <= 13; ++width) {
+        for (int width = 1; width <= 26; ++width) {
             SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width));
-            SoftwareRenderer r(20, 3);
+            SoftwareRenderer r(32, 3);
             r.Clear(kBackground);
-            PixelImage strip = Strip(width);
+            PixelImage strip = Strip(width, c.runs);
             // One texel per pixel: x 2 .. 2 + width, y 1..2.
             float x0 = 2, x1 = 2.0f + static_cast<float>(width);
             rt::UvRect uv = c.flip ? rt::UvRect{1, 0, 0, 1} : rt::UvRect{};
