@@ -89,8 +89,8 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// An idle scene (a camera, a canvas with a few elements) in a window for 120 frames: the share of one core
-// used, wall time against CPU time.
+// An idle scene (a camera, a canvas with a few elements) in a window for 120 frames after 30 of warming
+// up: the share of one core used, wall time against CPU time, and how many frames were presented.
 void BM_IdleWindowCpuAt60Fps(benchmark::State& state) {
     if (!rt::SdlWindow::DisplayAvailable()) {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -115,7 +115,15 @@ void BM_IdleWindowCpuAt60Fps(benchmark::State& state) {
             state.SkipWithError("no window");
             return;
         }
+        // The window's opening and first pictures (the presenter's own start-up) are not idling: 30 frames
+        // first, as the loop runs them (Run itself shuts the engine down when it ends).
+        for (int i = 0; i < 30; ++i) {
+            window->BeforeFrame();
+            app.Step(1.0f / 60);
+            window->AfterFrame();
+        }
         app.SetBackend(window.get());
+        const long presentsBefore = window->GetPresentCount();
         const long frames = 120;
         double cpu0 = CpuSeconds();
         auto wall0 = std::chrono::steady_clock::now();
@@ -125,6 +133,7 @@ void BM_IdleWindowCpuAt60Fps(benchmark::State& state) {
         app.SetBackend(nullptr);
         state.counters["cpu_percent_of_core"] = 100.0 * cpu / wall;
         state.counters["fps"] = frames / wall;
+        state.counters["presents"] = static_cast<double>(window->GetPresentCount() - presentsBefore);
     }
 }
 BENCHMARK(BM_IdleWindowCpuAt60Fps)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

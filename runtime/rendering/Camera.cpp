@@ -42,6 +42,17 @@ Camera* Camera::GetMain() {
     return nullptr;
 }
 
+namespace {
+struct PainterSlot {
+    Camera::TargetPainter painter = nullptr;
+    void* context = nullptr;
+};
+PainterSlot& Painter() {
+    static PainterSlot slot;
+    return slot;
+}
+}  // namespace
+
 std::vector<Camera*> Camera::GetAllCameras() {
     std::vector<Camera*> out;
     for (auto& ref : Enabled())
@@ -135,20 +146,34 @@ void Camera::Render() {
     if (RenderTexture* target = target_.Get(); target && clearFlags_ == CameraClearFlags::SolidColor)
         target->Fill(background_);
     auto planes = GeometryUtility::CalculateFrustumPlanes(*this);
-    std::vector<Renderer*> drawn;
+    // Sorting keys are read once per renderer (a layer's id is looked up by its name).
+    struct Keyed {
+        int layer, order;
+        Renderer* renderer;
+    };
+    static std::vector<Keyed> drawn;
+    drawn.clear();
     for (Renderer* r : FindObjectsOfType<Renderer>()) {
         GameObject* go = r->GetGameObject();
         if (!r->IsActiveAndEnabled() || (static_cast<uint32_t>(cullingMask_) & (1u << go->GetLayer())) == 0)
             continue;
-        if (GeometryUtility::TestPlanesAABB(planes, r->GetBounds())) drawn.push_back(r);
+        if (GeometryUtility::TestPlanesAABB(planes, r->GetBounds()))
+            drawn.push_back({r->GetSortingLayerID(), r->GetSortingOrder(), r});
     }
-    std::stable_sort(drawn.begin(), drawn.end(), [](Renderer* a, Renderer* b) {
-        int la = a->GetSortingLayerID(), lb = b->GetSortingLayerID();
-        if (la != lb) return la < lb;
-        return a->GetSortingOrder() < b->GetSortingOrder();
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Keyed& a, const Keyed& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
     rendered_.clear();
-    for (Renderer* r : drawn) rendered_.emplace_back(r);
+    for (const Keyed& k : drawn) rendered_.emplace_back(k.renderer);
+    if (target_ && Painter().painter) Painter().painter(*this, Painter().context);
+}
+
+void Camera::SetTargetPainter(TargetPainter painter, void* context) {
+    Painter() = {painter, painter ? context : nullptr};
+}
+
+void* Camera::GetTargetPainterContext() {
+    return Painter().context;
 }
 
 }  // namespace rt

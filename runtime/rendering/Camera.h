@@ -84,6 +84,11 @@ public:
     void Render();
     const std::vector<Ref<Renderer>>& GetLastRenderedRenderers() const { return rendered_; }
     int GetRenderCount() const { return renderCount_; }
+    // What draws a camera's picture into its target texture: a drawing backend installs one (none headless);
+    // Render calls it last. Null removes it.
+    using TargetPainter = void (*)(Camera& camera, void* context);
+    static void SetTargetPainter(TargetPainter painter, void* context);
+    static void* GetTargetPainterContext();
 
     template <class V>
     void Reflect(V& v) {

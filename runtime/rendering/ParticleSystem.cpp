@@ -7,12 +7,18 @@
 
 #include "GameObject.h"
 #include "Log.h"
+#include "Quaternion.h"
 #include "ScratchList.h"
+#include "Transform.h"
 
 namespace rt {
 namespace {
 
 constexpr float kMinDuration = 0.05f;
+constexpr float kPi = 3.14159265f;
+constexpr float kGravity = 9.81f;
+// Keeps the look stream apart from the emission stream drawn from the same seed.
+constexpr uint32_t kLookSalt = 0x9e3779b9u;
 
 std::vector<Ref<ParticleSystem>>& Enabled() {
     static auto* list = new std::vector<Ref<ParticleSystem>>();
@@ -77,9 +83,88 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 float ParticleSystem::Random01() {
     if (!seeded_) {
         random_.seed(randomSeed);
+        lookRandom_.seed(randomSeed ^ kLookSalt);
         seeded_ = true;
     }
     return std::uniform_real_distribution<float>(0, 1)(random_);
+}
+
+float ParticleSystem::LookRandom01() {
+    if (!seeded_) {
+        random_.seed(randomSeed);
+        lookRandom_.seed(randomSeed ^ kLookSalt);
+        seeded_ = true;
+    }
+    return std::uniform_real_distribution<float>(0, 1)(lookRandom_);
+}
+
+Color ParticleSystem::Particle::GetCurrentColor(const ParticleSystem& system) const {
+    if (!system.colorOverLifetime.enabled) return startColor;
+    float t = lifetime > 0 ? std::clamp(age / lifetime, 0.0f, 1.0f) : 1.0f;
+    Color over = system.colorOverLifetime.color.Evaluate(t, random);
+    return {startColor.r * over.r, startColor.g * over.g, startColor.b * over.b, startColor.a * over.a};
+}
+
+void ParticleSystem::Place(Particle& p) {
+    // Position and direction on the shape, in the shape's own space.
+    Vector3 pos, dir{0, 0, 1};
+    if (shape.enabled) {
+        float arc = std::clamp(shape.arc, 0.0f, 360.0f) * kPi / 180;
+        float turn = LookRandom01() * arc, spread = std::sqrt(LookRandom01());
+        Vector3 radial{std::cos(turn), std::sin(turn), 0};
+        switch (shape.shapeType) {
+            case ParticleSystemShapeType::Sphere:
+            case ParticleSystemShapeType::Hemisphere: {
+                float z = LookRandom01() * 2 - 1, ring = std::sqrt(std::max(0.0f, 1 - z * z));
+                if (shape.shapeType == ParticleSystemShapeType::Hemisphere) z = std::fabs(z);
+                dir = {ring * radial.x, ring * radial.y, z};
+                pos = dir * (shape.radius * spread);
+                break;
+            }
+            case ParticleSystemShapeType::Cone: {
+                float tilt = std::clamp(shape.angle, 0.0f, 90.0f) * kPi / 180 * spread;
+                pos = radial * (shape.radius * spread);
+                dir = Vector3{radial.x * std::sin(tilt), radial.y * std::sin(tilt), std::cos(tilt)};
+                break;
+            }
+            case ParticleSystemShapeType::Circle:
+                pos = radial * (shape.radius * spread);
+                dir = radial;
+                break;
+            case ParticleSystemShapeType::Edge:
+                pos = {(LookRandom01() * 2 - 1) * shape.radius, 0, 0};
+                dir = {0, 1, 0};
+                break;
+            case ParticleSystemShapeType::Box:
+                pos = {LookRandom01() - 0.5f, LookRandom01() - 0.5f, LookRandom01() - 0.5f};
+                break;
+            case ParticleSystemShapeType::Rectangle:
+                pos = {LookRandom01() - 0.5f, LookRandom01() - 0.5f, 0};
+                break;
+        }
+        Quaternion turnShape = Quaternion::Euler(shape.rotation);
+        pos = turnShape * Vector3{pos.x * shape.scale.x, pos.y * shape.scale.y, pos.z * shape.scale.z} +
+              shape.position;
+        dir = turnShape * dir;
+    }
+    Vector3 velocity = dir * main.startSpeed.Evaluate(LookRandom01());
+    Transform* t = GetTransform();
+    if (main.simulationSpace == ParticleSystemSimulationSpace::World && t) {
+        pos = t->TransformPoint(pos);
+        velocity = t->TransformDirection(velocity);
+    }
+    p.position = pos;
+    p.velocity = velocity;
+    if (main.startSize3D)
+        p.size = {main.startSizeX.Evaluate(LookRandom01()), main.startSizeY.Evaluate(LookRandom01()),
+                  main.startSizeZ.Evaluate(LookRandom01())};
+    else {
+        float size = main.startSize.Evaluate(LookRandom01());
+        p.size = {size, size, size};
+    }
+    p.rotation = main.startRotation.Evaluate(LookRandom01());
+    p.startColor = main.startColor.Evaluate(LookRandom01(), LookRandom01());
+    p.random = LookRandom01();
 }
 
 template <class F>
@@ -155,7 +240,10 @@ void ParticleSystem::Spawn(int count) {
     count = std::min(count, room);
     for (int i = 0; i < count; ++i) {
         float life = main.startLifetime.Evaluate(Random01());
-        if (life > 0) particles_.push_back({0, life});
+        if (life <= 0) continue;
+        Particle& p = particles_.emplace_back();
+        p.lifetime = life;
+        Place(p);
     }
 }
 
@@ -182,8 +270,16 @@ void ParticleSystem::Step(float seconds) {
     if (paused_) return;
     float dt = seconds * main.simulationSpeed;
     if (!(dt > 0)) return;
-    for (Particle& p : particles_) p.age += dt;
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    std::erase_if(particles_, [dt](const Particle& p) { return p.age + dt >= p.lifetime; });
+    // Gravity pulls along the world's -y; a local simulation takes it in the system's own axes.
+    Vector3 pull{0, -kGravity * main.gravityModifier * dt, 0};
+    if (Transform* t = GetTransform(); t && main.simulationSpace == ParticleSystemSimulationSpace::Local)
+        pull = t->InverseTransformDirection(pull);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity = p.velocity + pull;
+        p.position = p.position + p.velocity * dt;
+    }
     float remaining = dt;
     if (emitting_ && delayLeft_ > 0) {
         float used = std::min(delayLeft_, remaining);

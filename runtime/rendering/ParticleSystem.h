@@ -9,6 +9,11 @@
 // enabled; disabling it stops and clears it. The frame loop steps every enabled system with
 // UpdateAll(scaledDelta, unscaledDelta) after the animators; each system takes the unscaled delta when
 // main.useUnscaledTime is set, times main.simulationSpeed. Draws are deterministic (randomSeed).
+//
+// Each particle also moves as a backend draws it: born on the shape (in the system's space, or carried into
+// the world at birth with World simulation), flying at its start speed along the shape's direction, pulled
+// down by gravityModifier, with its start size, rotation and colour (times colorOverLifetime). Those draws
+// use a random stream of their own, so they never change how many particles emission makes.
 #pragma once
 
 #include <cstdint>
@@ -239,6 +244,21 @@ public:
     // Emitting or holding live particles (this system, or one below it).
     bool IsAlive(bool withChildren = true) const;
     int GetParticleCount() const { return static_cast<int>(particles_.size()); }
+
+    // A live particle as drawn: position in the simulation space (the system's local space, or world).
+    struct Particle {
+        float age = 0;
+        float lifetime = 0;
+        Vector3 position;
+        Vector3 velocity;
+        Vector3 size{1, 1, 1};
+        float rotation = 0;  // radians about z, as startRotation gives it
+        Color startColor = Color::White();
+        float random = 0;  // picks within colorOverLifetime's two colours
+        // The colour now: start colour times colorOverLifetime at the particle's age.
+        Color GetCurrentColor(const ParticleSystem& system) const;
+    };
+    const std::vector<Particle>& GetParticles() const { return particles_; }
     // Seconds into the current cycle.
     float GetTime() const { return time_; }
     void SetTime(float seconds);
@@ -262,10 +282,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Particle {
-        float age;
-        float lifetime;
-    };
     struct BurstState {
         int cyclesDone = 0;
         float nextTime = 0;
@@ -276,10 +292,13 @@ private:
     void EmitBetween(float from, float to);
     void ResetCycle();
     float Random01();
+    float LookRandom01();
+    void Place(Particle& p);
 
     std::vector<Particle> particles_;
     std::vector<BurstState> bursts_;
     std::mt19937 random_{0};
+    std::mt19937 lookRandom_{0};
     float time_ = 0;
     float delayLeft_ = 0;
     float emitCarry_ = 0;

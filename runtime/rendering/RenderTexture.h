@@ -1,11 +1,16 @@
 // RenderTexture: a picture a camera renders into. Headless, a camera's render clears it to the camera's
-// background colour (nothing else is drawn); Texture2D::ReadPixels copies from the active one.
+// background colour (nothing else is drawn); with a drawing backend the camera's picture is stored here
+// (StorePixels). Texture2D::ReadPixels copies from the active one.
 #pragma once
 
 #include <vector>
 
+#include <cstdint>
+#include <memory>
+
 #include "Color.h"
 #include "Texture.h"
+#include "PixelImage.h"
 
 namespace rt {
 
@@ -27,6 +32,10 @@ public:
     // Outside the texture or not created: clear.
     Color GetPixel(int x, int y) const;
     void Fill(Color color);
+    // Takes a drawn picture of the texture's size (top row first); another size is ignored.
+    void StorePixels(const PixelImage& image);
+    // The pixels as a backend draws them (top row first); null when not created.
+    const PixelImage* GetDrawPixels() const;
 
     // The target of ReadPixels; null for the screen.
     static RenderTexture* GetActive();
@@ -41,6 +50,11 @@ public:
 private:
     int depth_ = 24;
     std::vector<Color> pixels_;
+    uint64_t changes_ = 0;
+    std::shared_ptr<PixelImage> stored_;  // the last picture StorePixels took
+    uint64_t storedChange_ = 0;
+    mutable std::shared_ptr<PixelImage> rebuilt_;  // from pixels_ after a Fill
+    mutable uint64_t rebuiltChange_ = ~0ull;
 };
 
 }  // namespace rt

@@ -11,6 +11,9 @@
 #include "Transform.h"
 #include "rendering/Camera.h"
 #include "rendering/LineRenderer.h"
+#include "rendering/MeshRenderer.h"
+#include "rendering/ParticleSystem.h"
+#include "rendering/RenderTexture.h"
 #include "rendering/Screen.h"
 #include "rendering/SortingLayer.h"
 #include "rendering/Sprite.h"
@@ -27,11 +30,16 @@
 #include "ui/RichText.h"
 #include "ui/Text.h"
 #include "ui/WorldRichText.h"
+#include "skeleton/SkeletonAnimation.h"
+#include "skeleton/SkeletonAnimator.h"
+#include "skeleton/SkeletonGraphic.h"
 
 namespace rt {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// Tiles one tiled image may draw before it is stretched instead.
+constexpr float kMaxTiles = 4096;
 
 // World points to screen pixels: through a camera, or as they are (overlay canvases).
 struct Projection {
@@ -76,6 +84,20 @@ UvRect SpriteUv(const Sprite* sprite, const PixelImage* pixels) {
 const PixelImage* PixelsOf(const Sprite* sprite) {
     Texture2D* texture = sprite ? sprite->GetTexture() : nullptr;
     return texture ? texture->GetDrawPixels() : nullptr;
+}
+
+// Pictures and render targets alike.
+const PixelImage* PixelsOfTexture(Texture* texture) {
+    if (auto* t2 = dynamic_cast<Texture2D*>(texture)) return t2->GetDrawPixels();
+    if (auto* rt = dynamic_cast<RenderTexture*>(texture)) return rt->GetDrawPixels();
+    return nullptr;
+}
+
+// The skeleton component on an object, whichever kind poses it.
+SkeletonInstance* SkeletonOn(GameObject& object) {
+    if (auto* a = object.GetComponent<SkeletonAnimation>(); a && a->IsActiveAndEnabled()) return a;
+    if (auto* a = object.GetComponent<SkeletonAnimator>(); a && a->IsActiveAndEnabled()) return a;
+    return nullptr;
 }
 
 // The screen pixels one local unit spans along x, for sizing glyphs.
@@ -127,6 +149,8 @@ struct WorldItem {
     Renderer* renderer = nullptr;
     Tilemap* tilemap = nullptr;
     WorldRichText* text = nullptr;
+    SkeletonInstance* skeleton = nullptr;
+    Transform* skeletonTransform = nullptr;
 };
 
 // A text's elements at the places its layout gives, inside `rect` (local units).
@@ -161,29 +185,170 @@ struct SceneRenderer::CanvasPass {
     Projection project;
 };
 
+SceneRenderer::SceneRenderer(SoftwareRenderer& target, const FontFace* font)
+    : target_(target), out_(&target), font_(font) {
+    Camera::SetTargetPainter(&SceneRenderer::PaintTarget, this);
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (Camera::GetTargetPainterContext() == this) Camera::SetTargetPainter(nullptr, nullptr);
+}
+
+void SceneRenderer::PaintTarget(Camera& camera, void* context) {
+    static_cast<SceneRenderer*>(context)->PaintIntoTexture(camera);
+}
+
+void SceneRenderer::PaintIntoTexture(Camera& camera) {
+    RenderTexture* texture = camera.GetTargetTexture();
+    if (!texture || painting_) return;
+    painting_ = true;
+    if (!inFrame_) Scan();  // a render outside the frame (a script photographing the scene)
+    texture->Create();
+    if (offscreen_.GetWidth() != texture->GetWidth() || offscreen_.GetHeight() != texture->GetHeight())
+        offscreen_.Resize(texture->GetWidth(), texture->GetHeight());
+    // What the camera does not clear stays as the texture held it.
+    if (const PixelImage* before = texture->GetDrawPixels()) offscreen_.Load(*before);
+    SoftwareRenderer* screen = out_;
+    out_ = &offscreen_;
+    DrawWorld(camera);
+    for (Canvas* c : SortedCanvases())
+        if (Canvas* root = c->GetRootCanvas() ? c->GetRootCanvas() : c;
+            root->GetRenderMode() == RenderMode::ScreenSpaceCamera && root->GetWorldCamera() == &camera)
+            RenderCanvas(*c);
+    out_ = screen;
+    texture->StorePixels(offscreen_.GetSurface());
+    painting_ = false;
+}
+
+void SceneRenderer::DrawSkeleton(const Skeleton& skeleton, const Matrix4x4& toWorld, const Camera* camera,
+                                 Color tint) {
+    Projection project{camera};
+    Color base = Times(tint, skeleton.color);
+    for (const auto& slot : skeleton.GetSlots()) {
+        const Attachment* attachment = slot->GetAttachment();
+        if (!attachment || attachment->type != "region") continue;
+        Color color = Times(base, slot->color);
+        if (color.a <= 0) continue;
+        // Regions carry no picture here: a box along the bone, from the attachment's offset.
+        const Bone& bone = slot->GetBone();
+        float w = bone.GetData().length > 0 ? bone.GetData().length : 2, h = w / 2;
+        float turn = attachment->rotation * kPi / 180, cs = std::cos(turn), sn = std::sin(turn);
+        auto at = [&](float x, float y) {
+            Vector2 local{attachment->x + x * cs - y * sn, attachment->y + x * sn + y * cs};
+            Vector2 p = bone.LocalToWorld(local);
+            return project(toWorld.MultiplyPoint3x4(Vector3(p.x, p.y, 0)));
+        };
+        out_->DrawQuad({at(0, -h / 2), at(0, h / 2), at(w, h / 2), at(w, -h / 2)}, nullptr, {}, color);
+    }
+}
+
+void SceneRenderer::DrawParticles(ParticleSystemRenderer& renderer, const Camera* camera) {
+    Projection project{camera};
+    if (renderer.GetRenderMode() == ParticleSystemRenderMode::None) return;
+    auto* system = renderer.GetGameObject()->GetComponent<ParticleSystem>();
+    if (!system || system->GetParticleCount() == 0) return;
+    Material* material = renderer.GetSharedMaterial();
+    const PixelImage* pixels = material ? PixelsOfTexture(material->GetMainTexture()) : nullptr;
+    Color materialColor = material ? material->GetColor() : Color::White();
+    bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+    Matrix4x4 m = renderer.GetTransform()->GetLocalToWorldMatrix();
+    for (const ParticleSystem::Particle& p : system->GetParticles()) {
+        Color color = Times(p.GetCurrentColor(*system), materialColor);
+        if (color.a <= 0) continue;
+        float cs = std::cos(p.rotation), sn = std::sin(p.rotation);
+        float hx = p.size.x / 2, hy = p.size.y / 2;
+        auto at = [&](float x, float y) {
+            // Start rotation turns the billboard clockwise, as seen by the camera.
+            Vector3 q{p.position.x + x * cs + y * sn, p.position.y - x * sn + y * cs, p.position.z};
+            return project(local ? m.MultiplyPoint3x4(q) : q);
+        };
+        out_->DrawQuad({at(-hx, -hy), at(-hx, hy), at(hx, hy), at(hx, -hy)}, pixels, {}, color);
+    }
+}
+
 void SceneRenderer::DrawSpriteQuad(const std::array<Vector2, 4>& corners, const Sprite* sprite, Color tint,
                                    bool flipX, bool flipY) {
     const PixelImage* pixels = PixelsOf(sprite);
     UvRect uv = SpriteUv(sprite, pixels);
     if (flipX) std::swap(uv.u0, uv.u1);
     if (flipY) std::swap(uv.v0, uv.v1);
-    target_.DrawQuad(corners, pixels, uv, tint);
+    out_->DrawQuad(corners, pixels, uv, tint);
 }
 
 void SceneRenderer::RenderFrame() {
     drawnRenderers_ = 0;
     drawnGraphics_ = 0;
-    target_.ResetClip();
-    target_.Clear(Color::Black());
-    std::vector<Camera*> cameras;
-    for (Camera* c : Camera::GetAllCameras())
-        if (!c->GetTargetTexture()) cameras.push_back(c);
+    inFrame_ = true;
+    Scan();
+    out_->ResetClip();
+    std::vector<Camera*> cameras = Camera::GetAllCameras();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->GetDepth() < b->GetDepth(); });
-    for (Camera* c : cameras) RenderCamera(*c);
+    // The first screen camera's solid clear over the whole surface makes clearing to black a waste.
+    bool covered = false;
+    for (Camera* c : cameras) {
+        if (c->GetTargetTexture()) continue;
+        Rect pr = c->GetPixelRect();
+        covered = (c->GetClearFlags() == CameraClearFlags::SolidColor || c->GetClearFlags() == CameraClearFlags::Skybox) &&
+                  std::lround(pr.x) <= 0 && std::lround(pr.y) <= 0 && std::lround(pr.XMax()) >= out_->GetWidth() &&
+                  std::lround(pr.YMax()) >= out_->GetHeight();
+        break;
+    }
+    if (covered)
+        out_->StartFrame(Color::Black());
+    else
+        out_->Clear(Color::Black());
+    // Render textures first: what the screen shows may picture them.
+    for (Camera* c : cameras)
+        if (c->GetTargetTexture()) c->Render();
+    for (Camera* c : cameras)
+        if (!c->GetTargetTexture()) RenderCamera(*c);
 
+    for (Canvas* c : SortedCanvases()) {
+        Canvas* root = c->GetRootCanvas() ? c->GetRootCanvas() : c;
+        Camera* camera = root->GetRenderMode() == RenderMode::ScreenSpaceCamera ? root->GetWorldCamera() : nullptr;
+        if (camera && camera->GetTargetTexture()) continue;  // drawn into the texture
+        RenderCanvas(*c);
+    }
+    out_->ResetClip();
+    inFrame_ = false;
+}
+
+void SceneRenderer::Scan() {
+    found_.tilemaps.clear();
+    found_.texts.clear();
+    found_.skeletons.clear();
+    found_.canvases.clear();
+    const TypeInfo& tilemap = Tilemap::StaticType();
+    const TypeInfo& text = WorldRichText::StaticType();
+    const TypeInfo& animation = SkeletonAnimation::StaticType();
+    const TypeInfo& animator = SkeletonAnimator::StaticType();
+    const TypeInfo& canvas = Canvas::StaticType();
+    // One walk over the active objects for every kind the frame needs (type tests by the runtime's own
+    // type chain, cheaper than a cast per kind and component).
+    detail::VisitLoadedObjects(false, [&](GameObject* go) {
+        for (size_t i = 0, n = go->GetComponentCount(); i < n; ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (!c) continue;
+            const TypeInfo& type = c->GetType();
+            if (type.IsA(tilemap))
+                found_.tilemaps.push_back(static_cast<Tilemap*>(c));
+            else if (type.IsA(text))
+                found_.texts.push_back(static_cast<WorldRichText*>(c));
+            else if (type.IsA(animation))
+                found_.skeletons.push_back({static_cast<SkeletonAnimation*>(c), static_cast<SkeletonAnimation*>(c)});
+            else if (type.IsA(animator))
+                found_.skeletons.push_back({static_cast<SkeletonAnimator*>(c), static_cast<SkeletonAnimator*>(c)});
+            else if (type.IsA(canvas))
+                found_.canvases.push_back(static_cast<Canvas*>(c));
+        }
+        return true;
+    });
+}
+
+std::vector<Canvas*> SceneRenderer::SortedCanvases() const {
     std::vector<Canvas*> canvases;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
+    for (Canvas* c : found_.canvases)
         if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->GetOverrideSorting())) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
         if (a->GetSortingLayerID() != b->GetSortingLayerID()) return a->GetSortingLayerID() < b->GetSortingLayerID();
@@ -192,58 +357,63 @@ void SceneRenderer::RenderFrame() {
         Canvas* rb = b->GetRootCanvas();
         return (ra ? ra->GetRenderOrder() : 0) < (rb ? rb->GetRenderOrder() : 0);
     });
-    for (Canvas* c : canvases) RenderCanvas(*c);
-    target_.ResetClip();
+    return canvases;
 }
 
 void SceneRenderer::RenderCamera(Camera& camera) {
+    camera.Render();
+    DrawWorld(camera);
+}
+
+void SceneRenderer::DrawWorld(Camera& camera) {
     Rect pr = camera.GetPixelRect();
     PixelRect clip{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(pr.y)),
                    static_cast<int>(std::lround(pr.XMax())), static_cast<int>(std::lround(pr.YMax()))};
-    target_.SetClip(clip);
+    out_->SetClip(clip);
     if (camera.GetClearFlags() == CameraClearFlags::SolidColor ||
         camera.GetClearFlags() == CameraClearFlags::Skybox) {
         Color bg = camera.GetBackgroundColor();
         bg.a = 1;
-        target_.FillRect(pr.x, pr.y, pr.width, pr.height, bg);
+        out_->FillRect(pr.x, pr.y, pr.width, pr.height, bg);
     }
-    camera.Render();
     std::vector<WorldItem> items;
+    // Neighbours mostly share a sorting layer: its id is looked up only when the name changes.
+    const std::string* lastLayerName = nullptr;
+    int lastLayer = 0;
     for (const auto& r : camera.GetLastRenderedRenderers())
-        if (Renderer* renderer = r.Get())
-            items.push_back({renderer->GetSortingLayerID(), renderer->GetSortingOrder(), renderer, nullptr, nullptr});
+        if (Renderer* renderer = r.Get()) {
+            const std::string& name = renderer->GetSortingLayerName();
+            if (!lastLayerName || name != *lastLayerName) {
+                lastLayer = renderer->GetSortingLayerID();
+                lastLayerName = &name;
+            }
+            items.push_back({lastLayer, renderer->GetSortingOrder(), renderer});
+        }
     const uint32_t mask = static_cast<uint32_t>(camera.GetCullingMask());
     auto culledIn = [&](const Component& c) {
         GameObject* go = c.GetGameObject();
         return go && go->IsActiveInHierarchy() && (mask & (1u << go->GetLayer())) != 0;
     };
-    for (Tilemap* t : FindObjectsOfType<Tilemap>())
+    for (Tilemap* t : found_.tilemaps)
         if (culledIn(*t)) items.push_back({0, INT_MIN, nullptr, t, nullptr});
-    for (WorldRichText* t : FindObjectsOfType<WorldRichText>())
+    for (WorldRichText* t : found_.texts)
         if (t->IsActiveAndEnabled() && culledIn(*t))
             items.push_back({SortingLayer::NameToID(t->GetSortingLayerName()), t->GetSortingOrder(), nullptr,
                              nullptr, t});
+    // Skeletons without a mesh renderer of their own draw in the default layer.
+    for (const auto& [component, skeleton] : found_.skeletons) {
+        auto* behaviour = static_cast<Behaviour*>(component);
+        if (!behaviour->IsActiveAndEnabled() || !culledIn(*component) || !skeleton->GetSkeleton()) continue;
+        if (component->GetGameObject()->GetComponent<MeshRenderer>()) continue;
+        items.push_back({SortingLayer::NameToID("Default"), 0, nullptr, nullptr, nullptr, skeleton,
+                         component->GetTransform()});
+    }
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
     });
     Projection project{&camera};
     for (const WorldItem& item : items) {
-        if (item.tilemap) {
-            Tilemap& map = *item.tilemap;
-            Vector3 size = map.GetCellSize();
-            for (const Vector3Int& cell : map.GetUsedCells()) {
-                auto* tile = dynamic_cast<Tile*>(map.GetTile(cell));
-                if (!tile) continue;
-                Vector3 o = map.CellToWorld(cell);
-                std::array<Vector2, 4> q{project(o), project(o + Vector3(0, size.y, 0)),
-                                         project(o + Vector3(size.x, size.y, 0)), project(o + Vector3(size.x, 0, 0))};
-                DrawSpriteQuad(q, tile->sprite.Get(), Times(tile->color, map.GetColor()), false, false);
-            }
-            ++drawnRenderers_;
-        } else if (item.text) {
-            CanvasPass pass{nullptr, project};
-            DrawGraphic(pass, *item.text);
-        } else if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
             Sprite* sprite = sr->GetSprite();
             if (!sprite) continue;
             Rect local;
@@ -258,6 +428,44 @@ void SceneRenderer::RenderCamera(Camera& camera) {
             }
             DrawSpriteQuad(QuadOf(*sr->GetTransform(), local, project), sprite, sr->GetColor(), sr->GetFlipX(),
                            sr->GetFlipY());
+            ++drawnRenderers_;
+        } else if (item.tilemap) {
+            Tilemap& map = *item.tilemap;
+            Vector3 size = map.GetCellSize();
+            for (const Vector3Int& cell : map.GetUsedCells()) {
+                auto* tile = dynamic_cast<Tile*>(map.GetTile(cell));
+                if (!tile) continue;
+                Vector3 o = map.CellToWorld(cell);
+                std::array<Vector2, 4> q{project(o), project(o + Vector3(0, size.y, 0)),
+                                         project(o + Vector3(size.x, size.y, 0)), project(o + Vector3(size.x, 0, 0))};
+                DrawSpriteQuad(q, tile->sprite.Get(), Times(tile->color, map.GetColor()), false, false);
+            }
+            ++drawnRenderers_;
+        } else if (item.text) {
+            CanvasPass pass{nullptr, project};
+            DrawGraphic(pass, *item.text);
+        } else if (item.skeleton) {
+            DrawSkeleton(*item.skeleton->GetSkeleton(), item.skeletonTransform->GetLocalToWorldMatrix(), &camera,
+                         Color::White());
+            ++drawnRenderers_;
+        } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(item.renderer)) {
+            DrawParticles(*particles, &camera);
+            ++drawnRenderers_;
+        } else if (auto* mesh = dynamic_cast<MeshRenderer*>(item.renderer)) {
+            Material* material = mesh->GetSharedMaterial();
+            Color color = material ? material->GetColor() : Color::White();
+            Matrix4x4 m = mesh->GetTransform()->GetLocalToWorldMatrix();
+            if (SkeletonInstance* s = SkeletonOn(*mesh->GetGameObject()); s && s->GetSkeleton()) {
+                // The skeleton's own mesh: its slots, tinted by the material.
+                DrawSkeleton(*s->GetSkeleton(), m, &camera, color);
+            } else {
+                // No geometry is modelled: the face of the box toward the camera.
+                Bounds b = mesh->GetLocalBounds();
+                Vector3 lo = b.GetMin(), hi = b.GetMax();
+                auto at = [&](float x, float y) { return project(m.MultiplyPoint3x4(Vector3(x, y, lo.z))); };
+                out_->DrawQuad({at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)},
+                               material ? PixelsOfTexture(material->GetMainTexture()) : nullptr, {}, color);
+            }
             ++drawnRenderers_;
         } else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) {
             std::vector<Vector3> points = line->GetPositions();
@@ -280,13 +488,13 @@ void SceneRenderer::RenderCamera(Camera& camera) {
             };
             for (size_t i = 1; i < screen.size(); ++i) {
                 float f0 = total > 0 ? along[i - 1] / total : 0, f1 = total > 0 ? along[i] / total : 1;
-                target_.DrawSegment(screen[i - 1], screen[i], widthAt(f0), widthAt(f1),
+                out_->DrawSegment(screen[i - 1], screen[i], widthAt(f0), widthAt(f1),
                                     line->GetColorGradient().Evaluate(f0), line->GetColorGradient().Evaluate(f1));
             }
             ++drawnRenderers_;
         }
     }
-    target_.ResetClip();
+    out_->ResetClip();
 }
 
 void SceneRenderer::RenderCanvas(Canvas& canvas) {
@@ -299,8 +507,8 @@ void SceneRenderer::RenderCanvas(Canvas& canvas) {
     else if (root->GetRenderMode() == RenderMode::WorldSpace)
         pass.project.camera = root->GetWorldCamera() ? root->GetWorldCamera() : Camera::GetMain();
     if (root->GetRenderMode() == RenderMode::WorldSpace && !pass.project.camera) return;
-    DrawTree(pass, *canvas.GetGameObject(), target_.Full(), true);
-    target_.ResetClip();
+    DrawTree(pass, *canvas.GetGameObject(), out_->Full(), true);
+    out_->ResetClip();
 }
 
 void SceneRenderer::DrawTree(const CanvasPass& pass, GameObject& object, PixelRect clip, bool root) {
@@ -331,7 +539,7 @@ void SceneRenderer::DrawTree(const CanvasPass& pass, GameObject& object, PixelRe
     if (!hideOwnGraphic) {
         for (Graphic* g : object.GetComponents<Graphic>()) {
             if (!g->IsActiveAndEnabled()) continue;
-            target_.SetClip(g->GetMaskable() ? clip : target_.Full());
+            out_->SetClip(g->GetMaskable() ? clip : out_->Full());
             DrawGraphic(pass, *g);
         }
     }
@@ -375,13 +583,31 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                 float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - tp, r.YMax()};
                 float us[4] = {uv.u0, uv.u0 + border.x / tw, uv.u1 - border.z / tw, uv.u1};
                 float vs[4] = {uv.v0, uv.v0 + border.y / th, uv.v1 - border.w / th, uv.v1};
+                // Tiled: the middle row and column repeat the sprite's own size; the last tile is cut.
+                const bool tiled = image->GetImageType() == Image::Type::Tiled && pixels;
                 for (int iy = 0; iy < 3; ++iy)
                     for (int ix = 0; ix < 3; ++ix) {
                         if (ix == 1 && iy == 1 && !image->GetFillCenter()) continue;
                         Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
                         if (cell.width <= 0 || cell.height <= 0) continue;
-                        target_.DrawQuad(QuadOf(*t, cell, pass.project), pixels,
-                                         {us[ix], vs[iy], us[ix + 1], vs[iy + 1]}, drawn);
+                        UvRect cellUv{us[ix], vs[iy], us[ix + 1], vs[iy + 1]};
+                        float tileW = ix == 1 && tiled ? (cellUv.u1 - cellUv.u0) * tw / ppu : cell.width;
+                        float tileH = iy == 1 && tiled ? (cellUv.v1 - cellUv.v0) * th / ppu : cell.height;
+                        if (!(tileW > 0) || !(tileH > 0)) continue;
+                        float across = std::ceil(cell.width / tileW - 1e-4f), up = std::ceil(cell.height / tileH - 1e-4f);
+                        if (across * up > kMaxTiles) {  // too fine to repeat: stretch
+                            tileW = cell.width;
+                            tileH = cell.height;
+                        }
+                        for (float y = cell.y; y < cell.YMax() - 1e-4f; y += tileH) {
+                            float h = std::min(tileH, cell.YMax() - y);
+                            for (float x = cell.x; x < cell.XMax() - 1e-4f; x += tileW) {
+                                float w = std::min(tileW, cell.XMax() - x);
+                                UvRect part{cellUv.u0, cellUv.v0, cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
+                                            cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)};
+                                out_->DrawQuad(QuadOf(*t, Rect{x, y, w, h}, pass.project), pixels, part, drawn);
+                            }
+                        }
                     }
                 break;
             }
@@ -398,7 +624,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                         r.width = w;
                         uv.u1 = uv.u0 + du;
                     }
-                    target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
                 } else if (image->GetFillMethod() == Image::FillMethod::Vertical) {
                     bool fromTop = image->GetFillOrigin() == 1;
                     float h = r.height * amount, dv = (uv.v1 - uv.v0) * amount;
@@ -409,25 +635,29 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                         r.height = h;
                         uv.v1 = uv.v0 + dv;
                     }
-                    target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
                 } else {
                     RadialFill fill = RadialFor(image->GetFillMethod(), image->GetFillOrigin(),
                                                 image->GetFillClockwise(), amount);
-                    target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, &fill);
+                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, &fill);
                 }
                 break;
             }
             case Image::Type::Simple:
-                target_.DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
                 break;
         }
         return;
     }
     if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
-        auto* texture = dynamic_cast<Texture2D*>(raw->GetTexture());
-        const PixelImage* pixels = texture ? texture->GetDrawPixels() : nullptr;
+        const PixelImage* pixels = PixelsOfTexture(raw->GetTexture());
         Rect uvr = raw->GetUvRect();
-        target_.DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()}, drawn);
+        out_->DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()}, drawn);
+        return;
+    }
+    if (auto* skeletonGraphic = dynamic_cast<SkeletonGraphic*>(&graphic)) {
+        if (Skeleton* skeleton = skeletonGraphic->GetSkeleton())
+            DrawSkeleton(*skeleton, t->GetLocalToWorldMatrix(), pass.project.camera, drawn);
         return;
     }
     TextDraw text;
@@ -470,18 +700,18 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
             } else if (!e.IsSpace()) {
                 const GlyphBitmap* glyph = font_ ? font_->Glyph(e.codepoint, static_cast<int>(std::lround(px)), e.style.bold) : nullptr;
                 if (glyph) {
-                    target_.DrawCoverage(static_cast<int>(std::lround(pen.x)) + glyph->left,
+                    out_->DrawCoverage(static_cast<int>(std::lround(pen.x)) + glyph->left,
                                          static_cast<int>(std::lround(pen.y)) + glyph->top - 1, glyph->coverage.data(),
                                          glyph->width, glyph->height, glyph->width, c);
                 } else if (!font_) {
                     Rect box{x + advance * 0.1f, baseline, advance * 0.8f, e.style.size * 0.6f};
-                    target_.DrawQuad(QuadOf(*t, box, pass.project), nullptr, {}, c);
+                    out_->DrawQuad(QuadOf(*t, box, pass.project), nullptr, {}, c);
                 }
             }
             if (e.style.underline || e.style.strikethrough) {
                 float y = e.style.underline ? baseline - e.style.size * 0.12f : baseline + e.style.size * 0.3f;
                 Rect bar{x, y, advance, std::max(e.style.size * 0.06f, 1 / std::max(scale, 1e-3f))};
-                target_.DrawQuad(QuadOf(*t, bar, pass.project), nullptr, {}, c);
+                out_->DrawQuad(QuadOf(*t, bar, pass.project), nullptr, {}, c);
             }
             x += advance;
         }

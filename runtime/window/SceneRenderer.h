@@ -1,18 +1,25 @@
 // SceneRenderer: draws the scene model as it stands into a SoftwareRenderer, the same way offscreen and in a
 // window.
 //
-// Order: the cameras without a target texture by increasing depth (each clears its pixel rectangle when its
+// Order: first the cameras with a target texture (their picture goes into it, as it does whenever such a
+// camera renders: the renderer is the cameras' target painter), then the cameras without one by increasing depth (each clears its pixel rectangle when its
 // clear flags say so, then draws tilemaps, sprite renderers, line renderers and world texts in sorting layer
 // and order through its own projection), then the canvases by sorting layer, order and enabling order. Inside
 // a canvas, graphics draw in hierarchy order; Mask and RectMask2D clip everything below them to their
 // rectangle, canvas-group alpha multiplies the colours, and a nested canvas that overrides sorting draws as
-// its own canvas. Sprites without pixels (placeholders) draw as their tint.
+// its own canvas. Sprites without pixels (placeholders) draw as their tint. Particles draw as billboards of
+// their size and colour, skeleton slots as boxes along their bones (regions carry no picture), a mesh
+// renderer as its box's face (or, beside a skeleton, as that skeleton).
 //
 // Texts draw with the font when one is given (its glyph pictures), else as one filled box per character;
 // either way at the places the layout gives, so what is drawn matches what is measured.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "FontFace.h"
+#include "Matrix4x4.h"
 #include "SoftwareRenderer.h"
 
 namespace rt {
@@ -21,11 +28,21 @@ class Camera;
 class Canvas;
 class GameObject;
 class Graphic;
+class Component;
+class ParticleSystemRenderer;
+class SkeletonInstance;
+class Tilemap;
+class WorldRichText;
+class Skeleton;
 class Sprite;
 
 class SceneRenderer {
 public:
-    SceneRenderer(SoftwareRenderer& target, const FontFace* font) : target_(target), font_(font) {}
+    // Installs itself as the cameras' target painter until destroyed.
+    SceneRenderer(SoftwareRenderer& target, const FontFace* font);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void SetFont(const FontFace* font) { font_ = font; }
 
@@ -38,7 +55,15 @@ public:
 
 private:
     struct CanvasPass;
+    static void PaintTarget(Camera& camera, void* context);
+    void PaintIntoTexture(Camera& camera);
+    // Collects what the frame draws besides the cameras' renderers.
+    void Scan();
+    std::vector<Canvas*> SortedCanvases() const;
     void RenderCamera(Camera& camera);
+    void DrawWorld(Camera& camera);
+    void DrawSkeleton(const Skeleton& skeleton, const Matrix4x4& toWorld, const Camera* camera, Color tint);
+    void DrawParticles(ParticleSystemRenderer& renderer, const Camera* camera);
     void RenderCanvas(Canvas& canvas);
     void DrawTree(const CanvasPass& pass, GameObject& object, PixelRect clip, bool root);
     void DrawGraphic(const CanvasPass& pass, Graphic& graphic);
@@ -46,6 +71,16 @@ private:
                         bool flipY);
 
     SoftwareRenderer& target_;
+    SoftwareRenderer* out_;  // the screen, or a render texture's picture while one is painted
+    SoftwareRenderer offscreen_;
+    bool painting_ = false;
+    bool inFrame_ = false;
+    struct Found {
+        std::vector<Tilemap*> tilemaps;
+        std::vector<WorldRichText*> texts;
+        std::vector<std::pair<Component*, SkeletonInstance*>> skeletons;
+        std::vector<Canvas*> canvases;
+    } found_;
     const FontFace* font_;
     int drawnRenderers_ = 0;
     int drawnGraphics_ = 0;

@@ -46,7 +46,18 @@ int MouseButton(uint8_t button) {
     }
 }
 
+bool& RedrawRequested() {
+    static bool requested = false;
+    return requested;
+}
+
 }  // namespace
+
+bool SdlInput::TakeRedrawRequest() {
+    bool requested = RedrawRequested();
+    RedrawRequested() = false;
+    return requested;
+}
 
 KeyCode SdlInput::ToKeyCode(SDL_Keycode key) {
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) || key == SDLK_BACKSPACE ||
@@ -127,7 +138,12 @@ void SdlInput::Apply(const SDL_Event& e, int windowWidth, int windowHeight) {
         }
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    RedrawRequested() = true;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RedrawRequested() = true;
                     if (e.window.data1 > 0 && e.window.data2 > 0) {
                         Screen::SetResolution(e.window.data1, e.window.data2);
                         // A desktop window has no notch or rounded corners: all of it is safe.
@@ -145,6 +161,7 @@ void SdlInput::Apply(const SDL_Event& e, int windowWidth, int windowHeight) {
                     Application::SetPaused(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    RedrawRequested() = true;
                     Application::SetPaused(false);
                     break;
                 default:

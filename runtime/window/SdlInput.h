@@ -16,6 +16,9 @@ public:
     static void Apply(const SDL_Event& event, int windowWidth, int windowHeight);
     // Polls and applies every pending event; returns how many there were.
     static int Pump(int windowWidth, int windowHeight);
+    // True once after the window system asked for the window's picture again (exposed, shown, restored,
+    // resized): the window presents its frame even when nothing in it changed.
+    static bool TakeRedrawRequest();
     // KeyCode::None for keys the runtime has no code for.
     static KeyCode ToKeyCode(SDL_Keycode key);
 };

@@ -58,16 +58,18 @@ void SdlWindow::BeforeFrame() {
 }
 
 void SdlWindow::AfterFrame() {
-    // An unchanged frame is neither drawn nor presented (an idle client costs little); it is still
-    // presented now and then, for a window the desktop uncovered.
+    // An unchanged frame is neither drawn nor presented (an idle client costs little); it is presented
+    // again when the window system asks for it (uncovered, shown, resized), and rarely just in case.
     SoftwareRenderer& renderer = GetRenderer();
     renderer.SetMeasuring(true);
     DrawFrame();
     renderer.SetMeasuring(false);
     const uint64_t signature = renderer.GetSignature();
-    if (signature != lastSignature_ || ++framesSincePresent_ >= kRefreshFrames) {
+    const bool asked = SdlInput::TakeRedrawRequest();
+    if (signature != lastSignature_ || asked || ++framesSincePresent_ >= kRefreshFrames) {
         DrawFrame();
         Present();
+        ++presents_;
         lastSignature_ = signature;
         framesSincePresent_ = 0;
     }

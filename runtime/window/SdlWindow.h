@@ -29,12 +29,15 @@ public:
     bool PacesFrames() const override { return true; }
 
     bool HasVsync() const { return vsync_; }
+    // Frames presented so far.
+    long GetPresentCount() const { return presents_; }
 
 private:
     SdlWindow() = default;
     void Present();
     void Pace();
-    static constexpr int kRefreshFrames = 30;
+    // Ten seconds at 60 frames a second.
+    static constexpr int kRefreshFrames = 600;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -44,6 +47,7 @@ private:
     uint64_t lastPresent_ = 0;
     uint64_t lastSignature_ = 0;
     int framesSincePresent_ = 0;
+    long presents_ = 0;
 };
 
 }  // namespace rt

@@ -4,6 +4,10 @@
 // Coordinates are screen pixels with the origin at the bottom left, as the cameras and canvases give them;
 // the surface stores its top row first. Sampling is nearest-texel. Quad corners go lower-left, upper-left,
 // upper-right, lower-right (as RectTransform::GetWorldCorners gives them).
+//
+// Drawing calls are kept and carried out together, band of rows by band of rows, when the surface is read
+// (GetSurface, GetPixel) or a frame starts: so the rows being blended stay in the cache. What they point to
+// (texture pixels, glyph coverage) must stay unchanged until then.
 #pragma once
 
 #include <array>
@@ -44,9 +48,17 @@ public:
     void Resize(int width, int height);
     int GetWidth() const { return surface_.width; }
     int GetHeight() const { return surface_.height; }
-    const PixelImage& GetSurface() const { return surface_; }
+    const PixelImage& GetSurface() const {
+        Flush();
+        return surface_;
+    }
 
     void Clear(Color color);
+    // Starts a frame as Clear does (counts, signature) but keeps the pixels, for a frame whose first
+    // drawing covers the whole surface anyway.
+    void StartFrame(Color color);
+    // Takes a picture of the surface's size as the contents (another size is ignored).
+    void Load(const PixelImage& image);
     // The colour at a pixel, bottom-up; clear outside.
     Color GetPixel(int x, int y) const;
 
@@ -73,16 +85,39 @@ public:
     bool IsMeasuring() const { return measuring_; }
     uint64_t GetSignature() const { return signature_; }
 
+    // Carries out the drawing calls kept so far.
+    void Flush() const;
+
 private:
+    struct Command {
+        enum class Kind { Quad, Coverage, Fill } kind = Kind::Quad;
+        PixelRect rect;  // the pixels it may touch, clip included
+        Color tint;
+        // Quads
+        std::array<Vector2, 4> corners{};
+        const PixelImage* image = nullptr;
+        UvRect uv;
+        bool hasFill = false;
+        RadialFill fill;
+        // Coverage masks
+        const uint8_t* coverage = nullptr;
+        int x = 0, top = 0, pitch = 0;
+    };
+    static constexpr int kBandBytes = 256 * 1024;
+
+    void RasterQuad(const Command& cmd, int yFrom, int yTo) const;
+    void RasterCoverage(const Command& cmd, int yFrom, int yTo) const;
+    void RasterFill(const Command& cmd, int yFrom, int yTo) const;
+
     template <class T>
     void Fold(const T& value) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
         for (size_t i = 0; i < sizeof(T); ++i) signature_ = (signature_ ^ bytes[i]) * 1099511628211ull;
     }
 
-    void Blend(uint32_t* dst, uint32_t src, uint32_t alpha);
-
-    PixelImage surface_;
+    // Brought up to date when read: kept drawing calls are carried out then.
+    mutable PixelImage surface_;
+    mutable std::vector<Command> pending_;
     PixelRect clip_;
     int quads_ = 0;
     bool measuring_ = false;

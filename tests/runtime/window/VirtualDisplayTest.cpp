@@ -19,6 +19,8 @@
 #include "rendering/SpriteRenderer.h"
 #include "window/SdlWindow.h"
 
+#include <SDL.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,34 +105,97 @@ int RunWindowSession(const std::string& shot) {
     return 0;
 }
 
-TEST(VirtualDisplay, AWindowRunsSixtyFramesAndTakesAScreenshot) {
-    std::string xvfb = VirtualDisplay::Find();
-    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs the xvfb package)";
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Start(xvfb)) << "Xvfb did not start";
-    ::setenv("DISPLAY", display.Display().c_str(), 1);
-    ::unsetenv("WAYLAND_DISPLAY");
-    ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    // SDL's own software presenter: a virtual display has no GPU, and the GL emulation adds nothing here.
-    ::setenv("SDL_RENDER_DRIVER", "software", 1);
+// 0 when an unchanged scene is presented once, again when the window system asks, and again when it
+// changes; else the step that presented wrongly.
+int RunPresentSession() {
+    rt::Application::Options options;
+    options.clock = std::make_unique<rt::SystemClock>();
+    rt::Application app(std::move(options));
+    rt::Screen::SetResolution(160, 120);
+    auto* cameraGo = rt::GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->GetTransform()->SetPosition({0, 0, -10});
+    cameraGo->AddComponent<rt::Camera>()->SetOrthographicSize(3);
+    auto* sprite = rt::GameObject::Create("Box")->AddComponent<rt::SpriteRenderer>();
+    sprite->SetSprite(rt::Sprite::CreatePlaceholder("box", 100, 100));
+    auto window = rt::SdlWindow::Open("vantor test");
+    if (!window) return 1;
+    // Frames as the application's loop runs them (Run would shut the engine down at its end).
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            window->BeforeFrame();
+            app.Step(1.0f / 60);
+            window->AfterFrame();
+        }
+    };
+    // The window system's own first events (shown, exposed, mapped late) come in the first frames; then
+    // nothing changes and nothing is presented for 30 frames.
+    long settled = -1;
+    for (int tries = 0; tries < 12 && settled < 0; ++tries) {
+        const long before = window->GetPresentCount();
+        frames(30);
+        if (window->GetPresentCount() == before) settled = before;
+    }
+    if (settled < 0) return 2;
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    frames(3);
+    if (window->GetPresentCount() != settled + 1) return 3;
+    sprite->SetColor({1, 0, 0, 1});
+    frames(3);
+    if (window->GetPresentCount() != settled + 2) return 4;
+    return 0;
+}
 
-    const fs::path shot = fs::temp_directory_path() / ("vantor-window-" + std::to_string(::getpid()) + ".png");
-    // The window session runs in a child process: the display libraries keep allocations for the life of
-    // the process (mesa's code generator among them), which the parent's leak check must not count.
-    // Memory errors still abort the child and fail the test.
+// Runs `session` in a child process on a fresh virtual display; its exit code, or -1 when it crashed.
+// The display libraries keep allocations for the life of the process (mesa's code generator among them),
+// which the parent's leak check must not count; memory errors still abort the child and fail the test.
+template <class F>
+int InChild(F&& session) {
     pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) ::_exit(RunWindowSession(shot.string()));
+    if (child < 0) return -1;
+    if (child == 0) ::_exit(session());
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the window session crashed";
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+class VirtualDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string xvfb = VirtualDisplay::Find();
+        if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs the xvfb package)";
+        ASSERT_TRUE(display_.Start(xvfb)) << "Xvfb did not start";
+        ::setenv("DISPLAY", display_.Display().c_str(), 1);
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        // SDL's own software presenter: a virtual display has no GPU, and the GL emulation adds nothing here.
+        ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+    VirtualDisplay display_;
+};
+
+TEST_F(VirtualDisplayTest, AnIdleWindowPresentsOnlyWhatChangedOrWhatTheWindowSystemAsksFor) {
+    static const char* const kFailures[] = {"", "no window could be opened", "an unchanged frame was presented",
+                                            "an exposed window was not presented again",
+                                            "a changed frame was not presented"};
+    int code = InChild(RunPresentSession);
+    ASSERT_GE(code, 0) << "the window session crashed";
+    EXPECT_EQ(code, 0) << (code < 5 ? kFailures[code] : "unexpected exit code");
+}
+
+TEST_F(VirtualDisplayTest, AWindowRunsSixtyFramesAndTakesAScreenshot) {
+    const fs::path shot = fs::temp_directory_path() / ("vantor-window-" + std::to_string(::getpid()) + ".png");
+    int code = InChild([&] { return RunWindowSession(shot.string()); });
+    ASSERT_GE(code, 0) << "the window session crashed";
     static const char* const kFailures[] = {"",
                                             "no window could be opened",
                                             "Run did not return 0",
                                             "Run did not run 60 frames",
                                             "the screenshot was not written",
                                             "the window did not take the screen's size"};
-    int code = WEXITSTATUS(status);
     ASSERT_EQ(code, 0) << (code < 6 ? kFailures[code] : "unexpected exit code");
     std::ifstream file(shot, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -1,0 +1,290 @@
+// Offscreen pictures of particles, skeletons, meshes, render textures and tiled images, checked by colours
+// at known pixels.
+#include <string>
+
+#include "RectTransform.h"
+#include "TextAsset.h"
+#include "WindowFixture.h"
+#include "rendering/Material.h"
+#include "rendering/MeshRenderer.h"
+#include "rendering/ParticleSystem.h"
+#include "rendering/RenderTexture.h"
+#include "rendering/Shader.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
+#include "rendering/Texture2D.h"
+#include "skeleton/SkeletonAnimation.h"
+#include "skeleton/SkeletonDataAsset.h"
+#include "skeleton/SkeletonGraphic.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RawImage.h"
+
+namespace {
+
+using rt::Color;
+using rt::GameObject;
+using rt::Vector3;
+
+const Color kBackground{0.1f, 0.2f, 0.3f, 1};
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+// The camera of every case: 20 pixels per world unit, the origin at pixel (200, 150).
+class WorldDrawingTest : public rt_test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        MakeCamera(7.5f, kBackground);
+    }
+    rt::Material* MaterialOf(Color color) {
+        auto* m = rt::New<rt::Material>(rt::Shader::Find("Sprites/Default"));
+        m->SetColor(color);
+        return m;
+    }
+    // A system that bursts `count` particles of `size` at once, from a point, with no emission after.
+    rt::ParticleSystem* MakeParticles(GameObject* go, int count, float size, Color color) {
+        go->SetActive(false);
+        auto* ps = go->AddComponent<rt::ParticleSystem>();
+        ps->main.startLifetime = 1;
+        ps->main.startSize = size;
+        ps->main.startSpeed = 0;
+        ps->main.startColor = color;
+        ps->main.loop = false;
+        ps->emission.rateOverTime = 0;
+        ps->emission.bursts.push_back({0, rt::MinMaxCurve(static_cast<float>(count)), 1, 0.01f, 1});
+        ps->shape.enabled = false;
+        go->AddComponent<rt::ParticleSystemRenderer>();
+        go->SetActive(true);
+        return ps;
+    }
+};
+
+TEST_F(WorldDrawingTest, ParticlesDrawAsBillboardsOfTheirSizeAndColourUntilTheyDie) {
+    auto* go = GameObject::Create("Sparks");
+    go->GetTransform()->SetPosition({-5, 0, 0});  // pixel (100, 150)
+    MakeParticles(go, 1, 2, kRed);
+    auto* renderer = go->GetComponent<rt::ParticleSystemRenderer>();
+    renderer->SetSharedMaterial(MaterialOf({1, 1, 1, 0.5f}));
+    Draw();
+    ASSERT_EQ(go->GetComponent<rt::ParticleSystem>()->GetParticleCount(), 1);
+    // 2 units wide: x 80..120; half transparent over the background.
+    EXPECT_COLOR_AT(100, 150, (Color{0.55f, 0.1f, 0.15f, 1}));
+    EXPECT_COLOR_AT(82, 168, (Color{0.55f, 0.1f, 0.15f, 1}));
+    EXPECT_COLOR_AT(77, 150, kBackground);
+    EXPECT_COLOR_AT(100, 173, kBackground);
+
+    renderer->SetRenderMode(rt::ParticleSystemRenderMode::None);
+    Draw();
+    EXPECT_COLOR_AT(100, 150, kBackground);
+    renderer->SetRenderMode(rt::ParticleSystemRenderMode::Billboard);
+    Step(60);  // a lifetime of one second
+    Draw();
+    EXPECT_EQ(go->GetComponent<rt::ParticleSystem>()->GetParticleCount(), 0);
+    EXPECT_COLOR_AT(100, 150, kBackground);
+}
+
+// Particles fly up from an edge at 5 units a second; where they are after half a second.
+TEST_F(WorldDrawingTest, ParticlesMoveWithTheirSpeedGravityAndSimulationSpace) {
+    struct Case {
+        const char* name;
+        rt::ParticleSystemSimulationSpace space;
+        float gravity;
+        float moveSystemBy;  // along x, after the burst
+        int x, y;            // where the particle is drawn
+        int emptyX, emptyY;  // where it is not
+    };
+    const Case cases[] = {
+        // 0.5 s at 5 units/s: 2.5 units up (50 pixels).
+        {"local", rt::ParticleSystemSimulationSpace::Local, 0, 0, 200, 200, 200, 150},
+        // A local system carries its particles along; a world one leaves them where they were born.
+        {"local moved", rt::ParticleSystemSimulationSpace::Local, 0, 4, 280, 200, 200, 200},
+        {"world moved", rt::ParticleSystemSimulationSpace::World, 0, 4, 200, 200, 280, 200},
+        // Gravity 1: about 1.2 units less climb after half a second.
+        {"gravity", rt::ParticleSystemSimulationSpace::World, 1, 0, 200, 176, 200, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* go = GameObject::Create(c.name);
+        rt::ParticleSystem* ps = MakeParticles(go, 1, 0.5f, kGreen);
+        go->SetActive(false);
+        ps->shape.enabled = true;
+        ps->shape.shapeType = rt::ParticleSystemShapeType::Edge;
+        ps->shape.radius = 0;
+        ps->main.startSpeed = 5;
+        ps->main.simulationSpace = c.space;
+        ps->main.gravityModifier = c.gravity;
+        go->SetActive(true);
+        Step();
+        go->GetTransform()->SetPosition({c.moveSystemBy, 0, 0});
+        Step(29);
+        backend_->DrawFrame();
+        EXPECT_COLOR_AT(c.x, c.y, kGreen);
+        EXPECT_COLOR_AT(c.emptyX, c.emptyY, kBackground);
+        rt::DestroyImmediate(go);
+    }
+}
+
+// One bone 4 units long along x, a region slot on it and a point slot that draws nothing.
+rt::SkeletonDataAsset* ArmSkeleton() {
+    auto* json = rt::New<rt::TextAsset>(std::string(R"({
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "length": 4}],
+        "slots": [{"name": "arm", "bone": "arm", "attachment": "arm"},
+                  {"name": "tip", "bone": "root", "attachment": "tip"}],
+        "skins": [{"name": "default", "attachments": [
+            {"slot": "arm", "name": "arm"},
+            {"slot": "tip", "name": "tip", "type": "point", "x": -3}]}]
+    })"));
+    auto* asset = rt::New<rt::SkeletonDataAsset>();
+    asset->SetSkeletonJson(json);
+    return asset;
+}
+
+TEST_F(WorldDrawingTest, SkeletonSlotsDrawAlongTheirBonesThroughTheirMeshRendererOrAlone) {
+    struct Case {
+        const char* name;
+        bool meshRenderer;
+        float turn;         // degrees about z of the object
+        Color expected;     // slot colour times the material's
+        int inX, inY, outX, outY;
+    };
+    // The box: from the bone's origin, 4 units long and 2 high (x 200..280, y 130..170 unturned).
+    const Case cases[] = {
+        {"alone", false, 0, kRed, 260, 160, 200, 200},
+        {"mesh renderer", true, 0, Color{0.5f, 0, 0, 1}, 260, 160, 200, 200},
+        {"turned", false, 90, kRed, 200, 200, 260, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* go = GameObject::Create(c.name);
+        go->SetActive(false);
+        auto* skeleton = go->AddComponent<rt::SkeletonAnimation>();
+        skeleton->SetSkeletonDataAsset(ArmSkeleton());
+        if (c.meshRenderer) go->AddComponent<rt::MeshRenderer>()->SetSharedMaterial(MaterialOf({0.5f, 1, 1, 1}));
+        go->GetTransform()->SetEulerAngles({0, 0, c.turn});
+        go->SetActive(true);
+        ASSERT_NE(skeleton->GetSkeleton(), nullptr);
+        skeleton->GetSkeleton()->FindSlot("arm")->color = kRed;
+        Draw();
+        EXPECT_COLOR_AT(c.inX, c.inY, c.expected);
+        EXPECT_COLOR_AT(c.outX, c.outY, kBackground);
+        EXPECT_COLOR_AT(140, 150, kBackground);  // the point slot, 3 units left
+        rt::DestroyImmediate(go);
+    }
+}
+
+TEST_F(WorldDrawingTest, ASkeletonGraphicDrawsOnItsCanvasTintedByItsColour) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
+    auto* go = GameObject::Create("Portrait");
+    go->SetActive(false);
+    auto* rect = go->AddComponent<rt::RectTransform>();
+    rect->SetParent(canvas->GetRectTransform(), false);
+    rect->SetLocalScale({10, 10, 1});  // the box: 40 x 20 pixels from the centre (200, 150)
+    auto* graphic = go->AddComponent<rt::SkeletonGraphic>();
+    graphic->SetSkeletonDataAsset(ArmSkeleton());
+    go->SetActive(true);
+    graphic->SetColor(kBlue);
+    Draw();
+    EXPECT_COLOR_AT(230, 155, kBlue);
+    EXPECT_COLOR_AT(245, 150, kBackground);
+    EXPECT_COLOR_AT(230, 165, kBackground);
+}
+
+TEST_F(WorldDrawingTest, AMeshRendererDrawsTheFaceOfItsBoxWithItsMaterial) {
+    auto* go = GameObject::Create("Quad");
+    auto* mesh = go->AddComponent<rt::MeshRenderer>();
+    mesh->SetLocalBounds(rt::Bounds({2, 0, 0}, {2, 2, 0}));  // x 1..3, y -1..1: pixels 220..260, 130..170
+    auto* texture = rt::New<rt::Texture2D>(2, 1);
+    texture->SetPixel(0, 0, kGreen);
+    texture->SetPixel(1, 0, kBlue);
+    texture->Apply();
+    rt::Material* material = MaterialOf({1, 1, 1, 1});
+    mesh->SetSharedMaterial(material);
+    Draw();
+    EXPECT_COLOR_AT(230, 150, Color::White());
+    EXPECT_COLOR_AT(215, 150, kBackground);
+    material->SetMainTexture(texture);
+    material->SetColor({1, 1, 1, 1});
+    Draw();
+    EXPECT_COLOR_AT(230, 150, kGreen);
+    EXPECT_COLOR_AT(250, 150, kBlue);
+    EXPECT_COLOR_AT(265, 150, kBackground);
+}
+
+TEST_F(WorldDrawingTest, ACameraPaintsItsRenderTextureWhichImagesShowAndReadPixelsCopies) {
+    // A second camera far to the right looks at a red square and paints a 40 x 30 texture.
+    auto* texture = rt::New<rt::RenderTexture>(40, 30);
+    auto* eye = GameObject::Create("Eye");
+    eye->GetTransform()->SetPosition({100, 0, -10});
+    auto* camera = eye->AddComponent<rt::Camera>();
+    camera->SetOrthographicSize(1.5f);  // 10 pixels per unit in the texture
+    camera->SetBackgroundColor(kGreen);
+    camera->SetTargetTexture(texture);
+    auto* square = GameObject::Create("Square")->AddComponent<rt::SpriteRenderer>();
+    square->SetSprite(rt::Sprite::CreatePlaceholder("box", 100, 100));  // 1 unit
+    square->SetColor(kRed);
+    square->GetTransform()->SetPosition({100, 0, 0});
+
+    // The screen shows the texture on a raw image 80 x 60 at its centre.
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
+    auto* rect = GameObject::Create("View")->AddComponent<rt::RectTransform>();
+    rect->SetParent(canvas->GetRectTransform(), false);
+    rect->SetSizeDelta({80, 60});  // x 160..240, y 120..180
+    rect->GetGameObject()->AddComponent<rt::RawImage>()->SetTexture(texture);
+    Draw();
+    EXPECT_COLOR_AT(200, 150, kRed);    // the square: 10 texels, 20 pixels on screen
+    EXPECT_COLOR_AT(165, 125, kGreen);  // the camera's background
+    EXPECT_COLOR_AT(150, 150, kBackground);
+    EXPECT_COLOR_AT(300, 150, kBackground);  // the main camera does not see the square there
+
+    // An explicit render paints at once; ReadPixels copies what it painted.
+    square->SetColor(kBlue);
+    camera->Render();
+    auto* copy = rt::New<rt::Texture2D>(40, 30);
+    rt::RenderTexture::SetActive(texture);
+    copy->ReadPixels(rt::Rect(0, 0, 40, 30), 0, 0);
+    rt::RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(20, 15), kBlue)) << copy->GetPixel(20, 15);
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(2, 2), kGreen)) << copy->GetPixel(2, 2);
+
+    // A camera that clears nothing draws over the picture the texture already holds.
+    camera->SetClearFlags(rt::CameraClearFlags::Nothing);
+    square->GetTransform()->SetPosition({101, 0, 0});  // 10 texels to the right
+    camera->Render();
+    rt::RenderTexture::SetActive(texture);
+    copy->ReadPixels(rt::Rect(0, 0, 40, 30), 0, 0);
+    rt::RenderTexture::SetActive(nullptr);
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(20, 15), kBlue)) << copy->GetPixel(20, 15);  // the old square
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(30, 15), kBlue)) << copy->GetPixel(30, 15);  // the new one
+    EXPECT_TRUE(rt_test::Near(copy->GetPixel(2, 2), kGreen)) << copy->GetPixel(2, 2);
+}
+
+TEST_F(WorldDrawingTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
+    // A 4 x 2 sprite, red then blue, at 100 pixels per unit on a canvas of 1000 reference pixels per unit:
+    // one tile is 40 x 20 pixels.
+    auto* canvasObject = GameObject::Create("Canvas");
+    auto* canvas = canvasObject->AddComponent<rt::Canvas>();
+    canvas->SetReferencePixelsPerUnit(1000);
+    auto* texture = rt::New<rt::Texture2D>(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, x < 2 ? kRed : kBlue);
+    texture->Apply();
+    auto* rect = GameObject::Create("Floor")->AddComponent<rt::RectTransform>();
+    rect->SetParent(canvas->GetRectTransform(), false);
+    rect->SetSizeDelta({100, 40});  // x 150..250, y 130..170: two and a half tiles across, two up
+    auto* image = rect->GetGameObject()->AddComponent<rt::Image>();
+    image->SetSprite(rt::Sprite::Create(texture, rt::Rect(0, 0, 4, 2), {0.5f, 0.5f}, 100));
+    image->SetImageType(rt::Image::Type::Tiled);
+    Draw();
+    const struct {
+        int x, y;
+        Color expected;
+    } probes[] = {
+        {155, 140, kRed}, {185, 140, kBlue}, {195, 140, kRed}, {225, 140, kBlue},  // two whole tiles
+        {235, 140, kRed}, {245, 140, kRed},                                        // the cut half: red only
+        {155, 165, kRed}, {185, 165, kBlue},                                       // the second row
+        {255, 140, kBackground},
+    };
+    for (const auto& p : probes) EXPECT_COLOR_AT(p.x, p.y, p.expected);
+}
+
+}  // namespace
