@@ -18,6 +18,7 @@ void MatchActorViews::EnsurePools() {
         K::Projectile, [] { return BuildObjectView(true); }, m_initialProjectileViews);
     _heroes = std::make_unique<ActorViewPool>(
         K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
+    _markers = std::make_unique<LocationMarkerPool>([] { return BuildLocationMarker(); }, m_initialLocationMarkers);
 }
 
 ActorViewPool* MatchActorViews::PoolFor(Messages::ObjectType kind) {
@@ -41,6 +42,11 @@ std::shared_ptr<Match::IObjectView> MatchActorViews::GetFromPool(Messages::Objec
     return view;
 }
 
+std::shared_ptr<Match::ILocationMarker> MatchActorViews::GetLocationMarker() {
+    EnsurePools();
+    return _markers->Get();
+}
+
 void MatchActorViews::RegisterWithController() {
     auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance()
                                                             : rt::FindObjectOfType<Match::GameController>();
@@ -58,6 +64,7 @@ void MatchActorViews::OnDestroy() {
         views.pools = nullptr;
         controller->SetViews(views);
     }
+    _markers.reset();
     _heroes.reset();
     _projectiles.reset();
     _objects.reset();

@@ -14,6 +14,7 @@
 #include "rendering/ParticleSystem.h"
 #include "rendering/Renderer.h"
 #include "ui/Image.h"
+#include "view/input/AoeFeedbackZoneData.h"
 
 class PlayerConfig;
 
@@ -30,6 +31,9 @@ class PlayerController final : public rt::MonoBehaviour, public Match::IObjectCe
 public:
     static constexpr float FILL_IMAGE_OFFSET_ABOVE_HITBOX = 0.5f;
     static constexpr float HEALTH_IMAGE_OFFSET_BELOW_HITBOX = 0.28f;
+
+    // The area of effect of the card being aimed, as the previews last drew it.
+    AoeFeedbackZoneData AoeFeedbackZone;
 
     // Template references.
     rt::Ref<rt::GameObject> _playerVisuals;

@@ -4,6 +4,9 @@
 #include "TypeInfo.h"
 #include "view/camera/CameraManager.h"
 #include "view/camera/ReconnectCamera.h"
+#include "view/hud/DirectionArrows.h"
+#include "view/hud/LocalPlayerArrow.h"
+#include "view/hud/LocationMarker.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/PveResultScreen.h"
 #include "view/hud/PvpPlayerHud.h"
@@ -25,6 +28,9 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(PvpResultScreen::StaticType());
     rt::TypeRegistry::Register(CardsContainer::StaticType());
     rt::TypeRegistry::Register(CardDraggable::StaticType());
+    rt::TypeRegistry::Register(LocationMarker::StaticType());
+    rt::TypeRegistry::Register(LocalPlayerArrow::StaticType());
+    rt::TypeRegistry::Register(DirectionArrows::StaticType());
 }
 
 }  // namespace ProjectVantor::View
