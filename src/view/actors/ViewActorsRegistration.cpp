@@ -1,7 +1,9 @@
 #include "view/actors/ViewActorsRegistration.h"
 
 #include "TypeInfo.h"
+#include "view/actors/AnimatedSprite.h"
 #include "view/actors/AnimationController.h"
+#include "view/actors/DelayFxActivation.h"
 #include "view/actors/DestroyAfter.h"
 #include "view/actors/Health.h"
 #include "view/actors/MatchActorViews.h"
@@ -9,6 +11,7 @@
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
 #include "view/actors/StateBehaviours.h"
+#include "view/actors/TemplateMarkers.h"
 #include "view/level/BGRendering.h"
 #include "view/level/LevelArtSprites.h"
 #include "view/level/LevelViewManager.h"
@@ -25,7 +28,9 @@ void RegisterViewActorTypes() {
           &ObjectVisibilityChanger::StaticType(), &AnimationZone::StaticType(), &LaserDoorZone::StaticType(),
           &BlockingTileZone::StaticType(), &IdleAndFidgetAnimationManagement::StaticType(),
           &CustomExitTime::StaticType(), &LandingStateMachineBehaviour::StaticType(),
-          &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType()})
+          &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType(), &JetpackBehaviour::StaticType(),
+          &BouncingBehaviour::StaticType(), &AnimatedSprite::StaticType(), &DelayFxActivation::StaticType(),
+          &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 
