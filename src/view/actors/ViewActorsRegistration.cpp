@@ -2,6 +2,7 @@
 
 #include "TypeInfo.h"
 #include "view/actors/AnimatedSprite.h"
+#include "view/actors/AnimationEventHandler.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/DelayFxActivation.h"
 #include "view/actors/DestroyAfter.h"
@@ -30,7 +31,8 @@ void RegisterViewActorTypes() {
           &CustomExitTime::StaticType(), &LandingStateMachineBehaviour::StaticType(),
           &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType(), &JetpackBehaviour::StaticType(),
           &BouncingBehaviour::StaticType(), &AnimatedSprite::StaticType(), &DelayFxActivation::StaticType(),
-          &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType()})
+          &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType(),
+          &AnimationEventHandler::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 
