@@ -6,6 +6,7 @@
 #include "view/actors/AnimationController.h"
 #include "view/actors/DelayFxActivation.h"
 #include "view/actors/DestroyAfter.h"
+#include "view/actors/GrumwaldVisualBehaviour.h"
 #include "view/actors/Health.h"
 #include "view/actors/MatchActorViews.h"
 #include "view/actors/ObjectGeneric.h"
@@ -32,7 +33,7 @@ void RegisterViewActorTypes() {
           &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType(), &JetpackBehaviour::StaticType(),
           &BouncingBehaviour::StaticType(), &AnimatedSprite::StaticType(), &DelayFxActivation::StaticType(),
           &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType(),
-          &AnimationEventHandler::StaticType()})
+          &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 
