@@ -2,6 +2,7 @@
 
 #include "match/controller/GameController.h"
 #include "view/actors/ActorViewTemplates.h"
+#include "view/level/CardPlayedVisual.h"
 
 namespace ProjectVantor::View {
 
@@ -18,7 +19,8 @@ void MatchActorViews::EnsurePools() {
         K::Projectile, [] { return BuildObjectView(true); }, m_initialProjectileViews);
     _heroes = std::make_unique<ActorViewPool>(
         K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
-    _markers = std::make_unique<LocationMarkerPool>([] { return BuildLocationMarker(); }, m_initialLocationMarkers);
+    _markers = MakeLocationMarkerPool(m_initialLocationMarkers);
+    _cardPlayedVisuals = std::make_unique<ViewObjectPool>([] { return BuildCardPlayedVisual(); }, 4);
 }
 
 ActorViewPool* MatchActorViews::PoolFor(Messages::ObjectType kind) {
@@ -42,9 +44,14 @@ std::shared_ptr<Match::IObjectView> MatchActorViews::GetFromPool(Messages::Objec
     return view;
 }
 
+std::shared_ptr<Match::ICardPlayedVisual> MatchActorViews::GetCardPlayedVisual() {
+    EnsurePools();
+    return TakeCardPlayedVisual(*_cardPlayedVisuals);
+}
+
 std::shared_ptr<Match::ILocationMarker> MatchActorViews::GetLocationMarker() {
     EnsurePools();
-    return _markers->Get();
+    return TakeLocationMarker(*_markers);
 }
 
 void MatchActorViews::RegisterWithController() {
@@ -65,6 +72,7 @@ void MatchActorViews::OnDestroy() {
         controller->SetViews(views);
     }
     _markers.reset();
+    _cardPlayedVisuals.reset();
     _heroes.reset();
     _projectiles.reset();
     _objects.reset();

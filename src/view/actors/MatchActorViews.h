@@ -1,4 +1,4 @@
-// MatchActorViews: the game scene's pools of hero, object and projectile views and of objective markers, handed to the match
+// MatchActorViews: the game scene's pools of hero, object and projectile views and of objective markers and card-played markers, handed to the match
 // controller as its view pools. It also holds the match's objective-capture count, shared by the views of
 // this set only. On Start it joins the controller's view set, keeping the members other views registered.
 #pragma once
@@ -21,6 +21,7 @@ public:
 
     std::shared_ptr<Match::IObjectView> GetFromPool(Messages::ObjectType kind) override;
     std::shared_ptr<Match::ILocationMarker> GetLocationMarker() override;
+    std::shared_ptr<Match::ICardPlayedVisual> GetCardPlayedVisual() override;
     ActorViewPool* PoolFor(Messages::ObjectType kind);
     const ObjectiveCaptureCount& CaptureCount() const { return _captureCount; }
     // Joins the view set of the running match controller (once one exists).
@@ -34,7 +35,7 @@ private:
     void EnsurePools();
     ObjectiveCaptureCount _captureCount;
     std::unique_ptr<ActorViewPool> _objects, _projectiles, _heroes;
-    std::unique_ptr<LocationMarkerPool> _markers;
+    std::unique_ptr<ViewObjectPool> _markers, _cardPlayedVisuals;
 };
 
 }  // namespace ProjectVantor::View

@@ -15,6 +15,7 @@
 #include "view/actors/StateBehaviours.h"
 #include "view/actors/TemplateMarkers.h"
 #include "view/level/BGRendering.h"
+#include "view/level/CardPlayedVisual.h"
 #include "view/level/LevelArtSprites.h"
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
@@ -33,7 +34,8 @@ void RegisterViewActorTypes() {
           &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType(), &JetpackBehaviour::StaticType(),
           &BouncingBehaviour::StaticType(), &AnimatedSprite::StaticType(), &DelayFxActivation::StaticType(),
           &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType(),
-          &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType()})
+          &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType(),
+          &CardPlayedVisual::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 

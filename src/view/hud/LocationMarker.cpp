@@ -91,17 +91,9 @@ void LocationMarker::LateUpdate() {
     if (_markerCount) _markerCount->GetTransform()->SetLocalRotation(upright);
 }
 
-PooledLocationMarker::PooledLocationMarker(LocationMarkerPool& pool, rt::GameObject* object, uint32_t generation)
-    : _poolAlive(pool._alive), _pool(&pool), _object(object), _generation(generation) {}
-
 LocationMarker* PooledLocationMarker::Marker() const {
-    if (!Exists()) return nullptr;
-    return _object->GetComponent<LocationMarker>();
-}
-
-bool PooledLocationMarker::Exists() const {
-    if (!_object || _poolAlive.expired()) return false;
-    return _pool->Current(_object.Get(), _generation);
+    rt::GameObject* object = _lease.Object();
+    return object ? object->GetComponent<LocationMarker>() : nullptr;
 }
 
 void PooledLocationMarker::SetSprite(const ObjectConfig& config) {
@@ -125,88 +117,48 @@ void PooledLocationMarker::SetArrowColor(rt::Color color) {
 }
 
 void PooledLocationMarker::SetActive(bool active) {
-    if (Exists()) _object->SetActive(active);
+    if (rt::GameObject* object = _lease.Object()) object->SetActive(active);
 }
 
 bool PooledLocationMarker::IsActive() const {
-    return Exists() && _object->IsActiveSelf();
+    rt::GameObject* object = _lease.Object();
+    return object && object->IsActiveSelf();
 }
 
 rt::Vector2 PooledLocationMarker::Position() const {
-    if (!Exists()) return {};
-    const rt::Vector3 p = _object->GetTransform()->GetPosition();
+    rt::GameObject* object = _lease.Object();
+    if (!object) return {};
+    const rt::Vector3 p = object->GetTransform()->GetPosition();
     return {p.x, p.y};
 }
 
 void PooledLocationMarker::SetPosition(rt::Vector2 position) {
-    if (!Exists()) return;
-    const rt::Vector3 p = _object->GetTransform()->GetPosition();
-    _object->GetTransform()->SetPosition({position.x, position.y, p.z});
+    rt::GameObject* object = _lease.Object();
+    if (!object) return;
+    const rt::Vector3 p = object->GetTransform()->GetPosition();
+    object->GetTransform()->SetPosition({position.x, position.y, p.z});
 }
 
 void PooledLocationMarker::SetRotation(float degrees) {
-    if (Exists()) _object->GetTransform()->SetRotation(rt::Quaternion::Euler({0, 0, degrees}));
+    if (rt::GameObject* object = _lease.Object())
+        object->GetTransform()->SetRotation(rt::Quaternion::Euler({0, 0, degrees}));
 }
 
 void PooledLocationMarker::SetMarkerCount(int32_t count) {
     if (LocationMarker* marker = Marker()) marker->SetMarkerCount(count);
 }
 
-void PooledLocationMarker::ReturnToPool() {
-    if (Exists()) _pool->Return(_object.Get(), _generation);
+std::unique_ptr<ViewObjectPool> MakeLocationMarkerPool(int initialSize) {
+    return std::make_unique<ViewObjectPool>([] { return BuildLocationMarker(); }, initialSize,
+                                            [](rt::GameObject& object) {
+                                                if (auto* marker = object.GetComponent<LocationMarker>())
+                                                    marker->SetMarkerCount(0);
+                                            });
 }
 
-LocationMarkerPool::LocationMarkerPool(Builder builder, int initialSize) : _builder(std::move(builder)) {
-    for (int i = 0; i < initialSize; ++i) {
-        _entries.push_back({rt::Ref<rt::GameObject>(_builder()), 0, false});
-        _free.push_back(_entries.size() - 1);
-    }
-}
-
-LocationMarkerPool::~LocationMarkerPool() {
-    for (Entry& entry : _entries)
-        if (entry.object) rt::Destroy(entry.object.Get());
-}
-
-LocationMarkerPool::Entry* LocationMarkerPool::Find(const rt::GameObject* object) {
-    for (Entry& entry : _entries)
-        if (entry.object.Get() == object) return &entry;
-    return nullptr;
-}
-
-bool LocationMarkerPool::Current(const rt::GameObject* object, uint32_t generation) {
-    const Entry* entry = Find(object);
-    return entry && entry->inUse && entry->generation == generation && entry->object;
-}
-
-std::shared_ptr<PooledLocationMarker> LocationMarkerPool::Get() {
-    // Objects destroyed behind the pool's back are dropped from the free list.
-    while (!_free.empty() && !_entries[_free.back()].object) _free.pop_back();
-    size_t index;
-    if (_free.empty()) {
-        rt::GameObject* object = _builder ? _builder() : nullptr;
-        if (!object) return nullptr;
-        _entries.push_back({rt::Ref<rt::GameObject>(object), 0, false});
-        index = _entries.size() - 1;
-    } else {
-        index = _free.back();
-        _free.pop_back();
-    }
-    Entry& entry = _entries[index];
-    entry.inUse = true;
-    entry.object->SetActive(true);
-    return std::make_shared<PooledLocationMarker>(*this, entry.object.Get(), entry.generation);
-}
-
-void LocationMarkerPool::Return(rt::GameObject* object, uint32_t generation) {
-    Entry* entry = Find(object);
-    if (!entry || !entry->inUse || entry->generation != generation) return;
-    entry->inUse = false;
-    ++entry->generation;
-    if (auto* marker = object->GetComponent<LocationMarker>()) marker->SetMarkerCount(0);
-    object->SetActive(false);
-    object->GetTransform()->SetPositionAndRotation({0, 0, 0}, rt::Quaternion::Identity());
-    _free.push_back(static_cast<size_t>(entry - _entries.data()));
+std::shared_ptr<PooledLocationMarker> TakeLocationMarker(ViewObjectPool& pool) {
+    const ViewObjectPool::Lease lease = pool.Take();
+    return lease.object ? std::make_shared<PooledLocationMarker>(pool, lease) : nullptr;
 }
 
 rt::GameObject* BuildLocationMarker() {

@@ -1,12 +1,11 @@
 // LocationMarker: the edge marker pointing at an off-screen objective: the objective's icon on a background,
 // an arrow in the owner's colour and a count badge when it stands for several markers. The controller
 // places, turns and groups it; the icon and the badge text stay upright. PooledLocationMarker is the
-// controller's handle of a marker taken from LocationMarkerPool: once returned it does nothing and reports
+// controller's handle of a pooled marker: once returned it does nothing and reports
 // that it no longer exists, so a stale handle never moves a marker handed out again.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "MonoBehaviour.h"
 #include "match/controller/MatchViews.h"
 #include "rendering/SpriteRenderer.h"
+#include "view/actors/ViewObjectPool.h"
 #include "ui/WorldRichText.h"
 
 namespace ProjectVantor::View {
@@ -58,11 +58,9 @@ private:
     int32_t _spriteHash = 0;
 };
 
-class LocationMarkerPool;
-
 class PooledLocationMarker final : public Match::ILocationMarker {
 public:
-    PooledLocationMarker(LocationMarkerPool& pool, rt::GameObject* object, uint32_t generation);
+    PooledLocationMarker(ViewObjectPool& pool, ViewObjectPool::Lease lease) : _lease(pool, lease) {}
     LocationMarker* Marker() const;
 
     void SetSprite(const ObjectConfig& config) override;
@@ -70,47 +68,20 @@ public:
     void SetArrowColor(rt::Color color) override;
     void SetActive(bool active) override;
     bool IsActive() const override;
-    bool Exists() const override;
+    bool Exists() const override { return _lease.Current(); }
     rt::Vector2 Position() const override;
     void SetPosition(rt::Vector2 position) override;
     void SetRotation(float degrees) override;
     void SetMarkerCount(int32_t count) override;
-    void ReturnToPool() override;
+    void ReturnToPool() override { _lease.Release(); }
 
 private:
-    std::weak_ptr<bool> _poolAlive;
-    LocationMarkerPool* _pool;
-    rt::Ref<rt::GameObject> _object;
-    uint32_t _generation;
+    ViewObjectLease _lease;
 };
 
-// Marker objects kept inactive until taken; a returned object is reset (hidden, at the origin, upright, no
-// count) and its generation moves on.
-class LocationMarkerPool {
-public:
-    using Builder = std::function<rt::GameObject*()>;
-    LocationMarkerPool(Builder builder, int initialSize);
-    ~LocationMarkerPool();
-
-    std::shared_ptr<PooledLocationMarker> Get();
-    size_t FreeCount() const { return _free.size(); }
-
-private:
-    friend class PooledLocationMarker;
-    struct Entry {
-        rt::Ref<rt::GameObject> object;
-        uint32_t generation = 0;
-        bool inUse = false;
-    };
-    Entry* Find(const rt::GameObject* object);
-    void Return(rt::GameObject* object, uint32_t generation);
-    bool Current(const rt::GameObject* object, uint32_t generation);
-
-    Builder _builder;
-    std::vector<Entry> _entries;
-    std::vector<size_t> _free;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-};
+// The pool of marker objects; a returned marker loses its count.
+std::unique_ptr<ViewObjectPool> MakeLocationMarkerPool(int initialSize);
+std::shared_ptr<PooledLocationMarker> TakeLocationMarker(ViewObjectPool& pool);
 
 // A marker object built in code: background, arrow, icon, count badge and its text, inactive.
 rt::GameObject* BuildLocationMarker();

@@ -116,8 +116,9 @@ TEST_F(WidgetTest, IconAndBadgeTextStayUprightWhileTheMarkerTurns) {
 }
 
 TEST_F(WidgetTest, PooledMarkerHandlesGoStaleOnReturn) {
-    LocationMarkerPool pool([] { return BuildLocationMarker(); }, 1);
-    std::shared_ptr<PooledLocationMarker> first = pool.Get();
+    std::unique_ptr<ViewObjectPool> markers = MakeLocationMarkerPool(1);
+    ViewObjectPool& pool = *markers;
+    std::shared_ptr<PooledLocationMarker> first = TakeLocationMarker(pool);
     ASSERT_TRUE(first && first->Exists() && first->IsActive());
     first->SetPosition({3, 4});
     first->SetMarkerCount(5);
@@ -128,7 +129,7 @@ TEST_F(WidgetTest, PooledMarkerHandlesGoStaleOnReturn) {
     first->ReturnToPool();  // a second return does nothing
     EXPECT_EQ(pool.FreeCount(), 1u);
 
-    std::shared_ptr<PooledLocationMarker> second = pool.Get();
+    std::shared_ptr<PooledLocationMarker> second = TakeLocationMarker(pool);
     ASSERT_TRUE(second->Exists());
     EXPECT_EQ(second->Marker(), component);  // the same object, reset
     EXPECT_EQ(second->Position(), (rt::Vector2{0, 0}));
@@ -137,7 +138,7 @@ TEST_F(WidgetTest, PooledMarkerHandlesGoStaleOnReturn) {
     first->SetActive(false);
     EXPECT_EQ(second->Position(), (rt::Vector2{0, 0}));
     EXPECT_TRUE(second->IsActive());
-    EXPECT_NE(pool.Get(), nullptr);  // an empty pool grows
+    EXPECT_NE(TakeLocationMarker(pool), nullptr);  // an empty pool grows
 }
 
 class ArrowTest : public WidgetTest {
