@@ -5,6 +5,9 @@
 #include <cmath>
 #include <map>
 
+#include "TextAsset.h"
+#include "content/data/ChapterInfo.h"
+#include "content/data/LevelInfo.h"
 #include "rendering/Camera.h"
 
 namespace match_test {
@@ -150,7 +153,7 @@ public:
 
 class ObjectiveMarkersTest : public ControllerTest {
 protected:
-    static constexpr int32_t kPower = 900, kHero = 800, kFlag = 801, kChest = 802;
+    static constexpr int32_t kPower = 900, kHero = 800, kFlag = 801, kChest = 802, kRival = 803;
 
     void SetUp() override {
         ControllerTest::SetUp();
@@ -261,6 +264,82 @@ TEST_F(ObjectiveMarkersTest, AnObjectiveTouchingTheBoxFromOutsideHidesItsMarker)
     EXPECT_FALSE(markerPools.markers[0]->active);
     EXPECT_TRUE(markerPools.markers[1]->active);
     EXPECT_FLOAT_EQ(markerPools.markers[1]->position.x, 9.5f);
+}
+
+// The objective bar of a race: the hero's remaining distance to the destination on the bar and the goal
+// counter, both racers on the tracker; the HUD is told only when a distance changed.
+class RaceLevelInfo final : public LevelInfo {
+    RT_OBJECT(RaceLevelInfo, LevelInfo, "Tests.RaceLevelInfo")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        LevelInfo::Reflect(v);
+    }
+    void Set() {
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20}}]})"));
+        m_endGameConditions.m_gameMode = ::GameMode::Race;
+    }
+};
+class RaceChapter final : public ChapterInfo {
+    RT_OBJECT(RaceChapter, ChapterInfo, "Tests.RaceChapter")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        ChapterInfo::Reflect(v);
+    }
+    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
+};
+class BarHud final : public IMatchHud {
+public:
+    std::vector<std::string> calls;
+    void UpdateGoalCounterRace(int32_t d) override { calls.push_back("counter " + std::to_string(d)); }
+    void UpdateObjectiveBar(float v, bool animate, bool lost) override {
+        calls.push_back("bar " + std::to_string(v).substr(0, 4) + (animate ? " a" : "") + (lost ? " l" : ""));
+    }
+    void UpdateRaceTracker(float a, float b, int32_t i) override {
+        calls.push_back("tracker " + std::to_string(a).substr(0, 4) + " " + std::to_string(b).substr(0, 4) + " " +
+                        std::to_string(i));
+    }
+};
+
+TEST_F(ObjectiveMarkersTest, RaceBarShowsTheHerosRemainingDistance) {
+    auto* info = rt::CreateInstance<RaceLevelInfo>();
+    info->Set();
+    auto* chapter = rt::CreateInstance<RaceChapter>();
+    chapter->Add(info);
+    assets->chapters = {chapter};
+    controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));
+    Frame();
+    Frame();
+    ASSERT_EQ(controller->GameMode(), ::GameMode::Race);
+    BarHud bars;
+    controller->SetViews(MatchViews{.pools = &markerPools, .hud = &bars});
+    assets->configs[kRival] = rt::CreateInstance<NpcConfig>();
+    // Hero centre (0, 0.5), rival at (0, 0), destination at (20, 0.5): 20 units for the hero to cover.
+    server.Batch(SimulationType::Prediction, 0, 1,
+                 {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 20, kRival, -1, {0, 0}, 0),
+                  Lifetime("ObjectGeneric", 21, kFlag, -1, {20, 0.5f}, 0), Objective(21)},
+                 *session);
+    Frame();
+    Frame();
+    Frame();
+    ASSERT_FALSE(bars.calls.empty());
+    const std::vector<std::string> first(bars.calls.begin(), bars.calls.begin() + 3);
+    const float rival = std::sqrt(20.0f * 20.0f + 0.25f) / 20;  // the rival's distance over the hero's 20
+    EXPECT_EQ(first, (std::vector<std::string>{"counter 20", "bar 0.00", "tracker 0.00 " +
+                                                                           std::to_string(1 - std::min(rival, 1.0f)).substr(0, 4) +
+                                                                           " 0"}));
+    // Nothing moved: the HUD hears nothing more.
+    const size_t told = bars.calls.size();
+    Frame();
+    Frame();
+    EXPECT_EQ(bars.calls.size(), told);
+    // The hero moves 5 units closer: three quarters of the way left.
+    View(2)->position = {5, 0};
+    Frame();
+    ASSERT_GE(bars.calls.size(), told + 3);
+    EXPECT_EQ(bars.calls[told], "counter 15");
+    EXPECT_EQ(bars.calls[told + 1], "bar 0.25");
 }
 
 }  // namespace
