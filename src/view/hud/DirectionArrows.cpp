@@ -11,6 +11,7 @@
 #include "match/pathfinding/PlatformUtils.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/PlayerController.h"
+#include "view/input/AfflictedActorIndicator.h"
 
 namespace ProjectVantor::View {
 
@@ -101,8 +102,15 @@ void DirectionArrows::Update() {
     for (const Match::Platform2D* platform : controller->Platforms2D()) _walls.push_back(platform);
     for (const Match::Platform1D* wall : controller->CreatedWalls())
         if (wall && static_cast<uint32_t>(wall->PlayerId) != controller->LocalPlayerId()) _walls.push_back(wall);
+    _targets.clear();
+    for (uint32_t index : controller->AliveObjectsIndexes()) {
+        auto* view = dynamic_cast<ActorView*>(controller->ViewAt(index));
+        rt::GameObject* root = view && view->IsGeneric() ? view->Root() : nullptr;
+        auto* indicator = root ? root->GetComponent<AfflictedActorIndicator>() : nullptr;
+        if (indicator && indicator->DisplaysIndicator()) _targets.push_back(view->Position());
+    }
     const std::optional<float> distance =
-        FreeLength(player->AoeFeedbackZone, m_canPlay, m_startPosition, _walls, {});
+        FreeLength(player->AoeFeedbackZone, m_canPlay, m_startPosition, _walls, _targets);
     if (distance) ChangeColorAtDistance(*distance);
 }
 

@@ -44,6 +44,7 @@ public:
 private:
     rt::Ref<rt::ParticleSystem> _directionParticles;
     std::vector<const Match::IPlatform*> _walls;  // reused every frame
+    std::vector<rt::Vector2> _targets;
 };
 
 }  // namespace ProjectVantor::View

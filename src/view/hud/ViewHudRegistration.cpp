@@ -13,6 +13,9 @@
 #include "view/hud/PvpResultScreen.h"
 #include "view/hud/ResultScreen.h"
 #include "view/hud/UIViewManager.h"
+#include "view/input/ActionRangeDraw.h"
+#include "view/input/AfflictedActorIndicator.h"
+#include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 
@@ -31,6 +34,9 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(LocationMarker::StaticType());
     rt::TypeRegistry::Register(LocalPlayerArrow::StaticType());
     rt::TypeRegistry::Register(DirectionArrows::StaticType());
+    rt::TypeRegistry::Register(AfflictedActorIndicator::StaticType());
+    rt::TypeRegistry::Register(AimFeedback::StaticType());
+    rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
 }
 
 }  // namespace ProjectVantor::View

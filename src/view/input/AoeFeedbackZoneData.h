@@ -13,7 +13,8 @@ struct AoeFeedbackZoneData {
     bool m_active = false;
     CardModel::Area m_area;
     rt::Vector2 m_center;
-    int32_t m_targetMask = 0;
+    int32_t m_layer = 0;       // the layers the card hits, one bit per layer number
+    int32_t m_targetTeam = 0;  // the teams it hits: allies 1, enemies 2
     rt::Vector2 m_direction;
 };
 
