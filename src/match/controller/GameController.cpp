@@ -185,7 +185,9 @@ void GameController::Update() {
     SimulationUpdate();
     if (!LocalPlayerController() || ConnectionLost || BundlesLoading()) return;
     UpdateCardPlay();
+    UpdateLocationMarkers();
     UpdateBlockingTilesOpacity();
+    UpdateGameModeObjectiveBar();
     if (_gameMode == ::GameMode::Survival && _currentLevelInfo) {
         const EndGameConditions& conditions = _currentLevelInfo->EndGameConditions();
         std::optional<float> due;

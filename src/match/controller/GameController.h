@@ -24,6 +24,7 @@
 #include "Color.h"
 #include "Coroutine.h"
 #include "Event.h"
+#include "RectTransform.h"
 #include "cardmodel/targeting/TargetingContext.h"
 #include "content/data/GameAreas.h"
 #include "content/data/LevelZone.h"
@@ -33,6 +34,7 @@
 #include "engine/events/GameplayEvent.h"
 #include "engine/events/GameplayEventData.h"
 #include "match/controller/MatchViews.h"
+#include "match/controller/ObjectiveMarkers.h"
 #include "match/level/Level.h"
 #include "match/level/Platform.h"
 #include "match/pathfinding/GraphManager.h"
@@ -48,6 +50,9 @@
 #include "net/simulation/TrajectoryEvent.h"
 
 class LevelInfo;
+namespace rt {
+class Camera;
+}
 class ChapterInfo;
 class GameVariables;
 
@@ -130,6 +135,19 @@ public:
     bool NextCardCouldBePlayedAfterNextMove() const;
     void RefreshNextCardCountDownFillAmount(int32_t selectedCard);
     void RefreshLimitedMana();
+
+    // Objective feedback, every frame: the edge markers of off-screen objectives (merged per kind where
+    // they crowd a border) and of limited-mana pickups, and the objective bar of the game mode.
+    void UpdateLocationMarkers();
+    void UpdateObjectiveArrows(const CameraBox& box);
+    void UpdateLimitedManaRemainingObjectsArrow(const CameraBox& box);
+    void UpdateGameModeObjectiveBar();
+    void UpdateObjectiveBar();
+    void UpdateObjectiveBarDistance(bool objectiveBarTracksPlayer);
+    void UpdateObjectiveBarCatch();
+    // Pickup markers of a limited-mana match: shown only while no hand card is affordable.
+    void AddLimitedManaRemainingObjectArrow(IObjectView& view, std::shared_ptr<ILocationMarker> marker);
+    const std::vector<int32_t>& LevelObjectivesTypes() const { return _levelObjectivesTypes; }
 
     // Game over.
     GameOverType GetGameOverResult(const Messages::GameOverEvent& event) const;
@@ -226,6 +244,8 @@ public:
     float m_tutorialRestrictedAreasnappingDistance = 1.5f;
     bool m_canDeselectCard = true;
     std::string m_localId;
+    // The HUD's top and bottom bars, kept clear of the objective markers.
+    rt::Ref<rt::RectTransform> _topBarTransform, _bottomBarTransform;
 
     // ITargetingContext: what card targeting reads of this match.
     std::optional<CardModel::LocalHeroState> LocalHero() const override;
@@ -243,6 +263,8 @@ public:
         v("m_tutorialRestrictedAreasnappingDistance", m_tutorialRestrictedAreasnappingDistance);
         v("m_canDeselectCard", m_canDeselectCard);
         v("m_localId", m_localId);
+        v("_topBarTransform", _topBarTransform);
+        v("_bottomBarTransform", _bottomBarTransform);
     }
 
 protected:
@@ -289,6 +311,10 @@ private:
     void PointCollected(const Messages::PointCollectedEvent& event);
     void IsObjective(const Messages::IsObjectiveEvent& event);
     IObjectView* PlayerSlotFor(uint32_t index) const;
+    void AddObjectiveMarker(IObjectView& view, std::shared_ptr<ILocationMarker> marker);
+    // Returns the object's objective and pickup markers to their pool and forgets them.
+    void ForgetObjectiveMarkers(IObjectView* view);
+    float BarWorldHeight(const rt::RectTransform* bar, const rt::Camera& camera) const;
 
     // Topology.
     void RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& event);
@@ -423,6 +449,12 @@ private:
     IObjectView* _destinationTransform = nullptr;
     std::vector<IObjectView*> _raceOpponentsTransforms;
     std::vector<float> _currentOpponentSqrDistances;
+    float _totalDistance = 0, _currentSqrDistance = 0;
+    std::vector<int32_t> _levelObjectivesTypes;
+    std::unordered_map<int32_t, std::vector<std::shared_ptr<ILocationMarker>>> _levelObjectivesPerType;
+    std::vector<std::pair<IObjectView*, std::shared_ptr<ILocationMarker>>> _limitedManaRemainingObjectsArrow;
+    std::vector<ILocationMarker*> _kindMarkers;
+    MarkerGroupingScratch _markerScratch;
 
     float _inactiveTimer = 0;
     int32_t _inactiveSeconds = 0;

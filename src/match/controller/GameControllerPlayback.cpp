@@ -132,15 +132,7 @@ void GameController::DestroyMissingObject(uint32_t index) {
         StartCoroutine(QueueForDestructionInDelay(5, index, _generations[index]));
     else
         QueueForDestruction(index);
-    for (size_t k = 0; k < _currentObjectives.size(); ++k) {
-        if (_currentObjectives[k] != view) continue;
-        if (k < _levelObjectiveMarkers.size()) {
-            if (_levelObjectiveMarkers[k]) _levelObjectiveMarkers[k]->ReturnToPool();
-            _levelObjectiveMarkers.erase(_levelObjectiveMarkers.begin() + static_cast<long>(k));
-        }
-        _currentObjectives.erase(_currentObjectives.begin() + static_cast<long>(k));
-        break;
-    }
+    ForgetObjectiveMarkers(view);
     std::erase(_objectGenerics, view);
 }
 
@@ -199,6 +191,7 @@ void GameController::ReturnSlotToPool(uint32_t index) {
     std::erase(_listBlockingTileObjectsEnablers, view.get());
     std::erase(_objectGenerics, view.get());
     std::erase(_raceOpponentsTransforms, view.get());
+    ForgetObjectiveMarkers(view.get());
     if (_destinationTransform == view.get()) _destinationTransform = nullptr;
     if (_objectiveHealth && view->Health() == _objectiveHealth) _objectiveHealth = nullptr;
     if (_player1Controller == view) _player1Controller.reset();
@@ -489,15 +482,7 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
         StartCoroutine(QueueForDestructionInDelay(5, i, _generations[i]));
     else
         QueueForDestruction(i);
-    for (size_t k = 0; k < _currentObjectives.size(); ++k) {
-        if (_currentObjectives[k] != view) continue;
-        if (k < _levelObjectiveMarkers.size()) {
-            if (_levelObjectiveMarkers[k]) _levelObjectiveMarkers[k]->ReturnToPool();
-            _levelObjectiveMarkers.erase(_levelObjectiveMarkers.begin() + static_cast<long>(k));
-        }
-        _currentObjectives.erase(_currentObjectives.begin() + static_cast<long>(k));
-        break;
-    }
+    ForgetObjectiveMarkers(view);
     std::erase(_objectGenerics, view);
 }
 
@@ -793,10 +778,9 @@ void GameController::IsObjective(const Messages::IsObjectiveEvent& e) {
     if (!(PvE.first && !PvE.second) || !IsLive(e.Target())) return;
     IObjectView* view = _objects[e.Target().m_index].get();
     if (std::find(_currentObjectives.begin(), _currentObjectives.end(), view) != _currentObjectives.end()) return;
-    _currentObjectives.push_back(view);
     std::shared_ptr<ILocationMarker> marker = _views.pools->GetLocationMarker();
     if (marker && view->Config()) marker->SetSprite(*view->Config());
-    _levelObjectiveMarkers.push_back(marker);
+    AddObjectiveMarker(*view, marker);
     const uint8_t owner = _owners[e.Target().m_index];
     const bool ours = owner == _localPlayerId || owner == 1;
     if (marker) marker->SetArrowColor(ours ? _localPlayerColor : _enemyPlayerColor);

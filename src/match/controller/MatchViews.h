@@ -161,6 +161,14 @@ public:
     virtual int32_t SpriteId() const { return 0; }
     virtual void SetArrowColor(rt::Color) {}
     virtual void SetActive(bool) {}
+    virtual bool IsActive() const { return false; }
+    // False once the marker's scene object is gone.
+    virtual bool Exists() const { return true; }
+    virtual rt::Vector2 Position() const { return {}; }
+    virtual void SetPosition(rt::Vector2) {}
+    // About the depth axis, in degrees.
+    virtual void SetRotation(float) {}
+    virtual void SetMarkerCount(int32_t) {}
     virtual void ReturnToPool() {}
 };
 

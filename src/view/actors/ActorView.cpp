@@ -4,12 +4,14 @@
 
 #include "Transform.h"
 #include "content/data/ObjectConfigKinds.h"
+#include "match/controller/GameController.h"
 #include "net/simulation/SimulationEvents.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/Health.h"
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/input/AfflictedActorIndicator.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
@@ -87,6 +89,10 @@ void ActorView::Init(const ObjectConfig& config, rt::Color colour, uint32_t inde
         p->Init(*projectileConfig, colour, static_cast<int>(index), playerId, start, custom, level);
     } else if (auto* g = Generic()) {
         g->Init(config, colour, static_cast<int>(index), playerId, start, custom, level);
+    }
+    if (auto* indicator = _root ? _root->GetComponent<AfflictedActorIndicator>() : nullptr) {
+        auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+        indicator->Init(Center(), config, playerId, controller ? controller->LocalPlayerId() : 0);
     }
 }
 

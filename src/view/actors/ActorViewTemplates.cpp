@@ -16,6 +16,7 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/input/AfflictedActorIndicator.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
@@ -108,6 +109,11 @@ rt::GameObject* BuildObjectView(bool projectile) {
                                     generic->_debugCircleSprite, rt::Ref<rt::Renderer>(mesh)};
     visibility->_objectImages = {generic->_objectHealth->_healthBarForegroundSprite,
                                  generic->_objectHealth->_healthBarBackgroundSprite};
+    auto* indicator = root->AddComponent<AfflictedActorIndicator>();
+    indicator->_indicatorGraphic = Child(root, "AfflictedIndicator");
+    indicator->_indicatorGraphic->AddComponent<rt::SpriteRenderer>()->SetSprite(
+        rt::Sprite::CreatePlaceholder("AfflictedIndicator", 32, 32));
+    indicator->_indicatorGraphic->SetActive(false);
     if (projectile) root->AddComponent<Projectile>();
     return root;
 }

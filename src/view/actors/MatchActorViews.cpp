@@ -2,6 +2,7 @@
 
 #include "match/controller/GameController.h"
 #include "view/actors/ActorViewTemplates.h"
+#include "view/level/CardPlayedVisual.h"
 
 namespace ProjectVantor::View {
 
@@ -18,6 +19,8 @@ void MatchActorViews::EnsurePools() {
         K::Projectile, [] { return BuildObjectView(true); }, m_initialProjectileViews);
     _heroes = std::make_unique<ActorViewPool>(
         K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
+    _markers = MakeLocationMarkerPool(m_initialLocationMarkers);
+    _cardPlayedVisuals = std::make_unique<ViewObjectPool>([] { return BuildCardPlayedVisual(); }, 4);
 }
 
 ActorViewPool* MatchActorViews::PoolFor(Messages::ObjectType kind) {
@@ -41,6 +44,16 @@ std::shared_ptr<Match::IObjectView> MatchActorViews::GetFromPool(Messages::Objec
     return view;
 }
 
+std::shared_ptr<Match::ICardPlayedVisual> MatchActorViews::GetCardPlayedVisual() {
+    EnsurePools();
+    return TakeCardPlayedVisual(*_cardPlayedVisuals);
+}
+
+std::shared_ptr<Match::ILocationMarker> MatchActorViews::GetLocationMarker() {
+    EnsurePools();
+    return TakeLocationMarker(*_markers);
+}
+
 void MatchActorViews::RegisterWithController() {
     auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance()
                                                             : rt::FindObjectOfType<Match::GameController>();
@@ -58,6 +71,8 @@ void MatchActorViews::OnDestroy() {
         views.pools = nullptr;
         controller->SetViews(views);
     }
+    _markers.reset();
+    _cardPlayedVisuals.reset();
     _heroes.reset();
     _projectiles.reset();
     _objects.reset();

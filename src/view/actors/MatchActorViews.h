@@ -1,4 +1,4 @@
-// MatchActorViews: the game scene's pools of hero, object and projectile views, handed to the match
+// MatchActorViews: the game scene's pools of hero, object and projectile views and of objective markers and card-played markers, handed to the match
 // controller as its view pools. It also holds the match's objective-capture count, shared by the views of
 // this set only. On Start it joins the controller's view set, keeping the members other views registered.
 #pragma once
@@ -9,6 +9,7 @@
 #include "match/controller/MatchViews.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/AnimationController.h"
+#include "view/hud/LocationMarker.h"
 
 namespace ProjectVantor::View {
 
@@ -16,8 +17,11 @@ class MatchActorViews final : public rt::MonoBehaviour, public Match::IMatchView
     RT_OBJECT(MatchActorViews, rt::MonoBehaviour, "ProjectVantor.Pooling.MatchActorViews")
 public:
     int m_initialObjectViews = 16, m_initialProjectileViews = 16, m_initialHeroViews = 2;
+    int m_initialLocationMarkers = 8;
 
     std::shared_ptr<Match::IObjectView> GetFromPool(Messages::ObjectType kind) override;
+    std::shared_ptr<Match::ILocationMarker> GetLocationMarker() override;
+    std::shared_ptr<Match::ICardPlayedVisual> GetCardPlayedVisual() override;
     ActorViewPool* PoolFor(Messages::ObjectType kind);
     const ObjectiveCaptureCount& CaptureCount() const { return _captureCount; }
     // Joins the view set of the running match controller (once one exists).
@@ -31,6 +35,7 @@ private:
     void EnsurePools();
     ObjectiveCaptureCount _captureCount;
     std::unique_ptr<ActorViewPool> _objects, _projectiles, _heroes;
+    std::unique_ptr<ViewObjectPool> _markers, _cardPlayedVisuals;
 };
 
 }  // namespace ProjectVantor::View

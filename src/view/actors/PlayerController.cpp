@@ -1,6 +1,9 @@
 #include "view/actors/PlayerController.h"
 
+#include <algorithm>
+
 #include "Log.h"
+#include "Time.h"
 #include "Quaternion.h"
 #include "Transform.h"
 #include "audio/AudioListener.h"
@@ -9,6 +12,9 @@
 #include "skeleton/Bone.h"
 #include "skeleton/IkConstraint.h"
 #include "skeleton/Skeleton.h"
+#include "content/data/GameOptionsManager.h"
+#include "match/pathfinding/PathFindingUtils.h"
+#include "view/actors/ActorView.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/Health.h"
 #include "view/level/ObjectVisibilityChanger.h"
@@ -64,6 +70,49 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
     if (_playerVisuals && playerConfig)
         _playerVisuals->GetTransform()->SetLocalScale(
             {playerConfig->VisualScale(), playerConfig->VisualScale(), 1});
+    // The result screens show the opponent's hero.
+    auto* remote = controller ? dynamic_cast<ActorView*>(controller->RemotePlayerController()) : nullptr;
+    if (remote && remote->Player() == this)
+        if (auto* options = GameOptionsManager::Instance())
+            options->RemotePlayerConfig = rt::Ref<PlayerConfig>(const_cast<PlayerConfig*>(playerConfig));
+}
+
+std::optional<rt::Vector2> PlayerController::EndGameWalkTarget(rt::Vector2 position) const {
+    Match::GameController* controller = Controller();
+    if (!controller || !_playerConfig) return std::nullopt;
+    Match::GraphManager& graph = controller->Graph();
+    graph.GenerateShortestPaths(position, 1, 0.5f, 0.5f, controller->Platforms1D(), controller->CreatedWalls(),
+                                controller->Platforms2D(), controller->ColliderAreas(),
+                                _playerConfig->CollisionLayerMask(), _playerConfig->ColliderSize().y, false);
+    const Match::PlatformNode* node =
+        Match::PathFindingUtils::GetClosestNode(position, graph.NodesInConstraints(), false);
+    if (!node || !node->Platform()) return std::nullopt;
+    const bool mirrored = _animationController && _animationController->Mirrored();
+    const rt::Vector2 target = mirrored ? node->Platform()->TopRight() : node->Platform()->TopLeft();
+    if (target == position) return std::nullopt;
+    return target;
+}
+
+void PlayerController::StartEndGameAnimationMovement() {
+    const rt::Vector3 p = GetTransform()->GetPosition();
+    if (const std::optional<rt::Vector2> target = EndGameWalkTarget({p.x, p.y})) StartCoroutine(EndGameWalk(*target));
+}
+
+rt::Routine PlayerController::EndGameWalk(rt::Vector2 target) {
+    // The routine is this view's: it ends with the view.
+    rt::Transform* t = GetTransform();
+    const rt::Vector3 start = t->GetPosition();
+    const rt::Vector2 direction = (target - rt::Vector2{start.x, start.y}).Normalized();
+    constexpr float kSpeed = 1;
+    for (;;) {
+        const rt::Vector3 p = t->GetPosition();
+        const rt::Vector2 left = target - rt::Vector2{p.x, p.y};
+        if (left.SqrMagnitude() <= 0.01f) co_return;
+        // A long frame would step past the target and walk away for ever: a step never goes beyond it.
+        const float step = std::min(kSpeed * rt::Time::GetDeltaTime(), left.Magnitude());
+        t->SetPosition({p.x + direction.x * step, p.y + direction.y * step, p.z});
+        co_yield nullptr;
+    }
 }
 
 void PlayerController::SetPlayerColor(rt::Color color) {

@@ -3,10 +3,12 @@
 // movement belong to its AnimationController, its bars to its Health.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Color.h"
 #include "GameObject.h"
+#include "Coroutine.h"
 #include "MonoBehaviour.h"
 #include "Vector2.h"
 #include "match/controller/MatchViews.h"
@@ -14,6 +16,7 @@
 #include "rendering/ParticleSystem.h"
 #include "rendering/Renderer.h"
 #include "ui/Image.h"
+#include "view/input/AoeFeedbackZoneData.h"
 
 class PlayerConfig;
 
@@ -30,6 +33,9 @@ class PlayerController final : public rt::MonoBehaviour, public Match::IObjectCe
 public:
     static constexpr float FILL_IMAGE_OFFSET_ABOVE_HITBOX = 0.5f;
     static constexpr float HEALTH_IMAGE_OFFSET_BELOW_HITBOX = 0.28f;
+
+    // The area of effect of the card being aimed, as the previews last drew it.
+    AoeFeedbackZoneData AoeFeedbackZone;
 
     // Template references.
     rt::Ref<rt::GameObject> _playerVisuals;
@@ -56,6 +62,11 @@ public:
     void PlayHeroPowerEndVfx();
     void PlayCannonVfx();
     void PlayJetpackVFX(bool play);
+    // The end-of-match walk to a top corner of the nearest platform (the right one when mirrored); the hero
+    // stays when no accessible node is near.
+    void StartEndGameAnimationMovement();
+    // Where that walk goes from `position`: none when it stays.
+    std::optional<rt::Vector2> EndGameWalkTarget(rt::Vector2 position) const;
 
     // IObjectCenter
     rt::Vector2 Center() const override;
@@ -76,6 +87,7 @@ public:
     void Tick(float now);
 
 private:
+    rt::Routine EndGameWalk(rt::Vector2 target);
     rt::Vector2 _centerOffset;
     const PlayerConfig* _playerConfig = nullptr;
     float _fillDelayStartTime = 0, _fillDelayEndTime = 0;

@@ -9,6 +9,7 @@
 #include "animation/AnimationClip.h"
 #include "animation/RuntimeAnimatorController.h"
 #include "view/actors/AnimationController.h"
+#include "view/actors/PlayerController.h"
 
 namespace ProjectVantor::View {
 
@@ -77,6 +78,21 @@ void HeroPowerSubstateBehaviour::OnStateExit(rt::Animator&, const rt::AnimatorSt
     --_stateCount;
     rt::Log::Info(std::to_string(_stateCount) + " OnStateExit " + std::to_string(rt::Time::GetTime()));
     if (_stateCount == 0) rt::Log::Info("   Exit");
+}
+
+void JetpackBehaviour::OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo&, int) {
+    if (auto* player = animator.GetComponentInParent<PlayerController>(true)) player->PlayJetpackVFX(_isOn);
+}
+
+void JetpackBehaviour::OnStateExit(rt::Animator& animator, const rt::AnimatorStateInfo&, int) {
+    if (auto* player = animator.GetComponentInParent<PlayerController>(true)) player->PlayJetpackVFX(false);
+}
+
+void BouncingBehaviour::OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo&, int) {
+    // A count of none leaves the index at 0 instead of dividing by zero.
+    _currentBounce = m_bouceCount > 0 ? (_currentBounce + 1) % m_bouceCount : 0;
+    animator.SetInteger("BounceId", _currentBounce);
+    animator.SetFloat("BounceIdF", static_cast<float>(_currentBounce));
 }
 
 }  // namespace ProjectVantor::View

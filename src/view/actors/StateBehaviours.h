@@ -81,4 +81,36 @@ public:
     void Reflect(V&) {}
 };
 
+// On entering its state, switches the hero's jetpack effect to `_isOn`; on leaving it, off.
+class JetpackBehaviour final : public rt::StateMachineBehaviour {
+    RT_OBJECT(JetpackBehaviour, rt::StateMachineBehaviour, "ProjectVantor.View.JetpackBehaviour")
+public:
+    bool _isOn = false;
+
+    void OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo&, int) override;
+    void OnStateExit(rt::Animator& animator, const rt::AnimatorStateInfo&, int) override;
+    template <class V>
+    void Reflect(V& v) {
+        v("_isOn", _isOn);
+    }
+};
+
+// Each entry of its state advances "BounceId" (and "BounceIdF") by one, wrapping at `m_bouceCount`: the
+// first entry gives 1.
+class BouncingBehaviour final : public rt::StateMachineBehaviour {
+    RT_OBJECT(BouncingBehaviour, rt::StateMachineBehaviour, "ProjectVantor.View.BouncingBehaviour")
+public:
+    int m_bouceCount = 4;
+
+    void OnStateEnter(rt::Animator& animator, const rt::AnimatorStateInfo&, int) override;
+    int CurrentBounce() const { return _currentBounce; }
+    template <class V>
+    void Reflect(V& v) {
+        v("m_bouceCount", m_bouceCount);
+    }
+
+private:
+    int _currentBounce = 0;
+};
+
 }  // namespace ProjectVantor::View

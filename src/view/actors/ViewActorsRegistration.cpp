@@ -1,15 +1,21 @@
 #include "view/actors/ViewActorsRegistration.h"
 
 #include "TypeInfo.h"
+#include "view/actors/AnimatedSprite.h"
+#include "view/actors/AnimationEventHandler.h"
 #include "view/actors/AnimationController.h"
+#include "view/actors/DelayFxActivation.h"
 #include "view/actors/DestroyAfter.h"
+#include "view/actors/GrumwaldVisualBehaviour.h"
 #include "view/actors/Health.h"
 #include "view/actors/MatchActorViews.h"
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
 #include "view/actors/StateBehaviours.h"
+#include "view/actors/TemplateMarkers.h"
 #include "view/level/BGRendering.h"
+#include "view/level/CardPlayedVisual.h"
 #include "view/level/LevelArtSprites.h"
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
@@ -25,7 +31,11 @@ void RegisterViewActorTypes() {
           &ObjectVisibilityChanger::StaticType(), &AnimationZone::StaticType(), &LaserDoorZone::StaticType(),
           &BlockingTileZone::StaticType(), &IdleAndFidgetAnimationManagement::StaticType(),
           &CustomExitTime::StaticType(), &LandingStateMachineBehaviour::StaticType(),
-          &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType()})
+          &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType(), &JetpackBehaviour::StaticType(),
+          &BouncingBehaviour::StaticType(), &AnimatedSprite::StaticType(), &DelayFxActivation::StaticType(),
+          &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType(),
+          &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType(),
+          &CardPlayedVisual::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 

@@ -4,12 +4,18 @@
 #include "TypeInfo.h"
 #include "view/camera/CameraManager.h"
 #include "view/camera/ReconnectCamera.h"
+#include "view/hud/DirectionArrows.h"
+#include "view/hud/LocalPlayerArrow.h"
+#include "view/hud/LocationMarker.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/PveResultScreen.h"
 #include "view/hud/PvpPlayerHud.h"
 #include "view/hud/PvpResultScreen.h"
 #include "view/hud/ResultScreen.h"
 #include "view/hud/UIViewManager.h"
+#include "view/input/ActionRangeDraw.h"
+#include "view/input/AfflictedActorIndicator.h"
+#include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 
@@ -25,6 +31,12 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(PvpResultScreen::StaticType());
     rt::TypeRegistry::Register(CardsContainer::StaticType());
     rt::TypeRegistry::Register(CardDraggable::StaticType());
+    rt::TypeRegistry::Register(LocationMarker::StaticType());
+    rt::TypeRegistry::Register(LocalPlayerArrow::StaticType());
+    rt::TypeRegistry::Register(DirectionArrows::StaticType());
+    rt::TypeRegistry::Register(AfflictedActorIndicator::StaticType());
+    rt::TypeRegistry::Register(AimFeedback::StaticType());
+    rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
 }
 
 }  // namespace ProjectVantor::View
