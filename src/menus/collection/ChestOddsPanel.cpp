@@ -26,6 +26,12 @@ void ChestOddsPanel::OnOpen(Callback onComplete) {
     DOTweenMenu::OnOpen(std::move(onComplete));
 }
 
+void ChestOddsPanel::OnOpenNoTransition(Callback onComplete) {
+    _hasGuaranteedReward = false;
+    DisplayOddsInfo();
+    DOTweenMenu::OnOpenNoTransition(std::move(onComplete));
+}
+
 void ChestOddsPanel::ClosePopup() { Collection::Contexts()->RequestContextBack(); }
 
 void ChestOddsPanel::DisplayOddsInfo() {

@@ -75,6 +75,7 @@ public:
 
 protected:
     void OnOpen(Callback onComplete) override;
+    void OnOpenNoTransition(Callback onComplete) override;
 
 private:
     void Apply(const Collection::OddsView& view);

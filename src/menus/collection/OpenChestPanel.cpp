@@ -54,6 +54,16 @@ void OpenChestDragRelay::OnBeginDrag(rt::PointerEventData&) {
 void OpenChestPanel::Start() { Activate(_results, false); }
 
 void OpenChestPanel::OnOpen(Callback onComplete) {
+    BeginOpening();
+    DOTweenMenu::OnOpen(std::move(onComplete));
+}
+
+void OpenChestPanel::OnOpenNoTransition(Callback onComplete) {
+    BeginOpening();
+    DOTweenMenu::OnOpenNoTransition(std::move(onComplete));
+}
+
+void OpenChestPanel::BeginOpening() {
     EnableBehaviour(_topRaycaster, false);
     EnableBehaviour(_bottomRaycaster, false);
     if (_isInResultScreen) {
@@ -84,7 +94,6 @@ void OpenChestPanel::OnOpen(Callback onComplete) {
         SpawnRewards();
         OnStackedAllRewards();
     }
-    DOTweenMenu::OnOpen(std::move(onComplete));
 }
 
 void OpenChestPanel::PlayAnimatorState(const char* state) {

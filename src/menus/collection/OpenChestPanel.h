@@ -167,8 +167,10 @@ protected:
     void Start() override;
     void Update() override;
     void OnOpen(Callback onComplete) override;
+    void OnOpenNoTransition(Callback onComplete) override;
 
 private:
+    void BeginOpening();
     void DisplayChestToOpen();
     void PrepareCaroussel();
     void SpawnRewards();

@@ -10,6 +10,12 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/ChestOddsPanel.h"
+#include "content/data/GameOptionsManager.h"
+#include "TextAsset.h"
+#include "lobby/resources/LobbyData.h"
+#include "lobby/resources/loot/InventoryItemLookUpTable.h"
+#include "menus/collection/OpenChestPanel.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckSelector.h"
@@ -291,6 +297,57 @@ TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
     buy->YesBtnClicked();
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
+}
+
+TEST_F(DeckScreenTest, ChestScreensOpenThroughTheirContexts) {
+    Enter("Contexts/MainMenu");
+    auto* options = GameOptionsManager::Instance();
+    // The offline client leaves the loot registry to the lobby's tables; load the shipped ones.
+    if (InventoryItemLookUpTable::InventoryItems().empty()) {
+        const LobbyData* data = LobbyData::Instance();
+        ASSERT_TRUE(data && data->m_inventoryLookUpTable);
+        std::vector<const rt::TextAsset*> lists;
+        for (const auto& list : data->m_leveledLists) lists.push_back(list.Get());
+        InventoryItemLookUpTable::LoadAll(data->m_inventoryLookUpTable->text(), lists,
+                                          data->m_stackDistributors.Get());
+    }
+    ASSERT_NE(InventoryItemLookUpTable::Find("Chest_Free"), nullptr);
+    options->CurrentChestId = "Chest_Free";
+    Enter("Contexts/ChestInfo");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/ChestInfo");
+    auto* odds = rt::FindObjectOfType<ChestOddsPanel>();
+    ASSERT_NE(odds, nullptr);
+    EXPECT_EQ(odds->State(), MENU_STATE::Opened);
+    bool anySection = false;
+    for (auto* section : {&odds->_guaranteedCurrencySection, &odds->_chanceCurrencySection,
+                          &odds->_guaranteedCardsSection, &odds->_chanceCardsSection})
+        anySection = anySection || (*section)->IsActiveSelf();
+    EXPECT_TRUE(anySection);
+    odds->ClosePopup();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+
+    options->ChestsOpened = {"Chest_Free", "Chest_Free"};
+    options->ChestTypeOpened = ChestType::Free;
+    options->RewardsStacks = {{{"SOFT_CURRENCY", 10}}, {{"HARD_CURRENCY", 1}, {"RESOURCE_CARD_TIER1", 4}}};
+    Enter("Contexts/OpenChest");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/OpenChest");
+    auto* chest = rt::FindObjectOfType<OpenChestPanel>();
+    ASSERT_NE(chest, nullptr);
+    for (int frame = 0; frame < 3000 && contexts->CurrentContext() == "Contexts/OpenChest"; ++frame) {
+        if (chest->IsChestTappable()) chest->OpenChest();
+        CarousselScroll* caroussel = chest->_caroussel.Get();
+        if (caroussel->Count() > 0 && !caroussel->IsSliding()) {
+            rt::PointerEventData drag;
+            drag.delta = {0, 40};
+            caroussel->OnDrag(drag);
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    options->ChestsOpened.clear();
+    options->RewardsStacks.clear();
+    options->ChestTypeOpened.reset();
 }
 
 }  // namespace
