@@ -16,12 +16,14 @@
 #include "menus/collection/FlyingResource.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/OpenChestPanel.h"
 #include "menus/collection/RotateObject.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/StatusBarManager.h"
+#include "menus/collection/UIStatsGauge.h"
 #include "ui/MethodRegistry.h"
 
 void RegisterMenusCollectionTypes() {
@@ -39,7 +41,8 @@ void RegisterMenusCollectionTypes() {
               &BuyCurrencyPanel::StaticType(), &RotateObject::StaticType(), &CarousselScroll::StaticType(),
               &FlyingResource::StaticType(), &ChestRewardContainer::StaticType(),
               &ChestAnimationHandler::StaticType(), &OpenChestDragRelay::StaticType(),
-              &OpenChestPanel::StaticType(), &ChestOddsPanel::StaticType()})
+              &OpenChestPanel::StaticType(), &ChestOddsPanel::StaticType(),
+              &UIStatsGauge::StaticType(), &HeroDetailsPanel::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
@@ -56,6 +59,9 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("Reveal", &ChestRewardContainer::Reveal);
         rt::MethodRegistry::Register("OnRevealAnimationEnd", &ChestRewardContainer::OnRevealAnimationEnd);
         rt::MethodRegistry::Register("ClosePopup", &ChestOddsPanel::ClosePopup);
+        rt::MethodRegistry::Register("UpgradeBtn", &HeroDetailsPanel::UpgradeBtn);
+        rt::MethodRegistry::Register("UseBtn", &HeroDetailsPanel::UseBtn);
+        rt::MethodRegistry::Register("ClosePanel", &HeroDetailsPanel::ClosePanel);
         rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);
         rt::MethodRegistry::Register("ActivateSortingLevel", &DeckFiltersPopup::ActivateSortingLevel);
         rt::MethodRegistry::Register("ActivateSortingCost", &DeckFiltersPopup::ActivateSortingCost);

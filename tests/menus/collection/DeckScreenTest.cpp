@@ -21,6 +21,7 @@
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
@@ -41,6 +42,17 @@ public:
     std::map<int32_t, Hero*> heroes;
     Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
     Hero* GetHeroByUniqueIDHash(int32_t h) override { return heroes.contains(h) ? heroes[h] : nullptr; }
+    // The shipped content authors no gauge records yet: one per hero stat.
+    std::vector<HeroStatsGaugeInfo> gauges = [] {
+        std::vector<HeroStatsGaugeInfo> list(4);
+        for (int i = 0; i < 4; ++i) list[i].m_type = static_cast<HeroStatsGaugeInfoType>(i);
+        return list;
+    }();
+    std::vector<HeroStatsGaugeInfo*> GetAllHeroStatsGaugeInfo() override {
+        std::vector<HeroStatsGaugeInfo*> out;
+        for (auto& g : gauges) out.push_back(&g);
+        return out;
+    }
     template <class V>
     void Reflect(V& v) {
         ResourcesAssetManager::Reflect(v);
@@ -231,6 +243,59 @@ TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
                   ->AssociatedHero()
                   ->GetUniqueIdHashCode(),
               extraHero);
+}
+
+TEST_F(DeckScreenTest, HeroInfoOpensItsDetailsAndUseMakesItTheDeckHero) {
+    ASSERT_NE(extraHero, 0);
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* list = DeckMenuManager::Instance()->_powersCardsContainers[0].Get();
+    HeroCardVisual *deckTile = nullptr, *other = nullptr;
+    for (int c = 0; c < list->GetTransform()->GetChildCount(); ++c) {
+        auto* tile = list->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<HeroCardVisual>();
+        if (!tile || !tile->AssociatedHero() || !tile->GetGameObject()->IsActiveSelf()) continue;
+        const int32_t id = tile->AssociatedHero()->GetUniqueIdHashCode();
+        if (id == resources->GetCurrentDeck()->m_heroIdHashCode) deckTile = tile;
+        if (id == extraHero) other = tile;
+    }
+    ASSERT_TRUE(deckTile && other);
+    auto* panel = HeroDetailsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+
+    deckTile->Info();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/HeroDetails");
+    EXPECT_EQ(panel->CurrentHero(), deckTile->AssociatedHero());
+    EXPECT_FALSE(panel->_useBtn->IsActiveSelf());  // already the deck's hero
+    EXPECT_EQ(panel->_badgeLevelValue->GetText(),
+              std::to_string(resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode())));
+    // One active gauge per stat shown, each filled from its own stat.
+    int active = 0;
+    for (auto& gauge : panel->_uiStatsGauges) active += gauge->GetGameObject()->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(active, static_cast<int>(panel->GaugeStats().size()));
+    EXPECT_GT(active, 0);
+    for (size_t i = 0; i < panel->GaugeStats().size(); ++i) {
+        const int32_t level = resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode());
+        const int32_t max = resources->GetGadgetsAndHeroesMaxLevel();
+        const auto triple = panel->StatValues(panel->GaugeStats()[i], level, std::min(level + 1, max), max);
+        EXPECT_EQ(panel->_uiStatsGauges[i]->Values().current, triple.current) << i;
+        EXPECT_EQ(panel->_uiStatsGauges[i]->_statValue->GetText(), std::to_string(triple.current)) << i;
+    }
+    panel->_context->RequestContextBack();
+    Frames(40);
+
+    other->Info();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/HeroDetails");
+    EXPECT_TRUE(panel->_useBtn->IsActiveSelf());
+    HeroDetailsPanel::CanEnableUseButton = false;
+    panel->RefreshUI();
+    EXPECT_FALSE(panel->_useBtn->IsActiveSelf());
+    HeroDetailsPanel::CanEnableUseButton = true;
+    panel->UseBtn();
+    Frames(40);
+    EXPECT_EQ(resources->GetCurrentDeck()->m_heroIdHashCode, extraHero);
+    EXPECT_NE(contexts->CurrentContext(), "Contexts/HeroDetails");
 }
 
 TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
