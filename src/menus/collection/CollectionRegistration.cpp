@@ -13,6 +13,7 @@
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckSelector.h"
+#include "menus/collection/DeckSelectorPopupPanel.h"
 #include "menus/collection/FlyingResource.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
@@ -42,7 +43,9 @@ void RegisterMenusCollectionTypes() {
               &FlyingResource::StaticType(), &ChestRewardContainer::StaticType(),
               &ChestAnimationHandler::StaticType(), &OpenChestDragRelay::StaticType(),
               &OpenChestPanel::StaticType(), &ChestOddsPanel::StaticType(),
-              &UIStatsGauge::StaticType(), &HeroDetailsPanel::StaticType()})
+              &UIStatsGauge::StaticType(), &HeroDetailsPanel::StaticType(),
+              &DeckSelectorCardSlot::StaticType(), &DeckSelectorFullElement::StaticType(),
+              &DeckSelectorPopupPanel::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
@@ -59,6 +62,8 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("Reveal", &ChestRewardContainer::Reveal);
         rt::MethodRegistry::Register("OnRevealAnimationEnd", &ChestRewardContainer::OnRevealAnimationEnd);
         rt::MethodRegistry::Register("ClosePopup", &ChestOddsPanel::ClosePopup);
+        rt::MethodRegistry::Register("ActivateElement", &DeckSelectorPopupPanel::ActivateElement);
+        rt::MethodRegistry::Register("OpenPanel", &DeckSelectorPopupPanel::OpenPanel);
         rt::MethodRegistry::Register("UpgradeBtn", &HeroDetailsPanel::UpgradeBtn);
         rt::MethodRegistry::Register("UseBtn", &HeroDetailsPanel::UseBtn);
         rt::MethodRegistry::Register("ClosePanel", &HeroDetailsPanel::ClosePanel);

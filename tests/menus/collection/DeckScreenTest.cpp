@@ -19,6 +19,7 @@
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckSelector.h"
+#include "menus/collection/DeckSelectorPopupPanel.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
@@ -413,6 +414,35 @@ TEST_F(DeckScreenTest, ChestScreensOpenThroughTheirContexts) {
     options->ChestsOpened.clear();
     options->RewardsStacks.clear();
     options->ChestTypeOpened.reset();
+}
+
+TEST_F(DeckScreenTest, DeckSelectorPopupDrawsEveryLoadoutAndKeepsTheCurrentOnALockedPick) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/DeckSelector");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckSelector");
+    auto* popup = DeckSelectorPopupPanel::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->_deckSelectorElements.size(), 5u);
+    auto* level = resources->GetCurrentPlayerLevelData();
+    const int32_t usable = level ? level->DeckLoadoutCount() : -1;
+    ASSERT_LT(usable, 5);
+    const int32_t current = resources->GetCurrentDeckIndex();
+    auto check = [&](int32_t selected) {
+        for (int32_t i = 0; i < 5; ++i) {
+            auto* e = popup->_deckSelectorElements[static_cast<size_t>(i)].Get();
+            SCOPED_TRACE(i);
+            EXPECT_EQ(e->IsUnlocked(), i < usable);
+            EXPECT_EQ(e->IsSelected(), i == selected);
+            EXPECT_EQ(e->_useBtn->IsActiveSelf(), i != selected);
+            EXPECT_EQ(e->_selectedCheckIcon->IsActiveSelf(), i == selected);
+            EXPECT_FLOAT_EQ(e->_deckIcon->GetTransform()->GetLocalScale().x, i == selected ? 1.333f : 1.f);
+        }
+    };
+    check(current);
+    popup->ActivateElement(5);
+    Frames(3);
+    EXPECT_EQ(resources->GetCurrentDeckIndex(), current);
+    check(current);
 }
 
 }  // namespace
