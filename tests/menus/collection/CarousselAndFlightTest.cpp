@@ -1,4 +1,5 @@
-// The reward carousel's movement rules and the flying icon's flight, on small object trees stepped by hand.
+// The reward carousel's movement rules, the flying icon's flight and the card widget's join with the match's
+// draggable card, on small object trees stepped by hand.
 #include <gtest/gtest.h>
 
 #include "Application.h"
@@ -7,6 +8,9 @@
 #include "Transform.h"
 #include "menus/collection/CarousselScroll.h"
 #include "menus/collection/FlyingResource.h"
+#include "CollectionTestCards.h"
+#include "menus/collection/CardWidgetView.h"
+#include "view/input/CardDraggable.h"
 
 namespace {
 
@@ -156,6 +160,18 @@ TEST_F(FlyingResourceTest, AFlightWaitsItsDelayHiddenThenLandsOnce) {
     EXPECT_EQ(landed, 1);
     EXPECT_FALSE(go->IsActiveSelf());
     EXPECT_FALSE(flying->IsFlying());
+}
+
+TEST_F(FlyingResourceTest, ACardWidgetHandsItsCardToTheDraggableCardBesideIt) {
+    CollectionTest::CardSet cards{{"Blaster", 3, 1, 0, 1}, {"Shield", 2, 0, 0, 2}};
+    auto* go = rt::GameObject::Create("Widget");
+    auto* draggable = go->AddComponent<ProjectVantor::View::CardDraggable>();
+    auto* widget = go->AddComponent<CardWidgetView>();
+    for (auto* card : {cards.list[0], cards.list[1], static_cast<ProjectVantor::CardModel::Card*>(nullptr)}) {
+        widget->SetCard(card);
+        EXPECT_EQ(widget->ShownCard(), card);
+        EXPECT_EQ(draggable->GetCard(), card);
+    }
 }
 
 }  // namespace
