@@ -20,6 +20,7 @@
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/OpenChestPanel.h"
+#include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/RotateObject.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
@@ -45,7 +46,7 @@ void RegisterMenusCollectionTypes() {
               &OpenChestPanel::StaticType(), &ChestOddsPanel::StaticType(),
               &UIStatsGauge::StaticType(), &HeroDetailsPanel::StaticType(),
               &DeckSelectorCardSlot::StaticType(), &DeckSelectorFullElement::StaticType(),
-              &DeckSelectorPopupPanel::StaticType()})
+              &DeckSelectorPopupPanel::StaticType(), &PlayerProfileMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
@@ -64,6 +65,10 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("ClosePopup", &ChestOddsPanel::ClosePopup);
         rt::MethodRegistry::Register("ActivateElement", &DeckSelectorPopupPanel::ActivateElement);
         rt::MethodRegistry::Register("OpenPanel", &DeckSelectorPopupPanel::OpenPanel);
+        rt::MethodRegistry::Register("DisplayGeneralTab", &PlayerProfileMenu::DisplayGeneralTab);
+        rt::MethodRegistry::Register("DisplayPVPTab", &PlayerProfileMenu::DisplayPVPTab);
+        rt::MethodRegistry::Register("DisplayCampaignTab", &PlayerProfileMenu::DisplayCampaignTab);
+        rt::MethodRegistry::Register("DisplayAchievementsTab", &PlayerProfileMenu::DisplayAchievementsTab);
         rt::MethodRegistry::Register("UpgradeBtn", &HeroDetailsPanel::UpgradeBtn);
         rt::MethodRegistry::Register("UseBtn", &HeroDetailsPanel::UseBtn);
         rt::MethodRegistry::Register("ClosePanel", &HeroDetailsPanel::ClosePanel);

@@ -16,6 +16,7 @@
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/collection/OpenChestPanel.h"
+#include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckSelector.h"
@@ -443,6 +444,39 @@ TEST_F(DeckScreenTest, DeckSelectorPopupDrawsEveryLoadoutAndKeepsTheCurrentOnALo
     Frames(3);
     EXPECT_EQ(resources->GetCurrentDeckIndex(), current);
     check(current);
+}
+
+TEST_F(DeckScreenTest, PlayerProfileShowsTheRecordWhileOpenAndSwitchesTabs) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/PlayerProfile");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/PlayerProfile");
+    auto* profile = rt::FindObjectOfType<PlayerProfileMenu>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->FollowsRecord());
+    EXPECT_EQ(profile->_levelTxt->GetText(), std::to_string(resources->GetCurrentPlayerLevel()));
+    const auto all = resources->GetGadgets(CardSetType::AvailableGadgets);
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(profile->_cardsOwnedTxt->GetText(),
+              std::to_string(resources->GetUnlockedGadgetsCount()) + "/" + std::to_string(all->size()));
+    EXPECT_EQ(profile->_heroesOwnedTxt->GetText(), std::to_string(resources->GetUnlockedHeroesCount()) + "/" +
+                                                       std::to_string(resources->GetAvailableHeroesCount()));
+    EXPECT_EQ(profile->_currentTrophiesTxt->GetText(), std::to_string(resources->GetTrophies()));
+    struct Tab {
+        void (PlayerProfileMenu::*show)();
+        rt::Ref<rt::GameObject> PlayerProfileMenu::*view;
+    };
+    const std::vector<Tab> tabs = {{&PlayerProfileMenu::DisplayPVPTab, &PlayerProfileMenu::_pvpScrollView},
+                                   {&PlayerProfileMenu::DisplayCampaignTab, &PlayerProfileMenu::_campaignScrollView},
+                                   {&PlayerProfileMenu::DisplayAchievementsTab, &PlayerProfileMenu::_achievementScrollView},
+                                   {&PlayerProfileMenu::DisplayGeneralTab, &PlayerProfileMenu::_generalScrollView}};
+    for (const Tab& tab : tabs) {
+        (profile->*tab.show)();
+        for (const Tab& other : tabs) EXPECT_EQ((profile->*other.view)->IsActiveSelf(), other.view == tab.view);
+    }
+    contexts->RequestContextBack();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    if (auto* closed = rt::FindObjectOfType<PlayerProfileMenu>(true)) EXPECT_FALSE(closed->FollowsRecord());
 }
 
 }  // namespace
