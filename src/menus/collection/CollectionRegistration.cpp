@@ -18,6 +18,7 @@
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/HeroSlot.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/OpenChestPanel.h"
 #include "menus/collection/PlayerProfileMenu.h"
@@ -46,7 +47,8 @@ void RegisterMenusCollectionTypes() {
               &OpenChestPanel::StaticType(), &ChestOddsPanel::StaticType(),
               &UIStatsGauge::StaticType(), &HeroDetailsPanel::StaticType(),
               &DeckSelectorCardSlot::StaticType(), &DeckSelectorFullElement::StaticType(),
-              &DeckSelectorPopupPanel::StaticType(), &PlayerProfileMenu::StaticType()})
+              &DeckSelectorPopupPanel::StaticType(), &PlayerProfileMenu::StaticType(),
+              &HeroSlot::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);

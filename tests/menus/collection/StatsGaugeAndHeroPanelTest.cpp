@@ -1,5 +1,5 @@
-// The stats gauge's instant and staged values, and the hero panel's upgrade request against a scripted
-// service: only the hero's level rising counts as the answer.
+// The stats gauge's instant and staged values, the hero panel's upgrade request against a scripted service
+// (only the hero's level rising counts as the answer), and the arena hero lists.
 #include <gtest/gtest.h>
 
 #include "Application.h"
@@ -8,6 +8,8 @@
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/HeroSlot.h"
+#include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/UIStatsGauge.h"
 
 namespace {
@@ -104,7 +106,10 @@ TEST_F(GaugeTest, AStagedAnimationHeldAfterTheBluePopWaitsForRelease) {
 class ScriptedHeroResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
     RT_OBJECT(ScriptedHeroResources, NullPlayerResourcesManager, "Tests.Collection.ScriptedHeroResources")
 public:
-    int32_t level = 2, owned = 3, required = 5;
+    int32_t level = 2, owned = 3, required = 5, arena = 0;
+    std::vector<Hero*> arenaHeroes;
+    int32_t GetCurrentArena() override { return arena; }
+    std::optional<std::vector<Hero*>> GetHeroesOfArena(int32_t) override { return arenaHeroes; }
     StoppedUpgradeReason reason = StoppedUpgradeReason::None;
     std::vector<int32_t> upgrades;
     StoppedUpgradeReason CanUpgradeHero(int32_t) override { return reason; }
@@ -177,6 +182,39 @@ TEST_F(HeroPanelTest, OnlyTheRaisedLevelAnswersTheUpgrade) {
     panel->UpgradeBtn();
     EXPECT_EQ(resources->upgrades.size(), 1u);
     EXPECT_FALSE(panel->IsWaitingForAnswer());
+}
+
+TEST_F(HeroPanelTest, AnArenaHeroListGreysItsSlotsUntilTheArenaIsReached) {
+    auto* other = rt::CreateInstance<ProjectVantor::CardModel::Hero>();
+    resources->arenaHeroes = {hero, other};
+    auto* grey = rt::New<rt::Material>();
+    auto* slotTemplate = rt::GameObject::Create("SlotTemplate");
+    auto* templateSlot = slotTemplate->AddComponent<HeroSlot>();
+    templateSlot->_heroVisual = slotTemplate->AddComponent<rt::Image>();
+    templateSlot->_grayscaleMaterial = grey;
+    slotTemplate->SetActive(false);
+    auto* listObject = rt::GameObject::Create("ArenaHeroes");
+    listObject->SetActive(false);
+    auto* title = rt::GameObject::Create("Title");  // a child that is no slot takes no item
+    title->GetTransform()->SetParent(listObject->GetTransform());
+    auto* list = listObject->AddComponent<SingleCardsContainer>();
+    list->m_cardsType = CardSetType::ArenaHeroes;
+    list->m_arena = 3;
+    list->m_heroSlotPrefab = slotTemplate;
+    list->_refreshManually = true;
+    listObject->SetActive(true);
+    for (int32_t arena : {2, 3}) {
+        resources->arena = arena;
+        list->RefreshContainerVisual();
+        std::vector<HeroSlot*> slots;
+        for (int c = 0; c < listObject->GetTransform()->GetChildCount(); ++c)
+            if (auto* slot = listObject->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<HeroSlot>())
+                slots.push_back(slot);
+        ASSERT_EQ(slots.size(), 2u) << arena;
+        EXPECT_EQ(slots[0]->ShownHero(), hero);
+        EXPECT_EQ(slots[1]->ShownHero(), other);
+        for (HeroSlot* slot : slots) EXPECT_EQ(slot->_heroVisual->GetMaterial() == grey, arena < 3) << arena;
+    }
 }
 
 }  // namespace
