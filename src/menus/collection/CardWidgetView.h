@@ -1,5 +1,6 @@
-// The card widget a tile shows (art, cost, rarity frame). The match's draggable card is one; a tile finds
-// the first CardWidgetView among its card slot's children. A tile without one shows no art.
+// The card widget a tile shows (art, cost, rarity frame). A tile finds the first CardWidgetView among its
+// card slot's children; the match's draggable card on the same object draws the card it is given. A tile
+// without one shows no art.
 #pragma once
 
 #include "MonoBehaviour.h"
@@ -8,7 +9,7 @@
 class CardWidgetView : public rt::MonoBehaviour {
     RT_OBJECT(CardWidgetView, rt::MonoBehaviour, "CardWidgetView")
 public:
-    virtual void SetCard(ProjectVantor::CardModel::Card* card) { _card = card; }
+    virtual void SetCard(ProjectVantor::CardModel::Card* card);
     virtual void SetGrayscale(bool grey) { _grey = grey; }
     ProjectVantor::CardModel::Card* ShownCard() const { return _card; }
     bool IsGrey() const { return _grey; }

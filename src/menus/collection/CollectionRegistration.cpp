@@ -6,16 +6,27 @@
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/CardWidgetView.h"
+#include "menus/collection/CarousselScroll.h"
+#include "menus/collection/ChestOddsPanel.h"
+#include "menus/collection/ChestRewardContainer.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckSelector.h"
+#include "menus/collection/DeckSelectorPopupPanel.h"
+#include "menus/collection/FlyingResource.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/HeroSlot.h"
 #include "menus/collection/InfoPopupPanel.h"
+#include "menus/collection/OpenChestPanel.h"
+#include "menus/collection/PlayerProfileMenu.h"
+#include "menus/collection/RotateObject.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/StatusBarManager.h"
+#include "menus/collection/UIStatsGauge.h"
 #include "ui/MethodRegistry.h"
 
 void RegisterMenusCollectionTypes() {
@@ -30,7 +41,14 @@ void RegisterMenusCollectionTypes() {
               &SingleCardsContainer::StaticType(), &DeckSelector::StaticType(),
               &DeckSelectorElement::StaticType(), &StatusBarManager::StaticType(),
               &NavBarFreeChestNotification::StaticType(), &InfoPopupPanel::StaticType(),
-              &BuyCurrencyPanel::StaticType()})
+              &BuyCurrencyPanel::StaticType(), &RotateObject::StaticType(), &CarousselScroll::StaticType(),
+              &FlyingResource::StaticType(), &ChestRewardContainer::StaticType(),
+              &ChestAnimationHandler::StaticType(), &OpenChestDragRelay::StaticType(),
+              &OpenChestPanel::StaticType(), &ChestOddsPanel::StaticType(),
+              &UIStatsGauge::StaticType(), &HeroDetailsPanel::StaticType(),
+              &DeckSelectorCardSlot::StaticType(), &DeckSelectorFullElement::StaticType(),
+              &DeckSelectorPopupPanel::StaticType(), &PlayerProfileMenu::StaticType(),
+              &HeroSlot::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
@@ -40,6 +58,22 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
         rt::MethodRegistry::Register("ActivateElement", &DeckSelector::ActivateElement);
         rt::MethodRegistry::Register("YesBtnClicked", &BuyCurrencyPanel::YesBtnClicked);
+        rt::MethodRegistry::Register("OpenChest", &OpenChestPanel::OpenChest);
+        rt::MethodRegistry::Register("ClosePopup", &OpenChestPanel::ClosePopup);
+        rt::MethodRegistry::Register("OnChestOpenAnimationEnd", &OpenChestPanel::OnChestOpenAnimationEnd);
+        rt::MethodRegistry::Register("OnClick", &ChestAnimationHandler::OnClick);
+        rt::MethodRegistry::Register("Reveal", &ChestRewardContainer::Reveal);
+        rt::MethodRegistry::Register("OnRevealAnimationEnd", &ChestRewardContainer::OnRevealAnimationEnd);
+        rt::MethodRegistry::Register("ClosePopup", &ChestOddsPanel::ClosePopup);
+        rt::MethodRegistry::Register("ActivateElement", &DeckSelectorPopupPanel::ActivateElement);
+        rt::MethodRegistry::Register("OpenPanel", &DeckSelectorPopupPanel::OpenPanel);
+        rt::MethodRegistry::Register("DisplayGeneralTab", &PlayerProfileMenu::DisplayGeneralTab);
+        rt::MethodRegistry::Register("DisplayPVPTab", &PlayerProfileMenu::DisplayPVPTab);
+        rt::MethodRegistry::Register("DisplayCampaignTab", &PlayerProfileMenu::DisplayCampaignTab);
+        rt::MethodRegistry::Register("DisplayAchievementsTab", &PlayerProfileMenu::DisplayAchievementsTab);
+        rt::MethodRegistry::Register("UpgradeBtn", &HeroDetailsPanel::UpgradeBtn);
+        rt::MethodRegistry::Register("UseBtn", &HeroDetailsPanel::UseBtn);
+        rt::MethodRegistry::Register("ClosePanel", &HeroDetailsPanel::ClosePanel);
         rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);
         rt::MethodRegistry::Register("ActivateSortingLevel", &DeckFiltersPopup::ActivateSortingLevel);
         rt::MethodRegistry::Register("ActivateSortingCost", &DeckFiltersPopup::ActivateSortingCost);

@@ -9,6 +9,7 @@
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
 
@@ -169,8 +170,11 @@ static int SlotOf(SingleCardVisual* tile) {
 }
 
 void DeckMenuManager::InfoCard(SingleCardVisual* tile) {
-    if (dynamic_cast<HeroCardVisual*>(tile)) {
-        rt::Log::Warning("DeckMenuManager: the hero details panel is not part of this screen yet");
+    if (auto* heroTile = dynamic_cast<HeroCardVisual*>(tile)) {
+        if (auto* panel = HeroDetailsPanel::Instance())
+            panel->OpenPanel(heroTile->AssociatedHero());
+        else
+            rt::Log::Error("HeroDetailsPanel not found. Can't display the hero details");
         return;
     }
     if (!tile || !tile->AssociatedCard()) return;

@@ -5,6 +5,7 @@
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroSlot.h"
 
 using namespace Collection;
 using ProjectVantor::CardModel::Card;
@@ -36,9 +37,13 @@ void SingleCardsContainer::RefreshContainerVisual() {
                 });
             break;
         }
-        case CardSetType::ArenaHeroes:
-            rt::Log::Warning("SingleCardsContainer: arena hero lists are shown by the arena screens");
+        case CardSetType::ArenaHeroes: {
+            const auto heroes = resources->GetHeroesOfArena(m_arena).value_or(std::vector<Hero*>{});
+            const bool locked = resources->GetCurrentArena() < m_arena;
+            ReuseChildren<HeroSlot>(parent, m_heroSlotPrefab.Get(), static_cast<int>(heroes.size()),
+                                    [&](HeroSlot* slot, int i) { slot->Init(heroes[static_cast<size_t>(i)], locked); });
             break;
+        }
         default: {
             const bool locked = m_cardsType == CardSetType::LockedHeroes;
             const auto heroes = resources->GetHeroes(locked).value_or(std::vector<Hero*>{});

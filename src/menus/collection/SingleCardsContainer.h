@@ -11,6 +11,7 @@ class SingleCardsContainer : public rt::MonoBehaviour {
 public:
     CardSetType m_cardsType = CardSetType::AvailableGadgets;
     rt::Ref<rt::GameObject> m_cardPrefab;
+    rt::Ref<rt::GameObject> m_heroSlotPrefab;  // the template of an arena hero list's slots
     int32_t m_arena = 0;
     bool _refreshManually = false;
     rt::SerializedEvent<> m_onContainerRefreshContainsItems, m_onContainerRefreshContainsNoItems;
@@ -27,6 +28,7 @@ public:
         rt::MonoBehaviour::Reflect(v);
         v("m_cardsType", m_cardsType);
         v("m_cardPrefab", m_cardPrefab);
+        v("m_heroSlotPrefab", m_heroSlotPrefab);
         v("m_arena", m_arena);
         v("_refreshManually", _refreshManually);
         v("m_onContainerRefreshContainsItems", m_onContainerRefreshContainsItems);

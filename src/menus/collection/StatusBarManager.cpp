@@ -5,11 +5,67 @@
 #include "lobby/offline/record/SerializableDateTime.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/StatusBarRules.h"
+#include "services/commerce/KyTvkWalletController.h"
 
 using namespace Collection;
 
+namespace {
+
+using Kyr::Mobile::Services::KyTvkWalletController;
+using Kyr::Mobile::Services::QuessaWallet;
+
+constexpr int32_t kHardCurrency = 2, kSoftCurrency = 3;
+
+// The wallet controller when one exists; the bar never creates it.
+KyTvkWalletController* Wallets() {
+    return KyTvkWalletController::HasInstance() ? KyTvkWalletController::Instance()
+                                                : rt::FindObjectOfType<KyTvkWalletController>();
+}
+
+QuessaWallet* WalletOf(int32_t currencyType) {
+    QuessaWallet* wallet = nullptr;
+    if (auto* controller = Wallets()) controller->TryGetWallet(currencyType, wallet);
+    return wallet;
+}
+
+}  // namespace
+
+void StatusBarManager::RegisterWallets() {
+    RegisterWallet(WalletOf(kHardCurrency), _hardWallet);
+    RegisterWallet(WalletOf(kSoftCurrency), _softWallet);
+}
+
+void StatusBarManager::RegisterWallet(QuessaWallet* wallet, FreshSubscription& token) {
+    if (!wallet) return;
+    token.Reset();
+    rt::Ref<StatusBarManager> self(this);
+    token = wallet->OnBalanceChanged.Subscribe([self](QuessaWallet& changed) {
+        if (auto* s = self.Get()) s->UIRefreshWallet(changed);
+    });
+    wallet->RefreshBalance();
+    UIRefreshWallet(*wallet);
+}
+
+void StatusBarManager::UnRegisterWallets() {
+    _hardWallet.Reset();
+    _softWallet.Reset();
+}
+
+void StatusBarManager::UIRefreshWallet(const QuessaWallet& wallet) {
+    rt::Text* text = wallet.CurrencyType() == kHardCurrency   ? _hardCurrencyText.Get()
+                     : wallet.CurrencyType() == kSoftCurrency ? _softCurrencyText.Get()
+                                                              : nullptr;
+    if (text) text->SetText(std::to_string(wallet.Balance()));
+}
+
+void StatusBarManager::RefreshWallets() {
+    for (int32_t type : {kHardCurrency, kSoftCurrency})
+        if (QuessaWallet* wallet = WalletOf(type)) wallet->RefreshBalance();
+}
+
 void StatusBarManager::OnEnable() {
     auto* resources = PlayerResources();
+    RegisterWallets();
     rt::Ref<StatusBarManager> self(this);
     _recordChanged.Reset();
     _recordChanged = resources->onPlayerObjectChanged().Subscribe([self] {
@@ -17,13 +73,14 @@ void StatusBarManager::OnEnable() {
     });
     _chestCurrency.Reset();
     _chestCurrency = resources->onOpenChestCurrency().Subscribe([self](int32_t, int32_t) {
-        if (auto* s = self.Get()) s->RefreshUI();
+        if (auto* s = self.Get()) s->RefreshWallets();
     });
     RefreshUI();
 }
 
 void StatusBarManager::OnDisable() {
     if (!_canDisable) return;
+    UnRegisterWallets();
     _recordChanged.Reset();
     _chestCurrency.Reset();
 }

@@ -10,11 +10,20 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/ChestOddsPanel.h"
+#include "content/data/GameOptionsManager.h"
+#include "TextAsset.h"
+#include "lobby/resources/LobbyData.h"
+#include "lobby/resources/loot/InventoryItemLookUpTable.h"
+#include "menus/collection/OpenChestPanel.h"
+#include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckSelector.h"
+#include "menus/collection/DeckSelectorPopupPanel.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
@@ -35,6 +44,17 @@ public:
     std::map<int32_t, Hero*> heroes;
     Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
     Hero* GetHeroByUniqueIDHash(int32_t h) override { return heroes.contains(h) ? heroes[h] : nullptr; }
+    // The shipped content authors no gauge records yet: one per hero stat.
+    std::vector<HeroStatsGaugeInfo> gauges = [] {
+        std::vector<HeroStatsGaugeInfo> list(4);
+        for (int i = 0; i < 4; ++i) list[i].m_type = static_cast<HeroStatsGaugeInfoType>(i);
+        return list;
+    }();
+    std::vector<HeroStatsGaugeInfo*> GetAllHeroStatsGaugeInfo() override {
+        std::vector<HeroStatsGaugeInfo*> out;
+        for (auto& g : gauges) out.push_back(&g);
+        return out;
+    }
     template <class V>
     void Reflect(V& v) {
         ResourcesAssetManager::Reflect(v);
@@ -227,6 +247,59 @@ TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
               extraHero);
 }
 
+TEST_F(DeckScreenTest, HeroInfoOpensItsDetailsAndUseMakesItTheDeckHero) {
+    ASSERT_NE(extraHero, 0);
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* list = DeckMenuManager::Instance()->_powersCardsContainers[0].Get();
+    HeroCardVisual *deckTile = nullptr, *other = nullptr;
+    for (int c = 0; c < list->GetTransform()->GetChildCount(); ++c) {
+        auto* tile = list->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<HeroCardVisual>();
+        if (!tile || !tile->AssociatedHero() || !tile->GetGameObject()->IsActiveSelf()) continue;
+        const int32_t id = tile->AssociatedHero()->GetUniqueIdHashCode();
+        if (id == resources->GetCurrentDeck()->m_heroIdHashCode) deckTile = tile;
+        if (id == extraHero) other = tile;
+    }
+    ASSERT_TRUE(deckTile && other);
+    auto* panel = HeroDetailsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+
+    deckTile->Info();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/HeroDetails");
+    EXPECT_EQ(panel->CurrentHero(), deckTile->AssociatedHero());
+    EXPECT_FALSE(panel->_useBtn->IsActiveSelf());  // already the deck's hero
+    EXPECT_EQ(panel->_badgeLevelValue->GetText(),
+              std::to_string(resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode())));
+    // One active gauge per stat shown, each filled from its own stat.
+    int active = 0;
+    for (auto& gauge : panel->_uiStatsGauges) active += gauge->GetGameObject()->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(active, static_cast<int>(panel->GaugeStats().size()));
+    EXPECT_GT(active, 0);
+    for (size_t i = 0; i < panel->GaugeStats().size(); ++i) {
+        const int32_t level = resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode());
+        const int32_t max = resources->GetGadgetsAndHeroesMaxLevel();
+        const auto triple = panel->StatValues(panel->GaugeStats()[i], level, std::min(level + 1, max), max);
+        EXPECT_EQ(panel->_uiStatsGauges[i]->Values().current, triple.current) << i;
+        EXPECT_EQ(panel->_uiStatsGauges[i]->_statValue->GetText(), std::to_string(triple.current)) << i;
+    }
+    panel->_context->RequestContextBack();
+    Frames(40);
+
+    other->Info();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/HeroDetails");
+    EXPECT_TRUE(panel->_useBtn->IsActiveSelf());
+    HeroDetailsPanel::CanEnableUseButton = false;
+    panel->RefreshUI();
+    EXPECT_FALSE(panel->_useBtn->IsActiveSelf());
+    HeroDetailsPanel::CanEnableUseButton = true;
+    panel->UseBtn();
+    Frames(40);
+    EXPECT_EQ(resources->GetCurrentDeck()->m_heroIdHashCode, extraHero);
+    EXPECT_NE(contexts->CurrentContext(), "Contexts/HeroDetails");
+}
+
 TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/Deck");
@@ -291,6 +364,119 @@ TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
     buy->YesBtnClicked();
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
+}
+
+TEST_F(DeckScreenTest, ChestScreensOpenThroughTheirContexts) {
+    Enter("Contexts/MainMenu");
+    auto* options = GameOptionsManager::Instance();
+    // The offline client leaves the loot registry to the lobby's tables; load the shipped ones.
+    if (InventoryItemLookUpTable::InventoryItems().empty()) {
+        const LobbyData* data = LobbyData::Instance();
+        ASSERT_TRUE(data && data->m_inventoryLookUpTable);
+        std::vector<const rt::TextAsset*> lists;
+        for (const auto& list : data->m_leveledLists) lists.push_back(list.Get());
+        InventoryItemLookUpTable::LoadAll(data->m_inventoryLookUpTable->text(), lists,
+                                          data->m_stackDistributors.Get());
+    }
+    ASSERT_NE(InventoryItemLookUpTable::Find("Chest_Free"), nullptr);
+    options->CurrentChestId = "Chest_Free";
+    Enter("Contexts/ChestInfo");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/ChestInfo");
+    auto* odds = rt::FindObjectOfType<ChestOddsPanel>();
+    ASSERT_NE(odds, nullptr);
+    EXPECT_EQ(odds->State(), MENU_STATE::Opened);
+    bool anySection = false;
+    for (auto* section : {&odds->_guaranteedCurrencySection, &odds->_chanceCurrencySection,
+                          &odds->_guaranteedCardsSection, &odds->_chanceCardsSection})
+        anySection = anySection || (*section)->IsActiveSelf();
+    EXPECT_TRUE(anySection);
+    odds->ClosePopup();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+
+    options->ChestsOpened = {"Chest_Free", "Chest_Free"};
+    options->ChestTypeOpened = ChestType::Free;
+    options->RewardsStacks = {{{"SOFT_CURRENCY", 10}}, {{"HARD_CURRENCY", 1}, {"RESOURCE_CARD_TIER1", 4}}};
+    Enter("Contexts/OpenChest");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/OpenChest");
+    auto* chest = rt::FindObjectOfType<OpenChestPanel>();
+    ASSERT_NE(chest, nullptr);
+    for (int frame = 0; frame < 3000 && contexts->CurrentContext() == "Contexts/OpenChest"; ++frame) {
+        if (chest->IsChestTappable()) chest->OpenChest();
+        CarousselScroll* caroussel = chest->_caroussel.Get();
+        if (caroussel->Count() > 0 && !caroussel->IsSliding()) {
+            rt::PointerEventData drag;
+            drag.delta = {0, 40};
+            caroussel->OnDrag(drag);
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    options->ChestsOpened.clear();
+    options->RewardsStacks.clear();
+    options->ChestTypeOpened.reset();
+}
+
+TEST_F(DeckScreenTest, DeckSelectorPopupDrawsEveryLoadoutAndKeepsTheCurrentOnALockedPick) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/DeckSelector");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckSelector");
+    auto* popup = DeckSelectorPopupPanel::Instance();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->_deckSelectorElements.size(), 5u);
+    auto* level = resources->GetCurrentPlayerLevelData();
+    const int32_t usable = level ? level->DeckLoadoutCount() : -1;
+    ASSERT_LT(usable, 5);
+    const int32_t current = resources->GetCurrentDeckIndex();
+    auto check = [&](int32_t selected) {
+        for (int32_t i = 0; i < 5; ++i) {
+            auto* e = popup->_deckSelectorElements[static_cast<size_t>(i)].Get();
+            SCOPED_TRACE(i);
+            EXPECT_EQ(e->IsUnlocked(), i < usable);
+            EXPECT_EQ(e->IsSelected(), i == selected);
+            EXPECT_EQ(e->_useBtn->IsActiveSelf(), i != selected);
+            EXPECT_EQ(e->_selectedCheckIcon->IsActiveSelf(), i == selected);
+            EXPECT_FLOAT_EQ(e->_deckIcon->GetTransform()->GetLocalScale().x, i == selected ? 1.333f : 1.f);
+        }
+    };
+    check(current);
+    popup->ActivateElement(5);
+    Frames(3);
+    EXPECT_EQ(resources->GetCurrentDeckIndex(), current);
+    check(current);
+}
+
+TEST_F(DeckScreenTest, PlayerProfileShowsTheRecordWhileOpenAndSwitchesTabs) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/PlayerProfile");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/PlayerProfile");
+    auto* profile = rt::FindObjectOfType<PlayerProfileMenu>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->FollowsRecord());
+    EXPECT_EQ(profile->_levelTxt->GetText(), std::to_string(resources->GetCurrentPlayerLevel()));
+    const auto all = resources->GetGadgets(CardSetType::AvailableGadgets);
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(profile->_cardsOwnedTxt->GetText(),
+              std::to_string(resources->GetUnlockedGadgetsCount()) + "/" + std::to_string(all->size()));
+    EXPECT_EQ(profile->_heroesOwnedTxt->GetText(), std::to_string(resources->GetUnlockedHeroesCount()) + "/" +
+                                                       std::to_string(resources->GetAvailableHeroesCount()));
+    EXPECT_EQ(profile->_currentTrophiesTxt->GetText(), std::to_string(resources->GetTrophies()));
+    struct Tab {
+        void (PlayerProfileMenu::*show)();
+        rt::Ref<rt::GameObject> PlayerProfileMenu::*view;
+    };
+    const std::vector<Tab> tabs = {{&PlayerProfileMenu::DisplayPVPTab, &PlayerProfileMenu::_pvpScrollView},
+                                   {&PlayerProfileMenu::DisplayCampaignTab, &PlayerProfileMenu::_campaignScrollView},
+                                   {&PlayerProfileMenu::DisplayAchievementsTab, &PlayerProfileMenu::_achievementScrollView},
+                                   {&PlayerProfileMenu::DisplayGeneralTab, &PlayerProfileMenu::_generalScrollView}};
+    for (const Tab& tab : tabs) {
+        (profile->*tab.show)();
+        for (const Tab& other : tabs) EXPECT_EQ((profile->*other.view)->IsActiveSelf(), other.view == tab.view);
+    }
+    contexts->RequestContextBack();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    if (auto* closed = rt::FindObjectOfType<PlayerProfileMenu>(true)) EXPECT_FALSE(closed->FollowsRecord());
 }
 
 }  // namespace

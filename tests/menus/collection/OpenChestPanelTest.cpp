@@ -1,0 +1,242 @@
+// The chest-opening screen built from the shipped prefab, driven frame by frame against scripted services:
+// every path ends (several chests, empty lists, rewards with no counter), rewards come out in their order,
+// known and new rewards are revealed differently, and the rating prompt follows only this opening's epics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "Prefab.h"
+#include "StringHash.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/data/GameOptionsManager.h"
+#include "content/data/UIEditableDataManager.h"
+#include "engine/core/NullContextManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/resources/loot/InventoryItemLookUpTable.h"
+#include "lobby/resources/loot/LeveledList.h"
+#include "menus/collection/OpenChestPanel.h"
+
+namespace {
+
+using CobbalEngine::Core::ServicesManager;
+
+class RecordingContexts final : public CobbalEngine::Core::NullContextManager {
+    RT_OBJECT(RecordingContexts, NullContextManager, "Tests.Collection.RecordingContexts")
+public:
+    int backs = 0;
+    std::vector<std::string> changes;
+    void RequestContextBack() override { ++backs; }
+    void RequestContextChange(std::string_view tag) override { changes.emplace_back(tag); }
+    template <class V>
+    void Reflect(V& v) {
+        NullContextManager::Reflect(v);
+    }
+};
+
+class ChestResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(ChestResources, NullPlayerResourcesManager, "Tests.Collection.ChestResources")
+public:
+    bool wantsRating = true;
+    std::vector<int32_t> chestCurrency;
+    bool ShouldDisplayRateAppPopup() override { return wantsRating; }
+    void AddChestCurrency(int32_t index) override { chestCurrency.push_back(index); }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+
+class KeyedAssets final : public ResourcesAssetManager {
+    RT_OBJECT(KeyedAssets, ResourcesAssetManager, "Tests.Collection.KeyedAssets")
+public:
+    std::string GetUniqueIdByLocalizationKey(std::string_view key) override { return "id_" + std::string(key); }
+    Card* GetCardByUniqueID(std::string_view) override { return nullptr; }
+    Hero* GetHeroByUniqueID(std::string_view) override { return nullptr; }
+    UIEditableDataManagerChestOpeningData* GetChestOpeningData(std::string_view) override { return &chest; }
+    UIEditableDataManagerChestOpeningData chest;
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+using Rewards = std::vector<RewardsManagerRewardStack>;
+
+class OpenChestPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectVantor::RegisterClientTypes();
+        app = std::make_unique<rt::Application>();
+        contexts = rt::CreateInstance<RecordingContexts>();
+        resources = rt::CreateInstance<ChestResources>();
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(contexts);
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            rt::CreateInstance<KeyedAssets>());
+        auto epic = std::make_unique<LeveledList>();
+        LeveledItem entry;
+        entry.ItemId = "A_Epic";
+        epic->LeveledItems.push_back(entry);
+        InventoryItemLookUpTable::InventoryItems()[OpenChestPanel::EPIC_CARD_LIST_NAME] = std::move(epic);
+        rt::GameObject* prefab = rt::Prefab::Load("Prefabs/Collection/OpenChest");
+        ASSERT_NE(prefab, nullptr);
+        panel = rt::Instantiate(prefab)->GetComponent<OpenChestPanel>();
+        ASSERT_NE(panel, nullptr);
+        Frames(1);
+    }
+    void TearDown() override {
+        InventoryItemLookUpTable::InventoryItems().erase(OpenChestPanel::EPIC_CARD_LIST_NAME);
+        auto* options = GameOptionsManager::Instance();
+        options->ChestsOpened.clear();
+        options->RewardsStacks.clear();
+        options->ChestTypeOpened.reset();
+        options->AllUnlockedCardsBeforeChest.clear();
+        app.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app->Step(0.05f);
+    }
+    // Fills the screen's inputs and opens it; a chest per list when `chests`.
+    void Open(const std::vector<Rewards>& lists, bool chests) {
+        auto* options = GameOptionsManager::Instance();
+        options->RewardsStacks = lists;
+        options->ChestsOpened.clear();
+        for (size_t i = 0; chests && i < lists.size(); ++i) options->ChestsOpened.push_back("Chest" + std::to_string(i));
+        options->ChestTypeOpened = chests ? std::optional<ChestType>(ChestType::PVP) : std::nullopt;
+        ASSERT_TRUE(panel->Open());
+    }
+    CarousselScroll* Caroussel() const { return panel->_caroussel.Get(); }
+    void Swipe() {
+        rt::PointerEventData drag;
+        drag.delta = {0, 40};
+        Caroussel()->OnBeginDrag(drag);
+        Caroussel()->OnDrag(drag);
+    }
+    // Taps the chest when one is shown, then swipes until this list is done; false when it never ends.
+    bool PlayList() {
+        const int index = panel->CurrentRewardIndex();
+        const int backs = contexts->backs;
+        if (panel->ChestIsOpened()) panel->OpenChest();
+        for (int frame = 0; frame < 2000; ++frame) {
+            if (panel->CurrentRewardIndex() != index && !panel->IsEndWaiting()) return true;
+            if (contexts->backs != backs) return true;
+            if (Caroussel()->Count() > 0 && !Caroussel()->IsSliding()) Swipe();
+            Frames(1);
+        }
+        return false;
+    }
+    std::unique_ptr<rt::Application> app;
+    RecordingContexts* contexts = nullptr;
+    ChestResources* resources = nullptr;
+    OpenChestPanel* panel = nullptr;
+};
+
+TEST_F(OpenChestPanelTest, ThreeChestsCountDownAndCloseAfterTheThird) {
+    Open({{{"SOFT_CURRENCY", 5}}, {{"HARD_CURRENCY", 2}}, {{"RESOURCE_CARD_TIER1", 3}}}, true);
+    std::vector<std::string> counters;
+    for (int chest = 0; chest < 3; ++chest) {
+        ASSERT_TRUE(panel->IsChestTappable()) << chest;
+        counters.push_back(panel->_chestNotificationIcon->IsActiveSelf() ? panel->_chestCountText->GetText() : "-");
+        ASSERT_TRUE(PlayList()) << chest;
+        Frames(3);
+    }
+    EXPECT_EQ(counters, (std::vector<std::string>{"3", "2", "-"}));
+    EXPECT_EQ(contexts->backs, 1);
+    EXPECT_EQ(resources->chestCurrency, (std::vector<int32_t>{0, 1}));
+    EXPECT_TRUE(GameOptionsManager::Instance()->ChestsToOpen.empty());
+}
+
+TEST_F(OpenChestPanelTest, EveryListEndsEvenWithNothingToFly) {
+    struct Case {
+        const char* name;
+        Rewards rewards;
+        bool chest;
+    };
+    const std::vector<Case> cases = {
+        {"empty chest", {}, true},
+        {"empty batch", {}, false},
+        {"no counter", {{"MYSTERY_BOX", 1}}, true},
+        {"last has no counter", {{"SOFT_CURRENCY", 5}, {"MYSTERY_BOX", 1}}, true},
+        {"batch, last has no counter", {{"SOFT_CURRENCY", 5}, {"MYSTERY_BOX", 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int backs = contexts->backs;
+        Open({c.rewards}, c.chest);
+        ASSERT_TRUE(PlayList());
+        Frames(5);
+        EXPECT_EQ(contexts->backs, backs + 1);
+        EXPECT_TRUE(panel->Close());
+        Frames(5);
+    }
+}
+
+TEST_F(OpenChestPanelTest, RewardsComeOutInOrderAndNewOnesPauseTheCarousel) {
+    GameOptionsManager::Instance()->AllUnlockedCardsBeforeChest = {rt::StringHash("id_A_Known")};
+    Open({{{"HARD_CURRENCY", 1}, {"RESOURCE_CARD_TIER1", 2}, {"A_Known", 1}, {"SOFT_CURRENCY", 3}, {"HERO_New", 1}}},
+         true);
+    panel->OpenChest();
+    for (int frame = 0; frame < 200 && (Caroussel()->Count() == 0 || Caroussel()->IsSliding()); ++frame) Frames(1);
+    std::vector<std::string> order;
+    for (auto& container : panel->DisplayedRewards()) order.push_back(container->RewardId);
+    EXPECT_EQ(order, (std::vector<std::string>{"A_Known", "HERO_New", "SOFT_CURRENCY", "RESOURCE_CARD_TIER1",
+                                               "HARD_CURRENCY"}));
+    auto* blackCanvas = panel->_blackBackground->GetGameObject()->GetComponent<rt::Canvas>();
+    bool sawKnown = false, sawNewPaused = false;
+    for (int frame = 0; frame < 400 && !(sawKnown && sawNewPaused); ++frame) {
+        ChestRewardContainer* centred = Caroussel()->CenteredElement();
+        if (centred && centred->RewardId == "A_Known") {
+            sawKnown = true;
+            EXPECT_FALSE(panel->_newLabel->IsActiveSelf());
+            EXPECT_EQ(blackCanvas->GetSortingOrder(), OpenChestPanel::SORTING_ORDER_BLACK_NORMAL);
+        }
+        if (centred && centred->RewardId == "HERO_New" && !Caroussel()->IsEnabled()) {
+            sawNewPaused = true;
+            EXPECT_TRUE(panel->_newLabel->IsActiveSelf());
+            EXPECT_EQ(blackCanvas->GetSortingOrder(), OpenChestPanel::SORTING_ORDER_BLACK_NEW);
+            const float before = centred->GetTransform()->GetPosition().y;
+            Swipe();
+            EXPECT_EQ(centred->GetTransform()->GetPosition().y, before);
+            Frames(30);  // the reveal ends and the carousel takes drags again
+            EXPECT_TRUE(Caroussel()->IsEnabled());
+            EXPECT_TRUE(centred->_heroSlot->IsActiveSelf());
+        }
+        if (Caroussel()->IsEnabled() && !Caroussel()->IsSliding()) Swipe();
+        Frames(1);
+    }
+    EXPECT_TRUE(sawKnown);
+    EXPECT_TRUE(sawNewPaused);
+}
+
+TEST_F(OpenChestPanelTest, TheRatingPromptFollowsOnlyThisOpeningsEpicReward) {
+    struct Case {
+        const char* name;
+        const char* reward;
+        bool inResultScreen;
+        bool rateAsked;
+    };
+    // In order: the second opening runs on the same screen after an epic one.
+    const std::vector<Case> cases = {
+        {"epic", "A_Epic", false, true},
+        {"plain after epic", "SOFT_CURRENCY", false, false},
+        {"epic in the result screen", "A_Epic", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->_isInResultScreen = c.inResultScreen;
+        contexts->changes.clear();
+        Open({{{c.reward, 1}}}, true);
+        ASSERT_TRUE(PlayList());
+        Frames(5);
+        const bool asked = std::count(contexts->changes.begin(), contexts->changes.end(), "Contexts/RateApp") > 0;
+        EXPECT_EQ(asked, c.rateAsked);
+        EXPECT_TRUE(panel->Close());
+        Frames(5);
+    }
+}
+
+}  // namespace
