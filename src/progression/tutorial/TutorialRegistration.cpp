@@ -9,6 +9,7 @@
 #include "TutorialScreenSteps.h"
 #include "TutorialSwitchSteps.h"
 #include "TypeInfo.h"
+#include "ui/MethodRegistry.h"
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
@@ -112,6 +113,11 @@ void RegisterProgressionTutorialTypes() {
                                          &TutorialDisableTag::StaticType(),
                                          &ScrollablePanelsMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
+        rt::MethodRegistry::Register("CloseButtonClicked", &TutorialDialog::CloseButtonClicked);
+        rt::MethodRegistry::Register("CloseButtonClicked", &TutorialBottomBarButton::CloseButtonClicked);
+        rt::MethodRegistry::Register("PVPButtonClicked", &TutorialBottomBarButton::PVPButtonClicked);
+        rt::MethodRegistry::Register("ClickContinueButton", &ScrollablePanelsMenu::ClickContinueButton);
+        rt::MethodRegistry::Register("OnScrollViewSnapped", &ScrollablePanelsMenu::OnScrollViewSnapped);
         // Loaded from "Services/TutorialManager" the first time the tutorial service is asked for.
         TutorialManager::RegisterLoad(/*asDefault=*/true);
         ProgressSlider::readTutorialCollection = &ReadCollection;

@@ -22,6 +22,9 @@
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
+#include "progression/tutorial/ui/TutorialOverlay.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -74,6 +77,19 @@ protected:
     }
     IPlayerResourcesManager* Player() { return ServicesManager::Get<IPlayerResourcesManager>(); }
 
+    // The player taps the guide's dialog until the tutorial is past `step`; false when it never moves on.
+    bool TapThroughDialogAt(Tutorial* tutorial, int step) {
+        if (!FramesUntil([&] { return tutorial->CurrentStepIndex() == step && TutorialDialog::Instance() &&
+                                      TutorialDialog::Instance()->State() == MENU_STATE::Opened; }))
+            return false;
+        for (int taps = 0; taps < 10 && tutorial->CurrentStepIndex() == step; ++taps) {
+            rt::GameObject* close = TutorialDialog::Instance()->_closeButton->GetGameObject();
+            close->GetComponent<rt::Button>()->Press();
+            Frames(30);
+        }
+        return tutorial->CurrentStepIndex() > step;
+    }
+
     // Boots a new player to the first tutorial: the agreement is accepted with two taps.
     void BootThroughTheAgreement() {
         Start();
@@ -103,8 +119,11 @@ TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) 
     EXPECT_FALSE(tutorials->GetTutorialSessionId().empty());
     Tutorial* first = tutorials->GetTutorialById(100);
     ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(TapThroughDialogAt(first, 2)) << "the welcome waits for the player's taps";
     ASSERT_TRUE(FramesUntil([&] { return first->CurrentStepIndex() == 5; }));
     EXPECT_TRUE(first->IsCurrentlyActive());
+    ASSERT_NE(TutorialOverlay::Instance(), nullptr);
+    EXPECT_EQ(TutorialOverlay::Instance()->State(), MENU_STATE::Opened) << "the play zone is shown";
     EXPECT_TRUE(log.Has("Starting tutorial Tutorial_FirstMatch(Clone)"));
     EXPECT_TRUE(log.Has("Tutorial: Tutorial_FirstMatch | Begin step 2 : FirstMatch_Welcome"));
     EXPECT_EQ(Player()->GetLastCheckpointTutorialStep(), 106);
@@ -113,6 +132,10 @@ TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) 
     auto* bus = ServicesManager::Get<IGameplayEventManager>();
     bus->FireEvent(GameplayEvent::CardPlayed, {});
     EXPECT_FALSE(first->IsCurrentlyActive());
+    Frames(2);
+    ASSERT_NE(TutorialDialog::Instance()->CurrentSpeechBubble(), nullptr);
+    EXPECT_FALSE(TutorialDialog::Instance()->CurrentSpeechBubble()->ShownText().empty())
+        << "the last page stays on screen";
     EXPECT_TRUE(Player()->IsTutorialCompleted(100));
     EXPECT_EQ(Player()->GetTutorialVersion(100), 1);
     EXPECT_EQ(Player()->GetLastCheckpointTutorialStep(), -1);
@@ -121,10 +144,9 @@ TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) 
 
 TEST_F(FirstTimeTutorialTest, RestartResumesTheFirstTutorialAtItsCheckpoint) {
     BootThroughTheAgreement();
-    ASSERT_TRUE(FramesUntil([&] {
-        Tutorial* first = Tutorials() ? Tutorials()->GetTutorialById(100) : nullptr;
-        return first && first->CurrentStepIndex() == 5;
-    }));
+    ASSERT_TRUE(FramesUntil([&] { return Tutorials() && Tutorials()->GetTutorialById(100); }));
+    ASSERT_TRUE(TapThroughDialogAt(Tutorials()->GetTutorialById(100), 2));
+    ASSERT_TRUE(FramesUntil([&] { return Tutorials()->GetTutorialById(100)->CurrentStepIndex() == 5; }));
     const std::string session = Tutorials()->GetTutorialSessionId();
     Stop();
 
