@@ -111,7 +111,8 @@ QuestWorld& World() {
     return world;
 }
 
-// Argument: how many quests the player has redeemed (the offline lobby scans that list on every event).
+// Argument: how many quests the player has redeemed (every event asks the offline lobby whether its quest is
+// among them).
 void BM_ThousandEventsThroughSixtyObjectives(benchmark::State& state) {
     auto& w = World();
     auto& completed = MobileLobby::FakeMobileLobby::Instance().GetPlayer().m_completedQuests;
@@ -123,6 +124,7 @@ void BM_ThousandEventsThroughSixtyObjectives(benchmark::State& state) {
     }
     state.counters["events"] = static_cast<double>(w.events.size());
     state.counters["objectives"] = static_cast<double>(w.objectives.size());
+    state.counters["completed"] = static_cast<double>(completed.size());
 }
 BENCHMARK(BM_ThousandEventsThroughSixtyObjectives)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 

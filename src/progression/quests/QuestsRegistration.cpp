@@ -1,7 +1,9 @@
 #include "QuestsRegistration.h"
 
 #include "engine/debugging/Debug.h"
+#include "TextAsset.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "net/staticdata/StaticDataTables.h"
@@ -29,6 +31,29 @@ AchievementsManager& Achievements() {
 }
 SpecialEventsManager& Events() {
     return *SpecialEventsManager::Instance();
+}
+
+// The offline lobby rolls quest and chest rewards through the registry; until something has filled it, it
+// holds the loot tables the client ships with the static data.
+void EnsureShippedLootTables() {
+    if (!InventoryItemLookUpTable::InventoryItems().empty()) return;
+    const LobbyData* data = LobbyData::Instance();
+    if (!data || !data->m_inventoryLookUpTable) {
+        CobbalEngine::Debug::LogError("[Quests] No shipped loot tables: rewards cannot be rolled");
+        return;
+    }
+    std::vector<const rt::TextAsset*> lists;
+    for (const auto& list : data->m_leveledLists)
+        if (list) lists.push_back(list.Get());
+    InventoryItemLookUpTable::LoadAll(data->m_inventoryLookUpTable->text(), lists,
+                                      data->m_stackDistributors.Get());
+}
+
+std::optional<MobileLobby::RewardPairs> RollShippedLoot(std::string_view itemId, int32_t level) {
+    EnsureShippedLootTables();
+    const InventoryItem* item = InventoryItemLookUpTable::Find(itemId);
+    if (!item) return std::nullopt;
+    return item->GetItems(level);
 }
 
 void LoadQuestTable(std::string_view kind, std::string_view text) {
@@ -109,8 +134,10 @@ void ConnectQuestCatalogues() {
     links.achievementObjective = [](std::string_view id) {
         return RewardOf(Achievements().GetQuestObjective(id));
     };
+    if (!links.rollLoot) links.rollLoot = &RollShippedLoot;
     if (!links.lootItemExists)
         links.lootItemExists = [](std::string_view id) {
+            EnsureShippedLootTables();
             return InventoryItemLookUpTable::Find(id) != nullptr;
         };
 

@@ -1,5 +1,6 @@
 #include "TutorialGuidanceSteps.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/CoroutineManager.h"
@@ -7,7 +8,10 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "match/controller/GameController.h"
+#include "menus/collection/HeroCardVisual.h"
+#include "ui/TutorialBottomBarButton.h"
 #include "ui/TutorialCardDrag.h"
+#include "ui/TutorialDisableTag.h"
 #include "ui/TutorialHighlight.h"
 #include "ui/TutorialOverlay.h"
 
@@ -133,10 +137,47 @@ void DialogStep::CloseDialogAndDisplayNext() {
 }
 
 void PointerStep::Unlisten() {
+    for (auto& [earlier, token] : _earlierListeners)
+        if (rt::Button* button = earlier.Get()) button->onClick.RemoveListener(token);
+    _earlierListeners.clear();
     if (rt::Button* button = _cachedButton.Get()) button->onClick.RemoveListener(_clickListener);
     _cachedButton.Reset();
     _clickListener = 0;
 }
+
+const char* PointerStep::ShopTabTag(PointerShopTab tab) {
+    switch (tab) {
+        case PointerShopTab::Gacha: return "Contexts/MainMenu/Store/Gacha";
+        case PointerShopTab::Cosmectic: return "Contexts/MainMenu/Store/Cosmetic";
+        case PointerShopTab::SC: return "Contexts/MainMenu/Store/SC";
+        case PointerShopTab::HC: return "Contexts/MainMenu/Store/HC";
+        default: return "Contexts/MainMenu/Store/Cards";
+    }
+}
+
+void PointerStep::PointAt(rt::GameObject* target) {
+    if (TutorialPointer* pointer = TutorialPointer::Instance())
+        pointer->Initialize(target->GetTransform()->GetPosition(), m_clickIconOffset, m_clickIconScale,
+                            m_pointerOrigin);
+}
+
+bool PointerStep::Listen(rt::Button* button) {
+    if (_cachedButton) _earlierListeners.emplace_back(_cachedButton, _clickListener);
+    _cachedButton = button;
+    _clickListener = 0;
+    if (!button) return false;
+    rt::Ref<PointerStep> self(this);
+    _clickListener = button->onClick.AddListener(this, [self] {
+        if (PointerStep* s = self.Get()) s->CloseAndCompleteTutorialStep();
+    });
+    return true;
+}
+
+namespace {
+rt::Button* FirstChildButton(rt::GameObject* go) {
+    return go ? go->GetComponentInChildren<rt::Button>(true) : nullptr;
+}
+}  // namespace
 
 void PointerStep::OnBeginTutorialStep(bool) {
     if (_cachedButton) Debug::Log("We still have a previously cached button. Something is wrong");
@@ -145,29 +186,53 @@ void PointerStep::OnBeginTutorialStep(bool) {
         return;
     }
     bool listening = false;
-    if (m_pointerContext == PointerContext::InGame) {
-        rt::GameObject* target = rt::GameObject::FindWithTag(m_pointedItemTag);
-        if (!target) {
-            Debug::LogError("GameObject with tag: " + m_pointedItemTag + " has not been found");
-            CompleteTutorialStep();
-            return;
+    switch (m_pointerContext) {
+        case PointerContext::InGame: {
+            rt::GameObject* target = rt::GameObject::FindWithTag(m_pointedItemTag);
+            if (!target) {
+                Debug::LogError("GameObject with tag: " + m_pointedItemTag + " has not been found");
+                CompleteTutorialStep();
+                return;
+            }
+            PointAt(target);
+            rt::Button* button = FirstChildButton(target);
+            if (!button) button = target->GetComponent<rt::Button>();
+            listening = Listen(button);
+            break;
         }
-        if (TutorialPointer* pointer = TutorialPointer::Instance())
-            pointer->Initialize(target->GetTransform()->GetPosition(), m_clickIconOffset, m_clickIconScale,
-                                m_pointerOrigin);
-        rt::Button* button = target->GetComponentInChildren<rt::Button>(true);
-        if (!button) button = target->GetComponent<rt::Button>();
-        _cachedButton = button;
-        if (button) {
-            rt::Ref<PointerStep> self(this);
-            _clickListener = button->onClick.AddListener(this, [self] {
-                if (PointerStep* s = self.Get()) s->CloseAndCompleteTutorialStep();
-            });
-            listening = true;
+        case PointerContext::InShop: {
+            if (m_pointerShop == PointerShop::PointerOnCards) {
+                auto elements = rt::GameObject::FindGameObjectsWithTag("Tutorial/Shop/ShopElement");
+                for (size_t j = 0; j < elements.size(); ++j) {
+                    if (std::find(m_pointedShopElements.begin(), m_pointedShopElements.end(),
+                                  static_cast<int32_t>(j)) == m_pointedShopElements.end())
+                        continue;
+                    PointAt(elements[j]);
+                    listening = Listen(FirstChildButton(elements[j])) || listening;
+                }
+            } else if (rt::GameObject* tab = rt::GameObject::FindWithTag(ShopTabTag(m_pointedShopTab))) {
+                PointAt(tab);
+                listening = Listen(FirstChildButton(tab));
+            }
+            break;
         }
-    } else {
-        Debug::LogError("[PointerStep] pointing in menu screens is not available in this client: " +
-                        PlainName());
+        case PointerContext::InHeroMenu: {
+            std::vector<HeroCardVisual*> tiles;
+            for (HeroCardVisual* tile : rt::FindObjectsOfType<HeroCardVisual>()) tiles.push_back(tile);
+            for (HeroCardVisual* tile : tiles) {
+                if (tile->HeroName() != m_pointedDeckCardName) continue;
+                if (rt::GameObject* swap = tile->SwapButton()) {
+                    PointAt(swap);
+                    listening = Listen(FirstChildButton(swap));
+                }
+                break;
+            }
+            break;
+        }
+        default:
+            Debug::LogError("[PointerStep] pointing in the deck screen is not available in this client: " +
+                            PlainName());
+            break;
     }
     if (!listening) CompleteTutorialStep();
     TutorialPointer* pointer = TutorialPointer::Instance();
@@ -175,8 +240,7 @@ void PointerStep::OnBeginTutorialStep(bool) {
     if (pointer->State() != MENU_STATE::Closed) {
         Debug::LogError(
             "[PointerStep.OnBeginTutorialStep] Pointer can't be opened, another pointer is still opened or "
-            "hasn't "
-            "been fully closed yet. Add a time delay with a WaitForSecondsStep before " +
+            "hasn't been fully closed yet. Add a time delay with a WaitForSecondsStep before " +
             PlainName());
         return;
     }
@@ -196,13 +260,20 @@ void PointerStep::OnCompleteTutorialStep() {
 }
 
 void HighlightStep::OnBeginTutorialStep(bool) {
-    TutorialHighlight* highlight = TutorialHighlight::Instance();
-    if (m_highlightContext != HighlightContext::InGame) {
-        Debug::LogError("[HighlightStep] highlighting in menu screens is not available in this client: " +
-                        PlainName());
-        CompleteTutorialStep();
-        return;
+    switch (m_highlightContext) {
+        case HighlightContext::InGame: HighlightInGame(); return;
+        case HighlightContext::InShop: HighlightInShop(); return;
+        case HighlightContext::InHeroMenu: HighlightInHeroMenu(); return;
+        default:
+            Debug::LogError("[HighlightStep] highlighting in the deck screen is not available in this client: " +
+                            PlainName());
+            CompleteTutorialStep();
+            return;
     }
+}
+
+void HighlightStep::HighlightInGame() {
+    TutorialHighlight* highlight = TutorialHighlight::Instance();
     for (const std::string& tag : m_highlightedItemsTag) {
         if (m_highlightOnlyOneTaggedItem) {
             rt::GameObject* target = rt::GameObject::FindWithTag(tag);
@@ -229,6 +300,38 @@ void HighlightStep::OnBeginTutorialStep(bool) {
                                           true);
             else
                 highlight->StopHighlight(key, true);
+        }
+    }
+    CompleteTutorialStep();
+}
+
+void HighlightStep::HighlightInShop() {
+    if (TutorialHighlight* highlight = TutorialHighlight::Instance()) {
+        auto elements = rt::GameObject::FindGameObjectsWithTag("Tutorial/Shop/ShopElement");
+        for (size_t n = 0; n < elements.size(); ++n) {
+            const auto number = static_cast<int32_t>(n);
+            if (turningHighlightOn)
+                highlight->StartHighlight(elements[n]->GetName(), elements[n], m_highlightFactor,
+                                          m_highlightedShopElements, number, m_keepOriginalParenting);
+            else
+                highlight->StopHighlight(elements[n]->GetName(), m_highlightedShopElements, number);
+        }
+    }
+    CompleteTutorialStep();
+}
+
+void HighlightStep::HighlightInHeroMenu() {
+    if (TutorialHighlight* highlight = TutorialHighlight::Instance()) {
+        for (HeroCardVisual* tile : rt::FindObjectsOfType<HeroCardVisual>()) {
+            const std::string name = tile->HeroName();
+            if (std::find(m_highlightedDeckCardNames.begin(), m_highlightedDeckCardNames.end(), name) ==
+                m_highlightedDeckCardNames.end())
+                continue;
+            if (turningHighlightOn)
+                highlight->StartHighlight(name, tile->GetGameObject(), m_highlightFactor, m_keepOriginalParenting,
+                                          "", false);
+            else
+                highlight->StopHighlight(name, false);
         }
     }
     CompleteTutorialStep();
@@ -293,4 +396,55 @@ void CardDragStep::OnBeginTutorialStep(bool) {
             drag->StopAnimation();
     }
     CompleteTutorialStep();
+}
+
+void DisableTagStep::OnBeginTutorialStep(bool) {
+    TutorialDisableTag* disabler = TutorialDisableTag::Instance();
+    for (const std::string& tag : m_taggedObjects) {
+        if (!disabler) break;
+        for (rt::GameObject* found : rt::GameObject::FindGameObjectsWithTag(tag)) {
+            if (m_stepState == StepState::DisableTaggedObject)
+                disabler->StartDisablingTaggedObjects(tag, found, m_hide);
+            else
+                disabler->StopDisablingTaggedObjects(tag);
+        }
+    }
+    CompleteTutorialStep();
+}
+
+void TransformBottomBarIntoButtonStep::OnBeginTutorialStep(bool) {
+    DisplayBottomBarButton();
+}
+
+void TransformBottomBarIntoButtonStep::DisplayBottomBarButton() {
+    TutorialBottomBarButton* bar = TutorialBottomBarButton::Instance();
+    if (!bar) {
+        // Nothing can be pressed: waiting would hold the tutorial for ever.
+        Debug::LogError("[TransformBottomBarIntoButtonStep] No tutorial bottom bar in the loaded interface for " +
+                        PlainName());
+        CompleteTutorialStep();
+        return;
+    }
+    rt::Ref<TransformBottomBarIntoButtonStep> self(this);
+    bar->Initialize([self] {
+        if (auto* s = self.Get()) s->TurnOffBottomBarButtom();
+    });
+    bar->Open();
+}
+
+void TransformBottomBarIntoButtonStep::TurnOffBottomBarButtom() {
+    TutorialBottomBarButton* bar = TutorialBottomBarButton::Instance();
+    if (!bar) {
+        CompleteTutorialStep();
+        return;
+    }
+    bar->Close();
+    if (bar->State() != MENU_STATE::Opened) {
+        CompleteTutorialStep();
+        return;
+    }
+    rt::Ref<TransformBottomBarIntoButtonStep> self(this);
+    bar->Close([self] {
+        if (auto* s = self.Get()) s->CompleteTutorialStep();
+    });
 }

@@ -86,13 +86,25 @@ class PointerStep : public AbstractTutorialStep {
     RT_OBJECT(PointerStep, AbstractTutorialStep, "ProjectVantor.Tutorial.PointerStep")
 public:
     using PointerContext = ::GuidanceContext;
+    enum class PointerShop : int32_t { PointerOnTab = 0, PointerOnCards = 1 };
+    enum class PointerShopTab : int32_t { Cards = 0, Gacha = 1, Cosmectic = 2, SC = 3, HC = 4 };
+    // The store tab's tag; any value outside the enumeration names the first tab.
+    static const char* ShopTabTag(PointerShopTab tab);
 
+    bool m_IsInGameTutorial = true;
     std::string m_pointedItemTag;
+    std::string m_pointedDeckCardName;  // a card's or hero's name localization key
     rt::Vector2 m_clickIconOffset;
     float m_clickIconScale = 1;
     bool startingPointer = true;
     PointerContext m_pointerContext = PointerContext::InGame;
+    bool AreCardsInCurrentDeck = false;
+    bool m_pointToUseButton = false;
+    bool m_pointToCardDetailsButton = false;
+    PointerShop m_pointerShop = PointerShop::PointerOnTab;
+    PointerShopTab m_pointedShopTab = PointerShopTab::Cards;
     PointerOrigin m_pointerOrigin = PointerOrigin::BottomRight;
+    std::vector<int32_t> m_pointedShopElements;
 
     bool IsTrackedStep() const override { return startingPointer; }
     void CloseAndCompleteTutorialStep();
@@ -100,12 +112,20 @@ public:
     template <class V>
     void Reflect(V& v) {
         AbstractTutorialStep::Reflect(v);
+        v("m_IsInGameTutorial", m_IsInGameTutorial);
         v("m_pointedItemTag", m_pointedItemTag);
+        v("m_pointedDeckCardName", m_pointedDeckCardName);
         v("m_clickIconOffset", m_clickIconOffset);
         v("m_clickIconScale", m_clickIconScale);
         v("startingPointer", startingPointer);
         v("m_pointerContext", m_pointerContext);
+        v("AreCardsInCurrentDeck", AreCardsInCurrentDeck);
+        v("m_pointToUseButton", m_pointToUseButton);
+        v("m_pointToCardDetailsButton", m_pointToCardDetailsButton);
+        v("m_pointerShop", m_pointerShop);
+        v("m_pointedShopTab", m_pointedShopTab);
         v("m_pointerOrigin", m_pointerOrigin);
+        v("m_pointedShopElements", m_pointedShopElements);
     }
 
 protected:
@@ -114,9 +134,14 @@ protected:
 
 private:
     void Unlisten();
+    void PointAt(rt::GameObject* target);
+    // Listens on the button for the click that ends the step; true when there is one.
+    bool Listen(rt::Button* button);
 
     rt::Ref<rt::Button> _cachedButton;
     uint64_t _clickListener = 0;
+    // Earlier buttons of the same begin (several store elements): they end the step too.
+    std::vector<std::pair<rt::Ref<rt::Button>, uint64_t>> _earlierListeners;
 };
 
 class HighlightStep : public AbstractTutorialStep {
@@ -128,22 +153,39 @@ public:
     std::vector<std::string> m_highlightedItemsTag;
     bool turningHighlightOn = true;
     bool m_keepOriginalParenting = false;
+    std::vector<std::string> m_highlightedDeckCardNames;
     HighlightContext m_highlightContext = HighlightContext::InGame;
     bool m_highlightOnlyOneTaggedItem = true;
+    bool m_highlightOnLocalPlayer = false;
+    bool m_highlightOnBothPlayers = false;
+    bool AreCardsInCurrentDeck = true;
+    bool m_highlightUseButton = false;
+    std::vector<int32_t> m_highlightedShopElements;
 
     template <class V>
     void Reflect(V& v) {
         AbstractTutorialStep::Reflect(v);
         v("m_highlightFactor", m_highlightFactor);
         v("m_highlightedItemsTag", m_highlightedItemsTag);
+        v("m_highlightedDeckCardNames", m_highlightedDeckCardNames);
         v("turningHighlightOn", turningHighlightOn);
         v("m_keepOriginalParenting", m_keepOriginalParenting);
         v("m_highlightContext", m_highlightContext);
         v("m_highlightOnlyOneTaggedItem", m_highlightOnlyOneTaggedItem);
+        v("m_highlightOnLocalPlayer", m_highlightOnLocalPlayer);
+        v("m_highlightOnBothPlayers", m_highlightOnBothPlayers);
+        v("AreCardsInCurrentDeck", AreCardsInCurrentDeck);
+        v("m_highlightUseButton", m_highlightUseButton);
+        v("m_highlightedShopElements", m_highlightedShopElements);
     }
 
 protected:
     void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+
+private:
+    void HighlightInGame();
+    void HighlightInShop();
+    void HighlightInHeroMenu();
 };
 
 class OverlayStep : public AbstractTutorialStep {
@@ -220,6 +262,39 @@ public:
         v("m_moveTowardsSpeed", m_moveTowardsSpeed);
         v("powerCard", powerCard);
     }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+// Disables (greys out or hides) or releases every object found with each of its tags.
+class DisableTagStep : public AbstractTutorialStep {
+    RT_OBJECT(DisableTagStep, AbstractTutorialStep, "ProjectVantor.Tutorial.DisableTagStep")
+public:
+    enum class StepState : int32_t { DisableTaggedObject = 0, EnableTaggedObject = 1 };
+    std::vector<std::string> m_taggedObjects;
+    bool m_hide = false;
+    StepState m_stepState = StepState::DisableTaggedObject;
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("m_taggedObjects", m_taggedObjects);
+        v("m_hide", m_hide);
+        v("m_stepState", m_stepState);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+// Turns the main menu's bottom bar into the single tutorial PvP button; completes once that menu closes.
+class TransformBottomBarIntoButtonStep : public AbstractTutorialStep {
+    RT_OBJECT(TransformBottomBarIntoButtonStep, AbstractTutorialStep,
+              "ProjectVantor.Tutorial.TransformBottomBarIntoButtonStep")
+public:
+    void DisplayBottomBarButton();
+    void TurnOffBottomBarButtom();
 
 protected:
     void OnBeginTutorialStep(bool isCheckpointRecovery) override;

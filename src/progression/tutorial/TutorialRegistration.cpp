@@ -6,14 +6,19 @@
 #include "TutorialFlowSteps.h"
 #include "TutorialGuidanceSteps.h"
 #include "TutorialManager.h"
+#include "TutorialScreenSteps.h"
 #include "TutorialSwitchSteps.h"
 #include "TypeInfo.h"
+#include "ui/MethodRegistry.h"
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "ui/ScrollablePanelsMenu.h"
 #include "ui/SpeechBubble.h"
+#include "ui/TutorialBottomBarButton.h"
 #include "ui/TutorialCardDrag.h"
 #include "ui/TutorialDialog.h"
+#include "ui/TutorialDisableTag.h"
 #include "ui/TutorialHighlight.h"
 #include "ui/TutorialOverlay.h"
 #include "ui/TutorialPointer.h"
@@ -82,6 +87,15 @@ void RegisterProgressionTutorialTypes() {
                                          &OverlayStep::StaticType(),
                                          &TargetZoneStep::StaticType(),
                                          &CardDragStep::StaticType(),
+                                         &DisableTagStep::StaticType(),
+                                         &TransformBottomBarIntoButtonStep::StaticType(),
+                                         &DisableAndroidBackButtonStep::StaticType(),
+                                         &HeroSwapBtnPropertyStep::StaticType(),
+                                         &OpenChestStep::StaticType(),
+                                         &PvpAiPlayCardStep::StaticType(),
+                                         &SetDeckStep::StaticType(),
+                                         &ScrollMenuStep::StaticType(),
+                                         &ScrollablePanelsStep::StaticType(),
                                          &DisableInputsStep::StaticType(),
                                          &SetLevelIdStep::StaticType(),
                                          &HeroPowerStep::StaticType(),
@@ -94,8 +108,16 @@ void RegisterProgressionTutorialTypes() {
                                          &TutorialDialog::StaticType(),
                                          &TutorialOverlay::StaticType(),
                                          &TutorialPointer::StaticType(),
-                                         &TutorialCardDrag::StaticType()})
+                                         &TutorialCardDrag::StaticType(),
+                                         &TutorialBottomBarButton::StaticType(),
+                                         &TutorialDisableTag::StaticType(),
+                                         &ScrollablePanelsMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
+        rt::MethodRegistry::Register("CloseButtonClicked", &TutorialDialog::CloseButtonClicked);
+        rt::MethodRegistry::Register("CloseButtonClicked", &TutorialBottomBarButton::CloseButtonClicked);
+        rt::MethodRegistry::Register("PVPButtonClicked", &TutorialBottomBarButton::PVPButtonClicked);
+        rt::MethodRegistry::Register("ClickContinueButton", &ScrollablePanelsMenu::ClickContinueButton);
+        rt::MethodRegistry::Register("OnScrollViewSnapped", &ScrollablePanelsMenu::OnScrollViewSnapped);
         // Loaded from "Services/TutorialManager" the first time the tutorial service is asked for.
         TutorialManager::RegisterLoad(/*asDefault=*/true);
         ProgressSlider::readTutorialCollection = &ReadCollection;

@@ -3,14 +3,17 @@
 // screen-flow events (only contexts marked tracked count). Main thread only.
 //
 // Not produced yet: the store's transaction and purchase records (the engine's price and item types are
-// not joined to the commerce model) and the tutorial funnel (it needs the tutorial content type).
+// not joined to the commerce model).
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/ScriptableService.h"
+#include "services/analytics/TrackedOverallTutorial.h"
 
 namespace ProjectVantor::Messages::Analytics {
 
@@ -24,10 +27,14 @@ public:
 
     std::vector<std::string> trackedContexts;  // tags of the contexts marked tracked
     std::string previousVisitedScreenName;
+    std::vector<int32_t> m_trackedTutorialOverallTags;  // the tutorial types whose funnel is tracked
+    // One funnel per tracked overall tag, rebuilt by each RegisterTutorials.
+    std::map<int32_t, std::shared_ptr<TrackedOverallTutorial>> m_overallTutorials;
 
     template <class V>
     void Reflect(V& v) {
         BaseScriptableService::Reflect(v);
+        v("m_trackedTutorialOverallTags", m_trackedTutorialOverallTags);
     }
 
     static constexpr const char* ResourcePath = "Services/AnalyticsEventsManager";
@@ -43,17 +50,18 @@ public:
     void SendOptionsChangedEventLog(std::string_view optionName, std::string_view newValue,
                                     std::string_view previousValue) override;
     void SendSupportEventLog() override;
-    void AddTutorialStep(int32_t, bool, int32_t) override {}
-    void RegisterTutorials(std::string_view, const std::vector<Tutorial*>&) override {}
-    void SendTutorialOverallEventLog(TutorialState) override {}
-    void TriggerTutorialGroupEvent(int32_t, TutorialState) override {}
-    void SendTutorialStepEventLog(int32_t, int64_t, TutorialState) override {}
+    void AddTutorialStep(int32_t tutorialId, bool isOptional, int32_t stepId) override;
+    void RegisterTutorials(std::string_view tutorialCollectionName,
+                           const std::vector<Tutorial*>& tutorials) override;
+    void SendTutorialOverallEventLog(TutorialState tutorialState) override;
+    void TriggerTutorialGroupEvent(int32_t tutorialId, TutorialState tutorialState) override;
+    void SendTutorialStepEventLog(int32_t stepId, int64_t duration, TutorialState tutorialState) override;
     void SendTransactionEventLog(CurrencyType, CatalogCategory, std::string_view, double, std::string_view,
                                  CobbalEngine::Core::TransactionType, const Orbit::CatalogItem*,
                                  std::string_view, std::string_view, std::string_view) override {}
     void SendPurchaseEventLog(bool, int32_t, const std::vector<CatalogProductPrice>&, CatalogCategory,
                               std::string_view, const Orbit::CatalogItem*, std::string_view) override {}
-    void SendStartTutorialEventLog(int32_t) override {}
+    void SendStartTutorialEventLog(int32_t tutorialOverallTag) override;
     void SendLoginEventLog(bool isFirstLaunch) override;
 
     // The tag of the first tracked context from the node up through its parents, "Contexts/" removed.

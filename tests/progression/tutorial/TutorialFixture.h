@@ -40,6 +40,7 @@ public:
     std::vector<int32_t> levelsDone;
     int32_t playerLevel = 1;
     int sends = 0;
+    int tutorialChestClaims = 0;
     ProjectVantor::Persistence::Deck deck;
     std::vector<ProjectVantor::Persistence::Card> cards;
 
@@ -73,6 +74,7 @@ public:
     }
     int32_t GetCurrentPlayerLevel() override { return playerLevel; }
     Deck* GetCurrentDeck() override { return &deck; }
+    void ClaimTutorialChest() override { ++tutorialChestClaims; }
     const std::vector<OwnedCard>* GetUnlockedGadgets() override { return &cards; }
 };
 
@@ -172,6 +174,7 @@ protected:
         }
         return t;
     }
+    static ManualStep* MakeManual() { return rt::CreateInstance<ManualStep>(); }
     // The run-time copy's step at a position.
     ManualStep* RunStep(Tutorial* runtime, size_t position) {
         return dynamic_cast<ManualStep*>(runtime->m_tutorialSteps.at(position).Get());

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "Event.h"
@@ -264,6 +265,49 @@ private:
     ArenaTrophyDataManager _arenaTrophyDataManager;
     bool _hasReceivedPlayerData = false;
     std::vector<int32_t> _toRefresh;
+
+    // An index of the record's completed quests for IsQuestCompleted, which every quest event asks. The
+    // list grows at its end or is replaced whole; the index follows appends and sees a replacement by a new
+    // buffer, a shorter list or an entry of another quick key where its last indexed one was.
+    struct ShortIdHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const {
+            uint64_t h = 1469598103934665603ull;  // FNV-1a: quest ids are short
+            for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    struct CompletedQuestIndex {
+        std::unordered_set<std::string, ShortIdHash, std::equal_to<>> ids;
+        // One bit per cheap key of every id: a clear bit answers "not completed" without hashing.
+        uint64_t filter[4] = {0, 0, 0, 0};
+        const std::string* data = nullptr;
+        size_t count = 0;
+        uint32_t lastKey = 0;  // QuickKey of the entry at count - 1 when indexed
+
+        // From the length and the first, middle and two last characters (ids differ mostly at the end);
+        // 0..255.
+        static uint32_t QuickKey(std::string_view s) {
+            const size_t n = s.size();
+            uint64_t h = n;
+            if (n > 0) {
+                const auto at = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(s[i])); };
+                h ^= at(0) << 8 ^ at(n / 2) << 16 ^ at(n - 1) << 24 ^ at(n > 1 ? n - 2 : 0) << 32;
+            }
+            return static_cast<uint32_t>((h * 0x9E3779B97F4A7C15ull) >> 56);
+        }
+        void Add(const std::string& id) {
+            ids.insert(id);
+            const uint32_t k = QuickKey(id);
+            filter[k >> 6] |= uint64_t{1} << (k & 63);
+        }
+        bool Contains(std::string_view id) const {
+            const uint32_t k = QuickKey(id);
+            if (!(filter[k >> 6] & (uint64_t{1} << (k & 63)))) return false;
+            return ids.find(id) != ids.end();
+        }
+    };
+    mutable CompletedQuestIndex _completedQuestIndex;
     std::vector<int32_t> _specialEventQuestsToRefresh;
     std::string _unreadableSaveKey;
     // Expires with the lobby, so that its delayed actions never run on a destroyed lobby.

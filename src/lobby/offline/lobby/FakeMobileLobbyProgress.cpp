@@ -265,7 +265,18 @@ void FakeMobileLobby::CompleteQuest(QuestType, std::string_view questId, std::st
 
 bool FakeMobileLobby::IsQuestCompleted(std::string_view questId) const {
     const auto& done = _playerObject.m_completedQuests;
-    return std::find(done.begin(), done.end(), questId) != done.end();
+    CompletedQuestIndex& index = _completedQuestIndex;
+    if (done.data() != index.data || done.size() < index.count ||
+        (index.count > 0 && CompletedQuestIndex::QuickKey(done[index.count - 1]) != index.lastKey)) {
+        index = CompletedQuestIndex();
+        index.data = done.data();
+    }
+    if (done.empty()) return false;
+    if (index.count < done.size()) {
+        for (; index.count < done.size(); ++index.count) index.Add(done[index.count]);
+        index.lastKey = CompletedQuestIndex::QuickKey(done.back());
+    }
+    return index.Contains(questId);
 }
 
 DailyQuestData* FakeMobileLobby::DailyQuestBySlot(int32_t questSlot) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <sstream>
+#include <tuple>
 #include <filesystem>
 #include <memory>
 
@@ -21,7 +24,14 @@
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "SystemLanguage.h"
+#include "TextAsset.h"
+#include "engine/core/ILocalizationManager.h"
+#include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
+#include "progression/tutorial/ui/TutorialOverlay.h"
+#include "ui/Button.h"
 
 namespace {
 
@@ -74,6 +84,19 @@ protected:
     }
     IPlayerResourcesManager* Player() { return ServicesManager::Get<IPlayerResourcesManager>(); }
 
+    // The player taps the guide's dialog until the tutorial is past `step`; false when it never moves on.
+    bool TapThroughDialogAt(Tutorial* tutorial, int step) {
+        if (!FramesUntil([&] { return tutorial->CurrentStepIndex() == step && TutorialDialog::Instance() &&
+                                      TutorialDialog::Instance()->State() == MENU_STATE::Opened; }))
+            return false;
+        for (int taps = 0; taps < 10 && tutorial->CurrentStepIndex() == step; ++taps) {
+            rt::GameObject* close = TutorialDialog::Instance()->_closeButton->GetGameObject();
+            close->GetComponent<rt::Button>()->Press();
+            Frames(30);
+        }
+        return tutorial->CurrentStepIndex() > step;
+    }
+
     // Boots a new player to the first tutorial: the agreement is accepted with two taps.
     void BootThroughTheAgreement() {
         Start();
@@ -103,8 +126,11 @@ TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) 
     EXPECT_FALSE(tutorials->GetTutorialSessionId().empty());
     Tutorial* first = tutorials->GetTutorialById(100);
     ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(TapThroughDialogAt(first, 2)) << "the welcome waits for the player's taps";
     ASSERT_TRUE(FramesUntil([&] { return first->CurrentStepIndex() == 5; }));
     EXPECT_TRUE(first->IsCurrentlyActive());
+    ASSERT_NE(TutorialOverlay::Instance(), nullptr);
+    EXPECT_EQ(TutorialOverlay::Instance()->State(), MENU_STATE::Opened) << "the play zone is shown";
     EXPECT_TRUE(log.Has("Starting tutorial Tutorial_FirstMatch(Clone)"));
     EXPECT_TRUE(log.Has("Tutorial: Tutorial_FirstMatch | Begin step 2 : FirstMatch_Welcome"));
     EXPECT_EQ(Player()->GetLastCheckpointTutorialStep(), 106);
@@ -113,6 +139,10 @@ TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) 
     auto* bus = ServicesManager::Get<IGameplayEventManager>();
     bus->FireEvent(GameplayEvent::CardPlayed, {});
     EXPECT_FALSE(first->IsCurrentlyActive());
+    Frames(2);
+    ASSERT_NE(TutorialDialog::Instance()->CurrentSpeechBubble(), nullptr);
+    EXPECT_FALSE(TutorialDialog::Instance()->CurrentSpeechBubble()->ShownText().empty())
+        << "the last page stays on screen";
     EXPECT_TRUE(Player()->IsTutorialCompleted(100));
     EXPECT_EQ(Player()->GetTutorialVersion(100), 1);
     EXPECT_EQ(Player()->GetLastCheckpointTutorialStep(), -1);
@@ -121,10 +151,9 @@ TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) 
 
 TEST_F(FirstTimeTutorialTest, RestartResumesTheFirstTutorialAtItsCheckpoint) {
     BootThroughTheAgreement();
-    ASSERT_TRUE(FramesUntil([&] {
-        Tutorial* first = Tutorials() ? Tutorials()->GetTutorialById(100) : nullptr;
-        return first && first->CurrentStepIndex() == 5;
-    }));
+    ASSERT_TRUE(FramesUntil([&] { return Tutorials() && Tutorials()->GetTutorialById(100); }));
+    ASSERT_TRUE(TapThroughDialogAt(Tutorials()->GetTutorialById(100), 2));
+    ASSERT_TRUE(FramesUntil([&] { return Tutorials()->GetTutorialById(100)->CurrentStepIndex() == 5; }));
     const std::string session = Tutorials()->GetTutorialSessionId();
     Stop();
 
@@ -166,6 +195,79 @@ TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
     EXPECT_EQ(links.lastLevelBeforeMainMenu(2), std::nullopt);
     EXPECT_EQ(links.tutorialIdAndVersion(collection->m_tutorials[0].Get()),
               (std::pair<int32_t, int32_t>{100, 1}));
+}
+
+// Every text the shipped tutorials and quest tables name is in both shipped languages, through the client's
+// own localization service; quest texts name only placeholders their rows fill.
+TEST_F(FirstTimeTutorialTest, ShippedTutorialAndQuestTextsExistInBothLanguages) {
+    Start();
+    Frames(1);
+    std::vector<std::string> keys;
+    const TutorialCollection* collection = Tutorials()->m_tutorialCollections.at(0).Get();
+    ASSERT_NE(collection, nullptr);
+    for (const auto* list : {&collection->m_tutorials, &collection->m_inactiveTutorials})
+        for (const auto& tutorial : *list)
+            for (const auto& step : tutorial->m_tutorialSteps)
+                if (const auto* dialog = dynamic_cast<const DialogStep*>(step.Get())) {
+                    keys.push_back(dialog->m_speakerNameKey);
+                    keys.push_back(dialog->m_bodyTextKey);
+                }
+    ASSERT_FALSE(keys.empty());
+    // Each table and the column of its text key; Variable1..4 fill {1}..{4}.
+    const std::tuple<const char*, const char*> tables[] = {
+        {"Offline/Quests/DailyQuests", "TextKey"},   {"Offline/Quests/SpecialEventQuests", "Description"},
+        {"Offline/Quests/Missions", "TextKey"},      {"Offline/Quests/SpecialEventMissions", "TextKey"},
+        {"Offline/Quests/Achievements", "TextKey"},  {"Offline/Quests/SpecialEvents", "Description"}};
+    struct QuestText {
+        std::string key;
+        std::array<std::string, 4> variables;
+    };
+    std::vector<QuestText> quests;
+    for (const auto& [path, column] : tables) {
+        auto* table = rt::Resources::Load<rt::TextAsset>(path);
+        ASSERT_NE(table, nullptr) << path;
+        std::vector<std::vector<std::string>> rows;
+        std::stringstream lines(table->text());
+        for (std::string line; std::getline(lines, line);) {
+            std::vector<std::string> cells;
+            std::stringstream cellStream(line);
+            for (std::string cell; std::getline(cellStream, cell, '\t');) cells.push_back(cell);
+            rows.push_back(cells);
+        }
+        ASSERT_GT(rows.size(), 1u) << path;
+        auto at = [&](const std::string& name) -> int {
+            auto it = std::find(rows[0].begin(), rows[0].end(), name);
+            return it == rows[0].end() ? -1 : static_cast<int>(it - rows[0].begin());
+        };
+        const int text = at(column);
+        ASSERT_GE(text, 0) << path;
+        for (size_t r = 1; r < rows.size(); ++r) {
+            QuestText q;
+            q.key = text < static_cast<int>(rows[r].size()) ? rows[r][static_cast<size_t>(text)] : "";
+            for (int v = 0; v < 4; ++v) {
+                const int c = at("Variable" + std::to_string(v + 1));
+                if (c >= 0 && c < static_cast<int>(rows[r].size())) q.variables[v] = rows[r][static_cast<size_t>(c)];
+            }
+            if (!q.key.empty()) quests.push_back(q);
+        }
+    }
+    ASSERT_GT(quests.size(), 30u);
+    auto* localization = ServicesManager::Get<ILocalizationManager>();
+    for (rt::SystemLanguage language : {rt::SystemLanguage::English, rt::SystemLanguage::French}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        localization->LoadLanguage(language);
+        for (const std::string& key : keys) EXPECT_NE(localization->GetLocalizedText(key), key) << key;
+        for (const QuestText& q : quests) {
+            const std::string textOf = localization->GetLocalizedText(q.key);
+            EXPECT_NE(textOf, q.key) << q.key;
+            for (int v = 0; v < 4; ++v) {
+                if (textOf.find("{" + std::to_string(v + 1) + "}") == std::string::npos) continue;
+                EXPECT_FALSE(q.variables[v].empty()) << q.key << " fills {" << v + 1 << "} from an empty cell";
+                const bool number = q.variables[v].find_first_not_of("0123456789") == std::string::npos;
+                if (!number) EXPECT_NE(localization->GetLocalizedText(q.variables[v]), q.variables[v]) << q.key;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "TutorialScreenSteps.h"
+
+#include "GameObject.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "menus/collection/HeroCardVisual.h"
+#include "ui/ScrollablePanelsMenu.h"
+#include "ui/framework/contexts/AndroidBackButtonListener.h"
+#include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
+
+using namespace CobbalEngine::Core;
+
+void DisableAndroidBackButtonStep::OnBeginTutorialStep(bool) {
+    if (AndroidBackButtonListener* listener = AndroidBackButtonListener::Instance())
+        listener->SetEnabled(m_enabled);
+    CompleteTutorialStep();
+}
+
+void HeroSwapBtnPropertyStep::OnBeginTutorialStep(bool) {
+    HeroCardVisual::CanEnableSwapButton = m_canEnableSwapButton;
+    CompleteTutorialStep();
+}
+
+void OpenChestStep::OnBeginTutorialStep(bool) {
+    if (!_player) _player = ServicesManager::Get<IPlayerResourcesManager>();
+    if (!_player) return;
+    rt::Ref<OpenChestStep> self(this);
+    _chestOpened = _player->onOpenTutorialChest().Subscribe([self](const IPlayerResourcesManager::Rewards& r) {
+        if (auto* s = self.Get()) s->OnOpenTutorialChest(r);
+    });
+    _player->ClaimTutorialChest();
+}
+
+void OpenChestStep::OnOpenTutorialChest(const IPlayerResourcesManager::Rewards& rewards) {
+    _chestOpened.Reset();
+    if (GameOptionsManager* options = GameOptionsManager::Instance()) {
+        options->RewardsStacks = {rewards};
+        options->ChestsOpened = {"Chest_Tuto"};
+        options->ChestTypeOpened = ChestType::Tutorial;
+    }
+    if (auto* contexts = ServicesManager::Get<IContextManager>())
+        contexts->RequestContextChange("Contexts/OpenChest");
+    CompleteTutorialStep();
+}
+
+void ScrollMenuStep::OnBeginTutorialStep(bool) {
+    if (auto* scroll = rt::FindObjectOfType<UI::Utils::ScrollRectSmoothSnapping>())
+        scroll->SmoothlySnapTo(m_targetIndex, static_cast<float>(m_offset));
+    CompleteTutorialStep();
+}
+
+void ScrollablePanelsStep::OnBeginTutorialStep(bool) {
+    ScrollablePanelsMenu::ScrollablePanels = _scrollablePanels;
+    rt::Ref<ScrollablePanelsStep> self(this);
+    ScrollablePanelsMenu::OnCloseMenu = [self] {
+        if (auto* s = self.Get()) s->CloseDialog();
+    };
+    if (auto* contexts = ServicesManager::Get<IContextManager>())
+        contexts->RequestContextChange(_scrollablePanelContextTag);
+}
+
+void ScrollablePanelsStep::CloseDialog() {
+    ScrollablePanelsMenu::OnCloseMenu = nullptr;
+    CompleteTutorialStep();
+}
+
+void ScrollablePanelsStep::OnCompleteTutorialStep() {
+    ScrollablePanelsMenu::ScrollablePanels.clear();
+    ScrollablePanelsMenu::OverrideMainTitle.clear();
+    if (auto* contexts = ServicesManager::Get<IContextManager>()) contexts->ClearContextHistory();
+}

@@ -1,0 +1,173 @@
+// The screen steps: they switch a shared setting of the menus (the back key, the hero tiles' swap button),
+// hand out the tutorial chest and show it opening, scroll a snapping list, or show the swipeable panels
+// screen and wait until it closes. The steps the game server acts on (an AI card play, the tutorial deck)
+// only keep their fields for it. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AbstractTutorialStep.h"
+#include "Event.h"
+#include "TutorialSwitchSteps.h"
+#include "Vector2.h"
+#include "cardmodel/Card.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "lobby/offline/lobby/FakeLobbyData.h"
+#include "rendering/Sprite.h"
+
+class DisableAndroidBackButtonStep : public AbstractTutorialStep {
+    RT_OBJECT(DisableAndroidBackButtonStep, AbstractTutorialStep,
+              "ProjectVantor.Tutorial.DisableAndroidBackButtonStep")
+public:
+    bool m_enabled = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("m_enabled", m_enabled);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+class HeroSwapBtnPropertyStep : public AbstractTutorialStep {
+    RT_OBJECT(HeroSwapBtnPropertyStep, AbstractTutorialStep, "ProjectVantor.Tutorial.HeroSwapBtnPropertyStep")
+public:
+    bool m_canEnableSwapButton = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("m_canEnableSwapButton", m_canEnableSwapButton);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+// Claims the tutorial chest and, when its rewards arrive, shows the chest-opening screen. With the lobby
+// down nothing arrives and the step keeps waiting.
+class OpenChestStep : public AbstractTutorialStep {
+    RT_OBJECT(OpenChestStep, AbstractTutorialStep, "ProjectVantor.Tutorial.OpenChestStep")
+public:
+    void OnOpenTutorialChest(const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards);
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+
+private:
+    CobbalEngine::Core::IPlayerResourcesManager* _player = nullptr;
+    rt::Subscription _chestOpened;
+};
+
+class PvpAiPlayCardStep : public ServerTutorialStep {
+    RT_OBJECT(PvpAiPlayCardStep, ServerTutorialStep, "ProjectVantor.Tutorial.PvpAiPlayCardStep")
+public:
+    rt::Ref<ProjectVantor::CardModel::Card> m_card;
+    rt::Vector2 m_playPosition;
+
+    template <class V>
+    void Reflect(V& v) {
+        ServerTutorialStep::Reflect(v);
+        v("m_card", m_card);
+        v("m_playPosition", m_playPosition);
+    }
+};
+
+class SetDeckStep : public ServerTutorialStep {
+    RT_OBJECT(SetDeckStep, ServerTutorialStep, "ProjectVantor.Tutorial.SetDeckStep")
+public:
+    StartingDeck m_deck;
+    int32_t m_heroLevel = 1;
+    int32_t m_playerLevel = 1;
+    int32_t m_playerHandSize = 4;
+    std::vector<int32_t> m_cardLevels;
+    bool m_randomizeDeckOrder = false;
+    bool m_cycleCards = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        ServerTutorialStep::Reflect(v);
+        v("m_deck", m_deck);
+        v("m_heroLevel", m_heroLevel);
+        v("m_playerLevel", m_playerLevel);
+        v("m_playerHandSize", m_playerHandSize);
+        v("m_cardLevels", m_cardLevels);
+        v("m_randomizeDeckOrder", m_randomizeDeckOrder);
+        v("m_cycleCards", m_cycleCards);
+    }
+};
+
+class ScrollMenuStep : public AbstractTutorialStep {
+    RT_OBJECT(ScrollMenuStep, AbstractTutorialStep, "ScrollMenuStep")
+public:
+    int32_t m_targetIndex = 0;
+    int32_t m_offset = 0;
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("m_targetIndex", m_targetIndex);
+        v("m_offset", m_offset);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+// Shows the panels screen (its context) with this step's panels and waits until the screen closes.
+class ScrollablePanelsStep : public AbstractTutorialStep {
+    RT_OBJECT(ScrollablePanelsStep, AbstractTutorialStep, "ScrollablePanelsStep")
+public:
+    struct SpeechBubbleData {
+        enum class TailAnchor : int32_t {
+            None = 0,
+            BottomRight = 1,
+            BottomLeft = 2,
+            TopRight = 3,
+            TopLeft = 4,
+            BothBottom = 5
+        };
+        std::string m_text;  // localization key
+        rt::Vector2 m_speechBubblePosition;
+        bool m_tailPointLeft = false;
+        TailAnchor m_tailAnchor = TailAnchor::None;
+
+        template <class V>
+        void Reflect(V& v) {
+            v("m_text", m_text);
+            v("m_speechBubblePosition", m_speechBubblePosition);
+            v("m_tailPointLeft", m_tailPointLeft);
+            v("m_tailAnchor", m_tailAnchor);
+        }
+    };
+    struct ScrollablePanelData {
+        rt::Ref<rt::Sprite> m_panelSprite;
+        std::vector<SpeechBubbleData> m_speechBubbles;
+
+        template <class V>
+        void Reflect(V& v) {
+            v("m_panelSprite", m_panelSprite);
+            v("m_speechBubbles", m_speechBubbles);
+        }
+    };
+
+    std::string _scrollablePanelContextTag;
+    std::vector<ScrollablePanelData> _scrollablePanels;
+
+    bool IsTrackedStep() const override { return true; }
+    void CloseDialog();
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("_scrollablePanelContextTag", _scrollablePanelContextTag);
+        v("_scrollablePanels", _scrollablePanels);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+    void OnCompleteTutorialStep() override;
+};

@@ -1,0 +1,64 @@
+// Quest rewards of the offline lobby roll through the loot registry filled from the shipped loot tables.
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "QuestsFixture.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/resources/loot/InventoryItemLookUpTable.h"
+
+namespace ProjectVantor::Quests::Testing {
+namespace {
+
+class ShippedQuestRewardsTest : public QuestsTest {
+protected:
+    void SetUp() override {
+        QuestsTest::SetUp();
+        InventoryItemLookUpTable::Reset();
+        auto& links = MobileLobby::OfflineLobbyLinks::Current();
+        links.rollLoot = nullptr;
+        links.lootItemExists = nullptr;
+        ConnectQuestCatalogues();
+    }
+    void TearDown() override {
+        InventoryItemLookUpTable::Reset();
+        QuestsTest::TearDown();
+    }
+};
+
+TEST_F(ShippedQuestRewardsTest, RewardIdsRollFromTheShippedTables) {
+    auto& links = MobileLobby::OfflineLobbyLinks::Current();
+    ASSERT_TRUE(links.rollLoot);
+    for (int32_t level : {1, 4}) {
+        auto daily = links.rollLoot("DailyQuest_Rewards", level);
+        ASSERT_TRUE(daily) << level;
+        ASSERT_EQ(daily->size(), 1u);
+        EXPECT_EQ(daily->front().first, "SOFT_CURRENCY");
+        EXPECT_GE(daily->front().second, 20);
+        EXPECT_LE(daily->front().second, 40);
+    }
+    auto chest = links.rollLoot("Chest_Tuto", 1);
+    ASSERT_TRUE(chest);
+    EXPECT_FALSE(chest->empty());
+    EXPECT_EQ(links.rollLoot("NoSuchReward", 1), std::nullopt);
+    EXPECT_TRUE(links.lootItemExists("DailyQuest_Rewards"));
+    EXPECT_FALSE(links.lootItemExists("NoSuchReward"));
+}
+
+TEST_F(ShippedQuestRewardsTest, NewPlayersDailyQuestsCarryRolledRewards) {
+    rt::LogCapture log;
+    MobileLobby::FakeMobileLobby& lobby = Start();
+    lobby.RefreshDailyQuests(true);
+    int drawn = 0;
+    for (const auto& slot : P().m_currentDailyQuests) {
+        if (slot.m_questId.empty()) continue;
+        ++drawn;
+        ASSERT_EQ(slot.m_questRewards.size(), 1u) << slot.m_questId;
+        EXPECT_EQ(slot.m_questRewards[0].m_key, "SOFT_CURRENCY") << slot.m_questId;
+        EXPECT_GT(slot.m_questRewards[0].m_value, 0) << slot.m_questId;
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_FALSE(log.Has("DailyQuest_Rewards not found."));
+}
+
+}  // namespace
+}  // namespace ProjectVantor::Quests::Testing

@@ -1,0 +1,381 @@
+#include "StringHash.h"
+#include "TutorialFixture.h"
+#include "content/data/GameConstants.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/NullContextManager.h"
+#include "progression/tutorial/TutorialGuidanceSteps.h"
+#include "progression/tutorial/TutorialScreenSteps.h"
+#include "progression/tutorial/ui/MainMenuGrayScale.h"
+#include "progression/tutorial/ui/ScrollablePanelsMenu.h"
+#include "progression/tutorial/ui/TutorialBottomBarButton.h"
+#include "progression/tutorial/ui/TutorialDisableTag.h"
+#include "progression/tutorial/ui/TutorialHighlight.h"
+#include "progression/tutorial/ui/TutorialPointer.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "ui/framework/widgets/XButton.h"
+
+namespace TutorialTesting {
+namespace {
+
+class RecordingContexts final : public CobbalEngine::Core::NullContextManager {
+    RT_OBJECT(RecordingContexts, NullContextManager, "Tests.Tutorial.RecordingContexts")
+public:
+    std::vector<std::string> requests;
+    int historyClears = 0;
+    void RequestContextChange(std::string_view c) override { requests.emplace_back(c); }
+    void ClearContextHistory() override { ++historyClears; }
+};
+
+// Menu widgets over a screen of tagged elements, each an extended button with a visual image, an image of
+// its own and a label.
+class MenuStepTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        contexts = rt::CreateInstance<RecordingContexts>();
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(
+            contexts);
+        grey = rt::New<rt::Material>();
+        MainMenuGrayScale::m_grayScaleMaterial = [this] { return grey; };
+    }
+    void TearDown() override {
+        MainMenuGrayScale::m_grayScaleMaterial = nullptr;
+        TutorialTest::TearDown();
+    }
+    struct Element {
+        rt::GameObject* root;
+        XButton* button;
+        rt::Image* visualImage;
+        rt::Image* ownImage;
+        rt::Text* label;
+    };
+    Element MakeElement(const std::string& tag) {
+        auto* root = rt::GameObject::Create(tag);
+        root->SetTag(tag);
+        auto* buttonObject = rt::GameObject::Create("Button");
+        buttonObject->GetTransform()->SetParent(root->GetTransform());
+        auto* button = buttonObject->AddComponent<XButton>();
+        auto* visualObject = rt::GameObject::Create("Visual");
+        visualObject->GetTransform()->SetParent(buttonObject->GetTransform());
+        auto* visual = visualObject->AddComponent<SelectableVisual>();
+        auto* visualImage = visualObject->AddComponent<rt::Image>();
+        button->GetXSelectable().m_visual = visual;
+        auto* own = rt::GameObject::Create("Art");
+        own->GetTransform()->SetParent(root->GetTransform());
+        auto* ownImage = own->AddComponent<rt::Image>();
+        auto* labelObject = rt::GameObject::Create("Label");
+        labelObject->GetTransform()->SetParent(root->GetTransform());
+        auto* label = labelObject->AddComponent<rt::Text>();
+        return {root, button, visualImage, ownImage, label};
+    }
+    void SetDeck(int realCards, int placeholders) {
+        player->deck.m_cardIdHashCodes.clear();
+        for (int i = 0; i < realCards; ++i) player->deck.m_cardIdHashCodes.push_back(1000 + i);
+        for (int i = 0; i < placeholders; ++i)
+            player->deck.m_cardIdHashCodes.push_back(rt::StringHash(GameConstants::PLACEHOLDER_CARD_ID));
+    }
+
+    RecordingContexts* contexts = nullptr;
+    rt::Material* grey = nullptr;
+};
+
+TEST_F(MenuStepTest, DisableTagGreysOrHidesAndReleaseRestoresDefaults) {
+    struct Case {
+        bool hide;
+        bool labelActive;  // the label's object is active when released
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "hide " << c.hide << " label active " << c.labelActive);
+        auto* disabler = rt::GameObject::Create("Disabler")->AddComponent<TutorialDisableTag>();
+        Element e = MakeElement("Tutorial/ShopButton");
+        rt::Material* own = rt::New<rt::Material>();
+        e.ownImage->SetMaterial(own);
+
+        disabler->StartDisablingTaggedObjects("Tutorial/ShopButton", e.root, c.hide);
+        EXPECT_FALSE(e.button->GetInteractable());
+        EXPECT_EQ(e.visualImage->IsEnabled(), !c.hide);
+        EXPECT_EQ(e.visualImage->GetAssignedMaterial(), c.hide ? nullptr : grey);
+        EXPECT_EQ(e.ownImage->IsEnabled(), !c.hide);
+        EXPECT_EQ(e.label->IsEnabled(), !c.hide);
+        EXPECT_EQ(disabler->Recorded("Tutorial/ShopButton"), e.root);
+
+        e.label->GetGameObject()->SetActive(c.labelActive);
+        disabler->StopDisablingTaggedObjects("Tutorial/ShopButton");
+        EXPECT_TRUE(e.button->GetInteractable());
+        EXPECT_TRUE(e.visualImage->IsEnabled());
+        EXPECT_EQ(e.visualImage->GetAssignedMaterial(), nullptr);
+        EXPECT_TRUE(e.ownImage->IsEnabled());
+        // A greyed image gets the default material, not its own; a hidden one is only shown again.
+        EXPECT_EQ(e.ownImage->GetAssignedMaterial(), c.hide ? own : nullptr);
+        EXPECT_EQ(e.label->IsEnabled(), !c.hide || c.labelActive)
+            << "a hidden label comes back only when it is active";
+        EXPECT_EQ(disabler->Recorded("Tutorial/ShopButton"), nullptr);
+        disabler->StopDisablingTaggedObjects("Tutorial/ShopButton");  // unrecorded: nothing
+        rt::ObjectTable::DestroyImmediate(disabler->GetGameObject());
+        rt::ObjectTable::DestroyImmediate(e.root);
+    }
+}
+
+TEST_F(MenuStepTest, DisableTagStepDisablesEveryObjectOfItsTagsAndReleasesThem) {
+    rt::GameObject::Create("Disabler")->AddComponent<TutorialDisableTag>();
+    Element first = MakeElement("Tutorial/DeckButton");
+    Element second = MakeElement("Tutorial/PvEButton");
+    auto step = [](DisableTagStep::StepState state) {
+        auto* s = rt::CreateInstance<DisableTagStep>();
+        s->m_taggedObjects = {"Tutorial/DeckButton", "Tutorial/PvEButton"};
+        s->m_stepState = state;
+        return s;
+    };
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {step(DisableTagStep::StepState::DisableTaggedObject), MakeManual(),
+                              step(DisableTagStep::StepState::EnableTaggedObject), MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    ASSERT_EQ(RunStep(runtime, 1)->begins, 1);
+    EXPECT_FALSE(first.button->GetInteractable());
+    EXPECT_FALSE(second.button->GetInteractable());
+    RunStep(runtime, 1)->CompleteTutorialStep();
+    EXPECT_EQ(RunStep(runtime, 3)->begins, 1);
+    EXPECT_TRUE(first.button->GetInteractable());
+    EXPECT_TRUE(second.button->GetInteractable());
+}
+
+// The bottom bar freezes the tagged bar buttons; the PvP button keeps its colours.
+TEST_F(MenuStepTest, BottomBarFreezesTheBarAndGreysAllButThePvPButton) {
+    auto* bar = rt::GameObject::Create("BottomBar")->AddComponent<TutorialBottomBarButton>();
+    bar->_closeButton = rt::GameObject::Create("Close")->AddComponent<rt::Button>();
+    bar->_pvpButton = rt::GameObject::Create("PvP")->AddComponent<rt::Button>();
+    std::vector<Element> elements;
+    for (const char* tag : TutorialBottomBarButton::kFrozenTags) elements.push_back(MakeElement(tag));
+
+    bar->Initialize(nullptr);
+    EXPECT_FALSE(bar->_closeButton->GetGameObject()->IsActiveSelf()) << "no callback, no close button";
+    EXPECT_TRUE(bar->_pvpButton->GetGameObject()->IsActiveSelf());
+    for (const Element& e : elements) {
+        SCOPED_TRACE(e.root->GetTag());
+        EXPECT_FALSE(e.button->GetInteractable());
+        const bool pvp = e.root->GetTag() == TutorialBottomBarButton::kPvPButtonTag;
+        EXPECT_EQ(e.visualImage->GetAssignedMaterial(), pvp ? nullptr : grey);
+    }
+    bar->Initialize([] {});
+    EXPECT_TRUE(bar->_closeButton->GetGameObject()->IsActiveSelf());
+}
+
+int equipEvents = 0;
+void CountEquip(GameplayEvent, GameplayEventData) {
+    ++equipEvents;
+}
+
+// A deck that is not 8 real cards keeps the player in the menu and asks the tutorial to equip cards.
+TEST_F(MenuStepTest, BottomBarStartsTheMatchOnlyWithAFullDeck) {
+    bus->RegisterEventListener(GameplayEvent::EquipCardsTuto, &CountEquip);
+    struct Case {
+        int real, placeholders;
+        bool starts;
+    };
+    for (const Case c : {Case{7, 1, false}, Case{7, 0, false}, Case{9, 0, false}, Case{8, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.real << " cards, " << c.placeholders << " placeholders");
+        auto* bar = rt::GameObject::Create("BottomBar")->AddComponent<TutorialBottomBarButton>();
+        bar->_closeButton = rt::GameObject::Create("Close")->AddComponent<rt::Button>();
+        bar->_pvpButton = rt::GameObject::Create("PvP")->AddComponent<rt::Button>();
+        int closed = 0;
+        bar->Initialize([&] { ++closed; });
+        SetDeck(c.real, c.placeholders);
+        contexts->requests.clear();
+        equipEvents = 0;
+        GameOptionsManager::Instance()->LevelId = 0;
+
+        bar->CloseButtonClicked(true);
+        EXPECT_EQ(equipEvents, c.starts ? 0 : 1);
+        EXPECT_EQ(closed, c.starts ? 1 : 0);
+        EXPECT_EQ(contexts->requests, c.starts ? std::vector<std::string>{"Contexts/NetworkLobby"}
+                                               : std::vector<std::string>{});
+        EXPECT_EQ(GameOptionsManager::Instance()->LevelId, c.starts ? 3 : 0);
+        EXPECT_EQ(bar->_pvpButton->GetGameObject()->IsActiveSelf(), !c.starts);
+        rt::ObjectTable::DestroyImmediate(bar->GetGameObject());
+    }
+    bus->UnregisterEventListener(GameplayEvent::EquipCardsTuto, &CountEquip);
+}
+
+TEST_F(MenuStepTest, BottomBarStepCompletesWhenTheMatchStarts) {
+    auto* bar = rt::GameObject::Create("BottomBar")->AddComponent<TutorialBottomBarButton>();
+    bar->_closeButton = rt::GameObject::Create("Close")->AddComponent<rt::Button>();
+    bar->_pvpButton = rt::GameObject::Create("PvP")->AddComponent<rt::Button>();
+    SetDeck(8, 0);
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {rt::CreateInstance<TransformBottomBarIntoButtonStep>(), MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    Frames(30);
+    EXPECT_EQ(bar->State(), MENU_STATE::Opened);
+    EXPECT_TRUE(bar->_closeButton->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 0);
+
+    bar->CloseButtonClicked(true);
+    Frames(30);
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 1);
+    EXPECT_EQ(bar->State(), MENU_STATE::Closed);
+}
+
+TEST_F(MenuStepTest, PanelsPlaceBubblesForTheScreenShapeAndSwipeBetweenPages) {
+    EXPECT_FLOAT_EQ(ScrollablePanelsMenu::BubblePosition({4, 100}, 1080, 2340).y, 121.875f);
+    EXPECT_FLOAT_EQ(ScrollablePanelsMenu::BubblePosition({4, 100}, 1080, 1920).y, 100.0f);
+    EXPECT_FLOAT_EQ(ScrollablePanelsMenu::BubblePosition({4, 100}, 1080, 2340).x, 4.0f);
+
+    auto* menuObject = rt::GameObject::Create("Panels");
+    auto* menu = menuObject->AddComponent<ScrollablePanelsMenu>();
+    auto* content = rt::GameObject::Create("Content");
+    content->AddComponent<rt::RectTransform>();
+    auto* snapping = rt::GameObject::Create("Snapping")->AddComponent<ScrollViewSnapping>();
+    snapping->m_contentPanel = rt::RectTransform::From(content->GetTransform());
+    menu->_scrollViewSnapping = snapping;
+    menu->_scrollRect = rt::GameObject::Create("Scroll")->AddComponent<rt::ScrollRect>();
+    menu->_pagesParent = content->GetTransform();
+    menu->_dotParent = rt::GameObject::Create("Dots")->GetTransform();
+    auto* dot = rt::GameObject::Create("Dot");
+    menu->_dotTemplate = dot->AddComponent<rt::Image>();
+    dot->SetActive(false);
+    auto* page = rt::GameObject::Create("Page");
+    page->AddComponent<rt::RectTransform>();
+    auto* pageElement = page->AddComponent<ImageTextElement>();
+    pageElement->m_image = page->AddComponent<rt::Image>();
+    menu->_pagesTemplate = pageElement;
+    page->SetActive(false);
+    auto* bubbleObject = rt::GameObject::Create("Bubble");
+    auto* bubble = bubbleObject->AddComponent<SpeechBubble>();
+    bubble->_text = bubbleObject->AddComponent<rt::RichText>();
+    menu->_noTailBubble = bubble;
+    bubbleObject->SetActive(false);
+
+    for (int panels : {3, 1}) {
+        SCOPED_TRACE(testing::Message() << panels << " panels");
+        ScrollablePanelsStep::ScrollablePanelData panel;
+        panel.m_speechBubbles.push_back({"Line\\nTwo", {0, 100}, false, {}});
+        ScrollablePanelsMenu::ScrollablePanels.assign(static_cast<size_t>(panels), panel);
+        int continued = 0;
+        ScrollablePanelsMenu::OnCloseMenu = [&] { ++continued; };
+        menu->Open();
+        Frames(2);
+        EXPECT_EQ(menu->Dots().size(), static_cast<size_t>(panels));
+        EXPECT_EQ(content->GetTransform()->GetChildCount(), panels) << "an earlier opening's pages are gone";
+        EXPECT_EQ(menu->_scrollRect->GetHorizontal(), panels > 1);
+        auto* shown = content->GetTransform()->GetChild(0)->GetGameObject()->GetComponentInChildren<SpeechBubble>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->ShownText(), "Line\nTwo");
+
+        rt::PointerEventData drag(nullptr);
+        drag.position = {100, 0};
+        menu->OnBeginDrag(drag);
+        menu->OnEndDrag(drag);  // no distance: the next panel
+        EXPECT_EQ(snapping->CurrentIndex(), panels > 1 ? 1 : 0);
+        menu->OnBeginDrag(drag);
+        drag.position = {150, 0};
+        menu->OnEndDrag(drag);  // to the right: the previous panel
+        EXPECT_EQ(snapping->CurrentIndex(), 0);
+        menu->SelectDot(0);
+        EXPECT_EQ(menu->Dots()[0]->GetColor(), menu->_selectedColor);
+        menu->ClickContinueButton();
+        EXPECT_EQ(continued, 1);
+        menu->CloseNoTransition();
+        Frames(2);
+        menu->_scrollRect->SetHorizontal(true);
+    }
+    ScrollablePanelsMenu::OnCloseMenu = nullptr;
+}
+
+TEST_F(MenuStepTest, PanelsStepWaitsForTheScreenAndClearsItsHistory) {
+    auto* step = rt::CreateInstance<ScrollablePanelsStep>();
+    step->_scrollablePanelContextTag = "Contexts/Story";
+    step->_scrollablePanels.resize(2);
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {step, MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    EXPECT_EQ(contexts->requests, std::vector<std::string>{"Contexts/Story"});
+    EXPECT_EQ(ScrollablePanelsMenu::ScrollablePanels.size(), 2u);
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 0);
+    ASSERT_TRUE(ScrollablePanelsMenu::OnCloseMenu);
+    ScrollablePanelsMenu::OnCloseMenu();
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 1);
+    EXPECT_TRUE(ScrollablePanelsMenu::ScrollablePanels.empty());
+    EXPECT_FALSE(ScrollablePanelsMenu::OnCloseMenu);
+    EXPECT_EQ(contexts->historyClears, 1);
+}
+
+TEST_F(MenuStepTest, OpenChestStepShowsTheTutorialChestOnceItsRewardsArrive) {
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {rt::CreateInstance<OpenChestStep>(), MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    EXPECT_EQ(player->tutorialChestClaims, 1);
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 0) << "no rewards yet";
+    CobbalEngine::Core::IPlayerResourcesManager::Rewards rewards(2);
+    player->onOpenTutorialChest().Invoke(rewards);
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 1);
+    auto* options = GameOptionsManager::Instance();
+    EXPECT_EQ(options->RewardsStacks.size(), 1u);
+    EXPECT_EQ(options->RewardsStacks.at(0).size(), 2u);
+    EXPECT_EQ(options->ChestsOpened, std::vector<std::string>{"Chest_Tuto"});
+    EXPECT_EQ(options->ChestTypeOpened, ChestType::Tutorial);
+    EXPECT_EQ(contexts->requests, std::vector<std::string>{"Contexts/OpenChest"});
+    player->onOpenTutorialChest().Invoke(rewards);
+    EXPECT_EQ(contexts->requests.size(), 1u) << "the step listens for one chest only";
+}
+
+// The store forms: the pointer listens on every listed store element; the highlight lifts the listed ones.
+TEST_F(MenuStepTest, StorePointerAndHighlightFollowTheListedElements) {
+    auto* pointer = rt::GameObject::Create("TutorialPointer")->AddComponent<TutorialPointer>();
+    pointer->_pointer = rt::GameObject::Create("Hand")->GetTransform();
+    auto* highlight = rt::GameObject::Create("TutorialHighlight")->AddComponent<TutorialHighlight>();
+    highlight->_highlightParent = rt::GameObject::Create("Lifted")->GetTransform();
+    highlight->_highlight = rt::New<rt::Material>();
+    std::vector<rt::Button*> buttons;
+    std::vector<rt::Image*> images;
+    for (int i = 0; i < 3; ++i) {
+        auto* element = rt::GameObject::Create("Element" + std::to_string(i));
+        element->SetTag("Tutorial/Shop/ShopElement");
+        auto* child = rt::GameObject::Create("Buy");
+        child->GetTransform()->SetParent(element->GetTransform());
+        buttons.push_back(child->AddComponent<rt::Button>());
+        images.push_back(child->AddComponent<rt::Image>());
+    }
+    auto* lift = rt::CreateInstance<HighlightStep>();
+    lift->m_highlightContext = GuidanceContext::InShop;
+    lift->m_highlightedShopElements = {1};
+    auto* point = rt::CreateInstance<PointerStep>();
+    point->m_pointerContext = GuidanceContext::InShop;
+    point->m_pointerShop = PointerStep::PointerShop::PointerOnCards;
+    point->m_pointedShopElements = {0, 2};
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {lift, point, MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    ASSERT_EQ(highlight->Recorded().size(), 3u) << "every element is lifted, keyed by its name";
+    EXPECT_EQ(highlight->Recorded()[1].first, "Element1");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(images[i]->GetAssignedMaterial(), i == 1 ? highlight->_highlight.Get() : nullptr)
+            << "only the listed element is marked: " << i;
+    EXPECT_EQ(buttons[0]->onClick.GetRuntimeListenerCount(), 1);
+    EXPECT_EQ(buttons[1]->onClick.GetRuntimeListenerCount(), 0);
+    EXPECT_EQ(buttons[2]->onClick.GetRuntimeListenerCount(), 1);
+    EXPECT_EQ(RunStep(runtime, 2)->begins, 0) << "the pointer waits for a click";
+
+    buttons[0]->onClick.Invoke();
+    EXPECT_EQ(RunStep(runtime, 2)->begins, 1);
+    for (rt::Button* b : buttons) EXPECT_EQ(b->onClick.GetRuntimeListenerCount(), 0);
+}
+
+TEST_F(MenuStepTest, StoreTabTags) {
+    using Tab = PointerStep::PointerShopTab;
+    const std::pair<Tab, const char*> table[] = {{Tab::Cards, "Contexts/MainMenu/Store/Cards"},
+                                                 {Tab::Gacha, "Contexts/MainMenu/Store/Gacha"},
+                                                 {Tab::Cosmectic, "Contexts/MainMenu/Store/Cosmetic"},
+                                                 {Tab::SC, "Contexts/MainMenu/Store/SC"},
+                                                 {Tab::HC, "Contexts/MainMenu/Store/HC"},
+                                                 {static_cast<Tab>(9), "Contexts/MainMenu/Store/Cards"}};
+    for (const auto& [tab, tag] : table) EXPECT_STREQ(PointerStep::ShopTabTag(tab), tag);
+}
+
+}  // namespace
+}  // namespace TutorialTesting
