@@ -1,0 +1,25 @@
+#include "menus/progression/quests/QuestScreensRegistration.h"
+
+#include <mutex>
+
+#include "Reflection.h"
+#include "menus/progression/chests/ChestIcon.h"
+#include "menus/progression/pvp/ArenaDetailsMenu.h"
+#include "menus/progression/pvp/ArenaSlide.h"
+#include "menus/progression/pvp/MainMenuPVP.h"
+#include "menus/progression/pvp/PvpSlideMenu.h"
+#include "ui/MethodRegistry.h"
+
+void RegisterMenusQuestScreensTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type : {&ChestIcon::StaticType(), &ArenaSlide::StaticType(),
+                                         &PvpSlideMenu::StaticType(), &MainMenuPVP::StaticType(),
+                                         &ArenaDetailsMenu::StaticType()})
+            rt::TypeRegistry::Register(*type);
+        rt::MethodRegistry::Register("OpenChestPopup", &ChestIcon::OpenChestPopup);
+        rt::MethodRegistry::Register("OnPlayButtonClicked", &ArenaSlide::OnPlayButtonClicked);
+        rt::MethodRegistry::Register("SnapToCurrentArena", &PvpSlideMenu::SnapToCurrentArena);
+        rt::MethodRegistry::Register("CheckForRedeemableQuest", &MainMenuPVP::CheckForRedeemableQuest);
+    });
+}
