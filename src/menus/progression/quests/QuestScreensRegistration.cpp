@@ -4,6 +4,9 @@
 
 #include "Reflection.h"
 #include "menus/progression/chests/ChestIcon.h"
+#include "menus/progression/chests/ParticipantChest.h"
+#include "menus/progression/chests/PvpChest.h"
+#include "menus/progression/chests/UpdateCraftResources.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
@@ -15,11 +18,15 @@ void RegisterMenusQuestScreensTypes() {
     std::call_once(once, [] {
         for (const rt::TypeInfo* type : {&ChestIcon::StaticType(), &ArenaSlide::StaticType(),
                                          &PvpSlideMenu::StaticType(), &MainMenuPVP::StaticType(),
-                                         &ArenaDetailsMenu::StaticType()})
+                                         &ArenaDetailsMenu::StaticType(), &PvpChest::StaticType(),
+                                         &ParticipantChest::StaticType(), &UpdateCraftResources::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("OpenChestPopup", &ChestIcon::OpenChestPopup);
         rt::MethodRegistry::Register("OnPlayButtonClicked", &ArenaSlide::OnPlayButtonClicked);
         rt::MethodRegistry::Register("SnapToCurrentArena", &PvpSlideMenu::SnapToCurrentArena);
+        rt::MethodRegistry::Register("ClickBuyButton", &PvpChest::ClickBuyButton);
+        rt::MethodRegistry::Register("Open", &ParticipantChest::Open);
+        rt::MethodRegistry::Register("Refresh", &ParticipantChest::Refresh);
         rt::MethodRegistry::Register("CheckForRedeemableQuest", &MainMenuPVP::CheckForRedeemableQuest);
     });
 }
