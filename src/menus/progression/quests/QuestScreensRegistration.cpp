@@ -7,6 +7,8 @@
 #include "menus/progression/chests/ParticipantChest.h"
 #include "menus/progression/chests/PvpChest.h"
 #include "menus/progression/chests/UpdateCraftResources.h"
+#include "menus/progression/notices/PromotionMenu.h"
+#include "menus/progression/notices/StandingNotices.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
@@ -19,7 +21,10 @@ void RegisterMenusQuestScreensTypes() {
         for (const rt::TypeInfo* type : {&ChestIcon::StaticType(), &ArenaSlide::StaticType(),
                                          &PvpSlideMenu::StaticType(), &MainMenuPVP::StaticType(),
                                          &ArenaDetailsMenu::StaticType(), &PvpChest::StaticType(),
-                                         &ParticipantChest::StaticType(), &UpdateCraftResources::StaticType()})
+                                         &ParticipantChest::StaticType(), &UpdateCraftResources::StaticType(),
+                                         &PromotionRewardBubble::StaticType(), &PromotionMenu::StaticType(),
+                                         &DemotionMenu::StaticType(), &PlayerLevelUpPanel::StaticType(),
+                                         &LootCapPopup::StaticType(), &ShipPartElement::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("OpenChestPopup", &ChestIcon::OpenChestPopup);
         rt::MethodRegistry::Register("OnPlayButtonClicked", &ArenaSlide::OnPlayButtonClicked);
@@ -27,6 +32,11 @@ void RegisterMenusQuestScreensTypes() {
         rt::MethodRegistry::Register("ClickBuyButton", &PvpChest::ClickBuyButton);
         rt::MethodRegistry::Register("Open", &ParticipantChest::Open);
         rt::MethodRegistry::Register("Refresh", &ParticipantChest::Refresh);
+        rt::MethodRegistry::Register("DisplayBubble", &PromotionMenu::DisplayBubble);
+        rt::MethodRegistry::Register("ClosePopup", &PromotionMenu::ClosePopup);
+        rt::MethodRegistry::Register("OpenShop", &DemotionMenu::OpenShop);
+        rt::MethodRegistry::Register("OpenShop", &PlayerLevelUpPanel::OpenShop);
+        rt::MethodRegistry::Register("ClosePopup", &LootCapPopup::ClosePopup);
         rt::MethodRegistry::Register("CheckForRedeemableQuest", &MainMenuPVP::CheckForRedeemableQuest);
     });
 }
