@@ -13,6 +13,8 @@
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
 #include "menus/progression/pvp/PvpSlideMenu.h"
+#include "menus/progression/quests/DailyQuestsMenu.h"
+#include "menus/progression/quests/ResultQuestJoin.h"
 #include "ui/MethodRegistry.h"
 
 void RegisterMenusQuestScreensTypes() {
@@ -24,8 +26,11 @@ void RegisterMenusQuestScreensTypes() {
                                          &ParticipantChest::StaticType(), &UpdateCraftResources::StaticType(),
                                          &PromotionRewardBubble::StaticType(), &PromotionMenu::StaticType(),
                                          &DemotionMenu::StaticType(), &PlayerLevelUpPanel::StaticType(),
-                                         &LootCapPopup::StaticType(), &ShipPartElement::StaticType()})
+                                         &LootCapPopup::StaticType(), &ShipPartElement::StaticType(),
+                                         &DailyQuestElement::StaticType(), &DailyQuestRewardBubble::StaticType(),
+                                         &DailyQuestsMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
+        ProgressionScreens::InstallResultQuestSource();
         rt::MethodRegistry::Register("OpenChestPopup", &ChestIcon::OpenChestPopup);
         rt::MethodRegistry::Register("OnPlayButtonClicked", &ArenaSlide::OnPlayButtonClicked);
         rt::MethodRegistry::Register("SnapToCurrentArena", &PvpSlideMenu::SnapToCurrentArena);
@@ -37,6 +42,8 @@ void RegisterMenusQuestScreensTypes() {
         rt::MethodRegistry::Register("OpenShop", &DemotionMenu::OpenShop);
         rt::MethodRegistry::Register("OpenShop", &PlayerLevelUpPanel::OpenShop);
         rt::MethodRegistry::Register("ClosePopup", &LootCapPopup::ClosePopup);
+        rt::MethodRegistry::Register("ClaimRewards", &DailyQuestElement::ClaimRewards);
+        rt::MethodRegistry::Register("BuyMoreDailyQuests", &DailyQuestsMenu::BuyMoreDailyQuests);
         rt::MethodRegistry::Register("CheckForRedeemableQuest", &MainMenuPVP::CheckForRedeemableQuest);
     });
 }
