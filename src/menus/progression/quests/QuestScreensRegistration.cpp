@@ -13,7 +13,10 @@
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
 #include "menus/progression/pvp/PvpSlideMenu.h"
+#include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/DailyQuestsMenu.h"
+#include "menus/progression/quests/MissionsMenu.h"
+#include "menus/progression/quests/SpecialEventSection.h"
 #include "menus/progression/quests/ResultQuestJoin.h"
 #include "ui/MethodRegistry.h"
 
@@ -28,7 +31,12 @@ void RegisterMenusQuestScreensTypes() {
                                          &DemotionMenu::StaticType(), &PlayerLevelUpPanel::StaticType(),
                                          &LootCapPopup::StaticType(), &ShipPartElement::StaticType(),
                                          &DailyQuestElement::StaticType(), &DailyQuestRewardBubble::StaticType(),
-                                         &DailyQuestsMenu::StaticType()})
+                                         &DailyQuestsMenu::StaticType(), &MissionElement::StaticType(),
+                                         &CompletedMissionElement::StaticType(), &TempMissionUIElement::StaticType(),
+                                         &MissionsMenu::StaticType(), &AchievementElement::StaticType(),
+                                         &CompletedAchievementElement::StaticType(), &AchievementsMenu::StaticType(),
+                                         &SpecialEventSection::StaticType(), &NewsComingSoon::StaticType(),
+                                         &MessageOfTheDayMenu::StaticType(), &LeaderboardMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
         ProgressionScreens::InstallResultQuestSource();
         rt::MethodRegistry::Register("OpenChestPopup", &ChestIcon::OpenChestPopup);
@@ -44,6 +52,10 @@ void RegisterMenusQuestScreensTypes() {
         rt::MethodRegistry::Register("ClosePopup", &LootCapPopup::ClosePopup);
         rt::MethodRegistry::Register("ClaimRewards", &DailyQuestElement::ClaimRewards);
         rt::MethodRegistry::Register("BuyMoreDailyQuests", &DailyQuestsMenu::BuyMoreDailyQuests);
+        rt::MethodRegistry::Register("ClaimReward", &MissionElement::ClaimReward);
+        rt::MethodRegistry::Register("ClaimRewards", &AchievementElement::ClaimRewards);
+        rt::MethodRegistry::Register("ClosePopup", &MissionsMenu::ClosePopup);
+        rt::MethodRegistry::Register("OnClick", &NewsComingSoon::OnClick);
         rt::MethodRegistry::Register("CheckForRedeemableQuest", &MainMenuPVP::CheckForRedeemableQuest);
     });
 }
