@@ -6,6 +6,7 @@
 #include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/events/IGameplayEventManager.h"
 #include "menus/progression/notices/PromotionMenu.h"
 #include "menus/progression/notices/StandingNotices.h"
 
@@ -82,6 +83,34 @@ TEST_F(NoticeScreensTest, DemotionNamesTheArena) {
     EXPECT_NE(text.find(CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>()
                             ->GetLocalizedText(key)),
               std::string::npos);
+}
+
+TEST_F(NoticeScreensTest, LevelUpShowsTheGainAndOnlyTheLevelBringingPvEFiresItsEventOnClose) {
+    for (int32_t level : {2, 3}) {
+        SCOPED_TRACE(level);
+        Record().m_playerLevelData.m_level = level;
+        Record().m_experience = level == 2 ? 150 : 350;  // levels start at 100 and 300 experience
+        int fired = 0;
+        auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
+        const auto listener = CobbalEngine::Core::GameplayEventListener::Keyed(
+            &fired, [&fired](CobbalEngine::Core::GameplayEvent, CobbalEngine::Core::GameplayEventData) { ++fired; });
+        events->RegisterEventListener(CobbalEngine::Core::GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked, listener);
+        Enter("Contexts/LevelUp");
+        auto* panel = rt::FindObjectOfType<PlayerLevelUpPanel>();
+        ASSERT_NE(panel, nullptr);
+        const auto* current = resources->GetCurrentPlayerLevelData();
+        ASSERT_NE(current, nullptr);
+        ASSERT_EQ(current->m_level, level);
+        EXPECT_TRUE(panel->_heroesHealth->GetGameObject()->IsActiveSelf());
+        // Multipliers 1.0, 1.05, 1.1 at levels 1 to 3.
+        EXPECT_NE(panel->_heroesHealth->GetText().find(level == 2 ? "+5.0%" : "+4.8%"), std::string::npos)
+            << panel->_heroesHealth->GetText();
+        EXPECT_EQ(panel->JustUnlockedPVE(), level == 2);
+        contexts->RequestContextBack();
+        Frames(40);
+        events->UnregisterEventListener(CobbalEngine::Core::GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked, listener);
+        EXPECT_EQ(fired, level == 2 ? 1 : 0);
+    }
 }
 
 }  // namespace
