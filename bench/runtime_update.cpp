@@ -1,33 +1,11 @@
 // Per-frame cost of the engine's update fan-out, and heap allocations per frame in steady state.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "Application.h"
 #include "GameObject.h"
 #include "MonoBehaviour.h"
 
-// The replaced operators pair malloc with free; GCC cannot see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "CountingAllocator.h"
 
 namespace {
 
@@ -63,13 +41,13 @@ void RunFrames(benchmark::State& state, int idle, int routines) {
     for (int i = 0; i < routines; ++i) host->StartCoroutine(Ticker(ticks));
     for (int i = 0; i < 3; ++i) app.Step(1.0f / 60.0f);  // starts, list merges, first growth
 
-    long before = g_allocations.load();
+    const uint64_t before = gAllocations.load();
     long frames = 0;
     for (auto _ : state) {
         app.Step(1.0f / 60.0f);
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    const uint64_t allocations = gAllocations.load() - before;
     state.counters["ns_per_component"] = benchmark::Counter(
         static_cast<double>(kComponents) * static_cast<double>(frames),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

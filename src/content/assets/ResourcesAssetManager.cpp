@@ -94,6 +94,9 @@ std::string NameOf(const rt::Object* object) {
 }  // namespace
 
 void ResourcesAssetManager::RegisterCreateMethod() {
+    // Cards and heroes read before any asset service starts (the offline lobby's catalogue) resolve their
+    // references through the resource index.
+    if (!CardModelAssets::GetResolver()) CardModelAssets::SetResolver(ResolveFromResources);
     CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<ResourcesAssetManager>([] {
         // The catalogue's heroes name their power cards by unique id while the asset loads.
         CardModelAssets::SetResolver(ResolveFromResources);

@@ -1,6 +1,7 @@
 #include "net/core/KyBinaryReader.h"
 
 #include <bit>
+#include <cstring>
 
 #include "StringHash.h"
 
@@ -35,6 +36,13 @@ size_t ValidSequenceLength(const uint8_t* s, size_t n, size_t i) {
 
 bool IsValidUtf8(const uint8_t* s, size_t n) {
     size_t i = 0;
+    // Wire texts are nearly all ASCII: eight bytes at a time until the first that is not.
+    while (i + 8 <= n) {
+        uint64_t word;
+        std::memcpy(&word, s + i, 8);
+        if (word & 0x8080808080808080ull) break;
+        i += 8;
+    }
     while (i < n) {
         if (s[i] < 0x80) {
             ++i;

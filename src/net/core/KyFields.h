@@ -208,16 +208,16 @@ public:
         if constexpr (std::is_same_v<T, uint8_t>) {
             if (!reader_.ReadBytes(count, values)) Fail(ReadStatus::Truncated, name);
         } else {
-            std::vector<T> read(count);
+            // Read in place: a message decoded again keeps its elements' storage.
+            values.resize(count);
             for (uint32_t i = 0; i < count; ++i) {
-                if (Read(read[i])) continue;
-                // Elements read so far stay; the rest keep their defaults.
-                values = std::move(read);
+                if (Read(values[i])) continue;
+                // Elements read so far stay; the rest hold their defaults.
+                for (uint32_t k = i + 1; k < count; ++k) values[k] = T{};
                 result_.field = result_.field.empty() ? fmt::format("{}[{}]", name, i)
                                                       : fmt::format("{}[{}].{}", name, i, result_.field);
                 return;
             }
-            values = std::move(read);
         }
     }
 

@@ -1,0 +1,160 @@
+// The whole client offline with the shipped content: a returning player's start, from the application's
+// creation to the main menu standing (frames of 1/60 s of game time, as fast as they run), and one frame of
+// the idle main menu with the heap allocations it makes ("allocs/frame", goal 0).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "KeyValueStore.h"
+#include "Log.h"
+#include "Paths.h"
+#include "Resources.h"
+#include "SceneManager.h"
+#include "ui/Button.h"
+#include "ui/Toggle.h"
+#include "content/boot/ProgressSlider.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "ui/framework/contexts/FocusGroup.h"
+
+#include "CountingAllocator.h"
+
+namespace {
+
+using namespace CobbalEngine::Core;
+namespace fs = std::filesystem;
+
+struct Quiet {
+    rt::Subscription sink = rt::Log::AddSink([](rt::LogType, std::string_view) {});
+};
+
+class Client {
+public:
+    Client() {
+        rt::KeyValueStore::ResetDefault((Folder() / "prefs.json").string());
+        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+        ProgressSlider::ResetStatics();
+        FocusGroup::ClearFocusStack();
+        app_ = std::make_unique<rt::Application>();
+        ProjectVantor::RegisterClientTypes();
+        rt::SceneManager::LoadScene(0);
+    }
+    ~Client() {
+        rt::KeyValueStore::Default().Save();
+        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+        ProgressSlider::ResetStatics();
+        FocusGroup::ClearFocusStack();
+        rt::Resources::UnloadAll();
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+        rt::KeyValueStore::ResetDefault((Folder() / "prefs.json").string());
+    }
+    static const fs::path& Folder() {
+        static const fs::path folder = [] {
+            fs::path f = fs::temp_directory_path() / ("vantor-bench-boot-" + std::to_string(::getpid()));
+            fs::create_directories(f);
+            rt::Paths::SetPersistentDataPath(f.string());
+            return f;
+        }();
+        return folder;
+    }
+    void Step() { app_->Step(1.0f / 60); }
+    // Frames until `done`; the count, or -1 past the limit.
+    template <class F>
+    int StepUntil(F done, int limit = 3600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return i;
+            Step();
+        }
+        return -1;
+    }
+    static bool OnMainMenu() {
+        auto* contexts = ServicesManager::Get<IContextManager>();
+        return contexts && contexts->CurrentContext() == "Contexts/MainMenu" && !contexts->InContextTransition();
+    }
+
+private:
+    std::unique_ptr<rt::Application> app_;
+};
+
+// Once per program: the record of a player past the agreement and the tutorials before the main menu.
+bool MakeReturningPlayer() {
+    static const bool made = [] {
+        Client client;
+        // The agreement through the boot screen's own controls, as a new player accepts it.
+        ProgressSlider* screen = rt::FindObjectOfType<ProgressSlider>();
+        if (!screen || client.StepUntil([&] {
+                return screen->AssetsLoaded() && screen->_eulaPanel && screen->_eulaPanel->IsActiveInHierarchy();
+            }) < 0)
+            return false;
+        screen->_acceptEulaToggle->SetIsOn(true);
+        screen->_eulaPlayGameButton->Press();
+        IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
+        TutorialManager* tutorials = nullptr;
+        if (client.StepUntil([&] {
+                tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+                return tutorials && tutorials->HasTutorialBeenLoaded() && player->GetTutorialCollectionId() > 0;
+            }) < 0)
+            return false;
+        for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
+        const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
+        if (links.lastLevelBeforeMainMenu)
+            if (auto last = links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+                player->SetLevelDone(-*last);
+        return player->LastTutorialLevelBeforeMainMenuCompleted();
+    }();
+    return made;
+}
+
+void BM_BootToTheMainMenu(benchmark::State& state) {
+    Quiet quiet;
+    if (!MakeReturningPlayer()) {
+        state.SkipWithError("the returning player could not be made");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        auto client = std::make_unique<Client>();
+        frames = client->StepUntil(Client::OnMainMenu);
+        state.PauseTiming();
+        client.reset();
+        state.ResumeTiming();
+        if (frames < 0) {
+            state.SkipWithError("the main menu was not reached");
+            return;
+        }
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_BootToTheMainMenu)->Unit(benchmark::kMillisecond);
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    Quiet quiet;
+    if (!MakeReturningPlayer()) {
+        state.SkipWithError("the returning player could not be made");
+        return;
+    }
+    Client client;
+    if (client.StepUntil(Client::OnMainMenu) < 0) {
+        state.SkipWithError("the main menu was not reached");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) client.Step();  // past the opening tweens
+    const uint64_t before = gAllocations.load();
+    for (auto _ : state) client.Step();
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Journeys through faults: the client killed in the middle of its saves, started again.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "JourneySteps.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+
+namespace {
+
+using namespace Journeys;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+
+IPlayerResourcesManager* Player() {
+    return ServicesManager::Get<IPlayerResourcesManager>();
+}
+
+// The whole client earns soft currency one coin per save and is killed at a random instant; started again, it
+// shows every coin whose save had finished, and the save was never found damaged.
+TEST(Journeys, KillingTheClientDuringItsSavesLosesNothingThatWasSaved) {
+    JourneyDriver d("kill-during-save");
+    ASSERT_TRUE(MakeReturningPlayer(d));
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<int> savesFirst(1, 6);
+    std::uniform_int_distribution<int> delayUs(0, 2000);
+    for (int kill = 0; kill < 5; ++kill) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            d.Start();
+            if (!d.WaitForContext("Contexts/MainMenu")) ::_exit(2);
+            for (;;) {
+                Player()->AddSoftCurrency(1);  // saves the record before it returns
+                const int32_t coins = Player()->GetSoftCurrency();
+                if (::write(pipeFds[1], &coins, sizeof coins) != sizeof coins) ::_exit(1);
+            }
+        }
+        ::close(pipeFds[1]);
+        int32_t saved = -1;
+        for (int n = savesFirst(random); n > 0; --n)
+            ASSERT_EQ(::read(pipeFds[0], &saved, sizeof saved), 4) << "the client did not reach its saves";
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
+
+        d.Note("started again after kill " + std::to_string(kill) + " with " + std::to_string(saved) +
+               " coins saved");
+        d.Start();
+        ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+        using ProjectVantor::MobileLobby::FakeMobileLobby;
+        ASSERT_TRUE(FakeMobileLobby::HasInstance());
+        EXPECT_FALSE(FakeMobileLobby::Instance().HasDiscardedUnreadableSave()) << "kill " << kill;
+        EXPECT_GE(Player()->GetSoftCurrency(), saved) << "kill " << kill;
+        EXPECT_LE(Player()->GetSoftCurrency(), saved + 1) << "at most the save in progress is lost";
+        ASSERT_TRUE(d.WaitFor([&] { return d.ReadText("StatusBar/Bar/SoftCurrency") ==
+                                           std::to_string(Player()->GetSoftCurrency()); },
+                              "the coins on the status bar"))
+            << "the bar shows \"" << d.ReadText("StatusBar/Bar/SoftCurrency") << "\"";
+        d.Stop();
+    }
+}
+
+}  // namespace

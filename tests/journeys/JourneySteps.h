@@ -1,0 +1,15 @@
+// Steps several journeys share, written as a player (or, where the journey is not about them, the record
+// itself) would take them.
+#pragma once
+
+#include "JourneyDriver.h"
+
+namespace Journeys {
+
+// A new install through the boot screen's agreement, by taps; true once the agreement is recorded.
+bool AcceptTheAgreement(JourneyDriver& d);
+// A player who has accepted the agreement and finished every tutorial before the main menu, made through the
+// record's own requests (the tutorial itself is another journey's subject); the client is stopped afterwards.
+bool MakeReturningPlayer(JourneyDriver& d);
+
+}  // namespace Journeys
