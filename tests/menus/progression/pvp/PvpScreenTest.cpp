@@ -8,6 +8,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
+#include "menus/progression/pvp/ArenaDetailsMenu.h"
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
 #include "menus/progression/pvp/PvpSlideMenu.h"
@@ -88,6 +89,28 @@ TEST_F(PvpScreenTest, OpensOnThePlayersArenaAndPlayRequestsTheMatchChain) {
         if (line.text.rfind("Requesting context: ", 0) == 0) requests.push_back(line.text);
     EXPECT_EQ(requests, (std::vector<std::string>{"Requesting context: Contexts/EmptyScene",
                                                   "Requesting context: Contexts/Game"}));
+}
+
+TEST_F(PvpScreenTest, ArenaDetailsShowTheArenasMinimumAndItsFourChests) {
+    Enter("Contexts/MainMenu");
+    const auto* table = resources->GetArenaTrophyDataManager();
+    ASSERT_NE(table, nullptr);
+    for (int32_t arena : {1, 2}) {
+        SCOPED_TRACE(arena);
+        const auto* record = table->GetArenaData(arena);
+        ASSERT_NE(record, nullptr);
+        GameOptionsManager::Instance()->LevelId = arena;
+        Enter("Contexts/ArenaDetails");
+        auto* details = rt::FindObjectOfType<ArenaDetailsMenu>();
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->_scoreZone->IsActiveSelf(), record->m_minTrophies > 0);
+        EXPECT_EQ(details->_scoreText->GetText(), std::to_string(record->m_minTrophies));
+        ASSERT_EQ(details->_chestIcons.size(), 4u);
+        const char* ids[] = {"Chest_Silver", "Chest_Gold", "Chest_Magic", "Chest_Giant"};
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(details->_chestIcons[i]->ProductId(), ids[i]);
+        contexts->RequestContextBack();
+        Frames(40);
+    }
 }
 
 }  // namespace
