@@ -12,7 +12,9 @@
 #include "TextAsset.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ILocalizationManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "progression/quests/DailyQuestManager.h"
 #include "services/LocalNotifications.h"
 
 namespace Kyr::Mobile::Services {
@@ -229,6 +231,21 @@ void PushNotificationsManager::LaunchStartNotifications() {
     InitializeTimeNotificationArray();
     PlayerHasntLaunchedGameFor14Days();
     PlayerHasntLaunchedGameFor29Days();
+    // With no daily quest left to play, remind the player when the slots are refilled.
+    bool questToPlay = false;
+    auto* player = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    const auto ids = player ? player->GetCurrentDailyQuests() : std::nullopt;
+    for (const std::string& id : ids.value_or(std::vector<std::string>{})) {
+        if (id.empty()) continue;
+        const DailyDescription* description = ProjectVantor::Quests::DailyQuestManager::Instance()->GetDailyDescriptionForId(id);
+        if (description == nullptr) {
+            rt::Log::Error("Daily Description is null for special event quest id : " + id +
+                           " Is it missing in the quest database? Maybe your Player Prefs are out of date?");
+            continue;
+        }
+        questToPlay = questToPlay || description->m_amount > 0;
+    }
+    if (!questToPlay) DailyQuestsAreRefilled(43'200'000);
 }
 
 void PushNotificationsManager::SetNotificationCategoryStatus(NotificationCategory category, bool active) {

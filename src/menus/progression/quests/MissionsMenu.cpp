@@ -1,0 +1,152 @@
+#include "menus/progression/quests/MissionsMenu.h"
+
+#include <algorithm>
+
+#include "content/data/ChapterInfo.h"
+#include "content/data/GameOptionsManager.h"
+#include "menus/progression/ProgressionScreenServices.h"
+#include "menus/progression/quests/DailyQuestRules.h"
+#include "menus/progression/quests/SpecialEventHeader.h"
+#include "progression/quests/MissionsManager.h"
+
+using namespace ProgressionScreens;
+
+namespace {
+void SetShown(rt::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+}  // namespace
+
+void MissionElement::SetMissionData(MissionElementData data) {
+    _data = data;
+    Redraw();
+}
+
+void MissionElement::Redraw() {
+    const MissionDescription* mission = _data.m_mission;
+    SetShown(_rewardSection.Get(), _data.m_displayRewards);
+    if (_data.m_displayRewards) {
+        SetShown(_progressBar.Get(), !_data.m_canRedeem);
+        SetShown(_claimButton.Get(), _data.m_canRedeem);
+        const auto rewards = mission ? mission->GetRewardInfo().value_or(std::vector<RewardInfo>{}) : std::vector<RewardInfo>{};
+        for (size_t i = 0; i < _rewardElements.size(); ++i) {
+            auto* element = _rewardElements[i].Get();
+            if (element == nullptr) continue;
+            element->GetGameObject()->SetActive(i < rewards.size());
+            if (i >= rewards.size()) continue;
+            if (auto* image = element->m_image.Get()) image->SetSprite(Assets()->GetIcon(rewards[i].ItemIcon));
+            if (auto* text = element->m_text.Get()) text->SetText(std::to_string(rewards[i].AmountMin));
+        }
+    } else {
+        SetShown(_progressBar.Get(), true);
+        SetShown(_claimButton.Get(), false);
+    }
+    const int32_t amount = mission ? mission->m_amount : 0;
+    if (auto* t = _countText.Get()) t->SetText(std::to_string(_data.m_progress) + " / " + std::to_string(amount));
+    if (auto* fill = _fillBar.Get()) fill->SetFillAmount(DailyQuestRules::ProgressFill(_data.m_progress, amount));
+    if (auto* t = _nameText.Get()) t->SetText(mission ? mission->GetDescription() : std::string());
+    if (auto* icon = _questIcon.Get()) icon->SetSprite(mission ? Assets()->GetIcon(mission->m_iconName) : nullptr);
+    if (auto* height = _height.Get()) height->SetHeight();
+}
+
+void MissionElement::ClaimReward() {
+    const MissionDescription* mission = _data.m_mission;
+    if (mission == nullptr) return;
+    if (OnClaimMission) OnClaimMission(mission);
+    GetGameObject()->SetActive(false);
+    ClaimQuest(mission->m_questId, _openChestContext, _answer);
+}
+
+void TempMissionUIElement::OnEnable() {
+    auto* player = PlayerResources();
+    const bool completed = player->IsQuestCompleted(m_questId);
+    SetShown(_completedObject.Get(), completed);
+    SetShown(_activeObject.Get(), !completed);
+    if (completed) return;
+    const int32_t progress = player->GetQuestValue(m_questId);
+    if (auto* fill = _fillImage.Get()) fill->SetFillAmount(DailyQuestRules::ProgressFill(progress, 3));
+    if (auto* t = _progressText.Get()) t->SetText(std::to_string(progress) + "/3");
+}
+
+PveChapterSource& PveChapterSource::Current() {
+    static PveChapterSource source{[] { return GameOptionsManager::Instance()->ChapterIndex; }, [] { return true; }};
+    return source;
+}
+
+void MissionsMenu::OnOpen(Callback onComplete) {
+    _changed = PlayerResources()->onPlayerObjectChanged().Subscribe([this] { Refresh(); });
+    Refresh();
+    DOTweenMenu::OnOpen(std::move(onComplete));
+}
+
+void MissionsMenu::OnClose(Callback onComplete) {
+    _changed.Reset();
+    DOTweenMenu::OnClose(std::move(onComplete));
+}
+
+void MissionsMenu::FillAvailable(std::vector<rt::Ref<MissionElement>>& rows, rt::GameObject* rowTemplate,
+                                 const std::vector<const MissionDescription*>& missions, int position) {
+    ResizeRows<MissionElement>(rows, missions.size(), rowTemplate, _content.Get(), [this, position](MissionElement& row) {
+        row.GetTransform()->SetSiblingIndex(position);
+        row.OnClaimMission = [weak = rt::Ref<MissionsMenu>(this)](const MissionDescription* m) {
+            if (auto* menu = weak.Get()) menu->OnClaimMission(m);
+        };
+    });
+    auto* player = PlayerResources();
+    for (size_t i = 0; i < rows.size() && i < missions.size(); ++i) {
+        auto* row = rows[i].Get();
+        if (row == nullptr) continue;
+        row->GetGameObject()->SetActive(true);
+        row->SetMissionData({missions[i], player->GetQuestValue(missions[i]->m_questId),
+                             player->IsQuestRedeemable(missions[i]->m_questId), true});
+    }
+}
+
+void MissionsMenu::Refresh() {
+    const int32_t chapterIndex = PveChapterSource::Current().chapterIndex ? PveChapterSource::Current().chapterIndex() : 0;
+    const int32_t chapterId = chapterIndex + 1;
+    const auto chapters = Assets()->GetChaptersInfo();
+    if (auto* t = _chapterName.Get())
+        t->SetText(chapterIndex >= 0 && static_cast<size_t>(chapterIndex) < chapters.size() && chapters[chapterIndex]
+                       ? Localize(chapters[chapterIndex]->TitleLocKey())
+                       : std::string());
+    const auto& fog = PveChapterSource::Current().areFogSectionsEnabled;
+    SetShown(_hiddenMissionsFog.Get(), fog ? !fog() : false);
+
+    auto* missions = ProjectVantor::Quests::MissionsManager::Instance();
+    FillAvailable(_available, _missionTemplate.Get(), missions->GetAllAvailableMissions(chapterId, false), 2);
+
+    const auto completed = missions->GetAllCompletedMissions(chapterId);
+    SetShown(_completedLabel.Get(), !completed.empty());
+    ResizeRows<CompletedMissionElement>(_completed, completed.size(), _completedTemplate.Get(), _content.Get(),
+                                        [](CompletedMissionElement& row) { row.GetTransform()->SetAsLastSibling(); });
+    for (size_t i = 0; i < _completed.size() && i < completed.size(); ++i)
+        if (auto* row = _completed[i].Get()) row->SetMissionName(completed[i]->GetDescription());
+
+    const auto special = missions->GetAllSpecialEventAvailableMissions(chapterId, false);
+    FillAvailable(_special, _specialTemplate.Get() ? _specialTemplate.Get() : _missionTemplate.Get(), special, 1);
+    _eventStart = _eventEnd = std::nullopt;
+    const auto event = special.empty() ? std::nullopt : FindEvent(special.front()->m_specialEvent);
+    SetShown(_specialEventSection.Get(), event.has_value());
+    if (event) {
+        _eventStart = event->start, _eventEnd = event->end;
+        const auto texts = EventTexts(event->lowerName);
+        if (auto* t = _specialEventTitle.Get()) t->SetText(texts.title);
+        if (auto* t = _specialEventDescription.Get()) t->SetText(texts.description);
+    }
+}
+
+void MissionsMenu::Update() {
+    if (_eventStart && _eventEnd)
+        if (auto* t = _specialEventTimeLeft.Get()) t->SetText(EventTimeLeftText(*_eventEnd, UtcNow()));
+}
+
+void MissionsMenu::OnClaimMission(const MissionDescription* mission) {
+    if (mission && mission->m_questId.find(COMPLETION_MISSION_ID) != std::string::npos) _completionClaimed = true;
+}
+
+void MissionsMenu::ClosePopup() {
+    Contexts()->RequestContextBack();
+    if (_completionClaimed && PlayerResources()->ShouldDisplayRateAppPopup())
+        Contexts()->RequestContextChange(_rateAppContextTag);
+}

@@ -1,0 +1,117 @@
+// The PvP menu on the shipped content and the offline lobby: opened from the main menu through its
+// context, the arena strip set from the player's arena, and the play button's request chain.
+#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/events/IGameplayEventManager.h"
+#include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
+#include "menus/progression/pvp/ArenaDetailsMenu.h"
+#include "menus/progression/pvp/ArenaSlide.h"
+#include "menus/progression/pvp/MainMenuPVP.h"
+#include "menus/progression/pvp/PvpSlideMenu.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+
+class PvpScreenTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        FakeMobileLobby::SetInstance(nullptr);
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        resources = ServicesManager::Get<IPlayerResourcesManager>();
+        contexts = ServicesManager::Get<IContextManager>();
+    }
+    void Enter(const std::string& context, int frames = 40) {
+        contexts->RequestContextChange(context);
+        Frames(frames);
+    }
+    IPlayerResourcesManager* resources = nullptr;
+    IContextManager* contexts = nullptr;
+};
+
+TEST_F(PvpScreenTest, OpensOnThePlayersArenaAndPlayRequestsTheMatchChain) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Pvp");
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/Pvp");
+    auto* menu = rt::FindObjectOfType<MainMenuPVP>();
+    auto* strip = rt::FindObjectOfType<PvpSlideMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(menu->State(), MENU_STATE::Opened);
+    EXPECT_EQ(strip->State(), MENU_STATE::Opened);
+    EXPECT_EQ(menu->m_currentTrophies->GetText(), std::to_string(resources->GetTrophies()));
+    const int32_t arena = resources->GetCurrentArena();
+    ASSERT_GE(arena, 1);
+    const auto* next = resources->GetArenaTrophyDataManager()->GetArenaData(std::min(arena, 4) + 1);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(menu->m_goalTrophies->GetText(), std::to_string(next->m_minTrophies));
+
+    ASSERT_EQ(strip->Slides().size(), 5u);
+    ArenaSlide* current = nullptr;
+    for (size_t i = 0; i < strip->Slides().size(); ++i) {
+        ArenaSlide* slide = strip->Slides()[i].Get();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_EQ(slide->m_arenaId, static_cast<int32_t>(i + 1));
+        const bool mine = slide->m_arenaId == arena;
+        EXPECT_EQ(slide->m_playButton->IsActiveSelf(), mine) << i;
+        EXPECT_EQ(slide->m_lockImage->GetGameObject()->IsActiveSelf(), !mine) << i;
+        if (mine) current = slide;
+    }
+    ASSERT_NE(current, nullptr);
+
+    int fired = 0;
+    auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
+    const auto listener = CobbalEngine::Core::GameplayEventListener::Keyed(
+        &fired, [&fired](CobbalEngine::Core::GameplayEvent, CobbalEngine::Core::GameplayEventData) { ++fired; });
+    events->RegisterEventListener(CobbalEngine::Core::GameplayEvent::ArenaPlayBtnClicked, listener);
+    auto* options = GameOptionsManager::Instance();
+    options->PvE = {true, true};
+    options->ChapterIndex = 2;
+    rt::LogCapture log;
+    current->m_playButton->GetComponent<rt::Button>()->onClick.Invoke();
+    events->UnregisterEventListener(CobbalEngine::Core::GameplayEvent::ArenaPlayBtnClicked, listener);
+
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(options->LevelId, arena);
+    EXPECT_EQ(options->ChapterIndex, 0);
+    EXPECT_EQ(options->PvE, (std::pair<bool, bool>{false, true}));
+    std::vector<std::string> requests;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind("Requesting context: ", 0) == 0) requests.push_back(line.text);
+    EXPECT_EQ(requests, (std::vector<std::string>{"Requesting context: Contexts/EmptyScene",
+                                                  "Requesting context: Contexts/Game"}));
+}
+
+TEST_F(PvpScreenTest, ArenaDetailsShowTheArenasMinimumAndItsFourChests) {
+    Enter("Contexts/MainMenu");
+    const auto* table = resources->GetArenaTrophyDataManager();
+    ASSERT_NE(table, nullptr);
+    for (int32_t arena : {1, 2}) {
+        SCOPED_TRACE(arena);
+        const auto* record = table->GetArenaData(arena);
+        ASSERT_NE(record, nullptr);
+        GameOptionsManager::Instance()->LevelId = arena;
+        Enter("Contexts/ArenaDetails");
+        auto* details = rt::FindObjectOfType<ArenaDetailsMenu>();
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->_scoreZone->IsActiveSelf(), record->m_minTrophies > 0);
+        EXPECT_EQ(details->_scoreText->GetText(), std::to_string(record->m_minTrophies));
+        ASSERT_EQ(details->_chestIcons.size(), 4u);
+        const char* ids[] = {"Chest_Silver", "Chest_Gold", "Chest_Magic", "Chest_Giant"};
+        for (size_t i = 0; i < 4; ++i) EXPECT_EQ(details->_chestIcons[i]->ProductId(), ids[i]);
+        contexts->RequestContextBack();
+        Frames(40);
+    }
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing

@@ -1,0 +1,87 @@
+// The daily quests screen on the shipped content and the offline lobby: rows keep their slots when a quest
+// of the list has no definition, a claim redeems that slot, and the claimed row counts down to its refill.
+#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "menus/progression/quests/DailyQuestsMenu.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/QuestsRegistration.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::ServicesManager;
+using Persistence::DailyQuestData;
+
+class DailyQuestsScreenTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        FakeMobileLobby::SetInstance(nullptr);
+        Quests::ConnectQuestCatalogues();  // the fixture cleared the lobby's links to the catalogues
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        contexts = ServicesManager::Get<IContextManager>();
+        contexts->RequestContextChange("Contexts/MainMenu");
+        Frames(40);
+        for (const auto& [id, d] : Quests::DailyQuestManager::Instance()->GetAllDailyDescriptions())
+            if (d->m_specialEvent.empty() && d->m_amount > 0) known.push_back(id);
+        ASSERT_GE(known.size(), 3u);
+    }
+    Persistence::Player& Record() { return FakeMobileLobby::Instance().GetPlayer(); }
+    DailyQuestsMenu* Open() {
+        contexts->RequestContextChange("Contexts/DailyQuests");
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), "Contexts/DailyQuests");
+        return rt::FindObjectOfType<DailyQuestsMenu>();
+    }
+    IContextManager* contexts = nullptr;
+    std::vector<std::string> known;
+};
+
+TEST_F(DailyQuestsScreenTest, RowsKeepTheirSlotAndAClaimRedeemsIt) {
+    auto& quests = Record().m_currentDailyQuests;
+    quests.assign(4, DailyQuestData{});
+    quests[0].m_questId = "NoSuchQuest";
+    quests[1].m_questId = known[0];
+    quests[2].m_questId = known[1];
+    quests[2].m_readyToRedeem = true;
+    quests[2].m_questRewards = {{"SoftCurrency", 20}};
+    quests[3].m_questId = known[2];
+    Record().m_extraDailyQuests.clear();
+
+    rt::LogCapture log;
+    auto* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GE(log.Count("Daily Description is null for special event quest id : NoSuchQuest Is it missing in the "
+                        "quest database? Maybe your Player Prefs are out of date?"),
+              1);
+    const auto& rows = menu->Rows(QuestCategory::DailyQuest);
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->DailyQuestData().m_questSlot, static_cast<int32_t>(i + 1));
+        EXPECT_EQ(rows[i]->DailyQuestData().m_dailyQuest->m_questId, quests[i + 1].m_questId);
+    }
+    DailyQuestElement* ready = rows[1].Get();
+    EXPECT_TRUE(ready->_claimButton->IsActiveSelf());
+    EXPECT_EQ(ready->DailyQuestData().m_progress, ready->DailyQuestData().m_dailyQuest->m_amount);
+
+    const auto claimedAt = Utc(2026, 12, 27, 10);
+    SetNow(claimedAt);
+    ready->ClaimRewards();
+    EXPECT_TRUE(quests[2].m_completedTime.IsValid());  // slot 2, not the row's index 1
+    EXPECT_FALSE(quests[2].m_readyToRedeem);
+    EXPECT_FALSE(quests[1].m_completedTime.IsValid());
+    EXPECT_EQ(log.Count("Requesting context: Contexts/OpenChest"), 1);
+
+    SetNow(claimedAt + std::chrono::hours(2));
+    Frames(1);
+    EXPECT_TRUE(ready->_cooldownRoot->IsActiveSelf());
+    EXPECT_EQ(ready->_nextQuestTimerText->GetText(), "4h:0m:0s");
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing

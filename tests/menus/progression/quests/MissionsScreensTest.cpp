@@ -1,0 +1,94 @@
+// The missions and achievements screens on the shipped content and the offline lobby.
+#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "menus/progression/quests/AchievementsMenu.h"
+#include "menus/progression/quests/MissionsMenu.h"
+#include "progression/quests/AchievementsManager.h"
+#include "progression/quests/MissionsManager.h"
+#include "progression/quests/QuestsRegistration.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::ServicesManager;
+
+class MissionsScreensTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        FakeMobileLobby::SetInstance(nullptr);
+        Quests::ConnectQuestCatalogues();
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        contexts = ServicesManager::Get<IContextManager>();
+        contexts->RequestContextChange("Contexts/MainMenu");
+        Frames(40);
+    }
+    Persistence::Player& Record() { return FakeMobileLobby::Instance().GetPlayer(); }
+    void Enter(const std::string& context) {
+        contexts->RequestContextChange(context);
+        Frames(40);
+        ASSERT_EQ(contexts->CurrentContext(), context);
+    }
+    IContextManager* contexts = nullptr;
+};
+
+TEST_F(MissionsScreensTest, ARedeemableAchievementReadsFullAndItsClaimRefreshesTheList) {
+    const auto available = Quests::AchievementsManager::Instance()->GetAllAvailableAchievements(false);
+    ASSERT_FALSE(available.empty());
+    const AchievementDescription* target = available.front();
+    Record().m_questValuesDictionary[target->m_questId] = target->m_amount + 2;
+    Record().m_redeemableQuests.push_back(target->m_questId);
+    Enter("Contexts/Achievements");
+    auto* menu = rt::FindObjectOfType<AchievementsMenu>();
+    ASSERT_NE(menu, nullptr);
+    AchievementElement* row = nullptr;
+    for (const auto& r : menu->AvailableRows())
+        if (r && r->AchievementData().m_achievement == target) row = r.Get();
+    ASSERT_NE(row, nullptr);
+    const std::string full = std::to_string(target->m_amount) + " / " + std::to_string(target->m_amount);
+    EXPECT_EQ(row->_countText->GetText(), full);
+    EXPECT_FLOAT_EQ(row->_fillBar->GetFillAmount(), 1.0f);
+    EXPECT_TRUE(row->_claimButton->IsActiveSelf());
+    rt::LogCapture log;
+    row->ClaimRewards();
+    Frames(2);
+    EXPECT_EQ(std::count(Record().m_redeemableQuests.begin(), Record().m_redeemableQuests.end(), target->m_questId), 0);
+    EXPECT_EQ(log.Count("Requesting context: Contexts/OpenChest"), 1);
+}
+
+TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompletionIsRemembered) {
+    GameOptionsManager::Instance()->ChapterIndex = 0;
+    for (const auto& m : Quests::MissionsManager::Instance()->GetAllMissionDescriptions())
+        if (m->m_chapterId == 1) Record().m_mapSections.push_back({m->m_mapSectionId, true, {}, false});
+    const auto available = Quests::MissionsManager::Instance()->GetAllAvailableMissions(1, false);
+    ASSERT_FALSE(available.empty());
+    const MissionDescription* target = available.front();
+    Record().m_questValuesDictionary[target->m_questId] = target->m_amount + 2;
+    Record().m_redeemableQuests.push_back(target->m_questId);
+    Enter("Contexts/Missions");
+    auto* menu = rt::FindObjectOfType<MissionsMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->AvailableRows().size(), available.size());
+    MissionElement* row = nullptr;
+    for (const auto& r : menu->AvailableRows())
+        if (r && r->MissionData().m_mission == target) row = r.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_countText->GetText(), std::to_string(target->m_amount + 2) + " / " + std::to_string(target->m_amount));
+    EXPECT_TRUE(row->_claimButton->IsActiveSelf());
+
+    // Claiming the chapter's completion mission arms the rate-app popup for the closing; others do not.
+    const MissionDescription completion(1, -1, 99, "C1_NonEventStage_01", "R", "key", "1", "", "", "", "", "", "");
+    menu->OnClaimMission(target);
+    EXPECT_EQ(menu->ChapterCompletionClaimed(), target->m_questId.find("NonEventStage_01") != std::string::npos);
+    menu->OnClaimMission(&completion);
+    EXPECT_TRUE(menu->ChapterCompletionClaimed());
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
