@@ -1,0 +1,40 @@
+#include "menus/progression/ProgressionMenusRegistration.h"
+
+#include <mutex>
+
+#include "Reflection.h"
+#include "menus/progression/ChapterMapReferences.h"
+#include "menus/progression/FogSectionReferences.h"
+#include "menus/progression/Level_Pin.h"
+#include "menus/progression/MainMenuManager.h"
+#include "menus/progression/MainMenuPVE.h"
+#include "menus/progression/MapMenuManager.h"
+#include "menus/progression/MissionsCounter.h"
+#include "menus/progression/SetLevelId.h"
+#include "menus/progression/SetPvE.h"
+#include "menus/progression/World_Slide.h"
+#include "ui/MethodRegistry.h"
+
+void RegisterMenusProgressionTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type :
+             {&MainMenuManager::StaticType(), &MainMenuPVE::StaticType(), &Level_Pin::StaticType(),
+              &FogSectionReferences::StaticType(), &World_Slide::StaticType(), &ChapterMapReferences::StaticType(),
+              &DisplayLevelNumber::StaticType(), &MapMenuManager::StaticType(), &MissionsCounter::StaticType(),
+              &SetPvE::StaticType(), &SetLevelId::StaticType()})
+            rt::TypeRegistry::Register(*type);
+        rt::MethodRegistry::Register("SetLevelId", &Level_Pin::SetLevelId);
+        rt::MethodRegistry::Register("SetGameMode", &Level_Pin::SetGameMode);
+        rt::MethodRegistry::Register("StartLevelButton", &Level_Pin::StartLevelButton);
+        rt::MethodRegistry::Register("OnExploreFogBtnClick", &FogSectionReferences::OnExploreFogBtnClick);
+        rt::MethodRegistry::Register("Explore", &World_Slide::Explore);
+        rt::MethodRegistry::Register("OnClick", &SetPvE::OnClick);
+        rt::MethodRegistry::Register("OnClick", &SetLevelId::OnClick);
+        rt::MethodRegistry::Register("OnScrollViewSnapped", &MainMenuPVE::OnScrollViewSnapped);
+        rt::MethodRegistry::Register("AddHiddenChapterSlide", &MainMenuPVE::AddHiddenChapterSlide);
+        rt::MethodRegistry::Register("RefreshPve", &MainMenuPVE::RefreshPve);
+        rt::MethodRegistry::Register("OnBeginDrag", &MapMenuManager::OnBeginDrag);
+        rt::MethodRegistry::Register("OnEndDrag", &MapMenuManager::OnEndDrag);
+    });
+}
