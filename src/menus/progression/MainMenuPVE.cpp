@@ -236,7 +236,7 @@ void MainMenuPVE::AreLevelsUnlocked() {
         if (auto* button = refs->m_buttonExploreFog.Get()) button->SetActive(view.showExplore);
         if (auto* timer = refs->m_fogTimeLabel.Get()) timer->SetActive(view.showTimer);
         if (auto* description = refs->m_description.Get())
-            if (auto* text = description->GetComponentInChildren<rt::Text>()) {
+            if (auto* text = description->GetComponentInChildren<rt::Text>(true)) {
                 if (view.showTimer)
                     text->SetText(Localize("menu_pve_map_fog_wait"));
                 else
