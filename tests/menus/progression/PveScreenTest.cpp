@@ -201,3 +201,30 @@ TEST_F(PveScreenTest, MainMenuBlocksInputUntilEveryBlockerIsDone) {
 
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
+    auto& sections = FakeMobileLobby::Instance().GetPlayer().m_mapSections;
+    const auto now = std::chrono::floor<std::chrono::seconds>(rt::Clock::Current().UtcNow());
+    sections.push_back(Persistence::MapSection{1, false, Persistence::SerializableDateTime(now + std::chrono::hours(25)), true});
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* fog = screen->Fogs()[1].Get();
+    ASSERT_TRUE(fog->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(fog->m_fogTimeLabel->IsActiveSelf());
+    EXPECT_TRUE(fog->m_buttonExploreFog->IsActiveSelf());
+    SetNow(now);  // the frames above moved the clock on
+    screen->CheckFogTimer();
+    EXPECT_EQ(fog->FogRemainingTimeTxt->GetText(), "25h:0m:0s");
+    SetNow(now + std::chrono::hours(25) + std::chrono::seconds(1));
+    screen->CheckFogTimer();
+    Frames(2);
+    EXPECT_TRUE(resources->HasUnlockedMapSection(1));
+    EXPECT_FALSE(screen->Fogs()[1]->GetGameObject()->IsActiveSelf()) << "cleared once the lobby unlocked it";
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
