@@ -130,6 +130,22 @@ void MainMenuPVE::InitializeFogSections() {
 }
 
 void MainMenuPVE::RefreshPve() {
+    // A request made during the refresh (a timer start) may answer at once with a record change: that
+    // refresh runs after this one instead of rebuilding the pins under it.
+    if (_refreshing) {
+        _refreshAgain = true;
+        return;
+    }
+    _refreshing = true;
+    int passes = 0;  // bounded: a service that answers every pass with a change cannot hang the menu
+    do {
+        _refreshAgain = false;
+        RefreshOnce();
+    } while (_refreshAgain && ++passes < 3);
+    _refreshing = false;
+}
+
+void MainMenuPVE::RefreshOnce() {
     LoadCurrentChapterInfos();
     BuildChapterMap();
     InitializeFogSections();
@@ -139,7 +155,7 @@ void MainMenuPVE::RefreshPve() {
         pin->RefreshPin();
         pin->SetLevelFinished(player && player->IsLevelDone(pin->m_levelId));
     }
-    if (!ShowingHiddenChapter()) AreLevelsUnlocked();
+    if (!ShowingHiddenChapter()) VisibilityPass();
     AreChaptersUnlocked();
     if (auto* counter = _missionsCounter.Get()) counter->Refresh();
     SetScrollViewPosition();
@@ -194,6 +210,20 @@ bool MainMenuPVE::AreFogSectionsEnabled() const {
 }
 
 void MainMenuPVE::AreLevelsUnlocked() {
+    // Called alone (a record change seen by the map menu), a refresh asked by an answer during the pass
+    // runs after it.
+    const bool outer = !_refreshing;
+    _refreshing = true;
+    VisibilityPass();
+    if (!outer) return;
+    _refreshing = false;
+    if (_refreshAgain) {
+        _refreshAgain = false;
+        RefreshPve();
+    }
+}
+
+void MainMenuPVE::VisibilityPass() {
     auto* player = PlayerResources();
     const ChapterInfo* chapter = _chapter.Get();
     if (!player || !chapter) return;
@@ -256,23 +286,31 @@ void MainMenuPVE::CheckFogTimer() {
     const bool asked = _unlockAskedFor && *_unlockAskedFor == section->m_sectionId;
     const auto action = ChapterMapRules::TimerCheck(section->m_unlocked, timeLeft, asked);
     if (action == ChapterMapRules::TimerAction::Nothing) return;
-    // The section's fog object on the shown chapter, by the fog index of its id.
+    // The section's fog object on the shown chapter: the object of the entry whose fog id the section names
+    // (objects are numbered by entry position, sections by fog id).
     FogSectionReferences* refs = nullptr;
-    if (MapSectionExtension::GetChapterIndex(*section) == chapter->ChapterId() - 1)
-        for (const auto& candidate : _fogs)
-            if (candidate && candidate->m_fogId == ChapterMapRules::FogIndexOfSection(section->m_sectionId))
-                refs = candidate.Get();
+    if (MapSectionExtension::GetChapterIndex(*section) == chapter->ChapterId() - 1) {
+        const int32_t fogId = ChapterMapRules::FogIndexOfSection(section->m_sectionId);
+        const auto& entries = chapter->ListFogInfos();
+        for (size_t i = 0; i < entries.size() && !refs; ++i) {
+            if (!entries[i] || entries[i]->Id() != fogId) continue;
+            for (const auto& candidate : _fogs)
+                if (candidate && candidate->m_fogId == static_cast<int32_t>(i)) refs = candidate.Get();
+        }
+    }
     int32_t price = 0, currency = 0;
     if (refs && refs->FogUnlockPriceTxt &&
         player->TryGetLobbyPurchasablePrice(LobbyPurchasableId::MapSectionFogUnlock, price) &&
         player->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency))
         refs->FogUnlockPriceTxt->SetText(std::to_string(price));
-    if (action == ChapterMapRules::TimerAction::AskUnlock) {
-        _unlockAskedFor = section->m_sectionId;
-        player->UnlockMapSection(section->m_sectionId, MapSectionUnlockType::TimeIsUp);
-    }
     if (refs && refs->FogRemainingTimeTxt)
         refs->FogRemainingTimeTxt->SetText(ChapterMapRules::FogTimeText(timeLeft ? *timeLeft : 0));
+    // Last: the answer may arrive during the call and rebuild the fog objects.
+    if (action == ChapterMapRules::TimerAction::AskUnlock) {
+        const int32_t sectionId = section->m_sectionId;
+        _unlockAskedFor = sectionId;
+        player->UnlockMapSection(sectionId, MapSectionUnlockType::TimeIsUp);
+    }
 }
 
 void MainMenuPVE::RequestExploreCurrentFog() {

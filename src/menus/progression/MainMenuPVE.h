@@ -107,6 +107,8 @@ protected:
     void Update() override;
 
 private:
+    void RefreshOnce();
+    void VisibilityPass();
     void LoadCurrentChapterInfos();
     void BuildChapterMap();
     void InitializeFogSections();
@@ -125,5 +127,6 @@ private:
     double _lastFogCheck = -std::numeric_limits<double>::infinity();
     // The section whose TimeIsUp unlock was asked and not answered yet: asked once, not every second.
     std::optional<int32_t> _unlockAskedFor;
+    bool _refreshing = false, _refreshAgain = false;
     FreshSubscription _languageChanged, _fogUnlocked, _playerChanged;
 };

@@ -148,6 +148,13 @@ TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
         if (std::find(deck.begin(), deck.end(), hash) == deck.end()) missing = card;
     ASSERT_NE(missing, nullptr);
     level->Required().emplace_back(missing);
+    // Its pin icon is red whatever the score; a limited-mana level shows the puzzle mode.
+    level->Conditions().m_gameMode = ::GameMode::Destroy;
+    screen->GetLevelIcon(*level, 2);
+    EXPECT_EQ(assets->lastIcon, std::make_pair(::GameMode::Destroy, -1));
+    level->Conditions().m_limitedMana = true;
+    screen->GetLevelIcon(*level, 2);
+    EXPECT_EQ(assets->lastIcon.first, ::GameMode::Puzzle);
     requests.clear();
     screen->ClickLevelStartButton();
     EXPECT_EQ(requests, std::vector<std::string>{"Contexts/LevelRestrictions"});
@@ -167,6 +174,8 @@ TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
     popup->_playButton->GetComponent<XButton>()->Press();
     EXPECT_EQ(requests, (std::vector<std::string>{"Contexts/EmptyScene", "Contexts/Game"}));
     level->Required().clear();
+    screen->GetLevelIcon(*level, 2);
+    EXPECT_EQ(assets->lastIcon.second, 0) << "met restrictions, no stage record";
 
     // A first play of a level with a story intro goes to the story.
     level->Set(2, true);
@@ -206,9 +215,13 @@ namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
 TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
+    // Fog ids out of list order: the entry at position 1 is fog 2 (section 2), the one at position 2 fog 1.
+    auto* chapter = static_cast<TestChapter*>(assets->chapters[0]);
+    static_cast<TestFog*>(chapter->Fogs()[1].Get())->Set(2, 3, {});
+    static_cast<TestFog*>(chapter->Fogs()[2].Get())->Set(1, 6, {});
     auto& sections = FakeMobileLobby::Instance().GetPlayer().m_mapSections;
     const auto now = std::chrono::floor<std::chrono::seconds>(rt::Clock::Current().UtcNow());
-    sections.push_back(Persistence::MapSection{1, false, Persistence::SerializableDateTime(now + std::chrono::hours(25)), true});
+    sections.push_back(Persistence::MapSection{2, false, Persistence::SerializableDateTime(now + std::chrono::hours(25)), true});
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
     ASSERT_NE(screen, nullptr);
@@ -216,13 +229,14 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     ASSERT_TRUE(fog->GetGameObject()->IsActiveSelf());
     EXPECT_TRUE(fog->m_fogTimeLabel->IsActiveSelf());
     EXPECT_TRUE(fog->m_buttonExploreFog->IsActiveSelf());
+    EXPECT_FALSE(screen->Fogs()[2]->GetGameObject()->IsActiveSelf()) << "behind the running one";
     SetNow(now);  // the frames above moved the clock on
     screen->CheckFogTimer();
     EXPECT_EQ(fog->FogRemainingTimeTxt->GetText(), "25h:0m:0s");
     SetNow(now + std::chrono::hours(25) + std::chrono::seconds(1));
     screen->CheckFogTimer();
     Frames(2);
-    EXPECT_TRUE(resources->HasUnlockedMapSection(1));
+    EXPECT_TRUE(resources->HasUnlockedMapSection(2));
     EXPECT_FALSE(screen->Fogs()[1]->GetGameObject()->IsActiveSelf()) << "cleared once the lobby unlocked it";
 }
 

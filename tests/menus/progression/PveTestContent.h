@@ -24,6 +24,7 @@ public:
     }
     std::vector<CardRef>& Restricted() { return m_restrictedCards; }
     std::vector<CardRef>& Required() { return m_requiredCards; }
+    ::EndGameConditions& Conditions() { return m_endGameConditions; }
 };
 
 class TestFog final : public FogInfo {
@@ -79,6 +80,12 @@ public:
     }
     std::vector<ChapterInfo*> GetChaptersInfo() override { return chapters; }
     ChapterInfo* GetHiddenChapterInfos() override { return nullptr; }
+    // The last icon asked for: its mode and score.
+    std::pair<GameMode, int32_t> lastIcon{GameMode::None, 0};
+    rt::Sprite* GetGameModeIconWithColor(GameMode mode, int32_t score) override {
+        lastIcon = {mode, score};
+        return ResourcesAssetManager::GetGameModeIconWithColor(mode, score);
+    }
     Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
     template <class V>
     void Reflect(V& v) {
