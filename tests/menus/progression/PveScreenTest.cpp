@@ -14,6 +14,7 @@
 #include "menus/progression/PvELevelRestrictionsMenu.h"
 #include "menus/progression/PveMapLevelInfoMenu.h"
 #include "menus/progression/SetPvE.h"
+#include "menus/progression/store/StoreManager.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -233,6 +234,24 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     SetNow(now);  // the frames above moved the clock on
     screen->CheckFogTimer();
     EXPECT_EQ(fog->FogRemainingTimeTxt->GetText(), "25h:0m:0s");
+    // Skipping the 25 hours at 10 an hour costs 250 of the product's currency.
+    int32_t price = 0, currency = 0;
+    ASSERT_TRUE(resources->TryGetLobbyPurchasablePrice(LobbyPurchasableId::MapSectionFogUnlock, price));
+    ASSERT_TRUE(resources->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency));
+    EXPECT_EQ(price, 250);
+    EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), "250");
+    ASSERT_EQ(currency, static_cast<int32_t>(CurrencyType::HARD_CURRENCY));
+    resources->AddHardCurrency(-resources->GetHardCurrency());
+    requests.clear();
+    fog->m_buttonExploreFog->GetComponent<XButton>()->Press();
+    EXPECT_EQ(requests, std::vector<std::string>{"Contexts/BuyCurrency"}) << "short of currency";
+    Frames(40);
+    contexts->RequestContextBack();
+    Frames(40);
+    resources->AddHardCurrency(price);
+    requests.clear();
+    screen->RequestExploreCurrentFog();
+    EXPECT_TRUE(requests.empty()) << "these store data sell no fog skip";
     SetNow(now + std::chrono::hours(25) + std::chrono::seconds(1));
     screen->CheckFogTimer();
     Frames(2);
