@@ -241,13 +241,15 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     EXPECT_EQ(price, 250);
     EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), "250");
     ASSERT_EQ(currency, static_cast<int32_t>(CurrencyType::HARD_CURRENCY));
-    resources->AddHardCurrency(-resources->GetHardCurrency());
+    resources->AddHardCurrency(-resources->GetHardCurrency());  // a record change: the map is rebuilt
     requests.clear();
-    fog->m_buttonExploreFog->GetComponent<XButton>()->Press();
+    screen->Fogs()[1]->m_buttonExploreFog->GetComponent<XButton>()->Press();
     EXPECT_EQ(requests, std::vector<std::string>{"Contexts/BuyCurrency"}) << "short of currency";
     Frames(40);
-    contexts->RequestContextBack();
-    Frames(40);
+    Enter("Contexts/Pve");  // the prompt may have left the PvE screen: open it again
+    Enter("Contexts/PveMap");
+    screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
     resources->AddHardCurrency(price);
     requests.clear();
     screen->RequestExploreCurrentFog();
