@@ -24,7 +24,8 @@ struct World {
         assets->UseShippedTemplates();
         for (int32_t chapterId = 1; chapterId <= 4; ++chapterId)
             assets->chapters.push_back(PveTesting::MakeChapter(chapterId));
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            assets);
     }
 };
 
@@ -55,7 +56,8 @@ void Build(benchmark::State& state, size_t chapters) {
                                                     refs->m_mapExtensionImage.Get(), true);
             ChapterEditorUtils::LoadMissionButtons(*chapter, refs->m_missionButtons.Get(), pins, pinObjects,
                                                    *world.assets, true);
-            ChapterEditorUtils::LoadFogSections(*chapter, refs->m_fogSections.Get(), fogObjects, *world.assets, true);
+            ChapterEditorUtils::LoadFogSections(*chapter, refs->m_fogSections.Get(), fogObjects,
+                                                *world.assets, true);
         }
         rt::Canvas::ForceUpdateCanvases();
         benchmark::DoNotOptimize(pins.size() + fogObjects.size());
@@ -64,11 +66,15 @@ void Build(benchmark::State& state, size_t chapters) {
     world.app->Step(0.016f);
 }
 // The shown chapter's map of a four-chapter campaign, rebuilt as one refresh does.
-void BM_BuildChapterMap(benchmark::State& state) { Build(state, 1); }
+void BM_BuildChapterMap(benchmark::State& state) {
+    Build(state, 1);
+}
 BENCHMARK(BM_BuildChapterMap)->Unit(benchmark::kMillisecond);
 
 // The same map refilled from each of the four chapters in turn (60 pins and 20 fog sections).
-void BM_RefillChapterMapFromFourChapters(benchmark::State& state) { Build(state, 4); }
+void BM_RefillChapterMapFromFourChapters(benchmark::State& state) {
+    Build(state, 4);
+}
 BENCHMARK(BM_RefillChapterMapFromFourChapters)->Unit(benchmark::kMillisecond);
 
 }  // namespace

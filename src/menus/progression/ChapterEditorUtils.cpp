@@ -18,7 +18,8 @@ void SetSize(rt::GameObject* go, rt::Vector2 size) {
 
 }  // namespace
 
-void LoadBackgroundImage(const ChapterInfo& chapter, rt::Image* background, rt::Image* extension, bool isInGame) {
+void LoadBackgroundImage(const ChapterInfo& chapter, rt::Image* background, rt::Image* extension,
+                         bool isInGame) {
     if (background) {
         if (chapter.BackgroundImage()) background->SetSprite(chapter.BackgroundImage().Get());
         background->GetTransform()->SetLocalPosition(Placed(chapter.BackgroundPosition(), isInGame));
@@ -26,8 +27,9 @@ void LoadBackgroundImage(const ChapterInfo& chapter, rt::Image* background, rt::
     }
     if (extension) {
         const rt::Vector3 own = extension->GetTransform()->GetLocalPosition();
-        const float x = background ? background->GetTransform()->GetLocalPosition().x + chapter.BackgroundSize().x
-                                   : own.x;
+        const float x = background
+                            ? background->GetTransform()->GetLocalPosition().x + chapter.BackgroundSize().x
+                            : own.x;
         extension->GetTransform()->SetLocalPosition({x, own.y, own.z});
         SetSize(extension->GetGameObject(), chapter.BackgroundSize());
         extension->GetTransform()->SetLocalScale({-1, 1, 1});
@@ -35,9 +37,10 @@ void LoadBackgroundImage(const ChapterInfo& chapter, rt::Image* background, rt::
     }
 }
 
-void LoadMissionButtons(const ChapterInfo& chapter, rt::Transform* container, std::vector<rt::Ref<Level_Pin>>& pins,
-                        std::vector<rt::Ref<rt::GameObject>>& pinObjects, CobbalEngine::Core::IAssetManager& assets,
-                        bool isInGame) {
+void LoadMissionButtons(const ChapterInfo& chapter, rt::Transform* container,
+                        std::vector<rt::Ref<Level_Pin>>& pins,
+                        std::vector<rt::Ref<rt::GameObject>>& pinObjects,
+                        CobbalEngine::Core::IAssetManager& assets, bool isInGame) {
     DestroyChildren(container);
     pins.clear();
     pinObjects.clear();
@@ -62,8 +65,8 @@ void LoadMissionButtons(const ChapterInfo& chapter, rt::Transform* container, st
 }
 
 void LoadFogSections(const ChapterInfo& chapter, rt::Transform* container,
-                     std::vector<rt::Ref<rt::GameObject>>& fogObjects, CobbalEngine::Core::IAssetManager& assets,
-                     bool isInGame) {
+                     std::vector<rt::Ref<rt::GameObject>>& fogObjects,
+                     CobbalEngine::Core::IAssetManager& assets, bool isInGame) {
     DestroyChildren(container);
     fogObjects.clear();
     rt::GameObject* fogTemplate = assets.GetFogPrefab();
@@ -80,7 +83,8 @@ void LoadFogSections(const ChapterInfo& chapter, rt::Transform* container,
             if (auto* sprite = refs->m_sprite.Get())
                 if (auto* image = sprite->GetComponent<rt::Image>()) image->SetSprite(fog->Sprite().Get());
             if (auto* sprite = refs->m_spriteExtension.Get())
-                if (auto* image = sprite->GetComponent<rt::Image>()) image->SetSprite(fog->SpriteExtension().Get());
+                if (auto* image = sprite->GetComponent<rt::Image>())
+                    image->SetSprite(fog->SpriteExtension().Get());
         }
         go->GetTransform()->SetLocalPosition(Placed(fog->Position(), isInGame));
         const rt::Vector2 size = fog->Size();

@@ -16,13 +16,15 @@ namespace ChapterEditorUtils {
 
 inline constexpr float CONTENT_FITTER = 900;
 
-void LoadBackgroundImage(const ChapterInfo& chapter, rt::Image* background, rt::Image* extension, bool isInGame);
-void LoadMissionButtons(const ChapterInfo& chapter, rt::Transform* container, std::vector<rt::Ref<Level_Pin>>& pins,
-                        std::vector<rt::Ref<rt::GameObject>>& pinObjects, CobbalEngine::Core::IAssetManager& assets,
-                        bool isInGame);
+void LoadBackgroundImage(const ChapterInfo& chapter, rt::Image* background, rt::Image* extension,
+                         bool isInGame);
+void LoadMissionButtons(const ChapterInfo& chapter, rt::Transform* container,
+                        std::vector<rt::Ref<Level_Pin>>& pins,
+                        std::vector<rt::Ref<rt::GameObject>>& pinObjects,
+                        CobbalEngine::Core::IAssetManager& assets, bool isInGame);
 void LoadFogSections(const ChapterInfo& chapter, rt::Transform* container,
-                     std::vector<rt::Ref<rt::GameObject>>& fogObjects, CobbalEngine::Core::IAssetManager& assets,
-                     bool isInGame);
+                     std::vector<rt::Ref<rt::GameObject>>& fogObjects,
+                     CobbalEngine::Core::IAssetManager& assets, bool isInGame);
 // Destroys every child at once.
 void DestroyChildren(rt::Transform* parent);
 

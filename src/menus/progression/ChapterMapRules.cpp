@@ -8,9 +8,15 @@ int32_t LevelId(int32_t chapterIndex, int32_t pinNumber, bool hiddenChapter) {
     return hiddenChapter ? pinNumber : pinNumber + chapterIndex * LEVELS_PER_CHAPTER;
 }
 
-int32_t MapSectionId(int32_t chapterId, int32_t fogId) { return (chapterId - 1) * SECTIONS_PER_CHAPTER + fogId; }
-int32_t ChapterIndexOfSection(int32_t sectionId) { return sectionId / SECTIONS_PER_CHAPTER; }
-int32_t FogIndexOfSection(int32_t sectionId) { return sectionId % SECTIONS_PER_CHAPTER; }
+int32_t MapSectionId(int32_t chapterId, int32_t fogId) {
+    return (chapterId - 1) * SECTIONS_PER_CHAPTER + fogId;
+}
+int32_t ChapterIndexOfSection(int32_t sectionId) {
+    return sectionId / SECTIONS_PER_CHAPTER;
+}
+int32_t FogIndexOfSection(int32_t sectionId) {
+    return sectionId % SECTIONS_PER_CHAPTER;
+}
 
 int32_t UnlockPrice(int32_t timeLeft, int32_t costPerHour) {
     const float hours = static_cast<float>(timeLeft) / 3600.0f;
@@ -31,7 +37,8 @@ int32_t MissionsStillNeeded(int32_t required, int32_t completed) {
 }
 
 bool ShouldStartTimer(const FogInput& fog, int32_t completedMissions) {
-    return !fog.unlocked && fog.requiredMissions - completedMissions <= 0 && !(fog.hasRecord && fog.timerStarted);
+    return !fog.unlocked && fog.requiredMissions - completedMissions <= 0 &&
+           !(fog.hasRecord && fog.timerStarted);
 }
 
 FogView VisibilityStep(std::optional<int32_t>& currentFog, const FogInput& fog, int32_t completedMissions) {
@@ -105,6 +112,8 @@ std::string PinName(int32_t pinNumber) {
     return (pinNumber <= 9 ? "LevelPin_0" : "LevelPin_") + std::to_string(pinNumber);
 }
 
-std::string FogName(int32_t fogIndex) { return (fogIndex <= 9 ? "Fog_0" : "Fog_") + std::to_string(fogIndex); }
+std::string FogName(int32_t fogIndex) {
+    return (fogIndex <= 9 ? "Fog_0" : "Fog_") + std::to_string(fogIndex);
+}
 
 }  // namespace ChapterMapRules

@@ -12,7 +12,8 @@ class FogSectionReferences : public rt::MonoBehaviour {
     RT_OBJECT(FogSectionReferences, rt::MonoBehaviour, "FogSectionReferences")
 public:
     int32_t m_fogId = 0;
-    rt::Ref<rt::GameObject> m_sprite, m_spriteExtension, m_title, m_description, m_fogTimeLabel, m_buttonExploreFog;
+    rt::Ref<rt::GameObject> m_sprite, m_spriteExtension, m_title, m_description, m_fogTimeLabel,
+        m_buttonExploreFog;
     rt::Ref<rt::Text> FogRemainingTimeTxt, FogUnlockPriceTxt;
 
     void OnExploreFogBtnClick();

@@ -16,7 +16,8 @@ class MainMenuManager : public CobbalEngine::Core::MonoSingleton<MainMenuManager
     RT_OBJECT(MainMenuManager, CobbalEngine::Core::NamedMonoBehaviour, "MainMenuManager")
 public:
     static constexpr const char* INTEGRITY_ERROR_TEXT =
-        "_playerObject.cards.Length == 0. Incomplete or missing player object data! Cannot continue, quitting "
+        "_playerObject.cards.Length == 0. Incomplete or missing player object data! Cannot continue, "
+        "quitting "
         "game.";
 
     rt::Ref<rt::Material> m_grayScaleMaterial;

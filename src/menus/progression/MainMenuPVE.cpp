@@ -55,7 +55,8 @@ void MainMenuPVE::OnEnable() {
     _fogUnlocked.Reset();
     _playerChanged.Reset();
     if (auto* l = Localization())
-        _languageChanged = l->onLanguageChangedEvent().Subscribe([this](rt::SystemLanguage) { RefreshPve(); });
+        _languageChanged =
+            l->onLanguageChangedEvent().Subscribe([this](rt::SystemLanguage) { RefreshPve(); });
     if (auto* player = PlayerResources()) {
         _fogUnlocked = player->onFogUnlocked().Subscribe([this] { OnFogUnlock(); });
         _playerChanged = player->onPlayerObjectChanged().Subscribe([this] {
@@ -78,7 +79,9 @@ void MainMenuPVE::Update() {
     CheckFogTimer();
 }
 
-bool MainMenuPVE::ShowingHiddenChapter() const { return GameOptionsManager::Instance()->HiddenChapter; }
+bool MainMenuPVE::ShowingHiddenChapter() const {
+    return GameOptionsManager::Instance()->HiddenChapter;
+}
 
 void MainMenuPVE::LoadCurrentChapterInfos() {
     auto* assets = Assets();
@@ -107,9 +110,10 @@ void MainMenuPVE::BuildChapterMap() {
     }
     auto* refs = _chapterMap->GetComponent<ChapterMapReferences>();
     if (!refs) return;
-    ChapterEditorUtils::LoadBackgroundImage(*chapter, refs->m_backgroundImage.Get(), refs->m_mapExtensionImage.Get(),
-                                            true);
-    ChapterEditorUtils::LoadMissionButtons(*chapter, refs->m_missionButtons.Get(), _pins, _pinObjects, *assets, true);
+    ChapterEditorUtils::LoadBackgroundImage(*chapter, refs->m_backgroundImage.Get(),
+                                            refs->m_mapExtensionImage.Get(), true);
+    ChapterEditorUtils::LoadMissionButtons(*chapter, refs->m_missionButtons.Get(), _pins, _pinObjects,
+                                           *assets, true);
     ChapterEditorUtils::LoadFogSections(*chapter, refs->m_fogSections.Get(), _fogObjects, *assets, true);
 }
 
@@ -170,12 +174,14 @@ void MainMenuPVE::RefreshOnce() {
                         locked ? chapter->LockImage().Get() : chapter->WorldImage().Get());
         }
     }
-    const size_t labelSlide = ShowingHiddenChapter() ? _slides.size() - 1 : static_cast<size_t>(m_chapterIndex);
+    const size_t labelSlide =
+        ShowingHiddenChapter() ? _slides.size() - 1 : static_cast<size_t>(m_chapterIndex);
     if (!_slides.empty() && labelSlide < _slides.size())
         if (auto* slide = _slides[labelSlide].Get()) slide->UpdateLabel();
     if (auto* label = _stagesLabel.Get())
-        label->SetText(Format(Format(Localize("menu_pve_stages_completed"), 0, std::to_string(GetTotalLevelsDone())), 1,
-                              std::to_string(ChapterMapRules::LEVELS_PER_CHAPTER)));
+        label->SetText(
+            Format(Format(Localize("menu_pve_stages_completed"), 0, std::to_string(GetTotalLevelsDone())), 1,
+                   std::to_string(ChapterMapRules::LEVELS_PER_CHAPTER)));
     if (auto* menu = _mapMenu.Get()) menu->RefreshMapScrolling();
     if (auto* debug = _debugLootCapText.Get()) debug->GetGameObject()->SetActive(false);
 }
@@ -186,7 +192,8 @@ int32_t MainMenuPVE::GetTotalLevelsDone() const {
     if (!player || !chapter) return 0;
     int32_t done = 0;
     for (const auto& level : chapter->ListLevelInfos())
-        if (level && player->IsLevelDone(level->LevelId() + (chapter->ChapterId() - 1) * ChapterMapRules::LEVELS_PER_CHAPTER))
+        if (level && player->IsLevelDone(level->LevelId() +
+                                         (chapter->ChapterId() - 1) * ChapterMapRules::LEVELS_PER_CHAPTER))
             ++done;
     return done;
 }
@@ -199,9 +206,11 @@ int32_t MainMenuPVE::GetMapSectionIdFromFogId(int32_t fogId) const {
 int32_t MainMenuPVE::GetCurrentShipPartCount() const {
     auto* tutorials = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>();
     if (!tutorials) return 0;
-    return static_cast<int32_t>(std::count_if(_shipParts.begin(), _shipParts.end(), [tutorials](int32_t type) {
-        return tutorials->HasCompletedTutorialOfType(static_cast<Kyr::Ulm::UlmMessageEnums::TutorialType>(type));
-    }));
+    return static_cast<int32_t>(
+        std::count_if(_shipParts.begin(), _shipParts.end(), [tutorials](int32_t type) {
+            return tutorials->HasCompletedTutorialOfType(
+                static_cast<Kyr::Ulm::UlmMessageEnums::TutorialType>(type));
+        }));
 }
 
 bool MainMenuPVE::AreFogSectionsEnabled() const {
@@ -230,7 +239,8 @@ void MainMenuPVE::VisibilityPass() {
     for (const auto& go : _pinObjects)
         if (go) go->SetActive(false);
     const int32_t completed =
-        ProjectVantor::Quests::MissionsManager::Instance()->GetNumberOfCompletedMissions(chapter->ChapterId());
+        ProjectVantor::Quests::MissionsManager::Instance()->GetNumberOfCompletedMissions(
+            chapter->ChapterId());
     std::optional<int32_t> currentFog;
     const auto& fogs = chapter->ListFogInfos();
     for (size_t i = 0; i < fogs.size(); ++i) {
@@ -270,8 +280,8 @@ void MainMenuPVE::VisibilityPass() {
                 if (view.showTimer)
                     text->SetText(Localize("menu_pve_map_fog_wait"));
                 else
-                    text->SetText(Collection::Trim(
-                        Format(Localize("menu_pve_unlock_fog_section"), 0, std::to_string(view.missionsNeeded))));
+                    text->SetText(Collection::Trim(Format(Localize("menu_pve_unlock_fog_section"), 0,
+                                                          std::to_string(view.missionsNeeded))));
             }
     }
 }
@@ -327,7 +337,8 @@ void MainMenuPVE::RequestExploreCurrentFog() {
     auto* assets = Assets();
     auto* store = assets ? assets->GetStoreData() : nullptr;
     std::shared_ptr<ContentSeams::LobbyPurchasable> product;
-    if (!store || !store->TryGetLobbyOnlyProduct(static_cast<int32_t>(LobbyPurchasableId::MapSectionFogUnlock), product))
+    if (!store || !store->TryGetLobbyOnlyProduct(
+                      static_cast<int32_t>(LobbyPurchasableId::MapSectionFogUnlock), product))
         return;
     GameOptionsManager::Instance()->ItemToBuy = product;
     if (auto* contexts = Contexts()) contexts->RequestContextChange(_purchaseContextTag);
@@ -374,8 +385,9 @@ bool MainMenuPVE::LevelRestrictionsAreMet(const ::LevelInfo* level) {
 rt::Sprite* MainMenuPVE::GetLevelIcon(const ::LevelInfo& level, int32_t levelId) const {
     const auto& conditions = level.EndGameConditions();
     const GameMode mode = conditions.m_limitedMana ? GameMode::Puzzle : conditions.m_gameMode;
-    const int32_t score =
-        LevelRestrictionsAreMet(&level) ? StageDifficultyManager::Instance()->GetScoreForStage(m_chapterIndex, levelId) : -1;
+    const int32_t score = LevelRestrictionsAreMet(&level)
+                              ? StageDifficultyManager::Instance()->GetScoreForStage(m_chapterIndex, levelId)
+                              : -1;
     auto* assets = Assets();
     return assets ? assets->GetGameModeIconWithColor(mode, score) : nullptr;
 }
@@ -403,7 +415,9 @@ void MainMenuPVE::TryStartLevel() {
     if (auto* contexts = Contexts()) contexts->RequestContextChange(_levelRestrictionsContext);
 }
 
-void MainMenuPVE::StartLevelFromRestrictedCardsPopup() { FireStageSelected(); }
+void MainMenuPVE::StartLevelFromRestrictedCardsPopup() {
+    FireStageSelected();
+}
 
 void MainMenuPVE::FireStageSelected() {
     CobbalEngine::Core::GameplayEventData data;
@@ -442,9 +456,10 @@ void MainMenuPVE::AreChaptersUnlocked() {
     if (!assets) return;
     const auto chapters = assets->GetChaptersInfo();
     std::vector<int32_t> levels;
-    for (const auto* chapter : chapters) levels.push_back(chapter ? static_cast<int32_t>(chapter->ListLevelInfos().size()) : 0);
-    const auto locked =
-        ChapterMapRules::ChapterLocks(levels, [player](int32_t id) { return player && player->IsLevelDone(id); });
+    for (const auto* chapter : chapters)
+        levels.push_back(chapter ? static_cast<int32_t>(chapter->ListLevelInfos().size()) : 0);
+    const auto locked = ChapterMapRules::ChapterLocks(
+        levels, [player](int32_t id) { return player && player->IsLevelDone(id); });
     _chapterLocked = locked;
 }
 

@@ -22,8 +22,6 @@
 #include "ui/framework/FreshSubscription.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 
-
-
 class MainMenuPVE : public CobbalEngine::Core::MonoSingleton<MainMenuPVE> {
     RT_OBJECT(MainMenuPVE, CobbalEngine::Core::NamedMonoBehaviour, "MainMenuPVE")
 public:
@@ -38,7 +36,8 @@ public:
     std::vector<int32_t> _shipParts;  // tutorial types
     std::string _levelRestrictionsContext = "Contexts/LevelRestrictions", _gameContext = "Contexts/Game",
                 _lootCapContext = "Contexts/LootCap", _storyContext = "Contexts/Story",
-                _emptySceneContextTag = "Contexts/EmptyScene", _purchaseContextTag = "Contexts/PurchaseConfirmation";
+                _emptySceneContextTag = "Contexts/EmptyScene",
+                _purchaseContextTag = "Contexts/PurchaseConfirmation";
 
     int32_t m_chapterIndex = 0;
 

@@ -19,5 +19,6 @@ void MissionsCounter::Refresh() {
     const int32_t total = static_cast<int32_t>(missions->GetAllAvailableMissions(chapterId, true).size());
     if (auto* t = m_text.Get()) t->SetText(std::to_string(completed) + " / " + std::to_string(total));
     // No mission in the chapter reads as an empty bar rather than a division by zero.
-    if (auto* f = m_fill.Get()) f->SetFillAmount(total > 0 ? static_cast<float>(completed) / static_cast<float>(total) : 0.0f);
+    if (auto* f = m_fill.Get())
+        f->SetFillAmount(total > 0 ? static_cast<float>(completed) / static_cast<float>(total) : 0.0f);
 }

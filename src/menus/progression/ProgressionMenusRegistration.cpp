@@ -23,9 +23,10 @@ void RegisterMenusProgressionTypes() {
     std::call_once(once, [] {
         for (const rt::TypeInfo* type :
              {&MainMenuManager::StaticType(), &MainMenuPVE::StaticType(), &Level_Pin::StaticType(),
-              &FogSectionReferences::StaticType(), &World_Slide::StaticType(), &ChapterMapReferences::StaticType(),
-              &DisplayLevelNumber::StaticType(), &MapMenuManager::StaticType(), &MissionsCounter::StaticType(),
-              &SetPvE::StaticType(), &SetLevelId::StaticType(), &PveMapLevelInfoMenu::StaticType(),
+              &FogSectionReferences::StaticType(), &World_Slide::StaticType(),
+              &ChapterMapReferences::StaticType(), &DisplayLevelNumber::StaticType(),
+              &MapMenuManager::StaticType(), &MissionsCounter::StaticType(), &SetPvE::StaticType(),
+              &SetLevelId::StaticType(), &PveMapLevelInfoMenu::StaticType(),
               &PvELevelRestrictionsMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("SetLevelId", &Level_Pin::SetLevelId);

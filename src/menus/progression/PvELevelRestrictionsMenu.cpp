@@ -16,7 +16,9 @@ PvELevelRestrictionsMenu::View PvELevelRestrictionsMenu::Build(
     const ::LevelInfo& level, const std::vector<int32_t>& deckCards, int32_t deckHero,
     const std::function<std::string(const std::string&)>& name) {
     View view;
-    auto holds = [&](int32_t hash) { return std::find(deckCards.begin(), deckCards.end(), hash) != deckCards.end(); };
+    auto holds = [&](int32_t hash) {
+        return std::find(deckCards.begin(), deckCards.end(), hash) != deckCards.end();
+    };
     // A flagged line moves to the top of its grid, the latest flagged first.
     auto add = [](std::vector<Line>& lines, Line line) {
         if (line.flagged)
@@ -31,12 +33,14 @@ PvELevelRestrictionsMenu::View PvELevelRestrictionsMenu::Build(
         view.holdsRestrictedCard = view.holdsRestrictedCard || held;
         add(view.restrictedCards, {(held ? "[IN CURRENT DECK] " : "") + name(card->NameKey()), held});
     }
-    view.restrictedHeroesLabel = "Restricted heroes [" + std::to_string(level.RestrictedHeroes().size()) + "]";
+    view.restrictedHeroesLabel =
+        "Restricted heroes [" + std::to_string(level.RestrictedHeroes().size()) + "]";
     for (const auto& hero : level.RestrictedHeroes()) {
         if (!hero) continue;
         const bool held = hero->GetUniqueIdHashCode() == deckHero;
         view.holdsRestrictedHero = view.holdsRestrictedHero || held;
-        add(view.restrictedHeroes, {(held ? "[IN CURRENT DECK] " : "") + name(hero->NameLocalizationKey()), held});
+        add(view.restrictedHeroes,
+            {(held ? "[IN CURRENT DECK] " : "") + name(hero->NameLocalizationKey()), held});
     }
     view.requiredCardsLabel = "Required cards [" + std::to_string(level.RequiredCards().size()) + "]";
     for (const auto& card : level.RequiredCards()) {
@@ -56,8 +60,9 @@ void PvELevelRestrictionsMenu::OnOpen(Callback onComplete) {
     const auto* deck = player ? player->GetCurrentDeck() : nullptr;
     if (level) {
         if (auto* t = _levelTitle.Get()) t->SetText(Localize(level->LevelTitle()));
-        const View view = Build(*level, deck ? deck->m_cardIdHashCodes : std::vector<int32_t>{},
-                                deck ? deck->m_heroIdHashCode : 0, [](const std::string& key) { return Localize(key); });
+        const View view =
+            Build(*level, deck ? deck->m_cardIdHashCodes : std::vector<int32_t>{},
+                  deck ? deck->m_heroIdHashCode : 0, [](const std::string& key) { return Localize(key); });
         if (auto* t = _restrictedCardsLabel.Get()) t->SetText(view.restrictedCardsLabel);
         if (auto* t = _restrictedHeroesLabel.Get()) t->SetText(view.restrictedHeroesLabel);
         if (auto* t = _requiredCardsLabel.Get()) t->SetText(view.requiredCardsLabel);

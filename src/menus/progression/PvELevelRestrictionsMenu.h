@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "RectTransform.h"
@@ -16,7 +16,8 @@
 class PvELevelRestrictionsMenu : public DOTweenMenu {
     RT_OBJECT(PvELevelRestrictionsMenu, DOTweenMenu, "PvELevelRestrictionsMenu")
 public:
-    rt::Ref<rt::Text> _levelTitle, _lineTemplate, _restrictedCardsLabel, _restrictedHeroesLabel, _requiredCardsLabel;
+    rt::Ref<rt::Text> _levelTitle, _lineTemplate, _restrictedCardsLabel, _restrictedHeroesLabel,
+        _requiredCardsLabel;
     rt::Ref<rt::RectTransform> _restrictedCardsGrid, _restrictedHeroesGrid, _requiredCardsGrid;
     rt::Ref<rt::GameObject> _playButton;
 

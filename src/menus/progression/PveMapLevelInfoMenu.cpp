@@ -28,20 +28,22 @@ void PveMapLevelInfoMenu::ShowLevel() {
         if (options->ChapterIndex >= 0 && static_cast<size_t>(options->ChapterIndex) < chapters.size())
             chapter = chapters[options->ChapterIndex];
     }
-    const auto entry = chapter ? ChapterMapRules::LevelEntryIndex(options->LevelId, options->ChapterIndex,
-                                                                  options->HiddenChapter, chapter->ListLevelInfos().size())
-                               : std::nullopt;
+    const auto entry =
+        chapter ? ChapterMapRules::LevelEntryIndex(options->LevelId, options->ChapterIndex,
+                                                   options->HiddenChapter, chapter->ListLevelInfos().size())
+                : std::nullopt;
     ::LevelInfo* level = entry ? chapter->ListLevelInfos()[*entry].Get() : nullptr;
     if (!level) {
-        rt::Log::Warning("[PveMapLevelInfoMenu] No level " + std::to_string(options->LevelId) + " in chapter " +
-                         std::to_string(options->ChapterIndex));
+        rt::Log::Warning("[PveMapLevelInfoMenu] No level " + std::to_string(options->LevelId) +
+                         " in chapter " + std::to_string(options->ChapterIndex));
         return;
     }
     _level = level;
     if (auto* t = _objectiveTitle.Get()) t->SetText(Localize(level->LevelTitle()));
     if (auto* t = _objectiveText.Get()) t->SetText(Localize(level->LevelDescription()));
     if (auto* icon = _levelIcon.Get())
-        if (auto* screen = MainMenuPVE::Instance()) icon->SetSprite(screen->GetLevelIcon(*level, options->LevelId));
+        if (auto* screen = MainMenuPVE::Instance())
+            icon->SetSprite(screen->GetLevelIcon(*level, options->LevelId));
     const float scale = level->ObjectiveSpriteScale();
     const auto& sprites = level->ObjectiveSprites();
     const bool overridden = static_cast<bool>(level->ObjectiveSpriteOverride());

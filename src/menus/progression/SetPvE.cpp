@@ -8,7 +8,8 @@ using namespace Progression;
 
 void SetPvE::OnEnable() {
     _changed.Reset();
-    if (auto* player = PlayerResources()) _changed = player->onPlayerObjectChanged().Subscribe([this] { Refresh(); });
+    if (auto* player = PlayerResources())
+        _changed = player->onPlayerObjectChanged().Subscribe([this] { Refresh(); });
     Refresh();
 }
 

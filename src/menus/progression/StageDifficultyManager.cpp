@@ -19,7 +19,9 @@ namespace {
 using CobbalEngine::Core::ServicesManager;
 
 // The field a header cell names: its text before the first underscore.
-std::string FieldOf(const std::string& header) { return header.substr(0, header.find('_')); }
+std::string FieldOf(const std::string& header) {
+    return header.substr(0, header.find('_'));
+}
 
 template <class Record, class Assign>
 std::vector<Record> ReadRecords(std::string_view text, Assign assign) {
@@ -53,7 +55,9 @@ float* StatOf(auto& record, const std::string& field) {
 
 void StageDifficultyManager::OpenTSVs() {
     auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
-    auto textOf = [](rt::TextAsset* asset) { return asset ? std::string_view(asset->text()) : std::string_view(); };
+    auto textOf = [](rt::TextAsset* asset) {
+        return asset ? std::string_view(asset->text()) : std::string_view();
+    };
     ParseCardsTable(assets ? textOf(assets->GetCardsDifficultyDataTSVFile()) : std::string_view());
     ParseStagesTable(assets ? textOf(assets->GetChapter1StagesDifficultyTSVFile()) : std::string_view(), 0);
     ParseStagesTable(assets ? textOf(assets->GetChapter2StagesDifficultyTSVFile()) : std::string_view(), 1);
@@ -91,7 +95,8 @@ void StageDifficultyManager::ParseStagesTable(std::string_view text, int32_t cha
         });
 }
 
-const std::vector<StageDifficultyManager::StageReader>& StageDifficultyManager::StagesOf(int32_t chapterIndex) const {
+const std::vector<StageDifficultyManager::StageReader>& StageDifficultyManager::StagesOf(
+    int32_t chapterIndex) const {
     return _stages[chapterIndex == 0 ? 0 : chapterIndex == 1 ? 1 : 2];
 }
 
@@ -110,15 +115,18 @@ int32_t StageDifficultyManager::ScoreForCards(int32_t chapterIndex, int32_t leve
     for (const auto& name : cardNames)
         for (const auto& card : _cards) {
             if (card.Cards != name) continue;
-            const std::array<float, 5> ratings{card.MovementX, card.MovementY, card.Damage, card.Avoid, card.Hinder};
+            const std::array<float, 5> ratings{card.MovementX, card.MovementY, card.Damage, card.Avoid,
+                                               card.Hinder};
             for (size_t s = 0; s < ratings.size(); ++s)
                 if (ratings[s] >= MINIMUM_NUMBER_STATS) ++counts[s];
         }
-    const std::array<float, 5> asked{stage->MovementX, stage->MovementY, stage->Damage, stage->Avoid, stage->Hinder};
+    const std::array<float, 5> asked{stage->MovementX, stage->MovementY, stage->Damage, stage->Avoid,
+                                     stage->Hinder};
     int32_t score = 0;
     for (size_t s = 0; s < asked.size(); ++s) {
         const float r = asked[s];
-        if (r >= 1 && std::floor(r) == r && static_cast<float>(counts[s]) >= r) score += static_cast<int32_t>(r);
+        if (r >= 1 && std::floor(r) == r && static_cast<float>(counts[s]) >= r)
+            score += static_cast<int32_t>(r);
     }
     return score;
 }

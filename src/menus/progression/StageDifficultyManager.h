@@ -36,7 +36,8 @@ public:
     // The score of the current deck for the stage.
     int32_t GetScoreForStage(int32_t chapterIndex, int32_t levelId) const;
     // The score of cards (by object name) for the stage.
-    int32_t ScoreForCards(int32_t chapterIndex, int32_t levelId, const std::vector<std::string>& cardNames) const;
+    int32_t ScoreForCards(int32_t chapterIndex, int32_t levelId,
+                          const std::vector<std::string>& cardNames) const;
     std::vector<std::string> GetCardsRequiredForStage(int32_t chapterIndex, int32_t levelId) const;
 
     // Whole text of a file; logs "Open TSV succeeded" or "Open TSV failed".

@@ -7,9 +7,9 @@
 using namespace Progression;
 
 void World_Slide::Awake() {
-    if (auto* l = Localization()) _languageChanged = l->onLanguageChangedEvent().Subscribe([this](rt::SystemLanguage) {
-        Relocalize();
-    });
+    if (auto* l = Localization())
+        _languageChanged =
+            l->onLanguageChangedEvent().Subscribe([this](rt::SystemLanguage) { Relocalize(); });
 }
 
 void World_Slide::Relocalize() {
@@ -30,7 +30,8 @@ void World_Slide::Init() {
     if (auto* button = m_explorebutton.Get()) button->SetInteractable(!m_isLocked);
     auto* screen = MainMenuPVE::Instance();
     if (auto* t = m_shipPartsText.Get(); t && screen) {
-        std::string text = Format(Localize("menu_shipparts"), 0, std::to_string(screen->GetCurrentShipPartCount()));
+        std::string text =
+            Format(Localize("menu_shipparts"), 0, std::to_string(screen->GetCurrentShipPartCount()));
         t->SetText(Format(std::move(text), 1, std::to_string(screen->GetShipPartsTotalCount())));
     }
 }

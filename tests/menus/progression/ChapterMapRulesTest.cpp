@@ -15,14 +15,14 @@ TEST(ChapterMapRules, CampaignIds) {
         bool hidden;
         int32_t levelId;
     };
-    for (const Case& c : {Case{1, 3, false, 18}, Case{0, 1, false, 1}, Case{0, 15, false, 15}, Case{3, 15, false, 60},
-                          Case{2, 7, true, 7}})
+    for (const Case& c : {Case{1, 3, false, 18}, Case{0, 1, false, 1}, Case{0, 15, false, 15},
+                          Case{3, 15, false, 60}, Case{2, 7, true, 7}})
         EXPECT_EQ(LevelId(c.chapterIndex, c.pin, c.hidden), c.levelId) << c.chapterIndex << "/" << c.pin;
     struct Section {
         int32_t chapterId, fogId, sectionId, chapterIndex, fogIndex;
     };
-    for (const Section& s : {Section{2, 3, 8, 1, 3}, Section{1, 0, 0, 0, 0}, Section{1, 4, 4, 0, 4},
-                             Section{4, 4, 19, 3, 4}}) {
+    for (const Section& s :
+         {Section{2, 3, 8, 1, 3}, Section{1, 0, 0, 0, 0}, Section{1, 4, 4, 0, 4}, Section{4, 4, 19, 3, 4}}) {
         EXPECT_EQ(MapSectionId(s.chapterId, s.fogId), s.sectionId);
         EXPECT_EQ(ChapterIndexOfSection(s.sectionId), s.chapterIndex);
         EXPECT_EQ(FogIndexOfSection(s.sectionId), s.fogIndex);
@@ -33,8 +33,9 @@ TEST(ChapterMapRules, SkipPriceRoundsHalfToEvenAndCostsAtLeastOne) {
     struct Case {
         int32_t timeLeft, costPerHour, price;
     };
-    for (const Case& c : {Case{5400, 10, 15}, Case{1, 10, 1}, Case{0, 10, 1}, Case{-30, 10, 1}, Case{3600, 10, 10},
-                          Case{1800, 5, 2} /* 2.5 */, Case{5400, 5, 8} /* 7.5 */, Case{90000, 10, 250}})
+    for (const Case& c :
+         {Case{5400, 10, 15}, Case{1, 10, 1}, Case{0, 10, 1}, Case{-30, 10, 1}, Case{3600, 10, 10},
+          Case{1800, 5, 2} /* 2.5 */, Case{5400, 5, 8} /* 7.5 */, Case{90000, 10, 250}})
         EXPECT_EQ(UnlockPrice(c.timeLeft, c.costPerHour), c.price) << c.timeLeft << " at " << c.costPerHour;
 }
 
@@ -98,7 +99,8 @@ TEST(ChapterMapRules, VisibilityPassKeepsTheFirstLockedSectionAndTheReadyOnes) {
         {{{0, false, 1, true, true}, {1, false, 2, false, false}, {2, false, 9, false, false}},
          3,
          {FogState::TimerRunning, FogState::TimerRequested, FogState::Hidden}},
-        {{{3, false, 1, false, false}, {1, false, 1, false, false}}, 0,
+        {{{3, false, 1, false, false}, {1, false, 1, false, false}},
+         0,
          {FogState::WaitingForMissions, FogState::Hidden}},
     };
     for (const Run& run : runs) {
@@ -115,9 +117,10 @@ TEST(ChapterMapRules, TimerCheckAsksForTheUnlockOncePerSection) {
         bool asked;
         TimerAction action;
     };
-    for (const Case& c : {Case{true, 10, false, TimerAction::Nothing}, Case{false, std::nullopt, false, TimerAction::Nothing},
-                          Case{false, 10, false, TimerAction::ShowTimeLeft}, Case{false, 0, false, TimerAction::AskUnlock},
-                          Case{false, -3, true, TimerAction::ShowTimeUp}, Case{false, 10, true, TimerAction::ShowTimeLeft}})
+    for (const Case& c :
+         {Case{true, 10, false, TimerAction::Nothing}, Case{false, std::nullopt, false, TimerAction::Nothing},
+          Case{false, 10, false, TimerAction::ShowTimeLeft}, Case{false, 0, false, TimerAction::AskUnlock},
+          Case{false, -3, true, TimerAction::ShowTimeUp}, Case{false, 10, true, TimerAction::ShowTimeLeft}})
         EXPECT_EQ(TimerCheck(c.unlocked, c.left, c.asked), c.action);
 }
 
@@ -143,8 +146,8 @@ TEST(ChapterMapRules, RateAppOnlyAfterARealChapterEnd) {
         bool justCompleted, due, expected;
     };
     for (const Case& c : {Case{15, true, true, true}, Case{30, true, true, true}, Case{0, true, true, false},
-                          Case{14, true, true, false}, Case{15, false, true, false}, Case{15, true, false, false},
-                          Case{-15, true, true, false}})
+                          Case{14, true, true, false}, Case{15, false, true, false},
+                          Case{15, true, false, false}, Case{-15, true, true, false}})
         EXPECT_EQ(RateAppDue(c.previous, c.justCompleted, c.due), c.expected) << c.previous;
 }
 
@@ -155,10 +158,10 @@ TEST(ChapterMapRules, LevelEntryIndexStaysInsideItsChapter) {
         size_t count;
         std::optional<size_t> entry;
     };
-    for (const Case& c : {Case{18, 1, false, 15, 2}, Case{1, 0, false, 15, 0}, Case{15, 0, false, 15, 14},
-                          Case{16, 0, false, 15, std::nullopt}, Case{3, 2, false, 15, std::nullopt},
-                          Case{3, 2, true, 15, 2}, Case{0, 0, true, 15, std::nullopt},
-                          Case{5, 0, true, 3, std::nullopt}})
+    for (const Case& c :
+         {Case{18, 1, false, 15, 2}, Case{1, 0, false, 15, 0}, Case{15, 0, false, 15, 14},
+          Case{16, 0, false, 15, std::nullopt}, Case{3, 2, false, 15, std::nullopt}, Case{3, 2, true, 15, 2},
+          Case{0, 0, true, 15, std::nullopt}, Case{5, 0, true, 3, std::nullopt}})
         EXPECT_EQ(LevelEntryIndex(c.levelId, c.chapterIndex, c.hidden, c.count), c.entry) << c.levelId;
 }
 

@@ -15,8 +15,8 @@ using ProjectVantor::CardModel::Card;
 
 std::unique_ptr<Card> MakeCard(const std::string& id) {
     const std::string json = R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": "NAME_)" + id +
-                             R"(", "nodes": [{"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": ")" + id +
-                             R"("}]})";
+                             R"(", "nodes": [{"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": ")" +
+                             id + R"("}]})";
     return ProjectVantor::CardModel::CardModelAssets::ReadCard(json, id);
 }
 
@@ -54,7 +54,8 @@ TEST(LevelRestrictions, LinesFlagsAndPlay) {
         for (const auto& line : view.requiredCards) required.push_back(line.text);
         EXPECT_EQ(restricted, c.restricted);
         EXPECT_EQ(required, c.required);
-        if (!view.requiredCards.empty()) EXPECT_EQ(view.requiredCards[0].flagged, c.required[0].rfind("[MISSING]", 0) == 0);
+        if (!view.requiredCards.empty())
+            EXPECT_EQ(view.requiredCards[0].flagged, c.required[0].rfind("[MISSING]", 0) == 0);
     }
 }
 

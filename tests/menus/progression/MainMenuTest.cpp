@@ -83,11 +83,12 @@ TEST_F(MainMenuTest, SettingsPopupListsLanguagesAndNotificationsAndClosesBack) {
     EXPECT_EQ(settings->previousContext, "Contexts/MainMenu");
     EXPECT_EQ(settings->notificationToggles.size(),
               Kyr::Mobile::Services::PushNotificationsManager::NotificationCategories.size());
-    auto* localization = dynamic_cast<LocalizationManager*>(
-        ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>());
+    auto* localization =
+        dynamic_cast<LocalizationManager*>(ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>());
     ASSERT_NE(localization, nullptr);
     int languageRows = 0;
-    for (auto* row : rt::FindObjectsOfType<LanguageToggleElement>(false)) languageRows += row->GetGameObject()->IsActiveSelf();
+    for (auto* row : rt::FindObjectsOfType<LanguageToggleElement>(false))
+        languageRows += row->GetGameObject()->IsActiveSelf();
     EXPECT_EQ(languageRows, static_cast<int>(localization->m_supportedLanguages.size()));
     EXPECT_GT(languageRows, 0);
     ASSERT_NE(settings->firstPartyAccountText.Get(), nullptr);

@@ -36,7 +36,8 @@ protected:
         assets = rt::CreateInstance<PveAssets>();
         assets->UseShippedTemplates();
         for (const auto& [id, card] : cardsById_) assets->cards[card->GetUniqueIdHashCode()] = card;
-        for (int32_t chapterId = 1; chapterId <= 2; ++chapterId) assets->chapters.push_back(MakeChapter(chapterId));
+        for (int32_t chapterId = 1; chapterId <= 2; ++chapterId)
+            assets->chapters.push_back(MakeChapter(chapterId));
         ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
         resources = ServicesManager::Get<IPlayerResourcesManager>();
         contexts = ServicesManager::Get<IContextManager>();
@@ -83,7 +84,8 @@ TEST_F(PveScreenTest, APressedPinStartsItsLevelThroughTheStageEventIntoTheGame) 
     const auto& fogs = screen->Fogs();
     EXPECT_FALSE(fogs[0]->GetGameObject()->IsActiveSelf());
     ASSERT_TRUE(fogs[1]->GetGameObject()->IsActiveSelf());
-    EXPECT_EQ(fogs[1]->m_description->GetComponent<rt::Text>()->GetText(), "Complete 3 more missions to explore");
+    EXPECT_EQ(fogs[1]->m_description->GetComponent<rt::Text>()->GetText(),
+              "Complete 3 more missions to explore");
     EXPECT_FALSE(fogs[1]->m_buttonExploreFog->IsActiveSelf());
     for (size_t f = 2; f < fogs.size(); ++f) EXPECT_FALSE(fogs[f]->GetGameObject()->IsActiveSelf()) << f;
 
@@ -222,7 +224,8 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     static_cast<TestFog*>(chapter->Fogs()[2].Get())->Set(1, 6, {});
     auto& sections = FakeMobileLobby::Instance().GetPlayer().m_mapSections;
     const auto now = std::chrono::floor<std::chrono::seconds>(rt::Clock::Current().UtcNow());
-    sections.push_back(Persistence::MapSection{2, false, Persistence::SerializableDateTime(now + std::chrono::hours(25)), true});
+    sections.push_back(Persistence::MapSection{
+        2, false, Persistence::SerializableDateTime(now + std::chrono::hours(25)), true});
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
     ASSERT_NE(screen, nullptr);
@@ -237,7 +240,8 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     // Skipping the 25 hours at 10 an hour costs 250 of the product's currency.
     int32_t price = 0, currency = 0;
     ASSERT_TRUE(resources->TryGetLobbyPurchasablePrice(LobbyPurchasableId::MapSectionFogUnlock, price));
-    ASSERT_TRUE(resources->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency));
+    ASSERT_TRUE(
+        resources->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency));
     EXPECT_EQ(price, 250);
     EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), "250");
     ASSERT_EQ(currency, static_cast<int32_t>(CurrencyType::HARD_CURRENCY));

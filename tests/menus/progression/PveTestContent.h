@@ -29,7 +29,8 @@ public:
 
 class TestFog final : public FogInfo {
 public:
-    void Set(int32_t id, int32_t missions, std::vector<int32_t> pins, int32_t duration = 3600, int32_t gems = 10) {
+    void Set(int32_t id, int32_t missions, std::vector<int32_t> pins, int32_t duration = 3600,
+             int32_t gems = 10) {
         m_id = id;
         m_reqMissions = missions;
         m_listOfLevelsHiddenByThisFogSection = std::move(pins);

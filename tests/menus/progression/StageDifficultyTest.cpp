@@ -13,7 +13,8 @@ const char* kCards =
     "Jump\t3\t3\t0\t2.9\t0\t0\tCARD_JUMP\n";
 
 const char* kStages =
-    "Stage\tMovementX\tMovementY\tDamage\tAvoid\tHinder\tProtect\tTotal\tCardRequired1\tCardRequired2\tCardRequired3\n"
+    "Stage\tMovementX\tMovementY\tDamage\tAvoid\tHinder\tProtect\tTotal\tCardRequired1\tCardRequired2\tCardRe"
+    "quired3\n"
     "1\t0\t0\t2\t0\t2\t0\t4\tFireball\tNet\t\n"
     "2\t2.5\t0\t0\t0\t0\t0\t2.5\t\t\t\n"
     "3\t0\t0\t0\t0\t0\t0\t0\t\t\t\n"
@@ -38,7 +39,7 @@ TEST(StageDifficulty, ScoresFromTheDeckAgainstTheStage) {
         {2, {"Jump", "Jump", "Jump"}, 0},            // a fractional requirement never scores
         {3, {"Fireball", "Bomb"}, 0},                // a stage asking nothing
         {4, {"Fireball", "Bomb", "Net", "Jump"}, 5},
-        {5, {"Jump"}, 0},                            // 2.9 is below the rating threshold
+        {5, {"Jump"}, 0},  // 2.9 is below the rating threshold
         {1, {"Unknown"}, 0},
         {99, {"Fireball", "Bomb"}, 0},  // a stage without a record
     };
