@@ -15,6 +15,7 @@
 #include "platform/sdk/PlatformSdkRegistration.h"
 #include "menus/collection/CollectionRegistration.h"
 #include "menus/progression/quests/QuestScreensRegistration.h"
+#include "menus/progression/ProgressionMenusRegistration.h"
 #include "progression/quests/QuestsRegistration.h"
 #include "progression/tutorial/TutorialRegistration.h"
 #include "services/ServicesRegistration.h"
@@ -39,6 +40,7 @@ void RegisterClientTypes() {
     orbit::RegisterPlatformSdkTypes();
     ::RegisterMenusCollectionTypes();
     ::RegisterMenusQuestScreensTypes();
+    ::RegisterMenusProgressionTypes();
     ProjectVantor::Quests::RegisterProgressionQuestTypes();
     ::RegisterProgressionTutorialTypes();
     Kyr::Mobile::Services::RegisterServicesTypes();

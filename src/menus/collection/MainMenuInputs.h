@@ -1,22 +1,18 @@
-// Blocks and unblocks all input of the main menu (its event system) while a request is in flight. A plain
-// switch: a second disable does nothing more, one enable gives input back.
+// Blocks and unblocks all input of the main menu while a request is in flight, through the main-menu
+// manager (which counts: each disable needs its own enable). Nothing happens outside the main menu.
 #pragma once
 
-#include "ui/EventSystem.h"
+#include "menus/progression/MainMenuManager.h"
 
 struct MainMenuInputs {
     static void DisableInputs() {
-        if (auto* events = rt::EventSystem::GetCurrent()) {
-            disabled_ = events;
-            events->SetEnabled(false);
-        }
+        if (auto* manager = MainMenuManager::Instance()) manager->DisableInputs();
     }
     static void EnableInputs() {
-        if (auto* events = disabled_.Get()) events->SetEnabled(true);
-        disabled_.Reset();
+        if (auto* manager = MainMenuManager::Instance()) manager->EnableInputs();
     }
-    static bool Disabled() { return static_cast<bool>(disabled_.Get()); }
-
-private:
-    static inline rt::Ref<rt::EventSystem> disabled_;
+    static bool Disabled() {
+        auto* manager = MainMenuManager::Instance();
+        return manager && manager->InputsDisabled();
+    }
 };

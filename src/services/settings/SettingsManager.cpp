@@ -6,6 +6,7 @@
 #include "audio/AudioReferences.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "services/Browser.h"
@@ -43,6 +44,17 @@ void SettingsManager::Awake() {
     if (rt::Toggle* t = orbitAccountToggle.Get())
         t->SetIsOnWithoutNotify(KyTvkAuthController::IsAuthenticated());
 
+    auto* localization =
+        dynamic_cast<LocalizationManager*>(ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>());
+    if (LanguageToggleElement* element = languageElement.Get(); element && localization) {
+        rt::Transform* parent = element->GetTransform()->GetParent();
+        for (const auto& language : localization->m_supportedLanguages) {
+            auto* copy = rt::Instantiate(element, parent);
+            if (!copy) continue;
+            copy->GetGameObject()->SetActive(true);
+            copy->SetLanguage(language);
+        }
+    }
     auto& notifications = PushNotificationsManager::Instance();
     const int32_t mask = notifications.NotificationCategorySettings();
     if (NotificationToggleElement* element = notificationElement.Get()) {

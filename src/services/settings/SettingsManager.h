@@ -1,6 +1,6 @@
 // SettingsManager: the settings popup: three volume sliders (stored, applied to the audio parameters at once
-// and reported as option changes), the two account marks, one row per notification category with a switch
-// that turns them all off, support and close. Rows are built once, when the popup wakes.
+// and reported as option changes), the two account marks, one row per supported language, one row per
+// notification category with a switch that turns them all off, support and close. Rows are built once, when the popup wakes.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "services/settings/SettingsManagerSetting.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
+#include "ui/framework/widgets/LanguageToggleElement.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
 
 namespace Kyr::Mobile::Services {
@@ -25,6 +26,7 @@ public:
     rt::Ref<TrackableSlider> musicVolumeSlider, sfxVolumeSlider, uiVolumeSlider;
     rt::Ref<rt::Toggle> firstPartyAccountToggle, orbitAccountToggle;
     rt::Ref<rt::Text> firstPartyAccountText;
+    rt::Ref<LanguageToggleElement> languageElement;
     rt::Ref<NotificationToggleElement> notificationElement;
     rt::Ref<rt::Transform> disableAllButton;
     // The support address; a product setting.
@@ -42,6 +44,7 @@ public:
         v("firstPartyAccountToggle", firstPartyAccountToggle);
         v("orbitAccountToggle", orbitAccountToggle);
         v("firstPartyAccountText", firstPartyAccountText);
+        v("languageElement", languageElement);
         v("notificationElement", notificationElement);
         v("disableAllButton", disableAllButton);
         v("FAQ_LINK", FAQ_LINK);

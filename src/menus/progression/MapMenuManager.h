@@ -1,0 +1,41 @@
+// MapMenuManager: the chapter map's menu: pages between the map's fog sections and, back from a match that
+// completed a chapter's last level, asks for a rating when it is due.
+#pragma once
+
+#include <string>
+
+#include "Vector2.h"
+#include "ui/EventData.h"
+#include "ui/framework/FreshSubscription.h"
+#include "ui/framework/menus/DOTweenMenu.h"
+#include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
+
+class MapMenuManager : public DOTweenMenu {
+    RT_OBJECT(MapMenuManager, DOTweenMenu, "MapMenuManager")
+public:
+    rt::Ref<ScrollViewSnapping> m_mapSnapper;
+    std::string m_rateAppContextTag = "Contexts/RateApp";
+
+    void RefreshMapScrolling();
+    void OnBeginDrag(rt::PointerEventData* data);
+    void OnEndDrag(rt::PointerEventData* data);
+    // The section a drag ends on: back one for a drag to the right, forward one otherwise.
+    static int DragTarget(int currentIndex, float horizontalMovement) {
+        return horizontalMovement > 0 ? currentIndex - 1 : currentIndex + 1;
+    }
+
+    template <class V>
+    void Reflect(V& v) {
+        DOTweenMenu::Reflect(v);
+        v("m_mapSnapper", m_mapSnapper);
+        v("m_rateAppContextTag", m_rateAppContextTag);
+    }
+
+protected:
+    void OnOpen(Callback onComplete) override;
+    void OnClose(Callback onComplete) override;
+
+private:
+    FreshSubscription _changed;
+    rt::Vector2 _dragStart;
+};

@@ -1,0 +1,105 @@
+// The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, and the settings
+// popup opened from its button.
+#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "content/data/GameOptionsManager.h"
+#include "content/localization/LocalizationManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "menus/progression/MainMenuManager.h"
+#include "menus/progression/SetPvE.h"
+#include "services/notifications/PushNotificationsManager.h"
+#include "services/settings/SettingsManager.h"
+#include "ui/framework/widgets/LanguageToggleElement.h"
+#include "ui/framework/widgets/PopUpManager.h"
+#include "ui/framework/widgets/XButton.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::ServicesManager;
+
+class MainMenuTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        FakeMobileLobby::SetInstance(nullptr);
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        contexts = ServicesManager::Get<IContextManager>();
+    }
+    void Enter(const std::string& context, int frames = 40) {
+        contexts->RequestContextChange(context);
+        Frames(frames);
+    }
+    template <class T>
+    T* ButtonComponent(const std::string& name) {
+        for (auto* button : rt::FindObjectsOfType<XButton>(true))
+            if (button->GetGameObject()->GetName() == name) return button->GetGameObject()->GetComponent<T>();
+        return nullptr;
+    }
+    IContextManager* contexts = nullptr;
+};
+
+TEST_F(MainMenuTest, ARecordWithoutCardsEndsInTheErrorPopupAndQuits) {
+    FakeMobileLobby::Instance().GetPlayer().m_unlockedCards.clear();
+    rt::LogCapture log;
+    Enter("Contexts/MainMenu");
+    auto* popups = PopUpManager::instance();
+    ASSERT_NE(popups, nullptr);
+    auto* ui = popups->m_popUpUI.Get();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->m_text->GetText(), MainMenuManager::INTEGRITY_ERROR_TEXT);
+    EXPECT_EQ(ui->m_titleText->GetText(), "ERROR");
+    EXPECT_FALSE(rt::Application::IsQuitRequested());
+    ui->m_okLeftButton->Press();
+    Frames(2);
+    EXPECT_TRUE(log.Has("Quitting the app!"));
+    EXPECT_TRUE(rt::Application::IsQuitRequested());
+}
+
+TEST_F(MainMenuTest, LockedPveButtonExplainsInsteadOfOpeningThePveScreen) {
+    Enter("Contexts/MainMenu");
+    auto* pve = ButtonComponent<SetPvE>("PveButton");
+    ASSERT_NE(pve, nullptr);
+    // The offline lobby's service reports PvE as locked.
+    ASSERT_FALSE(pve->Unlocked());
+    GameOptionsManager::Instance()->PvE = {false, false};
+    ButtonComponent<XButton>("PveButton")->Press();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
+    EXPECT_FALSE(GameOptionsManager::Instance()->PvE.first);
+}
+
+TEST_F(MainMenuTest, SettingsPopupListsLanguagesAndNotificationsAndClosesBack) {
+    Enter("Contexts/MainMenu");
+    ButtonComponent<XButton>("SettingsButton")->Press();
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/Settings");
+    auto* settings = rt::FindObjectOfType<Kyr::Mobile::Services::SettingsManager>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->previousContext, "Contexts/MainMenu");
+    EXPECT_EQ(settings->notificationToggles.size(),
+              Kyr::Mobile::Services::PushNotificationsManager::NotificationCategories.size());
+    auto* localization =
+        dynamic_cast<LocalizationManager*>(ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>());
+    ASSERT_NE(localization, nullptr);
+    int languageRows = 0;
+    for (auto* row : rt::FindObjectsOfType<LanguageToggleElement>(false))
+        languageRows += row->GetGameObject()->IsActiveSelf();
+    EXPECT_EQ(languageRows, static_cast<int>(localization->m_supportedLanguages.size()));
+    EXPECT_GT(languageRows, 0);
+    ASSERT_NE(settings->firstPartyAccountText.Get(), nullptr);
+    EXPECT_EQ(settings->firstPartyAccountText->GetText(), "Google Play");
+    for (auto* button : rt::FindObjectsOfType<XButton>(false))
+        if (button->GetGameObject()->GetName() == "BackButton" &&
+            button->GetTransform()->GetParent()->GetGameObject()->GetName() == "SettingsContent")
+            button->Press();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing

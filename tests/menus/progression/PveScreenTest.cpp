@@ -1,0 +1,269 @@
+// The PvE screen on the offline lobby, from the shipped main menu: the chapter map built from its chapter, a
+// pin pressed, its level started through the blocking stage event, and the requests that follow.
+#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "PveTestContent.h"
+#include "SceneManager.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/events/IGameplayEventManager.h"
+#include "menus/collection/MainMenuInputs.h"
+#include "menus/progression/MainMenuManager.h"
+#include "menus/progression/MainMenuPVE.h"
+#include "menus/progression/PvELevelRestrictionsMenu.h"
+#include "menus/progression/PveMapLevelInfoMenu.h"
+#include "menus/progression/SetPvE.h"
+#include "menus/progression/store/StoreManager.h"
+#include "ui/framework/widgets/XButton.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::GameplayEvent;
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+using namespace PveTesting;
+
+class PveScreenTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        FakeMobileLobby::SetInstance(nullptr);
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        assets = rt::CreateInstance<PveAssets>();
+        assets->UseShippedTemplates();
+        for (const auto& [id, card] : cardsById_) assets->cards[card->GetUniqueIdHashCode()] = card;
+        for (int32_t chapterId = 1; chapterId <= 2; ++chapterId)
+            assets->chapters.push_back(MakeChapter(chapterId));
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        resources = ServicesManager::Get<IPlayerResourcesManager>();
+        contexts = ServicesManager::Get<IContextManager>();
+        requested = contexts->onContextChangeRequested().Subscribe(
+            [this](const std::string& context) { requests.push_back(context); });
+    }
+    void Enter(const std::string& context, int frames = 40) {
+        contexts->RequestContextChange(context);
+        Frames(frames);
+    }
+    void OpenMap() {
+        Enter("Contexts/MainMenu");
+        // The loot-cap notice is its own branch: seen today here.
+        if (resources->IsLootCapEmpty()) resources->SetLootPopupDate();
+        Enter("Contexts/Pve");
+        Enter("Contexts/PveMap");
+    }
+    rt::GameObject* Pin(int number) {
+        auto* screen = MainMenuPVE::Instance();
+        return screen && number >= 1 && static_cast<size_t>(number) <= screen->Pins().size()
+                   ? screen->Pins()[number - 1]->GetGameObject()
+                   : nullptr;
+    }
+    PveAssets* assets = nullptr;
+    IPlayerResourcesManager* resources = nullptr;
+    IContextManager* contexts = nullptr;
+    rt::Subscription requested;
+    std::vector<std::string> requests;
+};
+
+TEST_F(PveScreenTest, APressedPinStartsItsLevelThroughTheStageEventIntoTheGame) {
+    OpenMap();
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/PveMap");
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Slides().size(), 2u);
+    ASSERT_EQ(screen->Pins().size(), 15u);
+    EXPECT_EQ(screen->Pins()[8]->GetGameObject()->GetName(), "LevelPin_09");
+    EXPECT_EQ(screen->Pins()[9]->GetGameObject()->GetName(), "LevelPin_10");
+    ASSERT_EQ(screen->Fogs().size(), 5u);
+    EXPECT_EQ(screen->Fogs()[4]->GetGameObject()->GetName(), "Fog_04");
+    // A new player holds the first section: it is cleared and its pins shown; the next waits for missions
+    // with its text, and the sections behind it are hidden.
+    const auto& fogs = screen->Fogs();
+    EXPECT_FALSE(fogs[0]->GetGameObject()->IsActiveSelf());
+    ASSERT_TRUE(fogs[1]->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(fogs[1]->m_description->GetComponent<rt::Text>()->GetText(),
+              "Complete 3 more missions to explore");
+    EXPECT_FALSE(fogs[1]->m_buttonExploreFog->IsActiveSelf());
+    for (size_t f = 2; f < fogs.size(); ++f) EXPECT_FALSE(fogs[f]->GetGameObject()->IsActiveSelf()) << f;
+
+    // A tutorial holding the stage event, as the tutorial runner does.
+    std::vector<int32_t> stageEvents;
+    std::function<void()> release;
+    auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
+    const auto holder = CobbalEngine::Core::BlockingEventListener::Keyed(
+        this, [&](GameplayEvent, CobbalEngine::Core::GameplayEventData data, std::function<void()> done) {
+            stageEvents.push_back(data.m_intData);
+            release = std::move(done);
+        });
+    events->RegisterBlockingEventListener(GameplayEvent::StageSelected, holder);
+
+    rt::GameObject* pin = Pin(3);
+    ASSERT_NE(pin, nullptr);
+    ASSERT_TRUE(pin->IsActiveInHierarchy());
+    pin->GetComponent<XButton>()->Press();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/PveLevelInfo");
+    auto* info = rt::FindObjectOfType<PveMapLevelInfoMenu>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->Level(), nullptr);
+    EXPECT_EQ(info->Level()->LevelId(), 3);
+    EXPECT_EQ(info->_objectiveTitle->GetText(), "STAGE_3");
+
+    requests.clear();
+    info->StartLevelButton();
+    ASSERT_EQ(stageEvents, std::vector<int32_t>{3});
+    EXPECT_TRUE(requests.empty()) << "held by the stage event";
+    release();
+    Frames(1);
+    events->UnregisterBlockingEventListener(GameplayEvent::StageSelected, holder);
+    auto* options = GameOptionsManager::Instance();
+    EXPECT_EQ(options->LevelId, 3);
+    EXPECT_EQ(options->ChapterIndex, 0);
+    EXPECT_TRUE(options->PvE.first);
+    EXPECT_FALSE(options->PreviousLevelJustCompleted);
+    EXPECT_EQ(requests, (std::vector<std::string>{"Contexts/EmptyScene", "Contexts/Game"}));
+    bool enteredEmpty = false;
+    for (int i = 0; i < 80 && !enteredEmpty; ++i) {
+        Frames(1);
+        enteredEmpty = contexts->CurrentContext() == "Contexts/EmptyScene";
+    }
+    EXPECT_TRUE(enteredEmpty);
+}
+
+TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* options = GameOptionsManager::Instance();
+    auto* chapter = static_cast<TestChapter*>(assets->chapters[0]);
+    auto* level = static_cast<TestLevel*>(chapter->Levels()[1].Get());
+    options->LevelId = 2;
+    options->ChapterIndex = 0;
+    options->LevelInfo = level;
+
+    // A required card the deck lacks: the restrictions popup instead of the stage event; play starts anyway.
+    ProjectVantor::CardModel::Card* missing = nullptr;
+    const auto& deck = resources->GetCurrentDeck()->m_cardIdHashCodes;
+    for (const auto& [hash, card] : assets->cards)
+        if (std::find(deck.begin(), deck.end(), hash) == deck.end()) missing = card;
+    ASSERT_NE(missing, nullptr);
+    level->Required().emplace_back(missing);
+    // Its pin icon is red whatever the score; a limited-mana level shows the puzzle mode.
+    level->Conditions().m_gameMode = ::GameMode::Destroy;
+    screen->GetLevelIcon(*level, 2);
+    EXPECT_EQ(assets->lastIcon, std::make_pair(::GameMode::Destroy, -1));
+    level->Conditions().m_limitedMana = true;
+    screen->GetLevelIcon(*level, 2);
+    EXPECT_EQ(assets->lastIcon.first, ::GameMode::Puzzle);
+    requests.clear();
+    screen->ClickLevelStartButton();
+    EXPECT_EQ(requests, std::vector<std::string>{"Contexts/LevelRestrictions"});
+    Frames(40);
+    auto* popup = rt::FindObjectOfType<PvELevelRestrictionsMenu>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->_playButton.Get(), nullptr);
+    EXPECT_TRUE(popup->_playButton->IsActiveSelf());
+    // Opened a second time, the play button still starts the level once.
+    contexts->RequestContextBack();
+    Frames(40);
+    screen->ClickLevelStartButton();
+    Frames(40);
+    requests.clear();
+    popup = rt::FindObjectOfType<PvELevelRestrictionsMenu>();
+    ASSERT_NE(popup, nullptr);
+    popup->_playButton->GetComponent<XButton>()->Press();
+    EXPECT_EQ(requests, (std::vector<std::string>{"Contexts/EmptyScene", "Contexts/Game"}));
+    level->Required().clear();
+    screen->GetLevelIcon(*level, 2);
+    EXPECT_EQ(assets->lastIcon.second, 0) << "met restrictions, no stage record";
+
+    // A first play of a level with a story intro goes to the story.
+    level->Set(2, true);
+    requests.clear();
+    screen->TryStartLevel();
+    EXPECT_EQ(requests, std::vector<std::string>{"Contexts/Story"});
+}
+
+TEST_F(PveScreenTest, MainMenuBlocksInputUntilEveryBlockerIsDone) {
+    Enter("Contexts/MainMenu");
+    auto* manager = MainMenuManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto* events = rt::EventSystem::GetCurrent();
+    ASSERT_NE(events, nullptr);
+    MainMenuInputs::DisableInputs();
+    MainMenuInputs::DisableInputs();
+    EXPECT_FALSE(events->IsEnabled());
+    MainMenuInputs::EnableInputs();
+    EXPECT_TRUE(MainMenuInputs::Disabled()) << "one enable must not undo another's disable";
+    EXPECT_FALSE(events->IsEnabled());
+    MainMenuInputs::EnableInputs();
+    EXPECT_FALSE(MainMenuInputs::Disabled());
+    EXPECT_TRUE(events->IsEnabled());
+    MainMenuInputs::EnableInputs();  // an extra enable changes nothing
+    MainMenuInputs::DisableInputs();
+    EXPECT_FALSE(events->IsEnabled());
+    MainMenuInputs::EnableInputs();
+    EXPECT_TRUE(events->IsEnabled());
+    // The shipped main menu's player record holds cards: no error popup.
+    EXPECT_TRUE(manager->CheckDataIntegrity());
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
+    // Fog ids out of list order: the entry at position 1 is fog 2 (section 2), the one at position 2 fog 1.
+    auto* chapter = static_cast<TestChapter*>(assets->chapters[0]);
+    static_cast<TestFog*>(chapter->Fogs()[1].Get())->Set(2, 3, {});
+    static_cast<TestFog*>(chapter->Fogs()[2].Get())->Set(1, 6, {});
+    auto& sections = FakeMobileLobby::Instance().GetPlayer().m_mapSections;
+    const auto now = std::chrono::floor<std::chrono::seconds>(rt::Clock::Current().UtcNow());
+    sections.push_back(Persistence::MapSection{
+        2, false, Persistence::SerializableDateTime(now + std::chrono::hours(25)), true});
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* fog = screen->Fogs()[1].Get();
+    ASSERT_TRUE(fog->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(fog->m_fogTimeLabel->IsActiveSelf());
+    EXPECT_TRUE(fog->m_buttonExploreFog->IsActiveSelf());
+    EXPECT_FALSE(screen->Fogs()[2]->GetGameObject()->IsActiveSelf()) << "behind the running one";
+    SetNow(now);  // the frames above moved the clock on
+    screen->CheckFogTimer();
+    EXPECT_EQ(fog->FogRemainingTimeTxt->GetText(), "25h:0m:0s");
+    // Skipping the 25 hours at 10 an hour costs 250 of the product's currency.
+    int32_t price = 0, currency = 0;
+    ASSERT_TRUE(resources->TryGetLobbyPurchasablePrice(LobbyPurchasableId::MapSectionFogUnlock, price));
+    ASSERT_TRUE(
+        resources->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency));
+    EXPECT_EQ(price, 250);
+    EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), "250");
+    ASSERT_EQ(currency, static_cast<int32_t>(CurrencyType::HARD_CURRENCY));
+    resources->AddHardCurrency(-resources->GetHardCurrency());  // a record change: the map is rebuilt
+    requests.clear();
+    screen->Fogs()[1]->m_buttonExploreFog->GetComponent<XButton>()->Press();
+    EXPECT_EQ(requests, std::vector<std::string>{"Contexts/BuyCurrency"}) << "short of currency";
+    Frames(40);
+    Enter("Contexts/Pve");  // the prompt may have left the PvE screen: open it again
+    Enter("Contexts/PveMap");
+    screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    resources->AddHardCurrency(price);
+    requests.clear();
+    screen->RequestExploreCurrentFog();
+    EXPECT_TRUE(requests.empty()) << "these store data sell no fog skip";
+    SetNow(now + std::chrono::hours(25) + std::chrono::seconds(1));
+    screen->CheckFogTimer();
+    Frames(2);
+    EXPECT_TRUE(resources->HasUnlockedMapSection(2));
+    EXPECT_FALSE(screen->Fogs()[1]->GetGameObject()->IsActiveSelf()) << "cleared once the lobby unlocked it";
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
