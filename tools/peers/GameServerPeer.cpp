@@ -159,17 +159,6 @@ private:
     void StartMatch() {
         Send(GS::MsgAcknowledge{});
         Begin(SimulationType::Instant);
-        for (const auto& o : objects_) {
-            GS::MsgObjectLifetimeEventMessage spawn;
-            spawn.simulationType = SimulationType::Instant;
-            auto& f = spawn.objectLifetimeEventFields;
-            f.objectType = o.objectType;
-            f.configGUIDHash = o.configGUIDHash;
-            f.startPosition = {o.x, o.y};
-            f.playerID = o.playerId;
-            f.cardEventFields.simulationEventFields = Base(o.handle, 0);
-            Send(spawn);
-        }
         GS::MsgPlayerPowerEventMessage power;
         power.simulationType = SimulationType::Instant;
         power.playerPowerEventFields.powerGUIDHash = s_.value("powerGUIDHash", 900);
@@ -192,6 +181,16 @@ private:
         time_ += s_.value("predictionIntervalMs", 100) / 1000.0f;
         Begin(SimulationType::Prediction);
         for (auto& o : objects_) {
+            // Objects live in predictions: each one restates every live object from its spawn, without end.
+            GS::MsgObjectLifetimeEventMessage spawn;
+            spawn.simulationType = SimulationType::Prediction;
+            auto& life = spawn.objectLifetimeEventFields;
+            life.objectType = o.objectType;
+            life.configGUIDHash = o.configGUIDHash;
+            life.startPosition = {o.x, o.y};
+            life.playerID = o.playerId;
+            life.cardEventFields.simulationEventFields = Base(o.handle, 0);
+            Send(spawn);
             GS::MsgLinearTrajectoryEventMessage move;
             move.simulationType = SimulationType::Prediction;
             auto& f = move.linearTrajectoryEventFields;

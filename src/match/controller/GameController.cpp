@@ -18,6 +18,7 @@
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ISoundsManager.h"
+#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
@@ -400,6 +401,8 @@ void GameController::SetGameOver(const Messages::GameOverEvent& event) {
     data.m_stringData = PvE.first && !PvE.second ? "PvE" : "PvP";
     data.m_intData = _currentLevelInfo ? _currentLevelInfo->LevelId() : 0;
     Fire(GameplayEvent::StageEndedBeforeCameraClose, data);
+    if (GameOptionsManager* options = GameOptionsManager::Instance(); options && options->IsFTUETutorial())
+        if (auto* tutorials = Service<Core::ITutorialManager>()) tutorials->CloseAllTutorialUI();
     // The next match loads its bundles again.
     if (auto* bundles = dynamic_cast<::BundlesAssetManager*>(Service<Core::IAssetManager>())) {
         bundles->m_bundlesForGameLoadingStarted = false;

@@ -104,8 +104,7 @@ public:
     // path).
     rt::Routine InitializeLevel(std::pair<bool, bool> pve, int32_t chapterIndex, int32_t levelId,
                                 std::function<void()> onComplete, std::function<void()> onFailed = {});
-    // Where tutorial levels come from (the current tutorial collection's chapter); none: tutorial levels
-    // cannot be built.
+    // Where tutorial levels come from; unset: the chapter of the tutorial manager's current collection.
     std::function<ChapterInfo*()> TutorialChapterProvider;
 
     // Session batches: an instant batch is played at once; a prediction is held until the next frame.

@@ -17,6 +17,7 @@
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "match/controller/GameController.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
 
 namespace ProjectVantor::Match {
 
@@ -130,7 +131,8 @@ void GameController::SnapCardAtRestrictedArea(rt::Vector2 offset) {
 }
 
 void GameController::UpdateCardPlay() {
-    if (_views.input->TutorialDisablesInputs()) {
+    const TutorialDialog* dialog = TutorialDialog::Instance();
+    if ((dialog && dialog->DisableInputs()) || _views.input->TutorialDisablesInputs()) {
         UnSelectCard(false);
         _views.feedbacks->HideInteractionFeedbacks(true);
         return;

@@ -14,12 +14,17 @@
 #include "engine/core/IAssetManager.h"
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/ISoundsManager.h"
+#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "match/controller/GameController.h"
 #include "net/simulation/LinearScaleEvent.h"
 #include "net/simulation/ScaleStartToEndEvent.h"
+#include "progression/quests/AchievementsManager.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/MissionsManager.h"
+#include "progression/tutorial/TutorialCollection.h"
 
 namespace ProjectVantor::Match {
 
@@ -61,6 +66,12 @@ void EraseFirstEqual(std::vector<T>& list, const T& value) {
     auto it = std::find(list.begin(), list.end(), value);
     if (it != list.end()) list.erase(it);
 }
+
+ChapterInfo* CurrentTutorialChapter() {
+    auto* tutorials = ServicesManager::Get<Core::ITutorialManager>();
+    TutorialCollection* collection = tutorials ? tutorials->GetCurrentTutorialCollection() : nullptr;
+    return collection ? collection->m_chapterInfo.Get() : nullptr;
+}
 }  // namespace
 
 // ---- Level construction -------------------------------------------------------------------------------
@@ -87,7 +98,7 @@ LevelInfo* GameController::ChooseLevel(int32_t chapterIndex, int32_t levelId) {
     _isTutorialLevel = chapterIndex < 0;
     if (!PvSingleOpponent() || _isTutorialLevel) {
         if (_isTutorialLevel)
-            return entry(TutorialChapterProvider ? TutorialChapterProvider() : nullptr,
+            return entry(TutorialChapterProvider ? TutorialChapterProvider() : CurrentTutorialChapter(),
                          static_cast<int64_t>(levelId) - 1);
         std::vector<ChapterInfo*> chapters = assets ? assets->GetChaptersInfo() : std::vector<ChapterInfo*>{};
         if (chapterIndex >= static_cast<int32_t>(chapters.size())) {
@@ -166,6 +177,15 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
                               _currentLevel->m_cameraOffset);
     if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>())
         sounds->SetLevelArtCodeName(_currentLevel->m_levelArtCodeName);
+    // Missions count only in the campaign; dailies and achievements in every match. A match left before its
+    // result screen kept its listeners: each is dropped before it is added again.
+    auto* missions = Quests::MissionsManager::Instance();
+    missions->RemoveQuestProgressEvent();
+    if (!PvSingleOpponent()) missions->RegisterQuestProgressEvent();
+    Quests::DailyQuestManager::Instance()->RemoveQuestProgressEvent();
+    Quests::DailyQuestManager::Instance()->RegisterQuestProgressEvent();
+    Quests::AchievementsManager::Instance()->RemoveQuestProgressEvent();
+    Quests::AchievementsManager::Instance()->RegisterQuestProgressEvent();
     while (BundlesLoading()) co_yield nullptr;
     if (auto* assets = ServicesManager::Get<Core::IAssetManager>()) _freeMove = assets->GetFreeMovementCard();
     _views.hud->InitTopBar(PvSingleOpponent(), _collectTotal, static_cast<int32_t>(_raceOpponentsTransforms.size()));

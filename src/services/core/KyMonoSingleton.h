@@ -1,50 +1,39 @@
-// KyMonoSingleton<T>: the base of every controller of the platform-services group. Instance never answers
-// none: it finds a live T in the loaded scenes or creates one on a new object named after T. A second T that
-// wakes while one is cached destroys its whole object, so a duplicate group removes itself as a unit.
-// Main thread only.
+// KyMonoSingleton<T>: the base of the connection and platform-services controllers, a scene singleton
+// (MonoSingleton) that is created on demand. Instance never answers none: it finds a live T in the loaded
+// scenes or creates one on a new root object named after T's short name. The first instance wins and a root
+// one survives scene loads; a later copy destroys its whole object and never runs its wake-up (OnAwake), so
+// a duplicate group removes itself as a unit. Main thread only.
 #pragma once
 
 #include <string>
 
 #include "GameObject.h"
-#include "MonoBehaviour.h"
-#include "Object.h"
-#include "Transform.h"
+#include "engine/core/ISingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 
 template <class T>
-class KyMonoSingleton : public rt::MonoBehaviour {
+class KyMonoSingleton : public CobbalEngine::Core::MonoSingleton<T>,
+                        public CobbalEngine::Core::ILazyInstantiatable {
+    using Base = CobbalEngine::Core::MonoSingleton<T>;
+
 public:
     static T* Instance() {
-        if (T* cached = s_instance.Get()) return cached;
-        T* found = rt::FindObjectOfType<T>();
-        if (!found) {
-            auto* go = rt::GameObject::Create(ShortName());
-            found = go->template AddComponent<T>();
-        }
-        Cache(found);
-        return found;
+        if (!Base::HasInstance() && !rt::FindObjectOfType<T>())
+            rt::GameObject::Create(ShortName())->template AddComponent<T>();
+        return Base::Instance();
     }
-    static bool HasInstance() { return static_cast<bool>(s_instance); }
 
 protected:
-    // Each controller's own wake-up routine; run once, by the first instance only.
-    virtual void OnAwake() = 0;
+    // The controller's own wake-up; run once, by the first instance only.
+    virtual void OnAwake() {}
 
+    // A subclass that overrides Awake calls this first and stops when _isDuplicate is set.
     void Awake() override {
-        T* self = static_cast<T*>(this);
-        if (s_instance && s_instance.Get() != self) {
-            rt::Destroy(GetGameObject());
-            return;
-        }
-        // A controller found by Instance before it woke still runs its own wake-up here.
-        Cache(self);
+        Base::Awake();
+        if (this->_isDuplicate) return;
         OnAwake();
-    }
-    void OnApplicationQuit() override { rt::Destroy(GetGameObject()); }
-    void OnDestroy() override {
-        if (s_instance.Get() == static_cast<T*>(this)) s_instance.Reset();
     }
 
 private:
@@ -53,12 +42,6 @@ private:
         auto dot = name.find_last_of('.');
         return dot == std::string::npos ? name : name.substr(dot + 1);
     }
-    static void Cache(T* component) {
-        s_instance = component;
-        if (component->GetTransform()->GetParent() == nullptr)
-            rt::DontDestroyOnLoad(component->GetGameObject());
-    }
-    static inline rt::Ref<T> s_instance;
 };
 
 }  // namespace Kyr::Mobile::Services

@@ -15,14 +15,14 @@
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/network/KyConnectionManager.h"
-#include "session/connections/KyMonoSingleton.h"
+#include "services/core/KyMonoSingleton.h"
 
 namespace ProjectVantor::Session {
 
 class KyGameServerConnectionController
-    : public Kyr::Mobile::Core::KyMonoSingleton<KyGameServerConnectionController> {
+    : public Kyr::Mobile::Services::KyMonoSingleton<KyGameServerConnectionController> {
     RT_OBJECT(KyGameServerConnectionController,
-              Kyr::Mobile::Core::KyMonoSingleton<KyGameServerConnectionController>,
+              Kyr::Mobile::Services::KyMonoSingleton<KyGameServerConnectionController>,
               "KyGameServerConnectionController")
 public:
     using DisconnectReason = Kyr::Ulm::UlmMessageEnums::DisconnectReason;
@@ -69,9 +69,9 @@ private:
 // The listening side: accepts game clients on ports (a process that plays the server). Not used by the
 // client itself. Listening again on a port that is already open is refused with a log line.
 class KyClientConnectionsController
-    : public Kyr::Mobile::Core::KyMonoSingleton<KyClientConnectionsController> {
+    : public Kyr::Mobile::Services::KyMonoSingleton<KyClientConnectionsController> {
     RT_OBJECT(KyClientConnectionsController,
-              Kyr::Mobile::Core::KyMonoSingleton<KyClientConnectionsController>,
+              Kyr::Mobile::Services::KyMonoSingleton<KyClientConnectionsController>,
               "KyClientConnectionsController")
 public:
     std::unique_ptr<Kyr::Mobile::Network::KyConnectionManager> ConnectionManager;

@@ -18,7 +18,7 @@
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/network/ConnectionInfo.h"
 #include "net/network/KyConnectionManager.h"
-#include "session/connections/KyMonoSingleton.h"
+#include "services/core/KyMonoSingleton.h"
 
 class TitleStorageConfig;
 template <class T>
@@ -26,8 +26,8 @@ class KyTitleStorage;
 
 namespace ProjectVantor::Session {
 
-class KyLobbyConnectionController : public Kyr::Mobile::Core::KyMonoSingleton<KyLobbyConnectionController> {
-    RT_OBJECT(KyLobbyConnectionController, Kyr::Mobile::Core::KyMonoSingleton<KyLobbyConnectionController>,
+class KyLobbyConnectionController : public Kyr::Mobile::Services::KyMonoSingleton<KyLobbyConnectionController> {
+    RT_OBJECT(KyLobbyConnectionController, Kyr::Mobile::Services::KyMonoSingleton<KyLobbyConnectionController>,
               "KyLobbyConnectionController")
 public:
     using DisconnectReason = Kyr::Ulm::UlmMessageEnums::DisconnectReason;

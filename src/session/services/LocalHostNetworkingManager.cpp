@@ -24,9 +24,9 @@ namespace GameServer = Kyr::Mobile::Messaging::ClientGameServer;
 
 namespace {
 
+// Created on demand: the developer session is the only user of the game-server link when no lobby runs.
 KyGameServerConnectionController* GameServerController() {
-    return KyGameServerConnectionController::HasInstance() ? KyGameServerConnectionController::Instance()
-                                                           : nullptr;
+    return KyGameServerConnectionController::Instance();
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void LocalHostNetworkingManager::OnInitialize() {
             _connectRequested = true;
             _gameServerConnected =
                 server->RegisterForGameServerConnected([this] { GameServerConnectedCallback(); });
-            server->Connect(kHost, kPort);
+            server->Connect(kHost, _port);
         },
         1.0f, this);
 }

@@ -28,6 +28,10 @@ public:
     // Buffers kept by FromServer; older ones are dropped.
     static constexpr size_t kMaxQueuedBuffers = 64;
 
+    // The local server's port; kPort unless a developer (or a test's peer) serves elsewhere. Read when the
+    // delayed connect runs.
+    int32_t _port = kPort;
+
     rt::Event<const SimulationEvents&>& onPredictionReceived() override { return _onPredictionReceived; }
     rt::Event<const SimulationEvents&>& onMessageReceived() override { return _onMessageReceived; }
     void Ready() override;

@@ -4,6 +4,8 @@
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
+#include "ui/Image.h"
 
 namespace match_test {
 namespace {
@@ -268,6 +270,31 @@ TEST_F(CardPlayTest, TappingTheSelectedCardAgainGoesBackToTheFreeMove) {
     controller->SelectCard(0, false);
     controller->SelectCard(0, false);
     EXPECT_EQ(seen, (std::vector<int32_t>{1, -1, 0}));
+}
+
+TEST_F(CardPlayTest, AnOpenTutorialDialogWithItsCloseButtonShownBlocksPlay) {
+    controller->RestrictCardPlayToArea(-1);
+    auto* dialogObject = rt::GameObject::Create("Tutorial dialog");
+    dialogObject->SetActive(false);
+    auto* dialog = dialogObject->AddComponent<TutorialDialog>();
+    auto* close = rt::GameObject::Create("Close");
+    close->AddComponent<rt::RectTransform>();
+    close->GetTransform()->SetParent(dialogObject->GetTransform(), false);
+    dialog->_closeButton = close->AddComponent<rt::Image>();
+    dialogObject->SetActive(true);
+    ASSERT_EQ(TutorialDialog::Instance(), dialog);
+    struct Case {
+        bool closeShown;
+        size_t sent;
+    };
+    for (const Case& c : {Case{true, 0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.closeShown);
+        close->SetActive(c.closeShown);
+        session->sent.clear();
+        controller->SelectCard(0, false);
+        Release({3, 4});
+        EXPECT_EQ(session->sent.size(), c.sent);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "../MatchTestSupport.h"
 
 #include "content/bundles/BundlesAssetManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/NullTutorialManager.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/services/MatchControllerLink.h"
 
@@ -69,6 +71,61 @@ TEST_F(ControllerLinkTest, GameOverClearsTheBundleFlagsSoTheNextMatchLoadsItsBun
     EXPECT_TRUE(MatchControllerLink::Current()->IsGameOver());
     EXPECT_FALSE(bundles->m_bundlesForGameLoadingStarted);
     EXPECT_FALSE(bundles->m_bundlesForGameLoadingCompleted);
+}
+
+class ChapterResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(ChapterResources, NullPlayerResourcesManager, "Tests.ChapterResources")
+public:
+    int32_t chapter = 0;
+    int32_t GetCurrentChapter() override { return chapter; }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+class OverlayTutorials final : public CobbalEngine::Core::NullTutorialManager {
+    RT_OBJECT(OverlayTutorials, NullTutorialManager, "Tests.OverlayTutorials")
+public:
+    int closed = 0;
+    void CloseAllTutorialUI() override { ++closed; }
+    template <class V>
+    void Reflect(V& v) {
+        NullTutorialManager::Reflect(v);
+    }
+};
+
+TEST_F(ControllerLinkTest, GameOverClosesTheTutorialOverlaysOnlyInTheFirstTimeTutorial) {
+    auto* services = CobbalEngine::Core::ServicesManager::Instance();
+    auto* resources = rt::CreateInstance<ChapterResources>();
+    services->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
+    auto* tutorials = rt::CreateInstance<OverlayTutorials>();
+    services->RegisterService<CobbalEngine::Core::ITutorialManager>(tutorials);
+    struct Case {
+        int32_t chapter;
+        int closed;
+    };
+    for (const Case& c : {Case{-1, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.chapter);
+        // Each match has its own controller.
+        rt::Destroy(controller->GetGameObject());
+        Frame();
+        controller = rt::GameObject::Create("Game controller")->AddComponent<GameController>();
+        controller->SetViews(MatchViews{.pools = &pools, .hud = &hud});
+        controller->Initialize();
+        resources->chapter = c.chapter;
+        tutorials->closed = 0;
+        Wire::GameOverEventFields over;
+        over.winnerId = 2;
+        over.simulationEventFields = Server::Fields(0, 0, 0, 0);
+        server.Batch(
+            SimulationType::Prediction, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over))},
+            *session);
+        Frame();
+        Frame();
+        ASSERT_TRUE(controller->GameOver());
+        EXPECT_EQ(tutorials->closed, c.closed);
+    }
 }
 
 }  // namespace

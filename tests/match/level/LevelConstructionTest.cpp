@@ -9,6 +9,12 @@
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
+#include "engine/core/NullTutorialManager.h"
+#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "progression/quests/AchievementsManager.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/MissionsManager.h"
+#include "progression/tutorial/TutorialCollection.h"
 
 namespace match_test {
 namespace {
@@ -295,6 +301,67 @@ TEST_F(LevelConstructionTest, AZeroWaveIntervalCountsOneWave) {
     ASSERT_TRUE(Build({true, false}, 0, 1));
     EXPECT_EQ(controller->TotalWavesCount, 1);
     EXPECT_TRUE(log.HasFragment("the interval between waves is 0"));
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+class CollectionTutorials final : public CobbalEngine::Core::NullTutorialManager {
+    RT_OBJECT(CollectionTutorials, NullTutorialManager, "Tests.CollectionTutorials")
+public:
+    TutorialCollection* collection = nullptr;
+    TutorialCollection* GetCurrentTutorialCollection() override { return collection; }
+    template <class V>
+    void Reflect(V& v) {
+        NullTutorialManager::Reflect(v);
+    }
+};
+
+TEST_F(LevelConstructionTest, ATutorialLevelComesFromTheCurrentTutorialCollectionWithoutAProvider) {
+    TestLevelInfo* info = Info("{}");
+    auto* collection = rt::CreateInstance<TutorialCollection>();
+    collection->m_chapterInfo = rt::Ref<ChapterInfo>(assets->chapters[0]);
+    auto* tutorials = rt::CreateInstance<CollectionTutorials>();
+    tutorials->collection = collection;
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
+        tutorials);
+    assets->chapters.clear();  // not from the campaign
+    ASSERT_TRUE(Build({true, false}, -1, 1));
+    EXPECT_EQ(controller->CurrentLevelInfo(), info);
+    tutorials->collection = nullptr;
+    EXPECT_FALSE(Build({true, false}, -1, 1));
+    EXPECT_TRUE(failed);
+}
+
+// Removing each catalogue's listener once leaves none exactly when every build registered it once.
+TEST_F(LevelConstructionTest, EveryBuildRegistersTheQuestListenersOnceAndMissionsOnlyInTheCampaign) {
+    using ProjectVantor::MobileLobby::GameplayEvents::FakeLobbyGameplayEventManager;
+    using ProjectVantor::MobileLobby::GameplayEvents::GameplayEvent;
+    namespace Quests = ProjectVantor::Quests;
+    struct Case {
+        const char* what;
+        std::pair<bool, bool> pve;
+        int builds;
+        bool missions;
+    };
+    const Case cases[] = {{"campaign, built twice", {true, false}, 2, true},
+                          {"PvP", {false, false}, 1, false}};
+    auto* bus = FakeLobbyGameplayEventManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLevelInfo* info = Info("{}");
+        assets->arenas[1] = info;
+        for (int b = 0; b < c.builds; ++b) ASSERT_TRUE(Build(c.pve, 0, 1));
+        ASSERT_TRUE(bus->HasListeners(GameplayEvent::QuestProgress));
+        Quests::DailyQuestManager::Instance()->RemoveQuestProgressEvent();
+        Quests::AchievementsManager::Instance()->RemoveQuestProgressEvent();
+        EXPECT_EQ(bus->HasListeners(GameplayEvent::QuestProgress), c.missions);
+        Quests::MissionsManager::Instance()->RemoveQuestProgressEvent();
+        EXPECT_FALSE(bus->HasListeners(GameplayEvent::QuestProgress));
+    }
 }
 
 }  // namespace

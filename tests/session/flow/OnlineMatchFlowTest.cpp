@@ -84,9 +84,9 @@ TEST_F(OnlineMatchFlowTest, AWholeMatchFromMatchmakingToTheLobbysResult) {
     ASSERT_EQ(match_.built.size(), 1u);
     EXPECT_EQ(match_.built[0], (std::pair<int32_t, int32_t>{0, 3}));
     EXPECT_EQ(session->PlayerId(), "player-7f3a9c21d4");
-    // The start-up batch (two spawns, power, mana, hand) and the three lone intro stamps.
+    // The start-up batch (power, mana, hand) and the three lone intro stamps; the heroes live in predictions.
     ASSERT_GE(match_.instants.size(), 4u);
-    EXPECT_EQ(match_.instants[0].size(), 5u);
+    EXPECT_EQ(match_.instants[0].size(), 3u);
     EXPECT_FALSE(log.Has("Message received outside of batch!"));
 
     session->PlayCard(1, {4.0f, 1.5f});

@@ -1,0 +1,287 @@
+// The shipped game scene in the running client: the offline player goes from the main menu into a PvE match
+// against the scripted game server (the developer session), drags a card from the hand strip onto the
+// level, sees the match end, the result context open, and returns to the main menu.
+#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../../session/SessionTestSupport.h"
+
+#include <fstream>
+
+#include "RectTransform.h"
+#include "SceneManager.h"
+#include "TextAsset.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/data/ChapterInfo.h"
+#include "content/data/GameOptionsManager.h"
+#include "content/data/LevelInfo.h"
+#include "content/data/ObjectConfig.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/NullTutorialManager.h"
+#include "engine/core/ServicesProvider.h"
+#include "input/Input.h"
+#include "match/controller/GameController.h"
+#include "rendering/Screen.h"
+#include "session/services/GameLiftNetworkingManager.h"
+#include "session/services/LocalHostNetworkingManager.h"
+#include "ui/Text.h"
+#include "view/camera/CameraManager.h"
+#include "view/hud/ManaBar.h"
+#include "view/hud/UIViewManager.h"
+#include "view/input/CardDraggable.h"
+#include "view/input/CardsContainer.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::INetworkingManager;
+using CobbalEngine::Core::ServicesManager;
+using ProjectVantor::Match::GameController;
+using ProjectVantor::Session::LocalHostNetworkingManager;
+using ProjectVantor::View::CardDraggable;
+using ProjectVantor::View::UIViewManager;
+
+// The shipped cards, heroes and object configurations by id hash, and the sample campaign's first chapter
+// (the booted bundle service has no bundles in tests).
+class MatchAssets final : public ResourcesAssetManager {
+    RT_OBJECT(MatchAssets, ResourcesAssetManager, "Tests.Scene.MatchAssets")
+public:
+    std::map<int32_t, Card*> cards;
+    std::map<int32_t, Hero*> heroes;
+    std::map<int32_t, ObjectConfig*> configs;
+    std::vector<ChapterInfo*> chapters;
+    Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
+    Hero* GetHeroByUniqueIDHash(int32_t h) override { return heroes.contains(h) ? heroes[h] : nullptr; }
+    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override {
+        return configs.contains(h) ? configs[h] : nullptr;
+    }
+    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t h) override {
+        return dynamic_cast<PlayerConfig*>(GetObjectConfigByUniqueIDHash(h));
+    }
+    std::vector<ChapterInfo*> GetChaptersInfo() override { return chapters; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+class SampleLevel final : public LevelInfo {
+    RT_OBJECT(SampleLevel, LevelInfo, "Tests.Scene.SampleLevel")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        LevelInfo::Reflect(v);
+    }
+    void Set(int32_t id, std::string layout) {
+        m_levelId = id;
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+    }
+};
+class SampleChapter final : public ChapterInfo {
+    RT_OBJECT(SampleChapter, ChapterInfo, "Tests.Scene.SampleChapter")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        ChapterInfo::Reflect(v);
+    }
+    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
+};
+
+class TutorialsDone final : public CobbalEngine::Core::NullTutorialManager {
+    RT_OBJECT(TutorialsDone, NullTutorialManager, "Tests.Scene.TutorialsDone")
+public:
+    bool HasCompletedTutorialOfType(TutorialType) override { return true; }
+    template <class V>
+    void Reflect(V& v) {
+        NullTutorialManager::Reflect(v);
+    }
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <class T>
+std::map<std::string, T*> LoadFolder(const std::string& folder) {
+    std::map<std::string, T*> byId;
+    for (const auto& entry : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/" + folder))
+        if (auto* asset = rt::Resources::Load<T>(folder + "/" + entry.path().stem().string()))
+            byId[asset->GetUniqueID()] = asset;
+    return byId;
+}
+
+class GameSceneTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        rt::Input::Reset();
+        FakeMobileLobby::SetInstance(nullptr);
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        configsById_ = LoadFolder<ObjectConfig>("ObjectConfigs");
+        assets_ = rt::CreateInstance<MatchAssets>();
+        for (const auto& [id, card] : cardsById_) assets_->cards[card->GetUniqueIdHashCode()] = card;
+        for (const auto& [id, config] : configsById_)
+            assets_->configs[config->GetUniqueIdHashCode()] = config;
+        // The heroes were read before the configurations could be named by unique id: join them by hash.
+        for (const auto& [id, hero] : LoadFolder<CardModel::Hero>("Heroes")) {
+            assets_->heroes[hero->GetUniqueIdHashCode()] = hero;
+            if (!hero->GetPlayerConfig())
+                hero->SetPlayerConfig(dynamic_cast<PlayerConfig*>(
+                    assets_->configs[hero->PlayerConfigIdHashForClientUsingBundles()]));
+        }
+        auto* stage = rt::CreateInstance<SampleLevel>();
+        stage->Set(
+            1, ReadFile(SessionTest::SourceDir() + "/assets/samples/content/chapter1/stage_01_layout.json"));
+        auto* chapter = rt::CreateInstance<SampleChapter>();
+        chapter->Add(stage);
+        assets_->chapters = {chapter};
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets_);
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
+            rt::CreateInstance<TutorialsDone>());
+        contexts_ = ServicesManager::Get<IContextManager>();
+    }
+    void TearDown() override {
+        rt::Input::Reset();
+        OfflineLobbyTest::TearDown();
+    }
+
+    // The game scene lists the production session; here, as in a developer's configuration, the developer
+    // session takes its place, pointed at the peer.
+    void UseDeveloperSession(int port) {
+        CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<Session::GameLiftNetworkingManager>(
+            [port] {
+                auto* session = rt::CreateInstance<LocalHostNetworkingManager>();
+                session->_port = port;
+                ServicesManager::Instance()->RegisterService<INetworkingManager>(session);
+            });
+    }
+    // A scenario for the player's current deck: its hero's configuration, power and first cards.
+    std::string WriteScenario() {
+        const Persistence::Player& player = FakeMobileLobby::Instance().GetPlayer();
+        const Persistence::Deck& deck = player.m_decks.at(player.m_currentDeckIndex);
+        CardModel::Hero* hero = assets_->GetHeroByUniqueIDHash(deck.m_heroIdHashCode);
+        EXPECT_NE(hero, nullptr);
+        if (!hero || !hero->GetPlayerConfig() || !hero->PowerCard()) return {};
+        rt::Json s;
+        s["accept"] = {{"chapterId", 0}, {"levelId", 1}, {"isPvP", false}, {"isPvAi", false}};
+        s["localPlayerId"] = 2;
+        const int32_t config = hero->GetPlayerConfig()->GetUniqueIdHashCode();
+        s["objects"] = rt::Json::array({{{"index", 2},
+                                         {"configGUIDHash", config},
+                                         {"playerId", 2},
+                                         {"x", 4.0},
+                                         {"y", 0.0},
+                                         {"objectType", "Player"}},
+                                        {{"index", 3},
+                                         {"configGUIDHash", config},
+                                         {"playerId", 3},
+                                         {"x", 36.0},
+                                         {"y", 0.0},
+                                         {"objectType", "Player"}}});
+        std::vector<int32_t> hand(deck.m_cardIdHashCodes.begin(), deck.m_cardIdHashCodes.begin() + 4);
+        s["hand"] = hand;
+        s["nextCard"] = deck.m_cardIdHashCodes.at(4);
+        s["powerGUIDHash"] = hero->PowerCard()->GetUniqueIdHashCode();
+        s["mana"] = 10.0;
+        s["cardCost"] = 1.0;
+        s["predictionIntervalMs"] = 20;
+        s["predictions"] = 150;
+        s["gameOver"] = {{"winnerId", 2}, {"lossReason", 0}};
+        const std::string path = (dir_ / "match.json").string();
+        std::ofstream(path) << s.dump();
+        firstCard_ = hand.front();
+        return path;
+    }
+    // Frames of 20 ms with a little real time each, for the peer's socket.
+    template <class F>
+    bool Until(F done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            app_->Step(0.02f);
+        }
+        return done();
+    }
+    std::string Context() const { return contexts_->CurrentContext(); }
+    void Enter(const std::string& context) {
+        contexts_->RequestContextChange(context);
+        ASSERT_TRUE(Until([&] { return Context() == context && !contexts_->InContextTransition(); }, 300))
+            << "context: " << Context();
+    }
+    // Press on the widget, drag to `to` (screen pixels) in steps, release there: one frame per step.
+    void DragCard(const CardDraggable& card, rt::Vector2 to) {
+        std::array<rt::Vector3, 4> corners{};
+        card.GetGameObject()->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
+        const rt::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        rt::Input::InjectMousePosition(at);
+        rt::Input::InjectMouseButton(0, true);
+        app_->Step(0.02f);
+        for (int i = 1; i <= 6; ++i) {
+            rt::Input::InjectMousePosition(at + (to - at) * (static_cast<float>(i) / 6));
+            app_->Step(0.02f);
+        }
+        rt::Input::InjectMouseButton(0, false);
+        app_->Step(0.02f);
+    }
+
+    MatchAssets* assets_ = nullptr;
+    IContextManager* contexts_ = nullptr;
+    std::map<std::string, ObjectConfig*> configsById_;
+    int32_t firstCard_ = 0;
+};
+
+TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
+    rt::LogCapture log;
+    Enter("Contexts/MainMenu");
+    const std::string scenario = WriteScenario();
+    ASSERT_FALSE(scenario.empty());
+    SessionTest::PeerProcess server("vantor-gameserver-peer", scenario);
+    ASSERT_GT(server.Port(), 0);
+    UseDeveloperSession(server.Port());
+
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    options->PvE = {true, false};
+    options->LevelId = 1;
+    options->ChapterIndex = 0;
+    contexts_->RequestContextChange("Contexts/EmptyScene");
+    contexts_->RequestContextChange("Contexts/Game");
+
+    // The scene's pieces join the controller; the server's start-up batch fills the hand and the mana bar.
+    auto* hud = UIViewManager::Instance();
+    ASSERT_TRUE(Until([&] {
+        hud = UIViewManager::Instance();
+        return Context() == "Contexts/Game" && hud && !hud->_cards.empty() && hud->_cards[0]->GetCard() &&
+               GameController::Instance() && GameController::Instance()->LocalPlayerController();
+    })) << "context: "
+        << Context();
+    GameController* controller = GameController::Instance();
+    EXPECT_EQ(controller->Views().hud, hud);
+    EXPECT_EQ(controller->Views().input, ProjectVantor::View::CardsContainer::Instance());
+    EXPECT_EQ(controller->Views().camera, ProjectVantor::View::CameraManager::Instance());
+    EXPECT_NE(controller->Views().pools, nullptr);
+    EXPECT_NE(controller->Views().level, nullptr);
+    EXPECT_NE(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
+    EXPECT_EQ(server.Received("Connect"), 1);
+    EXPECT_EQ(server.Received("Ready"), 1);
+    EXPECT_EQ(hud->_cards[0]->GetCard(), assets_->GetCardByUniqueIDHash(firstCard_));
+    ASSERT_TRUE(Until([&] { return hud->_manaBar->_manaText->GetText() == "10"; }));
+
+    // The first hand card, dragged from the strip to the middle of the screen, is played.
+    ASSERT_TRUE(Until([&] { return controller->SimulationTime() > 0; }));
+    DragCard(*hud->_cards[0], {rt::Screen::GetWidth() * 0.5f, rt::Screen::GetHeight() * 0.6f});
+    ASSERT_TRUE(Until([&] { return server.Received("PlayCard") == 1; }));
+
+    // The scripted game over: the local hero wins; the offline lobby's result opens the PvE result context.
+    ASSERT_TRUE(Until([&] { return controller->GameOver(); }, 20000));
+    ASSERT_TRUE(Until([&] { return Context() == "Contexts/PveResult"; }, 20000)) << "context: " << Context();
+    EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);
+    EXPECT_EQ(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
+    EXPECT_TRUE(Until([&] { return server.Received("Disconnect") == 1; }));
+    EXPECT_EQ(GameController::Instance(), nullptr);
+
+    Enter("Contexts/MainMenu");
+    for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
