@@ -14,6 +14,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "platform/sdk/PlatformSdkRegistration.h"
 #include "menus/collection/CollectionRegistration.h"
+#include "menus/progression/store/StoreRegistration.h"
 #include "progression/quests/QuestsRegistration.h"
 #include "progression/tutorial/TutorialRegistration.h"
 #include "services/ServicesRegistration.h"
@@ -37,6 +38,7 @@ void RegisterClientTypes() {
     ::RegisterLobbyResourcesTypes();
     orbit::RegisterPlatformSdkTypes();
     ::RegisterMenusCollectionTypes();
+    ::RegisterMenusStoreTypes();
     ProjectVantor::Quests::RegisterProgressionQuestTypes();
     ::RegisterProgressionTutorialTypes();
     Kyr::Mobile::Services::RegisterServicesTypes();
