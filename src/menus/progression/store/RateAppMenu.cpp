@@ -11,8 +11,9 @@ void RateAppMenu::RateButton() {
 void RateAppMenu::RequestRateAndroid() {
     Kyr::Mobile::Services::AndroidUtilitiesBindings::DisplayDialogPopup(
         Store::Localize(RATE_TITLE_TEXT), Store::Localize(RATE_DESCRIPTION_TEXT),
-        Store::Localize(RATE_OK_TEXT), Store::Localize(RATE_CANCEL_TEXT), GetGameObject()->GetName(),
-        "GoToAndroidStore", "ExitAsDeclined", "ExitAsDeclined");
+        Store::Localize(RATE_OK_TEXT), Store::Localize(RATE_CANCEL_TEXT),
+        RateAppDialogReceiver::Get()->GetGameObject()->GetName(), "GoToAndroidStore", "ExitAsDeclined",
+        "ExitAsDeclined");
 }
 
 void RateAppMenu::GoToAndroidStore() {
@@ -32,4 +33,19 @@ void RateAppMenu::ExitAsDeclined() {
 void RateAppMenu::DontRateButton() {
     Store::RequestContextBack();
     Store::RequestContext(m_supportContextTag);
+}
+
+RateAppDialogReceiver* RateAppDialogReceiver::Get() {
+    if (auto* go = rt::GameObject::Find(ObjectName))
+        if (auto* receiver = go->GetComponent<RateAppDialogReceiver>()) return receiver;
+    // In the active scene, where the plug-in's answer finds it by name.
+    return rt::GameObject::Create(ObjectName)->AddComponent<RateAppDialogReceiver>();
+}
+
+void RateAppDialogReceiver::ExitAsRated() {
+    if (auto* player = Store::PlayerResources()) player->SetHasRatedTheApp(true);
+}
+
+void RateAppDialogReceiver::ExitAsDeclined() {
+    if (auto* player = Store::PlayerResources()) player->SetDeclinedRating(true);
 }

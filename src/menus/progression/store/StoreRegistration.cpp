@@ -20,7 +20,8 @@ void RegisterMenusStoreTypes() {
         for (const rt::TypeInfo* type :
              {&StoreManager::StaticType(), &StoreMenu::StaticType(), &StoreElement::StaticType(),
               &FeaturedProductElement::StaticType(), &PurchaseConfirmationPopup::StaticType(),
-              &RateAppMenu::StaticType(), &SupportMenu::StaticType(), &CampaignOfferPopup::StaticType(),
+              &RateAppMenu::StaticType(), &RateAppDialogReceiver::StaticType(), &SupportMenu::StaticType(),
+              &CampaignOfferPopup::StaticType(),
               &GameCenterLocalPlayerPlugin::GameCenterLocalPlayer::StaticType()})
             rt::TypeRegistry::Register(*type);
         StoreManager::RegisterCreateMethod();
@@ -34,6 +35,9 @@ void RegisterMenusStoreTypes() {
         rt::MethodRegistry::Register("GoToAndroidStore", &RateAppMenu::GoToAndroidStore);
         rt::MethodRegistry::Register("ExitAsRated", &RateAppMenu::ExitAsRated);
         rt::MethodRegistry::Register("ExitAsDeclined", &RateAppMenu::ExitAsDeclined);
+        rt::MethodRegistry::Register("GoToAndroidStore", &RateAppDialogReceiver::GoToAndroidStore);
+        rt::MethodRegistry::Register("ExitAsRated", &RateAppDialogReceiver::ExitAsRated);
+        rt::MethodRegistry::Register("ExitAsDeclined", &RateAppDialogReceiver::ExitAsDeclined);
         rt::MethodRegistry::Register("ContactSupport", &SupportMenu::ContactSupport);
         rt::MethodRegistry::Register("SearchFaq", &SupportMenu::SearchFaq);
         rt::MethodRegistry::Register("ClosePopup", &SupportMenu::ClosePopup);

@@ -11,9 +11,14 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
+#include "menus/progression/store/RateAppMenu.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
+#include "menus/progression/store/SupportMenu.h"
+#include "services/Browser.h"
+#include "services/DevicePlugins.h"
+#include "ui/MethodRegistry.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -149,6 +154,55 @@ TEST_F(StoreScreenTest, LeavingTheStoreGivesItsTilesBackAndForgetsTheCategory) {
     Enter("Contexts/MainMenu");
     EXPECT_EQ(StoreMenu::CurrentOpenedMenu(), nullptr);
     EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
+}
+
+TEST_F(StoreScreenTest, TheRatingDialogsAnswerIsRecordedAfterThePopupHasGone) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/RateApp");
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/RateApp");
+    auto* rate = rt::FindObjectOfType<RateAppMenu>();
+    ASSERT_NE(rate, nullptr);
+    auto& calls = rt::services::AndroidUtilitiesPlugin::Calls();
+    calls.clear();
+    rate->RateButton();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "displayDialogPopup");
+    ASSERT_EQ(calls[0].arguments.size(), 8u);
+    EXPECT_EQ(calls[0].arguments[0], "Enjoying the game?");
+    EXPECT_EQ(calls[0].arguments[5], "GoToAndroidStore");
+    EXPECT_EQ(calls[0].arguments[6], "ExitAsDeclined");
+    EXPECT_EQ(calls[0].arguments[7], "ExitAsDeclined");
+    // The player declines: the plug-in calls the named method on the named object.
+    auto* receiver = rt::GameObject::Find(calls[0].arguments[4]);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_FALSE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+    bool called = false;
+    std::vector<rt::Component*> components;
+    receiver->GetComponents(components);
+    for (auto* component : components)
+        called = rt::MethodRegistry::Invoke<>(component, calls[0].arguments[6]) || called;
+    EXPECT_TRUE(called);
+    Frames(5);
+    EXPECT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+}
+
+TEST_F(StoreScreenTest, SupportOpensTheMailAndTheEscapedSearchAndCountsAsDeclining) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Support");
+    auto* support = rt::FindObjectOfType<SupportMenu>();
+    ASSERT_NE(support, nullptr);
+    ASSERT_TRUE(support->_searchField);
+    auto& opened = rt::services::Browser::Opened();
+    opened.clear();
+    support->_searchField->SetText("chest & gems?");
+    support->SearchFaq();
+    Frames(40);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://help.vantor.invalid/search?query=chest%20%26%20gems%3F");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    EXPECT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
 }
 
 }  // namespace
