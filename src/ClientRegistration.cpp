@@ -16,6 +16,7 @@
 #include "menus/collection/CollectionRegistration.h"
 #include "menus/progression/quests/QuestScreensRegistration.h"
 #include "menus/progression/ProgressionMenusRegistration.h"
+#include "menus/progression/store/StoreRegistration.h"
 #include "progression/quests/QuestsRegistration.h"
 #include "progression/tutorial/TutorialRegistration.h"
 #include "services/ServicesRegistration.h"
@@ -41,6 +42,7 @@ void RegisterClientTypes() {
     ::RegisterMenusCollectionTypes();
     ::RegisterMenusQuestScreensTypes();
     ::RegisterMenusProgressionTypes();
+    ::RegisterMenusStoreTypes();
     ProjectVantor::Quests::RegisterProgressionQuestTypes();
     ::RegisterProgressionTutorialTypes();
     Kyr::Mobile::Services::RegisterServicesTypes();

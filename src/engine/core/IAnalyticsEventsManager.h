@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -34,12 +35,14 @@ public:
     virtual void SendTransactionEventLog(CurrencyType currencyType, CatalogCategory catalogCategory,
                                          std::string_view transactionId, double totalPrice,
                                          std::string_view priceAmountString, TransactionType transactionType,
-                                         const Orbit::CatalogItem* item, std::string_view isoCode,
-                                         std::string_view productId, std::string_view transactionReceipt) = 0;
-    virtual void SendPurchaseEventLog(bool isFirstPartyProduct, int32_t linkedGameId,
-                                      const std::vector<CatalogProductPrice>& catalogProductPrice,
-                                      CatalogCategory catalogCategory, std::string_view transactionId,
-                                      const Orbit::CatalogItem* item, std::string_view isoCode) = 0;
+                                         const std::shared_ptr<orbit::Quessa::Catalog::Item>& item,
+                                         std::string_view isoCode, std::string_view productId,
+                                         std::string_view transactionReceipt) = 0;
+    virtual void SendPurchaseEventLog(
+        bool isFirstPartyProduct, int32_t linkedGameId,
+        const std::vector<std::shared_ptr<Kyr::Mobile::Services::CatalogProductPrice>>& catalogProductPrice,
+        CatalogCategory catalogCategory, std::string_view transactionId,
+        const std::shared_ptr<orbit::Quessa::Catalog::Item>& item, std::string_view isoCode) = 0;
     virtual void SendStartTutorialEventLog(int32_t tutorialTypeId) = 0;
     virtual void SendLoginEventLog(bool isFirstLaunch) = 0;
 };

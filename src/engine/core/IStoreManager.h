@@ -15,7 +15,7 @@ public:
     virtual void InitializeCatalogs(std::function<void()> onFirstPartyCatalogUpdated,
                                     std::function<void()> onGameCatalogUpdated,
                                     std::function<void()> onAllCatalogsUpdated) = 0;
-    virtual void UpdateProductsData(const std::vector<std::shared_ptr<IPurchasable>>& productsData,
+    virtual void UpdateProductsData(std::vector<std::shared_ptr<IPurchasable>>& productsData,
                                     CatalogCategory category) = 0;
     virtual void UnregisterCatalogsCallbacks() = 0;
 };

@@ -1,6 +1,8 @@
 // The analytics service that serves when none is configured: sends nothing.
 #pragma once
 
+#include <memory>
+
 #include "IAnalyticsEventsManager.h"
 #include "ScriptableService.h"
 
@@ -22,10 +24,13 @@ public:
     void TriggerTutorialGroupEvent(int32_t, TutorialState) override {}
     void SendTutorialStepEventLog(int32_t, int64_t, TutorialState) override {}
     void SendTransactionEventLog(CurrencyType, CatalogCategory, std::string_view, double, std::string_view,
-                                 TransactionType, const Orbit::CatalogItem*, std::string_view,
-                                 std::string_view, std::string_view) override {}
-    void SendPurchaseEventLog(bool, int32_t, const std::vector<CatalogProductPrice>&, CatalogCategory,
-                              std::string_view, const Orbit::CatalogItem*, std::string_view) override {}
+                                 TransactionType, const std::shared_ptr<orbit::Quessa::Catalog::Item>&,
+                                 std::string_view, std::string_view, std::string_view) override {}
+    void SendPurchaseEventLog(bool, int32_t,
+                              const std::vector<std::shared_ptr<Kyr::Mobile::Services::CatalogProductPrice>>&,
+                              CatalogCategory, std::string_view,
+                              const std::shared_ptr<orbit::Quessa::Catalog::Item>&,
+                              std::string_view) override {}
     void SendStartTutorialEventLog(int32_t) override {}
     void SendLoginEventLog(bool) override {}
 

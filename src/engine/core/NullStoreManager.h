@@ -8,6 +8,6 @@ class NullStoreManager : public CobbalEngine::Core::ScriptableService<NullStoreM
     RT_OBJECT(NullStoreManager, CobbalEngine::Core::BaseScriptableService, "NullStoreManager")
 public:
     void InitializeCatalogs(std::function<void()>, std::function<void()>, std::function<void()>) override {}
-    void UpdateProductsData(const std::vector<std::shared_ptr<IPurchasable>>&, CatalogCategory) override {}
+    void UpdateProductsData(std::vector<std::shared_ptr<IPurchasable>>&, CatalogCategory) override {}
     void UnregisterCatalogsCallbacks() override {}
 };

@@ -93,7 +93,9 @@ enum class LobbyPurchasableId : int32_t;
 
 // Store, commerce and analytics.
 class IPurchasable;
-struct CatalogProductPrice;
+namespace Kyr::Mobile::Services {
+class CatalogProductPrice;  // a price of a platform catalog product
+}
 enum class CatalogCategory : int32_t;
 enum class CurrencyType : int32_t;
 enum class TutorialState : int32_t;
@@ -101,8 +103,8 @@ enum class SettingsManagerSetting : int32_t;  // SettingsManager.Setting: MusicV
                                               // 2
 
 // Platform SDK binding.
-namespace Orbit {
-class CatalogItem;
+namespace orbit::Quessa::Catalog {
+class Item;  // a platform catalog item
 }
 
 // The gameplay event bus.

@@ -1,9 +1,6 @@
 // AnalyticsEventsManager: the service behind IAnalyticsEventsManager. Game code reports what happened and
 // this builds the matching event-log record and sends it. It keeps the last tracked screen for the
 // screen-flow events (only contexts marked tracked count). Main thread only.
-//
-// Not produced yet: the store's transaction and purchase records (the engine's price and item types are
-// not joined to the commerce model).
 #pragma once
 
 #include <map>
@@ -56,11 +53,21 @@ public:
     void SendTutorialOverallEventLog(TutorialState tutorialState) override;
     void TriggerTutorialGroupEvent(int32_t tutorialId, TutorialState tutorialState) override;
     void SendTutorialStepEventLog(int32_t stepId, int64_t duration, TutorialState tutorialState) override;
-    void SendTransactionEventLog(CurrencyType, CatalogCategory, std::string_view, double, std::string_view,
-                                 CobbalEngine::Core::TransactionType, const Orbit::CatalogItem*,
-                                 std::string_view, std::string_view, std::string_view) override {}
-    void SendPurchaseEventLog(bool, int32_t, const std::vector<CatalogProductPrice>&, CatalogCategory,
-                              std::string_view, const Orbit::CatalogItem*, std::string_view) override {}
+    void SendTransactionEventLog(CurrencyType currencyType, CatalogCategory catalogCategory,
+                                 std::string_view transactionId, double totalPrice,
+                                 std::string_view priceAmountString,
+                                 CobbalEngine::Core::TransactionType transactionType,
+                                 const std::shared_ptr<orbit::Quessa::Catalog::Item>& item,
+                                 std::string_view isoCode, std::string_view productId,
+                                 std::string_view transactionReceipt) override;
+    void SendPurchaseEventLog(
+        bool isFirstPartyProduct, int32_t linkedGameId,
+        const std::vector<std::shared_ptr<Kyr::Mobile::Services::CatalogProductPrice>>& catalogProductPrice,
+        CatalogCategory catalogCategory, std::string_view transactionId,
+        const std::shared_ptr<orbit::Quessa::Catalog::Item>& item, std::string_view isoCode) override;
+    // isoCode when given, else the currency name of the item's first price.
+    static std::string GetIsoCode(std::string_view isoCode,
+                                  const std::shared_ptr<orbit::Quessa::Catalog::Item>& item);
     void SendStartTutorialEventLog(int32_t tutorialOverallTag) override;
     void SendLoginEventLog(bool isFirstLaunch) override;
 

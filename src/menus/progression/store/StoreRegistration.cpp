@@ -1,0 +1,46 @@
+#include "menus/progression/store/StoreRegistration.h"
+
+#include <mutex>
+
+#include "TypeInfo.h"
+#include "menus/progression/store/CampaignOfferPopup.h"
+#include "menus/progression/store/FeaturedProductElement.h"
+#include "menus/progression/store/PurchaseConfirmationPopup.h"
+#include "menus/progression/store/RateAppMenu.h"
+#include "menus/progression/store/StoreElement.h"
+#include "menus/progression/store/StoreManager.h"
+#include "menus/progression/store/StoreMenu.h"
+#include "menus/progression/store/SupportMenu.h"
+#include "services/device/GameCenterLocalPlayer.h"
+#include "ui/MethodRegistry.h"
+
+void RegisterMenusStoreTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const rt::TypeInfo* type :
+             {&StoreManager::StaticType(), &StoreMenu::StaticType(), &StoreElement::StaticType(),
+              &FeaturedProductElement::StaticType(), &PurchaseConfirmationPopup::StaticType(),
+              &RateAppMenu::StaticType(), &RateAppDialogReceiver::StaticType(), &SupportMenu::StaticType(),
+              &CampaignOfferPopup::StaticType(),
+              &GameCenterLocalPlayerPlugin::GameCenterLocalPlayer::StaticType()})
+            rt::TypeRegistry::Register(*type);
+        StoreManager::RegisterCreateMethod();
+        rt::MethodRegistry::Register("ChangeCategory", &StoreMenu::ChangeCategory);
+        rt::MethodRegistry::Register("Buy", &StoreElement::Buy);
+        rt::MethodRegistry::Register("OpenContentPopup", &StoreElement::OpenContentPopup);
+        rt::MethodRegistry::Register("Buy", &FeaturedProductElement::Buy);
+        rt::MethodRegistry::Register("Confirm", &PurchaseConfirmationPopup::Confirm);
+        rt::MethodRegistry::Register("RateButton", &RateAppMenu::RateButton);
+        rt::MethodRegistry::Register("DontRateButton", &RateAppMenu::DontRateButton);
+        rt::MethodRegistry::Register("GoToAndroidStore", &RateAppMenu::GoToAndroidStore);
+        rt::MethodRegistry::Register("ExitAsRated", &RateAppMenu::ExitAsRated);
+        rt::MethodRegistry::Register("ExitAsDeclined", &RateAppMenu::ExitAsDeclined);
+        rt::MethodRegistry::Register("GoToAndroidStore", &RateAppDialogReceiver::GoToAndroidStore);
+        rt::MethodRegistry::Register("ExitAsRated", &RateAppDialogReceiver::ExitAsRated);
+        rt::MethodRegistry::Register("ExitAsDeclined", &RateAppDialogReceiver::ExitAsDeclined);
+        rt::MethodRegistry::Register("ContactSupport", &SupportMenu::ContactSupport);
+        rt::MethodRegistry::Register("SearchFaq", &SupportMenu::SearchFaq);
+        rt::MethodRegistry::Register("ClosePopup", &SupportMenu::ClosePopup);
+        rt::MethodRegistry::Register("Buy", &CampaignOfferPopup::Buy);
+    });
+}

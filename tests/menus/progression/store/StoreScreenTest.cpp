@@ -1,0 +1,209 @@
+// The store screens on the offline lobby with the shipped content: from the main menu, open the store,
+// choose a category, buy a soft-currency chest through the confirmation popup, see the balance drop and
+// the chest opened; a one-time deal leaves the grid; an unaffordable one opens nothing; leaving the store
+// gives its tiles back.
+#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "LogCapture.h"
+#include "SceneManager.h"
+#include "StoreTestSupport.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+#include "menus/progression/store/PurchaseConfirmationPopup.h"
+#include "menus/progression/store/RateAppMenu.h"
+#include "menus/progression/store/StoreElement.h"
+#include "menus/progression/store/StoreManager.h"
+#include "menus/progression/store/StoreMenu.h"
+#include "menus/progression/store/SupportMenu.h"
+#include "services/Browser.h"
+#include "services/DevicePlugins.h"
+#include "ui/MethodRegistry.h"
+#include "ui/framework/widgets/XButton.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using CobbalEngine::Core::IContextManager;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+
+class StoreScreenTest : public OfflineLobbyTest {
+protected:
+    void SetUp() override {
+        OfflineLobbyTest::SetUp();
+        StoreTest::RegisterTestTypes();
+        FakeMobileLobby::SetInstance(nullptr);
+        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+        Frames(3);
+        ASSERT_TRUE(StoreTest::LoadShippedLoot());
+        auto* services = ServicesManager::Instance();
+        auto* assets = rt::CreateInstance<StoreTest::StoreAssets>();
+        assets->data = StoreTest::LoadShippedStoreData();
+        ASSERT_TRUE(assets->data);
+        services->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        // A new player: the store still shows its fake products.
+        auto* gates = rt::CreateInstance<StoreTest::StoreGates>();
+        gates->collection = StoreTest::Gates(100, 100);
+        services->RegisterService<CobbalEngine::Core::ITutorialManager>(gates);
+        lootTable["Chest_Store_Epic"] = {{"HARD_CURRENCY", 7}};
+        resources = ServicesManager::Get<IPlayerResourcesManager>();
+        ASSERT_NE(dynamic_cast<FakeLobbyPlayerResourcesManager*>(resources), nullptr);
+        contexts = ServicesManager::Get<IContextManager>();
+        ASSERT_NE(StoreManager::Current(), nullptr);  // the shipped service
+    }
+    void Enter(const std::string& context, int frames = 40) {
+        contexts->RequestContextChange(context);
+        Frames(frames);
+    }
+    StoreElement* Tile(int32_t productId) {
+        auto* menu = StoreMenu::CurrentOpenedMenu();
+        for (auto& ref : menu ? menu->GridTiles() : std::vector<rt::Ref<StoreElement>>{})
+            if (auto* tile = ref.Get(); tile && tile->StorePurchasableProduct() &&
+                                        tile->StorePurchasableProduct()->GetProductDef().m_id == productId)
+                return tile;
+        return nullptr;
+    }
+    IPlayerResourcesManager* resources = nullptr;
+    IContextManager* contexts = nullptr;
+};
+
+TEST_F(StoreScreenTest, BuyingASoftCurrencyChestFromTheMainMenu) {
+    Enter("Contexts/MainMenu");
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    FakeMobileLobby::Instance().SetSoftCurrency(400);
+    const int32_t hardBefore = resources->GetHardCurrency();
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->State(), MENU_STATE::Opened);
+    EXPECT_TRUE(menu->GridTiles().empty());  // no category chosen yet
+    menu->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+    StoreElement* tile = Tile(500);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->GetGameObject()->GetTag(), StoreMenu::TileTag);
+    EXPECT_EQ(tile->_priceTagText->GetText(), " <sprite name=SC>150");
+    EXPECT_EQ(tile->_nameText->GetText(), "Epic chest");
+    ASSERT_TRUE(tile->_buyBtn);
+    tile->_buyBtn->Press();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/PurchaseConfirmation");
+    auto* popup = rt::FindObjectOfType<PurchaseConfirmationPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_itemName->GetText(), "Do you want to buy\nAn epic chest?");
+    EXPECT_EQ(popup->_itemPrice->GetText(), " <sprite name=SC>150");
+    EXPECT_EQ(StoreMenu::CurrentOpenedMenu(), menu);  // the store stays under the popup
+    rt::LogCapture log;
+    popup->Confirm();
+    Frames(40);
+    EXPECT_EQ(resources->GetSoftCurrency(), 250);
+    EXPECT_EQ(resources->GetHardCurrency(), hardBefore + 7);  // the chest's contents
+    auto* options = GameOptionsManager::Instance();
+    EXPECT_EQ(options->ChestsOpened, (std::vector<std::string>{"Chest_Store_Epic"}));
+    EXPECT_EQ(options->ChestTypeOpened, ChestType::Store);
+    ASSERT_EQ(options->RewardsStacks.size(), 1u);
+    EXPECT_FALSE(options->RewardsStacks[0].empty());
+    EXPECT_TRUE(log.HasFragment("Contexts/OpenChest"));  // the chest-opening screen was asked for
+}
+
+TEST_F(StoreScreenTest, AOneTimeDealLeavesTheGridAndAShortBalanceOpensNoPurchase) {
+    Enter("Contexts/MainMenu");
+    FakeMobileLobby::Instance().SetHardCurrency(25);
+    FakeMobileLobby::Instance().SetSoftCurrency(0);
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->ChangeCategory(static_cast<int>(CatalogCategory::DailyDeals));
+    ASSERT_NE(Tile(501), nullptr);
+    auto* options = GameOptionsManager::Instance();
+    Tile(501)->Buy();
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/PurchaseConfirmation");
+    rt::FindObjectOfType<PurchaseConfirmationPopup>()->Confirm();
+    EXPECT_EQ(resources->GetHardCurrency(), 5);
+    EXPECT_TRUE(StoreManager::IsProductIgnored(501));
+    // The open store redraws at once: the single out-of-stock tile.
+    ASSERT_EQ(menu->GridTiles().size(), 1u);
+    EXPECT_TRUE(menu->GridTiles()[0]->StorePurchasableProduct()->GetProductDef().m_isOutOfStock);
+    EXPECT_TRUE(menu->GridTiles()[0]->_outOfStockSection->IsActiveSelf());
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");  // "An epic chest bought!"
+    Enter("Contexts/MainMenu/Store");
+    menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    // 150 coins with none: the buy-currency prompt, no debit.
+    menu->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+    ASSERT_NE(Tile(500), nullptr);
+    Tile(500)->Buy();
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/PurchaseConfirmation");
+    ASSERT_TRUE(options->ItemToBuy);
+    rt::FindObjectOfType<PurchaseConfirmationPopup>()->Confirm();
+    Frames(40);
+    EXPECT_EQ(resources->GetSoftCurrency(), 0);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
+}
+
+TEST_F(StoreScreenTest, LeavingTheStoreGivesItsTilesBackAndForgetsTheCategory) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+    EXPECT_FALSE(menu->GridTiles().empty());
+    Enter("Contexts/MainMenu");
+    EXPECT_EQ(StoreMenu::CurrentOpenedMenu(), nullptr);
+    EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
+}
+
+TEST_F(StoreScreenTest, TheRatingDialogsAnswerIsRecordedAfterThePopupHasGone) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/RateApp");
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/RateApp");
+    auto* rate = rt::FindObjectOfType<RateAppMenu>();
+    ASSERT_NE(rate, nullptr);
+    auto& calls = rt::services::AndroidUtilitiesPlugin::Calls();
+    calls.clear();
+    rate->RateButton();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "displayDialogPopup");
+    ASSERT_EQ(calls[0].arguments.size(), 8u);
+    EXPECT_EQ(calls[0].arguments[0], "Enjoying the game?");
+    EXPECT_EQ(calls[0].arguments[5], "GoToAndroidStore");
+    EXPECT_EQ(calls[0].arguments[6], "ExitAsDeclined");
+    EXPECT_EQ(calls[0].arguments[7], "ExitAsDeclined");
+    // The player declines: the plug-in calls the named method on the named object.
+    auto* receiver = rt::GameObject::Find(calls[0].arguments[4]);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_FALSE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+    bool called = false;
+    std::vector<rt::Component*> components;
+    receiver->GetComponents(components);
+    for (auto* component : components)
+        called = rt::MethodRegistry::Invoke<>(component, calls[0].arguments[6]) || called;
+    EXPECT_TRUE(called);
+    Frames(5);
+    EXPECT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+}
+
+TEST_F(StoreScreenTest, SupportOpensTheMailAndTheEscapedSearchAndCountsAsDeclining) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Support");
+    auto* support = rt::FindObjectOfType<SupportMenu>();
+    ASSERT_NE(support, nullptr);
+    ASSERT_TRUE(support->_searchField);
+    auto& opened = rt::services::Browser::Opened();
+    opened.clear();
+    support->_searchField->SetText("chest & gems?");
+    support->SearchFaq();
+    Frames(40);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://help.vantor.invalid/search?query=chest%20%26%20gems%3F");
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    EXPECT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
