@@ -70,7 +70,7 @@ inline void RegisterTestTypes() {
 
 // The shipped store table (the content the client's bundles carry).
 inline StoreData* LoadShippedStoreData() {
-    std::ifstream file(rt::Paths::AssetsRoot() + "/samples/content/data/store_data.json");
+    std::ifstream file(rt::Paths::AssetsRoot() + "/resources/Catalogue/StoreData.json");
     std::stringstream text;
     text << file.rdbuf();
     const rt::Json json = rt::Json::parse(text.str(), nullptr, false);
