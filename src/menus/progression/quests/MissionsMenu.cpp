@@ -4,6 +4,7 @@
 
 #include "content/data/ChapterInfo.h"
 #include "content/data/GameOptionsManager.h"
+#include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/quests/DailyQuestRules.h"
 #include "menus/progression/quests/SpecialEventHeader.h"
@@ -68,10 +69,6 @@ void TempMissionUIElement::OnEnable() {
     if (auto* t = _progressText.Get()) t->SetText(std::to_string(progress) + "/3");
 }
 
-PveChapterSource& PveChapterSource::Current() {
-    static PveChapterSource source{[] { return GameOptionsManager::Instance()->ChapterIndex; }, [] { return true; }};
-    return source;
-}
 
 void MissionsMenu::OnOpen(Callback onComplete) {
     _changed = PlayerResources()->onPlayerObjectChanged().Subscribe([this] { Refresh(); });
@@ -103,15 +100,16 @@ void MissionsMenu::FillAvailable(std::vector<rt::Ref<MissionElement>>& rows, rt:
 }
 
 void MissionsMenu::Refresh() {
-    const int32_t chapterIndex = PveChapterSource::Current().chapterIndex ? PveChapterSource::Current().chapterIndex() : 0;
+    // The chapter the PvE screen shows; without that screen, the chapter of the game options.
+    MainMenuPVE* pve = MainMenuPVE::HasInstance() ? MainMenuPVE::Instance() : nullptr;
+    const int32_t chapterIndex = pve ? pve->m_chapterIndex : GameOptionsManager::Instance()->ChapterIndex;
     const int32_t chapterId = chapterIndex + 1;
     const auto chapters = Assets()->GetChaptersInfo();
     if (auto* t = _chapterName.Get())
         t->SetText(chapterIndex >= 0 && static_cast<size_t>(chapterIndex) < chapters.size() && chapters[chapterIndex]
                        ? Localize(chapters[chapterIndex]->TitleLocKey())
                        : std::string());
-    const auto& fog = PveChapterSource::Current().areFogSectionsEnabled;
-    SetShown(_hiddenMissionsFog.Get(), fog ? !fog() : false);
+    SetShown(_hiddenMissionsFog.Get(), pve ? !pve->AreFogSectionsEnabled() : false);
 
     auto* missions = ProjectVantor::Quests::MissionsManager::Instance();
     FillAvailable(_available, _missionTemplate.Get(), missions->GetAllAvailableMissions(chapterId, false), 2);

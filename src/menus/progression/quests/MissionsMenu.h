@@ -97,15 +97,6 @@ protected:
     void OnEnable() override;
 };
 
-// What the missions screen needs of the PvE chapter map: the chapter it shows and whether every fog section
-// of it is cleared. Until the map installs its own, the chapter is GameOptionsManager::ChapterIndex and no
-// fog is reported.
-struct PveChapterSource {
-    std::function<int32_t()> chapterIndex;
-    std::function<bool()> areFogSectionsEnabled;
-    static PveChapterSource& Current();
-};
-
 class MissionsMenu : public DOTweenMenu {
     RT_OBJECT(MissionsMenu, DOTweenMenu, "MissionsMenu")
 public:

@@ -2,7 +2,7 @@
 // screens follow the player record's events.
 #include "Log.h"
 #include "lobby/offline/record/Player.h"
-#include "menus/progression/store/PvpChestUnlock.h"
+#include "menus/progression/chests/PvpChest.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreServices.h"
 
@@ -39,11 +39,7 @@ void LobbyPurchasable::ConfirmPurchaseAttempt() {
     auto* player = Store::PlayerResources();
     switch (static_cast<LobbyPurchasableId>(m_data.m_id)) {
         case LobbyPurchasableId::PVPChest:
-            if (PvpChestUnlock::UnlockPVPChests)
-                PvpChestUnlock::UnlockPVPChests(false);
-            else
-                rt::Log::Error(
-                    "[LobbyPurchasable.ConfirmPurchaseAttempt] No PvP chest panel to open the chests");
+            PvpChest::UnlockPVPChests(false);
             return;
         case LobbyPurchasableId::ExtraDailyQuests:
             if (player) player->BuyExtraDailyQuests();
