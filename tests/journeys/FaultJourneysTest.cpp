@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "JourneySteps.h"
+#include "KeyValueStore.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
@@ -72,6 +73,37 @@ TEST(Journeys, KillingTheClientDuringItsSavesLosesNothingThatWasSaved) {
             << "the bar shows \"" << d.ReadText("StatusBar/Bar/SoftCurrency") << "\"";
         d.Stop();
     }
+}
+
+// A save that no longer reads is kept aside, a new player starts, and the player is told once, on the menus.
+TEST(Journeys, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
+    using ProjectVantor::MobileLobby::FakeMobileLobby;
+    JourneyDriver d("unreadable-save");
+    ASSERT_TRUE(MakeReturningPlayer(d));
+    const std::string broken = R"({"m_softCurrency": "lots", )";
+    {
+        rt::KeyValueStore store((d.Folder() / "prefs.json").string());
+        store.SetString(std::string(FakeMobileLobby::PLAYER_OBJECT_KEY), broken);
+        ASSERT_TRUE(store.Save());
+    }
+    d.Start();
+    // A new player: the agreement is asked again.
+    ASSERT_TRUE(AcceptTheAgreement(d));
+    ASSERT_TRUE(FakeMobileLobby::HasInstance());
+    EXPECT_TRUE(FakeMobileLobby::Instance().HasDiscardedUnreadableSave());
+    EXPECT_EQ(rt::KeyValueStore::Default().GetString(std::string(FakeMobileLobby::UNREADABLE_SAVE_KEY_PREFIX) + "1"),
+              broken);
+    ASSERT_TRUE(CompleteTheTutorialsThroughTheRecord(d));
+    d.Restart();
+    ASSERT_TRUE(d.WaitForContext("Contexts/Popup"));
+    ASSERT_TRUE(d.WaitForText("Your saved progress could not be read"));
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/Popup/PopupContent/PopupBox/LeftButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+
+    d.Restart();
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    d.Frames(30);
+    EXPECT_EQ(d.CurrentContext(), "Contexts/MainMenu") << "told only once";
 }
 
 }  // namespace

@@ -18,9 +18,7 @@ bool AcceptTheAgreement(JourneyDriver& d) {
            d.WaitFor([&] { return player()->GetEulaVersionAccepted() > 0; }, "the agreement recorded");
 }
 
-bool MakeReturningPlayer(JourneyDriver& d) {
-    d.Start();
-    if (!AcceptTheAgreement(d)) return false;
+bool CompleteTheTutorialsThroughTheRecord(JourneyDriver& d) {
     auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
     if (!d.WaitFor([&] { return tutorials && tutorials->HasTutorialBeenLoaded(); }, "the tutorials loaded"))
         return false;
@@ -31,7 +29,12 @@ bool MakeReturningPlayer(JourneyDriver& d) {
     if (auto last = links.lastLevelBeforeMainMenu ? links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId())
                                                   : std::nullopt)
         player->SetLevelDone(-*last);
-    const bool ready = player->LastTutorialLevelBeforeMainMenuCompleted();
+    return player->LastTutorialLevelBeforeMainMenuCompleted();
+}
+
+bool MakeReturningPlayer(JourneyDriver& d) {
+    d.Start();
+    const bool ready = AcceptTheAgreement(d) && CompleteTheTutorialsThroughTheRecord(d);
     d.Stop();
     return ready;
 }

@@ -8,6 +8,9 @@ namespace Journeys {
 
 // A new install through the boot screen's agreement, by taps; true once the agreement is recorded.
 bool AcceptTheAgreement(JourneyDriver& d);
+// The tutorials before the main menu marked done through the record's own requests (the tutorial itself is
+// another journey's subject); the client is running past the agreement.
+bool CompleteTheTutorialsThroughTheRecord(JourneyDriver& d);
 // A player who has accepted the agreement and finished every tutorial before the main menu, made through the
 // record's own requests (the tutorial itself is another journey's subject); the client is stopped afterwards.
 bool MakeReturningPlayer(JourneyDriver& d);

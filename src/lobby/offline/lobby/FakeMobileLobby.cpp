@@ -220,6 +220,17 @@ void FakeMobileLobby::LoadOrStartRecord() {
     });
 }
 
+bool FakeMobileLobby::TakeUnreadableSaveNotice() {
+    auto& store = rt::KeyValueStore::Default();
+    int kept = 0;
+    while (store.HasKey(fmt::format("{}{}", UNREADABLE_SAVE_KEY_PREFIX, kept + 1))) ++kept;
+    const int told = store.GetInt(std::string(UNREADABLE_SAVE_TOLD_KEY), 0);
+    if (kept <= told) return false;
+    store.SetInt(std::string(UNREADABLE_SAVE_TOLD_KEY), kept);
+    store.Save();
+    return true;
+}
+
 void FakeMobileLobby::KeepUnreadableSave(const std::string& text, const std::string& reason) {
     auto& store = rt::KeyValueStore::Default();
     std::string key;

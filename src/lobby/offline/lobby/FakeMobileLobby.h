@@ -46,6 +46,8 @@ public:
     // Unreadable saves are kept under this prefix followed by 1, 2 ...; a later failure takes the next
     // number.
     static constexpr std::string_view UNREADABLE_SAVE_KEY_PREFIX = "LOCAL_PLAYER_OBJECT_SAVE_UNREADABLE_";
+    // The number of the last unreadable save the player was told about.
+    static constexpr std::string_view UNREADABLE_SAVE_TOLD_KEY = "LOCAL_PLAYER_OBJECT_SAVE_UNREADABLE_TOLD";
     static constexpr int32_t CURRENCY_HARD = 2;  // CurrencyType.HARD_CURRENCY
     static constexpr int32_t CURRENCY_SOFT = 3;  // CurrencyType.SOFT_CURRENCY
 
@@ -83,6 +85,9 @@ public:
     // True when this start found a save it could not read (kept aside under UnreadableSaveKey).
     bool HasDiscardedUnreadableSave() const { return !_unreadableSaveKey.empty(); }
     const std::string& UnreadableSaveKey() const { return _unreadableSaveKey; }
+    // True once for each save kept aside, the first time it is asked after the save was found unreadable (in
+    // that start or a later one): the player is told once, whenever the menus are first reached.
+    bool TakeUnreadableSaveNotice();
 
     // Currencies, resources and player level.
     int32_t GetSoftCurrency() const { return _playerObject.m_softCurrency; }
