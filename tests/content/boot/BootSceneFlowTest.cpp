@@ -92,10 +92,10 @@ TEST_F(BootSceneFlowTest, BootsIntoTheMainMenuAndWalksItsContexts) {
 
     Click("ShopButton");
     SettleOn(m, "Contexts/MainMenu/Store");
-    EXPECT_NE(rt::GameObject::Find("ShopContent"), nullptr);
+    EXPECT_NE(rt::GameObject::Find("StoreMenuContent"), nullptr);
     PressBack();
     SettleOn(m, "Contexts/MainMenu");
-    EXPECT_EQ(rt::GameObject::Find("ShopContent"), nullptr);
+    EXPECT_EQ(rt::GameObject::Find("StoreMenuContent"), nullptr);
 
     Click("MessageButton");
     SettleOn(m, "Contexts/Popup");
