@@ -17,6 +17,20 @@ enum class CatalogCategory : int32_t {
     SpecialOffers = 6,
 };
 
+// The member's name; `unknown` for a value that names no member.
+constexpr const char* CatalogCategoryName(CatalogCategory category, const char* unknown) {
+    switch (category) {
+        case CatalogCategory::None: return "None";
+        case CatalogCategory::DailyDeals: return "DailyDeals";
+        case CatalogCategory::Chests: return "Chests";
+        case CatalogCategory::Cosmetics: return "Cosmetics";
+        case CatalogCategory::SoftCurrency: return "SoftCurrency";
+        case CatalogCategory::HardCurrency: return "HardCurrency";
+        case CatalogCategory::SpecialOffers: return "SpecialOffers";
+    }
+    return unknown;
+}
+
 // The products that the lobby sells itself.
 enum class LobbyPurchasableId : int32_t {
     FreeChest = 200000,

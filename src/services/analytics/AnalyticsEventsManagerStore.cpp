@@ -21,26 +21,6 @@ std::string FirstPriceCurrencyName(const std::shared_ptr<orbit::Quessa::Catalog:
     return currency ? currency->Name() : std::string();
 }
 
-const char* CategoryName(CatalogCategory category) {
-    switch (category) {
-        case CatalogCategory::None:
-            return "None";
-        case CatalogCategory::DailyDeals:
-            return "DailyDeals";
-        case CatalogCategory::Chests:
-            return "Chests";
-        case CatalogCategory::Cosmetics:
-            return "Cosmetics";
-        case CatalogCategory::SoftCurrency:
-            return "SoftCurrency";
-        case CatalogCategory::HardCurrency:
-            return "HardCurrency";
-        case CatalogCategory::SpecialOffers:
-            return "SpecialOffers";
-    }
-    return "None";
-}
-
 }  // namespace
 
 std::string AnalyticsEventsManager::GetIsoCode(std::string_view isoCode,
@@ -70,8 +50,8 @@ void AnalyticsEventsManager::SendPurchaseEventLog(
     const float price = catalogProductPrice.empty() || !catalogProductPrice.front()
                             ? 0.0f
                             : static_cast<float>(catalogProductPrice.front()->Amount());
-    S::PurchaseEventLog(isFirstPartyProduct, std::string(CategoryName(catalogCategory)), linkedGameId, price,
-                        GetIsoCode(isoCode, item), std::string(transactionId))
+    S::PurchaseEventLog(isFirstPartyProduct, std::string(CatalogCategoryName(catalogCategory, "None")),
+                        linkedGameId, price, GetIsoCode(isoCode, item), std::string(transactionId))
         .Send();
 }
 

@@ -36,26 +36,6 @@ const char* TypeName(StoreManager::CatalogType type) {
     return "Unknown";
 }
 
-const char* CategoryName(CatalogCategory category) {
-    switch (category) {
-        case CatalogCategory::None:
-            return "None";
-        case CatalogCategory::DailyDeals:
-            return "DailyDeals";
-        case CatalogCategory::Chests:
-            return "Chests";
-        case CatalogCategory::Cosmetics:
-            return "Cosmetics";
-        case CatalogCategory::SoftCurrency:
-            return "SoftCurrency";
-        case CatalogCategory::HardCurrency:
-            return "HardCurrency";
-        case CatalogCategory::SpecialOffers:
-            return "SpecialOffers";
-    }
-    return "Unknown";
-}
-
 const char* RequestResultName(Kyr::Mobile::Services::MakeTvkRequestResult result) {
     using R = Kyr::Mobile::Services::MakeTvkRequestResult;
     switch (result) {
@@ -349,7 +329,7 @@ void StoreManager::UpdateProductsDataFromCatalog(std::vector<std::shared_ptr<IPu
         rt::Log::Info(
             fmt::format("[StoreManager.UpdateProductsDataFromCatalog] Product {0}, category {1}, first "
                         "party {2}{3}",
-                        externalId, CategoryName(category), product->IsFirstPartyProduct(),
+                        externalId, CatalogCategoryName(category, "Unknown"), product->IsFirstPartyProduct(),
                         product->IsFirstPartyProduct() ? "" : ", price " + purchasable->GetPriceTag()));
         products.push_back(std::move(purchasable));
     }
