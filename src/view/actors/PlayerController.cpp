@@ -16,6 +16,7 @@
 #include "match/pathfinding/PathFindingUtils.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/AnimationController.h"
+#include "view/actors/CardPlayPreviews.h"
 #include "view/actors/Health.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
@@ -36,6 +37,11 @@ float FillDelayAmount(float start, float end, float now) {
 
 Health* PlayerController::PlayerHealth() const {
     return GetComponent<Health>();
+}
+
+CardPlayPreviews& PlayerController::Previews() {
+    if (CardPlayPreviews* previews = GetComponent<CardPlayPreviews>()) return *previews;
+    return *CardPlayPreviews::BuildOn(*GetGameObject());
 }
 
 void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerColor, int playerID,

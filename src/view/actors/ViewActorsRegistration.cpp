@@ -20,6 +20,8 @@
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
 #include "view/level/ZoneVisuals.h"
+#include "view/actors/CardPlayPreviews.h"
+#include "view/input/MatchVisualFeedbacks.h"
 
 namespace ProjectVantor::View {
 
@@ -36,6 +38,9 @@ void RegisterViewActorTypes() {
           &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType(),
           &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType(),
           &CardPlayedVisual::StaticType()})
+        rt::TypeRegistry::Register(*type);
+    // The card-play previews of the hero view and the match's play-position previews.
+    for (const rt::TypeInfo* type : {&CardPlayPreviews::StaticType(), &MatchVisualFeedbacks::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 

@@ -7,11 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "GameObject.h"
+#include "Object.h"
+#include "ObjectTree.h"
+#include "Resources.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/targeting/InteractionNodes.h"
 #include "content/data/NoActionAreaUtils.h"
+#include "match/controller/GameController.h"
+#include "view/input/AimFeedback.h"
+#include "view/input/MatchVisualFeedbacks.h"
 #include "view/input/PathFindingInteractionFeedbacks.h"
 #include "view/input/PlayAtPositionInteractionFeedbacks.h"
 #include "view/input/VisualFeedbacksManager.h"
@@ -365,6 +374,38 @@ TEST_F(PlayPositionFeedbacksTest, PathFindingRefusesPointersOutsideItsRestricted
     // A path of fewer than two points leaves the clamped pointer.
     match.path = {{._position = {0, 0}}};
     EXPECT_EQ(Allowed(*node, {1, 1}, canPlay), (rt::Vector2{1, 1}));
+}
+
+// The shipped previews object joins the game scene's controller, keeps the aim icon hidden, and leaves the
+// controller's views when it goes.
+TEST(MatchVisualFeedbacksTest, ShippedPreviewsJoinTheControllerAndLeaveIt) {
+    auto app = std::make_unique<rt::Application>();
+    ProjectVantor::RegisterClientTypes();
+    auto* controller = rt::GameObject::Create("Game")->AddComponent<Match::GameController>();
+    auto* prefab = rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/VisualFeedbacks");
+    ASSERT_NE(prefab, nullptr);
+    rt::GameObject* previews = rt::Instantiate(prefab);
+    app->Step(0.02f);
+    auto* component = previews->GetComponent<MatchVisualFeedbacks>();
+    ASSERT_NE(component, nullptr);
+    const Match::IVisualFeedbacks* manager = &component->Manager();
+    EXPECT_EQ(controller->Views().feedbacks, manager);
+    ASSERT_TRUE(AimFeedback::HasInstance());
+    EXPECT_FALSE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());
+    // Without a local hero a selected card previews nothing and refuses nothing it cannot know.
+    NodeCanvas canvas;
+    auto* node = static_cast<PlayAtPositionInteractionNode*>(Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
+    ASSERT_NE(node, nullptr);
+    controller->Views().feedbacks->Initialize(*node);
+    controller->Views().feedbacks->ShowInteractionFeedbacks({1, 1}, true, true);
+    EXPECT_TRUE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());
+    controller->Views().feedbacks->HideInteractionFeedbacks(true);
+    EXPECT_FALSE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());
+    rt::Destroy(previews);
+    app->Step(0.02f);
+    EXPECT_NE(controller->Views().feedbacks, manager);
+    app.reset();
+    rt::ObjectTable::DestroyAll();
 }
 
 }  // namespace
