@@ -18,6 +18,7 @@
 #include "view/actors/AnimationController.h"
 #include "view/actors/CardPlayPreviews.h"
 #include "view/actors/Health.h"
+#include "view/actors/SpineMaterialReplacer.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
@@ -63,6 +64,9 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
                                          isLocal || (controller && controller->IsTutorialLevel()));
         _animationController->Initialize(startPosition);
     }
+    // Opponents wear their override materials, except in tutorial levels.
+    if (auto* replacer = GetGameObject()->GetComponentInChildren<SpineMaterialReplacer>(true))
+        replacer->SetIsUsingOverrideMaterials(!isLocal && !(controller && controller->IsTutorialLevel()));
     if (auto* listener = GetComponent<rt::AudioListener>())
         listener->SetEnabled(isLocal);
     else if (isLocal)

@@ -21,6 +21,7 @@
 #include "view/level/ObjectVisibilityChanger.h"
 #include "view/level/ZoneVisuals.h"
 #include "view/actors/CardPlayPreviews.h"
+#include "view/actors/SpineMaterialReplacer.h"
 #include "view/input/MatchVisualFeedbacks.h"
 
 namespace ProjectVantor::View {
@@ -39,8 +40,9 @@ void RegisterViewActorTypes() {
           &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType(),
           &CardPlayedVisual::StaticType()})
         rt::TypeRegistry::Register(*type);
-    // The card-play previews of the hero view and the match's play-position previews.
-    for (const rt::TypeInfo* type : {&CardPlayPreviews::StaticType(), &MatchVisualFeedbacks::StaticType()})
+    // The card-play previews of the hero view, the match's play-position previews, the skeleton material swap.
+    for (const rt::TypeInfo* type : {&CardPlayPreviews::StaticType(), &MatchVisualFeedbacks::StaticType(),
+                                     &SpineMaterialReplacer::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 
