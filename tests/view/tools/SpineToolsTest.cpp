@@ -12,6 +12,15 @@
 #include "TextAsset.h"
 #include "Transform.h"
 #include "audio/AudioEngine.h"
+#include "cardmodel/Hero.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/data/ObjectConfigKinds.h"
+#include "engine/core/EngineCoreRegistration.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/record/Player.h"
+#include "skeleton/SkeletonGraphic.h"
+#include "view/tools/UiSpineAnimUtils.h"
 #include "view/actors/AnimationEventHandler.h"
 #include "view/tools/SpinePreview.h"
 #include "view/tools/SpineTestManager.h"
@@ -167,6 +176,90 @@ TEST(SpinePreviewTest, FindsItsComponentsAndPlaysTheLandingSoundWhenEnabled) {
     go->SetActive(true);
     EXPECT_EQ(rt::AudioEngine::GetPostedEvents(), (std::vector<std::string>{SpinePreview::kEnableSound}));
     rt::AudioEngine::Reset();
+    app.reset();
+    rt::ObjectTable::DestroyAll();
+}
+
+class PortraitHeroConfig final : public PlayerConfig {
+    RT_OBJECT(PortraitHeroConfig, PlayerConfig, "Tests.PortraitHeroConfig")
+public:
+    void Set(rt::SkeletonDataAsset* skeleton) {
+        _skeletonDataAsset = skeleton;
+        m_defaultSkin = "red";
+        m_defaultHelmetSkin = "helmet";
+        m_RandomSkin = {"blue", "blue"};
+    }
+    template <class V>
+    void Reflect(V& v) {
+        PlayerConfig::Reflect(v);
+    }
+};
+
+class PortraitAssets final : public ResourcesAssetManager {
+    RT_OBJECT(PortraitAssets, ResourcesAssetManager, "Tests.PortraitAssets")
+public:
+    ProjectVantor::CardModel::Hero* hero = nullptr;
+    ProjectVantor::CardModel::Hero* GetHeroByUniqueIDHash(int32_t h) override { return h == 77 ? hero : nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+class PortraitResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(PortraitResources, NullPlayerResourcesManager, "Tests.PortraitResources")
+public:
+    ProjectVantor::Persistence::Deck deck;
+    bool hasDeck = true;
+    Deck* GetCurrentDeck() override { return hasDeck ? &deck : nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+
+// The portrait shows the deck's hero in its configured default skin (never a random one) with the helmet.
+TEST(UiSpineAnimUtilsTest, PortraitShowsTheDeckHeroInItsDefaultSkinAndHelmet) {
+    auto app = std::make_unique<rt::Application>();
+    CobbalEngine::Core::RegisterEngineCoreTypes();
+    using CobbalEngine::Core::ServicesManager;
+    auto* config = rt::CreateInstance<PortraitHeroConfig>();
+    // A second slot carries the helmet, so both skins show in the merged one.
+    std::string json = R"({"name": "Bolt", "bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root"}, {"name": "helmet", "bone": "root"}],
+        "skins": [{"name": "default", "attachments": []},
+                  {"name": "red", "attachments": [{"slot": "body", "name": "body", "attachment": "red"}]},
+                  {"name": "blue", "attachments": [{"slot": "body", "name": "body", "attachment": "blue"}]},
+                  {"name": "helmet", "attachments": [{"slot": "helmet", "name": "helmet", "attachment": "cap"}]}],
+        "animations": [{"name": "Win", "duration": 1}, {"name": "Lose", "duration": 1}]})";
+    auto* data = rt::New<rt::SkeletonDataAsset>();
+    data->SetSkeletonJson(rt::New<rt::TextAsset>(json));
+    config->Set(data);
+    auto* hero = rt::CreateInstance<ProjectVantor::CardModel::Hero>();
+    hero->SetPlayerConfig(config);
+    auto* assets = rt::CreateInstance<PortraitAssets>();
+    assets->hero = hero;
+    auto* resources = rt::CreateInstance<PortraitResources>();
+    resources->deck.m_heroIdHashCode = 77;
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
+
+    auto* portrait = rt::GameObject::Create("Portrait")->AddComponent<rt::SkeletonGraphic>();
+    ASSERT_TRUE(UiSpineAnimUtils::DisplayHero(*portrait, "Win"));
+    const rt::Skin* skin = portrait->GetSkeleton()->GetSkin();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->GetName(), "combined");
+    ASSERT_NE(skin->GetAttachment(0, "body"), nullptr);
+    EXPECT_EQ(skin->GetAttachment(0, "body")->name, "red");
+    ASSERT_NE(skin->GetAttachment(1, "helmet"), nullptr);
+    const rt::TrackEntry* entry = portrait->GetAnimationState()->GetCurrent(0).get();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetAnimationName(), "Win");
+
+    // No deck: the portrait is left alone.
+    resources->hasDeck = false;
+    EXPECT_FALSE(UiSpineAnimUtils::DisplayHero(*portrait, "Lose"));
+    EXPECT_EQ(portrait->GetAnimationState()->GetCurrent(0)->GetAnimationName(), "Win");
     app.reset();
     rt::ObjectTable::DestroyAll();
 }
