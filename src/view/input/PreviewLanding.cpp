@@ -33,6 +33,21 @@ rt::Vector2 ClampInto(rt::Vector2 p, const T& platform) {
     const rt::Vector2 bl = platform.BottomLeft(), tr = platform.TopRight();
     return {std::clamp(p.x, bl.x, std::max(bl.x, tr.x)), std::clamp(p.y, bl.y, std::max(bl.y, tr.y))};
 }
+// The platforms (in list order) whose box meets the box lo .. hi: the only ones a sweep inside it can touch.
+template <class T>
+void Near(const std::vector<T*>& all, rt::Vector2 lo, rt::Vector2 hi, std::vector<T*>& out) {
+    out.clear();
+    for (T* p : all) {
+        if (!p) continue;
+        const rt::Vector2 corners[4] = {p->TopLeft(), p->TopRight(), p->BottomLeft(), p->BottomRight()};
+        rt::Vector2 min = corners[0], max = corners[0];
+        for (const rt::Vector2& c : corners) {
+            min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+            max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+        }
+        if (max.x >= lo.x && min.x <= hi.x && max.y >= lo.y && min.y <= hi.y) out.push_back(p);
+    }
+}
 }  // namespace
 
 rt::Vector2 PreviewLanding::FindAABBIntersectionPointWithPlatform(const std::vector<rt::Vector3>& curve,
@@ -44,27 +59,37 @@ rt::Vector2 PreviewLanding::FindAABBIntersectionPointWithPlatform(const std::vec
         const rt::Vector2 s = Xy(curve[k]) - q;
         const float length = s.Magnitude();
         // A box of no width would need endless sub-steps; one step per segment keeps the samples' spacing.
-        int m = halfExtends.x > 0 ? 2 * static_cast<int>(std::ceil(length / halfExtends.x)) : 1;
-        m = std::clamp(m, 1, kMaxSubSteps);
+        // The count is bounded as a float first: a tiny box would overflow the integer.
+        const float wanted = halfExtends.x > 0 ? 2 * std::ceil(length / halfExtends.x) : 1;
+        const int m = !(wanted < kMaxSubSteps) ? kMaxSubSteps : std::max(1, static_cast<int>(wanted));
         const rt::Vector2 step = s / static_cast<float>(m);
         const float dirY = length > 0 ? s.y / length : 0;
+        // Every box and edge the sub-steps test lies within the segment's box grown by the body and a step.
+        const rt::Vector2 grow = halfExtends + rt::Vector2{std::fabs(step.x), std::fabs(step.y)} + rt::Vector2{1e-3f, 1e-3f};
+        const rt::Vector2 end = q + s;
+        const rt::Vector2 lo = rt::Vector2{std::min(q.x, end.x), std::min(q.y, end.y)} - grow;
+        const rt::Vector2 hi = rt::Vector2{std::max(q.x, end.x), std::max(q.y, end.y)} + grow;
+        thread_local std::vector<Match::Platform2D*> blocks;
+        thread_local std::vector<Match::Platform1D*> walls, platforms;
+        Near(level.platforms2D, lo, hi, blocks);
+        Near(level.createdWalls, lo, hi, walls);
+        Near(level.platforms1D, lo, hi, platforms);
         for (int j = 0; j < m; ++j) {
             const rt::Vector2 r = q + step * static_cast<float>(j);
             const rt::Vector2 centre = r + step * 0.5f;
             const rt::Vector2 half = halfExtends + rt::Vector2{std::fabs(step.x / 2), std::fabs(step.y / 2)};
             Match::Platform2D* block = nullptr;
-            if (Match::PlatformUtils::AABBIntersectPlatforms(centre, half, level.platforms2D, block))
+            if (!blocks.empty() && Match::PlatformUtils::AABBIntersectPlatforms(centre, half, blocks, block))
                 return ClampInto(r, *block);
             Match::Platform1D* wall = nullptr;
-            if (Match::PlatformUtils::AABBIntersectPlatforms(centre, half, level.createdWalls, wall))
+            if (!walls.empty() && Match::PlatformUtils::AABBIntersectPlatforms(centre, half, walls, wall))
                 return ClampInto(r, *wall);
             if (dirY > 0) continue;
             const rt::Vector2 fall{0, step.y};
             const rt::Vector2 bl = r - halfExtends, br = bl + rt::Vector2{2 * halfExtends.x, 0};
             const rt::Vector2 blp = bl - step, brp = br - step;
             const rt::Vector2 toCentre{halfExtends.x, 0};
-            for (const Match::Platform1D* platform : level.platforms1D) {
-                if (!platform) continue;
+            for (const Match::Platform1D* platform : platforms) {
                 rt::Vector2 hit;
                 if (TopCrossing(bl, bl + fall, *platform, hit)) return hit + toCentre;
                 if (TopCrossing(br, br + fall, *platform, hit)) return hit - toCentre;

@@ -89,6 +89,18 @@ TEST(PreviewLandingTest, SweptBoxOfNoWidthStillEndsAndFindsThePlatform) {
         EXPECT_GE(hit.x, 2.5f) << radius;
         EXPECT_LE(hit.x, 3.5f) << radius;
     }
+    // A box falling onto a ledge lands with its centre's x on the ledge's top; a rising one passes through.
+    Match::Platform1D ledge({0, 0.5f}, {-2, 0.5f}, {2, 0.5f}, Layers::Layer::PLATFORM, 0, true);
+    const std::vector<Match::Platform1D*> ledges{&ledge};
+    const LevelPlatforms fall{ledges, kNo2D, kNo1D};
+    const std::vector<rt::Vector3> down{{0.3f, 3, 0}, {0.3f, 2, 0}, {0.3f, -1, 0}};
+    const rt::Vector2 landing = PreviewLanding::FindAABBIntersectionPointWithPlatform(down, {0.5f, 0.5f}, fall, index);
+    EXPECT_NEAR(landing.x, 0.3f, 1e-5f);
+    EXPECT_NEAR(landing.y, 1, 1e-5f);
+    EXPECT_EQ(index, 2);
+    const std::vector<rt::Vector3> up{{0.3f, -1, 0}, {0.3f, 3, 0}};
+    EXPECT_EQ(PreviewLanding::FindAABBIntersectionPointWithPlatform(up, {0.5f, 0.5f}, fall, index), (rt::Vector2{0, 0}));
+
     const LevelPlatforms empty{kNo1D, kNo2D, kNo1D};
     EXPECT_EQ(PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {0, 0}, empty, index), (rt::Vector2{0, 0}));
     EXPECT_EQ(index, 2);
