@@ -35,8 +35,8 @@ public:
     BenchMatch() {
         for (int i = 0; i < 40; ++i) zones.emplace_back(rt::Vector2{i * 10.0f, 10}, rt::Vector2{5.5f, 10});
         for (int i = 0; i < 60; ++i)
-            areas.emplace_back(rt::Vector2{5.0f + i * 7, 1}, rt::Vector2{1, 5}, DataCommon::NoActionArea::Type::NoCardArea,
-                               static_cast<uint16_t>(i + 1));
+            areas.emplace_back(rt::Vector2{5.0f + i * 7, 1}, rt::Vector2{1, 5},
+                               DataCommon::NoActionArea::Type::NoCardArea, static_cast<uint16_t>(i + 1));
     }
     std::optional<LocalHeroState> LocalHero() const override {
         return LocalHeroState{.center = hero.center, .position = hero.position, .isGrounded = true};
@@ -66,7 +66,8 @@ void BM_PlayAtPositionSnapFrame(benchmark::State& state) {
     TargetingContext::Set(&match);
     NodeCanvas canvas;
     auto* info = static_cast<CardInfoNode*>(Node::Create(canvas, CardInfoNode::ID, {0, 0}));
-    auto* node = static_cast<PlayAtPositionInteractionNode*>(Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
+    auto* node = static_cast<PlayAtPositionInteractionNode*>(
+        Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
     node->m_playArea->SetValue(Area(AreaShape::CIRCLE, 0.5f, {0, 0}, {0, 0}));
     VisualFeedbacksManager manager(match);
     manager.Initialize(*node);
@@ -83,7 +84,8 @@ void BM_PlayAtPositionSnapFrame(benchmark::State& state) {
         if (frames > 10) allocations += gAllocations.load() - before;
         ++frames;
     }
-    state.counters["allocs/frame"] = frames > 11 ? static_cast<double>(allocations) / static_cast<double>(frames - 11) : 0;
+    state.counters["allocs/frame"] =
+        frames > 11 ? static_cast<double>(allocations) / static_cast<double>(frames - 11) : 0;
     TargetingContext::Set(nullptr);
 }
 BENCHMARK(BM_PlayAtPositionSnapFrame);
@@ -94,17 +96,20 @@ void BM_ThrowArcLanding(benchmark::State& state) {
     std::vector<Match::Platform1D*> platforms, walls;
     std::vector<Match::Platform2D*> blocks;
     for (int i = 0; i < 100; ++i) {
-        owned1D.push_back(std::make_unique<Match::Platform1D>(rt::Vector2{i * 3.0f + 40, 2}, rt::Vector2{-1, 0.2f},
-                                                              rt::Vector2{1, 0.2f}, Layers::Layer::PLATFORM, 0, true));
+        owned1D.push_back(std::make_unique<Match::Platform1D>(rt::Vector2{i * 3.0f + 40, 2},
+                                                              rt::Vector2{-1, 0.2f}, rt::Vector2{1, 0.2f},
+                                                              Layers::Layer::PLATFORM, 0, true));
         platforms.push_back(owned1D.back().get());
     }
     for (int i = 0; i < 10; ++i) {
-        owned1D.push_back(std::make_unique<Match::Platform1D>(rt::Vector2{i * 4.0f + 60, 1}, rt::Vector2{-0.25f, 1},
-                                                              rt::Vector2{0.25f, 1}, Layers::Layer::WALL, 3, false));
+        owned1D.push_back(std::make_unique<Match::Platform1D>(rt::Vector2{i * 4.0f + 60, 1},
+                                                              rt::Vector2{-0.25f, 1}, rt::Vector2{0.25f, 1},
+                                                              Layers::Layer::WALL, 3, false));
         walls.push_back(owned1D.back().get());
     }
     for (int i = 0; i < 20; ++i) {
-        owned2D.push_back(std::make_unique<Match::Platform2D>(rt::Vector2{i * 5.0f + 80, 3}, rt::Vector2{2, 2}, 0, false));
+        owned2D.push_back(
+            std::make_unique<Match::Platform2D>(rt::Vector2{i * 5.0f + 80, 3}, rt::Vector2{2, 2}, 0, false));
         blocks.push_back(owned2D.back().get());
     }
     const LevelPlatforms level{platforms, blocks, walls};
@@ -119,7 +124,8 @@ void BM_ThrowArcLanding(benchmark::State& state) {
         PreviewCurves::Parabola({0, 1}, {6, 5}, speed, -4.905f, 20, samples);
         for (rt::Vector2 s : samples) curve.push_back({s.x, s.y, 0});
         int index = 0;
-        benchmark::DoNotOptimize(PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {0.3f, 0.3f}, level, index));
+        benchmark::DoNotOptimize(
+            PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {0.3f, 0.3f}, level, index));
     }
 }
 BENCHMARK(BM_ThrowArcLanding);

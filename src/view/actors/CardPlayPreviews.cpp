@@ -115,8 +115,8 @@ CardPlayPreviews* CardPlayPreviews::BuildOn(rt::GameObject& heroRoot) {
     };
     circle("StartCircle", "StartCircleSprite", previews->_interactionStartCircleParentTransform,
            previews->_interactionStartCircle);
-    circle("DestinationCircle", "DestinationCircleSprite", previews->_interactionDestinationCircleParentTransform,
-           previews->_interactionDestinationCircle);
+    circle("DestinationCircle", "DestinationCircleSprite",
+           previews->_interactionDestinationCircleParentTransform, previews->_interactionDestinationCircle);
     previews->_interactionStartRectangle = SpriteChild(root, "StartRectangle");
     previews->_interactionDestinationRectangle = SpriteChild(root, "DestinationRectangle");
 
@@ -164,7 +164,8 @@ void CardPlayPreviews::Awake() {
         crosshair->GetGameObject()->GetComponentsInChildren(found, true);
         for (rt::SpriteRenderer* r : found) _crossHairRenderers.emplace_back(r);
     }
-    if (rt::SpriteRenderer* dashed = _interactionAimDashedLine.Get()) _aimDashedLineMaterial = dashed->GetMaterial();
+    if (rt::SpriteRenderer* dashed = _interactionAimDashedLine.Get())
+        _aimDashedLineMaterial = dashed->GetMaterial();
     if (PlayAnywhereAnimation* frame = _interactionPlayAnywhere.Get())
         _playAnywhereRenderer = frame->GetGameObject()->GetComponentInChildren<rt::SpriteRenderer>(true);
 }
@@ -176,7 +177,8 @@ PlayerController* CardPlayPreviews::Player() const {
 LevelPlatforms CardPlayPreviews::Level() const {
     static const std::vector<Match::Platform1D*> none1D;
     static const std::vector<Match::Platform2D*> none2D;
-    if (Match::GameController* c = Controller()) return {c->Platforms1D(), c->Platforms2D(), c->CreatedWalls()};
+    if (Match::GameController* c = Controller())
+        return {c->Platforms1D(), c->Platforms2D(), c->CreatedWalls()};
     return {none1D, none2D, none1D};
 }
 
@@ -208,11 +210,14 @@ void CardPlayPreviews::ClearZone() {
 rt::Transform* CardPlayPreviews::GeometryObject(const Area& area, UIFeedbackGeometry kind, bool start) const {
     const bool rectangle = area.m_areaShape == AreaShape::RECTANGLE;
     switch (kind) {
-        case Geometry::AreaOfEffect: return rectangle ? _aoeRectangle.Get() : _aoeCircle.Get();
-        case Geometry::PlayArea: return _placementPreviewTransform.Get();
+        case Geometry::AreaOfEffect:
+            return rectangle ? _aoeRectangle.Get() : _aoeCircle.Get();
+        case Geometry::PlayArea:
+            return _placementPreviewTransform.Get();
         case Geometry::Interaction:
             if (rectangle) {
-                rt::SpriteRenderer* r = start ? _interactionStartRectangle.Get() : _interactionDestinationRectangle.Get();
+                rt::SpriteRenderer* r =
+                    start ? _interactionStartRectangle.Get() : _interactionDestinationRectangle.Get();
                 return r ? r->GetTransform() : nullptr;
             }
             return start ? _interactionStartCircleParentTransform.Get()
@@ -236,15 +241,18 @@ void CardPlayPreviews::ShowFeedbackGeometry(rt::Vector2 position, const Area& ar
     rt::Vector2 size{1, 1};
     rt::SpriteRenderer* tinted = nullptr;
     switch (kind) {
-        case Geometry::AreaOfEffect: size = rectangle ? area.m_size : rt::Vector2{area.m_radius, area.m_radius}; break;
+        case Geometry::AreaOfEffect:
+            size = rectangle ? area.m_size : rt::Vector2{area.m_radius, area.m_radius};
+            break;
         case Geometry::PlayArea:
             tinted = _placementPreview.Get();
             if (tinted) tinted->SetSprite(SpriteNamed(placementSprite));
             size = rt::Vector2{1, 1} * placementSpriteSize;
             break;
         case Geometry::Interaction:
-            tinted = rectangle ? (start ? _interactionStartRectangle.Get() : _interactionDestinationRectangle.Get())
-                               : (start ? _interactionStartCircle.Get() : _interactionDestinationCircle.Get());
+            tinted = rectangle
+                         ? (start ? _interactionStartRectangle.Get() : _interactionDestinationRectangle.Get())
+                         : (start ? _interactionStartCircle.Get() : _interactionDestinationCircle.Get());
             size = rectangle ? area.m_size : rt::Vector2{area.m_radius, area.m_radius};
             break;
     }
@@ -306,10 +314,11 @@ void CardPlayPreviews::PathRendererDrawArrowHead() {
     head->GetTransform()->SetEulerAngles({0, 0, angle});
 }
 
-void CardPlayPreviews::UpdatePathRenderer(const std::vector<Match::PathPoint>& path, float airSpeed, bool jumpsOnly,
-                                          bool isInCardsContainer, const Area& startArea, const Area&,
-                                          const Area& areaOfEffect, bool canPlay, const TargetMask& targetMask,
-                                          const std::string& endSprite, float endSpriteSize) {
+void CardPlayPreviews::UpdatePathRenderer(const std::vector<Match::PathPoint>& path, float airSpeed,
+                                          bool jumpsOnly, bool isInCardsContainer, const Area& startArea,
+                                          const Area&, const Area& areaOfEffect, bool canPlay,
+                                          const TargetMask& targetMask, const std::string& endSprite,
+                                          float endSpriteSize) {
     Show(_pathRenderer, !isInCardsContainer);
     Show(_pathRendererArrowHead, !isInCardsContainer);
     if (isInCardsContainer || path.empty()) return;
@@ -335,7 +344,8 @@ void CardPlayPreviews::UpdatePathRenderer(const std::vector<Match::PathPoint>& p
     const rt::Vector2 e = centerOffset + end;
     ShowFeedbackGeometry(e, areaOfEffect, canPlay, Geometry::AreaOfEffect, true, false);
     if (!endSprite.empty())
-        ShowFeedbackGeometry(end, areaOfEffect, canPlay, Geometry::PlayArea, true, true, endSprite, endSpriteSize);
+        ShowFeedbackGeometry(end, areaOfEffect, canPlay, Geometry::PlayArea, true, true, endSprite,
+                             endSpriteSize);
     SetZone(areaOfEffect, e, targetMask, {0, 0});
     if (rt::LineRenderer* line = _pathRenderer.Get()) {
         std::vector<rt::Vector3> positions = _pathPositionsForRenderer;
@@ -364,8 +374,9 @@ void CardPlayPreviews::ShowFallOffPlatformArrow(bool canPlay) {
 
 // ---- Direction -----------------------------------------------------------------------------------------
 
-void CardPlayPreviews::ShowDirectionRenderer(rt::Vector2 start, rt::Vector2 playAreaOffset, float particleLifetime,
-                                             rt::Vector2 direction, float distanceToMouse, bool canPlay, float speed,
+void CardPlayPreviews::ShowDirectionRenderer(rt::Vector2 start, rt::Vector2 playAreaOffset,
+                                             float particleLifetime, rt::Vector2 direction,
+                                             float distanceToMouse, bool canPlay, float speed,
                                              const TargetMask& targetMask, const Area& areaOfEffect) {
     Show(_directionRendererTransform.Get(), true);
     DirectionArrows* arrows = _directionArrows.Get();
@@ -385,7 +396,8 @@ void CardPlayPreviews::ShowDirectionRenderer(rt::Vector2 start, rt::Vector2 play
         arrows->m_canPlay = canPlay;
         arrows->m_startPosition = start;
     }
-    SetDragOffsetOnce({playAreaOffset.x, playAreaOffset.y + RENDERER_INTERACTIONFEEDBACK_CROSSHAIR_HALFHEIGHT});
+    SetDragOffsetOnce(
+        {playAreaOffset.x, playAreaOffset.y + RENDERER_INTERACTIONFEEDBACK_CROSSHAIR_HALFHEIGHT});
 }
 
 void CardPlayPreviews::ShowCustomDirectionRenderer(rt::Vector2 start, rt::Vector2 direction,
@@ -436,7 +448,8 @@ void CardPlayPreviews::ShowAimAtPositionRenderer(rt::Vector2 start, rt::Vector2 
     if (canPlay && material) {
         const Match::GameController* controller = Controller();
         const int32_t localId = controller ? static_cast<int32_t>(controller->LocalPlayerId()) : -1;
-        material->SetFloat("_Threshold", PreviewLanding::AimThreshold(start, destination, distance, Level(), localId));
+        material->SetFloat("_Threshold",
+                           PreviewLanding::AimThreshold(start, destination, distance, Level(), localId));
     }
     if (rt::Transform* crosshair = _crosshairRendererTransform.Get()) {
         Show(crosshair, true);
@@ -444,8 +457,9 @@ void CardPlayPreviews::ShowAimAtPositionRenderer(rt::Vector2 start, rt::Vector2 
         crosshair->SetUp(Up(direction));
     }
     SetZone(areaOfEffect, destination, targetMask, {0, 0});
-    SetDragOffsetOnce({playArea.m_offset.x, playArea.m_offset.y + std::max(playArea.HalfHeight(),
-                                                                         RENDERER_INTERACTIONFEEDBACK_CROSSHAIR_HALFHEIGHT)});
+    SetDragOffsetOnce({playArea.m_offset.x,
+                       playArea.m_offset.y + std::max(playArea.HalfHeight(),
+                                                      RENDERER_INTERACTIONFEEDBACK_CROSSHAIR_HALFHEIGHT)});
 }
 
 void CardPlayPreviews::HideAimAtPositionRenderer(const Area& destinationArea) {
@@ -462,20 +476,23 @@ void CardPlayPreviews::HideAimAtPositionRenderer(const Area& destinationArea) {
 void CardPlayPreviews::ShowThrowRenderer(rt::Vector2 start, const Area& playArea, rt::Vector2 pointer,
                                          float throwSpeedMultiplier, bool canPlay, float radius,
                                          const std::string& previewSprite, float previewSpriteSize) {
-    if (!playArea.IsNull()) ShowFeedbackGeometry(start, playArea, canPlay, Geometry::PlayArea, true, true, {}, 0);
+    if (!playArea.IsNull())
+        ShowFeedbackGeometry(start, playArea, canPlay, Geometry::PlayArea, true, true, {}, 0);
     const float speed = PreviewCurves::ThrowSpeed(start, pointer, throwSpeedMultiplier);
     _pathPositionsForRenderer.clear();
     PathRendererDrawParabola(start, pointer, speed, kThrowOvershoot);
     int index = 0;
-    const rt::Vector2 landing =
-        PreviewLanding::FindAABBIntersectionPointWithPlatform(_pathPositionsForRenderer, {radius, radius}, Level(), index);
+    const rt::Vector2 landing = PreviewLanding::FindAABBIntersectionPointWithPlatform(
+        _pathPositionsForRenderer, {radius, radius}, Level(), index);
     const bool landed = landing.x != 0 || landing.y != 0;
     Show(_throwLandingMark, landed);
-    if (landed) _throwLandingMark->GetTransform()->SetPosition(At(landing, _throwLandingMark->GetTransform()));
+    if (landed)
+        _throwLandingMark->GetTransform()->SetPosition(At(landing, _throwLandingMark->GetTransform()));
     const rt::Color t = GetCardPlayFeedbackColor(canPlay);
     if (rt::LineRenderer* line = _throwRenderer.Get()) {
         Show(_throwRenderer, true);
-        const size_t count = std::min(static_cast<size_t>(std::max(index, 0)), _pathPositionsForRenderer.size());
+        const size_t count =
+            std::min(static_cast<size_t>(std::max(index, 0)), _pathPositionsForRenderer.size());
         line->SetPositions({_pathPositionsForRenderer.begin(), _pathPositionsForRenderer.begin() + count});
         line->SetStartColor(t);
         line->SetEndColor(landed ? t : WithAlpha(t, 0));
@@ -483,8 +500,10 @@ void CardPlayPreviews::ShowThrowRenderer(rt::Vector2 start, const Area& playArea
     if (rt::SpriteRenderer* mark = _throwLandingMark.Get()) mark->SetColor(t);
     if (previewSprite.empty()) return;
     const rt::Vector2 at =
-        landed ? PreviewCurves::ThrowSpritePoint(start, pointer, landing, speed, GetPathRendererGravity()) : pointer;
-    ShowFeedbackGeometry(at, playArea, canPlay, Geometry::PlayArea, true, true, previewSprite, previewSpriteSize);
+        landed ? PreviewCurves::ThrowSpritePoint(start, pointer, landing, speed, GetPathRendererGravity())
+               : pointer;
+    ShowFeedbackGeometry(at, playArea, canPlay, Geometry::PlayArea, true, true, previewSprite,
+                         previewSpriteSize);
 }
 
 void CardPlayPreviews::HideThrowRenderer(const Area& playArea) {
@@ -497,16 +516,17 @@ void CardPlayPreviews::HideThrowRenderer(const Area& playArea) {
 // ---- Play at position ----------------------------------------------------------------------------------
 
 void CardPlayPreviews::ShowPlayAtPositionRenderer(rt::Vector2 playPosition, const Area& playArea,
-                                                  const Area& areaOfEffect, bool canPlay, const TargetMask& targetMask,
-                                                  bool displayAimIcon, bool displayDropLine,
-                                                  const std::string& previewSprite, float previewSpriteSize) {
+                                                  const Area& areaOfEffect, bool canPlay,
+                                                  const TargetMask& targetMask, bool displayAimIcon,
+                                                  bool displayDropLine, const std::string& previewSprite,
+                                                  float previewSpriteSize) {
     const rt::Color t = GetCardPlayFeedbackColor(canPlay);
     if (rt::SpriteRenderer* arrow = _dropArrowRenderer.Get(); arrow && arrow->GetColor() != t) {
         arrow->SetColor(t);
         if (rt::SpriteRenderer* icon = _aimAndDropRenderer.Get()) icon->SetColor(t);
     }
-    SetDragOffsetOnce({playArea.m_offset.x,
-                       playArea.m_offset.y + playArea.HalfHeight() + RENDERER_INTERACTIONFEEDBACK_DROPARROW_HEIGHT});
+    SetDragOffsetOnce({playArea.m_offset.x, playArea.m_offset.y + playArea.HalfHeight() +
+                                                RENDERER_INTERACTIONFEEDBACK_DROPARROW_HEIGHT});
     ShowFeedbackGeometry(playPosition, areaOfEffect, canPlay, Geometry::AreaOfEffect, true, false);
     ShowFeedbackGeometry(playPosition, playArea, canPlay, Geometry::PlayArea, true, true, previewSprite,
                          previewSpriteSize);
@@ -518,7 +538,8 @@ void CardPlayPreviews::ShowPlayAtPositionRenderer(rt::Vector2 playPosition, cons
     const PreviewLanding::DropLine drop =
         PreviewLanding::FindDropLine(playPosition, playArea.HalfWidth(), playArea.HalfHeight(), Level());
     Show(_throwLandingMark, drop.landed);
-    if (drop.landed) _throwLandingMark->GetTransform()->SetPosition(At(drop.landing, _throwLandingMark->GetTransform()));
+    if (drop.landed)
+        _throwLandingMark->GetTransform()->SetPosition(At(drop.landing, _throwLandingMark->GetTransform()));
     if (rt::LineRenderer* line = _throwRenderer.Get()) {
         Show(_throwRenderer, true);
         line->SetPositions(drop.positions);
@@ -527,7 +548,8 @@ void CardPlayPreviews::ShowPlayAtPositionRenderer(rt::Vector2 playPosition, cons
     }
     if (rt::SpriteRenderer* mark = _throwLandingMark.Get()) mark->SetColor(t);
     if (!drop.landed) return;
-    rt::Transform* shape = areaOfEffect.m_areaShape == AreaShape::RECTANGLE ? _aoeRectangle.Get() : _aoeCircle.Get();
+    rt::Transform* shape =
+        areaOfEffect.m_areaShape == AreaShape::RECTANGLE ? _aoeRectangle.Get() : _aoeCircle.Get();
     if (shape) shape->SetPosition(At(drop.landing, shape));
 }
 

@@ -43,7 +43,8 @@ public:
     rt::Ref<rt::Transform> _interactionAimLineTransform;
     rt::Ref<rt::SpriteRenderer> _interactionAimDashedLine;
     rt::Ref<rt::SpriteRenderer> _interactionStartCircle, _interactionDestinationCircle;
-    rt::Ref<rt::Transform> _interactionStartCircleParentTransform, _interactionDestinationCircleParentTransform;
+    rt::Ref<rt::Transform> _interactionStartCircleParentTransform,
+        _interactionDestinationCircleParentTransform;
     rt::Ref<rt::SpriteRenderer> _interactionStartRectangle, _interactionDestinationRectangle;
     rt::Ref<rt::Transform> _directionRendererTransform, _crosshairRendererTransform;
     rt::Ref<rt::SpriteRenderer> _placementPreview;
@@ -62,13 +63,14 @@ public:
     static CardPlayPreviews* BuildOn(rt::GameObject& heroRoot);
 
     // IHeroPreviews
-    void ShowFeedbackGeometry(rt::Vector2 position, const Area& area, bool canPlay, UIFeedbackGeometry kind, bool start,
-                              bool ignoreAreaOffset, const std::string& placementSprite = {},
+    void ShowFeedbackGeometry(rt::Vector2 position, const Area& area, bool canPlay, UIFeedbackGeometry kind,
+                              bool start, bool ignoreAreaOffset, const std::string& placementSprite = {},
                               float placementSpriteSize = 0) override;
     void HideFeedbackGeometry(const Area& area, UIFeedbackGeometry kind, bool start) override;
     void HideAllFeedbackGeometry(const Area& startArea) override;
-    void ShowAimAtPositionRenderer(rt::Vector2 start, rt::Vector2 direction, float distance, const Area& playArea,
-                                   const Area& areaOfEffect, bool canPlay, const TargetMask& targetMask) override;
+    void ShowAimAtPositionRenderer(rt::Vector2 start, rt::Vector2 direction, float distance,
+                                   const Area& playArea, const Area& areaOfEffect, bool canPlay,
+                                   const TargetMask& targetMask) override;
     void HideAimAtPositionRenderer(const Area& destinationArea) override;
     void ShowDirectionRenderer(rt::Vector2 start, rt::Vector2 playAreaOffset, float particleLifetime,
                                rt::Vector2 direction, float distanceToMouse, bool canPlay, float speed,
@@ -77,8 +79,8 @@ public:
                                      const Area& areaOfEffect, const std::string& customSprite) override;
     void HideDirectionRenderer() override;
     void ShowThrowRenderer(rt::Vector2 startAdjusted, const Area& playArea, rt::Vector2 pointer,
-                           float throwSpeedMultiplier, bool canPlay, float radius, const std::string& previewSprite,
-                           float previewSpriteSize) override;
+                           float throwSpeedMultiplier, bool canPlay, float radius,
+                           const std::string& previewSprite, float previewSpriteSize) override;
     void HideThrowRenderer(const Area& playArea) override;
     void ShowPlayAtPositionRenderer(rt::Vector2 playPosition, const Area& playArea, const Area& areaOfEffect,
                                     bool canPlay, const TargetMask& targetMask, bool displayAimIcon,
@@ -89,7 +91,8 @@ public:
                             bool isInCardsContainer, const Area& startArea, const Area& destinationArea,
                             const Area& areaOfEffect, bool canPlay, const TargetMask& targetMask,
                             const std::string& endSprite, float endSpriteSize) override;
-    void HidePathRenderer(const Area& startArea, const Area& destinationArea, const Area& areaOfEffect) override;
+    void HidePathRenderer(const Area& startArea, const Area& destinationArea,
+                          const Area& areaOfEffect) override;
     void ShowInteractionTargetFrame(rt::Vector2 start, bool animate, bool canPlay) override;
     void HideInteractionTargetFrame() override;
     void ShowFallOffPlatformArrow(bool canPlay);

@@ -23,9 +23,12 @@ rt::Vector2 CardInteractionFeedbacks::ClampInRectangle(rt::Vector2 p, rt::Vector
 rt::Vector2 CardInteractionFeedbacks::ClampInArea(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 direction,
                                                   const Area& area) {
     switch (area.m_areaShape) {
-        case CardModel::AreaShape::CIRCLE: return ClampInCircle(p, centre, direction, area.m_radius);
-        case CardModel::AreaShape::RECTANGLE: return ClampInRectangle(p, centre, area.m_size);
-        default: return p;
+        case CardModel::AreaShape::CIRCLE:
+            return ClampInCircle(p, centre, direction, area.m_radius);
+        case CardModel::AreaShape::RECTANGLE:
+            return ClampInRectangle(p, centre, area.m_size);
+        default:
+            return p;
     }
 }
 

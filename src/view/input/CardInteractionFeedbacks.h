@@ -34,8 +34,9 @@ public:
     enum class UIFeedbackGeometry : int32_t { Interaction = 0, PlayArea = 1, AreaOfEffect = 2 };
     virtual ~IHeroPreviews() = default;
 
-    virtual void ShowFeedbackGeometry(rt::Vector2 position, const Area& area, bool canPlay, UIFeedbackGeometry kind,
-                                      bool start, bool ignoreAreaOffset, const std::string& placementSprite = {},
+    virtual void ShowFeedbackGeometry(rt::Vector2 position, const Area& area, bool canPlay,
+                                      UIFeedbackGeometry kind, bool start, bool ignoreAreaOffset,
+                                      const std::string& placementSprite = {},
                                       float placementSpriteSize = 0) {}
     virtual void HideFeedbackGeometry(const Area& area, UIFeedbackGeometry kind, bool start) {}
     virtual void HideAllFeedbackGeometry(const Area& startArea) {}
@@ -44,25 +45,29 @@ public:
                                            const TargetMask& targetMask) {}
     virtual void HideAimAtPositionRenderer(const Area& destinationArea) {}
     virtual void ShowDirectionRenderer(rt::Vector2 start, rt::Vector2 playAreaOffset, float particleLifetime,
-                                       rt::Vector2 direction, float distanceToMouse, bool canPlay, float speed,
-                                       const TargetMask& targetMask, const Area& areaOfEffect) {}
-    virtual void ShowCustomDirectionRenderer(rt::Vector2 start, rt::Vector2 direction, const TargetMask& targetMask,
-                                             const Area& areaOfEffect, const std::string& customSprite) {}
+                                       rt::Vector2 direction, float distanceToMouse, bool canPlay,
+                                       float speed, const TargetMask& targetMask, const Area& areaOfEffect) {}
+    virtual void ShowCustomDirectionRenderer(rt::Vector2 start, rt::Vector2 direction,
+                                             const TargetMask& targetMask, const Area& areaOfEffect,
+                                             const std::string& customSprite) {}
     virtual void HideDirectionRenderer() {}
     virtual void ShowThrowRenderer(rt::Vector2 startAdjusted, const Area& playArea, rt::Vector2 pointer,
                                    float throwSpeedMultiplier, bool canPlay, float radius,
                                    const std::string& previewSprite, float previewSpriteSize) {}
     virtual void HideThrowRenderer(const Area& playArea) {}
-    virtual void ShowPlayAtPositionRenderer(rt::Vector2 playPosition, const Area& playArea, const Area& areaOfEffect,
-                                            bool canPlay, const TargetMask& targetMask, bool displayAimIcon,
+    virtual void ShowPlayAtPositionRenderer(rt::Vector2 playPosition, const Area& playArea,
+                                            const Area& areaOfEffect, bool canPlay,
+                                            const TargetMask& targetMask, bool displayAimIcon,
                                             bool displayDropLine, const std::string& previewSprite,
                                             float previewSpriteSize) {}
     virtual void HidePlayAtPositionRenderer(const Area& destinationArea) {}
     virtual void UpdatePathRenderer(const std::vector<Match::PathPoint>& path, float airSpeed, bool jumpsOnly,
-                                    bool isInCardsContainer, const Area& startArea, const Area& destinationArea,
-                                    const Area& areaOfEffect, bool canPlay, const TargetMask& targetMask,
-                                    const std::string& endSprite, float endSpriteSize) {}
-    virtual void HidePathRenderer(const Area& startArea, const Area& destinationArea, const Area& areaOfEffect) {}
+                                    bool isInCardsContainer, const Area& startArea,
+                                    const Area& destinationArea, const Area& areaOfEffect, bool canPlay,
+                                    const TargetMask& targetMask, const std::string& endSprite,
+                                    float endSpriteSize) {}
+    virtual void HidePathRenderer(const Area& startArea, const Area& destinationArea,
+                                  const Area& areaOfEffect) {}
     virtual void ShowInteractionTargetFrame(rt::Vector2 start, bool animate, bool canPlay) {}
     virtual void HideInteractionTargetFrame() {}
 };
@@ -114,7 +119,8 @@ public:
     static rt::Vector2 ClampInCircle(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 direction, float radius);
     // p clamped into centre +- size / 2 when it lies outside that box; a size of (0, 0) never clamps.
     static rt::Vector2 ClampInRectangle(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 size);
-    static rt::Vector2 ClampInArea(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 direction, const Area& area);
+    static rt::Vector2 ClampInArea(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 direction,
+                                   const Area& area);
 
 protected:
     // The hero's centre raised by the offset; the zero vector without a hero.

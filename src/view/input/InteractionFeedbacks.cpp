@@ -27,9 +27,9 @@ void AimAtPositionInteractionFeedbacks::Initialize(CardModel::CardInteractionNod
     _startPosition = StartPosition(_startYOffset);
 }
 
-rt::Vector2 AimAtPositionInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                                                      const CardModel::CardInfoNode& cardInfo,
-                                                                      CardModel::CardInteractionNode& interaction) {
+rt::Vector2 AimAtPositionInteractionFeedbacks::GetAllowedPlayPosition(
+    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
+    CardModel::CardInteractionNode& interaction) {
     rt::Vector2 q = position + _playArea.m_offset;
     _direction = Normalize(q - _startPosition);
     q = ClampInCircle(q, _startPosition, _direction, _startArea.m_radius);
@@ -45,8 +45,9 @@ void AimAtPositionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCard
         previews.HideAimAtPositionRenderer(_playArea);
         previews.HideAimAtPositionRenderer(_areaOfEffect);
     } else {
-        previews.ShowAimAtPositionRenderer(_startPosition, _direction, (position - _startPosition).Magnitude(),
-                                           _playArea, _areaOfEffect, canPlay, _targetMask);
+        previews.ShowAimAtPositionRenderer(_startPosition, _direction,
+                                           (position - _startPosition).Magnitude(), _playArea, _areaOfEffect,
+                                           canPlay, _targetMask);
     }
     _context.ShowAimIcon(isInCardsContainer);
     if (isInCardsContainer) _context.SetAimIconCanPlay(canPlay);
@@ -81,9 +82,9 @@ void DirectionInteractionFeedbacks::Initialize(CardModel::CardInteractionNode& n
     _startPosition = StartPosition(_startYOffset);
 }
 
-rt::Vector2 DirectionInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                                                  const CardModel::CardInfoNode& cardInfo,
-                                                                  CardModel::CardInteractionNode& interaction) {
+rt::Vector2 DirectionInteractionFeedbacks::GetAllowedPlayPosition(
+    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
+    CardModel::CardInteractionNode& interaction) {
     const rt::Vector2 q = position + _playAreaOffset;
     canBePlayedHere = interaction.CanBePlayedHere(cardInfo, q);
     return q;
@@ -98,10 +99,11 @@ void DirectionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsCon
         const rt::Vector2 d = Normalize(position - _startPosition);
         const float distance = (position - _startPosition).Magnitude();
         if (_useCustomVisual)
-            previews.ShowCustomDirectionRenderer(_startPosition, d, _targetMask, _areaOfEffect, _customVisual);
+            previews.ShowCustomDirectionRenderer(_startPosition, d, _targetMask, _areaOfEffect,
+                                                 _customVisual);
         else
-            previews.ShowDirectionRenderer(_startPosition, _playAreaOffset, _particleSystemStartLifetime, d, distance,
-                                           canPlay, _projectileSpeed, _targetMask, _areaOfEffect);
+            previews.ShowDirectionRenderer(_startPosition, _playAreaOffset, _particleSystemStartLifetime, d,
+                                           distance, canPlay, _projectileSpeed, _targetMask, _areaOfEffect);
     }
     _context.ShowAimIcon(isInCardsContainer);
     if (isInCardsContainer) _context.SetAimIconCanPlay(canPlay);
@@ -177,9 +179,9 @@ void PlayAnywhereInteractionFeedbacks::Initialize(CardModel::CardInteractionNode
     _context.ShowAimIcon(false);
 }
 
-rt::Vector2 PlayAnywhereInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                                                     const CardModel::CardInfoNode& cardInfo,
-                                                                     CardModel::CardInteractionNode& interaction) {
+rt::Vector2 PlayAnywhereInteractionFeedbacks::GetAllowedPlayPosition(
+    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
+    CardModel::CardInteractionNode& interaction) {
     if (HeroHasMoved()) RefreshPositions();
     canBePlayedHere = interaction.CanBePlayedHere(cardInfo, position);
     return _playPositionAbovePlayer;

@@ -19,7 +19,8 @@ public:
     void Initialize(CardModel::CardInteractionNode& node) override;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
+                                       const CardModel::CardInfoNode&,
                                        CardModel::CardInteractionNode&) override;
     rt::Vector2 Direction() const { return _direction; }
 
@@ -37,7 +38,8 @@ public:
     void Initialize(CardModel::CardInteractionNode& node) override;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
+                                       const CardModel::CardInfoNode&,
                                        CardModel::CardInteractionNode&) override;
     const Area& AreaOfEffect() const { return _areaOfEffect; }
 
@@ -57,12 +59,14 @@ public:
     void Initialize(CardModel::CardInteractionNode& node) override;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
+                                       const CardModel::CardInfoNode&,
                                        CardModel::CardInteractionNode&) override;
 
 private:
     CardModel::ThrowInteractionNode* _node = nullptr;
-    float _startYOffset = 0, _distanceOffset = 0, _throwSpeedMultiplier = 1, _radius = 0, _previewSpriteSize = 0;
+    float _startYOffset = 0, _distanceOffset = 0, _throwSpeedMultiplier = 1, _radius = 0,
+          _previewSpriteSize = 0;
     Area _playArea, _startArea, _areaOfEffect;
     rt::Vector2 _startPosition, _direction;
     std::string _placementPreviewSprite;
@@ -77,7 +81,8 @@ public:
     void Initialize(CardModel::CardInteractionNode& node) override;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
+                                       const CardModel::CardInfoNode&,
                                        CardModel::CardInteractionNode&) override;
 
 private:

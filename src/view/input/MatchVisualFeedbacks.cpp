@@ -43,7 +43,8 @@ public:
     }
     void ShowAimIcon(bool show) override {
         if (!AimFeedback::HasInstance()) return;
-        if (rt::GameObject* icon = AimFeedback::Instance()->GetGameObject(); icon && icon->IsActiveSelf() != show)
+        if (rt::GameObject* icon = AimFeedback::Instance()->GetGameObject();
+            icon && icon->IsActiveSelf() != show)
             icon->SetActive(show);
     }
     void SetAimIconCanPlay(bool canPlay) override {
@@ -51,7 +52,8 @@ public:
     }
     std::span<const LevelZone> LevelZones() const override {
         Match::GameController* controller = Controller();
-        return controller ? std::span<const LevelZone>(controller->LevelZones()) : std::span<const LevelZone>();
+        return controller ? std::span<const LevelZone>(controller->LevelZones())
+                          : std::span<const LevelZone>();
     }
     std::span<const DataCommon::NoActionArea> NoActionAreas() const override {
         Match::GameController* controller = Controller();
@@ -69,7 +71,8 @@ public:
     }
     float FollowPathAirSpeedMultiplier() const override {
         Match::GameController* controller = Controller();
-        return controller && controller->Variables() ? controller->Variables()->m_followPathAirSpeedMultiplier : 1;
+        return controller && controller->Variables() ? controller->Variables()->m_followPathAirSpeedMultiplier
+                                                     : 1;
     }
 
 private:
@@ -79,7 +82,8 @@ private:
 }  // namespace
 
 MatchVisualFeedbacks::MatchVisualFeedbacks()
-    : _context(std::make_unique<GameFeedbackContext>()), _manager(std::make_unique<VisualFeedbacksManager>(*_context)) {}
+    : _context(std::make_unique<GameFeedbackContext>()),
+      _manager(std::make_unique<VisualFeedbacksManager>(*_context)) {}
 
 MatchVisualFeedbacks::~MatchVisualFeedbacks() = default;
 

@@ -29,9 +29,9 @@ void PathFindingInteractionFeedbacks::Initialize(CardModel::CardInteractionNode&
     _pathPoints.clear();
 }
 
-rt::Vector2 PathFindingInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                                                    const CardModel::CardInfoNode& cardInfo,
-                                                                    CardModel::CardInteractionNode& interaction) {
+rt::Vector2 PathFindingInteractionFeedbacks::GetAllowedPlayPosition(
+    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
+    CardModel::CardInteractionNode& interaction) {
     const std::optional<FeedbackHero> hero = _context.Hero();
     const FeedbackHero h = hero.value_or(FeedbackHero{});
     if (_restrictPlayArea) {
@@ -45,8 +45,10 @@ rt::Vector2 PathFindingInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 
     }
     _playAreaHasBeenRestricted = false;
     const rt::Vector2 reach = _context.PathAccessibilitySize();
-    position.x = std::clamp(position.x, h.position.x - reach.x, std::max(h.position.x - reach.x, h.position.x + reach.x));
-    position.y = std::clamp(position.y, h.position.y - reach.y, std::max(h.position.y - reach.y, h.position.y + reach.y));
+    position.x = std::clamp(position.x, h.position.x - reach.x,
+                            std::max(h.position.x - reach.x, h.position.x + reach.x));
+    position.y = std::clamp(position.y, h.position.y - reach.y,
+                            std::max(h.position.y - reach.y, h.position.y + reach.y));
     _pathPoints = _context.GetShortestPath(position, _jumpsOnly);
     const rt::Vector2 allowed = _pathPoints.size() < 2 ? position : _pathPoints.back()._position;
     canBePlayedHere = interaction.CanBePlayedHere(cardInfo, allowed);

@@ -18,7 +18,8 @@ public:
     void Initialize(CardModel::CardInteractionNode& node) override;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool hideAccessibilitySprites) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
+                                       const CardModel::CardInfoNode&,
                                        CardModel::CardInteractionNode&) override;
 
     bool PlayAreaHasBeenRestricted() const { return _playAreaHasBeenRestricted; }

@@ -31,9 +31,15 @@ void PlayAtPositionInteractionFeedbacks::Initialize(CardModel::CardInteractionNo
     _playConstraint = _node->m_playConstraint;
     const float length = range == 0 ? kUnlimitedAxisLength : range;
     switch (_playConstraint) {
-        case PlayConstraint::YAxis: _startArea = Area(AreaShape::RECTANGLE, 0, {kAxisAreaWidth, length}, {0, 0}); break;
-        case PlayConstraint::XAxis: _startArea = Area(AreaShape::RECTANGLE, 0, {length, kAxisAreaWidth}, {0, 0}); break;
-        default: _startArea = Area(AreaShape::CIRCLE, range, {0, 0}, {0, 0}); break;
+        case PlayConstraint::YAxis:
+            _startArea = Area(AreaShape::RECTANGLE, 0, {kAxisAreaWidth, length}, {0, 0});
+            break;
+        case PlayConstraint::XAxis:
+            _startArea = Area(AreaShape::RECTANGLE, 0, {length, kAxisAreaWidth}, {0, 0});
+            break;
+        default:
+            _startArea = Area(AreaShape::CIRCLE, range, {0, 0}, {0, 0});
+            break;
     }
     _playArea = _node->m_playArea->GetValue();
     _areaOfEffect = _node->m_areaOfEffect->GetValue();
@@ -54,12 +60,13 @@ void PlayAtPositionInteractionFeedbacks::Initialize(CardModel::CardInteractionNo
 bool PlayAtPositionInteractionFeedbacks::IsRefused(rt::Vector2 position,
                                                    const CardModel::CardInfoNode& cardInfo) const {
     return NoActionAreaUtils::IsOutsideLevelZones(_context.LevelZones(), position, _playArea, nullptr) ||
-           NoActionAreaUtils::IsTargetInNoActionArea(_context.NoActionAreas(), cardInfo, position, _playArea, nullptr);
+           NoActionAreaUtils::IsTargetInNoActionArea(_context.NoActionAreas(), cardInfo, position, _playArea,
+                                                     nullptr);
 }
 
-rt::Vector2 PlayAtPositionInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                                                       const CardModel::CardInfoNode& cardInfo,
-                                                                       CardModel::CardInteractionNode& interaction) {
+rt::Vector2 PlayAtPositionInteractionFeedbacks::GetAllowedPlayPosition(
+    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
+    CardModel::CardInteractionNode& interaction) {
     rt::Vector2 q = position + _playArea.m_offset;
     if (_playConstraint == PlayConstraint::YAxis) q.x = _startPosition.x;
     if (_playConstraint == PlayConstraint::XAxis) q.y = _startPosition.y;
@@ -100,33 +107,35 @@ rt::Vector2 PlayAtPositionInteractionFeedbacks::GetAllowedPositionClosestToMouse
     return walked;
 }
 
-void PlayAtPositionInteractionFeedbacks::TryToMoveTowardsMousePosition(Axis axis, AxisWalk& walk, float step,
-                                                                       bool firstStep, rt::Vector2& last,
-                                                                       rt::Vector2 mouse,
-                                                                       const CardModel::CardInfoNode& cardInfo) {
+void PlayAtPositionInteractionFeedbacks::TryToMoveTowardsMousePosition(
+    Axis axis, AxisWalk& walk, float step, bool firstStep, rt::Vector2& last, rt::Vector2 mouse,
+    const CardModel::CardInfoNode& cardInfo) {
     rt::Vector2 p = last;
     const float from = Coordinate(last, axis), to = Coordinate(mouse, axis);
     Coordinate(p, axis) = std::fabs(to - from) <= step ? to : from + std::copysign(step, to - from);
 
-    const bool fullStep = !firstStep && step == std::max(Coordinate(_initialUnallowedAreasSnappingPrecision, axis),
-                                                         kMinimalUnallowedAreasSnappingPrecision);
+    const bool fullStep =
+        !firstStep && step == std::max(Coordinate(_initialUnallowedAreasSnappingPrecision, axis),
+                                       kMinimalUnallowedAreasSnappingPrecision);
     bool blocked = false;
     if (firstStep || fullStep) {
-        // A full step learns which zones and areas this axis meets; the smaller steps after it test only those.
+        // A full step learns which zones and areas this axis meets; the smaller steps after it test only
+        // those.
         std::vector<LevelZone>* zones = fullStep ? &walk.levelZones : nullptr;
         std::vector<DataCommon::NoActionArea>* areas = fullStep ? &walk.noActionAreas : nullptr;
         if (areas) areas->clear();
         const std::span<const LevelZone> allZones = _context.LevelZones();
         const std::span<const DataCommon::NoActionArea> allAreas = _context.NoActionAreas();
-        const bool outside = !allZones.empty() && NoActionAreaUtils::IsOutsideLevelZones(allZones, p, _playArea, zones);
-        const bool inArea =
-            !allAreas.empty() && NoActionAreaUtils::IsTargetInNoActionArea(allAreas, cardInfo, p, _playArea, areas);
+        const bool outside =
+            !allZones.empty() && NoActionAreaUtils::IsOutsideLevelZones(allZones, p, _playArea, zones);
+        const bool inArea = !allAreas.empty() && NoActionAreaUtils::IsTargetInNoActionArea(
+                                                     allAreas, cardInfo, p, _playArea, areas);
         blocked = outside || inArea;
     } else {
         blocked = (!walk.levelZones.empty() &&
                    NoActionAreaUtils::IsOutsideLevelZones(walk.levelZones, p, _playArea, nullptr)) ||
-                  (!walk.noActionAreas.empty() &&
-                   NoActionAreaUtils::IsTargetInNoActionArea(walk.noActionAreas, cardInfo, p, _playArea, nullptr));
+                  (!walk.noActionAreas.empty() && NoActionAreaUtils::IsTargetInNoActionArea(
+                                                      walk.noActionAreas, cardInfo, p, _playArea, nullptr));
     }
     if (blocked) {
         if (!firstStep && step > kMinimalUnallowedAreasSnappingPrecision)
@@ -147,8 +156,9 @@ void PlayAtPositionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCar
         previews.HidePlayAtPositionRenderer(_playArea);
         previews.HidePlayAtPositionRenderer(_areaOfEffect);
     } else {
-        previews.ShowPlayAtPositionRenderer(position, _playArea, _areaOfEffect, canPlay, _targetMask, _displayAimIcon,
-                                            _displayDropLine, _placementPreviewSprite, _previewSpriteSize);
+        previews.ShowPlayAtPositionRenderer(position, _playArea, _areaOfEffect, canPlay, _targetMask,
+                                            _displayAimIcon, _displayDropLine, _placementPreviewSprite,
+                                            _previewSpriteSize);
     }
     _context.ShowAimIcon(isInCardsContainer);
     if (isInCardsContainer) _context.SetAimIconCanPlay(canPlay);

@@ -21,7 +21,8 @@ public:
     void Initialize(CardModel::CardInteractionNode& node) override;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
+                                       const CardModel::CardInfoNode&,
                                        CardModel::CardInteractionNode&) override;
 
     // The start height offset; a release is tested this far below the previewed position.
@@ -36,10 +37,12 @@ private:
         std::vector<LevelZone> levelZones;
         std::vector<DataCommon::NoActionArea> noActionAreas;
     };
-    rt::Vector2 GetAllowedPositionClosestToMousePosition(rt::Vector2 mouse, const CardModel::CardInfoNode& cardInfo);
+    rt::Vector2 GetAllowedPositionClosestToMousePosition(rt::Vector2 mouse,
+                                                         const CardModel::CardInfoNode& cardInfo);
     // One step of `last` along the axis towards the pointer, unless it would enter a refused place.
-    void TryToMoveTowardsMousePosition(Axis axis, AxisWalk& walk, float step, bool firstStep, rt::Vector2& last,
-                                       rt::Vector2 mouse, const CardModel::CardInfoNode& cardInfo);
+    void TryToMoveTowardsMousePosition(Axis axis, AxisWalk& walk, float step, bool firstStep,
+                                       rt::Vector2& last, rt::Vector2 mouse,
+                                       const CardModel::CardInfoNode& cardInfo);
     bool IsRefused(rt::Vector2 position, const CardModel::CardInfoNode& cardInfo) const;
 
     CardModel::PlayAtPositionInteractionNode* _node = nullptr;

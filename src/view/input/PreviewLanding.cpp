@@ -22,8 +22,8 @@ bool IsZero(rt::Vector2 v) {
 }
 // Where the segment a-b crosses the platform's top edge, none when it does not.
 bool TopCrossing(rt::Vector2 a, rt::Vector2 b, const Match::Platform& platform, rt::Vector2& hit) {
-    const auto crossing =
-        Geometry::FindHorizontalIntersection(Pv(a), Pv(b), Pv(platform.TopLeft()), Pv(platform.TopRight()), false);
+    const auto crossing = Geometry::FindHorizontalIntersection(Pv(a), Pv(b), Pv(platform.TopLeft()),
+                                                               Pv(platform.TopRight()), false);
     if (!crossing) return false;
     hit = {crossing->x, crossing->y};
     return true;
@@ -65,7 +65,8 @@ rt::Vector2 PreviewLanding::FindAABBIntersectionPointWithPlatform(const std::vec
         const rt::Vector2 step = s / static_cast<float>(m);
         const float dirY = length > 0 ? s.y / length : 0;
         // Every box and edge the sub-steps test lies within the segment's box grown by the body and a step.
-        const rt::Vector2 grow = halfExtends + rt::Vector2{std::fabs(step.x), std::fabs(step.y)} + rt::Vector2{1e-3f, 1e-3f};
+        const rt::Vector2 grow =
+            halfExtends + rt::Vector2{std::fabs(step.x), std::fabs(step.y)} + rt::Vector2{1e-3f, 1e-3f};
         const rt::Vector2 end = q + s;
         const rt::Vector2 lo = rt::Vector2{std::min(q.x, end.x), std::min(q.y, end.y)} - grow;
         const rt::Vector2 hi = rt::Vector2{std::max(q.x, end.x), std::max(q.y, end.y)} + grow;
@@ -128,8 +129,8 @@ rt::Vector2 PreviewLanding::FindLandingPlatformPoint(const std::vector<rt::Vecto
     return {0, 0};
 }
 
-PreviewLanding::DropLine PreviewLanding::FindDropLine(rt::Vector2 playPosition, float halfWidth, float halfHeight,
-                                                     const LevelPlatforms& level) {
+PreviewLanding::DropLine PreviewLanding::FindDropLine(rt::Vector2 playPosition, float halfWidth,
+                                                      float halfHeight, const LevelPlatforms& level) {
     const float xs[3] = {playPosition.x, playPosition.x - halfWidth, playPosition.x + halfWidth};
     const float y0 = playPosition.y - halfHeight;
     std::vector<rt::Vector3> columns[3];
@@ -167,7 +168,8 @@ float PreviewLanding::AimThreshold(rt::Vector2 start, rt::Vector2 destination, f
     bool found = false;
     float bestSqr = 0;
     auto consider = [&](const Match::IPlatform& platform) {
-        const rt::Vector2 hit = Match::PlatformUtils::FindWallIntersection(start, destination, platform, false);
+        const rt::Vector2 hit =
+            Match::PlatformUtils::FindWallIntersection(start, destination, platform, false);
         if (IsZero(hit)) return;
         const float sqr = (hit - start).SqrMagnitude();
         if (found && sqr >= bestSqr) return;

@@ -57,7 +57,8 @@ rt::Vector2 VisualFeedbacksManager::GetAllowedPlayPosition(rt::Vector2 position,
     return _current->GetAllowedPlayPosition(position, canBePlayedHere, info, interaction);
 }
 
-void VisualFeedbacksManager::ShowInteractionFeedbacks(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
+void VisualFeedbacksManager::ShowInteractionFeedbacks(rt::Vector2 position, bool isInCardsContainer,
+                                                      bool canPlay) {
     if (_initialized && _current) _current->Show(position, isInCardsContainer, canPlay);
 }
 

@@ -36,7 +36,8 @@ public:
     CardInteractionFeedbacks* FeedbacksFor(const CardModel::CardInteractionNode& node) const;
 
 private:
-    std::vector<std::pair<std::type_index, std::unique_ptr<CardInteractionFeedbacks>>> _cardInteractionFeedbacksDict;
+    std::vector<std::pair<std::type_index, std::unique_ptr<CardInteractionFeedbacks>>>
+        _cardInteractionFeedbacksDict;
     PlayAtPositionInteractionFeedbacks* _playAtPosition = nullptr;
     const CardModel::CardInteractionNode* _currentCardInteraction = nullptr;
     CardInteractionFeedbacks* _current = nullptr;

@@ -12,7 +12,8 @@ namespace ProjectVantor::View {
 void SpineTestAnimatorManager::Start() {
     if (rt::SkeletonAnimator* target = m_skeletonAnimator.Get()) {
         _anim = target->GetGameObject()->GetComponent<rt::Animator>();
-        rt::Log::Info(std::string("[SpineTestAnimatorManager] Animator: ") + (_anim ? _anim->GetName() : "none"));
+        rt::Log::Info(std::string("[SpineTestAnimatorManager] Animator: ") +
+                      (_anim ? _anim->GetName() : "none"));
     }
     init();
 }
@@ -46,10 +47,12 @@ void SpineTestAnimatorManager::OverrideAnimation() {
 }
 
 void SpineTestAnimatorManager::loadAnimation() {
-    if (currentAnimationId < 0 || currentAnimationId >= static_cast<int>(allCurrentSkeletonAnimations.size())) return;
+    if (currentAnimationId < 0 || currentAnimationId >= static_cast<int>(allCurrentSkeletonAnimations.size()))
+        return;
     OverrideAnimation();
     if (rt::Text* title = LabelTitle.Get())
-        title->SetText((skeleton ? skeleton->GetData().name : std::string()) + " " + std::to_string(skeletonsId) + " " +
+        title->SetText((skeleton ? skeleton->GetData().name : std::string()) + " " +
+                       std::to_string(skeletonsId) + " " +
                        allCurrentSkeletonAnimations[static_cast<size_t>(currentAnimationId)]);
 }
 

@@ -45,17 +45,19 @@ void SpineTestManager::Init() {
 }
 
 void SpineTestManager::loadAnimation() {
-    if (_currentAnimationId < 0 || _currentAnimationId >= static_cast<int>(allCurrentSkeletonAnimations.size())) return;
+    if (_currentAnimationId < 0 ||
+        _currentAnimationId >= static_cast<int>(allCurrentSkeletonAnimations.size()))
+        return;
     const std::string& name = allCurrentSkeletonAnimations[static_cast<size_t>(_currentAnimationId)];
     if (m_spineAnimationState) m_spineAnimationState->SetAnimation(0, name, true);
     if (rt::Text* title = m_labelTitle.Get())
-        title->SetText((m_skeleton ? m_skeleton->GetData().name : std::string()) + " " + std::to_string(skeletonsId) +
-                       " " + name);
+        title->SetText((m_skeleton ? m_skeleton->GetData().name : std::string()) + " " +
+                       std::to_string(skeletonsId) + " " + name);
 }
 
 void SpineTestManager::nextAnim(bool next) {
-    _currentAnimationId =
-        SpineToolRules::Step(_currentAnimationId, next, static_cast<int>(allCurrentSkeletonAnimations.size()));
+    _currentAnimationId = SpineToolRules::Step(_currentAnimationId, next,
+                                               static_cast<int>(allCurrentSkeletonAnimations.size()));
     loadAnimation();
 }
 

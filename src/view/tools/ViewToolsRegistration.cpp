@@ -8,8 +8,8 @@
 namespace ProjectVantor::View {
 
 void RegisterViewToolsTypes() {
-    for (const rt::TypeInfo* type :
-         {&SpinePreview::StaticType(), &SpineTestManager::StaticType(), &SpineTestAnimatorManager::StaticType()})
+    for (const rt::TypeInfo* type : {&SpinePreview::StaticType(), &SpineTestManager::StaticType(),
+                                     &SpineTestAnimatorManager::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 

@@ -44,10 +44,12 @@ TEST(PreviewLandingTest, AimIsClippedOnlyByWallsOfOtherPlayers) {
         float distance;
         float expected;
     };
-    const Case cases[] = {{&kNo1D, 10, 1}, {&ownOnly, 10, 1}, {&both, 10, 0.4f}, {&both, 3, 1}, {&both, 0, 1}};
+    const Case cases[] = {
+        {&kNo1D, 10, 1}, {&ownOnly, 10, 1}, {&both, 10, 0.4f}, {&both, 3, 1}, {&both, 0, 1}};
     for (const Case& c : cases) {
         const LevelPlatforms level{kNo1D, kNo2D, *c.walls};
-        EXPECT_NEAR(PreviewLanding::AimThreshold({0, 1}, {c.distance, 1}, c.distance, level, 2), c.expected, 1e-5f)
+        EXPECT_NEAR(PreviewLanding::AimThreshold({0, 1}, {c.distance, 1}, c.distance, level, 2), c.expected,
+                    1e-5f)
             << c.walls->size() << " " << c.distance;
     }
 }
@@ -83,7 +85,8 @@ TEST(PreviewLandingTest, SweptBoxOfNoWidthStillEndsAndFindsThePlatform) {
     const std::vector<rt::Vector3> curve{{0, 0, 0}, {1000, 0, 0}, {1001, 0, 0}};
     int index = -1;
     for (float radius : {0.0f, 1e-30f, 0.25f}) {
-        const rt::Vector2 hit = PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {radius, radius}, level, index);
+        const rt::Vector2 hit =
+            PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {radius, radius}, level, index);
         EXPECT_TRUE(std::isfinite(hit.x)) << radius;
         EXPECT_EQ(index, 1) << radius;
         EXPECT_GE(hit.x, 2.5f) << radius;
@@ -94,15 +97,18 @@ TEST(PreviewLandingTest, SweptBoxOfNoWidthStillEndsAndFindsThePlatform) {
     const std::vector<Match::Platform1D*> ledges{&ledge};
     const LevelPlatforms fall{ledges, kNo2D, kNo1D};
     const std::vector<rt::Vector3> down{{0.3f, 3, 0}, {0.3f, 2, 0}, {0.3f, -1, 0}};
-    const rt::Vector2 landing = PreviewLanding::FindAABBIntersectionPointWithPlatform(down, {0.5f, 0.5f}, fall, index);
+    const rt::Vector2 landing =
+        PreviewLanding::FindAABBIntersectionPointWithPlatform(down, {0.5f, 0.5f}, fall, index);
     EXPECT_NEAR(landing.x, 0.3f, 1e-5f);
     EXPECT_NEAR(landing.y, 1, 1e-5f);
     EXPECT_EQ(index, 2);
     const std::vector<rt::Vector3> up{{0.3f, -1, 0}, {0.3f, 3, 0}};
-    EXPECT_EQ(PreviewLanding::FindAABBIntersectionPointWithPlatform(up, {0.5f, 0.5f}, fall, index), (rt::Vector2{0, 0}));
+    EXPECT_EQ(PreviewLanding::FindAABBIntersectionPointWithPlatform(up, {0.5f, 0.5f}, fall, index),
+              (rt::Vector2{0, 0}));
 
     const LevelPlatforms empty{kNo1D, kNo2D, kNo1D};
-    EXPECT_EQ(PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {0, 0}, empty, index), (rt::Vector2{0, 0}));
+    EXPECT_EQ(PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {0, 0}, empty, index),
+              (rt::Vector2{0, 0}));
     EXPECT_EQ(index, 2);
 }
 
@@ -137,7 +143,8 @@ TEST_F(CardPlayPreviewsTest, PathLegsAreStraightOnOnePlatformAndJumpsOtherwise) 
         bool straight;
     };
     for (const Case& c : {Case{&a, false, true}, Case{&b, false, false}, Case{&a, true, false}}) {
-        const std::vector<Match::PathPoint> path{{{0, 0}, &a}, {{2, 0}, const_cast<Match::IPlatform*>(c.second)}};
+        const std::vector<Match::PathPoint> path{{{0, 0}, &a},
+                                                 {{2, 0}, const_cast<Match::IPlatform*>(c.second)}};
         previews->UpdatePathRenderer(path, 3, c.jumpsOnly, false, Circle(0.5f), Circle(0.5f), aoe, true,
                                      TargetMask(2), "", 0);
         const std::vector<rt::Vector3>& samples = previews->PathPositions();
@@ -163,7 +170,8 @@ TEST_F(CardPlayPreviewsTest, PathLegsAreStraightOnOnePlatformAndJumpsOtherwise) 
     previews->HidePathRenderer(Circle(0.5f), Circle(0.5f), aoe);
     EXPECT_FALSE(player->AoeFeedbackZone.m_active);
     const std::vector<Match::PathPoint> path{{{0, 0}, &a}, {{4, 0}, &a}};
-    previews->UpdatePathRenderer(path, 3, false, true, Circle(0.5f), Circle(0.5f), aoe, true, TargetMask(2), "", 0);
+    previews->UpdatePathRenderer(path, 3, false, true, Circle(0.5f), Circle(0.5f), aoe, true, TargetMask(2),
+                                 "", 0);
     EXPECT_FALSE(Shown(previews->_pathRenderer.Get()));
     EXPECT_FALSE(Shown(previews->_pathRendererArrowHead.Get()));
     EXPECT_FALSE(player->AoeFeedbackZone.m_active);

@@ -55,13 +55,13 @@ public:
         lastAimStart = start, lastAimDirection = direction, lastAimDistance = distance, lastCanPlay = canPlay;
     }
     void HideAimAtPositionRenderer(const Area&) override { calls.push_back("HideAimAtPositionRenderer"); }
-    void ShowDirectionRenderer(rt::Vector2, rt::Vector2, float, rt::Vector2, float, bool, float, const TargetMask&,
-                               const Area&) override {
+    void ShowDirectionRenderer(rt::Vector2, rt::Vector2, float, rt::Vector2, float, bool, float,
+                               const TargetMask&, const Area&) override {
         calls.push_back("ShowDirectionRenderer");
     }
     void HideDirectionRenderer() override { calls.push_back("HideDirectionRenderer"); }
-    void ShowPlayAtPositionRenderer(rt::Vector2 at, const Area&, const Area&, bool canPlay, const TargetMask&, bool,
-                                    bool, const std::string&, float) override {
+    void ShowPlayAtPositionRenderer(rt::Vector2 at, const Area&, const Area&, bool canPlay, const TargetMask&,
+                                    bool, bool, const std::string&, float) override {
         calls.push_back("ShowPlayAtPositionRenderer");
         lastPlayAt = at, lastCanPlay = canPlay;
     }
@@ -70,7 +70,9 @@ public:
                             const Area&, bool, const TargetMask&, const std::string&, float) override {
         calls.push_back("UpdatePathRenderer");
     }
-    void HidePathRenderer(const Area&, const Area&, const Area&) override { calls.push_back("HidePathRenderer"); }
+    void HidePathRenderer(const Area&, const Area&, const Area&) override {
+        calls.push_back("HidePathRenderer");
+    }
     void ShowInteractionTargetFrame(rt::Vector2, bool animate, bool) override {
         calls.push_back(std::string("ShowInteractionTargetFrame:") + (animate ? "animate" : "still"));
     }
@@ -93,7 +95,9 @@ public:
 
     // ITargetingContext
     std::optional<LocalHeroState> LocalHero() const override {
-        return LocalHeroState{.center = hero.center, .position = hero.position, .isGrounded = hero.isGrounded,
+        return LocalHeroState{.center = hero.center,
+                              .position = hero.position,
+                              .isGrounded = hero.isGrounded,
                               .hasMovedDuringLastUpdate = hero.hasMovedDuringLastUpdate};
     }
     bool IsOutsideLevelZones(Vector2 p, const Area& area) const override {
@@ -172,7 +176,8 @@ TEST_F(PlayPositionFeedbacksTest, NothingIsShownBeforeTheFirstSelectionAndEachKi
         EXPECT_EQ(manager.CurrentKind(), c.kind);
         ASSERT_NE(manager.CurrentCardInteractionFeedbacks(), nullptr);
         EXPECT_EQ(manager.CurrentCardInteractionFeedbacks(), manager.FeedbacksFor(*c.node));
-        for (CardInteractionFeedbacks* other : seen) EXPECT_NE(other, manager.CurrentCardInteractionFeedbacks());
+        for (CardInteractionFeedbacks* other : seen)
+            EXPECT_NE(other, manager.CurrentCardInteractionFeedbacks());
         seen.push_back(manager.CurrentCardInteractionFeedbacks());
     }
     // The same kind again reuses its object.
@@ -214,9 +219,10 @@ TEST_F(PlayPositionFeedbacksTest, AimAtPositionClampsTheOffsetPointerIntoItsRang
     EXPECT_EQ(match.previews.lastAimDirection, (rt::Vector2{0, 1}));
     EXPECT_NEAR(match.previews.lastAimDistance, 3, 1e-5f);
     manager.ShowInteractionFeedbacks(q, true, true);
-    EXPECT_EQ(match.previews.calls, (std::vector<std::string>{"ShowFeedbackGeometry:0", "ShowAimAtPositionRenderer",
-                                                              "ShowFeedbackGeometry:0", "HideAimAtPositionRenderer",
-                                                              "HideAimAtPositionRenderer"}));
+    EXPECT_EQ(match.previews.calls,
+              (std::vector<std::string>{"ShowFeedbackGeometry:0", "ShowAimAtPositionRenderer",
+                                        "ShowFeedbackGeometry:0", "HideAimAtPositionRenderer",
+                                        "HideAimAtPositionRenderer"}));
     EXPECT_EQ(match.aimIcon, (std::vector<bool>{false, true}));
 }
 
@@ -277,7 +283,8 @@ TEST_F(PlayPositionFeedbacksTest, PlayAtPositionAxisConstraintsKeepTheOtherCoord
 }
 
 TEST_F(PlayPositionFeedbacksTest, PlayAtPositionSnapsToJustBeforeARefusedPlaceOnceAFrameWasValid) {
-    // A no-card area over x 4 .. 6 (shrunk by its edge margin): a circle of radius 0.5 touches it past x 3.5001.
+    // A no-card area over x 4 .. 6 (shrunk by its edge margin): a circle of radius 0.5 touches it past
+    // x 3.5001.
     match.areas.emplace_back(rt::Vector2{5, 1}, rt::Vector2{1, 5}, AreaType::NoCardArea, 1);
     auto* node = Make<PlayAtPositionInteractionNode>();
     node->m_playArea->SetValue(Circle(0.5f));
@@ -394,7 +401,8 @@ TEST(MatchVisualFeedbacksTest, ShippedPreviewsJoinTheControllerAndLeaveIt) {
     EXPECT_FALSE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());
     // Without a local hero a selected card previews nothing and refuses nothing it cannot know.
     NodeCanvas canvas;
-    auto* node = static_cast<PlayAtPositionInteractionNode*>(Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
+    auto* node = static_cast<PlayAtPositionInteractionNode*>(
+        Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
     ASSERT_NE(node, nullptr);
     controller->Views().feedbacks->Initialize(*node);
     controller->Views().feedbacks->ShowInteractionFeedbacks({1, 1}, true, true);

@@ -20,11 +20,11 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/record/Player.h"
 #include "skeleton/SkeletonGraphic.h"
-#include "view/tools/UiSpineAnimUtils.h"
 #include "view/actors/AnimationEventHandler.h"
 #include "view/tools/SpinePreview.h"
 #include "view/tools/SpineTestManager.h"
 #include "view/tools/SpineToolRules.h"
+#include "view/tools/UiSpineAnimUtils.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ rt::SkeletonDataAsset* Skeleton(const std::string& name, std::initializer_list<c
         "slots": [{"name": "body", "bone": "root"}], "skins": [)";
     bool first = true;
     for (const char* skin : skins) {
-        json += std::string(first ? "" : ",") + R"({"name": ")" + skin + R"(", "attachments": [{"slot": "body", "name": "body", "attachment": ")" +
-                skin + R"("}]})";
+        json += std::string(first ? "" : ",") + R"({"name": ")" + skin +
+                R"(", "attachments": [{"slot": "body", "name": "body", "attachment": ")" + skin + R"("}]})";
         first = false;
     }
     json += R"(], "animations": [)";
@@ -199,7 +199,9 @@ class PortraitAssets final : public ResourcesAssetManager {
     RT_OBJECT(PortraitAssets, ResourcesAssetManager, "Tests.PortraitAssets")
 public:
     ProjectVantor::CardModel::Hero* hero = nullptr;
-    ProjectVantor::CardModel::Hero* GetHeroByUniqueIDHash(int32_t h) override { return h == 77 ? hero : nullptr; }
+    ProjectVantor::CardModel::Hero* GetHeroByUniqueIDHash(int32_t h) override {
+        return h == 77 ? hero : nullptr;
+    }
     template <class V>
     void Reflect(V& v) {
         ResourcesAssetManager::Reflect(v);
