@@ -6,6 +6,9 @@
 #include <string>
 
 #include "Application.h"
+#include "ClientRegistration.h"
+#include "SceneManager.h"
+#include "ui/Button.h"
 #include "GameObject.h"
 #include "Object.h"
 #include "ObjectTree.h"
@@ -262,6 +265,34 @@ TEST(UiSpineAnimUtilsTest, PortraitShowsTheDeckHeroInItsDefaultSkinAndHelmet) {
     resources->hasDeck = false;
     EXPECT_FALSE(UiSpineAnimUtils::DisplayHero(*portrait, "Lose"));
     EXPECT_EQ(portrait->GetAnimationState()->GetCurrent(0)->GetAnimationName(), "Win");
+    app.reset();
+    rt::ObjectTable::DestroyAll();
+}
+
+// The shipped developer scene: its buttons drive the browsing manager on the sample skeleton.
+TEST(SpineTestSceneTest, ButtonsBrowseTheSampleSkeleton) {
+    auto app = std::make_unique<rt::Application>();
+    ProjectVantor::RegisterClientTypes();
+    ASSERT_TRUE(rt::SceneManager::LoadScene("SpineTest"));
+    app->Step(0.02f);
+    auto* manager = rt::FindObjectOfType<SpineTestManager>();
+    ASSERT_NE(manager, nullptr);
+    auto* title = rt::GameObject::Find("Title")->GetComponent<rt::Text>();
+    EXPECT_EQ(title->GetText(), "Tiny 0 Idle");
+    EXPECT_EQ(rt::GameObject::Find("SkinLabel0")->GetComponent<rt::Text>()->GetText(), "classic");
+    auto press = [](const char* name) { rt::GameObject::Find(name)->GetComponent<rt::Button>()->Press(); };
+    press("NextAnimation");
+    EXPECT_EQ(title->GetText(), "Tiny 0 Win");
+    press("PreviousAnimation");
+    press("PreviousAnimation");
+    EXPECT_EQ(title->GetText(), "Tiny 0 Lose");
+    press("MoveRight");
+    press("MoveUp");
+    EXPECT_EQ(rt::GameObject::Find("Target")->GetTransform()->GetPosition(), (rt::Vector3{1, 1, 0}));
+    press("Skin1");
+    EXPECT_EQ(rt::GameObject::Find("SkinLabel1")->GetComponent<rt::Text>()->GetText(), "gold");
+    press("Reset");
+    EXPECT_EQ(rt::GameObject::Find("Target")->GetTransform()->GetPosition(), (rt::Vector3{0, 0, 0}));
     app.reset();
     rt::ObjectTable::DestroyAll();
 }
