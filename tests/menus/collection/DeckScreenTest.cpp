@@ -19,6 +19,7 @@
 #include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
+#include "menus/collection/DeckRules.h"
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/DeckSelectorPopupPanel.h"
 #include "menus/collection/GadgetGridContainer.h"
@@ -512,6 +513,24 @@ TEST_F(DeckScreenTest, PlayerProfileShowsTheRecordWhileOpenAndSwitchesTabs) {
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
     if (auto* closed = rt::FindObjectOfType<PlayerProfileMenu>(true)) EXPECT_FALSE(closed->FollowsRecord());
+}
+
+TEST_F(DeckScreenTest, ADeckSlotWithNoCardHidesItsTileAndLeavesTheAverageToTheOthers) {
+    auto& player = FakeMobileLobby::Instance().GetPlayer();
+    auto& deck = player.m_decks[static_cast<size_t>(player.m_currentDeckIndex)];
+    deck.m_cardIdHashCodes[5] = 12345;  // no card has this id
+    rt::LogCapture log;
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    const auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    EXPECT_EQ(log.Count("Deck slot 5 holds a card id with no card"), 1);
+    std::vector<ProjectVantor::CardModel::Card*> others;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->GetGameObject()->IsActiveSelf(), i != 5) << i;
+        if (i != 5) others.push_back(tiles[i]->AssociatedCard());
+    }
+    EXPECT_EQ(DeckDisplayManager::Instance()->_averageManaLabel->GetText(), Collection::AverageLabel(others));
 }
 
 TEST_F(DeckScreenTest, TheStatusBarOpensTheProfileAndTheDeckSelectorFromTheMainMenu) {
