@@ -6,6 +6,40 @@
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/MenuManager.h"
 #include "menus/collection/TileUpgradeState.h"
+#include "RectTransform.h"
+#include "view/input/CardDraggable.h"
+
+namespace {
+ProjectVantor::View::CardDraggable* Draggable(const rt::Ref<CardWidgetView>& widget) {
+    auto* w = widget.Get();
+    return w ? w->GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>() : nullptr;
+}
+rt::Sprite* SpriteOf(const rt::Ref<rt::Image>& image) {
+    return image ? image->GetSprite() : nullptr;
+}
+}  // namespace
+
+rt::Sprite* SingleCardVisual::GetAssociatedCardBackgroundSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_imageBackground) : nullptr;
+}
+rt::Sprite* SingleCardVisual::GetAssociatedCardBorderSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_cardBorder) : nullptr;
+}
+rt::Sprite* SingleCardVisual::GetAssociatedCardMaskSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_manaMask) : nullptr;
+}
+rt::Sprite* SingleCardVisual::GetAssociatedCardArtSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_cardImage) : nullptr;
+}
+rt::RectTransform* SingleCardVisual::GetCardBorderRectTransform() const {
+    auto* d = Draggable(_cardDraggable);
+    if (d && d->_cardBorder) return dynamic_cast<rt::RectTransform*>(d->_cardBorder->GetTransform());
+    return dynamic_cast<rt::RectTransform*>(GetTransform());
+}
 
 void SingleCardVisual::Awake() {
     _menuManager = GetGameObject()->GetComponentInParent<MenuManager>(true);

@@ -47,6 +47,13 @@ public:
     XButton* InfoBtn() const { return _infoBtn.Get(); }
     MenuManager* CurrentMenuManager() const { return _menuManager.Get(); }
     CardWidgetView* Widget() const { return _cardDraggable.Get(); }
+    // The card widget's background, rarity frame and mask sprites and the frame's rectangle (the tile's own
+    // rectangle without a widget); the upgrade animation copies them.
+    rt::Sprite* GetAssociatedCardBackgroundSprite() const;
+    rt::Sprite* GetAssociatedCardBorderSprite() const;
+    rt::RectTransform* GetCardBorderRectTransform() const;
+    rt::Sprite* GetAssociatedCardMaskSprite() const;
+    rt::Sprite* GetAssociatedCardArtSprite() const;
 
     void InitCardProperties(CardSetType cardType, bool displayUseButton, bool displayUpgradeButton,
                             bool enableInfoButton, bool displayCardCountWhenUpdating, Card* card,

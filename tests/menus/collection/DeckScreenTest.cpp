@@ -20,6 +20,7 @@
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckRules.h"
+#include "menus/collection/FlyingResource.h"
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/DeckSelectorPopupPanel.h"
 #include "menus/collection/GadgetGridContainer.h"
@@ -309,15 +310,15 @@ TEST_F(DeckScreenTest, HeroInfoOpensItsDetailsAndUseMakesItTheDeckHero) {
               std::to_string(resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode())));
     // One active gauge per stat shown, each filled from its own stat.
     int active = 0;
-    for (auto& gauge : panel->_uiStatsGauges) active += gauge->GetGameObject()->IsActiveSelf() ? 1 : 0;
+    for (auto& gauge : panel->_uiStatsGauge) active += gauge->GetGameObject()->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(active, static_cast<int>(panel->GaugeStats().size()));
     EXPECT_GT(active, 0);
     for (size_t i = 0; i < panel->GaugeStats().size(); ++i) {
         const int32_t level = resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode());
         const int32_t max = resources->GetGadgetsAndHeroesMaxLevel();
         const auto triple = panel->StatValues(panel->GaugeStats()[i], level, std::min(level + 1, max), max);
-        EXPECT_EQ(panel->_uiStatsGauges[i]->Values().current, triple.current) << i;
-        EXPECT_EQ(panel->_uiStatsGauges[i]->_statValue->GetText(), std::to_string(triple.current)) << i;
+        EXPECT_EQ(panel->_uiStatsGauge[i]->Values().current, triple.current) << i;
+        EXPECT_EQ(panel->_uiStatsGauge[i]->_statValue->GetText(), std::to_string(triple.current)) << i;
     }
     panel->_context->RequestContextBack();
     Frames(40);
@@ -374,6 +375,23 @@ TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
     ASSERT_NE(panel->_card_Level.Get(), nullptr);
     EXPECT_EQ(panel->_card_Level->GetText().empty(), false);
     EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+
+    // The shipped panel's success animation: the materials fly onto the tile, the tile flashes, the
+    // experience flies to the status bar's level badge.
+    panel->SimulateSuccess();
+    bool flew = false, flashed = false;
+    for (int frame = 0; frame < 300 && panel->IsAnimating(); ++frame) {
+        Frames(1);
+        for (auto& f : panel->_flyingResources) flew = flew || f->IsFlying();
+        flashed = flashed || panel->_flashingEffectContainer->GetGameObject()->IsActiveSelf();
+    }
+    EXPECT_FALSE(panel->IsAnimating());
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(flashed);
+    auto* bar = rt::FindObjectOfType<StatusBarManager>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(panel->_xpTopBarBadge.Get(), bar->_levelText->GetGameObject());
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/CardDetails");
 }
 
 TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
