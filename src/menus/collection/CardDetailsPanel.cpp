@@ -44,6 +44,22 @@ std::shared_ptr<CommonCost> CardDetailsPanel::ItemCost() const { return PlayerRe
 int32_t CardDetailsPanel::ItemXpGain() const { return PlayerResources()->GetUpgradeGadgetXPGain(CardId()); }
 void CardDetailsPanel::SendUpgrade() { PlayerResources()->UpgradeGadget(CardId()); }
 
+void CardDetailsPanel::Start() { SingleCardVisual::ResetMaxCardLevelFontSize(); }
+
+void CardDetailsPanel::OnEnable() {
+    _languageChanged.Reset();
+    if (auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>())
+        _languageChanged =
+            l->onLanguageChangedEvent().Subscribe([](rt::SystemLanguage language) {
+                SingleCardVisual::ResetMaxCardLevelFontSize(language);
+            });
+}
+
+void CardDetailsPanel::OnDisable() {
+    _languageChanged.Reset();
+    UpgradeDetailsPanel::OnDisable();
+}
+
 void CardDetailsPanel::OpenPanel(Card* card) {
     ResetAnimation();
     _currentCard = card;

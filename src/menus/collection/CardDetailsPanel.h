@@ -64,6 +64,10 @@ public:
     }
 
 protected:
+    // The tiles' level font size is measured again when the panel starts and after a language change.
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     bool HasItem() const override { return _currentCard != nullptr; }
     int32_t ItemLevel() const override;
     StoppedUpgradeReason CanUpgradeItem() const override;
@@ -91,6 +95,7 @@ private:
     Card* _currentCard = nullptr;
     rt::Ref<SingleCardVisual> _singleCardVisual;
     size_t _uiStatsGaugeIndex = 0;
+    FreshSubscription _languageChanged;
     // Per gauge in use: the card value it shows and its record.
     std::vector<const ProjectVantor::CardModel::TaggedValues*> _uiStatsGaugeTaggedValues;
     std::vector<const CardStatsGaugeInfo*> _uiStatsGaugeInfos;

@@ -113,8 +113,12 @@ void SingleCardVisual::RefreshUpgradeVisual() {
     if (in.hasCard && in.displayUpgrade) {
         const int32_t id = _associatedCard->GetUniqueIdHashCode();
         in.reason = resources->CanUpgradeGadget(id);
-        SetText(_cardLevel,
-                Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
+        if (auto* level = _cardLevel.Get()) {
+            const float size = MaxCardLevelFontSize();
+            level->SetText(Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
+            level->SetResizeTextForBestFit(false);
+            level->SetFontSize(static_cast<int>(size));
+        }
         resources->GetGadgetsForUpgrade(id, in.owned, in.required);
     }
     const auto view = Collection::CardTileUpgrade(in);
@@ -127,6 +131,17 @@ void SingleCardVisual::RefreshUpgradeVisual() {
     if (view.missingRequirement && in.reason != StoppedUpgradeReason::Locked)
         rt::Log::Error("No duplicates count found for card: " + _associatedCard->GetName());
     SetButton(_infoBtn, view.infoClickable);
+}
+
+// Measured on this tile's level text: the widest level the tiles show, auto-sized, one size smaller.
+float SingleCardVisual::MaxCardLevelFontSize() {
+    if (_maxCardLevelFontSize >= 0) return _maxCardLevelFontSize;
+    rt::Text* level = _cardLevel.Get();
+    if (!level) return 0.f;
+    level->SetText(Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), 10));
+    level->SetResizeTextForBestFit(true);
+    _maxCardLevelFontSize = static_cast<float>(level->GetCachedFontSize() - 1);
+    return _maxCardLevelFontSize;
 }
 
 void SingleCardVisual::HideUpgradeVisual() {

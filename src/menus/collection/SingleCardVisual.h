@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameObject.h"
+#include "SystemLanguage.h"
 #include "MonoBehaviour.h"
 #include "cardmodel/Card.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
@@ -63,6 +64,11 @@ public:
     virtual void RefreshUpgradeVisual();
     void HideUpgradeVisual();
     void HideCardCountProgression();
+    // The level font size every card tile uses: measured once (auto-sized "Level 10" minus 1) after each reset.
+    float MaxCardLevelFontSize();
+    static void ResetMaxCardLevelFontSize() { _maxCardLevelFontSize = -1; }
+    static void ResetMaxCardLevelFontSize(rt::SystemLanguage) { ResetMaxCardLevelFontSize(); }
+    static float StoredMaxCardLevelFontSize() { return _maxCardLevelFontSize; }
     // Button entry points.
     void Use();
     void Info();
@@ -94,5 +100,6 @@ protected:
 
     Card* _associatedCard = nullptr;
     rt::Ref<MenuManager> _menuManager;
+    static inline float _maxCardLevelFontSize = -1;  // -1: not measured
     rt::Ref<CardWidgetView> _cardDraggable;
 };

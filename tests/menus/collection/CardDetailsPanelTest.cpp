@@ -19,6 +19,8 @@
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/UIStatsGauge.h"
 #include "ui/Slider.h"
+#include "RectTransform.h"
+#include "engine/core/ILocalizationManager.h"
 
 namespace {
 
@@ -331,6 +333,39 @@ TEST_F(CardDetailsPanelTest, TheSharedButtonEntryPointsReachEachPanel) {
         EXPECT_TRUE(rt::MethodRegistry::Invoke(panel, name)) << name;
         EXPECT_TRUE(rt::MethodRegistry::Invoke(hero, name)) << name;
     }
+}
+
+// All tiles draw their level at one size: "Level 10" auto-sized in the first tile measured, one size smaller,
+// measured again for the new words after a language change.
+TEST_F(CardDetailsPanelTest, EveryTileDrawsItsLevelAtTheSizeMeasuredForTheLanguage) {
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    localization->LoadLanguage(rt::SystemLanguage::English);
+    auto* prefab = rt::Prefab::Load("Prefabs/Collection/CardTile");
+    ASSERT_NE(prefab, nullptr);
+    auto tile = [&](float width) {
+        auto* t = rt::Instantiate(prefab, static_cast<rt::Transform*>(nullptr))->GetComponent<SingleCardVisual>();
+        dynamic_cast<rt::RectTransform*>(t->_cardLevel->GetTransform())->SetSizeDelta({width, 40});
+        return t;
+    };
+    SingleCardVisual *narrow = tile(90), *wide = tile(400);
+    resources->reason = StoppedUpgradeReason::NotEnoughDuplicates;
+    app->Step(0.016f);  // the panel starts: not measured
+    EXPECT_EQ(SingleCardVisual::StoredMaxCardLevelFontSize(), -1.f);
+    narrow->InitCardProperties(CardSetType::AvailableGadgets, false, true, true, false, cards.list[0], "");
+    const float english = SingleCardVisual::StoredMaxCardLevelFontSize();
+    EXPECT_GT(english, 0.f);
+    wide->InitCardProperties(CardSetType::AvailableGadgets, false, true, true, false, cards.list[0], "");
+    for (SingleCardVisual* t : {narrow, wide}) {
+        EXPECT_EQ(t->_cardLevel->GetText(), "Level 2");
+        EXPECT_FALSE(t->_cardLevel->GetResizeTextForBestFit());
+        EXPECT_EQ(t->_cardLevel->GetFontSize(), static_cast<int>(english));
+    }
+    localization->LoadLanguage(rt::SystemLanguage::French);
+    EXPECT_EQ(SingleCardVisual::StoredMaxCardLevelFontSize(), -1.f);
+    narrow->RefreshUpgradeVisual();
+    EXPECT_EQ(narrow->_cardLevel->GetText(), "Niveau 2");
+    EXPECT_LT(SingleCardVisual::StoredMaxCardLevelFontSize(), english);  // the longer word fits smaller
+    localization->LoadLanguage(rt::SystemLanguage::English);
 }
 
 TEST_F(CardDetailsPanelTest, FilterPopupDrawsOnlyTheArrowOfTheCurrentSorting) {
