@@ -11,28 +11,13 @@
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/SingleCardVisual.h"
+#include "menus/collection/WidgetSetters.h"
 #include "tween/Tweens.h"
 #include "ui/UiTweens.h"
 
 using namespace Collection;
 using ProjectVantor::CardModel::Card;
 using ProjectVantor::CardModel::TaggedValues;
-
-namespace {
-
-void Activate(const rt::Ref<rt::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
-void Write(const rt::Ref<rt::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
-           });
-}
-
-}  // namespace
 
 int32_t CardDetailsPanel::CardId() const { return _currentCard ? _currentCard->GetUniqueIdHashCode() : 0; }
 int32_t CardDetailsPanel::ItemLevel() const { return PlayerResources()->GetGadgetLevel(CardId()); }

@@ -15,28 +15,11 @@
 #include "lobby/offline/record/Player.h"
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/TileUpgradeState.h"
+#include "menus/collection/WidgetSetters.h"
 
 using namespace Collection;
 
 namespace {
-
-void Activate(const rt::Ref<rt::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
-void Write(const rt::Ref<rt::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
-void SetAlpha(rt::Graphic* graphic, float alpha) {
-    if (!graphic) return;
-    rt::Color c = graphic->GetColor();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
-           });
-}
 
 // The power card's first "STRENGTH" value at a hero level; 0 when absent or not a number.
 int32_t Strength(const ProjectVantor::CardModel::Card* power, int32_t heroLevel) {

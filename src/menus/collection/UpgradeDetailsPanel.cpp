@@ -14,6 +14,7 @@
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/StatusBarManager.h"
 #include "menus/collection/TileUpgradeState.h"
+#include "menus/collection/WidgetSetters.h"
 #include "tween/Tweens.h"
 #include "ui/UiTweens.h"
 
@@ -21,12 +22,6 @@ using namespace Collection;
 
 namespace {
 
-void Activate(const rt::Ref<rt::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
-}
-void Write(const rt::Ref<rt::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
 void Tint(const rt::Ref<rt::Text>& text, bool red) {
     if (auto* t = text.Get()) t->SetColor(red ? rt::Color(1, 0, 0, 1) : rt::Color(1, 1, 1, 1));
 }
@@ -73,12 +68,6 @@ FlyingResourceAnimInfos Flights(const rt::Transform* from, float fromShare, cons
                                    1.f, 0.45f, 0.66f, 2.f);
 }
 
-void SetAlpha(rt::Graphic* graphic, float alpha) {
-    if (!graphic) return;
-    rt::Color c = graphic->GetColor();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
 
 }  // namespace
 
