@@ -198,7 +198,10 @@ void ProgressSlider::ContinueAssetsLoading() {
     }
     if (!_assetsLoaded) {
         ShowLabel(_tasksProgress * 0.5f + 50, std::to_string(_tasksProgress / 2 + 50) + "%");
-        _assetsLoaded = BundlesTasks().progress() == 1.0f;
+        // A load that asked for nothing (content without the bundles it names) leaves the manager idle
+        // with nothing finished, and its progress at 0 for ever.
+        CobbalEngine::Tasks::TasksManager& tasks = BundlesTasks();
+        _assetsLoaded = tasks.progress() == 1.0f || (!tasks.isLoading() && tasks.CompletedCount() == 0);
         if (_assetsLoaded) OnAssetsLoaded();
     }
 }
