@@ -209,3 +209,31 @@ TEST(Journeys, AContentServerThatIsDownIsRetriedWithBackOffAndTheBootGoesOnWhenI
 }
 
 }  // namespace
+
+namespace {
+
+// A new install: the content update asked first, then the agreement, then the first tutorial's match, with
+// the content (the tutorial set) from the content-delivery folder.
+TEST(Journeys, AFirstStartAsksForTheContentUpdateThenTheAgreementAndPlaysTheFirstTutorial) {
+    ASSERT_GT(BundlesInTheMap(), 0u) << "the shipped content is not packed in " << kCdn;
+    cdnserver::CdnServer cdn(kCdn);
+    ASSERT_TRUE(cdn.Start());
+    JourneyDriver d("content-first-start");
+    ASSERT_TRUE(NameTheContentRoot(d, cdn.Root()));
+    BootFromContentDelivery(d);
+    d.Start();
+    ASSERT_TRUE(d.WaitFor(
+        GivingTheDownloadsTime([&] { return ConsentMessage(d).find("The game needs " + SizeToDownload()) == 0; }),
+        "the download consent", 20000));
+    EXPECT_EQ(d.Find("BootCanvas/EulaPanel"), nullptr);
+    ASSERT_TRUE(d.Tap("BootCanvas/DownloadPopup/AcceptButton"));
+    ASSERT_TRUE(d.WaitFor(GivingTheDownloadsTime([&] { return d.Find("BootCanvas/EulaPanel") != nullptr; }),
+                          "the agreement panel after the download", 20000));
+    // Only the tutorial set travels before the first match.
+    EXPECT_LT(static_cast<size_t>(cdn.BundleRequests()), BundlesInTheMap());
+    EXPECT_GT(cdn.BundleRequests(), 0);
+    ASSERT_TRUE(Journeys::AcceptTheAgreement(d));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game"));
+}
+
+}  // namespace
