@@ -13,7 +13,9 @@
 #include "content/data/LevelInfo.h"
 #include "cardmodel/Hero.h"
 #include "lobby/offline/record/Player.h"
+#include "content/data/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
+#include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
@@ -137,7 +139,7 @@ std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchS
     return path;
 }
 
-void UseDeveloperSession(int port) {
+DeveloperSession::DeveloperSession(int port) {
     ServicesProvider::RegisterCreateMethod<ProjectVantor::Session::GameLiftNetworkingManager>([port] {
         auto* session = rt::CreateInstance<ProjectVantor::Session::LocalHostNetworkingManager>();
         session->_port = port;
@@ -145,8 +147,30 @@ void UseDeveloperSession(int port) {
     });
 }
 
-void UseProductionSession() {
+DeveloperSession::~DeveloperSession() {
     ProjectVantor::Session::GameLiftNetworkingManager::RegisterLoad();
+}
+
+bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
+    if (!d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PveButton") ||
+        !d.WaitFor([&] { return !d.InTransition() && d.CurrentContext() != "Contexts/MainMenu"; },
+                   "the PvE section or its locked notice"))
+        return false;
+    if (d.CurrentContext() == "Contexts/InfoPopup") {
+        d.Note("PvE is locked on the offline record: the section opened as the unlocked button opens it");
+        d.Back();
+        if (!d.WaitForContext("Contexts/MainMenu")) return false;
+        GameOptionsManager::Instance()->PvE = {true, false};
+        ServicesManager::Get<CobbalEngine::Core::IContextManager>()->RequestContextChange("Contexts/Pve");
+    }
+    char pinName[16];
+    std::snprintf(pinName, sizeof pinName, "LevelPin_%02d", pin);
+    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton") &&
+           d.WaitForContext("Contexts/PveMap") &&
+           d.Tap(std::string("Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/") +
+                 pinName) &&
+           d.WaitForContext("Contexts/PveLevelInfo") && d.Tap("PveLevelInfo/PveLevelInfoContent/Box/StartButton") &&
+           d.WaitForContext("Contexts/Game", 3000);
 }
 
 bool DragHandCardIntoTheLevel(JourneyDriver& d, int index) {

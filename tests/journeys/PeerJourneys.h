@@ -28,10 +28,20 @@ struct MatchScript {
 // `folder`; empty (with a log line) when the deck's hero cannot be resolved.
 std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchScript& script);
 
-// The game scene's production session replaced by the developer session on 127.0.0.1:`port`, as a
-// developer's configuration does; undone by UseProductionSession.
-void UseDeveloperSession(int port);
-void UseProductionSession();
+// While it lives, the game scene's production session is replaced by the developer session on
+// 127.0.0.1:`port`, as a developer's configuration does.
+class DeveloperSession {
+public:
+    explicit DeveloperSession(int port);
+    ~DeveloperSession();
+    DeveloperSession(const DeveloperSession&) = delete;
+    DeveloperSession& operator=(const DeveloperSession&) = delete;
+};
+
+// From the main menu through the PvE section and the chapter map to the stage of `pin`'s level info and its
+// play button, into the match; true once the game context is entered. PvE still locked on the offline record
+// opens the section as the unlocked button would (noted in the log).
+bool StartStageFromTheChapterMap(JourneyDriver& d, int pin);
 
 // The hand card at `index` of the match's strip dragged into the middle of the level; false when there is no
 // such card.

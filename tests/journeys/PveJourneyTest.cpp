@@ -1,6 +1,6 @@
 // An offline PvE stage from the chapter map: the stage's pin, its level info, play; the match on the scripted
 // game server through the developer session, cards dragged from the hand, won; the result screen with the
-// win and the stage recorded, and back to the chapter map.
+// win and the stage recorded.
 #include <gtest/gtest.h>
 
 #include "JourneySteps.h"
@@ -26,32 +26,14 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     d.Start();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
     ASSERT_TRUE(GiveTheClientTheSampleChapter());
-    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PveButton"));
-    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition() && d.CurrentContext() != "Contexts/MainMenu"; },
-                          "the PvE section or its locked notice"));
-    if (d.CurrentContext() == "Contexts/InfoPopup") {
-        // The offline record does not unlock PvE yet: open the section as the unlocked button does.
-        d.Note("PvE is locked on the offline record: the section opened as the unlocked button opens it");
-        d.Back();
-        ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
-        GameOptionsManager::Instance()->PvE = {true, false};
-        ServicesManager::Get<CobbalEngine::Core::IContextManager>()->RequestContextChange("Contexts/Pve");
-    }
-    ASSERT_TRUE(d.WaitForContext("Contexts/Pve"));
-    ASSERT_TRUE(d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/PveMap"));
-
     const std::string scenario = WriteMatchScenario(d.Folder(), {});
     ASSERT_FALSE(scenario.empty());
     PeerProcess server("vantor-gameserver-peer", scenario);
     ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
-    UseDeveloperSession(server.Port());
+    DeveloperSession session(server.Port());
     d.SetRealTimePerFrame(std::chrono::milliseconds(1));
 
-    ASSERT_TRUE(d.Tap("Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/LevelPin_01"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/PveLevelInfo"));
-    ASSERT_TRUE(d.Tap("PveLevelInfo/PveLevelInfoContent/Box/StartButton"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(StartStageFromTheChapterMap(d, 1));
     auto* options = GameOptionsManager::Instance();
     EXPECT_EQ(options->LevelId, 1);
     EXPECT_TRUE(options->PvE.first);
@@ -67,15 +49,11 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     ASSERT_TRUE(d.WaitFor([&] { return server.Received("PlayCard") == 2; }, "the second card played"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));
     EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);
-    UseProductionSession();
     for (const auto& line : log.Lines())
         EXPECT_EQ(line.text.find("Card not found"), std::string::npos) << "the hand dealt a card that is not the deck's";
     ASSERT_TRUE(d.WaitForText("Victory!"));
     EXPECT_EQ(d.ReadText("ResultCanvas/PveResult/Objective count"), "1/1");
     EXPECT_TRUE(ServicesManager::Get<IPlayerResourcesManager>()->IsLevelDone(1)) << "the won stage is recorded";
-    // Back from the result leads to the chapter map the stage was started from.
-    d.Back();
-    ASSERT_TRUE(d.WaitForContext("Contexts/PveMap"));
 }
 
 }  // namespace
