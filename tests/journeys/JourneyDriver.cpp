@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "ClientRegistration.h"
@@ -89,7 +90,10 @@ void JourneyDriver::Stop() {
 }
 
 void JourneyDriver::Frames(int count, float delta) {
-    for (int i = 0; i < count && app_; ++i) app_->Step(delta);
+    for (int i = 0; i < count && app_; ++i) {
+        app_->Step(delta);
+        if (realTimePerFrame_.count() > 0) std::this_thread::sleep_for(realTimePerFrame_);
+    }
 }
 
 bool JourneyDriver::WaitFor(const std::function<bool()>& done, const std::string& what, int maxFrames) {

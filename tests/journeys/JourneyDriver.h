@@ -4,6 +4,7 @@
 // journey says where it stood; a failed wait or tap also leaves a screenshot in the journey's folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,6 +43,8 @@ public:
     // One line of the journey's log.
     void Note(const std::string& what) const;
     void Frames(int count, float delta = 1.0f / 60);
+    // Real time let pass after each frame, for journeys whose peers answer from other processes (0: none).
+    void SetRealTimePerFrame(std::chrono::microseconds pause) { realTimePerFrame_ = pause; }
     // Steps frames until `done` holds; false (with a log line and a screenshot) after `maxFrames`.
     bool WaitFor(const std::function<bool()>& done, const std::string& what, int maxFrames = 1800);
     bool WaitForContext(const std::string& tag, int maxFrames = 1800);
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<rt::Application> app_;
     int screenshots_ = 0;
     std::vector<std::string> extraBootServices_;
+    std::chrono::microseconds realTimePerFrame_{0};
 };
 
 }  // namespace Journeys
