@@ -7,6 +7,7 @@
 #include "content/localization/LocalizationManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/SetPvE.h"
 #include "services/notifications/PushNotificationsManager.h"
@@ -71,6 +72,37 @@ TEST_F(MainMenuTest, LockedPveButtonExplainsInsteadOfOpeningThePveScreen) {
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
     EXPECT_FALSE(GameOptionsManager::Instance()->PvE.first);
+}
+
+TEST_F(MainMenuTest, UnlockedPveButtonOpensThePveScreen) {
+    FakeMobileLobby::Instance().SetExperience(100);
+    Enter("Contexts/MainMenu");
+    auto* pve = ButtonComponent<SetPvE>("PveButton");
+    ASSERT_NE(pve, nullptr);
+    ASSERT_TRUE(pve->Unlocked());
+    ButtonComponent<XButton>("PveButton")->Press();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/Pve");
+    EXPECT_EQ(GameOptionsManager::Instance()->PvE, (std::pair<bool, bool>{true, false}));
+}
+
+// The information panel is an overlay: it opens over any screen, a popup context included, and backs out to it.
+TEST_F(MainMenuTest, InfoPanelOpensOverTheCurrentScreenAndBacksOutToIt) {
+    FakeMobileLobby::Instance().SetExperience(100);
+    for (const char* under : {"Contexts/Pve", "Contexts/RateApp"}) {
+        SCOPED_TRACE(under);
+        Enter("Contexts/MainMenu");
+        Enter(under);
+        ASSERT_EQ(contexts->CurrentContext(), under);
+        auto* info = InfoPopupPanel::Instance();
+        ASSERT_NE(info, nullptr);
+        info->OpenPanel("Title", "Text", InfoPopupImage::None);
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
+        contexts->RequestContextBack();
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), under);
+    }
 }
 
 TEST_F(MainMenuTest, SettingsPopupListsLanguagesAndNotificationsAndClosesBack) {
