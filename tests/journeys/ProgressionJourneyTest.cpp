@@ -1,5 +1,6 @@
-// A returning offline player on the main menu's two play buttons: the campaign opens with the player's level,
-// and a PvP play without a lobby ends in the no-match notice and back on the menu.
+// A returning offline player on the main menu's two play buttons: the campaign opens with the player's level;
+// an arena's details open from its slide, and a PvP play without a lobby ends in the no-match notice and back
+// on the menu.
 #include <gtest/gtest.h>
 
 #include "JourneySteps.h"
@@ -48,7 +49,7 @@ void CompleteTheWholeTutorial() {
             if (tutorial) player->CompleteTutorial(tutorial.Get());
 }
 
-TEST(Journeys, PvpPlayWithoutALobbyTellsNoMatchAndReturnsToTheMenu) {
+TEST(Journeys, ArenaDetailsFromTheSlideAndAPvpPlayWithoutALobbyTellsNoMatch) {
     JourneyDriver d("pvp-offline");
     ASSERT_TRUE(MakeReturningPlayer(d));
     d.Start();
@@ -58,7 +59,12 @@ TEST(Journeys, PvpPlayWithoutALobbyTellsNoMatchAndReturnsToTheMenu) {
         Kyr::Ulm::UlmMessageEnums::TutorialType::Ftue));
     ASSERT_TRUE(d.Tap(kMenu + "PvpButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
-    ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
+    const std::string slide = "Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/";
+    ASSERT_TRUE(d.Tap(slide + "DetailsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/ArenaDetails"));
+    d.Back();
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    ASSERT_TRUE(d.Tap(slide + "PlayButton"));
     ASSERT_TRUE(d.WaitForText("No match found"));
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
 }

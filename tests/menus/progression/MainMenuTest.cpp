@@ -1,5 +1,5 @@
-// The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, and the settings
-// popup opened from its button.
+// The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, the information
+// panel over other screens, a campaign from the analytics service, and the settings popup opened from its button.
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
@@ -10,6 +10,9 @@
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/SetPvE.h"
+#include "menus/progression/store/CampaignOfferPopup.h"
+#include "services/AnalyticsService.h"
+#include "services/ServicesRegistration.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "services/settings/SettingsManager.h"
 #include "ui/framework/widgets/LanguageToggleElement.h"
@@ -103,6 +106,23 @@ TEST_F(MainMenuTest, InfoPanelOpensOverTheCurrentScreenAndBacksOutToIt) {
         Frames(40);
         EXPECT_EQ(contexts->CurrentContext(), under);
     }
+}
+
+TEST_F(MainMenuTest, CampaignParametersFromTheAnalyticsServiceOpenTheOffer) {
+    // The platform group is made once per process, at the first scene: an earlier test may have ended it.
+    Kyr::Mobile::Services::CreatePlatformServicesGroup();
+    Enter("Contexts/MainMenu");
+    // The analytics service starts once the platform sign-in has answered.
+    for (int i = 0; i < 1800 && !rt::services::AnalyticsService::HasStarted(); ++i) Frames(1);
+    ASSERT_TRUE(rt::services::AnalyticsService::HasStarted());
+    rt::services::AnalyticsService::DeliverGameParameters({{"title", "Winter sale"}, {"description", "Now"}});
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/CampaignOffer");
+    auto* offer = rt::FindObjectOfType<CampaignOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->_title.Get(), nullptr);
+    EXPECT_EQ(offer->_title->GetText(), "Winter sale");
+    EXPECT_EQ(offer->_description->GetText(), "Now");
 }
 
 TEST_F(MainMenuTest, SettingsPopupListsLanguagesAndNotificationsAndClosesBack) {

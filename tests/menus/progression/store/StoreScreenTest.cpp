@@ -10,16 +10,13 @@
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
-#include "menus/progression/store/CampaignOfferPopup.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
 #include "menus/progression/store/RateAppMenu.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
 #include "menus/progression/store/SupportMenu.h"
-#include "services/AnalyticsService.h"
 #include "services/Browser.h"
-#include "services/analytics/KyAnalyticsServiceController.h"
 #include "services/DevicePlugins.h"
 #include "ui/MethodRegistry.h"
 #include "ui/framework/widgets/XButton.h"
@@ -131,7 +128,10 @@ TEST_F(StoreScreenTest, AOneTimeDealLeavesTheGridAndAShortBalanceOpensNoPurchase
     EXPECT_TRUE(menu->GridTiles()[0]->_outOfStockSection->IsActiveSelf());
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");  // "An epic chest bought!"
-    Enter("Contexts/MainMenu/Store");
+    // The notice is over the store: closing it goes back there.
+    contexts->RequestContextBack();
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/MainMenu/Store");
     menu = StoreMenu::CurrentOpenedMenu();
     ASSERT_NE(menu, nullptr);
     // 150 coins with none: the buy-currency prompt, no debit.
@@ -157,21 +157,6 @@ TEST_F(StoreScreenTest, LeavingTheStoreGivesItsTilesBackAndForgetsTheCategory) {
     Enter("Contexts/MainMenu");
     EXPECT_EQ(StoreMenu::CurrentOpenedMenu(), nullptr);
     EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
-}
-
-TEST_F(StoreScreenTest, CampaignParametersFromTheAnalyticsServiceOpenTheOffer) {
-    Enter("Contexts/MainMenu");
-    auto* analytics = rt::FindObjectOfType<Kyr::Mobile::Services::KyAnalyticsServiceController>(true);
-    ASSERT_NE(analytics, nullptr);
-    ASSERT_TRUE(rt::services::AnalyticsService::HasStarted());
-    rt::services::AnalyticsService::DeliverGameParameters({{"title", "Winter sale"}, {"description", "Now"}});
-    Frames(40);
-    ASSERT_EQ(contexts->CurrentContext(), "Contexts/CampaignOffer");
-    auto* offer = rt::FindObjectOfType<CampaignOfferPopup>();
-    ASSERT_NE(offer, nullptr);
-    ASSERT_NE(offer->_title.Get(), nullptr);
-    EXPECT_EQ(offer->_title->GetText(), "Winter sale");
-    EXPECT_EQ(offer->_description->GetText(), "Now");
 }
 
 TEST_F(StoreScreenTest, TheRatingDialogsAnswerIsRecordedAfterThePopupHasGone) {
