@@ -312,7 +312,7 @@ void MainMenuPVE::CheckFogTimer() {
     if (refs && refs->FogUnlockPriceTxt &&
         player->TryGetLobbyPurchasablePrice(LobbyPurchasableId::MapSectionFogUnlock, price) &&
         player->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency))
-        refs->FogUnlockPriceTxt->SetText(std::to_string(price));
+        refs->FogUnlockPriceTxt->SetText(StoreManager::GetPriceTagForCurrency(price, currency));
     if (refs && refs->FogRemainingTimeTxt)
         refs->FogRemainingTimeTxt->SetText(ChapterMapRules::FogTimeText(timeLeft ? *timeLeft : 0));
     // Last: the answer may arrive during the call and rebuild the fog objects.

@@ -243,7 +243,7 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     ASSERT_TRUE(
         resources->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency));
     EXPECT_EQ(price, 250);
-    EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), "250");
+    EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), " <sprite name=HC>250");  // the price with its currency
     ASSERT_EQ(currency, static_cast<int32_t>(CurrencyType::HARD_CURRENCY));
     resources->AddHardCurrency(-resources->GetHardCurrency());  // a record change: the map is rebuilt
     requests.clear();
