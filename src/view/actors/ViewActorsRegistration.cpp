@@ -20,6 +20,9 @@
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
 #include "view/level/ZoneVisuals.h"
+#include "view/actors/CardPlayPreviews.h"
+#include "view/actors/SpineMaterialReplacer.h"
+#include "view/input/MatchVisualFeedbacks.h"
 
 namespace ProjectVantor::View {
 
@@ -36,6 +39,10 @@ void RegisterViewActorTypes() {
           &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType(),
           &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType(),
           &CardPlayedVisual::StaticType()})
+        rt::TypeRegistry::Register(*type);
+    // The card-play previews of the hero view, the match's play-position previews, the skeleton material swap.
+    for (const rt::TypeInfo* type : {&CardPlayPreviews::StaticType(), &MatchVisualFeedbacks::StaticType(),
+                                     &SpineMaterialReplacer::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 
