@@ -43,10 +43,8 @@ TEST_F(CdnServerTest, ServesTheFolderOnlyAndCountsWhatIsAsked) {
         const char* body;
     };
     for (const Case& c : {Case{"/BundleMapHashcode.txt", 200, "0123456789abcdef"},
-                          Case{"/card_fire", 200, "bundle bytes"},
-                          Case{"/missing", 404, nullptr},
-                          Case{"/../secret.txt", 404, nullptr},
-                          Case{"/%2e%2e/secret.txt", 404, nullptr}}) {
+                          Case{"/card_fire", 200, "bundle bytes"}, Case{"/missing", 404, nullptr},
+                          Case{"/../secret.txt", 404, nullptr}, Case{"/%2e%2e/secret.txt", 404, nullptr}}) {
         SCOPED_TRACE(c.path);
         auto res = Get(server.Port(), c.path);
         ASSERT_TRUE(res);
