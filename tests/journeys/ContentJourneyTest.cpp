@@ -1,12 +1,12 @@
-// The client booting from the content-delivery folder over the loopback: title storage names the content root,
-// the boot asks consent for the download, the content is downloaded and cached; a restart uses the cache
-// without asking.
+// The client booting from the content-delivery folder over the loopback: title storage names the content
+// root, the boot asks consent for the download, the content is downloaded and cached; a restart uses the
+// cache without asking.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -16,13 +16,12 @@
 #include "JourneySteps.h"
 #include "KeyValueStore.h"
 #include "LogCapture.h"
-#include "engine/tasks/RetryDelay.h"
 #include "StringHash.h"
-#include "ui/RichText.h"
-#include "engine/core/ServicesManager.h"
-#include "engine/core/ServicesManager.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/BundlesAssetManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/tasks/RetryDelay.h"
+#include "ui/RichText.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
 
 namespace {
@@ -186,10 +185,9 @@ TEST(Journeys, AContentServerThatIsDownIsRetriedWithBackOffAndTheBootGoesOnWhenI
 
     rt::LogCapture log;
     d.Start();
-    ASSERT_TRUE(d.WaitFor(GivingTheDownloadsTime([&] {
-                              return LinesWith(log, "(keeps failing: 3 attempts in a row)") > 0;
-                          }),
-                          "three failed attempts in a row", 20000));
+    ASSERT_TRUE(d.WaitFor(
+        GivingTheDownloadsTime([&] { return LinesWith(log, "(keeps failing: 3 attempts in a row)") > 0; }),
+        "three failed attempts in a row", 20000));
     EXPECT_GE(LinesWith(log, "BundleMapHashcode.txt"), 1);
     EXPECT_EQ(LinesWith(log, ". Retrying in 0.02 s"), 1);
     EXPECT_EQ(LinesWith(log, ". Retrying in 0.04 s (keeps failing: 2 attempts in a row)"), 1);
@@ -198,9 +196,10 @@ TEST(Journeys, AContentServerThatIsDownIsRetriedWithBackOffAndTheBootGoesOnWhenI
 
     ASSERT_TRUE(cdn.Start(cdn.Port()));
     d.Note("the content server is back");
-    ASSERT_TRUE(d.WaitFor(
-        GivingTheDownloadsTime([&] { return ConsentMessage(d).find("The game needs " + SizeToDownload()) == 0; }),
-        "the download consent once the server is back", 20000));
+    ASSERT_TRUE(d.WaitFor(GivingTheDownloadsTime([&] {
+                              return ConsentMessage(d).find("The game needs " + SizeToDownload()) == 0;
+                          }),
+                          "the download consent once the server is back", 20000));
     EXPECT_EQ(ProgressLabel(d), "0%");
     ASSERT_TRUE(d.Tap("BootCanvas/DownloadPopup/AcceptButton"));
     ASSERT_TRUE(d.WaitFor(GivingTheDownloadsTime([&] { return d.CurrentContext() == "Contexts/MainMenu"; }),
@@ -222,9 +221,10 @@ TEST(Journeys, AFirstStartAsksForTheContentUpdateThenTheAgreementAndPlaysTheFirs
     ASSERT_TRUE(NameTheContentRoot(d, cdn.Root()));
     BootFromContentDelivery(d);
     d.Start();
-    ASSERT_TRUE(d.WaitFor(
-        GivingTheDownloadsTime([&] { return ConsentMessage(d).find("The game needs " + SizeToDownload()) == 0; }),
-        "the download consent", 20000));
+    ASSERT_TRUE(d.WaitFor(GivingTheDownloadsTime([&] {
+                              return ConsentMessage(d).find("The game needs " + SizeToDownload()) == 0;
+                          }),
+                          "the download consent", 20000));
     EXPECT_EQ(d.Find("BootCanvas/EulaPanel"), nullptr);
     ASSERT_TRUE(d.Tap("BootCanvas/DownloadPopup/AcceptButton"));
     ASSERT_TRUE(d.WaitFor(GivingTheDownloadsTime([&] { return d.Find("BootCanvas/EulaPanel") != nullptr; }),
