@@ -130,11 +130,12 @@ TEST_F(BootSceneFlowTest, TheConnectionPopupAndOverlayOfTheBootSceneLastIntoTheM
     EXPECT_EQ(code->GetText(), popup->Shown().errorCode);
     EXPECT_EQ(popup->Shown().code, "E1003");
     EXPECT_EQ(code->GetText(), "Error code: E1003");
-    // OK with the lobby down brings up the lobby popup.
+    // The shipped boot plays on the offline record, which has no lobby to lose: OK closes the popup.
     rt::GameObject* ok = rt::GameObject::Find("OkButton");
     ASSERT_NE(ok, nullptr) << "the popup shows no OK button";
     ok->GetComponent<rt::Button>()->onClick.Invoke();
-    EXPECT_EQ(popup->CurrentDisplayedError(), ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed);
+    EXPECT_FALSE(popup->CurrentDisplayedError().has_value());
+    EXPECT_FALSE(ConnectionErrorPopup::IsPopupVisible());
 
     ConnectionOverlay* overlay = ConnectionOverlay::Instance();
     EXPECT_TRUE(overlay->Open());
