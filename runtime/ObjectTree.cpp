@@ -6,6 +6,7 @@
 #include "Log.h"
 #include "PlayerLoop.h"
 #include "Prefab.h"
+#include "AssetReferences.h"
 #include "SceneManager.h"
 #include "Transform.h"
 
@@ -187,6 +188,7 @@ void ObjectTree::SetAssetResolver(AssetResolver resolver) {
 }
 
 Object* ObjectTree::ResolveAsset(std::string_view path, const TypeInfo& type) {
+    AssetReferences::ReferenceLoad forField;
     if (auto& custom = Resolver()) return custom(path, type);
     if (&type == &Object::StaticType() || type.IsA(GameObject::StaticType()) ||
         type.IsA(Component::StaticType()))

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "AssetReferences.h"
 #include "Log.h"
 #include "Paths.h"
 #include "ResourceFolder.h"
@@ -16,8 +17,16 @@
 namespace rt {
 namespace {
 
+// A cached asset and what tells whether anyone holds it.
+struct Entry {
+    Ref<Object> ref;
+    bool pinned = false;  // loaded by code: a plain pointer went out
+    // The asset's cell and its sub-objects' cells with the number of owners each had once loaded.
+    std::vector<std::pair<std::weak_ptr<ObjectCell>, long>> baseline;
+};
+
 struct State {
-    std::map<std::string, Ref<Object>, std::less<>> cache;
+    std::map<std::string, Entry, std::less<>> cache;
     std::vector<std::pair<const TypeInfo*, Resources::Loader>> loaders;
     std::vector<std::pair<std::string, Resources::FileLoader>> fileLoaders;
     std::vector<std::string> loading;  // paths being loaded, to refuse reference cycles
@@ -26,6 +35,37 @@ struct State {
 State& state() {
     static State* s = new State();
     return *s;
+}
+
+thread_local int g_referenceLoads = 0;
+
+std::vector<std::pair<std::weak_ptr<ObjectCell>, long>> CountOwners(Object* object) {
+    std::vector<std::pair<std::weak_ptr<ObjectCell>, long>> counts;
+    if (!object) return counts;
+    counts.emplace_back(object->Cell(), object->Cell().use_count());
+    for (size_t i = 0;; ++i) {
+        Object* part = object->GetSubObject(i);
+        if (!part) break;
+        counts.emplace_back(part->Cell(), part->Cell().use_count());
+    }
+    return counts;
+}
+
+bool HeldBeyondBaseline(const Entry& entry) {
+    for (const auto& [weak, owners] : entry.baseline) {
+        auto cell = weak.lock();
+        if (cell && cell->object && cell.use_count() - 1 > owners) return true;
+    }
+    return false;
+}
+
+// Caches a freshly loaded asset; its owners now (the object, the cache, its own parts) are the baseline.
+Object* Remember(State& s, std::string_view path, Object* made) {
+    Entry& entry = s.cache[std::string(path)];
+    entry.ref = Ref<Object>(made);
+    entry.baseline = CountOwners(made);
+    entry.pinned = g_referenceLoads == 0;
+    return made;
 }
 
 constexpr const char* kExtensions[] = {".json", ".txt", ".tsv", ".bytes", ".xml", ".csv"};
@@ -94,8 +134,11 @@ bool Resources::ReadText(std::string_view path, std::string& out) {
 Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     auto& s = state();
     if (auto it = s.cache.find(path); it != s.cache.end()) {
-        Object* cached = it->second.Get();
-        if (Object* match = MatchOf(cached, type)) return match;
+        Object* cached = it->second.ref.Get();
+        if (Object* match = MatchOf(cached, type)) {
+            if (g_referenceLoads == 0) it->second.pinned = true;
+            return match;
+        }
         if (cached && !type.IsA(TextAsset::StaticType())) return nullptr;
         if (!cached) s.cache.erase(it);
     }
@@ -116,7 +159,7 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
         if (!made) return nullptr;
         made->SetName(NameOf(path));
         made->SetAssetPath(std::string(path));
-        s.cache[std::string(path)] = Ref<Object>(made);
+        Remember(s, path, made);
         Object* match = MatchOf(made, type);
         if (!match)
             Log::Error(
@@ -133,7 +176,7 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
         auto* asset = New<TextAsset>(std::move(text));
         asset->SetName(NameOf(path));
         asset->SetAssetPath(std::string(path));
-        if (!s.cache.count(path)) s.cache.emplace(std::string(path), Ref<Object>(asset));
+        if (!s.cache.count(path)) Remember(s, path, asset);
         return asset;
     }
 
@@ -148,7 +191,7 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
         Object* made = loader(path, *doc);
         if (made) {
             made->SetAssetPath(std::string(path));
-            s.cache[std::string(path)] = Ref<Object>(made);
+            Remember(s, path, made);
         }
         return made;
     }
@@ -185,14 +228,17 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     made->SetAssetPath(std::string(path));
     JsonReadContext context;
     context.source = file;
-    context.resolveAsset = [](std::string_view ref, const TypeInfo& t) { return Resources::Load(ref, t); };
+    context.resolveAsset = [](std::string_view ref, const TypeInfo& t) {
+        AssetReferences::ReferenceLoad forField;
+        return Resources::Load(ref, t);
+    };
     s.loading.emplace_back(path);
     made->ReadJson(*doc, context);
     context.ResolveReferences();
     s.loading.pop_back();
     for (auto& e : context.errors) Log::Warning("Resources: " + e);
     Object* raw = ObjectTable::Adopt(std::move(made));
-    s.cache[std::string(path)] = Ref<Object>(raw);
+    Remember(s, path, raw);
     if (auto* so = dynamic_cast<ScriptableObject*>(raw)) so->OnEnable();
     return raw;
 }
@@ -201,17 +247,49 @@ void Resources::Unload(std::string_view path) {
     auto& s = state();
     auto it = s.cache.find(path);
     if (it == s.cache.end()) return;
-    Object* o = it->second.Get();
+    Object* o = it->second.ref.Get();
     s.cache.erase(it);
     if (o) DestroyImmediate(o);
+}
+
+size_t AssetReferences::UnloadUnusedAssets() {
+    auto& s = state();
+    size_t destroyed = 0;
+    // Destroying one asset drops the references it held, which may free others: repeat until none goes.
+    for (;;) {
+        std::vector<std::string> unused;
+        for (auto it = s.cache.begin(); it != s.cache.end();) {
+            if (!it->second.ref) {
+                it = s.cache.erase(it);
+                continue;
+            }
+            if (!it->second.pinned && !HeldBeyondBaseline(it->second)) unused.push_back(it->first);
+            ++it;
+        }
+        if (unused.empty()) return destroyed;
+        for (const auto& path : unused) {
+            auto it = s.cache.find(path);
+            if (it == s.cache.end() || !it->second.ref) continue;
+            Resources::Unload(path);
+            ++destroyed;
+        }
+    }
+}
+
+AssetReferences::ReferenceLoad::ReferenceLoad() {
+    ++g_referenceLoads;
+}
+
+AssetReferences::ReferenceLoad::~ReferenceLoad() {
+    --g_referenceLoads;
 }
 
 void Resources::UnloadAll() {
     auto& s = state();
     auto cache = std::move(s.cache);
     s.cache.clear();
-    for (auto& [path, ref] : cache)
-        if (Object* o = ref.Get()) DestroyImmediate(o);
+    for (auto& [path, entry] : cache)
+        if (Object* o = entry.ref.Get()) DestroyImmediate(o);
 }
 
 void Resources::RegisterLoader(const TypeInfo& type, Loader loader) {

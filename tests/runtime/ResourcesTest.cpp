@@ -2,10 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "MonoBehaviour.h"
 #include "Paths.h"
+#include "Prefab.h"
+#include "AssetReferences.h"
 #include "Resources.h"
 #include "RuntimeTypes.h"
 #include "ScriptableObject.h"
@@ -103,6 +107,72 @@ TEST_F(ResourcesTest, BadResourcesLogOneLineAndGiveNull) {
     ASSERT_NE(loop, nullptr);
     EXPECT_FALSE(loop->m_next);
     EXPECT_TRUE(log.HasFragment("refers back to itself"));
+}
+
+// A scene component that refers to a data asset, as a document names it.
+class Holder : public rt::MonoBehaviour {
+    RT_OBJECT(Holder, rt::MonoBehaviour, "Tests.Holder")
+public:
+    rt::Ref<Settings> m_settings;
+    template <class V>
+    void Reflect(V& v) {
+        rt::MonoBehaviour::Reflect(v);
+        v("m_settings", m_settings);
+    }
+};
+
+// Unloading what nothing holds: assets loaded by code stay; assets a document's fields refer to go with the
+// last reference, together with what only they held; a reference kept by a service keeps its asset.
+TEST_F(ResourcesTest, UnloadUnusedAssetsDestroysOnlyWhatNothingHolds) {
+    rt::RegisterRuntimeTypes();
+    rt::TypeRegistry::Register(Holder::StaticType());
+    Write("Services/C.json", R"({"$type": "Tests.Settings", "m_executionOrder": 1, "m_next": "Services/D"})");
+    Write("Services/D.json", R"({"$type": "Tests.Settings", "m_executionOrder": 2})");
+    Write("Services/E.json", R"({"$type": "Tests.Settings", "m_executionOrder": 3})");
+    auto holderOf = [](const char* path) {
+        return rt::Prefab::FromJson(
+            rt::Json::parse(std::string(R"x({"components": [{"$type": "Tests.Holder", "m_settings": ")x") + path +
+                            "\"}]}"),
+            "test");
+    };
+    rt::Ref<Settings> a(rt::Resources::Load<Settings>("Services/A"));  // by code: B only through A's field
+    rt::GameObject* scene = holderOf("Services/C");
+    rt::Ref<Settings> c(scene->GetComponent<Holder>()->m_settings);
+    ASSERT_TRUE(c);
+    rt::Ref<Settings> d(c->m_next);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(rt::AssetReferences::UnloadUnusedAssets(), 0u);
+
+    c.Reset();
+    d.Reset();
+    rt::Ref<Settings> watchC(rt::Resources::Load<Settings>("Services/C"));  // pins C: a plain pointer went out
+    rt::DestroyImmediate(scene);
+    EXPECT_EQ(rt::AssetReferences::UnloadUnusedAssets(), 0u);
+    EXPECT_TRUE(watchC);
+
+    auto alive = [](const std::weak_ptr<rt::ObjectCell>& cell) { return !cell.expired() && cell.lock()->object; };
+    rt::GameObject* other = holderOf("Services/E");
+    std::map<int, rt::Ref<Settings>> serviceMap{{1, other->GetComponent<Holder>()->m_settings}};
+    std::weak_ptr<rt::ObjectCell> e = serviceMap[1]->Cell();
+    rt::DestroyImmediate(other);
+    EXPECT_EQ(rt::AssetReferences::UnloadUnusedAssets(), 0u);  // the service's handle holds E
+    serviceMap.clear();
+    EXPECT_EQ(rt::AssetReferences::UnloadUnusedAssets(), 1u);
+    EXPECT_FALSE(alive(e));
+    EXPECT_TRUE(a && a->m_next && watchC && watchC->m_next);
+
+    // A chain that only fields hold goes in one call.
+    Write("Services/F.json", R"({"$type": "Tests.Settings", "m_next": "Services/G"})");
+    Write("Services/G.json", R"({"$type": "Tests.Settings"})");
+    rt::GameObject* chain = holderOf("Services/F");
+    std::weak_ptr<rt::ObjectCell> f = chain->GetComponent<Holder>()->m_settings->Cell();
+    std::weak_ptr<rt::ObjectCell> g = chain->GetComponent<Holder>()->m_settings->m_next->Cell();
+    rt::DestroyImmediate(chain);
+    EXPECT_EQ(rt::AssetReferences::UnloadUnusedAssets(), 2u);
+    EXPECT_FALSE(alive(f));
+    EXPECT_FALSE(alive(g));
+    auto* again = rt::Resources::Load<Settings>("Services/G");
+    ASSERT_NE(again, nullptr);  // loads anew
 }
 
 }  // namespace

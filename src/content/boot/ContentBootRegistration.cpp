@@ -5,6 +5,7 @@
 #include "ProgressSlider.h"
 #include "TaskManagerProgressSlider.h"
 #include "TypeInfo.h"
+#include "UnloadUnusedAssets.h"
 #include "session/connections/KyLobbyConnectionController.h"
 
 void RegisterContentBootTypes() {
@@ -12,7 +13,7 @@ void RegisterContentBootTypes() {
     std::call_once(once, [] {
         for (const rt::TypeInfo* type :
              {&ProgressSlider::StaticType(), &TaskManagerProgressSlider::StaticType(),
-              &VersionText::StaticType()})
+              &VersionText::StaticType(), &UnloadUnusedAssets::StaticType()})
             rt::TypeRegistry::Register(*type);
         ProgressSlider::RegisterMethods();
     });

@@ -21,14 +21,13 @@ TEST_F(SessionFixture, ThePingerPingsItsAddressesEachRoundAndGoesWhenAForcedRoun
     EXPECT_TRUE(log.Has("PING: Creating ping gameobject"));
     EXPECT_TRUE(log.Has("PING: Endpoint ping initialized"));
     EXPECT_TRUE(pinger->addresses.empty());  // nothing built in
-    EXPECT_TRUE(pinger->AddIpOrHostname("localhost"));
-    EXPECT_TRUE(log.Has("localhost ping address/host added."));
+    EXPECT_TRUE(pinger->AddIpOrHostname("127.0.0.1"));
+    EXPECT_TRUE(log.Has("127.0.0.1 ping address/host added."));
     pinger->AddPingAddress("127.0.0.1");
     EXPECT_TRUE(log.Has("PING: Already pinging 127.0.0.1"));
     pinger->AddCustomEndpoint("127.0.0.2");
     EXPECT_EQ(pinger->customEndpoints, std::vector<std::string>{"127.0.0.2"});
-    ASSERT_GE(pinger->addresses.size(), 2u);
-    EXPECT_EQ(pinger->addresses.back(), "127.0.0.2");
+    EXPECT_EQ(pinger->addresses, (std::vector<std::string>{"127.0.0.1", "127.0.0.2"}));
 
     Step();
     EXPECT_FALSE(log.Has("PING: Sending new ping requests"));  // the first round waits an interval

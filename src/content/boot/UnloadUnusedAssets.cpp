@@ -1,0 +1,7 @@
+#include "UnloadUnusedAssets.h"
+
+#include "AssetReferences.h"
+
+void UnloadUnusedAssets::Awake() {
+    rt::AssetReferences::UnloadUnusedAssets();
+}
