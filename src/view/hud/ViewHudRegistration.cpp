@@ -15,6 +15,7 @@
 #include "view/hud/UIViewManager.h"
 #include "view/input/ActionRangeDraw.h"
 #include "view/input/AfflictedActorIndicator.h"
+#include "view/hud/GameObjectivePanel.h"
 #include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
@@ -37,6 +38,7 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(AfflictedActorIndicator::StaticType());
     rt::TypeRegistry::Register(AimFeedback::StaticType());
     rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
+    rt::TypeRegistry::Register(GameObjectivePanel::StaticType());
 }
 
 }  // namespace ProjectVantor::View

@@ -99,4 +99,16 @@ TEST(HudRulesTest, PowerChargeCapsTextAndFill) {
     EXPECT_FLOAT_EQ(HudRules::Ratio(1, 0), 0);
 }
 
+TEST(HudRulesTest, StagesLookEasyOutsideTheCampaignOrAboveAScoreOfFive) {
+    struct Case {
+        int32_t chapter, score;
+        bool easy;
+    };
+    for (Case c : {Case{-1, 0, true}, {-1, 9, true}, {0, 5, false}, {0, 6, true}, {2, 0, false}})
+        EXPECT_EQ(HudRules::EasyStage(c.chapter, c.score), c.easy) << c.chapter << " " << c.score;
+    EXPECT_EQ(HudRules::Objective(5).title, "wincondition_reach_title");  // Race reads as "reach"
+    EXPECT_EQ(HudRules::Objective(7).description2, "wincondition_boss_description2");
+    for (int32_t mode : {0, 9, 42}) EXPECT_TRUE(HudRules::Objective(mode).title.empty()) << mode;
+}
+
 }  // namespace

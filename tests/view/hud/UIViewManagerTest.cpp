@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "ui/Image.h"
@@ -112,6 +113,52 @@ TEST_F(HudTest, TheControllerReachesTheHudAndTheManaBarShowsItsAmount) {
     EXPECT_NEAR(bar->_manaUnits[7]->GetFillAmount(), 0.9f, 1e-5f);
     EXPECT_FLOAT_EQ(bar->_manaUnits[7]->GetColor().a, 0.5f);
     EXPECT_FLOAT_EQ(bar->_manaUnits[8]->GetFillAmount(), 0);
+}
+
+TEST_F(HudTest, TheObjectivePanelShowsTheModesTextsColouredByTheStagesDifficulty) {
+    auto* panelObject = rt::GameObject::Create("Objective panel");
+    auto* panel = panelObject->AddComponent<ProjectVantor::View::GameObjectivePanel>();
+    panel->m_goalTitle = Widget<rt::Text>("Title");
+    panel->m_objectiveString = Widget<rt::Text>("Objective");
+    panel->m_objectiveString2 = Widget<rt::Text>("Objective 2");
+    hudView->m_objectiveScript = panel;
+    hudView->m_objectivePanel = panelObject;
+    auto* section = Widget<rt::Image>("Mode section");
+    hudView->_gameModeSection = {section};
+    struct Case {
+        ::GameMode mode;
+        int32_t chapter, score;
+        const char* title;  // "" when the panel is left as it was
+        float titleGreen;
+        bool easyTint;
+    };
+    const Case cases[] = {
+        {::GameMode::Destroy, 0, 6, "wincondition_destroy_title", 190 / 255.0f, true},
+        {::GameMode::Survival, 1, 5, "wincondition_survival_title", 166 / 255.0f, false},
+        {::GameMode::Race, -1, 0, "", 0, true},  // outside the campaign the panel keeps its texts
+    };
+    auto text = [](std::string key) {
+        auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+        return l ? l->GetLocalizedText(key) : key;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        panel->m_goalTitle->SetText("");
+        panelObject->SetActive(true);
+        hudView->FillObjectivePanel(c.mode, c.chapter, c.score);
+        hudView->TintTopBar(c.chapter, c.score);
+        EXPECT_EQ(panel->m_goalTitle->GetText(), *c.title ? text(c.title) : "");
+        if (*c.title) {
+            EXPECT_FLOAT_EQ(panel->m_goalTitle->GetColor().g, c.titleGreen);
+            std::string description = c.title;
+            description.replace(description.rfind("title"), 5, "description");
+            EXPECT_EQ(panel->m_objectiveString->GetText(), text(description));
+        }
+        EXPECT_EQ(section->GetColor(), c.easyTint ? hudView->_easyLevelColor : hudView->_normalLevelColor);
+        EXPECT_TRUE(panelObject->IsActiveSelf());
+    }
+    hudView->FillObjectivePanel(::GameMode::None, 0, 9);
+    EXPECT_FALSE(panelObject->IsActiveSelf());  // no objective: no panel
 }
 
 // A level with nothing to collect or no waves counts 0 of 0: the bar is empty, never NaN.

@@ -272,6 +272,10 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
         bar->GetWorldCorners(corners);
         EXPECT_GT(corners[1].y - corners[0].y, 0.0f) << bar->GetGameObject()->GetName();
     }
+    // The objective panel the countdown shows is the one the HUD fills.
+    ASSERT_NE(hud->m_objectiveScript, nullptr);
+    EXPECT_EQ(hud->m_objectivePanel.Get(), hud->m_objectiveScript->GetGameObject());
+    EXPECT_NE(hud->m_objectiveScript->m_goalTitle, nullptr);
     // The aiming hint waits hidden with its image.
     auto* aim = ProjectVantor::View::AimFeedback::Instance();
     ASSERT_NE(aim, nullptr);
