@@ -18,6 +18,7 @@
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "engine/utils/IntExtensions.h"
@@ -316,8 +317,10 @@ void UIViewManager::UpdateGoalCounter() {
         return;
     }
     const int32_t c = controller->CollectCount(), t = controller->CollectTotal();
-    UpdateObjectiveBar(HudRules::Ratio(static_cast<float>(c), static_cast<float>(t)), true, false);
+    const float collected = HudRules::Ratio(static_cast<float>(c), static_cast<float>(t));
+    UpdateObjectiveBar(collected, true, false);
     SetText(_goalCounter, fmt::format("{}/{}", c, t));
+    if (auto* sounds = ServicesManager::Get<CobbalEngine::Core::ISoundsManager>()) sounds->SetItemsCollectedRatio(collected);
 }
 
 void UIViewManager::UpdateGoalCounterRace(int32_t distance) {

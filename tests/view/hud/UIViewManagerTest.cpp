@@ -10,6 +10,7 @@
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/NullSoundsManager.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/hud/UIViewManager.h"
@@ -58,6 +59,17 @@ public:
     template <class V>
     void Reflect(V& v) {
         PlayerConfig::Reflect(v);
+    }
+};
+
+class RecordingSounds final : public CobbalEngine::Core::NullSoundsManager {
+    RT_OBJECT(RecordingSounds, NullSoundsManager, "Tests.RecordingSounds")
+public:
+    std::vector<float> collected;
+    void SetItemsCollectedRatio(float ratio) override { collected.push_back(ratio); }
+    template <class V>
+    void Reflect(V& v) {
+        NullSoundsManager::Reflect(v);
     }
 };
 
@@ -168,9 +180,12 @@ TEST_F(HudTest, GoalCounterWithNothingToCountShowsAnEmptyBar) {
     hudView->_objectiveHealthImage = health;
     auto* counter = Widget<rt::Text>("Goal counter");
     hudView->_goalCounter = counter;
+    auto* sounds = rt::CreateInstance<RecordingSounds>();
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(sounds);
     hudView->UpdateGoalCounter();
     EXPECT_EQ(counter->GetText(), "0/0");
     EXPECT_FLOAT_EQ(health->GetFillAmount(), 0);
+    EXPECT_EQ(sounds->collected, std::vector<float>{0});  // the music hears 0, never NaN
     hudView->UpdateGoalCounterRace(12);
     EXPECT_EQ(counter->GetText(), "menu_game_distance\n12");
 }
