@@ -14,6 +14,7 @@
 #include "content/data/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
 #include "match/level/Platform.h"
+#include "view/actors/MatchActorViews.h"
 #include "net/simulation/LinearTrajectoryEvent.h"
 #include "net/simulation/PhysicsTrajectoryEvent.h"
 #include "net/simulation/QuadraticBezierTrajectoryEvent.h"
@@ -189,7 +190,31 @@ void AnimationController::InitGadget(const ObjectConfig& config, int /*order*/) 
     ApplyIk();
 }
 
+void AnimationController::ListenToFootEvents() {
+    rt::Animator* animator = _anim.Get();
+    if (!animator || animator == _footEvents.animator) return;
+    auto& subscriptions = _footEvents.subscriptions;
+    subscriptions.clear();
+    subscriptions.push_back(
+        animator->AddEventReceiver("OnLeftFootEvent", [this](const rt::AnimationEvent&) { OnLeftFootEvent(); }));
+    subscriptions.push_back(
+        animator->AddEventReceiver("OnRightFootEvent", [this](const rt::AnimationEvent&) { OnRightFootEvent(); }));
+    _footEvents.animator = animator;
+}
+
+void AnimationController::OnLeftFootEvent() { PlaceFootstep(_leftFootBone); }
+void AnimationController::OnRightFootEvent() { PlaceFootstep(_rightFootBone); }
+
+void AnimationController::PlaceFootstep(const rt::Slot* slot) {
+    Match::GameController* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+    auto* views = controller ? dynamic_cast<MatchActorViews*>(controller->Views().pools) : nullptr;
+    if (!slot || !views) return;
+    const rt::Vector2 local = slot->GetBone().GetWorldPosition();
+    views->PlaceFootstep(GetTransform()->TransformPoint({local.x, local.y, 0}));
+}
+
 void AnimationController::Initialize(rt::Vector2 position) {
+    ListenToFootEvents();
     _lastPosition = position;
     if (_config && _config->UseGravity() && GroundProbe()) _isGrounded = true;
     if (_teleportBone && _teleportVFX) {

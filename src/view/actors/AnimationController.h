@@ -121,6 +121,9 @@ public:
     bool NoFlip() const { return _noFlip; }
 
     void Awake() override;
+    // Clip events of the walk cycles: a pooled footstep at the foot slot's bone.
+    void OnLeftFootEvent();
+    void OnRightFootEvent();
     void Update() override;
     // The per-frame work with an explicit frame time (now) and duration.
     void Tick(float now, float deltaTime);
@@ -149,6 +152,16 @@ private:
     ObjectiveCaptureCount* _captureCount = &_ownCount;
     bool _isOnObjective = false;
 
+    void PlaceFootstep(const rt::Slot* slot);
+    void ListenToFootEvents();
+    // The foot clip-event subscriptions of one animator; a copied driver listens to its own animator.
+    struct FootEvents {
+        std::vector<rt::Subscription> subscriptions;
+        const rt::Animator* animator = nullptr;
+        FootEvents() = default;
+        FootEvents(const FootEvents&) {}
+        FootEvents& operator=(const FootEvents&) { return *this; }
+    } _footEvents;
     rt::Slot *_leftFootBone = nullptr, *_rightFootBone = nullptr, *_headBone = nullptr,
              *_teleportBone = nullptr;
     rt::Vector2 _velocity;

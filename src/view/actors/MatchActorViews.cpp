@@ -1,6 +1,9 @@
 #include "view/actors/MatchActorViews.h"
 
+#include "Transform.h"
+#include "engine/core/DelayedActionPool.h"
 #include "match/controller/GameController.h"
+#include "rendering/ParticleSystem.h"
 #include "view/actors/ActorViewTemplates.h"
 #include "view/level/CardPlayedVisual.h"
 
@@ -21,6 +24,28 @@ void MatchActorViews::EnsurePools() {
         K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
     _markers = MakeLocationMarkerPool(m_initialLocationMarkers);
     _cardPlayedVisuals = std::make_unique<ViewObjectPool>([] { return BuildCardPlayedVisual(); }, 4);
+    rt::Ref<rt::GameObject> footstep = m_footstepTemplate;
+    _footsteps = std::make_unique<ViewObjectPool>(
+        [footstep]() -> rt::GameObject* {
+            rt::GameObject* go = footstep ? rt::Instantiate(footstep.Get()) : rt::GameObject::Create("Footstep");
+            if (!go->GetComponent<rt::ParticleSystem>()) go->AddComponent<rt::ParticleSystem>();
+            go->SetActive(false);
+            return go;
+        },
+        m_initialFootsteps);
+}
+
+void MatchActorViews::PlaceFootstep(rt::Vector3 at) {
+    EnsurePools();
+    const ViewObjectPool::Lease lease = _footsteps->Take();
+    if (!lease.object) return;
+    lease.object->GetTransform()->SetPosition(at);
+    auto* fx = lease.object->GetComponent<rt::ParticleSystem>();
+    fx->Stop(true);
+    fx->Clear(true);
+    fx->Play(true);
+    ViewObjectLease handle(*_footsteps, lease);
+    CobbalEngine::Core::DelayedActionPool::Add([handle]() mutable { handle.Release(); }, fx->main.duration, this);
 }
 
 ActorViewPool* MatchActorViews::PoolFor(Messages::ObjectType kind) {

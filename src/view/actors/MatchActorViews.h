@@ -18,11 +18,17 @@ class MatchActorViews final : public rt::MonoBehaviour, public Match::IMatchView
 public:
     int m_initialObjectViews = 16, m_initialProjectileViews = 16, m_initialHeroViews = 2;
     int m_initialLocationMarkers = 8;
+    int m_initialFootsteps = 4;
+    rt::Ref<rt::GameObject> m_footstepTemplate;  // a particle effect; a plain particle system when unset
 
     std::shared_ptr<Match::IObjectView> GetFromPool(Messages::ObjectType kind) override;
     std::shared_ptr<Match::ILocationMarker> GetLocationMarker() override;
     std::shared_ptr<Match::ICardPlayedVisual> GetCardPlayedVisual() override;
     ActorViewPool* PoolFor(Messages::ObjectType kind);
+    // Restarts a pooled footstep effect at `at`; it goes back to its pool once its cycle has played (game
+    // time).
+    void PlaceFootstep(rt::Vector3 at);
+    size_t FreeFootsteps() const { return _footsteps ? _footsteps->FreeCount() : 0; }
     const ObjectiveCaptureCount& CaptureCount() const { return _captureCount; }
     // Joins the view set of the running match controller (once one exists).
     void RegisterWithController();
@@ -35,7 +41,7 @@ private:
     void EnsurePools();
     ObjectiveCaptureCount _captureCount;
     std::unique_ptr<ActorViewPool> _objects, _projectiles, _heroes;
-    std::unique_ptr<ViewObjectPool> _markers, _cardPlayedVisuals;
+    std::unique_ptr<ViewObjectPool> _markers, _cardPlayedVisuals, _footsteps;
 };
 
 }  // namespace ProjectVantor::View

@@ -49,6 +49,16 @@ struct HudRules {
 
     // c / t, 0 when nothing is to be collected.
     static float Ratio(float done, float total) { return total > 0 ? done / total : 0; }
+
+    // A stage looks easy outside the campaign (chapter below 0) or with a deck score above 5.
+    static bool EasyStage(int32_t chapterIndex, int32_t score) { return chapterIndex < 0 || score > 5; }
+
+    // The localization keys of a game mode's objective (title, description, second description); empty for
+    // modes without an objective text.
+    struct ObjectiveKeys {
+        std::string_view title, description, description2;
+    };
+    static ObjectiveKeys Objective(int32_t gameMode);
 };
 
 }  // namespace ProjectVantor::View

@@ -12,10 +12,13 @@
 #include "content/data/GameOptionsManager.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "engine/core/DelayedActionPool.h"
+#include "engine/core/IAssetManager.h"
+#include "menus/progression/StageDifficultyManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "engine/utils/IntExtensions.h"
@@ -49,6 +52,27 @@ bool FtueTutorial() {
     GameOptionsManager* options = GameOptionsManager::Instance();
     return options && options->IsFTUETutorial();
 }
+
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+int32_t ChapterIndex() {
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    return options ? options->ChapterIndex : -1;
+}
+
+// The current deck's difficulty score for the stage being played; 0 outside the campaign.
+int32_t StageScore(int32_t chapterIndex) {
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    if (!options || chapterIndex < 0) return 0;
+    return StageDifficultyManager::Instance()->GetScoreForStage(chapterIndex, options->LevelId);
+}
+
+CobbalEngine::Core::IAssetManager* Assets() { return ServicesManager::Get<CobbalEngine::Core::IAssetManager>(); }
 }  // namespace
 
 void UIViewManager::Start() {
@@ -238,11 +262,49 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
             case ::GameMode::BossFight: SetText(_goalCounter, Localize(HP_KEY)); break;
             default: break;
         }
+        const ::GameMode mode = controller->GameMode();
+        const HudRules::ObjectiveKeys keys = HudRules::Objective(static_cast<int32_t>(mode));
+        if (!keys.title.empty()) SetText(_gameModeText, Localize(keys.title));
+        const int32_t chapter = ChapterIndex();
+        TintTopBar(chapter, StageScore(chapter));
+        if (rt::Image* icon = _gameModeIcon.Get(); icon && Assets()) icon->SetSprite(Assets()->GetGameModeIcon(mode));
         UpdateObjectiveBar(0, false, false);
     }
     const bool timed = level && level->EndGameConditions().m_hasTimeLimit;
     Show(_timerContainer, timed);
     if (timed) SetTimerText(level->EndGameConditions().m_timeLimit);
+}
+
+void UIViewManager::TintTopBar(int32_t chapterIndex, int32_t score) {
+    const rt::Color tint = HudRules::EasyStage(chapterIndex, score) ? _easyLevelColor : _normalLevelColor;
+    for (const auto& image : _gameModeSection)
+        if (image) image->SetColor(tint);
+}
+
+void UIViewManager::InitObjectivePanel(bool singleOpponent, int32_t, int32_t) {
+    GameController* controller = GameController::Instance();
+    if (singleOpponent || !controller) return;
+    const int32_t chapter = ChapterIndex();
+    FillObjectivePanel(controller->GameMode(), chapter, StageScore(chapter));
+}
+
+void UIViewManager::FillObjectivePanel(::GameMode mode, int32_t chapterIndex, int32_t score) {
+    if (mode == ::GameMode::None) {
+        Show(m_objectivePanel, false);
+        return;
+    }
+    GameObjectivePanel* panel = m_objectiveScript.Get();
+    if (chapterIndex < 0 || !panel) return;
+    const HudRules::ObjectiveKeys keys = HudRules::Objective(static_cast<int32_t>(mode));
+    if (rt::Text* title = panel->m_goalTitle.Get()) {
+        title->SetText(Trimmed(Localize(keys.title)));
+        title->SetColor(score > 5 ? rt::Color(135 / 255.0f, 190 / 255.0f, 95 / 255.0f, 1)
+                                  : rt::Color(231 / 255.0f, 166 / 255.0f, 55 / 255.0f, 1));
+    }
+    SetText(panel->m_objectiveString, Trimmed(Localize(keys.description)));
+    SetText(panel->m_objectiveString2, Trimmed(Localize(keys.description2)));
+    if (rt::Image* icon = panel->m_goalIcon.Get(); icon && Assets())
+        icon->SetSprite(Assets()->GetGameModeIconWithColor(mode, score));
 }
 
 void UIViewManager::UpdateGoalCounter() {
@@ -255,8 +317,10 @@ void UIViewManager::UpdateGoalCounter() {
         return;
     }
     const int32_t c = controller->CollectCount(), t = controller->CollectTotal();
-    UpdateObjectiveBar(HudRules::Ratio(static_cast<float>(c), static_cast<float>(t)), true, false);
+    const float collected = HudRules::Ratio(static_cast<float>(c), static_cast<float>(t));
+    UpdateObjectiveBar(collected, true, false);
     SetText(_goalCounter, fmt::format("{}/{}", c, t));
+    if (auto* sounds = ServicesManager::Get<CobbalEngine::Core::ISoundsManager>()) sounds->SetItemsCollectedRatio(collected);
 }
 
 void UIViewManager::UpdateGoalCounterRace(int32_t distance) {

@@ -21,6 +21,7 @@
 #include "match/controller/MatchViews.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "view/hud/GameObjectivePanel.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/PvpPlayerHud.h"
 #include "view/input/CardDraggable.h"
@@ -64,6 +65,12 @@ public:
     rt::Ref<rt::Text> _gameOverResultText;
     rt::Ref<rt::GameObject> _exitPopup;
     rt::Ref<rt::RectTransform> _playerTracker;
+    rt::Ref<rt::Text> _gameModeText;
+    rt::Ref<rt::Image> _gameModeIcon;
+    std::vector<rt::Ref<rt::Image>> _gameModeSection;  // tinted by the stage's difficulty
+    rt::Color _easyLevelColor{135 / 255.0f, 190 / 255.0f, 95 / 255.0f, 1};
+    rt::Color _normalLevelColor{231 / 255.0f, 166 / 255.0f, 55 / 255.0f, 1};
+    rt::Ref<GameObjectivePanel> m_objectiveScript;
     rt::Ref<rt::Image> _opponentTracker;  // template of the opponent markers
 
     template <class V>
@@ -107,6 +114,12 @@ public:
         v("_exitPopup", _exitPopup);
         v("_playerTracker", _playerTracker);
         v("_opponentTracker", _opponentTracker);
+        v("_gameModeText", _gameModeText);
+        v("_gameModeIcon", _gameModeIcon);
+        v("_gameModeSection", _gameModeSection);
+        v("_easyLevelColor", _easyLevelColor);
+        v("_normalLevelColor", _normalLevelColor);
+        v("m_objectiveScript", m_objectiveScript);
     }
 
     // IMatchHud.
@@ -141,6 +154,10 @@ public:
     void ShowGameOverCircularCurtain() override;
     void SetGameOver(Match::GameOverType result, uint8_t lossReason) override;
     void InitTopBar(bool singleOpponent, int32_t collectTotal, int32_t opponents) override;
+    void InitObjectivePanel(bool singleOpponent, int32_t collectTotal, int32_t opponents) override;
+    // The PvE look of the top bar and the objective panel for a mode, a chapter and the deck's score there.
+    void TintTopBar(int32_t chapterIndex, int32_t score);
+    void FillObjectivePanel(::GameMode mode, int32_t chapterIndex, int32_t score);
 
     // Bound to buttons.
     void ExitGameFromUI();

@@ -15,6 +15,8 @@
 #include "view/hud/UIViewManager.h"
 #include "view/input/ActionRangeDraw.h"
 #include "view/input/AfflictedActorIndicator.h"
+#include "view/hud/GameObjectivePanel.h"
+#include "view/hud/GameOverCircularCurtain.h"
 #include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
@@ -37,6 +39,8 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(AfflictedActorIndicator::StaticType());
     rt::TypeRegistry::Register(AimFeedback::StaticType());
     rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
+    rt::TypeRegistry::Register(GameObjectivePanel::StaticType());
+    rt::TypeRegistry::Register(GameOverCircularCurtain::StaticType());
 }
 
 }  // namespace ProjectVantor::View

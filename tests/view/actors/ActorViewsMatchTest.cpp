@@ -517,6 +517,33 @@ TEST_F(ActorViewsMatchTest, AnObjectsSoundsPlayOnItsEmitterFromSpawnToDestructio
     rt::AudioEngine::Reset();
 }
 
+TEST_F(ActorViewsMatchTest, AFootEventPlacesAPooledFootstepThatGoesBackAfterItsCycle) {
+    auto taken = std::dynamic_pointer_cast<View::ActorView>(views->GetFromPool(Ev::ObjectType::Player));
+    ASSERT_NE(taken, nullptr);
+    taken->InitPlayer(hero, rt::Color(1, 0, 0, 1), 2, {3, 1}, true, 1);
+    View::AnimationController* driver = taken->Driver();
+    driver->_footLeftBoneName = "helmet";  // any slot of the test skeleton
+    driver->_footRightBoneName = "";
+    driver->Awake();
+    const size_t free = views->FreeFootsteps();
+    ASSERT_GT(free, 0u);
+    driver->OnLeftFootEvent();
+    driver->OnRightFootEvent();  // no right-foot slot: nothing
+    EXPECT_EQ(views->FreeFootsteps(), free - 1);
+    rt::ParticleSystem* step = nullptr;
+    for (auto* fx : rt::FindObjectsOfType<rt::ParticleSystem>())
+        if (fx->GetGameObject()->GetName().rfind("Footstep", 0) == 0) step = fx;
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->IsPlaying());
+    rt::Skeleton* s = driver->GetSkeletonModel();
+    const rt::Vector2 bone = s->FindSlot("helmet")->GetBone().GetWorldPosition();
+    const rt::Vector3 expected = driver->GetTransform()->TransformPoint({bone.x, bone.y, 0});
+    EXPECT_FLOAT_EQ(step->GetTransform()->GetPosition().x, expected.x);
+    EXPECT_FLOAT_EQ(step->GetTransform()->GetPosition().y, expected.y);
+    for (int k = 0; k * 0.1f < step->main.duration + 0.2f; ++k) app->Step(0.1f);
+    EXPECT_EQ(views->FreeFootsteps(), free);  // its cycle played: back in the pool
+}
+
 TEST_F(ActorViewsMatchTest, CircleColliderRadiusFollowsTheCustomSize) {
     struct Case {
         float configured;

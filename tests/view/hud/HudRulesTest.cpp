@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/HudRules.h"
 
 namespace {
@@ -97,6 +98,39 @@ TEST(HudRulesTest, PowerChargeCapsTextAndFill) {
         EXPECT_EQ(p.ready, c.ready) << c.spent;
     }
     EXPECT_FLOAT_EQ(HudRules::Ratio(1, 0), 0);
+}
+
+TEST(HudRulesTest, StagesLookEasyOutsideTheCampaignOrAboveAScoreOfFive) {
+    struct Case {
+        int32_t chapter, score;
+        bool easy;
+    };
+    for (Case c : {Case{-1, 0, true}, {-1, 9, true}, {0, 5, false}, {0, 6, true}, {2, 0, false}})
+        EXPECT_EQ(HudRules::EasyStage(c.chapter, c.score), c.easy) << c.chapter << " " << c.score;
+    EXPECT_EQ(HudRules::Objective(5).title, "wincondition_reach_title");  // Race reads as "reach"
+    EXPECT_EQ(HudRules::Objective(7).description2, "wincondition_boss_description2");
+    for (int32_t mode : {0, 9, 42}) EXPECT_TRUE(HudRules::Objective(mode).title.empty()) << mode;
+}
+
+TEST(HudRulesTest, TheCurtainClosesOntoTheHeroAndStopsThere) {
+    using Curtain = ProjectVantor::View::GameOverCircularCurtain;
+    const Curtain::Circle start{{0, 0}, {2000, 2000}}, end{{100, 50}, {400, 400}};
+    struct Case {
+        float follow, scaling, lerp;
+        rt::Vector2 position, size;
+    };
+    const Case cases[] = {
+        {1, 1, 0, {0, 0}, {2000, 2000}},
+        {1, 1, 0.25f, {25, 12.5f}, {1600, 1600}},
+        {2, 1, 0.25f, {50, 25}, {1600, 1600}},  // the circle follows faster than it closes
+        {1, 1, 3, {100, 50}, {400, 400}},       // clamped: never past the hero
+    };
+    for (const Case& c : cases) {
+        const Curtain::Circle at = Curtain::At(start, end, c.follow, c.scaling, c.lerp);
+        EXPECT_FLOAT_EQ(at.position.x, c.position.x) << c.lerp;
+        EXPECT_FLOAT_EQ(at.position.y, c.position.y) << c.lerp;
+        EXPECT_FLOAT_EQ(at.size.x, c.size.x) << c.lerp;
+    }
 }
 
 }  // namespace

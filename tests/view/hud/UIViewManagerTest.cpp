@@ -7,8 +7,10 @@
 #include "LogCapture.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/NullSoundsManager.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/hud/UIViewManager.h"
@@ -57,6 +59,17 @@ public:
     template <class V>
     void Reflect(V& v) {
         PlayerConfig::Reflect(v);
+    }
+};
+
+class RecordingSounds final : public CobbalEngine::Core::NullSoundsManager {
+    RT_OBJECT(RecordingSounds, NullSoundsManager, "Tests.RecordingSounds")
+public:
+    std::vector<float> collected;
+    void SetItemsCollectedRatio(float ratio) override { collected.push_back(ratio); }
+    template <class V>
+    void Reflect(V& v) {
+        NullSoundsManager::Reflect(v);
     }
 };
 
@@ -114,6 +127,52 @@ TEST_F(HudTest, TheControllerReachesTheHudAndTheManaBarShowsItsAmount) {
     EXPECT_FLOAT_EQ(bar->_manaUnits[8]->GetFillAmount(), 0);
 }
 
+TEST_F(HudTest, TheObjectivePanelShowsTheModesTextsColouredByTheStagesDifficulty) {
+    auto* panelObject = rt::GameObject::Create("Objective panel");
+    auto* panel = panelObject->AddComponent<ProjectVantor::View::GameObjectivePanel>();
+    panel->m_goalTitle = Widget<rt::Text>("Title");
+    panel->m_objectiveString = Widget<rt::Text>("Objective");
+    panel->m_objectiveString2 = Widget<rt::Text>("Objective 2");
+    hudView->m_objectiveScript = panel;
+    hudView->m_objectivePanel = panelObject;
+    auto* section = Widget<rt::Image>("Mode section");
+    hudView->_gameModeSection = {section};
+    struct Case {
+        ::GameMode mode;
+        int32_t chapter, score;
+        const char* title;  // "" when the panel is left as it was
+        float titleGreen;
+        bool easyTint;
+    };
+    const Case cases[] = {
+        {::GameMode::Destroy, 0, 6, "wincondition_destroy_title", 190 / 255.0f, true},
+        {::GameMode::Survival, 1, 5, "wincondition_survival_title", 166 / 255.0f, false},
+        {::GameMode::Race, -1, 0, "", 0, true},  // outside the campaign the panel keeps its texts
+    };
+    auto text = [](std::string key) {
+        auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+        return l ? l->GetLocalizedText(key) : key;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        panel->m_goalTitle->SetText("");
+        panelObject->SetActive(true);
+        hudView->FillObjectivePanel(c.mode, c.chapter, c.score);
+        hudView->TintTopBar(c.chapter, c.score);
+        EXPECT_EQ(panel->m_goalTitle->GetText(), *c.title ? text(c.title) : "");
+        if (*c.title) {
+            EXPECT_FLOAT_EQ(panel->m_goalTitle->GetColor().g, c.titleGreen);
+            std::string description = c.title;
+            description.replace(description.rfind("title"), 5, "description");
+            EXPECT_EQ(panel->m_objectiveString->GetText(), text(description));
+        }
+        EXPECT_EQ(section->GetColor(), c.easyTint ? hudView->_easyLevelColor : hudView->_normalLevelColor);
+        EXPECT_TRUE(panelObject->IsActiveSelf());
+    }
+    hudView->FillObjectivePanel(::GameMode::None, 0, 9);
+    EXPECT_FALSE(panelObject->IsActiveSelf());  // no objective: no panel
+}
+
 // A level with nothing to collect or no waves counts 0 of 0: the bar is empty, never NaN.
 TEST_F(HudTest, GoalCounterWithNothingToCountShowsAnEmptyBar) {
     auto* health = Widget<rt::Image>("Objective health");
@@ -121,9 +180,12 @@ TEST_F(HudTest, GoalCounterWithNothingToCountShowsAnEmptyBar) {
     hudView->_objectiveHealthImage = health;
     auto* counter = Widget<rt::Text>("Goal counter");
     hudView->_goalCounter = counter;
+    auto* sounds = rt::CreateInstance<RecordingSounds>();
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(sounds);
     hudView->UpdateGoalCounter();
     EXPECT_EQ(counter->GetText(), "0/0");
     EXPECT_FLOAT_EQ(health->GetFillAmount(), 0);
+    EXPECT_EQ(sounds->collected, std::vector<float>{0});  // the music hears 0, never NaN
     hudView->UpdateGoalCounterRace(12);
     EXPECT_EQ(counter->GetText(), "menu_game_distance\n12");
 }

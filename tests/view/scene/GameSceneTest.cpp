@@ -25,6 +25,7 @@
 #include "session/services/LocalHostNetworkingManager.h"
 #include "ui/Text.h"
 #include "view/camera/CameraManager.h"
+#include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/UIViewManager.h"
 #include "view/input/AimFeedback.h"
@@ -272,6 +273,10 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
         bar->GetWorldCorners(corners);
         EXPECT_GT(corners[1].y - corners[0].y, 0.0f) << bar->GetGameObject()->GetName();
     }
+    // The objective panel the countdown shows is the one the HUD fills.
+    ASSERT_NE(hud->m_objectiveScript, nullptr);
+    EXPECT_EQ(hud->m_objectivePanel.Get(), hud->m_objectiveScript->GetGameObject());
+    EXPECT_NE(hud->m_objectiveScript->m_goalTitle, nullptr);
     // The aiming hint waits hidden with its image.
     auto* aim = ProjectVantor::View::AimFeedback::Instance();
     ASSERT_NE(aim, nullptr);
@@ -290,6 +295,16 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
 
     // The scripted game over: the local hero wins; the offline lobby's result opens the PvE result context.
     ASSERT_TRUE(Until([&] { return controller->GameOver(); }, 20000));
+    // The closing curtain's clear circle shrinks from the whole view onto the hero.
+    rt::RectTransform* circle = nullptr;
+    ASSERT_TRUE(Until([&] {
+        auto* curtain = rt::FindObjectOfType<ProjectVantor::View::GameOverCircularCurtain>();
+        circle = curtain && curtain->Started() ? curtain->_inverseMaskCircle.Get() : nullptr;
+        return circle != nullptr;
+    }, 20000));
+    const float opened = circle->GetSizeDelta().x;
+    ASSERT_TRUE(Until([&] { return Context() != "Contexts/Game" || circle->GetSizeDelta().x < opened * 0.9f; }));
+    EXPECT_LT(circle->GetSizeDelta().x, opened);
     ASSERT_TRUE(Until([&] { return Context() == "Contexts/PveResult"; }, 20000)) << "context: " << Context();
     EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);
     EXPECT_EQ(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
