@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cardmodel/Hero.h"
+#include "input/Input.h"
 #include "menus/collection/GaugeRules.h"
 #include "menus/collection/UpgradeDetailsPanel.h"
 
@@ -17,6 +18,7 @@ public:
     using Hero = ProjectVantor::CardModel::Hero;
     // The tutorial's use-button step allows or forbids the use button.
     static inline bool CanEnableUseButton = true;
+    static constexpr rt::KeyCode kSimulateSuccessKey = rt::KeyCode::D;  // developer builds
 
     rt::Ref<rt::Text> _heroName, _heroDescription, _heroSkillDescription, _heroLevel, _badgeLevelValue;
     rt::Ref<rt::Text> _hero_CollectedLabel, _hero_CollectedCount, _hero_NeededLabel, _hero_NeededCount, _heroDuplicates;
