@@ -407,6 +407,10 @@ TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
     info->OpenPanel("Title", "Soon", InfoPopupImage::NewsComingSoon);
     EXPECT_EQ(info->_layoutImageInfoTxt->GetText(), "Soon");
     EXPECT_TRUE(info->_withImageLayout->IsActiveSelf());
+    // The panel is an overlay: it is left by backing out of it.
+    contexts->RequestContextBack();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
 
     // A currency the store does not sell: the yes button leads nowhere.
     auto* buy = BuyCurrencyPanel::Instance();
