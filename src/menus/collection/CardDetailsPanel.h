@@ -47,6 +47,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         UpgradeDetailsPanel::Reflect(v);
+        v("_cardGrowingFactor", _growingFactor);
+        v("_cardFlashingDuration", _tuning.cardFlashingDuration);
+        v("_cardFlashingSparkleDuration", _flashingSparkleDuration);
         v("_card_Name", _card_Name);
         v("_card_Description", _card_Description);
         v("_card_Level", _card_Level);

@@ -39,6 +39,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         UpgradeDetailsPanel::Reflect(v);
+        v("_heroGrowingFactor", _growingFactor);
+        v("_heroFlashingDuration", _tuning.cardFlashingDuration);
+        v("_heroFlashingSparkleDuration", _flashingSparkleDuration);
         v("_heroName", _heroName);
         v("_heroDescription", _heroDescription);
         v("_heroSkillDescription", _heroSkillDescription);
