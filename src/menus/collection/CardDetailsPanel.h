@@ -10,6 +10,7 @@
 #include "cardmodel/TaggedValues.h"
 #include "content/data/UIEditableDataManager.h"
 #include "menus/collection/UpgradeDetailsPanel.h"
+#include "input/Input.h"
 #include "ui/CanvasGroup.h"
 
 namespace ProjectVantor::CardModel {
@@ -21,6 +22,7 @@ class CardDetailsPanel : public UpgradeDetailsPanel<CardDetailsPanel> {
     RT_OBJECT(CardDetailsPanel, CobbalEngine::Core::NamedMonoBehaviour, "CardDetailsPanel")
 public:
     static constexpr const char* COUNT_X = "x";
+    static constexpr rt::KeyCode kSimulateSuccessKey = rt::KeyCode::S;  // developer builds
     using Card = ProjectVantor::CardModel::Card;
 
     rt::Ref<rt::Text> _card_Name, _card_Description, _card_Level;
@@ -45,6 +47,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         UpgradeDetailsPanel::Reflect(v);
+        v("_cardGrowingFactor", _growingFactor);
+        v("_cardFlashingDuration", _tuning.cardFlashingDuration);
+        v("_cardFlashingSparkleDuration", _flashingSparkleDuration);
         v("_card_Name", _card_Name);
         v("_card_Description", _card_Description);
         v("_card_Level", _card_Level);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cardmodel/Hero.h"
+#include "input/Input.h"
 #include "menus/collection/GaugeRules.h"
 #include "menus/collection/UpgradeDetailsPanel.h"
 
@@ -17,6 +18,7 @@ public:
     using Hero = ProjectVantor::CardModel::Hero;
     // The tutorial's use-button step allows or forbids the use button.
     static inline bool CanEnableUseButton = true;
+    static constexpr rt::KeyCode kSimulateSuccessKey = rt::KeyCode::D;  // developer builds
 
     rt::Ref<rt::Text> _heroName, _heroDescription, _heroSkillDescription, _heroLevel, _badgeLevelValue;
     rt::Ref<rt::Text> _hero_CollectedLabel, _hero_CollectedCount, _hero_NeededLabel, _hero_NeededCount, _heroDuplicates;
@@ -37,6 +39,9 @@ public:
     template <class V>
     void Reflect(V& v) {
         UpgradeDetailsPanel::Reflect(v);
+        v("_heroGrowingFactor", _growingFactor);
+        v("_heroFlashingDuration", _tuning.cardFlashingDuration);
+        v("_heroFlashingSparkleDuration", _flashingSparkleDuration);
         v("_heroName", _heroName);
         v("_heroDescription", _heroDescription);
         v("_heroSkillDescription", _heroSkillDescription);

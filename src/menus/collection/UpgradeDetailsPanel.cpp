@@ -9,6 +9,8 @@
 #include "Time.h"
 #include "TransformTweens.h"
 #include "engine/core/ISoundsManager.h"
+#include "input/Input.h"
+#include "session/devtools/DeveloperBuild.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/HeroDetailsPanel.h"
@@ -396,6 +398,9 @@ void UpgradeDetailsPanel<T>::Update() {
     } else if (_failure.Running()) {
         ApplyFailureFrame(_failure.Advance(dt));
     }
+    // The shortcut that replays the success animation exists in developer builds only.
+    if (ProjectVantor::Session::DeveloperBuild::IsDeveloperBuild() && rt::Input::GetKeyDown(T::kSimulateSuccessKey))
+        SimulateSuccess();
 }
 
 template <class T>

@@ -47,7 +47,8 @@ public:
         _failureShowWhenMissingResTier3;
     rt::Color _successBtnFlashingColor = rt::Color(1, 1, 1, 1);
     rt::Color _failureFlashingColor = rt::Color(1, 0, 0, 1);
-    float _growingFactor = 1.33f;  // the card's or hero's growth under the arriving materials
+    // Named for the card or the hero by each panel's own field list.
+    float _growingFactor = 1.33f;  // growth under the arriving materials
     float _flashingSparkleDuration = 1.25f;
     Collection::UpgradeTuning _tuning;
 
@@ -98,6 +99,25 @@ public:
         v("_failureShowWhenMissingResTier1", _failureShowWhenMissingResTier1);
         v("_failureShowWhenMissingResTier2", _failureShowWhenMissingResTier2);
         v("_failureShowWhenMissingResTier3", _failureShowWhenMissingResTier3);
+        v("_successBtnFlashingColor", _successBtnFlashingColor);
+        v("_failureFlashingColor", _failureFlashingColor);
+        Collection::UpgradeTuning& t = _tuning;
+        v("_successBtnFlashingDuration", t.successBtnFlashingDuration);
+        v("_matsAnimFlyingDuration", t.matsAnimFlyingDuration);
+        v("_matsAnimFlyingCount", t.matsAnimFlyingCount);
+        v("_matsAnimFlyingDelay", t.matsAnimFlyingDelay);
+        v("_statsAnimBlueMoveBackDuration", t.statsAnimBlueMoveBackDuration);
+        v("_statsAnimBlueDelay", t.statsAnimBlueDelay);
+        v("_statsAnimBlueDelayStep", t.statsAnimBlueDelayStep);
+        v("_statsAnimBlueUpdateDuration", t.statsAnimBlueUpdateDuration);
+        v("_statsAnimBluePopDuration", t.statsAnimBluePopDuration);
+        v("_statsAnimGreenUpdateDuration", t.statsAnimGreenUpdateDuration);
+        v("_statsAnimGreenDelay", t.statsAnimGreenDelay);
+        v("_xpAnimStartingDelay", t.xpAnimStartingDelay);
+        v("_xpAnimFlyingDuration", t.xpAnimFlyingDuration);
+        v("_xpAnimFlyingCount", t.xpAnimFlyingCount);
+        v("_xpAnimFlyingDelay", t.xpAnimFlyingDelay);
+        v("_failureFlashingDuration", t.failureFlashingDuration);
     }
 
 protected:

@@ -19,6 +19,8 @@
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/UIStatsGauge.h"
 #include "ui/Slider.h"
+#include "input/Input.h"
+#include "session/devtools/DeveloperBuild.h"
 #include "RectTransform.h"
 #include "engine/core/ILocalizationManager.h"
 
@@ -319,6 +321,33 @@ TEST_F(CardDetailsPanelTest, AnUpgradeThatRaisedThePlayerLevelEndsOnTheLevelUpSc
     rt::LogCapture log;
     for (int frame = 0; frame < 400 && panel->IsAnimating(); ++frame) app->Step(0.02f);
     EXPECT_EQ(log.Count("Requesting context: Contexts/LevelUp"), 1);
+}
+
+// The replay shortcut (S on the card panel, D on the hero panel) works in developer builds only.
+TEST_F(CardDetailsPanelTest, TheReplayShortcutIsADeveloperBuildKey) {
+    panel->OpenPanel(cards.list[0]);
+    auto* hero = rt::GameObject::Create("HeroDetails")->AddComponent<HeroDetailsPanel>();
+    app->Step(0.016f);
+    struct Case {
+        bool developer;
+        rt::KeyCode key;
+        bool cardRuns, heroRuns;
+    };
+    for (const Case& c : std::vector<Case>{{false, rt::KeyCode::S, false, false},
+                                           {true, rt::KeyCode::S, true, false},
+                                           {true, rt::KeyCode::D, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        ProjectVantor::Session::DeveloperBuild::Set(c.developer);
+        panel->ResetAnimation();
+        hero->ResetAnimation();
+        rt::Input::InjectKey(c.key, true);
+        app->Step(0.016f);
+        rt::Input::InjectKey(c.key, false);
+        EXPECT_EQ(panel->IsAnimating(), c.cardRuns);
+        EXPECT_EQ(hero->IsAnimating(), c.heroRuns);
+        app->Step(0.016f);
+    }
+    ProjectVantor::Session::DeveloperBuild::Set(false);
 }
 
 // Both panels offer the same entry points to their buttons; each press reaches its own panel.
