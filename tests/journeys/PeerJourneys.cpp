@@ -165,7 +165,7 @@ bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
     }
     char pinName[16];
     std::snprintf(pinName, sizeof pinName, "LevelPin_%02d", pin);
-    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton") &&
+    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Strip/Slides/WorldSlide(Clone)/ExploreButton") &&
            d.WaitForContext("Contexts/PveMap") &&
            d.Tap(std::string("Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/") +
                  pinName) &&
