@@ -22,6 +22,8 @@
 #include "engine/tasks/RetryDelay.h"
 #include "platform/sdk/Orbit.h"
 #include "session/connections/TitleStorageConfig.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/contexts/ContextManager.h"
 
 namespace CobbalEngine::AssetBundles {
 namespace {
@@ -389,6 +391,77 @@ TEST_F(BundleLoadingTest, ContextListsLoadAndUnloadByBranch) {
     EXPECT_EQ(m_->GetLoadingOperationsForContext("Menu/Store"), 0);  // ignoreAfterLoaded
     m_->LoadBundlesForContext("Game");
     EXPECT_FALSE(m_->IsLoaded("card_fire"));
+}
+
+// The shipped records on the shipped context tree, fed the targets the context manager passes when the main
+// scene changes: the menu's content stays loaded on every menu screen (their tags are siblings of
+// "Contexts/MainMenu", not names containing it) and leaves for a match; the game scene's goes with it.
+TEST_F(BundleLoadingTest, ShippedContextListsFollowTheShippedContextTree) {
+    RegisterUiFrameworkTypes();
+    Core::ServicesProvider::Create(ContextManager::StaticType().fullName);
+    ASSERT_NE(dynamic_cast<ContextManager*>(Core::ServicesManager::Get<Core::IContextManager>()), nullptr);
+    auto* shipped = rt::Resources::Load<AssetBundleManager>("Services/AssetBundleManager");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->m_contextAssetBundles.size(), 2u);
+    // Fresh lists: the shipped asset's own stay empty for the rest of the process.
+    for (const ContextAssetBundles& record : shipped->m_contextAssetBundles) {
+        ContextAssetBundles copy{record.m_context, record.m_includeSubContexts};
+        const bool game = record.m_context == shipped->m_gameSceneContextTag;
+        copy.m_bundles->push_back({game ? "hero_b" : "card_fire", {}, {}, false, false});
+        m_->m_contextAssetBundles.push_back(copy);
+    }
+    m_->m_androidBundleSource = BundleSource::ApplicationStorage;
+    m_->OnInitialize();
+    m_->m_androidBundleSource = BundleSource::DownloadStorage;
+    m_->contextIsBelow = &AssetBundleManager::ContextIsBelowInTheContextTree;
+    EXPECT_EQ(m_->GetLoadingOperationsForContext("Contexts/MainMenu"), 1);
+    EXPECT_EQ(m_->GetLoadingOperationsForContext("Contexts/Game"), 1);
+
+    struct Step {
+        const char* target;
+        bool menuContent;
+        bool gameContent;
+    };
+    const Step walk[] = {
+        {"Contexts/MainMenu", true, false},   {"Contexts/Settings", true, false},
+        {"Contexts/Pve", true, false},        {"Contexts/PveLevelInfo", true, false},
+        {"Contexts/Game", false, true},       {"Contexts/PveResult", false, false},
+        {"Contexts/EmptyScene", false, false}, {"Contexts/PveMap", true, false},
+        {"Contexts/MainMenu/Store", true, false}, {"Contexts/Game", false, true},
+        {"Contexts/PvpResult", false, false}, {"Contexts/Pvp", true, false},
+    };
+    for (const Step& step : walk) {
+        SCOPED_TRACE(step.target);
+        m_->LoadBundlesForContext(step.target);
+        // Unloads are at once; loads wait for their dependencies and tasks.
+        Until([&] {
+            return m_->IsLoaded("card_fire") == step.menuContent && m_->IsLoaded("hero_b") == step.gameContent;
+        });
+        EXPECT_EQ(m_->IsLoaded("card_fire"), step.menuContent);
+        EXPECT_EQ(m_->IsLoaded("hero_b"), step.gameContent);
+    }
+}
+
+// A repeated tag in the configured records is refused with an error; the first record stays.
+TEST_F(BundleLoadingTest, ARepeatedContextTagIsAConfigurationError) {
+    rt::Json fields = {{"$type", AssetBundleManager::StaticType().fullName},
+                       {"m_androidBundleSource", 0},
+                       {"m_contextAssetBundles",
+                        {{{"m_context", "Contexts/Game"},
+                          {"m_bundles", {{{"m_bundleName", "card_fire"}, {"m_ignoreAfterUnloaded", true}}}}},
+                         {{"m_context", "Contexts/Game"}, {"m_bundles", rt::Json::array()}}}}};
+    auto* made = rt::CreateInstance<AssetBundleManager>();
+    rt::JsonReadContext reading;
+    made->ReadJson(fields, reading);
+    ASSERT_EQ(made->m_contextAssetBundles.size(), 2u);
+    ASSERT_EQ(made->m_contextAssetBundles[0].m_bundles->size(), 1u);
+    EXPECT_TRUE(made->m_contextAssetBundles[0].m_bundles->front().m_ignoreAfterUnloaded);
+    rt::LogCapture log;
+    made->OnInitialize();
+    EXPECT_EQ(log.Count("[AssetBundleManager] The context Contexts/Game is listed twice; the later entry is "
+                        "ignored"),
+              1);
+    EXPECT_EQ(made->GetLoadingOperationsForContext("Contexts/Game"), 1);
 }
 
 TEST_F(AssetBundleManagerTest, FailedLoadFromTheApplicationFolderIsAnError) {
