@@ -22,12 +22,12 @@
 #include "engine/tasks/AssetBundleDownloadTask.h"
 #include "engine/tasks/AssetBundleLoadTask.h"
 #include "engine/tasks/DownloadTask.h"
-#include "services/analytics/LoadingTimesTools.h"
-#include "ui/framework/contexts/ContextManager.h"
 #include "engine/tasks/NetworkReachability.h"
 #include "engine/tasks/RetryDelay.h"
 #include "engine/tasks/TasksManager.h"
 #include "platform/sdk/Orbit.h"
+#include "services/analytics/LoadingTimesTools.h"
+#include "ui/framework/contexts/ContextManager.h"
 
 namespace CobbalEngine::AssetBundles {
 
@@ -344,10 +344,10 @@ int64_t AssetBundleManager::SizeOfBundlesToDownloadInKB() const {
 rt::Routine AssetBundleManager::DownloadNecessaryAssetsCo(bool downloadTutorialOnly) {
     if (!_assetBundleMap) co_return;
     using Timers = ProjectVantor::Services::LoadingTimesTools;
-    const Timers::LoadingID timer =
-        downloadTutorialOnly ? Timers::LoadingID::DL_ASSET_BUNDLE_TUTO
-        : rt::KeyValueStore::Default().HasKey(BUNDLE_MAP_HASHCODE_KEY) ? Timers::LoadingID::DL_ASSET_BUNDLE_UPDATE
-                                                                       : Timers::LoadingID::DL_ASSET_BUNDLE_ALL;
+    const Timers::LoadingID timer = downloadTutorialOnly ? Timers::LoadingID::DL_ASSET_BUNDLE_TUTO
+                                    : rt::KeyValueStore::Default().HasKey(BUNDLE_MAP_HASHCODE_KEY)
+                                        ? Timers::LoadingID::DL_ASSET_BUNDLE_UPDATE
+                                        : Timers::LoadingID::DL_ASSET_BUNDLE_ALL;
     Timers::StartTimer(timer);
     const AssetBundleMap& map = *_assetBundleMap;
     auto byName = [&](const std::string& name) {

@@ -194,6 +194,7 @@ TEST_F(AssetBundleManagerTest, ChangedHashMeasuresWaitsForConsentThenRunsTheFull
 
 TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash) {
     SampleContent c = Sample();
+    c.Add("card_ice", "card_ice");  // outside the tutorial set
     c.Publish(server_);
     AssetBundleManager* m = Start(/*tutorialDone=*/false);
     ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
@@ -205,6 +206,23 @@ TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash)
     EXPECT_EQ(server_.Hits("ui.hd"), 0);
     EXPECT_FALSE(rt::KeyValueStore::Default().HasKey(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY));
     EXPECT_TRUE(m->IsLoaded("ui.sd"));
+
+    // A match's bundles without the boot screen's request start nothing; with it the full pass fetches
+    // what the tutorial set left out, skips what it has, and stores the hash and the map.
+    m->OnBundlesForGameLoaded(false);
+    Frames(5);
+    EXPECT_EQ(server_.Hits("card_ice"), 0);
+    m->OnBundlesForGameLoaded(true);
+    ASSERT_TRUE(Until([&] {
+        return rt::KeyValueStore::Default().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY) ==
+               c.Hash();
+    }));
+    EXPECT_EQ(rt::KeyValueStore::Default().GetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY),
+              c.Compressed());
+    EXPECT_EQ(server_.Hits("card_ice"), 1);
+    EXPECT_EQ(server_.Hits("gamescene"), 1);
+    EXPECT_EQ(server_.Hits("card_fire"), 1);
+    EXPECT_EQ(server_.Hits("ui.hd"), 0);
 }
 
 // A stored map whose hash still matches but which no longer reads is dropped and fetched again, once:
@@ -222,7 +240,8 @@ TEST_F(AssetBundleManagerTest, CorruptStoredMapIsDroppedAndDownloadedAgain) {
     EXPECT_NE(m->assetBundleMap(), nullptr);
     EXPECT_FALSE(m->isDownloadingSkipped());
     EXPECT_EQ(server_.Hits("BundleMapCompressed.txt"), 1);
-    EXPECT_TRUE(log.HasFragment("[AssetBundleManager] The stored bundle map cannot be read: it does not decode"));
+    EXPECT_TRUE(
+        log.HasFragment("[AssetBundleManager] The stored bundle map cannot be read: it does not decode"));
     EXPECT_TRUE(log.HasFragment("It is dropped and downloaded again"));
     EXPECT_FALSE(store.HasKey(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY));
 }
@@ -423,19 +442,26 @@ TEST_F(BundleLoadingTest, ShippedContextListsFollowTheShippedContextTree) {
         bool gameContent;
     };
     const Step walk[] = {
-        {"Contexts/MainMenu", true, false},   {"Contexts/Settings", true, false},
-        {"Contexts/Pve", true, false},        {"Contexts/PveLevelInfo", true, false},
-        {"Contexts/Game", false, true},       {"Contexts/PveResult", false, false},
-        {"Contexts/EmptyScene", false, false}, {"Contexts/PveMap", true, false},
-        {"Contexts/MainMenu/Store", true, false}, {"Contexts/Game", false, true},
-        {"Contexts/PvpResult", false, false}, {"Contexts/Pvp", true, false},
+        {"Contexts/MainMenu", true, false},
+        {"Contexts/Settings", true, false},
+        {"Contexts/Pve", true, false},
+        {"Contexts/PveLevelInfo", true, false},
+        {"Contexts/Game", false, true},
+        {"Contexts/PveResult", false, false},
+        {"Contexts/EmptyScene", false, false},
+        {"Contexts/PveMap", true, false},
+        {"Contexts/MainMenu/Store", true, false},
+        {"Contexts/Game", false, true},
+        {"Contexts/PvpResult", false, false},
+        {"Contexts/Pvp", true, false},
     };
     for (const Step& step : walk) {
         SCOPED_TRACE(step.target);
         m_->LoadBundlesForContext(step.target);
         // Unloads are at once; loads wait for their dependencies and tasks.
         Until([&] {
-            return m_->IsLoaded("card_fire") == step.menuContent && m_->IsLoaded("hero_b") == step.gameContent;
+            return m_->IsLoaded("card_fire") == step.menuContent &&
+                   m_->IsLoaded("hero_b") == step.gameContent;
         });
         EXPECT_EQ(m_->IsLoaded("card_fire"), step.menuContent);
         EXPECT_EQ(m_->IsLoaded("hero_b"), step.gameContent);
