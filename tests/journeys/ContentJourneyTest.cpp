@@ -101,6 +101,14 @@ std::function<bool()> GivingTheDownloadsTime(std::function<bool()> done) {
     };
 }
 
+// Every error line the client logged, for the failure message; a content boot logs none.
+std::string ErrorLines(const rt::LogCapture& log) {
+    std::string lines;
+    for (const auto& line : log.Lines())
+        if (line.type == rt::LogType::Error || line.type == rt::LogType::Exception) lines += line.text + "\n";
+    return lines;
+}
+
 void BootFromContentDelivery(JourneyDriver& d) {
     d.SetExtraBootServices({std::string(AssetBundleManager::StaticType().fullName),
                             std::string(BundlesAssetManager::StaticType().fullName)});
@@ -115,6 +123,7 @@ TEST(Journeys, ContentIsDownloadedWithConsentCachedAndUsedAgainWithoutAsking) {
     ASSERT_TRUE(NameTheContentRoot(d, cdn.Root()));
     BootFromContentDelivery(d);
 
+    rt::LogCapture log;
     d.Start();
     ASSERT_TRUE(d.WaitFor([&] { return ConsentMessage(d).find("The game needs " + SizeToDownload()) == 0; },
                           "the download consent for " + SizeToDownload()));
@@ -148,6 +157,7 @@ TEST(Journeys, ContentIsDownloadedWithConsentCachedAndUsedAgainWithoutAsking) {
     // Only the hash file travels: the bundles come from the cache.
     EXPECT_EQ(cdn.Requests(), requestsBefore + 1);
     EXPECT_EQ(static_cast<size_t>(cdn.BundleRequests()), BundlesInTheMap());
+    EXPECT_EQ(ErrorLines(log), "");
 }
 
 }  // namespace
@@ -220,6 +230,7 @@ TEST(Journeys, AFirstStartAsksForTheContentUpdateThenTheAgreementAndPlaysTheFirs
     JourneyDriver d("content-first-start");
     ASSERT_TRUE(NameTheContentRoot(d, cdn.Root()));
     BootFromContentDelivery(d);
+    rt::LogCapture log;
     d.Start();
     ASSERT_TRUE(d.WaitFor(GivingTheDownloadsTime([&] {
                               return ConsentMessage(d).find("The game needs " + SizeToDownload()) == 0;
@@ -232,8 +243,10 @@ TEST(Journeys, AFirstStartAsksForTheContentUpdateThenTheAgreementAndPlaysTheFirs
     // Only the tutorial set travels before the first match.
     EXPECT_LT(static_cast<size_t>(cdn.BundleRequests()), BundlesInTheMap());
     EXPECT_GT(cdn.BundleRequests(), 0);
+    EXPECT_EQ(rt::KeyValueStore::Default().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY), "");
     ASSERT_TRUE(Journeys::AcceptTheAgreement(d));
     ASSERT_TRUE(d.WaitForContext("Contexts/Game"));
+    EXPECT_EQ(ErrorLines(log), "");
 }
 
 }  // namespace

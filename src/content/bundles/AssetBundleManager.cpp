@@ -22,11 +22,12 @@
 #include "engine/tasks/AssetBundleDownloadTask.h"
 #include "engine/tasks/AssetBundleLoadTask.h"
 #include "engine/tasks/DownloadTask.h"
-#include "services/analytics/LoadingTimesTools.h"
 #include "engine/tasks/NetworkReachability.h"
 #include "engine/tasks/RetryDelay.h"
 #include "engine/tasks/TasksManager.h"
 #include "platform/sdk/Orbit.h"
+#include "services/analytics/LoadingTimesTools.h"
+#include "ui/framework/contexts/ContextManager.h"
 
 namespace CobbalEngine::AssetBundles {
 
@@ -91,8 +92,17 @@ void AssetBundleManager::LoadForClient() {
             return nullptr;
         }
     };
+    made->contextIsBelow = &ContextIsBelowInTheContextTree;
     if (auto* services = Core::ServicesManager::Instance())
         services->RegisterService<Core::IAssetBundleManager>(made);
+}
+
+bool AssetBundleManager::ContextIsBelowInTheContextTree(std::string_view context, std::string_view ancestor) {
+    auto* contexts = dynamic_cast<::ContextManager*>(Core::ServicesManager::Get<Core::IContextManager>());
+    const ContextNode* node = contexts ? contexts->FindNode(context) : nullptr;
+    for (node = node ? node->m_parentNode : nullptr; node; node = node->m_parentNode)
+        if (node->m_context && node->m_context->m_contextTag == ancestor) return true;
+    return false;
 }
 
 Tasks::TasksManager& AssetBundleManager::TasksFor(bool initialLoading) const {
@@ -334,10 +344,10 @@ int64_t AssetBundleManager::SizeOfBundlesToDownloadInKB() const {
 rt::Routine AssetBundleManager::DownloadNecessaryAssetsCo(bool downloadTutorialOnly) {
     if (!_assetBundleMap) co_return;
     using Timers = ProjectVantor::Services::LoadingTimesTools;
-    const Timers::LoadingID timer =
-        downloadTutorialOnly ? Timers::LoadingID::DL_ASSET_BUNDLE_TUTO
-        : rt::KeyValueStore::Default().HasKey(BUNDLE_MAP_HASHCODE_KEY) ? Timers::LoadingID::DL_ASSET_BUNDLE_UPDATE
-                                                                       : Timers::LoadingID::DL_ASSET_BUNDLE_ALL;
+    const Timers::LoadingID timer = downloadTutorialOnly ? Timers::LoadingID::DL_ASSET_BUNDLE_TUTO
+                                    : rt::KeyValueStore::Default().HasKey(BUNDLE_MAP_HASHCODE_KEY)
+                                        ? Timers::LoadingID::DL_ASSET_BUNDLE_UPDATE
+                                        : Timers::LoadingID::DL_ASSET_BUNDLE_ALL;
     Timers::StartTimer(timer);
     const AssetBundleMap& map = *_assetBundleMap;
     auto byName = [&](const std::string& name) {
@@ -616,10 +626,15 @@ const std::vector<ContextAssetBundles>& AssetBundleManager::GetContextAssetBundl
     _contextAssetBundles.clear();
     for (const std::string& tag : _contextOrder) {
         const ContextAssetBundles& entry = _contextAssetBundlesDictionary.find(tag)->second;
-        if (entry.m_includeSubContexts ? Contains(context, entry.m_context) : context == entry.m_context)
+        if (entry.m_includeSubContexts ? InBranch(context, entry) : context == entry.m_context)
             _contextAssetBundles.push_back(entry);
     }
     return _contextAssetBundles;
+}
+
+bool AssetBundleManager::InBranch(std::string_view context, const ContextAssetBundles& entry) const {
+    if (Contains(context, entry.m_context)) return true;
+    return !context.empty() && contextIsBelow && contextIsBelow(context, entry.m_context);
 }
 
 int32_t AssetBundleManager::GetLoadingOperationsForContext(std::string_view context) {
@@ -634,7 +649,7 @@ void AssetBundleManager::LoadBundlesForContext(std::string_view newContextIn) {
     if (previous && !previous->empty()) UnloadBundlesForContext(*previous, newContext);
     const std::vector<ContextAssetBundles> entries = GetContextAssetBundles(newContext);
     for (const ContextAssetBundles& entry : entries) {
-        if (entry.m_includeSubContexts && previous && Contains(*previous, entry.m_context)) continue;
+        if (entry.m_includeSubContexts && previous && InBranch(*previous, entry)) continue;
         auto& list = *entry.m_bundles;
         for (size_t i = 0; i < list.size();) {
             BundleForContext b = list[i];
@@ -658,7 +673,7 @@ void AssetBundleManager::UnloadBundlesForContext(const std::string& previousCont
                                                  const std::string& newContext) {
     const std::vector<ContextAssetBundles> entries = GetContextAssetBundles(previousContext);
     for (const ContextAssetBundles& entry : entries) {
-        if (entry.m_includeSubContexts && Contains(newContext, entry.m_context)) continue;
+        if (entry.m_includeSubContexts && InBranch(newContext, entry)) continue;
         auto& list = *entry.m_bundles;
         for (size_t i = 0; i < list.size();) {
             BundleForContext b = list[i];

@@ -66,11 +66,17 @@ public:
     std::function<bool()> lastTutorialLevelBeforeMainMenuCompleted;
     // The title-storage configuration (the SDK controller's); without one, m_useCDN cannot start.
     std::function<TitleStorageConfig*()> titleStorageConfigData;
+    // Whether `context` lies below `ancestor` in the screen contexts' tree. An entry with sub-contexts also
+    // applies to the contexts below its tag, whose names need not contain it; without the hook only the
+    // names count.
+    std::function<bool(std::string_view context, std::string_view ancestor)> contextIsBelow;
 
     static void RegisterCreateMethod();
     // The creation function RegisterCreateMethod installs: the configured asset, with titleStorageConfigData
     // answering the run's configuration.
     static void LoadForClient();
+    // contextIsBelow of the client: the registered context manager's tree (false without one).
+    static bool ContextIsBelowInTheContextTree(std::string_view context, std::string_view ancestor);
 
     // IAssetBundleManager
     void SetVariant(std::string_view variant) override;
@@ -144,6 +150,7 @@ public:
         v("m_useCDN", m_useCDN);
         v("m_androidUrl", m_androidUrl);
         v("m_gameSceneContextTag", m_gameSceneContextTag);
+        v("m_contextAssetBundles", m_contextAssetBundles);
     }
 
 private:
@@ -168,6 +175,7 @@ private:
     void OnBundleTaskCompleted(const std::string& bundleName, bool success, rt::AssetBundle* bundle,
                                const std::string& error);
     void UnloadBundlesForContext(const std::string& previousContext, const std::string& newContext);
+    bool InBranch(std::string_view context, const ContextAssetBundles& entry) const;
     void UnloadPreviousContext();
     void AddNeverUnloadedBundles();
     int32_t NewLoadingId() const;

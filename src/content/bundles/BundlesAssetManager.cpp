@@ -124,8 +124,10 @@ void BundlesAssetManager::RequestByName(const std::string& bundleName, BundleLoa
     if (!manager || !map) return;
     const std::string name = manager->GetCorrectVariant(bundleName);
     const BundleDefinition* definition = map->DefinitionByBundleName(name);
+    // Like the download pass, a named part the content does not ship is skipped: it comes with the
+    // application.
     if (!definition) {
-        manager->LogErrorBundleNotFound(name);
+        rt::Log::Info("[BundlesAssetManager] The content has no bundle " + name + "; nothing loaded for it");
         return;
     }
     manager->LoadBundle(*definition, std::move(onComplete), true, 0, {}, initialLoading);
@@ -217,7 +219,9 @@ void BundlesAssetManager::LoadAll() {
     std::optional<ContextAssetBundles> home = ContextRecord(m_homeContextTag, "home");
     ContextAssetBundles unregistered;  // a throw-away list when the home context has none
     const ContextAssetBundles& h = home ? *home : unregistered;
+    // An empty role: the content ships no such asset.
     auto addHome = [&](const std::string& assetId, Loader loader, BundleUnloadedCallback onUnloaded) {
+        if (assetId.empty()) return;
         LoadAndAddToContextAssetBundles(h, rt::StringHash(assetId), Bound(loader), std::move(onUnloaded),
                                         false, false, true);
     };
@@ -248,8 +252,9 @@ void BundlesAssetManager::LoadAll() {
             LoadAndAddToContextAssetBundles(h, *it, Bound(&BundlesAssetManager::LoadCard), unloadCard, false,
                                             false, true);
     }
-    LoadAndAddToContextAssetBundles(h, rt::StringHash(map.plHldCd), Bound(&BundlesAssetManager::LoadCard),
-                                    unloadCard, false, false, true);
+    if (!map.plHldCd.empty())
+        LoadAndAddToContextAssetBundles(h, rt::StringHash(map.plHldCd), Bound(&BundlesAssetManager::LoadCard),
+                                        unloadCard, false, false, true);
 
     // The game scene's templates load whenever its context is entered.
     if (std::optional<ContextAssetBundles> game = ContextRecord(m_gameSceneContextTag, "game scene")) {
@@ -319,8 +324,9 @@ void BundlesAssetManager::LoadBundlesForGame(const std::vector<int32_t>& objectC
         add(hash, &BundlesAssetManager::LoadObjectConfig, unloadConfig);
     for (int32_t hash : heroesIdHashCodes) add(hash, &BundlesAssetManager::LoadHero, unloadHero);
     for (int32_t hash : cardConfigIdHashCodes) add(hash, &BundlesAssetManager::LoadCard, unloadCard);
-    add(rt::StringHash(map.frMvtCd), &BundlesAssetManager::LoadCard, unloadCard);
-    add(rt::StringHash(map.defCfOb), &BundlesAssetManager::LoadObjectConfig, unloadConfig);
+    if (!map.frMvtCd.empty()) add(rt::StringHash(map.frMvtCd), &BundlesAssetManager::LoadCard, unloadCard);
+    if (!map.defCfOb.empty())
+        add(rt::StringHash(map.defCfOb), &BundlesAssetManager::LoadObjectConfig, unloadConfig);
 }
 
 bool BundlesAssetManager::LoadingOfBundlesForGameCompleted() {

@@ -21,6 +21,14 @@ struct BundleForContext {
     BundleUnloadedCallback m_onBundleUnloaded;
     bool m_ignoreAfterLoaded = false;    // leaves the list once its load has been requested
     bool m_ignoreAfterUnloaded = false;  // leaves the list once its unload has been requested
+
+    // A configured entry carries its name and flags; the callbacks are added at run time.
+    template <class V>
+    void Reflect(V& v) {
+        v("m_bundleName", m_bundleName);
+        v("m_ignoreAfterLoaded", m_ignoreAfterLoaded);
+        v("m_ignoreAfterUnloaded", m_ignoreAfterUnloaded);
+    }
 };
 
 struct ContextAssetBundles {
@@ -30,6 +38,13 @@ struct ContextAssetBundles {
     // Shared by every copy of the record.
     std::shared_ptr<std::vector<BundleForContext>> m_bundles =
         std::make_shared<std::vector<BundleForContext>>();
+
+    template <class V>
+    void Reflect(V& v) {
+        v("m_context", m_context);
+        v("m_includeSubContexts", m_includeSubContexts);
+        v("m_bundles", *m_bundles);
+    }
 };
 
 // One waiter of a bundle being fetched.

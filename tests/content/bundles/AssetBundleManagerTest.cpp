@@ -22,6 +22,8 @@
 #include "engine/tasks/RetryDelay.h"
 #include "platform/sdk/Orbit.h"
 #include "session/connections/TitleStorageConfig.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/contexts/ContextManager.h"
 
 namespace CobbalEngine::AssetBundles {
 namespace {
@@ -192,6 +194,7 @@ TEST_F(AssetBundleManagerTest, ChangedHashMeasuresWaitsForConsentThenRunsTheFull
 
 TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash) {
     SampleContent c = Sample();
+    c.Add("card_ice", "card_ice");  // outside the tutorial set
     c.Publish(server_);
     AssetBundleManager* m = Start(/*tutorialDone=*/false);
     ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
@@ -203,6 +206,23 @@ TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash)
     EXPECT_EQ(server_.Hits("ui.hd"), 0);
     EXPECT_FALSE(rt::KeyValueStore::Default().HasKey(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY));
     EXPECT_TRUE(m->IsLoaded("ui.sd"));
+
+    // A match's bundles without the boot screen's request start nothing; with it the full pass fetches
+    // what the tutorial set left out, skips what it has, and stores the hash and the map.
+    m->OnBundlesForGameLoaded(false);
+    Frames(5);
+    EXPECT_EQ(server_.Hits("card_ice"), 0);
+    m->OnBundlesForGameLoaded(true);
+    ASSERT_TRUE(Until([&] {
+        return rt::KeyValueStore::Default().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY) ==
+               c.Hash();
+    }));
+    EXPECT_EQ(rt::KeyValueStore::Default().GetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY),
+              c.Compressed());
+    EXPECT_EQ(server_.Hits("card_ice"), 1);
+    EXPECT_EQ(server_.Hits("gamescene"), 1);
+    EXPECT_EQ(server_.Hits("card_fire"), 1);
+    EXPECT_EQ(server_.Hits("ui.hd"), 0);
 }
 
 // A stored map whose hash still matches but which no longer reads is dropped and fetched again, once:
@@ -220,7 +240,8 @@ TEST_F(AssetBundleManagerTest, CorruptStoredMapIsDroppedAndDownloadedAgain) {
     EXPECT_NE(m->assetBundleMap(), nullptr);
     EXPECT_FALSE(m->isDownloadingSkipped());
     EXPECT_EQ(server_.Hits("BundleMapCompressed.txt"), 1);
-    EXPECT_TRUE(log.HasFragment("[AssetBundleManager] The stored bundle map cannot be read: it does not decode"));
+    EXPECT_TRUE(
+        log.HasFragment("[AssetBundleManager] The stored bundle map cannot be read: it does not decode"));
     EXPECT_TRUE(log.HasFragment("It is dropped and downloaded again"));
     EXPECT_FALSE(store.HasKey(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY));
 }
@@ -389,6 +410,84 @@ TEST_F(BundleLoadingTest, ContextListsLoadAndUnloadByBranch) {
     EXPECT_EQ(m_->GetLoadingOperationsForContext("Menu/Store"), 0);  // ignoreAfterLoaded
     m_->LoadBundlesForContext("Game");
     EXPECT_FALSE(m_->IsLoaded("card_fire"));
+}
+
+// The shipped records on the shipped context tree, fed the targets the context manager passes when the main
+// scene changes: the menu's content stays loaded on every menu screen (their tags are siblings of
+// "Contexts/MainMenu", not names containing it) and leaves for a match; the game scene's goes with it.
+TEST_F(BundleLoadingTest, ShippedContextListsFollowTheShippedContextTree) {
+    RegisterUiFrameworkTypes();
+    Core::ServicesProvider::Create(ContextManager::StaticType().fullName);
+    ASSERT_NE(dynamic_cast<ContextManager*>(Core::ServicesManager::Get<Core::IContextManager>()), nullptr);
+    auto* shipped = rt::Resources::Load<AssetBundleManager>("Services/AssetBundleManager");
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->m_contextAssetBundles.size(), 2u);
+    // Fresh lists: the shipped asset's own stay empty for the rest of the process.
+    for (const ContextAssetBundles& record : shipped->m_contextAssetBundles) {
+        ContextAssetBundles copy{record.m_context, record.m_includeSubContexts};
+        const bool game = record.m_context == shipped->m_gameSceneContextTag;
+        copy.m_bundles->push_back({game ? "hero_b" : "card_fire", {}, {}, false, false});
+        m_->m_contextAssetBundles.push_back(copy);
+    }
+    m_->m_androidBundleSource = BundleSource::ApplicationStorage;
+    m_->OnInitialize();
+    m_->m_androidBundleSource = BundleSource::DownloadStorage;
+    m_->contextIsBelow = &AssetBundleManager::ContextIsBelowInTheContextTree;
+    EXPECT_EQ(m_->GetLoadingOperationsForContext("Contexts/MainMenu"), 1);
+    EXPECT_EQ(m_->GetLoadingOperationsForContext("Contexts/Game"), 1);
+
+    struct Step {
+        const char* target;
+        bool menuContent;
+        bool gameContent;
+    };
+    const Step walk[] = {
+        {"Contexts/MainMenu", true, false},
+        {"Contexts/Settings", true, false},
+        {"Contexts/Pve", true, false},
+        {"Contexts/PveLevelInfo", true, false},
+        {"Contexts/Game", false, true},
+        {"Contexts/PveResult", false, false},
+        {"Contexts/EmptyScene", false, false},
+        {"Contexts/PveMap", true, false},
+        {"Contexts/MainMenu/Store", true, false},
+        {"Contexts/Game", false, true},
+        {"Contexts/PvpResult", false, false},
+        {"Contexts/Pvp", true, false},
+    };
+    for (const Step& step : walk) {
+        SCOPED_TRACE(step.target);
+        m_->LoadBundlesForContext(step.target);
+        // Unloads are at once; loads wait for their dependencies and tasks.
+        Until([&] {
+            return m_->IsLoaded("card_fire") == step.menuContent &&
+                   m_->IsLoaded("hero_b") == step.gameContent;
+        });
+        EXPECT_EQ(m_->IsLoaded("card_fire"), step.menuContent);
+        EXPECT_EQ(m_->IsLoaded("hero_b"), step.gameContent);
+    }
+}
+
+// A repeated tag in the configured records is refused with an error; the first record stays.
+TEST_F(BundleLoadingTest, ARepeatedContextTagIsAConfigurationError) {
+    rt::Json fields = {{"$type", AssetBundleManager::StaticType().fullName},
+                       {"m_androidBundleSource", 0},
+                       {"m_contextAssetBundles",
+                        {{{"m_context", "Contexts/Game"},
+                          {"m_bundles", {{{"m_bundleName", "card_fire"}, {"m_ignoreAfterUnloaded", true}}}}},
+                         {{"m_context", "Contexts/Game"}, {"m_bundles", rt::Json::array()}}}}};
+    auto* made = rt::CreateInstance<AssetBundleManager>();
+    rt::JsonReadContext reading;
+    made->ReadJson(fields, reading);
+    ASSERT_EQ(made->m_contextAssetBundles.size(), 2u);
+    ASSERT_EQ(made->m_contextAssetBundles[0].m_bundles->size(), 1u);
+    EXPECT_TRUE(made->m_contextAssetBundles[0].m_bundles->front().m_ignoreAfterUnloaded);
+    rt::LogCapture log;
+    made->OnInitialize();
+    EXPECT_EQ(log.Count("[AssetBundleManager] The context Contexts/Game is listed twice; the later entry is "
+                        "ignored"),
+              1);
+    EXPECT_EQ(made->GetLoadingOperationsForContext("Contexts/Game"), 1);
 }
 
 TEST_F(AssetBundleManagerTest, FailedLoadFromTheApplicationFolderIsAnError) {
