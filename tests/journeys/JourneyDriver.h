@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "GameObject.h"
@@ -34,6 +35,10 @@ public:
         Start();
     }
     bool Running() const { return app_ != nullptr; }
+
+    // Service classes (full names) the boot creates after its configured list, as a service list naming
+    // them would; from the next Start on. The content-delivery journeys add the asset-bundle manager.
+    void SetExtraBootServices(std::vector<std::string> classes) { extraBootServices_ = std::move(classes); }
 
     // One line of the journey's log.
     void Note(const std::string& what) const;
@@ -77,6 +82,7 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<rt::Application> app_;
     int screenshots_ = 0;
+    std::vector<std::string> extraBootServices_;
     std::chrono::microseconds realTimePerFrame_{0};
 };
 

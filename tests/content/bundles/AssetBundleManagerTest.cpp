@@ -126,8 +126,12 @@ TEST_F(AssetBundleManagerTest, ConfigurationComesFromItsServiceResource) {
     EXPECT_TRUE(rt::Resources::Exists("Services/AssetBundleManager"));
     EXPECT_EQ(m->bundleSource(), BundleSource::DownloadStorage);
     EXPECT_EQ(m->BundlePlatformFolder(), "Android/");
-    EXPECT_EQ(m->m_gameSceneContextTag, "Contexts/GameScene");
+    EXPECT_EQ(m->m_gameSceneContextTag, "Contexts/Game");  // the shipped game scene's context
     EXPECT_TRUE(m->m_useCDN);
+    // The content root then comes from the run's title-storage configuration.
+    ASSERT_TRUE(m->titleStorageConfigData);
+    EXPECT_EQ(m->titleStorageConfigData(), TitleStorageConfig::Current());
+    EXPECT_NE(TitleStorageConfig::Current()->CDNInfoStorage(), nullptr);
 }
 
 TEST_F(AssetBundleManagerTest, UnchangedHashSkipsEveryDownload) {
