@@ -32,6 +32,15 @@ std::string FogTimeText(int64_t secondsLeft) {
     return std::to_string(hours) + "h:" + std::to_string(minutes) + "m:" + std::to_string(seconds) + "s";
 }
 
+float ChapterDotX(float barWidth, size_t index, size_t count) {
+    if (count == 0) return 0;
+    return barWidth * static_cast<float>(index + 1) / static_cast<float>(count);
+}
+
+float SlidingAreaWidthOffset(float barWidth, float lastDotX, float firstDotX) {
+    return -(barWidth - (lastDotX - firstDotX));
+}
+
 int32_t MissionsStillNeeded(int32_t required, int32_t completed) {
     return required > completed ? required - completed : 0;
 }

@@ -3,6 +3,7 @@
 // components read state, call these and set widgets; nothing here touches the scene or a service.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +28,10 @@ int32_t UnlockPrice(int32_t timeLeft, int32_t costPerHour);
 // "{h}h:{m}m:{s}s" of the seconds left; whole days are counted in the hours (25 h reads 25h:0m:0s); a
 // time that is up reads "0h:0m:0s".
 std::string FogTimeText(int64_t secondsLeft);
+// The chapter strip's dot line: chapter `index` of `count` sits at barWidth x (index + 1) / count along the
+// scroll bar (0 with no chapter); the sliding area is narrowed to the span from the first dot to the last.
+float ChapterDotX(float barWidth, size_t index, size_t count);
+float SlidingAreaWidthOffset(float barWidth, float lastDotX, float firstDotX);
 // Missions still to complete before a section's timer may start; never negative.
 int32_t MissionsStillNeeded(int32_t required, int32_t completed);
 

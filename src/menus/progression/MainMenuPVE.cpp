@@ -312,7 +312,7 @@ void MainMenuPVE::CheckFogTimer() {
     if (refs && refs->FogUnlockPriceTxt &&
         player->TryGetLobbyPurchasablePrice(LobbyPurchasableId::MapSectionFogUnlock, price) &&
         player->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency))
-        refs->FogUnlockPriceTxt->SetText(std::to_string(price));
+        refs->FogUnlockPriceTxt->SetText(StoreManager::GetPriceTagForCurrency(price, currency));
     if (refs && refs->FogRemainingTimeTxt)
         refs->FogRemainingTimeTxt->SetText(ChapterMapRules::FogTimeText(timeLeft ? *timeLeft : 0));
     // Last: the answer may arrive during the call and rebuild the fog objects.
@@ -489,7 +489,39 @@ void MainMenuPVE::GenerateChapterSlides() {
         const bool locked = IsChapterLocked(i);
         AddSlide(static_cast<int32_t>(i), chapter->TitleLocKey(), locked,
                  locked ? chapter->LockImage().Get() : chapter->WorldImage().Get());
+        AddChapterDot(i, chapters.size());
     }
+    FitSlidingAreaToTheDots();
+}
+
+void MainMenuPVE::AddChapterDot(size_t index, size_t count) {
+    auto* line = _dotLine.Get();
+    auto* bar = _chapterScrollBar.Get();
+    rt::GameObject* dotTemplate = _dot.Get();
+    if (!line || !bar || !dotTemplate) return;
+    auto* barRect = dynamic_cast<rt::RectTransform*>(bar->GetTransform());
+    rt::GameObject* dot = rt::Instantiate(dotTemplate, line);
+    auto* rect = dot ? dynamic_cast<rt::RectTransform*>(dot->GetTransform()) : nullptr;
+    if (!rect || !barRect) return;
+    dot->SetActive(true);
+    rt::Vector3 at = rect->GetLocalPosition();
+    at.x = ChapterMapRules::ChapterDotX(barRect->GetRect().width, index, count);
+    rect->SetLocalPosition(at);
+    _dots.emplace_back(rect);
+}
+
+void MainMenuPVE::FitSlidingAreaToTheDots() {
+    auto* line = _dotLine.Get();
+    auto* area = _chapterScrollBarSlidingArea.Get();
+    auto* bar = _chapterScrollBar.Get();
+    auto* barRect = bar ? dynamic_cast<rt::RectTransform*>(bar->GetTransform()) : nullptr;
+    // The line's first child is the dot template itself; the second is the first chapter's dot.
+    if (!line || !area || !barRect || _dots.empty() || !_dots.back() || line->GetChildCount() < 2) return;
+    const float last = _dots.back()->GetLocalPosition().x;
+    const float first = line->GetChild(1)->GetLocalPosition().x;
+    rt::Vector2 size = area->GetSizeDelta();
+    size.x = ChapterMapRules::SlidingAreaWidthOffset(barRect->GetRect().width, last, first);
+    area->SetSizeDelta(size);
 }
 
 void MainMenuPVE::AddHiddenChapterSlide() {
@@ -499,6 +531,10 @@ void MainMenuPVE::AddHiddenChapterSlide() {
     if (auto* slide = AddSlide(-1, "HIDDEN CHAPTER", hidden->IsLocked(),
                                hidden->IsLocked() ? hidden->LockImage().Get() : hidden->WorldImage().Get()))
         slide->Setup("HIDDEN CHAPTER", hidden->IsLocked());
+}
+
+void MainMenuPVE::OnScrollRectValueChanged(rt::Vector2 value) {
+    if (auto* bar = _chapterScrollBar.Get()) bar->SetValue(value.x);
 }
 
 void MainMenuPVE::OnScrollViewSnapped() {

@@ -18,6 +18,7 @@
 #include "menus/progression/MissionsCounter.h"
 #include "menus/progression/World_Slide.h"
 #include "rendering/Sprite.h"
+#include "ui/Scrollbar.h"
 #include "ui/Text.h"
 #include "ui/framework/FreshSubscription.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
@@ -33,6 +34,11 @@ public:
     rt::Ref<MissionsCounter> _missionsCounter;
     rt::Ref<MapMenuManager> _mapMenu;
     rt::Ref<ScrollViewSnapping> _chapterSnapper;
+    // The dot line under the strip: a copy of `_dot` (a child of `_dotLine`) per chapter, spread along the
+    // chapter scroll bar, whose sliding area spans the dots.
+    rt::Ref<rt::RectTransform> _dotLine, _chapterScrollBarSlidingArea;
+    rt::Ref<rt::GameObject> _dot;
+    rt::Ref<rt::Scrollbar> _chapterScrollBar;
     std::vector<int32_t> _shipParts;  // tutorial types
     std::string _levelRestrictionsContext = "Contexts/LevelRestrictions", _gameContext = "Contexts/Game",
                 _lootCapContext = "Contexts/LootCap", _storyContext = "Contexts/Story",
@@ -62,6 +68,9 @@ public:
     void AddHiddenChapterSlide();
     void SetChapterIndex(int32_t index) { m_chapterIndex = index; }
     void OnScrollViewSnapped();
+    // The strip's scroll position moves the chapter scroll bar.
+    void OnScrollRectValueChanged(rt::Vector2 value);
+    const std::vector<rt::Ref<rt::RectTransform>>& Dots() const { return _dots; }
     // The fog timer check, once a second from Update; public for the screen's own callers.
     void CheckFogTimer();
 
@@ -89,6 +98,10 @@ public:
         v("_missionsCounter", _missionsCounter);
         v("_mapMenu", _mapMenu);
         v("_chapterSnapper", _chapterSnapper);
+        v("_dotLine", _dotLine);
+        v("_chapterScrollBarSlidingArea", _chapterScrollBarSlidingArea);
+        v("_dot", _dot);
+        v("_chapterScrollBar", _chapterScrollBar);
         v("_shipParts", _shipParts);
         v("_levelRestrictionsContext", _levelRestrictionsContext);
         v("_gameContext", _gameContext);
@@ -115,6 +128,8 @@ private:
     void OnFogUnlock();
     void FireStageSelected();
     World_Slide* AddSlide(int32_t id, const std::string& key, bool locked, rt::Sprite* sprite);
+    void AddChapterDot(size_t index, size_t count);
+    void FitSlidingAreaToTheDots();
 
     rt::Ref<ChapterInfo> _chapter;
     rt::Ref<rt::GameObject> _chapterMap;
@@ -122,6 +137,7 @@ private:
     std::vector<rt::Ref<rt::GameObject>> _pinObjects, _fogObjects;
     std::vector<rt::Ref<FogSectionReferences>> _fogs;
     std::vector<rt::Ref<World_Slide>> _slides;
+    std::vector<rt::Ref<rt::RectTransform>> _dots;
     std::vector<bool> _chapterLocked;
     double _lastFogCheck = -std::numeric_limits<double>::infinity();
     // The section whose TimeIsUp unlock was asked and not answered yet: asked once, not every second.

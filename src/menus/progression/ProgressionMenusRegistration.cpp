@@ -37,6 +37,7 @@ void RegisterMenusProgressionTypes() {
         rt::MethodRegistry::Register("OnClick", &SetPvE::OnClick);
         rt::MethodRegistry::Register("OnClick", &SetLevelId::OnClick);
         rt::MethodRegistry::Register("OnScrollViewSnapped", &MainMenuPVE::OnScrollViewSnapped);
+        rt::MethodRegistry::Register("OnScrollRectValueChanged", &MainMenuPVE::OnScrollRectValueChanged);
         rt::MethodRegistry::Register("AddHiddenChapterSlide", &MainMenuPVE::AddHiddenChapterSlide);
         rt::MethodRegistry::Register("RefreshPve", &MainMenuPVE::RefreshPve);
         rt::MethodRegistry::Register("StartLevelButton", &PveMapLevelInfoMenu::StartLevelButton);

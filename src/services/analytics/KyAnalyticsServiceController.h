@@ -20,7 +20,8 @@ public:
     int32_t LogLevel = static_cast<int32_t>(rt::services::AnalyticsService::LogLevel::Warning);
     bool AndroidNotifications = false;
     bool IOSNotifications = false;
-    std::string AnalyticsServiceInfoTag;
+    // The campaign offer's screen: the group is built in code, so its value lives here.
+    std::string AnalyticsServiceInfoTag = "Contexts/CampaignOffer";
     rt::Event<const std::string&> OnAnalyticsServiceSdkStarted;
 
     template <class V>

@@ -1,5 +1,5 @@
-// The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, and the settings
-// popup opened from its button.
+// The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, the information
+// panel over other screens, a campaign from the analytics service, and the settings popup opened from its button.
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
@@ -7,8 +7,12 @@
 #include "content/localization/LocalizationManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/SetPvE.h"
+#include "menus/progression/store/CampaignOfferPopup.h"
+#include "services/AnalyticsService.h"
+#include "services/ServicesRegistration.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "services/settings/SettingsManager.h"
 #include "ui/framework/widgets/LanguageToggleElement.h"
@@ -71,6 +75,54 @@ TEST_F(MainMenuTest, LockedPveButtonExplainsInsteadOfOpeningThePveScreen) {
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
     EXPECT_FALSE(GameOptionsManager::Instance()->PvE.first);
+}
+
+TEST_F(MainMenuTest, UnlockedPveButtonOpensThePveScreen) {
+    FakeMobileLobby::Instance().SetExperience(100);
+    Enter("Contexts/MainMenu");
+    auto* pve = ButtonComponent<SetPvE>("PveButton");
+    ASSERT_NE(pve, nullptr);
+    ASSERT_TRUE(pve->Unlocked());
+    ButtonComponent<XButton>("PveButton")->Press();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/Pve");
+    EXPECT_EQ(GameOptionsManager::Instance()->PvE, (std::pair<bool, bool>{true, false}));
+}
+
+// The information panel is an overlay: it opens over any screen, a popup context included, and backs out to it.
+TEST_F(MainMenuTest, InfoPanelOpensOverTheCurrentScreenAndBacksOutToIt) {
+    FakeMobileLobby::Instance().SetExperience(100);
+    for (const char* under : {"Contexts/Pve", "Contexts/RateApp"}) {
+        SCOPED_TRACE(under);
+        Enter("Contexts/MainMenu");
+        Enter(under);
+        ASSERT_EQ(contexts->CurrentContext(), under);
+        auto* info = InfoPopupPanel::Instance();
+        ASSERT_NE(info, nullptr);
+        info->OpenPanel("Title", "Text", InfoPopupImage::None);
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
+        contexts->RequestContextBack();
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), under);
+    }
+}
+
+TEST_F(MainMenuTest, CampaignParametersFromTheAnalyticsServiceOpenTheOffer) {
+    // The platform group is made once per process, at the first scene: an earlier test may have ended it.
+    Kyr::Mobile::Services::CreatePlatformServicesGroup();
+    Enter("Contexts/MainMenu");
+    // The analytics service starts once the platform sign-in has answered.
+    for (int i = 0; i < 1800 && !rt::services::AnalyticsService::HasStarted(); ++i) Frames(1);
+    ASSERT_TRUE(rt::services::AnalyticsService::HasStarted());
+    rt::services::AnalyticsService::DeliverGameParameters({{"title", "Winter sale"}, {"description", "Now"}});
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/CampaignOffer");
+    auto* offer = rt::FindObjectOfType<CampaignOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_NE(offer->_title.Get(), nullptr);
+    EXPECT_EQ(offer->_title->GetText(), "Winter sale");
+    EXPECT_EQ(offer->_description->GetText(), "Now");
 }
 
 TEST_F(MainMenuTest, SettingsPopupListsLanguagesAndNotificationsAndClosesBack) {

@@ -11,6 +11,7 @@
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/MainMenuPVE.h"
+#include "ui/ScrollRect.h"
 #include "menus/progression/PvELevelRestrictionsMenu.h"
 #include "menus/progression/PveMapLevelInfoMenu.h"
 #include "menus/progression/SetPvE.h"
@@ -133,6 +134,32 @@ TEST_F(PveScreenTest, APressedPinStartsItsLevelThroughTheStageEventIntoTheGame) 
     EXPECT_TRUE(enteredEmpty);
 }
 
+// The chapter strip of the shipped screen: one dot per chapter spread along the scroll bar, the sliding area
+// spanning the dots, the strip's scrolling moving the bar, and the slide the snapper selects choosing the chapter.
+TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* bar = screen->_chapterScrollBar.Get();
+    auto* area = screen->_chapterScrollBarSlidingArea.Get();
+    ASSERT_TRUE(bar && area && screen->_dotLine && screen->_chapterSnapper);
+    const float width = dynamic_cast<rt::RectTransform*>(bar->GetTransform())->GetRect().width;
+    ASSERT_GT(width, 0.0f);
+    ASSERT_EQ(screen->Dots().size(), 2u);  // two chapters
+    EXPECT_FLOAT_EQ(screen->Dots()[0]->GetLocalPosition().x, width / 2);
+    EXPECT_FLOAT_EQ(screen->Dots()[1]->GetLocalPosition().x, width);
+    EXPECT_TRUE(screen->Dots()[1]->GetGameObject()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(area->GetSizeDelta().x, -(width - width / 2));
+
+    auto* strip = screen->_chapterSnapper->GetGameObject()->GetComponent<rt::ScrollRect>();
+    ASSERT_NE(strip, nullptr);
+    strip->onValueChanged.Invoke(rt::Vector2{0.75f, 0});
+    EXPECT_FLOAT_EQ(bar->GetValue(), 0.75f);
+
+    screen->_chapterSnapper->SnapTo(1);
+    EXPECT_EQ(screen->m_chapterIndex, 1);
+}
+
 TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
@@ -243,7 +270,7 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     ASSERT_TRUE(
         resources->TryGetLobbyPurchasableCurrencyId(LobbyPurchasableId::MapSectionFogUnlock, currency));
     EXPECT_EQ(price, 250);
-    EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), "250");
+    EXPECT_EQ(fog->FogUnlockPriceTxt->GetText(), " <sprite name=HC>250");  // the price with its currency
     ASSERT_EQ(currency, static_cast<int32_t>(CurrencyType::HARD_CURRENCY));
     resources->AddHardCurrency(-resources->GetHardCurrency());  // a record change: the map is rebuilt
     requests.clear();

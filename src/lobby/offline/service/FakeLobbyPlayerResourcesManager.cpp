@@ -449,6 +449,14 @@ PlayerLevelData* FakeLobbyPlayerResourcesManager::GetCurrentPlayerLevelData() {
     return _currentLevelData ? &*_currentLevelData : nullptr;
 }
 
+bool FakeLobbyPlayerResourcesManager::HasUnlockedPVE() {
+    const std::optional<PlayerLevelData> level = Lobby().GetCurrentPlayerLevelData();
+    if (!level) return false;
+    const auto& features = level->m_unlockableFeatures;
+    return std::any_of(features.begin(), features.end(),
+                       [](const auto& f) { return f.m_feature == PlayerLevelFeature::PvE; });
+}
+
 void FakeLobbyPlayerResourcesManager::OnQuestRedeemed(const Rewards& rewards) {
     // Answers the one redemption that subscribed it (removal during the lobby's dispatch is safe).
     _run.onQuestRedeemed.Reset();

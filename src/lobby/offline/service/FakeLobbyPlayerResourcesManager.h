@@ -146,7 +146,8 @@ public:
         return Lobby().HasActiveDailyQuest(questId);
     }
 
-    bool HasUnlockedPVE() override { return false; }
+    // From the offline player's level: the features merged up to it include the campaign.
+    bool HasUnlockedPVE() override;
 
     const DateTime* GetTimeLeftBeforeBuyingExtraDailyQuestAgain() override;
 

@@ -3,6 +3,7 @@
 #include "GameObject.h"
 #include "content/data/LevelInfo.h"
 #include "menus/progression/ProgressionScreenServices.h"
+#include "menus/progression/SetLevelId.h"
 #include "menus/progression/pvp/PvpRules.h"
 
 using namespace ProgressionScreens;
@@ -16,6 +17,8 @@ void PvpSlideMenu::OnAwake() {
         if (slide == nullptr) continue;
         go->SetActive(true);
         slide->m_arenaId = arena;
+        // The slide's details button opens the details of its own arena.
+        if (auto* details = go->GetComponentInChildren<SetLevelId>(true)) details->m_levelId = arena;
         if (LevelInfo* level = Assets()->GetPVPLevelInfo(arena)) {
             if (auto* image = slide->m_arenaImage.Get()) image->SetSprite(level->MissionThumbnail().Get());
             if (auto* image = slide->m_lockImage.Get()) image->SetSprite(level->MissionLockedThumbnail().Get());

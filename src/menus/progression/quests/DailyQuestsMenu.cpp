@@ -3,6 +3,7 @@
 #include "GameObject.h"
 #include "Time.h"
 #include "content/data/CatalogRecords.h"
+#include "content/data/StoreData.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/TextRules.h"
 #include "menus/progression/chests/LobbyProductPurchase.h"
@@ -93,9 +94,10 @@ void DailyQuestsMenu::Refresh() {
     // Every special quest, so that a row's position is its slot; the PvE filter applies to the rows.
     ShowKind(QuestCategory::SpecialEventQuest, player->GetSpecialEventQuests({}).value_or(std::vector<std::string>{}));
     if (auto* t = _extraQuestNumberText.Get()) t->SetText("4");
-    int32_t price = 0;
-    if (player->TryGetLobbyPurchasablePrice(LobbyPurchasableId::ExtraDailyQuests, price))
-        if (auto* t = _buyPriceLabel.Get()) t->SetText(std::to_string(price));
+    auto* store = Assets() ? Assets()->GetStoreData() : nullptr;
+    std::shared_ptr<ContentSeams::LobbyPurchasable> extra;
+    if (store && store->TryGetLobbyOnlyProduct(static_cast<int32_t>(LobbyPurchasableId::ExtraDailyQuests), extra))
+        if (auto* t = _buyPriceLabel.Get()) t->SetText(extra->GetPriceTag());
 }
 
 void DailyQuestsMenu::ShowKind(QuestCategory kind, const std::vector<std::string>& ids) {

@@ -200,6 +200,19 @@ TEST_F(OfflineServiceTest, CurrentChapterComesFromTheLastOpenSection) {
     EXPECT_EQ(service_->GetCurrentMapSection(), nullptr);
 }
 
+// The shipped level table opens the campaign at level 2 and lists it on that row only: it stays open after.
+TEST_F(OfflineServiceTest, CampaignOpensAtItsLevelAndStaysOpen) {
+    struct Case {
+        int32_t experience;
+        bool unlocked;
+    };
+    const Case cases[] = {{0, false}, {99, false}, {100, true}, {300, true}, {1200, true}, {50, false}};
+    for (const auto& c : cases) {
+        lobby_->SetExperience(c.experience);
+        EXPECT_EQ(service_->HasUnlockedPVE(), c.unlocked) << c.experience;
+    }
+}
+
 TEST_F(OfflineServiceTest, MissionRewardIsPaidOncePerCompletion) {
     lootTable["Mission_Reward"] = {{"SOFT_CURRENCY", 100}};
     OfflineLobbyLinks::Current().missionObjective =

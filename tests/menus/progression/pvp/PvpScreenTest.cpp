@@ -12,6 +12,7 @@
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
 #include "menus/progression/pvp/PvpSlideMenu.h"
+#include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -95,12 +96,25 @@ TEST_F(PvpScreenTest, ArenaDetailsShowTheArenasMinimumAndItsFourChests) {
     Enter("Contexts/MainMenu");
     const auto* table = resources->GetArenaTrophyDataManager();
     ASSERT_NE(table, nullptr);
+    Enter("Contexts/Pvp");
+    GameOptionsManager::Instance()->LevelId = 0;
+    // Each slide's details button opens its own arena, locked arenas included.
     for (int32_t arena : {1, 2}) {
         SCOPED_TRACE(arena);
         const auto* record = table->GetArenaData(arena);
         ASSERT_NE(record, nullptr);
-        GameOptionsManager::Instance()->LevelId = arena;
-        Enter("Contexts/ArenaDetails");
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/Pvp");
+        auto* strip = rt::FindObjectOfType<PvpSlideMenu>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->Slides().size(), 5u);
+        ArenaSlide* slide = strip->Slides()[static_cast<size_t>(arena - 1)].Get();
+        ASSERT_NE(slide, nullptr);
+        rt::Transform* button = slide->GetTransform()->Find("DetailsButton");
+        ASSERT_NE(button, nullptr);
+        button->GetGameObject()->GetComponent<XButton>()->Press();
+        Frames(40);
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/ArenaDetails");
+        EXPECT_EQ(GameOptionsManager::Instance()->LevelId, arena);
         auto* details = rt::FindObjectOfType<ArenaDetailsMenu>();
         ASSERT_NE(details, nullptr);
         EXPECT_EQ(details->_scoreZone->IsActiveSelf(), record->m_minTrophies > 0);

@@ -1,5 +1,6 @@
 // The daily quests screen on the shipped content and the offline lobby: rows keep their slots when a quest
-// of the list has no definition, a claim redeems that slot, and the claimed row counts down to its refill.
+// of the list has no definition, a claim redeems that slot, the claimed row counts down to its refill, and
+// the extra quests show their price tag.
 #include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
@@ -65,6 +66,9 @@ TEST_F(DailyQuestsScreenTest, RowsKeepTheirSlotAndAClaimRedeemsIt) {
         EXPECT_EQ(rows[i]->DailyQuestData().m_questSlot, static_cast<int32_t>(i + 1));
         EXPECT_EQ(rows[i]->DailyQuestData().m_dailyQuest->m_questId, quests[i + 1].m_questId);
     }
+    // The extra quests' price with its currency icon, as the offline lobby prices them (50 gems).
+    ASSERT_NE(menu->_buyPriceLabel.Get(), nullptr);
+    EXPECT_EQ(menu->_buyPriceLabel->GetText(), "<sprite name=HC>50");
     DailyQuestElement* ready = rows[1].Get();
     EXPECT_TRUE(ready->_claimButton->IsActiveSelf());
     EXPECT_EQ(ready->DailyQuestData().m_progress, ready->DailyQuestData().m_dailyQuest->m_amount);

@@ -1,4 +1,4 @@
-// The missions and achievements screens on the shipped content and the offline lobby.
+// The missions, achievements and special-event screens on the shipped content and the offline lobby.
 #include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
@@ -7,6 +7,7 @@
 #include "engine/core/ServicesManager.h"
 #include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/MissionsMenu.h"
+#include "menus/progression/quests/SpecialEventSection.h"
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/MissionsManager.h"
 #include "progression/quests/QuestsRegistration.h"
@@ -88,6 +89,34 @@ TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompl
     EXPECT_EQ(menu->ChapterCompletionClaimed(), target->m_questId.find("NonEventStage_01") != std::string::npos);
     menu->OnClaimMission(&completion);
     EXPECT_TRUE(menu->ChapterCompletionClaimed());
+}
+
+// The shipped winter event runs on the fixture's date (27 December 2026) and has its own words in both
+// languages; an event quest of an event that is not running leaves the section hidden.
+TEST_F(MissionsScreensTest, TheSpecialEventSectionNamesTheRunningEventInItsOwnWords) {
+    struct Case {
+        const char* quest;
+        bool shown;
+        const char* title;
+    };
+    for (const Case& c : {Case{"SEQ_Winter_Play", true, "Winter Festival"}, Case{"SEQ_Spring_Win", false, ""}}) {
+        SCOPED_TRACE(c.quest);
+        Persistence::SpecialEventDailyQuestData quest;
+        quest.m_questId = c.quest;
+        Record().m_specialEventQuests = {quest};
+        Enter("Contexts/SpecialEvent");
+        auto* section = rt::FindObjectOfType<SpecialEventSection>(true);
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->HasEvent(), c.shown);
+        EXPECT_EQ(section->_content->IsActiveSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(section->_title->GetText(), c.title);
+            EXPECT_EQ(section->_description->GetText(),
+                      "Play matches and win the festival's rewards before the snow melts");
+        }
+        contexts->RequestContextBack();
+        Frames(40);
+    }
 }
 
 }  // namespace

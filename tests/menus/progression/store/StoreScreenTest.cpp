@@ -128,7 +128,10 @@ TEST_F(StoreScreenTest, AOneTimeDealLeavesTheGridAndAShortBalanceOpensNoPurchase
     EXPECT_TRUE(menu->GridTiles()[0]->_outOfStockSection->IsActiveSelf());
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");  // "An epic chest bought!"
-    Enter("Contexts/MainMenu/Store");
+    // The notice is over the store: closing it goes back there.
+    contexts->RequestContextBack();
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/MainMenu/Store");
     menu = StoreMenu::CurrentOpenedMenu();
     ASSERT_NE(menu, nullptr);
     // 150 coins with none: the buy-currency prompt, no debit.
