@@ -338,35 +338,28 @@ TEST_F(MenuStepTest, OpenChestStepShowsTheTutorialChestOnceItsRewardsArrive) {
     EXPECT_EQ(contexts->requests.size(), 1u) << "the step listens for one chest only";
 }
 
+template <class Step, bool Step::*Field>
+AbstractTutorialStep* FlagStep(bool on) {
+    auto* step = rt::CreateInstance<Step>();
+    step->*Field = on;
+    return step;
+}
+
 // The steps that set a shared flag of a menu complete at once and leave the flag as they set it.
 TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
     struct Case {
         const char* name;
-        std::function<AbstractTutorialStep*(bool)> make;
-        std::function<bool()> flag;
+        AbstractTutorialStep* (*make)(bool);
+        bool* flag;
     };
     const std::vector<Case> cases = {
-        {"HeroUseBtnPropertyStep",
-         [](bool on) {
-             auto* s = rt::CreateInstance<HeroUseBtnPropertyStep>();
-             s->m_canEnableUseButton = on;
-             return s;
-         },
-         [] { return HeroDetailsPanel::CanEnableUseButton; }},
+        {"HeroUseBtnPropertyStep", &FlagStep<HeroUseBtnPropertyStep, &HeroUseBtnPropertyStep::m_canEnableUseButton>,
+         &HeroDetailsPanel::CanEnableUseButton},
         {"CardUpdaterPropertiesStep",
-         [](bool on) {
-             auto* s = rt::CreateInstance<CardUpdaterPropertiesStep>();
-             s->m_quitUpdaterOnOutsideCardsBoundsClick = on;
-             return s;
-         },
-         [] { return CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick; }},
-        {"HeroSwapBtnPropertyStep",
-         [](bool on) {
-             auto* s = rt::CreateInstance<HeroSwapBtnPropertyStep>();
-             s->m_canEnableSwapButton = on;
-             return s;
-         },
-         [] { return HeroCardVisual::CanEnableSwapButton; }},
+         &FlagStep<CardUpdaterPropertiesStep, &CardUpdaterPropertiesStep::m_quitUpdaterOnOutsideCardsBoundsClick>,
+         &CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick},
+        {"HeroSwapBtnPropertyStep", &FlagStep<HeroSwapBtnPropertyStep, &HeroSwapBtnPropertyStep::m_canEnableSwapButton>,
+         &HeroCardVisual::CanEnableSwapButton},
     };
     // One tutorial per case and value, all in the one collection, each started by its own text.
     std::vector<std::tuple<const Case*, bool, Tutorial*>> runs;
@@ -386,7 +379,7 @@ TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
         Tutorial* runtime = manager->GetTutorialById(asset->m_tutorialId);
         ASSERT_NE(runtime, nullptr);
         Fire(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(asset->m_tutorialId));
-        EXPECT_EQ(c->flag(), on);
+        EXPECT_EQ(*c->flag, on);
         EXPECT_EQ(RunStep(runtime, 1)->begins, 1) << "the flag step completes inside its begin";
     }
     HeroDetailsPanel::CanEnableUseButton = true;
