@@ -11,6 +11,7 @@
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/MainMenuPVE.h"
+#include "ui/ExecuteEvents.h"
 #include "ui/ScrollRect.h"
 #include "menus/progression/PvELevelRestrictionsMenu.h"
 #include "menus/progression/PveMapLevelInfoMenu.h"
@@ -158,6 +159,36 @@ TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
 
     screen->_chapterSnapper->SnapTo(1);
     EXPECT_EQ(screen->m_chapterIndex, 1);
+}
+
+// The shipped map pages by its fog sections: a drag on the map reaches the map menu through the event system,
+// a drag to the left goes one section on, one to the right one back, and the first section stays the first.
+TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* menu = screen->_mapMenu.Get();
+    ASSERT_TRUE(menu && menu->m_mapSnapper);
+    ScrollViewSnapping* snapper = menu->m_mapSnapper.Get();
+    ASSERT_GE(screen->FogContainer()->GetChildCount(), 2);
+    EXPECT_EQ(snapper->CurrentIndex(), 0);
+    auto drag = [&](float dx) {
+        rt::PointerEventData data;
+        data.position = {500, 500};
+        rt::GameObject* map = snapper->GetGameObject();
+        EXPECT_EQ(rt::ExecuteEvents::ExecuteHierarchy(map, data, &rt::IBeginDragHandler::OnBeginDrag),
+                  menu->GetGameObject());
+        data.position.x += dx;
+        rt::ExecuteEvents::ExecuteHierarchy(map, data, &rt::IEndDragHandler::OnEndDrag);
+    };
+    struct Step {
+        float dx;
+        int index;
+    };
+    for (const Step& step : {Step{-200, 1}, Step{0, 2}, Step{300, 1}, Step{300, 0}, Step{300, 0}}) {
+        drag(step.dx);
+        EXPECT_EQ(snapper->CurrentIndex(), step.index) << step.dx;
+    }
 }
 
 TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
