@@ -224,6 +224,11 @@ TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->_playButton.Get(), nullptr);
     EXPECT_TRUE(popup->_playButton->IsActiveSelf());
+    // Each grid is as tall as its lines: one required card, nothing restricted.
+    ASSERT_TRUE(popup->_requiredCardsGrid && popup->_restrictedCardsGrid && popup->_lineTemplate);
+    const float line = dynamic_cast<rt::RectTransform*>(popup->_lineTemplate->GetTransform())->GetRect().height;
+    EXPECT_FLOAT_EQ(popup->_requiredCardsGrid->GetRect().height, line);
+    EXPECT_FLOAT_EQ(popup->_restrictedCardsGrid->GetRect().height, 0);
     // Opened a second time, the play button still starts the level once.
     contexts->RequestContextBack();
     Frames(40);
