@@ -25,10 +25,14 @@ debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
+# A sanitizer test process holds about 1 GiB of its own (the shared libraries' relocated data and their shadow):
+# no more of them at once than half the machine's memory in GiB.
+ASAN_TEST_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 2097152)}' /proc/meminfo); n=$$(nproc); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && echo $$m || echo $$n)
+
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	ctest --preset asan -j $(ASAN_TEST_JOBS)
 
 bench: deps
 	@cmake --preset default >/dev/null

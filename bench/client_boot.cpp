@@ -1,12 +1,18 @@
 // The whole client offline with the shipped content: a returning player's start, from the application's
-// creation to the main menu standing (frames of 1/60 s of game time, as fast as they run), and one frame of
-// the idle main menu with the heap allocations it makes ("allocs/frame", goal 0).
+// creation to the main menu standing (frames of 1/60 s of game time, as fast as they run), from the
+// resources and from the content-delivery cache (the map's hash checked with a loopback content server, the
+// bundles read from the cache), and one frame of the idle main menu with the heap allocations it makes
+// ("allocs/frame", goal 0).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "Application.h"
 #include "ClientRegistration.h"
@@ -17,7 +23,12 @@
 #include "SceneManager.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
+#include "CdnServer.h"
 #include "content/boot/ProgressSlider.h"
+#include "content/bundles/AssetBundleManager.h"
+#include "content/bundles/BundlesAssetManager.h"
+#include "engine/core/ServicesProvider.h"
+#include "services/ServicesRegistration.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
@@ -40,7 +51,9 @@ struct Quiet {
 
 class Client {
 public:
-    Client() {
+    // With contentDelivery the boot also creates the asset-bundle services, as a service list naming them
+    // would: the content comes from the content root that title storage gives.
+    explicit Client(bool contentDelivery = false) {
         rt::KeyValueStore::ResetDefault((Folder() / "prefs.json").string());
         ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
         ProgressSlider::ResetStatics();
@@ -48,6 +61,11 @@ public:
         app_ = std::make_unique<rt::Application>();
         ProjectVantor::RegisterClientTypes();
         rt::SceneManager::LoadScene(0);
+        if (!contentDelivery) return;
+        // A new process builds the platform group (the SDK, title storage) at its first scene load.
+        Kyr::Mobile::Services::CreatePlatformServicesGroup();
+        ServicesProvider::Create(CobbalEngine::AssetBundles::AssetBundleManager::StaticType().fullName);
+        ServicesProvider::Create(BundlesAssetManager::StaticType().fullName);
     }
     ~Client() {
         rt::KeyValueStore::Default().Save();
@@ -69,11 +87,14 @@ public:
         return folder;
     }
     void Step() { app_->Step(1.0f / 60); }
-    // Frames until `done`; the count, or -1 past the limit.
+    // Frames until `done`; the count, or -1 past the frame limit or 20 s of real time (transfers run in
+    // real time, frames as fast as they can).
     template <class F>
     int StepUntil(F done, int limit = 3600) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         for (int i = 0; i < limit; ++i) {
             if (done()) return i;
+            if ((i & 63) == 0 && std::chrono::steady_clock::now() > end) break;
             Step();
         }
         return -1;
@@ -137,6 +158,68 @@ void BM_BootToTheMainMenu(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_BootToTheMainMenu)->Unit(benchmark::kMillisecond);
+
+// Once per program: a loopback server over the content-delivery folder, named in the content-delivery slot of
+// title storage, and the shipped content downloaded once (consent given) into the cache.
+cdnserver::CdnServer* CachedContentServer() {
+    static cdnserver::CdnServer* const server = []() -> cdnserver::CdnServer* {
+        static cdnserver::CdnServer cdn(VANTOR_CDN_DIR);
+        if (!MakeReturningPlayer() || !cdn.Start()) return nullptr;
+        const fs::path state = Client::Folder() / "orbitsdk" / "state.json";
+        std::ifstream in(state);
+        nlohmann::json world = nlohmann::json::parse(in, nullptr, false);
+        if (!world.is_object()) return nullptr;
+        nlohmann::json files = nlohmann::json::array();
+        for (const auto& file : world["titleStorage"])
+            if (file.value("slot", 0) != 2) files.push_back(file);
+        files.push_back({{"platform", "googleplay"},
+                         {"slot", 2},
+                         {"branch", "test"},
+                         {"build", ""},
+                         {"lastUpdated", "Mon Dec 28 06:00:00 2026"},
+                         {"content", {{"version", 1}, {"root_url", cdn.Root()}}}});
+        world["titleStorage"] = files;
+        std::ofstream(state, std::ios::trunc) << world.dump();
+        Client client(true);
+        auto* bundles = dynamic_cast<CobbalEngine::AssetBundles::AssetBundleManager*>(
+            ServicesManager::Get<IAssetBundleManager>());
+        if (!bundles) return nullptr;
+        // The consent as the popup's button gives it, once the map is read and measured.
+        if (client.StepUntil([&] { return bundles->assetBundleMap() || bundles->startupFailed(); }, 1 << 30) < 0 ||
+            bundles->startupFailed())
+            return nullptr;
+        bundles->AcceptedToDownloadMoreData(true);
+        if (client.StepUntil(Client::OnMainMenu, 1 << 30) < 0 || !bundles->isDownloadingFinished())
+            return nullptr;
+        return &cdn;
+    }();
+    return server;
+}
+
+void BM_BootToTheMainMenuFromCachedContent(benchmark::State& state) {
+    Quiet quiet;
+    cdnserver::CdnServer* cdn = CachedContentServer();
+    if (!cdn) {
+        state.SkipWithError("the shipped content could not be downloaded into the cache");
+        return;
+    }
+    const int bundleRequests = cdn->BundleRequests();
+    int frames = 0;
+    for (auto _ : state) {
+        auto client = std::make_unique<Client>(true);
+        frames = client->StepUntil(Client::OnMainMenu, 1 << 30);
+        state.PauseTiming();
+        client.reset();
+        state.ResumeTiming();
+        if (frames < 0) {
+            state.SkipWithError("the main menu was not reached");
+            return;
+        }
+    }
+    if (cdn->BundleRequests() != bundleRequests) state.SkipWithError("bundles were downloaded again");
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_BootToTheMainMenuFromCachedContent)->Unit(benchmark::kMillisecond);
 
 void BM_MainMenuFrame(benchmark::State& state) {
     Quiet quiet;

@@ -8,6 +8,7 @@
 #include "skeleton/SkeletonInstance.h"
 #include "tween/TweenManager.h"
 #include "ui/CanvasUpdateRegistry.h"
+#include "ui/GUI.h"
 #include "ui/UiTypes.h"
 
 #include <chrono>
@@ -76,6 +77,7 @@ void Application::ResetEngine() {
     Input::Reset();
     AudioEngine::Reset();
     ResetUiState();
+    GUI::Reset();
 }
 
 void Application::Step(float deltaSeconds) {
@@ -107,6 +109,7 @@ void Application::Step(float deltaSeconds) {
     TweenManager::Main().LateUpdate(scaled, unscaled);
     // Layout and UI content settle once per frame, after every update of the frame.
     CanvasUpdateRegistry::PerformUpdate();
+    GUI::RunFrame();
     CoroutineRunner::Run(CoroutineRunner::Phase::EndOfFrame);
     ObjectTable::FlushDestroyed();
     inFrame_ = false;

@@ -3,7 +3,8 @@
 // One application runs at a time. Step(delta) runs one frame, in this order:
 //   scene loads and unloads -> Start of new behaviours -> fixed steps (FixedUpdate, then routines waiting for a
 //   fixed step) -> Update -> routines -> tweens, animators, skeletons, particle systems -> LateUpdate -> the
-//   canvas update (UI layout) -> routines waiting for the end of the frame -> deferred destruction.
+//   canvas update (UI layout) -> the immediate-mode interface passes -> routines waiting for the end of the
+//   frame -> deferred destruction.
 // Tests construct an Application (with a ManualClock by default) and call Step with chosen deltas; the
 // client's main calls Run, which steps frames from the wall clock until Quit.
 // Construction resets the engine state (scenes, time, behaviour lists); destruction shuts down: quit

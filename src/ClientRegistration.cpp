@@ -22,6 +22,7 @@
 #include "services/ServicesRegistration.h"
 #include "view/hud/ViewHudRegistration.h"
 #include "view/actors/ViewActorsRegistration.h"
+#include "view/tools/ViewToolsRegistration.h"
 
 namespace ProjectVantor {
 
@@ -48,6 +49,7 @@ void RegisterClientTypes() {
     Kyr::Mobile::Services::RegisterServicesTypes();
     ProjectVantor::View::RegisterViewHudTypes();
     ProjectVantor::View::RegisterViewActorTypes();
+    ProjectVantor::View::RegisterViewToolsTypes();
 }
 
 }  // namespace ProjectVantor

@@ -95,4 +95,21 @@ void SkeletonInstance::UpdateAll(float scaledDelta, float unscaledDelta) {
     if (--r.updating == 0) std::erase(r.all, nullptr);
 }
 
+void SkeletonInstance::SetCustomMaterialOverride(Material* original, Material* replacement) {
+    if (!original) return;
+    for (auto& [from, to] : materialOverrides_)
+        if (from.Get() == original) {
+            to.Reset(replacement);
+            return;
+        }
+    materialOverrides_.emplace_back(Ref<Material>(original), Ref<Material>(replacement));
+}
+
+Material* SkeletonInstance::GetDrawnMaterial(Material* material) const {
+    if (!material) return nullptr;
+    for (const auto& [from, to] : materialOverrides_)
+        if (from.Get() == material) return to ? to.Get() : material;
+    return material;
+}
+
 }  // namespace rt

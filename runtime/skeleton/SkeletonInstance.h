@@ -13,11 +13,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AnimationState.h"
 #include "Object.h"
 #include "Skeleton.h"
 #include "SkeletonDataAsset.h"
+#include "rendering/Material.h"
 
 namespace rt {
 
@@ -50,6 +53,16 @@ public:
     Skeleton* GetSkeleton() const { return IsValid() ? skeleton_.get() : nullptr; }
     AnimationState* GetAnimationState() const { return IsValid() ? state_.get() : nullptr; }
 
+    // The renderer's custom material override map: each original material is drawn as its replacement.
+    // Pairs keep their insertion order; an original appears once.
+    using MaterialOverrides = std::vector<std::pair<Ref<Material>, Ref<Material>>>;
+    const MaterialOverrides& GetCustomMaterialOverride() const { return materialOverrides_; }
+    // Adds the pair, or gives an original already in the map its new replacement. A null original is ignored.
+    void SetCustomMaterialOverride(Material* original, Material* replacement);
+    void ClearCustomMaterialOverride() { materialOverrides_.clear(); }
+    // The material drawn for `material`: its replacement when the map holds a non-null one, else itself.
+    Material* GetDrawnMaterial(Material* material) const;
+
     void UpdateSkeleton(float delta);
     static void UpdateAll(float scaledDelta, float unscaledDelta);
 
@@ -75,6 +88,7 @@ private:
     uint64_t generation_ = 0;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
+    MaterialOverrides materialOverrides_;
 };
 
 }  // namespace rt

@@ -12,8 +12,10 @@
 #include "session/devtools/BootLobbyAddressSelector.h"
 #include "session/devtools/CheatCanvas.h"
 #include "session/devtools/CheatComponents.h"
+#include "session/devtools/DebugEnterIp.h"
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
+#include "session/devtools/PingEndpoints.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
 #include "session/services/GameLiftNetworkingManager.h"
@@ -48,6 +50,8 @@ void RegisterSessionTypes() {
                  &BootLobbyAddressSelector::StaticType(),
                  &CheatCanvas::StaticType(),
                  &AnimatorOverrideGenerator::StaticType(),
+                 &PingEndpoints::StaticType(),
+                 &DebugEnterIp::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
         RegisterCheatComponents();

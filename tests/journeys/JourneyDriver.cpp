@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "ClientRegistration.h"
@@ -15,9 +16,11 @@
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
 #include "input/Input.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "rendering/Camera.h"
+#include "services/ServicesRegistration.h"
 #include "rendering/PngCodec.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -62,6 +65,13 @@ void JourneyDriver::Start() {
     app_ = std::make_unique<rt::Application>();
     ProjectVantor::RegisterClientTypes();
     if (!rt::SceneManager::LoadScene(0)) Fail("the boot scene did not load");
+    // A new process builds the platform-services group at its first scene load; a restart in this process
+    // builds it again here (the group went with the previous application).
+    Kyr::Mobile::Services::CreatePlatformServicesGroup();
+    for (const std::string& service : extraBootServices_) {
+        Note("boot service " + service);
+        CobbalEngine::Core::ServicesProvider::Create(service);
+    }
 }
 
 void JourneyDriver::Stop() {
@@ -80,7 +90,10 @@ void JourneyDriver::Stop() {
 }
 
 void JourneyDriver::Frames(int count, float delta) {
-    for (int i = 0; i < count && app_; ++i) app_->Step(delta);
+    for (int i = 0; i < count && app_; ++i) {
+        app_->Step(delta);
+        if (realTimePerFrame_.count() > 0) std::this_thread::sleep_for(realTimePerFrame_);
+    }
 }
 
 bool JourneyDriver::WaitFor(const std::function<bool()>& done, const std::string& what, int maxFrames) {

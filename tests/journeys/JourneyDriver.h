@@ -4,10 +4,12 @@
 // journey says where it stood; a failed wait or tap also leaves a screenshot in the journey's folder.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "GameObject.h"
@@ -34,9 +36,15 @@ public:
     }
     bool Running() const { return app_ != nullptr; }
 
+    // Service classes (full names) the boot creates after its configured list, as a service list naming
+    // them would; from the next Start on. The content-delivery journeys add the asset-bundle manager.
+    void SetExtraBootServices(std::vector<std::string> classes) { extraBootServices_ = std::move(classes); }
+
     // One line of the journey's log.
     void Note(const std::string& what) const;
     void Frames(int count, float delta = 1.0f / 60);
+    // Real time let pass after each frame, for journeys whose peers answer from other processes (0: none).
+    void SetRealTimePerFrame(std::chrono::microseconds pause) { realTimePerFrame_ = pause; }
     // Steps frames until `done` holds; false (with a log line and a screenshot) after `maxFrames`.
     bool WaitFor(const std::function<bool()>& done, const std::string& what, int maxFrames = 1800);
     bool WaitForContext(const std::string& tag, int maxFrames = 1800);
@@ -74,6 +82,8 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<rt::Application> app_;
     int screenshots_ = 0;
+    std::vector<std::string> extraBootServices_;
+    std::chrono::microseconds realTimePerFrame_{0};
 };
 
 }  // namespace Journeys

@@ -25,6 +25,8 @@ bool CompleteTheTutorialsThroughTheRecord(JourneyDriver& d) {
     d.Note("complete the tutorials before the main menu through the record");
     IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
     for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
+    // Completions are queued until sent, as a finished tutorial sends them.
+    player->SendCompletedTutorials();
     const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
     if (auto last = links.lastLevelBeforeMainMenu ? links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId())
                                                   : std::nullopt)

@@ -4,7 +4,9 @@
 // over in a prediction. Prints "LISTENING <port>", then "RECEIVED <message>" for each client message.
 // See docs/peers.md.
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
+#include <deque>
 #include <iostream>
 
 #include "JsonFields.h"
@@ -72,6 +74,11 @@ private:
         }
         hand_ = s_.value("hand", std::vector<int32_t>{101, 102, 103, 104});
         next_ = s_.value("nextCard", 105);
+        // The rest of the deck, in the order it is drawn after the next card.
+        drawPile_.clear();
+        for (int32_t card : s_.value("deck", std::vector<int32_t>{}))
+            if (std::find(hand_.begin(), hand_.end(), card) == hand_.end() && card != next_)
+                drawPile_.push_back(card);
         mana_ = s_.value("mana", 5.0f);
         if (Moment("connect")) return;
         int intervalMs = s_.value("predictionIntervalMs", 100);
@@ -257,7 +264,14 @@ private:
             Send(played);
             if (play.cardIndex >= 0 && play.cardIndex < static_cast<int32_t>(hand_.size())) {
                 hand_[play.cardIndex] = next_;
-                next_ += 1;
+                if (s_.contains("deck")) {
+                    // A played card goes under the deck; the next card comes from its top.
+                    drawPile_.push_back(card);
+                    next_ = drawPile_.front();
+                    drawPile_.pop_front();
+                } else {
+                    next_ += 1;
+                }
                 mana_ = std::max(0.0f, mana_ - cost);
             }
             SendHandAndMana(cost);
@@ -275,6 +289,7 @@ private:
     Schedule schedule_;
     std::vector<LiveObject> objects_;
     std::vector<int32_t> hand_;
+    std::deque<int32_t> drawPile_;
     int32_t next_ = 0;
     float mana_ = 0;
     float time_ = 0;

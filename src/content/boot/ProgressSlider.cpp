@@ -1,6 +1,7 @@
 #include "ProgressSlider.h"
 
 #include <cmath>
+#include <utility>
 
 #include "BootBundles.h"
 #include "audio/AudioBank.h"
@@ -13,6 +14,7 @@
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ITutorialManager.h"
@@ -20,6 +22,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/tasks/TasksManager.h"
+#include "engine/tasks/TransferRetries.h"
 #include "rendering/Camera.h"
 #include "services/analytics/LoadingTimesTools.h"
 #include "ui/MethodRegistry.h"
@@ -117,6 +120,19 @@ void ProgressSlider::Update() {
         }
     } else if (!_assetsLoaded) {
         ContinueAssetsLoading();
+        // A server that cannot be reached would otherwise look like a frozen bar.
+        const bool retrying =
+            !_assetsLoaded && _assetBundleManager && CobbalEngine::Tasks::TransferRetries::Failing() > 0;
+        const bool wasRetrying = std::exchange(_showingRetry, retrying);
+        if (retrying || wasRetrying) {
+            auto* localization = ServicesManager::Get<ILocalizationManager>();
+            const float value = _slider.Get() ? _slider.Get()->GetValue() : 0.0f;
+            if (!retrying)
+                Show(value);
+            else
+                ShowLabel(value, localization ? localization->GetLocalizedText(DOWNLOAD_RETRYING)
+                                              : std::string(DOWNLOAD_RETRYING));
+        }
     }
     if (_assetsLoaded && _connectedToLobby && _hasReceivedPlayerData && player) {
         _conditionsValidated = player->GetEulaVersionAccepted() == CURRENT_EULA_VERSION;
@@ -182,7 +198,10 @@ void ProgressSlider::ContinueAssetsLoading() {
     }
     if (!_assetsLoaded) {
         ShowLabel(_tasksProgress * 0.5f + 50, std::to_string(_tasksProgress / 2 + 50) + "%");
-        _assetsLoaded = BundlesTasks().progress() == 1.0f;
+        // A load that asked for nothing (content without the bundles it names) leaves the manager idle
+        // with nothing finished, and its progress at 0 for ever.
+        CobbalEngine::Tasks::TasksManager& tasks = BundlesTasks();
+        _assetsLoaded = tasks.progress() == 1.0f || (!tasks.isLoading() && tasks.CompletedCount() == 0);
         if (_assetsLoaded) OnAssetsLoaded();
     }
 }

@@ -41,6 +41,8 @@ class ProgressSlider : public rt::MonoBehaviour {
     RT_OBJECT(ProgressSlider, rt::MonoBehaviour, "ProgressSlider")
 public:
     static constexpr uint32_t CURRENT_EULA_VERSION = 1;
+    // The label while a content transfer keeps failing (it retries by itself).
+    static constexpr const char* DOWNLOAD_RETRYING = "menu_download_retrying";
 
     // What the boot screen reads of a tutorial collection: its extra levels in order, and the tutorial id
     // of its last tutorial that uses a session id (none when unset).
@@ -58,6 +60,7 @@ public:
     std::string _gameContext;
     rt::Ref<rt::Slider> _slider;
     rt::Ref<rt::RichText> _sliderValueLabel;
+    bool _showingRetry = false;  // the label tells that a transfer keeps failing
     rt::Ref<rt::GameObject> _eulaPanel;
     rt::Ref<rt::Toggle> _acceptEulaToggle;
     rt::Ref<rt::Button> _eulaPlayGameButton;

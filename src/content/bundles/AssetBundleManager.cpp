@@ -8,6 +8,7 @@
 #include "KeyValueStore.h"
 #include "Log.h"
 #include "Paths.h"
+#include "Resources.h"
 #include "TextAsset.h"
 #include "bundles/AssetBundle.h"
 #include "content/tables/StringZipper.h"
@@ -16,6 +17,7 @@
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
 #include "engine/core/WaitForRealSeconds.h"
 #include "engine/tasks/AssetBundleDownloadTask.h"
 #include "engine/tasks/AssetBundleLoadTask.h"
@@ -65,9 +67,32 @@ bool IsText(const std::string& bytes) {
 
 }  // namespace
 
-// A service configuration that lists the manager gets the configured asset "Services/AssetBundleManager".
+// A service configuration that lists the manager gets the configured asset "Services/AssetBundleManager",
+// reading the content root from the run's title-storage configuration (the one the SDK controller installs).
 void AssetBundleManager::RegisterCreateMethod() {
-    RegisterLoad(false);
+    Core::ServicesProvider::RegisterCreateMethod<AssetBundleManager>(&LoadForClient);
+}
+
+void AssetBundleManager::LoadForClient() {
+    const std::string path = "Services/" + StaticType().name;
+    rt::Log::Info(path);
+    auto* asset = rt::Resources::Load<AssetBundleManager>(path);
+    if (!asset) {
+        rt::Log::Error("Service resource missing or unreadable: " + path);
+        return;
+    }
+    // The manager holds subscriptions and cannot be copied: a fresh one takes the asset's saved fields.
+    AssetBundleManager* made = CopyOfSavedFields(*asset);
+    made->titleStorageConfigData = []() -> TitleStorageConfig* {
+        try {
+            return TitleStorageConfig::Current();
+        } catch (const std::exception& e) {
+            rt::Log::Error(std::string("[AssetBundleManager] No title-storage configuration: ") + e.what());
+            return nullptr;
+        }
+    };
+    if (auto* services = Core::ServicesManager::Instance())
+        services->RegisterService<Core::IAssetBundleManager>(made);
 }
 
 Tasks::TasksManager& AssetBundleManager::TasksFor(bool initialLoading) const {

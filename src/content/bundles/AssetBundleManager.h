@@ -68,6 +68,9 @@ public:
     std::function<TitleStorageConfig*()> titleStorageConfigData;
 
     static void RegisterCreateMethod();
+    // The creation function RegisterCreateMethod installs: the configured asset, with titleStorageConfigData
+    // answering the run's configuration.
+    static void LoadForClient();
 
     // IAssetBundleManager
     void SetVariant(std::string_view variant) override;

@@ -237,8 +237,8 @@ void BundlesAssetManager::LoadAll() {
     auto unloadCard = [self](const std::string& name) {
         if (self) self->UnloadCard(name);
     };
-    if (LobbyData::HasInstance()) {
-        const LobbyData* lobby = LobbyData::Instance();
+    // Resolved here if nothing asked for it yet (a start whose downloads were skipped reaches this first).
+    if (const LobbyData* lobby = LobbyData::Instance()) {
         const std::vector<int32_t> heroes = lobby->m_availableHeroIdHashCodes;
         const std::vector<int32_t> cards = lobby->m_availableCardIdHashCodes;
         for (auto it = heroes.rbegin(); it != heroes.rend(); ++it)

@@ -71,6 +71,7 @@ rt::Routine AssetBundleDownloadTask::DownloadCo() {
         _result = _request->assetBundle();
     }
     _failuresInARow = failed ? _failuresInARow + 1 : 0;
+    _failing.Set(failed);
     _request.reset();
     StopTimer();
     // The callback may dispose this task; keep it alive until the routine is done with it.

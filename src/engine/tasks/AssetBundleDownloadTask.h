@@ -12,6 +12,7 @@
 #include <string>
 
 #include "AsyncTask.h"
+#include "TransferRetries.h"
 #include "Object.h"
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleWebRequest.h"
@@ -56,6 +57,7 @@ private:
     bool _needsInternet;
     int _attempts = 0;
     int _failuresInARow = 0;  // the retry waits grow with it
+    TransferRetries::Mark _failing;
     bool _waitingToRetry = false;
 };
 

@@ -44,6 +44,7 @@ void DownloadTask::Dispose() {
     _downloadCoroutine.StopCoroutine();
     // Destroying an unfinished request stops its transfer.
     _download.reset();
+    _failing.Set(false);
 }
 
 rt::Routine DownloadTask::DownloadCo() {
@@ -68,11 +69,13 @@ rt::Routine DownloadTask::DownloadCo() {
             // Still running: the task manager counts it as work to come until an attempt succeeds, instead
             // of as finished (which would report the loading complete and close the phase under it).
             ++failures;
+            _failing.Set(true);
             rt::Log::Error("[DownloadTask] " + _download->error() + ". Retrying" +
                            RetryDelay::Describe(failures));
         } else {
             _result = _download->TakeData();
             _hasResult = true;
+            _failing.Set(false);
             SetStatus(Status::Success);
             if (_onComplete) _onComplete(*this);
         }

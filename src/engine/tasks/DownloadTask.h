@@ -14,6 +14,7 @@
 #include <string>
 
 #include "AsyncTask.h"
+#include "TransferRetries.h"
 #include "engine/core/CoroutineHandle.h"
 #include "web/WebRequest.h"
 
@@ -52,6 +53,7 @@ private:
     bool _hasResult = false;
     std::string _result;
     Callback _onComplete;
+    TransferRetries::Mark _failing;
 };
 
 }  // namespace CobbalEngine::Tasks

@@ -677,9 +677,11 @@ rt::Routine GameController::HideCardPlayedVisualCo(float delay, uint16_t cardPla
 
 void GameController::CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& e) {
     auto card = _cardPlayCountDict.find(e.CardPlayCount());
-    if (card == _cardPlayCountDict.end() || !_cardPlayedVisuals.contains(e.CardPlayCount())) return;
+    auto shown = _cardPlayedVisuals.find(e.CardPlayCount());
+    if (card == _cardPlayCountDict.end() || shown == _cardPlayedVisuals.end()) return;
     if (IObjectView* view = ViewAt(e.Target().m_index))
-        if (auto* animation = view->Animation()) animation->CardPlayedVisualEventHandler(e, card->second);
+        if (auto* animation = view->Animation(); animation && shown->second.visual)
+            animation->CardPlayedVisualEventHandler(e, card->second, shown->second.visual.get());
     if (!e.HideVisual()) return;
     const auto* info = card->second ? card->second->CardInfo() : nullptr;
     const float d = info ? info->MinimumCardPlayedVisualDisplayDuration() - info->CardDelay() : 0;

@@ -60,6 +60,8 @@ public:
     virtual void SetScale(rt::Vector2 scale) = 0;
 };
 
+class ICardPlayedVisual;
+
 // The per-actor animation driver.
 class IAnimationController {
 public:
@@ -70,7 +72,9 @@ public:
     virtual void CardPlayedEvent(const Ev::CardPlayedEvent&, const Card*) {}
     virtual void CardShowEvent(const Ev::CardPlayedEvent&, const Card*) {}
     virtual void CardHideEvent(const Ev::CardPlayedEvent&, const Card*) {}
-    virtual void CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&, const Card*) {}
+    // The visual is the marker of the play the event names (never null when called by the controller).
+    virtual void CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&, const Card*,
+                                              const ICardPlayedVisual* /*visual*/) {}
     virtual void LinearTrajectoryEvent(const Ev::LinearTrajectoryEvent&, float /*now*/) {}
     virtual void PhysicsTrajectoryEvent(const Ev::PhysicsTrajectoryEvent&, float /*now*/) {}
     virtual void HomingTrajectory(const Ev::HomingTrajectoryEvent&, const Card*, float /*now*/, rt::Vector2) {}
@@ -178,6 +182,8 @@ public:
     virtual ~ICardPlayedVisual() = default;
     virtual void RefreshVisuals(rt::Vector2 /*from*/, rt::Vector2 /*aim*/, const Card*, rt::Color,
                                 const Ev::CardPlayedEvent&) {}
+    // Where the marker stands (the aimed position once refreshed).
+    virtual rt::Vector2 Position() const = 0;
     virtual void ReturnToPool() {}
 };
 

@@ -4,51 +4,51 @@
 
 #include "Log.h"
 #include "RectTransform.h"
-#include "Time.h"
-#include "content/data/CommonCost.h"
+#include "TransformTweens.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/TaggedValuesNode.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/SingleCardVisual.h"
-#include "menus/collection/TileUpgradeState.h"
+#include "menus/collection/WidgetSetters.h"
+#include "tween/Tweens.h"
+#include "ui/UiTweens.h"
 
 using namespace Collection;
 using ProjectVantor::CardModel::Card;
+using ProjectVantor::CardModel::TaggedValues;
 
-static void Activate(const rt::Ref<rt::GameObject>& go, bool on) {
-    if (auto* g = go.Get()) g->SetActive(on);
+int32_t CardDetailsPanel::CardId() const { return _currentCard ? _currentCard->GetUniqueIdHashCode() : 0; }
+int32_t CardDetailsPanel::ItemLevel() const { return PlayerResources()->GetGadgetLevel(CardId()); }
+StoppedUpgradeReason CardDetailsPanel::CanUpgradeItem() const { return PlayerResources()->CanUpgradeGadget(CardId()); }
+void CardDetailsPanel::ItemDuplicates(int32_t& owned, int32_t& required) const {
+    PlayerResources()->GetGadgetsForUpgrade(CardId(), owned, required);
 }
-static void Write(const rt::Ref<rt::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
-static void Tint(const rt::Ref<rt::Text>& text, bool red) {
-    if (auto* t = text.Get()) t->SetColor(red ? rt::Color(1, 0, 0, 1) : rt::Color(1, 1, 1, 1));
-}
-static std::string ReasonText(StoppedUpgradeReason reason) {
-    static constexpr const char* kNames[] = {"Locked",
-                                             "ValuesMaxLevelNull",
-                                             "MaxLevelReached",
-                                             "MissingDictionnaryKey",
-                                             "NotEnoughDuplicates",
-                                             "NotEnoughSoftCurrency",
-                                             "NotEnoughResTier1",
-                                             "NotEnoughResTier2",
-                                             "NotEnoughResTier3"};
-    std::string out;
-    for (int bit = 0; bit < 9; ++bit)
-        if (static_cast<int32_t>(reason) & (1 << bit))
-            out += (out.empty() ? "" : ", ") + std::string(kNames[bit]);
-    return out.empty() ? "None" : out;
+std::shared_ptr<CommonCost> CardDetailsPanel::ItemCost() const { return PlayerResources()->GetUpgradeGadgetCost(CardId()); }
+int32_t CardDetailsPanel::ItemXpGain() const { return PlayerResources()->GetUpgradeGadgetXPGain(CardId()); }
+void CardDetailsPanel::SendUpgrade() { PlayerResources()->UpgradeGadget(CardId()); }
+
+void CardDetailsPanel::Start() { SingleCardVisual::ResetMaxCardLevelFontSize(); }
+
+void CardDetailsPanel::OnEnable() {
+    _languageChanged.Reset();
+    if (auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>())
+        _languageChanged =
+            l->onLanguageChangedEvent().Subscribe([](rt::SystemLanguage language) {
+                SingleCardVisual::ResetMaxCardLevelFontSize(language);
+            });
 }
 
-int32_t CardDetailsPanel::CardId() const {
-    return _currentCard ? _currentCard->GetUniqueIdHashCode() : 0;
+void CardDetailsPanel::OnDisable() {
+    _languageChanged.Reset();
+    UpgradeDetailsPanel::OnDisable();
 }
 
 void CardDetailsPanel::OpenPanel(Card* card) {
     ResetAnimation();
     _currentCard = card;
-    _currentCardLevel = -1;
+    _currentLevel = -1;
     RefreshUI();
     if (auto* context = _context.Get()) context->RequestContextChange();
 }
@@ -56,13 +56,12 @@ void CardDetailsPanel::OpenPanel(Card* card) {
 void CardDetailsPanel::RefreshUI() {
     if (!_currentCard) return;
     auto* resources = PlayerResources();
-    const int32_t id = CardId();
     Write(_card_Name, Localize(_currentCard->NameKey()));
     Write(_card_Description, Localize(_currentCard->DescriptionKey()));
-    const int32_t level = resources->GetGadgetLevel(id);
-    const int32_t max = resources->GetGadgetsAndHeroesMaxLevel();
+    int32_t level = 0, next = 0, max = 0;
+    ReadLevels(level, next, max);
     Write(_card_Level, LevelLine(Localize(LEVEL_TEXT_KEY), level));
-    _currentCardLevel = level;
+    _currentLevel = level;
     if (!_singleCardVisual && _singleCardVisualPrefab && _singleCardVisualParent) {
         if (auto* go = rt::Instantiate(_singleCardVisualPrefab.Get(), _singleCardVisualParent.Get())) {
             go->SetActive(true);
@@ -82,89 +81,136 @@ void CardDetailsPanel::RefreshUI() {
     if (const auto list = resources->GetGadgets(CardSetType::UnlockedGadgetsNotInCurrentDeck))
         usable = std::find(list->begin(), list->end(), _currentCard) != list->end();
     Activate(_useButton, usable);
-    if (level >= max) {
-        RefreshUpgradeUI(false, false);
-        DisplayCostIcons(true, StoppedUpgradeReason::None);
-    } else {
-        const StoppedUpgradeReason reason = resources->CanUpgradeGadget(id);
-        RefreshUpgradeUI(true, reason == StoppedUpgradeReason::None);
-        DisplayCostIcons(false, reason);
+    RefreshUpgradeArea(level, max);
+    _uiStatsGaugeIndex = 0;
+    ResetBarsStats(level, next, max);
+    HideUnusedBarsStats();
+}
+
+void CardDetailsPanel::DrawDuplicateIcon() {
+    auto* tile = _singleCardVisual.Get();
+    if (!tile) return;
+    if (auto* image = _duplicateBGIconImage.Get()) image->SetSprite(tile->GetAssociatedCardBackgroundSprite());
+    if (auto* image = _duplicateIconImage.Get()) image->SetSprite(tile->GetAssociatedCardBorderSprite());
+    if (auto* image = _duplicateCardIconImage.Get()) image->SetSprite(tile->GetAssociatedCardArtSprite());
+}
+
+void CardDetailsPanel::RedrawAfterUpgrade() {
+    if (auto* tile = _singleCardVisual.Get()) {
+        tile->UpdateCardVisual(_currentCard);
+        tile->HideCardCountProgression();
+    }
+    Write(_card_Level, LevelLine(Localize(LEVEL_TEXT_KEY), ItemLevel()));
+}
+
+// One gauge per authored record, in list order, for the card's first upgradable value with the record's tag.
+// A card not owned (level 0) shows its first level's values.
+void CardDetailsPanel::ResetBarsStats(int32_t level, int32_t next, int32_t max) {
+    _uiStatsGaugeTaggedValues.assign(_uiStatsGauge.size(), nullptr);
+    _uiStatsGaugeInfos.assign(_uiStatsGauge.size(), nullptr);
+    const auto* node = _currentCard->TaggedValues();
+    if (!node) return;
+    for (const CardStatsGaugeInfo* info : Assets()->GetAllCardStatsGaugeInfo()) {
+        if (!info) continue;
+        const TaggedValues* values = nullptr;
+        for (const auto& entry : node->m_allTaggedValues)
+            if (entry.IsUpgradable() && EqualsIgnoringCase(entry.m_tag, info->m_taggedValueKey)) {
+                values = &entry;
+                break;
+            }
+        if (!values) continue;
+        if (_uiStatsGaugeIndex >= _uiStatsGauge.size()) {
+            rt::Log::Error("Not enough stats gauges to display all stats for card " + _currentCard->GetName());
+            return;
+        }
+        if (ProjectVantor::CardModel::TaggedValuesNode::GetTaggedValuesType(*values) !=
+            ProjectVantor::CardModel::TaggedValueType::Int) {
+            rt::Log::Error("Cannot display stats of type " + values->m_valuesType +
+                           ". The feature is not yet implemented.");
+            continue;
+        }
+        const auto triple = CardGaugeValues(values->m_values, level, next, max, info->m_alwaysTreatValueAsPositive);
+        if (!triple) {
+            rt::Log::Error("An error occured while setting the gauge values for card " + _currentCard->GetName() +
+                           " with key " + values->m_tag);
+            continue;
+        }
+        UIStatsGauge* gauge = _uiStatsGauge[_uiStatsGaugeIndex].Get();
+        if (!gauge) return;
+        _uiStatsGaugeTaggedValues[_uiStatsGaugeIndex] = values;
+        _uiStatsGaugeInfos[_uiStatsGaugeIndex] = info;
+        gauge->GetGameObject()->SetActive(true);
+        gauge->SetGaugeInfoAndValues(static_cast<int>(_uiStatsGaugeIndex), triple->current, triple->next, triple->max,
+                                     info);
+        ++_uiStatsGaugeIndex;
     }
 }
 
-void CardDetailsPanel::RefreshUpgradeUI(bool displayUpgrade, bool canUpgrade) {
-    Activate(_upgradeButton, displayUpgrade);
-    Activate(_upgradeButtonDisabledOverlay, displayUpgrade && !canUpgrade);
-    Activate(_xpBadge, displayUpgrade && canUpgrade);
-    if (canUpgrade)
-        Write(_xpValue, "+" + std::to_string(PlayerResources()->GetUpgradeGadgetXPGain(CardId())));
+void CardDetailsPanel::HideUnusedBarsStats() {
+    for (size_t i = _uiStatsGaugeIndex; i < _uiStatsGauge.size(); ++i)
+        if (auto* gauge = _uiStatsGauge[i].Get()) gauge->GetGameObject()->SetActive(false);
 }
 
-void CardDetailsPanel::DisplayCostIcons(bool hide, StoppedUpgradeReason reason) {
-    auto* resources = PlayerResources();
-    int32_t owned = 0, required = 0;
-    resources->GetGadgetsForUpgrade(CardId(), owned, required);
-    UpgradeCost cost;
-    if (auto record = resources->GetUpgradeGadgetCost(CardId()))
-        cost = {record->SC, record->ResourceTier1, record->ResourceTier2, record->ResourceTier3};
-    _costView = CostArea(hide, reason, owned, required, cost);
-    const CostAreaView& v = _costView;
-    Activate(_duplicateIcon, v.showDuplicates);
-    Activate(_scIcon, v.showSc);
-    Activate(_ressource1Icon, v.showTier1);
-    Activate(_ressource2Icon, v.showTier2);
-    Activate(_ressource3Icon, v.showTier3);
-    if (!hide) {
-        Write(_card_CollectedCount, v.collected);
-        Write(_card_NeededCount, v.needed);
-        Write(_duplicateUpgradeCost, std::to_string(required));
-        Write(_scUpgradeCost, std::to_string(cost.sc));
-        Write(_ressource1UpgradeCost, std::to_string(cost.tier1));
-        Write(_ressource2UpgradeCost, std::to_string(cost.tier2));
-        Write(_ressource3UpgradeCost, std::to_string(cost.tier3));
-        Tint(_duplicateUpgradeCost, v.redDuplicates);
-        Tint(_scUpgradeCost, v.redSc);
-        Tint(_ressource1UpgradeCost, v.redTier1);
-        Tint(_ressource2UpgradeCost, v.redTier2);
-        Tint(_ressource3UpgradeCost, v.redTier3);
-    }
-    if (auto* t = _card_CollectedCount.Get())
-        t->SetColor(v.collectedBelowRequirement ? _brownColor : _greenColor);
-}
-
-void CardDetailsPanel::UpgradeBtn() {
-    if (IsAnimating() || !_currentCard) return;
-    auto* resources = PlayerResources();
-    const StoppedUpgradeReason reason = resources->CanUpgradeGadget(CardId());
-    if (reason != StoppedUpgradeReason::None) {
-        rt::Log::Info("Cannot upgrade for now. Reason: " + ReasonText(reason));
-        StartFailure(reason);
+void CardDetailsPanel::UpgradeBarStats(size_t i, int32_t level, int32_t next, int32_t max,
+                                       const UIStatsGaugeAnimInfos& timings) {
+    if (i >= _uiStatsGaugeIndex || i >= _uiStatsGauge.size() || !_uiStatsGaugeTaggedValues[i]) return;
+    const TaggedValues* values = _uiStatsGaugeTaggedValues[i];
+    const CardStatsGaugeInfo* info = _uiStatsGaugeInfos[i];
+    const auto triple = CardGaugeValues(values->m_values, level, next, max, info && info->m_alwaysTreatValueAsPositive);
+    if (!triple) {
+        rt::Log::Error("An error occured while setting the gauge values for card " + _currentCard->GetName() +
+                       " with key " + values->m_tag);
         return;
     }
-    _currentPlayerLevel = resources->GetCurrentPlayerLevel();
-    _requestedFromLevel = resources->GetGadgetLevel(CardId());
-    _waitingForAnswer.Reset();
-    rt::Ref<CardDetailsPanel> self(this);
-    _waitingForAnswer = resources->onPlayerObjectChanged().Subscribe([self] {
-        if (auto* s = self.Get()) s->OnRecordChanged();
-    });
-    resources->UpgradeGadget(CardId());
+    if (auto* gauge = _uiStatsGauge[i].Get())
+        gauge->SetGaugeInfoAndValuesAnimated(triple->current, triple->next, triple->max, info, timings);
 }
 
-// The upgrade's own answer is the card's level rising; any other record change keeps the panel waiting.
-void CardDetailsPanel::OnRecordChanged() {
-    if (!_currentCard || PlayerResources()->GetGadgetLevel(CardId()) <= _requestedFromLevel) return;
-    _waitingForAnswer.Reset();
-    if (!IsAnimating()) _success.Start(0);
+rt::Transform* CardDetailsPanel::GrowingVisual() const {
+    return _singleCardVisual ? _singleCardVisual->GetTransform() : nullptr;
 }
 
-void CardDetailsPanel::SimulateSuccess() {
-    _currentPlayerLevel = PlayerResources()->GetCurrentPlayerLevel();
-    _success.Start(0);
+rt::RectTransform* CardDetailsPanel::MaterialDestination() const {
+    return _singleCardVisual ? _singleCardVisual->GetCardBorderRectTransform() : nullptr;
 }
 
-void CardDetailsPanel::DoFailureAnimation(StoppedUpgradeReason reason) {
-    if (!IsAnimating()) StartFailure(reason);
+// The tile turns white and squashes back to shape while the sparkle bursts over it.
+void CardDetailsPanel::PlayFlash() {
+    const float d = _tuning.cardFlashingDuration;
+    const float g = _growingFactor;
+    SingleCardVisual* tile = _singleCardVisual.Get();
+    if (tile) tile->GetTransform()->SetLocalScale({1, 1, 1});
+    if (auto* image = _imageBackgroundFlashingEffect.Get())
+        image->SetSprite(tile ? tile->GetAssociatedCardMaskSprite() : nullptr);
+    if (auto* image = _imageBorderFlashingEffect.Get())
+        image->SetSprite(tile ? tile->GetAssociatedCardBorderSprite() : nullptr);
+    if (auto* group = _singleCardVisualContainerCG.Get()) {
+        group->SetAlpha(0);
+        rt::DOFade(group, 1, d).SetLink(group);
+    }
+    if (auto* group = _flashingEffectContainerCG.Get()) {
+        group->SetAlpha(1);
+        rt::DOFade(group, 0, d).SetLink(group);
+    }
+    if (auto* container = _flashingEffectContainer.Get()) {
+        container->GetGameObject()->SetActive(true);
+        rt::Ref<rt::Transform> from(container);
+        rt::Ref<SingleCardVisual> to(tile);
+        auto copyScale = [from, to] {
+            if (from && to) to->GetTransform()->SetLocalScale(from->GetLocalScale());
+        };
+        rt::DOScale(container, rt::Vector3(g, 2 - g, 1), d / 4).SetEase(rt::Ease::Flash, 2).OnUpdate(copyScale);
+        rt::DOScale(container, rt::Vector3(2 - g, g, 1), d / 4)
+            .SetDelay(d / 4)
+            .SetEase(rt::Ease::Flash, 2)
+            .OnUpdate(copyScale);
+    }
+    PlaySparkle(_flashingSparkleDuration / 2);
+}
+
+void CardDetailsPanel::ResetVisuals() {
+    if (auto* group = _singleCardVisualContainerCG.Get()) group->SetAlpha(1);
+    if (auto* container = _flashingEffectContainer.Get()) container->GetGameObject()->SetActive(false);
 }
 
 void CardDetailsPanel::UseBtn() {
@@ -173,129 +219,4 @@ void CardDetailsPanel::UseBtn() {
         menu->UseCard(_singleCardVisual.Get());
     else
         rt::Log::Error("DeckMenuManager not found. Can't display the card updater to use the card");
-}
-
-void CardDetailsPanel::StartFailure(StoppedUpgradeReason reason) {
-    if (IsAnimating()) return;
-    _failure = FailureTimeline(_tuning.failureFlashingDuration);
-    _failure.Start(reason);
-    _failureGraphicsToHide = _failureAllGraphics;
-    const std::pair<StoppedUpgradeReason, const std::vector<rt::Ref<rt::Graphic>>*> lists[] = {
-        {StoppedUpgradeReason::NotEnoughDuplicates, &_failureShowWhenMissingDuplicates},
-        {StoppedUpgradeReason::NotEnoughSoftCurrency, &_failureShowWhenMissingSC},
-        {StoppedUpgradeReason::NotEnoughResTier1, &_failureShowWhenMissingResTier1},
-        {StoppedUpgradeReason::NotEnoughResTier2, &_failureShowWhenMissingResTier2},
-        {StoppedUpgradeReason::NotEnoughResTier3, &_failureShowWhenMissingResTier3},
-    };
-    for (const auto& [flag, list] : lists) {
-        if (Has(reason, flag)) continue;
-        std::erase_if(_failureGraphicsToHide, [&](const rt::Ref<rt::Graphic>& g) {
-            return std::any_of(list->begin(), list->end(), [&](const auto& o) { return o.Get() == g.Get(); });
-        });
-    }
-    if (auto* image = _upgradeBtnDisabledEffectImage.Get()) {
-        image->SetEnabled(_failure.Blinking());
-        rt::Color c = _failureFlashingColor;
-        c.a = 0;
-        image->SetColor(c);
-    }
-}
-
-void CardDetailsPanel::ApplyFailureFrame(const FailureFrame& frame) {
-    auto* image = _upgradeBtnDisabledEffectImage.Get();
-    auto setAlpha = [&](float alpha) {
-        for (auto& g : _failureGraphicsToHide)
-            if (auto* graphic = g.Get()) {
-                rt::Color c = graphic->GetColor();
-                c.a = alpha;
-                graphic->SetColor(c);
-            }
-    };
-    if (frame.finished) {
-        if (image) {
-            image->SetEnabled(false);
-            image->SetColor(rt::Color(1, 1, 1, 1));
-        }
-        setAlpha(1.f);
-        return;
-    }
-    if (image) {
-        rt::Color c = _failureFlashingColor;
-        c.a = _failureFlashingColor.a * frame.buttonWeight;
-        image->SetColor(c);
-    }
-    setAlpha(frame.alpha);
-}
-
-void CardDetailsPanel::ApplySuccessStep(SuccessStep step) {
-    auto* resources = PlayerResources();
-    switch (step) {
-        case SuccessStep::Start: {
-            const int32_t level = resources->GetGadgetLevel(CardId());
-            _currentCardLevel = level;
-            _currentCardCanUpgrade = resources->CanUpgradeGadget(CardId()) == StoppedUpgradeReason::None;
-            break;
-        }
-        case SuccessStep::FlyMaterials:
-            if (auto* image = _upgradeBtnEffectImage.Get()) {
-                image->SetEnabled(true);
-                image->SetColor(_successBtnFlashingColor);
-            }
-            Activate(_resourceSection, false);
-            break;
-        case SuccessStep::ButtonFlashEnd:
-            if (auto* image = _upgradeBtnEffectImage.Get()) image->SetEnabled(false);
-            break;
-        case SuccessStep::CardFlash:
-            break;
-        case SuccessStep::RefreshCosts: {
-            Activate(_resourceSection, true);
-            const int32_t max = resources->GetGadgetsAndHeroesMaxLevel();
-            const StoppedUpgradeReason reason = resources->CanUpgradeGadget(CardId());
-            RefreshUpgradeUI(_currentCardLevel != max, reason == StoppedUpgradeReason::None);
-            DisplayCostIcons(_currentCardLevel == max, reason);
-            if (auto* tile = _singleCardVisual.Get()) {
-                tile->UpdateCardVisual(_currentCard);
-                tile->HideCardCountProgression();
-            }
-            Write(_card_Level, LevelLine(Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(CardId())));
-            break;
-        }
-        case SuccessStep::UpgradeGauges:
-        case SuccessStep::FlyExperience:
-        case SuccessStep::FinalStats:
-            break;
-        case SuccessStep::ExperienceDone:
-            Activate(_xpBadge, _currentCardCanUpgrade);
-            if (_currentCardCanUpgrade)
-                Write(_xpValue, "+" + std::to_string(resources->GetUpgradeGadgetXPGain(CardId())));
-            break;
-        case SuccessStep::Finished:
-            if (resources->GetCurrentPlayerLevel() > _currentPlayerLevel) {
-                Contexts()->RequestContextBack();
-                Contexts()->RequestContextChange(_playerLevelUpContext);
-            }
-            break;
-    }
-}
-
-void CardDetailsPanel::Update() {
-    const float dt = rt::Time::GetDeltaTime();
-    if (_success.Running()) {
-        for (SuccessStep step : _success.Advance(dt)) ApplySuccessStep(step);
-    } else if (_failure.Running()) {
-        ApplyFailureFrame(_failure.Advance(dt));
-    }
-}
-
-void CardDetailsPanel::ResetAnimation() {
-    _success.Reset();
-    _failure = FailureTimeline(_tuning.failureFlashingDuration);
-    for (auto* image : {_upgradeBtnEffectImage.Get(), _upgradeBtnDisabledEffectImage.Get()})
-        if (image) image->SetEnabled(false);
-}
-
-void CardDetailsPanel::OnDisable() {
-    ResetAnimation();
-    _waitingForAnswer.Reset();
 }

@@ -1,5 +1,8 @@
 #include "menus/collection/CardUpgradeRules.h"
 
+#include <charconv>
+#include <cstdlib>
+
 #include <algorithm>
 
 #include "menus/collection/TileUpgradeState.h"
@@ -49,6 +52,24 @@ std::optional<GaugeIndexes> GaugeValueIndexes(int32_t level, int32_t next, int32
     GaugeIndexes g{index(level), index(next), index(max)};
     if (g.current >= valueCount || g.next >= valueCount || g.max >= valueCount) return std::nullopt;
     return g;
+}
+
+std::optional<StatTriple> CardGaugeValues(const std::vector<std::string>& values, int32_t level, int32_t next,
+                                          int32_t max, bool positive) {
+    const auto indexes = GaugeValueIndexes(level, next, max, static_cast<int32_t>(values.size()));
+    if (!indexes) return std::nullopt;
+    auto parse = [&](int32_t index, int32_t& out) {
+        const std::string& text = values[static_cast<size_t>(index)];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (error != std::errc() || end != text.data() + text.size()) return false;
+        if (positive) out = std::abs(out);
+        return true;
+    };
+    StatTriple triple;
+    if (!parse(indexes->current, triple.current) || !parse(indexes->next, triple.next) ||
+        !parse(indexes->max, triple.max))
+        return std::nullopt;
+    return triple;
 }
 
 bool IsMissingResource(StoppedUpgradeReason reason) {

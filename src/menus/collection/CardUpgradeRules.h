@@ -9,6 +9,7 @@
 
 #include "engine/events/lobby/GameplayEventEnums.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
+#include "menus/collection/GaugeRules.h"
 
 namespace Collection {
 
@@ -41,6 +42,11 @@ struct GaugeIndexes {
     int32_t current = 0, next = 0, max = 0;
 };
 std::optional<GaugeIndexes> GaugeValueIndexes(int32_t level, int32_t next, int32_t max, int32_t valueCount);
+
+// A card gauge's values from one per-level text list (absolute values when `positive`); none when a level
+// lies past the list or a text there is not a whole number.
+std::optional<StatTriple> CardGaugeValues(const std::vector<std::string>& values, int32_t level, int32_t next,
+                                          int32_t max, bool positive);
 
 // The failure reasons that blink (any missing resource); others are only logged.
 bool IsMissingResource(StoppedUpgradeReason reason);

@@ -29,6 +29,21 @@
 #include "menus/collection/UIStatsGauge.h"
 #include "ui/MethodRegistry.h"
 
+namespace {
+
+// The panels' shared entry points, registered on each panel's own type (a base's member pointer would
+// register them on the common base, where the two panels would take each other's).
+template <class Panel>
+void RegisterUpgradePanelMethods() {
+    using Entry = void (Panel::*)();
+    rt::MethodRegistry::Register("UpgradeBtn", static_cast<Entry>(&Panel::UpgradeBtn));
+    rt::MethodRegistry::Register("ClosePanel", static_cast<Entry>(&Panel::ClosePanel));
+    rt::MethodRegistry::Register("SimulateSuccess", static_cast<Entry>(&Panel::SimulateSuccess));
+    rt::MethodRegistry::Register("UseBtn", static_cast<Entry>(&Panel::UseBtn));
+}
+
+}  // namespace
+
 void RegisterMenusCollectionTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -52,9 +67,6 @@ void RegisterMenusCollectionTypes() {
             rt::TypeRegistry::Register(*type);
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
-        rt::MethodRegistry::Register("UpgradeBtn", &CardDetailsPanel::UpgradeBtn);
-        rt::MethodRegistry::Register("UseBtn", &CardDetailsPanel::UseBtn);
-        rt::MethodRegistry::Register("ClosePanel", &CardDetailsPanel::ClosePanel);
         rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
         rt::MethodRegistry::Register("ActivateElement", &DeckSelector::ActivateElement);
         rt::MethodRegistry::Register("YesBtnClicked", &BuyCurrencyPanel::YesBtnClicked);
@@ -71,9 +83,8 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("DisplayPVPTab", &PlayerProfileMenu::DisplayPVPTab);
         rt::MethodRegistry::Register("DisplayCampaignTab", &PlayerProfileMenu::DisplayCampaignTab);
         rt::MethodRegistry::Register("DisplayAchievementsTab", &PlayerProfileMenu::DisplayAchievementsTab);
-        rt::MethodRegistry::Register("UpgradeBtn", &HeroDetailsPanel::UpgradeBtn);
-        rt::MethodRegistry::Register("UseBtn", &HeroDetailsPanel::UseBtn);
-        rt::MethodRegistry::Register("ClosePanel", &HeroDetailsPanel::ClosePanel);
+        RegisterUpgradePanelMethods<CardDetailsPanel>();
+        RegisterUpgradePanelMethods<HeroDetailsPanel>();
         rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);
         rt::MethodRegistry::Register("ActivateSortingLevel", &DeckFiltersPopup::ActivateSortingLevel);
         rt::MethodRegistry::Register("ActivateSortingCost", &DeckFiltersPopup::ActivateSortingCost);

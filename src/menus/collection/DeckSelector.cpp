@@ -4,6 +4,7 @@
 #include "cardmodel/Hero.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/collection/CollectionServices.h"
+#include "menus/collection/DeckLoadouts.h"
 #include "menus/collection/DeckSelectorRules.h"
 
 using namespace Collection;
@@ -19,27 +20,10 @@ void DeckSelectorElement::DisplayBubble(bool show) {
     if (auto* g = _bubble.Get()) g->SetActive(show);
 }
 void DeckSelectorElement::SetUnlockLevel(int32_t level) {
-    if (auto* t = _levelText.Get()) {
-        std::string text = Localize(DECK_LEVEL_TEXT);
-        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
-        t->SetText(text);
-    }
+    if (auto* t = _levelText.Get()) t->SetText(UnlockLevelText(level));
 }
 
-int32_t DeckSelector::LoadoutCount() const {
-    auto* level = PlayerResources()->GetCurrentPlayerLevelData();
-    return level ? level->DeckLoadoutCount() : -1;
-}
-
-void DeckSelector::Start() {
-    auto* upgrades = PlayerResources()->GetUpgradesData();
-    if (!upgrades) return;
-    const auto levels =
-        DeckUnlockLevels(upgrades->PlayerDataPerLevel(), static_cast<int32_t>(_deckSelectorElements.size()));
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i] > 0)
-            if (auto* e = _deckSelectorElements[i].Get()) e->SetUnlockLevel(levels[i]);
-}
+void DeckSelector::Start() { ShowUnlockLevels(_deckSelectorElements); }
 
 void DeckSelector::OnEnable() {
     _recordChanged.Reset();
@@ -52,7 +36,7 @@ void DeckSelector::OnEnable() {
 
 void DeckSelector::RefreshHeroesVignette() {
     auto* resources = PlayerResources();
-    const int32_t loadouts = LoadoutCount();
+    const int32_t loadouts = UsableLoadouts();
     const int32_t current = resources->GetCurrentDeckIndex();
     const int32_t count = static_cast<int32_t>(_deckSelectorElements.size());
     for (int32_t i = 0; i < count; ++i)
@@ -92,12 +76,7 @@ void DeckSelector::RefreshHeroesVignette() {
     }
 }
 
-void DeckSelector::ActivateElement(int32_t deckNumber) {
-    auto* resources = PlayerResources();
-    const int32_t current = resources->GetCurrentDeckIndex();
-    resources->SetCurrentDeckIndex(deckNumber - 1);
-    DisplayLevelBubble(LoadoutShownAfterPick(deckNumber - 1, current, LoadoutCount()) + 1);
-}
+void DeckSelector::ActivateElement(int32_t deckNumber) { DisplayLevelBubble(PickLoadout(deckNumber)); }
 
 void DeckSelector::DisplayLevelBubble(int32_t deckNumber) {
     for (size_t i = 0; i < _deckSelectorElements.size(); ++i)

@@ -65,7 +65,6 @@ protected:
     void OnDisable() override { _recordChanged.Reset(); }
 
 private:
-    int32_t LoadoutCount() const;
     int32_t _selectedIndex = 0;
     FreshSubscription _recordChanged;
 };

@@ -1,5 +1,7 @@
 #include "menus/collection/DeckSelectorPopupPanel.h"
 
+#include "menus/collection/DeckLoadouts.h"
+
 #include "GameObject.h"
 #include "Transform.h"
 #include "cardmodel/Card.h"
@@ -67,26 +69,10 @@ void DeckSelectorFullElement::SetSelected(bool selected) {
 void DeckSelectorFullElement::DisplayBubble(bool show) { Show(_bubble, show); }
 
 void DeckSelectorFullElement::SetUnlockLevel(int32_t level) {
-    if (!_levelText) return;
-    std::string text = Localize(DECK_LEVEL_TEXT);
-    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
-    _levelText->SetText(text);
+    if (_levelText) _levelText->SetText(UnlockLevelText(level));
 }
 
-int32_t DeckSelectorPopupPanel::LoadoutCount() const {
-    auto* level = PlayerResources()->GetCurrentPlayerLevelData();
-    return level ? level->DeckLoadoutCount() : -1;
-}
-
-void DeckSelectorPopupPanel::Start() {
-    auto* upgrades = PlayerResources()->GetUpgradesData();
-    if (!upgrades) return;
-    const auto levels =
-        DeckUnlockLevels(upgrades->PlayerDataPerLevel(), static_cast<int32_t>(_deckSelectorElements.size()));
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (levels[i] > 0)
-            if (auto* e = _deckSelectorElements[i].Get()) e->SetUnlockLevel(levels[i]);
-}
+void DeckSelectorPopupPanel::Start() { ShowUnlockLevels(_deckSelectorElements); }
 
 void DeckSelectorPopupPanel::OnEnable() {
     _recordChanged.Reset();
@@ -104,7 +90,7 @@ void DeckSelectorPopupPanel::OpenPanel() {
 
 void DeckSelectorPopupPanel::RefreshHeroesVignette() {
     auto* resources = PlayerResources();
-    const int32_t loadouts = LoadoutCount();
+    const int32_t loadouts = UsableLoadouts();
     const int32_t current = resources->GetCurrentDeckIndex();
     const int32_t count = static_cast<int32_t>(_deckSelectorElements.size());
     for (int32_t i = 0; i < count; ++i)
@@ -114,12 +100,7 @@ void DeckSelectorPopupPanel::RefreshHeroesVignette() {
         if (auto* e = _deckSelectorElements[static_cast<size_t>(i)].Get()) e->SetDeck(resources->GetDeck(i));
 }
 
-void DeckSelectorPopupPanel::ActivateElement(int32_t deckNumber) {
-    auto* resources = PlayerResources();
-    const int32_t current = resources->GetCurrentDeckIndex();
-    resources->SetCurrentDeckIndex(deckNumber - 1);
-    DisplayLevelBubble(LoadoutShownAfterPick(deckNumber - 1, current, LoadoutCount()) + 1);
-}
+void DeckSelectorPopupPanel::ActivateElement(int32_t deckNumber) { DisplayLevelBubble(PickLoadout(deckNumber)); }
 
 void DeckSelectorPopupPanel::DisplayLevelBubble(int32_t deckNumber) {
     for (size_t i = 0; i < _deckSelectorElements.size(); ++i)

@@ -109,6 +109,5 @@ protected:
     void OnDisable() override { _recordChanged.Reset(); }
 
 private:
-    int32_t LoadoutCount() const;
     FreshSubscription _recordChanged;
 };

@@ -9,6 +9,8 @@
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/StatusBarRules.h"
+#include "menus/progression/quests/QuestRows.h"
+#include "progression/quests/AchievementsManager.h"
 
 using namespace Collection;
 
@@ -63,6 +65,7 @@ void PlayerProfileMenu::ShowTab(const rt::Ref<rt::GameObject>& tab) {
 void PlayerProfileMenu::RefreshVisual() {
     auto* resources = PlayerResources();
     auto* assets = Assets();
+    RefreshAchievements();
     if (_scrollRect) _scrollRect->SetVerticalNormalizedPosition(1);
 
     const auto* deck = resources->GetCurrentDeck();
@@ -110,4 +113,46 @@ void PlayerProfileMenu::RefreshVisual() {
     }
     ShowProgress(_pveStagesBeatenTxt, _pveStagesBeatenFillBarImg,
          Progress(resources->GetCompletedLevels(), assets->GetPVELevelsCount()));
+}
+
+void PlayerProfileMenu::RefreshAchievements() {
+    DisplayAvailableAchievements();
+    DisplayCompletedAchievements();
+}
+
+// Rows beyond the list are destroyed from the last; new rows go first and redraw both lists on a claim.
+void PlayerProfileMenu::DisplayAvailableAchievements() {
+    const auto available = ProjectVantor::Quests::AchievementsManager::Instance()->GetAllAvailableAchievements(false);
+    rt::Ref<PlayerProfileMenu> self(this);
+    ProgressionScreens::ResizeRows<AchievementElement>(
+        _achievementElements, available.size(), _achievementElementPrefab.Get(), _contentParent.Get(),
+        [self](AchievementElement& row) {
+            row.GetTransform()->SetAsFirstSibling();
+            row.OnClaim = [self] {
+                if (auto* s = self.Get()) s->RefreshAchievements();
+            };
+        });
+    auto* resources = PlayerResources();
+    for (size_t i = 0; i < _achievementElements.size(); ++i) {
+        AchievementElement* row = _achievementElements[i].Get();
+        if (!row) continue;
+        row->GetGameObject()->SetActive(i < available.size());
+        if (i >= available.size()) continue;
+        const std::string& quest = available[i]->m_questId;
+        row->SetAchievementData(
+            {available[i], resources->GetQuestValue(quest), resources->IsQuestRedeemable(quest), true});
+    }
+}
+
+void PlayerProfileMenu::DisplayCompletedAchievements() {
+    const auto completed = ProjectVantor::Quests::AchievementsManager::Instance()->GetAllCompletedAchievements();
+    ProgressionScreens::ResizeRows<CompletedAchievementElement>(
+        _completedAchievements, completed.size(), _completedAchievementPrefab.Get(), _contentParent.Get(),
+        [](CompletedAchievementElement& row) { row.GetTransform()->SetAsLastSibling(); });
+    for (size_t i = 0; i < _completedAchievements.size(); ++i) {
+        CompletedAchievementElement* row = _completedAchievements[i].Get();
+        if (!row) continue;
+        row->GetGameObject()->SetActive(i < completed.size());
+        if (i < completed.size()) row->SetAchievementName(completed[i]->GetDescription());
+    }
 }

@@ -1,8 +1,11 @@
 // PlayerProfileMenu: the profile screen with four tabs (general, PvP, campaign, achievements): the current
-// hero, level and experience, collection progress, arena and trophies, campaign progress. It follows the
-// player record only while open.
+// hero, level and experience, collection progress, arena and trophies, campaign progress, and the achievement
+// lists (available ones with their claim, completed ones by name). It follows the player record only while open.
 #pragma once
 
+#include <vector>
+
+#include "menus/progression/quests/AchievementsMenu.h"
 #include "ui/Image.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
@@ -20,8 +23,15 @@ public:
         _heroesAtMaxLevelTxt, _currentArenaTxt, _currentTrophiesTxt, _topTrophiesTxt, _pvpMatchesWonTxt,
         _opponentsBeatenInCurrentArenaTxt, _flagsTakenInCurrentArenaTxt, _currentChapterTxt, _pveStagesBeatenTxt;
     rt::Ref<rt::GameObject> _generalScrollView, _pvpScrollView, _campaignScrollView, _achievementScrollView;
+    std::vector<rt::Ref<AchievementElement>> _achievementElements;
+    std::vector<rt::Ref<CompletedAchievementElement>> _completedAchievements;
+    rt::Ref<rt::GameObject> _achievementElementPrefab, _completedAchievementPrefab;
+    rt::Ref<rt::Transform> _contentParent;
 
     void RefreshVisual();
+    void RefreshAchievements();
+    void DisplayAvailableAchievements();
+    void DisplayCompletedAchievements();
     void DisplayGeneralTab() { ShowTab(_generalScrollView); }
     void DisplayPVPTab() { ShowTab(_pvpScrollView); }
     void DisplayCampaignTab() { ShowTab(_campaignScrollView); }
@@ -59,6 +69,9 @@ public:
         v("_pvpScrollView", _pvpScrollView);
         v("_campaignScrollView", _campaignScrollView);
         v("_achievementScrollView", _achievementScrollView);
+        v("_achievementElementPrefab", _achievementElementPrefab);
+        v("_completedAchievementPrefab", _completedAchievementPrefab);
+        v("_contentParent", _contentParent);
     }
 
 protected:

@@ -6,6 +6,40 @@
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/MenuManager.h"
 #include "menus/collection/TileUpgradeState.h"
+#include "RectTransform.h"
+#include "view/input/CardDraggable.h"
+
+namespace {
+ProjectVantor::View::CardDraggable* Draggable(const rt::Ref<CardWidgetView>& widget) {
+    auto* w = widget.Get();
+    return w ? w->GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>() : nullptr;
+}
+rt::Sprite* SpriteOf(const rt::Ref<rt::Image>& image) {
+    return image ? image->GetSprite() : nullptr;
+}
+}  // namespace
+
+rt::Sprite* SingleCardVisual::GetAssociatedCardBackgroundSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_imageBackground) : nullptr;
+}
+rt::Sprite* SingleCardVisual::GetAssociatedCardBorderSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_cardBorder) : nullptr;
+}
+rt::Sprite* SingleCardVisual::GetAssociatedCardMaskSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_manaMask) : nullptr;
+}
+rt::Sprite* SingleCardVisual::GetAssociatedCardArtSprite() const {
+    auto* d = Draggable(_cardDraggable);
+    return d ? SpriteOf(d->_cardImage) : nullptr;
+}
+rt::RectTransform* SingleCardVisual::GetCardBorderRectTransform() const {
+    auto* d = Draggable(_cardDraggable);
+    if (d && d->_cardBorder) return dynamic_cast<rt::RectTransform*>(d->_cardBorder->GetTransform());
+    return dynamic_cast<rt::RectTransform*>(GetTransform());
+}
 
 void SingleCardVisual::Awake() {
     _menuManager = GetGameObject()->GetComponentInParent<MenuManager>(true);
@@ -79,8 +113,12 @@ void SingleCardVisual::RefreshUpgradeVisual() {
     if (in.hasCard && in.displayUpgrade) {
         const int32_t id = _associatedCard->GetUniqueIdHashCode();
         in.reason = resources->CanUpgradeGadget(id);
-        SetText(_cardLevel,
-                Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
+        if (auto* level = _cardLevel.Get()) {
+            const float size = MaxCardLevelFontSize();
+            level->SetText(Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
+            level->SetResizeTextForBestFit(false);
+            level->SetFontSize(static_cast<int>(size));
+        }
         resources->GetGadgetsForUpgrade(id, in.owned, in.required);
     }
     const auto view = Collection::CardTileUpgrade(in);
@@ -93,6 +131,17 @@ void SingleCardVisual::RefreshUpgradeVisual() {
     if (view.missingRequirement && in.reason != StoppedUpgradeReason::Locked)
         rt::Log::Error("No duplicates count found for card: " + _associatedCard->GetName());
     SetButton(_infoBtn, view.infoClickable);
+}
+
+// Measured on this tile's level text: the widest level the tiles show, auto-sized, one size smaller.
+float SingleCardVisual::MaxCardLevelFontSize() {
+    if (_maxCardLevelFontSize >= 0) return _maxCardLevelFontSize;
+    rt::Text* level = _cardLevel.Get();
+    if (!level) return 0.f;
+    level->SetText(Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), 10));
+    level->SetResizeTextForBestFit(true);
+    _maxCardLevelFontSize = static_cast<float>(level->GetCachedFontSize() - 1);
+    return _maxCardLevelFontSize;
 }
 
 void SingleCardVisual::HideUpgradeVisual() {

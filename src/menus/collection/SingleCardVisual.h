@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameObject.h"
+#include "SystemLanguage.h"
 #include "MonoBehaviour.h"
 #include "cardmodel/Card.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
@@ -47,6 +48,13 @@ public:
     XButton* InfoBtn() const { return _infoBtn.Get(); }
     MenuManager* CurrentMenuManager() const { return _menuManager.Get(); }
     CardWidgetView* Widget() const { return _cardDraggable.Get(); }
+    // The card widget's background, rarity frame and mask sprites and the frame's rectangle (the tile's own
+    // rectangle without a widget); the upgrade animation copies them.
+    rt::Sprite* GetAssociatedCardBackgroundSprite() const;
+    rt::Sprite* GetAssociatedCardBorderSprite() const;
+    rt::RectTransform* GetCardBorderRectTransform() const;
+    rt::Sprite* GetAssociatedCardMaskSprite() const;
+    rt::Sprite* GetAssociatedCardArtSprite() const;
 
     void InitCardProperties(CardSetType cardType, bool displayUseButton, bool displayUpgradeButton,
                             bool enableInfoButton, bool displayCardCountWhenUpdating, Card* card,
@@ -56,6 +64,11 @@ public:
     virtual void RefreshUpgradeVisual();
     void HideUpgradeVisual();
     void HideCardCountProgression();
+    // The level font size every card tile uses: measured once (auto-sized "Level 10" minus 1) after each reset.
+    float MaxCardLevelFontSize();
+    static void ResetMaxCardLevelFontSize() { _maxCardLevelFontSize = -1; }
+    static void ResetMaxCardLevelFontSize(rt::SystemLanguage) { ResetMaxCardLevelFontSize(); }
+    static float StoredMaxCardLevelFontSize() { return _maxCardLevelFontSize; }
     // Button entry points.
     void Use();
     void Info();
@@ -87,5 +100,6 @@ protected:
 
     Card* _associatedCard = nullptr;
     rt::Ref<MenuManager> _menuManager;
+    static inline float _maxCardLevelFontSize = -1;  // -1: not measured
     rt::Ref<CardWidgetView> _cardDraggable;
 };

@@ -9,21 +9,10 @@
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "ui/UiTweens.h"
+#include "menus/collection/WidgetSetters.h"
 
-namespace {
-
-void Write(const rt::Ref<rt::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetAlpha(rt::Graphic* graphic, float alpha) {
-    if (!graphic) return;
-    rt::Color c = graphic->GetColor();
-    c.a = alpha;
-    graphic->SetColor(c);
-}
-
-}  // namespace
+using Collection::SetAlpha;
+using Collection::Write;
 
 void UIStatsGauge::Start() {
     if (_fillBlue) _fillBlueColor = _fillBlue->GetColor();

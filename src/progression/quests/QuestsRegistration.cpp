@@ -134,6 +134,10 @@ void ConnectQuestCatalogues() {
     links.achievementObjective = [](std::string_view id) {
         return RewardOf(Achievements().GetQuestObjective(id));
     };
+    links.loadLootTables = [](std::string_view lookUp, const std::vector<const rt::TextAsset*>& leveledLists,
+                              const rt::TextAsset* stackDistributors) {
+        InventoryItemLookUpTable::LoadAll(lookUp, leveledLists, stackDistributors);
+    };
     if (!links.rollLoot) links.rollLoot = &RollShippedLoot;
     if (!links.lootItemExists)
         links.lootItemExists = [](std::string_view id) {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "KeyValueStore.h"
+#include "Resources.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
@@ -34,15 +35,28 @@ bool TutorialManager::IsLastTutorialOfType(int32_t tutorialId, TutorialType type
     return it != _lastTutorialIdsByType.end() && it->second == tutorialId;
 }
 
+TutorialCollection* TutorialManager::CollectionOfId(int32_t tutorialCollectionId) {
+    if (tutorialCollectionId < 1 || tutorialCollectionId > static_cast<int32_t>(m_tutorialCollections.size()))
+        return nullptr;
+    const auto index = static_cast<size_t>(tutorialCollectionId - 1);
+    rt::Ref<TutorialCollection>& entry = m_tutorialCollections[index];
+    if (!entry && index < _collectionNames.names.size() && !_collectionNames.names[index].empty()) {
+        entry = rt::Resources::Load<TutorialCollection>(_collectionNames.names[index]);
+        if (entry)
+            Debug::Log("[TutorialManager] Tutorial collection " + _collectionNames.names[index] +
+                       " loaded from the resources");
+    }
+    return entry.Get();
+}
+
 bool TutorialManager::SetCurrentTutorial(int32_t tutorialCollectionId) {
-    if (tutorialCollectionId < 1 ||
-        tutorialCollectionId > static_cast<int32_t>(m_tutorialCollections.size()) ||
-        !m_tutorialCollections[static_cast<size_t>(tutorialCollectionId - 1)]) {
+    TutorialCollection* collection = CollectionOfId(tutorialCollectionId);
+    if (!collection) {
         Debug::LogError("[TutorialManager.LoadTutorialCollection] No tutorial collection of id " +
                         std::to_string(tutorialCollectionId));
         return false;
     }
-    _currentTutorial = m_tutorialCollections[static_cast<size_t>(tutorialCollectionId - 1)];
+    _currentTutorial = collection;
     return true;
 }
 

@@ -39,6 +39,9 @@ public:
     void UnregisterAllEvents() override;
 
     bool SetCurrentTutorial(int32_t tutorialCollectionId);
+    // The collection of an id (position id - 1), or null. An entry its asset's reader could not resolve
+    // (a bundle holds no resource paths) is loaded from the resources by the name it was written with.
+    TutorialCollection* CollectionOfId(int32_t tutorialCollectionId);
     void AddTutorialsToRuntime(bool registerEvent);
     void AddInactiveTutorialsToRuntime();
     const std::vector<Tutorial*>& GetRuntimeTutorials() const { return _runtimeTutorials; }
@@ -46,9 +49,24 @@ public:
     // A new session id: 32 lower-case hexadecimal digits in groups of 8, 4, 4, 4 and 12.
     static std::string NewSessionId();
 
+    // The collections' names as written; read only (the list of collections is what is written).
+    struct CollectionNames {
+        std::vector<std::string> names;
+        static bool ReadJsonValue(const rt::Json& json, CollectionNames& out, rt::JsonReadContext&,
+                                  std::string_view) {
+            out.names.clear();
+            if (!json.is_array()) return true;
+            for (const auto& e : json) out.names.push_back(e.is_string() ? e.get<std::string>() : std::string());
+            return true;
+        }
+        static rt::Json WriteJsonValue(const CollectionNames&, rt::JsonWriteContext&) { return {}; }
+    };
+
     template <class V>
     void Reflect(V& v) {
         BaseScriptableService::Reflect(v);
+        // Names first: on writing, the collections then replace them.
+        v("m_tutorialCollections", _collectionNames);
         v("m_tutorialCollections", m_tutorialCollections);
     }
 
@@ -56,6 +74,7 @@ private:
     void AddToRuntime(const std::vector<rt::Ref<Tutorial>>& tutorials, bool registerEvent);
     void FillLastTutorialsByType();
 
+    CollectionNames _collectionNames;
     rt::Ref<TutorialCollection> _currentTutorial;
     std::vector<Tutorial*> _runtimeTutorials;  // owned by the object table, alive while the service is
     std::map<int32_t, Tutorial*> _tutorialsByIds;

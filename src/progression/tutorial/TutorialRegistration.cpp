@@ -48,11 +48,7 @@ void JoinOfflineLobby() {
     };
     links.lastLevelBeforeMainMenu = [](int32_t collectionId) -> std::optional<int32_t> {
         TutorialManager* manager = Manager();
-        if (!manager || collectionId < 1 ||
-            collectionId > static_cast<int32_t>(manager->m_tutorialCollections.size()))
-            return std::nullopt;
-        const TutorialCollection* collection =
-            manager->m_tutorialCollections[static_cast<size_t>(collectionId - 1)].Get();
+        const TutorialCollection* collection = manager ? manager->CollectionOfId(collectionId) : nullptr;
         if (!collection) return std::nullopt;
         auto levels = collection->GetLevelsInfoBeforeMainMenu();
         if (levels.empty()) return std::nullopt;
@@ -91,12 +87,16 @@ void RegisterProgressionTutorialTypes() {
                                          &TransformBottomBarIntoButtonStep::StaticType(),
                                          &DisableAndroidBackButtonStep::StaticType(),
                                          &HeroSwapBtnPropertyStep::StaticType(),
+                                         &HeroUseBtnPropertyStep::StaticType(),
+                                         &CardUpdaterPropertiesStep::StaticType(),
                                          &OpenChestStep::StaticType(),
                                          &PvpAiPlayCardStep::StaticType(),
                                          &SetDeckStep::StaticType(),
                                          &ScrollMenuStep::StaticType(),
                                          &ScrollablePanelsStep::StaticType(),
+                                         &ChapterEndStep::StaticType(),
                                          &DisableInputsStep::StaticType(),
+                                         &DisableCardsStep::StaticType(),
                                          &SetLevelIdStep::StaticType(),
                                          &HeroPowerStep::StaticType(),
                                          &SetManaSpentStep::StaticType(),

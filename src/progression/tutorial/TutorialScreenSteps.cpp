@@ -4,7 +4,12 @@
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/IAssetManager.h"
+#include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
+#include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
+#include "menus/progression/MainMenuPVE.h"
 #include "ui/ScrollablePanelsMenu.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
@@ -19,6 +24,16 @@ void DisableAndroidBackButtonStep::OnBeginTutorialStep(bool) {
 
 void HeroSwapBtnPropertyStep::OnBeginTutorialStep(bool) {
     HeroCardVisual::CanEnableSwapButton = m_canEnableSwapButton;
+    CompleteTutorialStep();
+}
+
+void HeroUseBtnPropertyStep::OnBeginTutorialStep(bool) {
+    HeroDetailsPanel::CanEnableUseButton = m_canEnableUseButton;
+    CompleteTutorialStep();
+}
+
+void CardUpdaterPropertiesStep::OnBeginTutorialStep(bool) {
+    CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick = m_quitUpdaterOnOutsideCardsBoundsClick;
     CompleteTutorialStep();
 }
 
@@ -69,4 +84,25 @@ void ScrollablePanelsStep::OnCompleteTutorialStep() {
     ScrollablePanelsMenu::ScrollablePanels.clear();
     ScrollablePanelsMenu::OverrideMainTitle.clear();
     if (auto* contexts = ServicesManager::Get<IContextManager>()) contexts->ClearContextHistory();
+}
+
+void ChapterEndStep::OnCompleteTutorialStep() {
+    ScrollablePanelsStep::OnCompleteTutorialStep();
+    auto* contexts = ServicesManager::Get<IContextManager>();
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    if (!contexts || !options) return;
+    auto* assets = ServicesManager::Get<IAssetManager>();
+    const auto chapters = assets ? static_cast<int64_t>(assets->GetChaptersInfo().size()) : 0;
+    if (int64_t{options->ChapterIndex} + 1 == chapters) {
+        contexts->RequestContextChange(m_pveMapContextTag);
+        contexts->AddToPreviousContextsStack(m_pveContextTag);
+        return;
+    }
+    contexts->RequestContextChange(m_pveContextTag);
+    options->LevelId = 1;
+    ++options->ChapterIndex;
+    if (MainMenuPVE* pve = MainMenuPVE::Instance()) {
+        pve->SetChapterIndex(options->ChapterIndex);
+        pve->RefreshPve();
+    }
 }

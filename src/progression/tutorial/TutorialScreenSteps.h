@@ -1,4 +1,5 @@
-// The screen steps: they switch a shared setting of the menus (the back key, the hero tiles' swap button),
+// The screen steps: they switch a shared setting of the menus (the back key, the hero tiles' swap button,
+// the hero panel's use button, the card updater's outside click),
 // hand out the tutorial chest and show it opening, scroll a snapping list, or show the swipeable panels
 // screen and wait until it closes. The steps the game server acts on (an AI card play, the tutorial deck)
 // only keep their fields for it. Main thread only.
@@ -41,6 +42,36 @@ public:
     void Reflect(V& v) {
         AbstractTutorialStep::Reflect(v);
         v("m_canEnableSwapButton", m_canEnableSwapButton);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+class HeroUseBtnPropertyStep : public AbstractTutorialStep {
+    RT_OBJECT(HeroUseBtnPropertyStep, AbstractTutorialStep, "ProjectVantor.Tutorial.HeroUseBtnPropertyStep")
+public:
+    bool m_canEnableUseButton = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("m_canEnableUseButton", m_canEnableUseButton);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+class CardUpdaterPropertiesStep : public AbstractTutorialStep {
+    RT_OBJECT(CardUpdaterPropertiesStep, AbstractTutorialStep, "ProjectVantor.Tutorial.CardUpdaterPropertiesStep")
+public:
+    bool m_quitUpdaterOnOutsideCardsBoundsClick = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("m_quitUpdaterOnOutsideCardsBoundsClick", m_quitUpdaterOnOutsideCardsBoundsClick);
     }
 
 protected:
@@ -169,5 +200,25 @@ public:
 
 protected:
     void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+    void OnCompleteTutorialStep() override;
+};
+
+// The panels shown at the end of a campaign chapter. When they close it opens the next chapter's screen at
+// its first level, or, after the last chapter, the campaign map with the chapter screen below it in the
+// history.
+class ChapterEndStep : public ScrollablePanelsStep {
+    RT_OBJECT(ChapterEndStep, ScrollablePanelsStep, "ChapterEndStep")
+public:
+    std::string m_pveMapContextTag;
+    std::string m_pveContextTag;
+
+    template <class V>
+    void Reflect(V& v) {
+        ScrollablePanelsStep::Reflect(v);
+        v("m_pveMapContextTag", m_pveMapContextTag);
+        v("m_pveContextTag", m_pveContextTag);
+    }
+
+protected:
     void OnCompleteTutorialStep() override;
 };

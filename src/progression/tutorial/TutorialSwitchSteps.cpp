@@ -7,6 +7,8 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "match/controller/GameController.h"
+#include "ui/EventData.h"
+#include "view/input/CardDraggable.h"
 
 using namespace CobbalEngine::Core;
 using ProjectVantor::Match::GameController;
@@ -22,6 +24,24 @@ void DisableInputsStep::OnBeginTutorialStep(bool) {
                 if (GameController* controller = GameController::Instance()) controller->DisableInputs(false);
             },
             1);
+    }
+    CompleteTutorialStep();
+}
+
+void DisableCardsStep::OnBeginTutorialStep(bool) {
+    using ProjectVantor::View::CardDraggable;
+    const bool disable = m_cardsState == State::Disabled;
+    for (const std::string& tag : m_cardsToDisable) {
+        rt::GameObject* tagged = rt::GameObject::FindWithTag(tag);
+        CardDraggable* card = tagged ? tagged->GetComponentInChildren<CardDraggable>(true) : nullptr;
+        if (!card) continue;
+        if (CardDraggable::CurrentlyDraggedCard() == card) {
+            rt::PointerEventData none(nullptr);
+            card->OnEndDrag(none);
+            if (GameController* controller = GameController::Instance()) controller->UnSelectCard(true);
+        }
+        if (setCardGrayscale) setCardGrayscale(*card, disable);
+        card->SetEnabled(!disable);
     }
     CompleteTutorialStep();
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "AbstractTutorialStep.h"
 
@@ -17,6 +20,34 @@ public:
     void Reflect(V& v) {
         AbstractTutorialStep::Reflect(v);
         v("m_inputsState", m_inputsState);
+    }
+
+protected:
+    void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+};
+
+namespace ProjectVantor::View {
+class CardDraggable;
+}
+
+// Greys out and freezes the hand cards found by its tags, or gives them back. A card being dragged is
+// dropped and unselected first, so it cannot be played after it was frozen.
+class DisableCardsStep : public AbstractTutorialStep {
+    RT_OBJECT(DisableCardsStep, AbstractTutorialStep, "ProjectVantor.Tutorial.DisableCardsStep")
+public:
+    enum class State : int32_t { Enabled = 0, Disabled = 1 };
+    State m_cardsState = State::Enabled;
+    std::vector<std::string> m_cardsToDisable;  // tags, one card each
+
+    // The hand card's grey look (true: grey). Installed by the match views, which own the card's art;
+    // unset, the card is only frozen.
+    static inline std::function<void(ProjectVantor::View::CardDraggable&, bool)> setCardGrayscale;
+
+    template <class V>
+    void Reflect(V& v) {
+        AbstractTutorialStep::Reflect(v);
+        v("m_cardsState", m_cardsState);
+        v("m_cardsToDisable", m_cardsToDisable);
     }
 
 protected:

@@ -11,6 +11,7 @@
 #include "services/logging/KyUILogger.h"
 #include "session/devtools/DeveloperBuild.h"
 #include "session/devtools/IpConfig.h"
+#include "session/devtools/PingEndpoints.h"
 #include "session/errors/ConnectionErrorPopup.h"
 
 namespace ProjectVantor::Session {
@@ -131,6 +132,11 @@ void KyLobbyConnectionController::ConnectTo(const ConnectionInfo* info) {
 
 void KyLobbyConnectionController::ConnectTo(std::string host, int32_t port) {
     if (!ConnectionManager) return;
+    DestroyPinger();
+    if (pingEnabled) {
+        ping = PingEndpoints::CreatePingObject();
+        ping->AddIpOrHostname(host);
+    }
     if (!IsBlank(IpConfig::m_ipAddress)) {
         Debug::Log(fmt::format("***Debug: Replacing hostname {} with IPConfig setting {}!*** ", host,
                                IpConfig::m_ipAddress));
@@ -188,7 +194,15 @@ void KyLobbyConnectionController::Update() {
 void KyLobbyConnectionController::OnDisconnected(int32_t connectionId, DisconnectReason reason) {
     // An attempt replaced by a newer one is nobody's concern.
     if (connectionId != LobbyConnectionId) return;
-    if (pingEnabled) pingEnabled = false;
+    if (pingEnabled) {
+        pingEnabled = false;
+        // One last round shows what was reachable when the link went; a pinger made for it goes after it.
+        if (ping) {
+            ping->ForcePing(false);
+        } else {
+            PingEndpoints::CreatePingObject()->ForcePing(true);
+        }
+    }
     if (reason == DisconnectReason::Logout || reason == DisconnectReason::Intended) return;
     ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed, reason);
     OnLobbyDisconnected().Invoke();
@@ -199,7 +213,13 @@ void KyLobbyConnectionController::OnApplicationQuit() {
     KyMonoSingleton::OnApplicationQuit();
 }
 
+void KyLobbyConnectionController::DestroyPinger() {
+    if (ping) rt::Destroy(ping->GetGameObject());
+    ping = nullptr;
+}
+
 void KyLobbyConnectionController::OnDestroy() {
+    DestroyPinger();
     _connectedToken.Reset();
     _disconnectedToken.Reset();
     _heartbeatToken.Reset();

@@ -21,6 +21,9 @@
 #include "services/core/KyMonoSingleton.h"
 
 class TitleStorageConfig;
+namespace ProjectVantor::Session {
+class PingEndpoints;
+}
 template <class T>
 class KyTitleStorage;
 
@@ -40,6 +43,8 @@ public:
     int32_t LobbyConnectionId = -1;
     double LastHeartbeatTime = -1;
     bool pingEnabled = false;
+    // The current diagnostics pinger, or none.
+    rt::Ref<PingEndpoints> ping;
 
     bool IsConnectedToLobby() const;
     // Without a connection of that id: the manager's error line and the failure action at once.
@@ -82,6 +87,7 @@ private:
     void OnHeartbeat(const Kyr::Mobile::Messaging::ClientMobileLobby::MsgHeartbeat& message);
     void OnFileLoaded(KyTitleStorage<ConnectionInfo>& storage);
     void OnTitleStorageFailure(uint64_t error);
+    void DestroyPinger();
 
     rt::Subscription _connectedToken, _disconnectedToken, _heartbeatToken, _disconnectToken;
     rt::Subscription _fileLoadedToken, _storageFailureToken, _sendFailedToken;

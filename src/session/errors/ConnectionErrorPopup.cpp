@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <typeinfo>
+
 #include "GameObject.h"
 #include "SceneManager.h"
 #include "Time.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/INetworkingManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
@@ -86,7 +90,13 @@ bool InFirstTimeTutorial() {
            !tutorial->HasCompletedTutorialOfType(Kyr::Ulm::UlmMessageEnums::TutorialType::Ftue);
 }
 
+// A client whose player service plays without a lobby (the offline record) has no lobby to lose; the null
+// service (none configured) says nothing about one.
 bool LobbyConnected() {
+    auto* player = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    if (player && typeid(*player) != typeid(CobbalEngine::Core::NullPlayerResourcesManager) &&
+        !player->ShouldConnectToLobby())
+        return true;
     auto* lobby =
         KyLobbyConnectionController::HasInstance() ? KyLobbyConnectionController::Instance() : nullptr;
     return lobby && lobby->IsConnectedToLobby();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Transform.h"
+#include "audio/AudioEngine.h"
+#include "cardmodel/Card.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
 #include "net/simulation/SimulationEvents.h"
@@ -79,6 +81,33 @@ const ObjectConfig* ActorView::Config() const {
     if (auto* g = Generic()) return g->GetObjectConfig();
     if (auto* p = Player()) return p->GetPlayerConfig();
     return nullptr;
+}
+
+void ActorView::PostSound(Match::ObjectSound sound, const Match::Card* card) {
+    using S = Match::ObjectSound;
+    rt::GameObject* emitter = _root.Get();
+    if (!emitter) return;
+    if (sound == S::CardPlayed) {
+        if (card && !card->_soundEvent.empty()) rt::AudioEngine::PostEvent(card->_soundEvent, emitter);
+        return;
+    }
+    const ObjectConfig* config = Config();
+    if (!config) return;
+    if (ObjectGeneric* generic = Generic(); generic && generic->GameObjectForWwise())
+        emitter = generic->GameObjectForWwise();
+    else if (PlayerController* hero = Player(); hero && hero->PlayerHealth() && sound == S::ArmorHit)
+        emitter = hero->PlayerHealth()->GetGameObject();
+    const auto [event, sw] = [&]() -> std::pair<const rt::AudioEvent*, const rt::AudioSwitch*> {
+        switch (sound) {
+            case S::Destroyed: return {&config->EventOnDestroyed(), &config->SwitchOnDestroyed()};
+            case S::Hit: return {&config->EventOnHit(), &config->SwitchOnHit()};
+            case S::Healed: return {&config->EventOnHealed(), &config->SwitchOnHealed()};
+            case S::ArmorHit: return {&config->EventOnArmorHit(), &config->SwitchOnArmorHit()};
+            default: return {nullptr, nullptr};
+        }
+    }();
+    if (event && event->IsValid()) event->Post(emitter);
+    if (sw && sw->IsValid()) sw->SetValue(emitter);
 }
 
 void ActorView::Init(const ObjectConfig& config, rt::Color colour, uint32_t index, uint8_t playerId,

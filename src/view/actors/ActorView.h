@@ -41,6 +41,8 @@ public:
     Match::IAnimationController* Animation() override;
     Match::IHealthView* Health() override;
     const ObjectConfig* Config() const override;
+    // On the object's audio emitter; a hero's armour hit on its health bar; a card on the view's object.
+    void PostSound(Match::ObjectSound sound, const Match::Card* card = nullptr) override;
     void Init(const ObjectConfig&, rt::Color, uint32_t index, uint8_t playerId, rt::Vector2 start,
               const rt::Vector2* customColliderSize, uint8_t level) override;
     bool IsProjectile() const override { return _kind == Messages::ObjectType::Projectile; }

@@ -567,9 +567,9 @@ void AnimationController::CardHideEvent(const Ev::CardPlayedEvent&, const Match:
     }
 }
 
-void AnimationController::CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&,
-                                                       const Match::Card* card) {
-    // The controller does not hand over the visual, so there is no position to turn towards.
+void AnimationController::CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&, const Match::Card* card,
+                                                       const Match::ICardPlayedVisual* visual) {
+    if (visual) FaceDestination(visual->Position().x, false);
     CardPlayedVisualAnimHandler(card);
 }
 

@@ -69,7 +69,8 @@ public:
     void CardPlayedEvent(const Messages::CardPlayedEvent&, const Match::Card*) override;
     void CardShowEvent(const Messages::CardPlayedEvent&, const Match::Card*) override;
     void CardHideEvent(const Messages::CardPlayedEvent&, const Match::Card*) override;
-    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent&, const Match::Card*) override;
+    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent&, const Match::Card*,
+                                      const Match::ICardPlayedVisual* visual) override;
     void LinearTrajectoryEvent(const Messages::LinearTrajectoryEvent&, float now) override;
     void PhysicsTrajectoryEvent(const Messages::PhysicsTrajectoryEvent&, float now) override;
     void HomingTrajectory(const Messages::HomingTrajectoryEvent&, const Match::Card*, float now,

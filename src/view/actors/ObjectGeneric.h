@@ -91,6 +91,8 @@ public:
     rt::GameObject* TeslaLink() const { return _teslaLine.Get(); }
     const Match::Platform1D* CreatedPlatform() const { return _platform1D.get(); }
     rt::GameObject* CurrentVisualRenderer() const;
+    // The object the view's sounds play on: the skeleton's object for a skeletal visual, else this one.
+    rt::GameObject* GameObjectForWwise() const { return _gameObjectForWwise.Get(); }
 
     void Update() override;
     void Tick(float deltaTime);
@@ -110,7 +112,7 @@ private:
     rt::Vector2 _lookAtPosition;
     float _xLastPosition = 0, _xVelocity = 0;
     std::unique_ptr<Match::Platform1D> _platform1D;
-    rt::Ref<rt::GameObject> _particleSystem, _teslaLine;
+    rt::Ref<rt::GameObject> _particleSystem, _teslaLine, _gameObjectForWwise;
     rt::Ref<ObjectGeneric> _linkedObject;
 };
 

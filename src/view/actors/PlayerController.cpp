@@ -16,7 +16,9 @@
 #include "match/pathfinding/PathFindingUtils.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/AnimationController.h"
+#include "view/actors/CardPlayPreviews.h"
 #include "view/actors/Health.h"
+#include "view/actors/SpineMaterialReplacer.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
@@ -38,6 +40,11 @@ Health* PlayerController::PlayerHealth() const {
     return GetComponent<Health>();
 }
 
+CardPlayPreviews& PlayerController::Previews() {
+    if (CardPlayPreviews* previews = GetComponent<CardPlayPreviews>()) return *previews;
+    return *CardPlayPreviews::BuildOn(*GetGameObject());
+}
+
 void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerColor, int playerID,
                             rt::Vector2 startPosition, bool isLocal, int playerLevel) {
     _centerOffset = playerConfig ? playerConfig->HitBoxOffset() : rt::Vector2{};
@@ -57,6 +64,9 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
                                          isLocal || (controller && controller->IsTutorialLevel()));
         _animationController->Initialize(startPosition);
     }
+    // Opponents wear their override materials, except in tutorial levels.
+    if (auto* replacer = GetGameObject()->GetComponentInChildren<SpineMaterialReplacer>(true))
+        replacer->SetIsUsingOverrideMaterials(!isLocal && !(controller && controller->IsTutorialLevel()));
     if (auto* listener = GetComponent<rt::AudioListener>())
         listener->SetEnabled(isLocal);
     else if (isLocal)

@@ -23,6 +23,7 @@ class PlayerConfig;
 namespace ProjectVantor::View {
 
 class AnimationController;
+class CardPlayPreviews;
 class Health;
 
 // The fill of the delay indicator at `now` for the window start .. end; a window of no length is full.
@@ -75,6 +76,8 @@ public:
     void SetScale(rt::Vector2 scale) override;
 
     Health* PlayerHealth() const;
+    // The card-play previews drawn around this hero, added to its object on first use.
+    CardPlayPreviews& Previews();
     const PlayerConfig* GetPlayerConfig() const { return _playerConfig; }
     rt::Vector2 CenterOffset() const { return _centerOffset; }
     rt::ParticleSystem* HeroPowerStartVfx() const { return _heroPowerStartVfx.Get(); }

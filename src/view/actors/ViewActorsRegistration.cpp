@@ -20,6 +20,9 @@
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
 #include "view/level/ZoneVisuals.h"
+#include "view/actors/CardPlayPreviews.h"
+#include "view/actors/SpineMaterialReplacer.h"
+#include "view/input/MatchVisualFeedbacks.h"
 
 namespace ProjectVantor::View {
 
@@ -28,7 +31,8 @@ void RegisterViewActorTypes() {
          {&Health::StaticType(), &AnimationController::StaticType(), &ObjectGeneric::StaticType(),
           &Projectile::StaticType(), &PlayerController::StaticType(), &MatchActorViews::StaticType(),
           &DestroyAfter::StaticType(), &LevelViewManager::StaticType(), &BGRendering::StaticType(),
-          &ObjectVisibilityChanger::StaticType(), &AnimationZone::StaticType(), &LaserDoorZone::StaticType(),
+          &ObjectVisibilityChanger::StaticType(), &AnimationZone::StaticType(), &GoalZoneVisual::StaticType(),
+          &BorderPulse::StaticType(), &LaserDoorZone::StaticType(),
           &BlockingTileZone::StaticType(), &IdleAndFidgetAnimationManagement::StaticType(),
           &CustomExitTime::StaticType(), &LandingStateMachineBehaviour::StaticType(),
           &HeroPowerSubstateBehaviour::StaticType(), &HurtBehaviour::StaticType(), &JetpackBehaviour::StaticType(),
@@ -36,6 +40,10 @@ void RegisterViewActorTypes() {
           &Wall::StaticType(), &Trap::StaticType(), &Explosion::StaticType(),
           &AnimationEventHandler::StaticType(), &GrumwaldVisualBehaviour::StaticType(),
           &CardPlayedVisual::StaticType()})
+        rt::TypeRegistry::Register(*type);
+    // The card-play previews of the hero view, the match's play-position previews, the skeleton material swap.
+    for (const rt::TypeInfo* type : {&CardPlayPreviews::StaticType(), &MatchVisualFeedbacks::StaticType(),
+                                     &SpineMaterialReplacer::StaticType()})
         rt::TypeRegistry::Register(*type);
 }
 

@@ -43,6 +43,13 @@ void PooledCardPlayedVisual::RefreshVisuals(rt::Vector2 from, rt::Vector2 aim, c
     if (CardPlayedVisual* visual = Visual()) visual->RefreshVisuals(from, aim, card, color, &event);
 }
 
+rt::Vector2 PooledCardPlayedVisual::Position() const {
+    rt::GameObject* object = _lease.Object();
+    if (!object) return {};
+    const rt::Vector3 at = object->GetTransform()->GetPosition();
+    return {at.x, at.y};
+}
+
 namespace {
 
 rt::GameObject* Child(rt::GameObject* parent, const char* name) {

@@ -51,6 +51,7 @@ public:
     CardPlayedVisual* Visual() const;
     void RefreshVisuals(rt::Vector2 from, rt::Vector2 aim, const Match::Card* card, rt::Color color,
                         const Messages::CardPlayedEvent& event) override;
+    rt::Vector2 Position() const override;
     void ReturnToPool() override { _lease.Release(); }
 
 private:

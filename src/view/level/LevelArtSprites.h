@@ -11,12 +11,26 @@
 #include "ScriptableObject.h"
 #include "rendering/Material.h"
 #include "rendering/Sprite.h"
+#include "rendering/Texture.h"
 #include "rendering/Tile.h"
 
 // Platform supports of one platform width, by height.
 struct PlatformSupportArtSprites {
     std::vector<rt::Ref<rt::Sprite>> m_medium, m_short, m_tall;
     RT_FIELDS(m_medium, m_short, m_tall)
+};
+
+// The look of one kind of level area (no-hero, no-card, damage-trap zones): the zone material's overlay and
+// colours, and the border decoration; no corner sprite means no border, pulses or corners.
+struct AreaSettings {
+    rt::Ref<rt::Texture> m_areaAdditiveTexture;
+    rt::Ref<rt::Sprite> m_areaCornerSprite;
+    rt::Color m_colorizeShaderColor = rt::Color::White();
+    rt::Color m_multiplyShaderColor = rt::Color::White();
+    rt::Color m_borderInnerColor = rt::Color::White();
+    rt::Color m_borderOuterColor = rt::Color::White();
+    RT_FIELDS(m_areaAdditiveTexture, m_areaCornerSprite, m_colorizeShaderColor, m_multiplyShaderColor,
+              m_borderInnerColor, m_borderOuterColor)
 };
 
 struct BackgroundArtSprites {
@@ -50,6 +64,7 @@ public:
     Sprites m_propsSprites, m_wallsSprites, m_wallPlatformsSprites, m_wallPlatformsSpritesGlow;
     std::vector<BackgroundArtSprites> m_backgrounds;
     std::vector<rt::Ref<rt::GameObject>> m_fxPrefabs;
+    AreaSettings m_noHeroAreaSettings, m_noCardAreaSettings, m_damageTrapZoneSettings;
 
     template <class V>
     void Reflect(V& v) {
@@ -94,5 +109,8 @@ public:
         v("m_wallPlatformsSpritesGlow", m_wallPlatformsSpritesGlow);
         v("m_backgrounds", m_backgrounds);
         v("m_fxPrefabs", m_fxPrefabs);
+        v("m_noHeroAreaSettings", m_noHeroAreaSettings);
+        v("m_noCardAreaSettings", m_noCardAreaSettings);
+        v("m_damageTrapZoneSettings", m_damageTrapZoneSettings);
     }
 };

@@ -86,6 +86,36 @@ std::shared_ptr<Match::IZoneVisual> Handle(ZoneVisualBase* zone) {
     return std::make_shared<ZoneVisualHandle>(zone);
 }
 
+const AreaSettings* Settings(const LevelArtSprites* art, Match::ZoneVisualKind kind) {
+    if (!art) return nullptr;
+    switch (kind) {
+        case Match::ZoneVisualKind::NoHeroArea: return &art->m_noHeroAreaSettings;
+        case Match::ZoneVisualKind::NoCardArea: return &art->m_noCardAreaSettings;
+        case Match::ZoneVisualKind::GoalZone: return &art->m_damageTrapZoneSettings;
+        default: return nullptr;
+    }
+}
+
+void BuildRectangle(BorderedZone& zone, rt::Material* borderMaterial, int pulses, float speed) {
+    rt::GameObject* go = zone.GetGameObject();
+    zone.m_centerTexture = Part(go, "Center");
+    zone.m_borderUpGO = Part(go, "BorderUp");
+    zone.m_borderDownGO = Part(go, "BorderDown");
+    zone.m_borderLeftGO = Part(go, "BorderLeft");
+    zone.m_borderRightGO = Part(go, "BorderRight");
+    zone.m_zoneEmitterTopLeftGO = Part(go, "CornerTopLeft");
+    zone.m_zoneEmitterTopRightGO = Part(go, "CornerTopRight");
+    zone.m_zoneEmitterBottomLeftGO = Part(go, "CornerBottomLeft");
+    zone.m_zoneEmitterBottomRightGO = Part(go, "CornerBottomRight");
+    for (int k = 0; k < pulses; ++k) {
+        rt::SpriteRenderer* r = Part(go, ("Pulse" + std::to_string(k)).c_str());
+        auto* pulse = r->GetGameObject()->AddComponent<BorderPulse>();
+        pulse->m_speed = speed;
+        zone.m_borderPulses.emplace_back(pulse);
+    }
+    zone.m_borderPulseMaterial = borderMaterial;
+}
+
 }  // namespace
 
 std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::ZoneVisualKind kind,
@@ -94,21 +124,23 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
     using K = Match::ZoneVisualKind;
     switch (kind) {
         case K::NoHeroArea:
-        case K::NoCardArea: {
-            auto* go = rt::GameObject::Create(kind == K::NoHeroArea ? "NoHeroArea" : "NoCardArea");
+        case K::NoCardArea:
+        case K::GoalZone: {
+            const AreaSettings* settings = Settings(m_currentLevelArtInventory.Get(), kind);
+            rt::Sprite* corner = settings ? settings->m_areaCornerSprite.Get() : m_areaCornerSprite.Get();
+            const rt::Color inner = settings ? settings->m_borderInnerColor : m_borderInnerColor;
+            const rt::Color outer = settings ? settings->m_borderOuterColor : m_borderOuterColor;
+            const char* name = kind == K::NoHeroArea ? "NoHeroArea" : kind == K::NoCardArea ? "NoCardArea" : "GoalZone";
+            auto* go = rt::GameObject::Create(name);
+            if (kind == K::GoalZone) {
+                auto* zone = go->AddComponent<GoalZoneVisual>();
+                BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed);
+                zone->Init(ZoneMaterial(kind), center - half, half * 2, corner, inner, outer);
+                return Handle(zone);
+            }
             auto* zone = go->AddComponent<AnimationZone>();
-            zone->m_centerTexture = Part(go, "Center");
-            zone->m_borderUpGO = Part(go, "BorderUp");
-            zone->m_borderDownGO = Part(go, "BorderDown");
-            zone->m_borderLeftGO = Part(go, "BorderLeft");
-            zone->m_borderRightGO = Part(go, "BorderRight");
-            zone->m_zoneEmitterTopLeftGO = Part(go, "CornerTopLeft");
-            zone->m_zoneEmitterTopRightGO = Part(go, "CornerTopRight");
-            zone->m_zoneEmitterBottomLeftGO = Part(go, "CornerBottomLeft");
-            zone->m_zoneEmitterBottomRightGO = Part(go, "CornerBottomRight");
-            zone->m_borderPulseMaterial = m_borderPulseMaterial;
-            zone->Init(m_animationZoneMaterial.Get(), center, half * 2, m_areaCornerSprite.Get(),
-                       m_borderInnerColor, m_borderOuterColor);
+            BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed);
+            zone->Init(ZoneMaterial(kind), center, half * 2, corner, inner, outer);
             return Handle(zone);
         }
         case K::LaserDoor: {
@@ -142,6 +174,20 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
             (void)groupId;
             return nullptr;
     }
+}
+
+rt::Material* LevelViewManager::ZoneMaterial(Match::ZoneVisualKind kind) {
+    const LevelArtSprites* art = m_currentLevelArtInventory.Get();
+    const AreaSettings* settings = Settings(art, kind);
+    if (!settings || !m_animationZoneMaterial) return m_animationZoneMaterial.Get();
+    rt::Ref<rt::Material>& cached = _zoneMaterials[{art->GetInstanceID(), kind}];
+    if (cached) return cached.Get();
+    auto* material = static_cast<rt::Material*>(m_animationZoneMaterial->InstantiateCopy());
+    material->SetTexture("_AdditiveOverlay", settings->m_areaAdditiveTexture.Get());
+    material->SetColor("_Tint", settings->m_colorizeShaderColor);
+    material->SetColor("_Color", settings->m_multiplyShaderColor);
+    cached = material;
+    return material;
 }
 
 rt::TileBase* LevelViewManager::GetDefaultWall(bool placeholder) const {

@@ -56,6 +56,8 @@ public:
         m_blockingTileSprite;
     std::vector<rt::Ref<rt::Sprite>> m_blockingTileJunctionSprites;  // by BlockingTileJunction
     rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
+    int m_zoneBorderPulses = 4;   // pulses built into each zone rectangle
+    float m_borderPulseSpeed = 1;  // units per second
 
     // IMatchLevelView
     void ImportSprites(const GameLevels::Editor::Level& level, bool usesPlaceholderWalls) override;
@@ -66,9 +68,14 @@ public:
     void ToggleStream(bool enable, rt::Vector2 bottomLeft, rt::Vector2Int size, int32_t type,
                       int32_t direction) override;
 
-    // Animated rectangles of no-action areas, laser doors and blocking-tile cells; other kinds make none.
+    // Animated rectangles of no-action areas and goal zones (their looks from the level-art set's area
+    // settings once a set is loaded, else the fallbacks above), laser doors and blocking-tile cells; other
+    // kinds make none.
     std::shared_ptr<Match::IZoneVisual> CreateZoneVisual(Match::ZoneVisualKind kind, rt::Vector2 center,
                                                          rt::Vector2 halfExtends, uint16_t groupId) override;
+    // The zone material of one kind of area of the loaded set, made once per set and kind from the
+    // animation-zone material; the fallback material without a set.
+    rt::Material* ZoneMaterial(Match::ZoneVisualKind kind);
     rt::TileBase* GetDefaultWall(bool usesPlaceholderWall) const;
     rt::TileBase* GetStreamTile(Messages::StreamType type, Messages::StreamDirection direction) const;
     LevelArtSprites* CurrentLevelArt() const { return m_currentLevelArtInventory.Get(); }
@@ -93,6 +100,8 @@ private:
     std::vector<rt::Ref<rt::GameObject>> _baked;
     // Cells made so far per blocking-tile wall box (the controller asks once per cell with the wall's box).
     std::map<std::tuple<float, float, float, float>, int> _blockingCells;
+    // Zone materials by (art set instance, kind).
+    std::map<std::pair<int, Match::ZoneVisualKind>, rt::Ref<rt::Material>> _zoneMaterials;
 };
 
 }  // namespace ProjectVantor::View

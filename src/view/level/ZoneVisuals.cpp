@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "Random.h"
 #include "Transform.h"
 #include "rendering/Sprite.h"
 
@@ -55,6 +56,41 @@ void AnimationZone::ClearBorderMaterials() {
     BorderCache().clear();
 }
 
+void BorderedZone::LayBorders(float w, float h, rt::Material* border) {
+    Put(m_borderDownGO.Get(), {0, -h / 2}, {20 * w, 1}, border);
+    Put(m_borderUpGO.Get(), {0, h / 2}, {20 * w, 1}, border);
+    Put(m_borderLeftGO.Get(), {-w / 2, 0}, {1, 20 * h}, border);
+    Put(m_borderRightGO.Get(), {w / 2, 0}, {1, 20 * h}, border);
+}
+
+void BorderedZone::LayCorners(float cx, float cy, rt::Sprite* corner) {
+    const std::pair<rt::SpriteRenderer*, rt::Vector2> corners[] = {{m_zoneEmitterTopLeftGO.Get(), {-cx, cy}},
+                                                                   {m_zoneEmitterTopRightGO.Get(), {cx, cy}},
+                                                                   {m_zoneEmitterBottomLeftGO.Get(), {-cx, -cy}},
+                                                                   {m_zoneEmitterBottomRightGO.Get(), {cx, -cy}}};
+    for (auto [r, at] : corners) {
+        if (!r) continue;
+        if (corner) r->SetSprite(corner);
+        Put(r, at, {1, 1}, nullptr);
+    }
+}
+
+void BorderedZone::AssignPulses(rt::Vector2 zoneSize, bool goalZone, rt::Material* border) {
+    using Side = BorderPulse::LaserPosition;
+    const int skipped = m_borderPulses.size() == 3 ? rt::Random::Range(0, 4) : -1;
+    size_t next = 0;
+    for (int side = 0; side < 4 && next < m_borderPulses.size(); ++side) {
+        if (side == skipped) continue;
+        BorderPulse* pulse = m_borderPulses[next++].Get();
+        if (!pulse) continue;
+        pulse->GetGameObject()->SetActive(true);
+        pulse->Init(zoneSize, static_cast<Side>(side), goalZone);
+        if (border && pulse->Renderer()) pulse->Renderer()->SetSharedMaterial(border);
+    }
+    for (; next < m_borderPulses.size(); ++next)
+        if (BorderPulse* pulse = m_borderPulses[next].Get()) pulse->GetGameObject()->SetActive(false);
+}
+
 void AnimationZone::Init(rt::Material* zoneMaterial, rt::Vector2 center, rt::Vector2 size, rt::Sprite* corner,
                          rt::Color inner, rt::Color outer) {
     const float w = size.x, h = size.y;
@@ -62,25 +98,34 @@ void AnimationZone::Init(rt::Material* zoneMaterial, rt::Vector2 center, rt::Vec
     rt::Material* border = BorderMaterial(m_borderPulseMaterial.Get(), inner, outer);
     const float e = corner ? 0 : 0.2f;
     Put(m_centerTexture.Get(), {0, 0}, {w / 3 + e, h / 3 + e}, zoneMaterial);
-    Put(m_borderDownGO.Get(), {0, -h / 2}, {20 * w, 1}, border);
-    Put(m_borderUpGO.Get(), {0, h / 2}, {20 * w, 1}, border);
-    Put(m_borderLeftGO.Get(), {-w / 2, 0}, {1, 20 * h}, border);
-    Put(m_borderRightGO.Get(), {w / 2, 0}, {1, 20 * h}, border);
-    const float cx = w / 2 - 0.17f, cy = h / 2 - 0.17f;
-    const std::pair<rt::SpriteRenderer*, rt::Vector2> corners[] = {
-        {m_zoneEmitterTopLeftGO.Get(), {-cx, cy}},
-        {m_zoneEmitterTopRightGO.Get(), {cx, cy}},
-        {m_zoneEmitterBottomLeftGO.Get(), {-cx, -cy}},
-        {m_zoneEmitterBottomRightGO.Get(), {cx, -cy}}};
-    for (auto [r, at] : corners) {
-        if (!r) continue;
-        r->SetSprite(corner);
-        Put(r, at, {1, 1}, nullptr);
-        r->GetGameObject()->SetActive(corner != nullptr);
+    LayBorders(w, h, border);
+    LayCorners(w / 2 - 0.17f, h / 2 - 0.17f, corner);
+    if (corner)
+        AssignPulses(size, false, border);
+    else
+        for (const auto& pulse : m_borderPulses)
+            if (pulse) pulse->GetGameObject()->SetActive(false);
+    for (rt::SpriteRenderer* r :
+         {m_borderUpGO.Get(), m_borderDownGO.Get(), m_borderLeftGO.Get(), m_borderRightGO.Get(),
+          m_zoneEmitterTopLeftGO.Get(), m_zoneEmitterTopRightGO.Get(), m_zoneEmitterBottomLeftGO.Get(),
+          m_zoneEmitterBottomRightGO.Get()})
+        if (r) r->GetGameObject()->SetActive(corner != nullptr);
+}
+
+void GoalZoneVisual::Init(rt::Material* zoneMaterial, rt::Vector2 bottomLeft, rt::Vector2 size, rt::Sprite* corner,
+                          rt::Color inner, rt::Color outer) {
+    const float w = size.x, h = size.y;
+    GetTransform()->SetPosition({bottomLeft.x, bottomLeft.y + 1.5f, 0});
+    GetTransform()->SetLocalScale({2, 1.5f, 1});
+    if (m_borderPulseMaterial) {
+        _borderMaterial = static_cast<rt::Material*>(m_borderPulseMaterial->InstantiateCopy());
+        _borderMaterial->SetColor("_ColorR", inner);
+        _borderMaterial->SetColor("_ColorG", outer);
     }
-    for (rt::SpriteRenderer* b :
-         {m_borderUpGO.Get(), m_borderDownGO.Get(), m_borderLeftGO.Get(), m_borderRightGO.Get()})
-        if (b) b->GetGameObject()->SetActive(corner != nullptr);
+    Put(m_centerTexture.Get(), {0, 0}, {w / 4, h / 4}, zoneMaterial);
+    LayBorders(w, h, _borderMaterial.Get());
+    LayCorners(w / 2 - 0.17f + 0.1f, h / 2 - 0.17f + 0.1f, corner);
+    AssignPulses({w - 0.5f, h - 0.5f}, true, _borderMaterial.Get());
 }
 
 void LaserDoorZone::Init(rt::Vector2 center, rt::Vector2 size, rt::Material* doorMaterial) {

@@ -1,6 +1,7 @@
 // The zone visuals of the level: a no-action area's animated rectangle (AnimationZone, borders sharing one
-// material per ordered pair of border colours), a laser door's bar (LaserDoorZone) and a blocking-tile wall's
-// cells that fade in near players (BlockingTileZone), each also the controller's IZoneVisual.
+// material per ordered pair of border colours), a goal zone's rectangle (GoalZoneVisual, a border material of
+// its own), both with light pulses along their borders, a laser door's bar (LaserDoorZone) and a blocking-tile
+// wall's cells that fade in near players (BlockingTileZone), each also the controller's IZoneVisual.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "match/level/Level.h"
 #include "rendering/Material.h"
 #include "rendering/SpriteRenderer.h"
+#include "view/level/BorderPulse.h"
 
 namespace ProjectVantor::View {
 
@@ -31,21 +33,47 @@ public:
     }
 };
 
-class AnimationZone final : public ZoneVisualBase {
-    RT_OBJECT(AnimationZone, ZoneVisualBase, "ProjectVantor.View.AnimationZone")
+// The rectangle with border lines, corner emitters and pulses that no-action areas and goal zones share.
+class BorderedZone : public ZoneVisualBase {
+    RT_OBJECT(BorderedZone, ZoneVisualBase, "ProjectVantor.View.BorderedZone")
 public:
     rt::Ref<rt::SpriteRenderer> m_centerTexture, m_borderUpGO, m_borderDownGO, m_borderLeftGO,
         m_borderRightGO;
     rt::Ref<rt::SpriteRenderer> m_zoneEmitterTopLeftGO, m_zoneEmitterTopRightGO, m_zoneEmitterBottomLeftGO,
         m_zoneEmitterBottomRightGO;
+    std::vector<rt::Ref<BorderPulse>> m_borderPulses;  // three or four
     rt::Ref<rt::Material> m_borderPulseMaterial;
 
+protected:
+    // The four border lines of a w x h zone around its origin, in the border material.
+    void LayBorders(float w, float h, rt::Material* border);
+    // The corner emitters at (+-cornerX, +-cornerY) showing the corner sprite.
+    void LayCorners(float cornerX, float cornerY, rt::Sprite* corner);
+    // Pulses in side order Up, Down, Left, Right; with three pulses one random side has none.
+    void AssignPulses(rt::Vector2 zoneSize, bool goalZone, rt::Material* border);
+};
+
+class AnimationZone final : public BorderedZone {
+    RT_OBJECT(AnimationZone, BorderedZone, "ProjectVantor.View.AnimationZone")
+public:
     void Init(rt::Material* zoneMaterial, rt::Vector2 center, rt::Vector2 size, rt::Sprite* cornerSprite,
               rt::Color borderInner, rt::Color borderOuter);
     // The shared border material of an ordered colour pair, made from the template once.
     static rt::Material* BorderMaterial(rt::Material* original, rt::Color inner, rt::Color outer);
     static size_t CachedBorderMaterials();
     static void ClearBorderMaterials();
+};
+
+class GoalZoneVisual final : public BorderedZone {
+    RT_OBJECT(GoalZoneVisual, BorderedZone, "ProjectVantor.View.GoalZoneVisual")
+public:
+    // The zone's bottom-left corner and size; every goal zone makes its own border material.
+    void Init(rt::Material* zoneMaterial, rt::Vector2 bottomLeft, rt::Vector2 size, rt::Sprite* cornerSprite,
+              rt::Color borderInner, rt::Color borderOuter);
+    rt::Material* BorderMaterial() const { return _borderMaterial.Get(); }
+
+private:
+    rt::Ref<rt::Material> _borderMaterial;
 };
 
 class LaserDoorZone final : public ZoneVisualBase {

@@ -18,6 +18,7 @@
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/tasks/AsyncTask.h"
+#include "engine/tasks/TransferRetries.h"
 #include "services/analytics/LoadingTimesTools.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
 
@@ -293,6 +294,36 @@ TEST_F(ProgressSliderTest, TheBarWalksConsentAudioBundlesAndLoading) {
     EXPECT_TRUE(screen_->AssetsLoaded());
     EXPECT_EQ(player_->loads, 1);
     EXPECT_EQ(contexts_->requests, (std::vector<std::string>{"MainMenu"}));
+}
+
+// The content may name none of the bundles a load programme asks for: the boot goes on instead of waiting for
+// a progress that nothing will make.
+TEST_F(ProgressSliderTest, ALoadThatAsksForNothingDoesNotHoldTheBoot) {
+    UseBundles();
+    flags_.started = flags_.finished = true;
+    Screen();
+    Frames(1);
+    ASSERT_TRUE(screen_->AssetsDownloaded());
+    EXPECT_EQ(assets_->all, 1);
+    Frames(1);
+    EXPECT_TRUE(screen_->AssetsLoaded());
+    EXPECT_EQ(contexts_->requests, (std::vector<std::string>{"MainMenu"}));
+}
+
+TEST_F(ProgressSliderTest, TheLabelSaysSoWhileATransferKeepsFailing) {
+    UseBundles();
+    flags_.audio = true;
+    Screen();
+    auto audio = StartBundleTask();
+    audio->value = 0.4f;
+    CobbalEngine::Tasks::TransferRetries::Mark failing;
+    failing.Set(true);
+    Frames(1);
+    EXPECT_EQ(Label(), "The content server cannot be reached. Trying again...");
+    EXPECT_FLOAT_EQ(Bar(), 2.0f);  // the bar keeps what was done
+    failing.Set(false);
+    Frames(1);
+    EXPECT_EQ(Label(), "2%");
 }
 
 TEST_F(ProgressSliderTest, AnUnfinishedTutorialStartsItsFirstRemainingLevelBeforeTheMainMenu) {

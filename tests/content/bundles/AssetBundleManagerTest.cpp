@@ -128,6 +128,10 @@ TEST_F(AssetBundleManagerTest, ConfigurationComesFromItsServiceResource) {
     EXPECT_EQ(m->BundlePlatformFolder(), "Android/");
     EXPECT_EQ(m->m_gameSceneContextTag, "Contexts/GameScene");
     EXPECT_TRUE(m->m_useCDN);
+    // The content root then comes from the run's title-storage configuration.
+    ASSERT_TRUE(m->titleStorageConfigData);
+    EXPECT_EQ(m->titleStorageConfigData(), TitleStorageConfig::Current());
+    EXPECT_NE(TitleStorageConfig::Current()->CDNInfoStorage(), nullptr);
 }
 
 TEST_F(AssetBundleManagerTest, UnchangedHashSkipsEveryDownload) {

@@ -323,6 +323,7 @@ TEST_F(BundlesAssetManagerTest, LoadAllFillsTheLookUpsAndFollowsTheHomeContext) 
 TEST_F(BundlesAssetManagerTest, LoadAllTwiceAddsNoEntries) {
     LobbyData::Instance()->m_availableCardIdHashCodes = {rt::StringHash(kFireball),
                                                          rt::StringHash(kFireball)};
+    LobbyData::Instance()->m_availableHeroIdHashCodes.clear();
     assets_->LoadAll();
     ASSERT_TRUE(Idle());
     const size_t home = Entries("Menu");

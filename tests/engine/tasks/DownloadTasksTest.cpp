@@ -23,6 +23,7 @@
 #include "engine/tasks/DownloadTask.h"
 #include "engine/tasks/NetworkReachability.h"
 #include "engine/tasks/RetryDelay.h"
+#include "engine/tasks/TransferRetries.h"
 #include "engine/tasks/TasksManager.h"
 
 namespace CobbalEngine::Tasks {
@@ -137,6 +138,7 @@ TEST_F(DownloadTasksTest, A404IsRetriedWithAWaitUntilTheServerAnswersAndTheCallb
     ASSERT_TRUE(Until([&] { return Hits("hash.txt") >= 1 && log.HasFragment("Retrying"); }));
     EXPECT_EQ(task->status(), Status::Running);
     EXPECT_EQ(task->Text(), nullptr);
+    EXPECT_EQ(TransferRetries::Failing(), 1);  // what the boot screen reads to say that a server is down
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_EQ(completions, 0);
     EXPECT_LT(tasks_.progress(), 1.0f);
@@ -145,6 +147,7 @@ TEST_F(DownloadTasksTest, A404IsRetriedWithAWaitUntilTheServerAnswersAndTheCallb
     Frame();
     EXPECT_EQ(tasks_.CompletedCount(), 1);
     EXPECT_EQ(*task->Text(), "abc123");
+    EXPECT_EQ(TransferRetries::Failing(), 0);
     EXPECT_EQ(task->Bytes(), nullptr);
     EXPECT_EQ(task->progress(), 1.0f);
     EXPECT_EQ(Hits("hash.txt"), 3);
@@ -183,7 +186,9 @@ TEST_F(DownloadTasksTest, DisposeStopsTheRetriesAndNoCallbackFollows) {
                                                [&](DownloadTask&) { called = true; });
     task->Init();
     ASSERT_TRUE(Until([&] { return Hits("gone.txt") >= 2; }));
+    EXPECT_EQ(TransferRetries::Failing(), 1);
     task->Dispose();
+    EXPECT_EQ(TransferRetries::Failing(), 0);
     const int hits = Hits("gone.txt");
     Put("gone.txt", "late", 0);
     for (int i = 0; i < 60; ++i) Frame();
@@ -225,7 +230,10 @@ TEST_F(DownloadTasksTest, FailedBundleDownloadReportsAndResubmitsItselfAfterAWai
         Url("c") + "?sig=s3cret", 1, &tasks_, false,
         [&](AssetBundleDownloadTask& t) { seen.push_back(t.status()); });
     tasks_.StartTask(task, false);
+    ASSERT_TRUE(Until([&] { return task->status() == Status::Failure; }));
+    EXPECT_EQ(TransferRetries::Failing(), 1);
     ASSERT_TRUE(Until([&] { return task->status() == Status::Success; }));
+    EXPECT_EQ(TransferRetries::Failing(), 0);
     EXPECT_EQ(seen, (std::vector<Status>{Status::Failure, Status::Failure, Status::Success}));
     EXPECT_EQ(task->attempts(), 3);
     EXPECT_EQ(log.Count("[AssetBundleDownloadTask] Error downloading asset " + Url("c") +

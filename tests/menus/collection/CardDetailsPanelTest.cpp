@@ -13,6 +13,14 @@
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/DeckFiltersPopup.h"
 #include "menus/collection/SingleCardVisual.h"
+#include "ui/MethodRegistry.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "menus/collection/FlyingResource.h"
+#include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/UIStatsGauge.h"
+#include "ui/Slider.h"
+#include "RectTransform.h"
+#include "engine/core/ILocalizationManager.h"
 
 namespace {
 
@@ -43,6 +51,42 @@ public:
     }
 };
 
+// Gauge records for three of the card's values.
+class GaugeAssets final : public ResourcesAssetManager {
+    RT_OBJECT(GaugeAssets, ResourcesAssetManager, "Tests.Collection.GaugeAssets")
+public:
+    std::vector<CardStatsGaugeInfo> records = [] {
+        std::vector<CardStatsGaugeInfo> list(3);
+        list[0].m_taggedValueKey = "damage";  // matched without regard to case
+        list[1].m_taggedValueKey = "Delay";
+        list[2].m_taggedValueKey = "Shield";
+        list[2].m_alwaysTreatValueAsPositive = true;
+        return list;
+    }();
+    std::vector<CardStatsGaugeInfo*> GetAllCardStatsGaugeInfo() override {
+        std::vector<CardStatsGaugeInfo*> out;
+        for (auto& r : records) out.push_back(&r);
+        return out;
+    }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+
+// Damage grows per level, Delay is not a whole number, Range never changes (no gauge), Shield is negative.
+std::unique_ptr<ProjectVantor::CardModel::Card> MakeCardWithValues() {
+    ProjectVantor::CardModel::RegisterCardModelTypes();
+    const std::string json = R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": "Zapper", "nodes": [
+        {"kind": "CardInfoNode", "name": "Card info", "m_uniqueID": "id_Zapper", "m_cost": 3},
+        {"kind": "TaggedValuesNode", "name": "Tagged values", "m_allTaggedValues": [
+            {"m_connectionPortIndex": 0, "m_tag": "Range", "m_valuesType": "Int", "m_values": ["4","4","4","4","4","4","4","4","4","4"]},
+            {"m_connectionPortIndex": 1, "m_tag": "DAMAGE", "m_valuesType": "Int", "m_values": ["10","12","15","18","21","24","27","30","33","40"]},
+            {"m_connectionPortIndex": 2, "m_tag": "Delay", "m_valuesType": "Float", "m_values": ["0.5","0.4","0.4","0.4","0.4","0.4","0.4","0.4","0.4","0.3"]},
+            {"m_connectionPortIndex": 3, "m_tag": "Shield", "m_valuesType": "Int", "m_values": ["-1","-2","-3","-4","-5","-6","-7","-8","-9","-10"]}]}]})";
+    return ProjectVantor::CardModel::CardModelAssets::ReadCard(json, "Zapper");
+}
+
 class CardDetailsPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,6 +110,39 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app->Step(0.05f);
+    }
+    // The parts the success animation moves: the tile, gauges, flights, flash, sparkle, the badge copy.
+    void AddAnimatedParts(size_t gauges) {
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(rt::CreateInstance<GaugeAssets>());
+        auto ui = [](const char* name) {
+            auto* go = rt::GameObject::Create(name);
+            go->AddComponent<rt::RectTransform>();
+            return go;
+        };
+        panel->_singleCardVisualPrefab = rt::Prefab::Load("Prefabs/Collection/CardTile");
+        panel->_singleCardVisualParent = ui("TileParent")->GetTransform();
+        panel->_singleCardVisualContainerCG = ui("TileGroup")->AddComponent<rt::CanvasGroup>();
+        for (size_t i = 0; i < gauges; ++i) {
+            auto* go = ui("Gauge");
+            auto* gauge = go->AddComponent<UIStatsGauge>();
+            gauge->_statValue = ui("Value")->AddComponent<rt::Text>();
+            gauge->_statNextUpgrade = ui("Next")->AddComponent<rt::Text>();
+            gauge->_statName = ui("Name")->AddComponent<rt::Text>();
+            gauge->_fillGreen = ui("Green")->AddComponent<rt::Image>();
+            gauge->_fillBlue = ui("Blue")->AddComponent<rt::Image>();
+            gauge->_fillBlueSlider = go->AddComponent<rt::Slider>();
+            panel->_uiStatsGauge.emplace_back(gauge);
+        }
+        for (int i = 0; i < 12; ++i) panel->_flyingResources.emplace_back(ui("Flight")->AddComponent<FlyingResource>());
+        auto* container = ui("Flash");
+        container->SetActive(false);
+        panel->_flashingEffectContainer = container->GetTransform();
+        panel->_flashingEffectContainerCG = container->AddComponent<rt::CanvasGroup>();
+        panel->_sparkleImageEffect = ui("Sparkle")->AddComponent<rt::Image>();
+        panel->_xpBadgeTopMenu = ui("BadgeCopy");
+        panel->_xpBadgeTopMenu->SetActive(false);
+        panel->_xpTopBarBadge = ui("Badge");
+        panel->_playerLevelUpContext = "Contexts/LevelUp";
     }
     CollectionTest::CardSet cards{{"Blaster", 3, 1, 0, 1}};
     std::unique_ptr<rt::Application> app;
@@ -154,6 +231,141 @@ TEST_F(CardDetailsPanelTest, TilePlaceholderAndNotOwnedCardsShowNoStaleState) {
     tile->InitCardProperties(CardSetType::AvailableGadgets, false, true, true, true, cards.list[0], "");
     EXPECT_FALSE(tile->_cardCount->IsActiveSelf());
     EXPECT_FALSE(tile->_upgradeImage->IsActiveSelf());
+}
+
+TEST_F(CardDetailsPanelTest, GaugesShowTheCardsUpgradableWholeNumbersAtItsLevel) {
+    AddAnimatedParts(3);
+    auto card = MakeCardWithValues();
+    ASSERT_NE(card, nullptr);
+    struct Case {
+        int32_t level;
+        Collection::StatTriple damage, shield;
+    };
+    // Level 0 is a card not owned: it reads the first level's values, never the entry before it.
+    for (const Case& c : std::vector<Case>{{0, {10, 10, 40}, {1, 1, 10}}, {2, {12, 15, 40}, {2, 3, 10}},
+                                           {10, {40, 40, 40}, {10, 10, 10}}}) {
+        SCOPED_TRACE(c.level);
+        resources->level = c.level;
+        rt::LogCapture log;
+        panel->OpenPanel(card.get());
+        EXPECT_EQ(log.Count("Cannot display stats of type Float. The feature is not yet implemented."), 1);
+        ASSERT_EQ(panel->GaugesInUse(), 2u);
+        const auto& damage = panel->_uiStatsGauge[0]->Values();
+        const auto& shield = panel->_uiStatsGauge[1]->Values();
+        EXPECT_EQ((Collection::StatTriple{damage.current, damage.afterUpgrade, damage.max}), c.damage);
+        EXPECT_EQ((Collection::StatTriple{shield.current, shield.afterUpgrade, shield.max}), c.shield);
+        EXPECT_FALSE(panel->_uiStatsGauge[2]->GetGameObject()->IsActiveSelf());
+    }
+    // Fewer gauges than values: the first records keep theirs, the error is told once.
+    panel->_uiStatsGauge.resize(1);
+    rt::LogCapture log;
+    panel->OpenPanel(card.get());
+    EXPECT_EQ(panel->GaugesInUse(), 1u);
+    EXPECT_EQ(log.Count("Not enough stats gauges to display all stats for card Zapper"), 1);
+}
+
+TEST_F(CardDetailsPanelTest, TheSuccessFliesTheMaterialsGrowsAndFlashesTheTileAndHoldsTheGaugesForTheExperience) {
+    AddAnimatedParts(2);
+    auto card = MakeCardWithValues();
+    panel->OpenPanel(card.get());
+    ASSERT_NE(panel->Tile(), nullptr);
+    ASSERT_EQ(panel->GaugesInUse(), 2u);
+    panel->UpgradeBtn();
+    resources->level = 3;
+    rt::LogCapture log;
+    resources->onPlayerObjectChanged().Invoke();
+    ASSERT_TRUE(panel->IsAnimating());
+    int flying = 0, maxFlying = 0;
+    float maxScale = 1;
+    bool flashed = false, badgeShown = false, heldForExperience = false, sparkled = false;
+    for (int frame = 0; frame < 400 && panel->IsAnimating(); ++frame) {
+        app->Step(0.02f);
+        flying = 0;
+        for (auto& f : panel->_flyingResources) flying += f->IsFlying() ? 1 : 0;
+        maxFlying = std::max(maxFlying, flying);
+        maxScale = std::max(maxScale, panel->Tile()->GetTransform()->GetLocalScale().x);
+        flashed = flashed || panel->_flashingEffectContainer->GetGameObject()->IsActiveSelf();
+        sparkled = sparkled || panel->_sparkleImageEffect->GetColor().a > 0.5f;
+        badgeShown = badgeShown || panel->_xpBadgeTopMenu->IsActiveSelf();
+        // While the experience flies (phase 3) every gauge waits after its blue pop.
+        if (panel->SuccessPhase() == 3)
+            heldForExperience = heldForExperience || (panel->_uiStatsGauge[0]->IsPaused() && panel->_uiStatsGauge[1]->IsPaused());
+    }
+    EXPECT_FALSE(panel->IsAnimating());
+    EXPECT_EQ(maxFlying, 12);  // the ten materials (one per flight), then twelve experience icons
+    EXPECT_EQ(flying, 0);
+    EXPECT_NEAR(maxScale, 1.33f, 0.05f);
+    EXPECT_FLOAT_EQ(panel->Tile()->GetTransform()->GetLocalScale().x, 1.f);
+    EXPECT_TRUE(flashed);
+    EXPECT_TRUE(sparkled);
+    EXPECT_TRUE(badgeShown);
+    EXPECT_FALSE(panel->_xpBadgeTopMenu->IsActiveSelf());
+    EXPECT_TRUE(heldForExperience);
+    // Released at the last phase, the gauges still wait out their green delay after the panel is done.
+    for (auto& gauge : panel->_uiStatsGauge) EXPECT_FALSE(gauge->IsPaused());
+    Frames(40);
+    for (auto& gauge : panel->_uiStatsGauge) EXPECT_FALSE(gauge->IsAnimated());
+    const auto& damage = panel->_uiStatsGauge[0]->Values();
+    EXPECT_EQ((Collection::StatTriple{damage.current, damage.afterUpgrade, damage.max}),
+              (Collection::StatTriple{15, 18, 40}));
+    EXPECT_EQ(log.Count("Requesting context: Contexts/LevelUp"), 0);  // the player level stayed
+}
+
+TEST_F(CardDetailsPanelTest, AnUpgradeThatRaisedThePlayerLevelEndsOnTheLevelUpScreen) {
+    AddAnimatedParts(1);
+    panel->OpenPanel(cards.list[0]);
+    panel->SimulateSuccess();
+    resources->playerLevel = 6;
+    rt::LogCapture log;
+    for (int frame = 0; frame < 400 && panel->IsAnimating(); ++frame) app->Step(0.02f);
+    EXPECT_EQ(log.Count("Requesting context: Contexts/LevelUp"), 1);
+}
+
+// Both panels offer the same entry points to their buttons; each press reaches its own panel.
+TEST_F(CardDetailsPanelTest, TheSharedButtonEntryPointsReachEachPanel) {
+    panel->OpenPanel(cards.list[0]);
+    auto* hero = rt::GameObject::Create("HeroDetails")->AddComponent<HeroDetailsPanel>();
+    EXPECT_TRUE(rt::MethodRegistry::Invoke(panel, "UpgradeBtn"));
+    EXPECT_EQ(resources->upgrades.size(), 1u);
+    EXPECT_TRUE(rt::MethodRegistry::Invoke(hero, "UpgradeBtn"));  // no hero: nothing sent
+    EXPECT_EQ(resources->upgrades.size(), 1u);
+    for (const char* name : {"ClosePanel", "SimulateSuccess", "UseBtn"}) {
+        EXPECT_TRUE(rt::MethodRegistry::Invoke(panel, name)) << name;
+        EXPECT_TRUE(rt::MethodRegistry::Invoke(hero, name)) << name;
+    }
+}
+
+// All tiles draw their level at one size: "Level 10" auto-sized in the first tile measured, one size smaller,
+// measured again for the new words after a language change.
+TEST_F(CardDetailsPanelTest, EveryTileDrawsItsLevelAtTheSizeMeasuredForTheLanguage) {
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    localization->LoadLanguage(rt::SystemLanguage::English);
+    auto* prefab = rt::Prefab::Load("Prefabs/Collection/CardTile");
+    ASSERT_NE(prefab, nullptr);
+    auto tile = [&](float width) {
+        auto* t = rt::Instantiate(prefab, static_cast<rt::Transform*>(nullptr))->GetComponent<SingleCardVisual>();
+        dynamic_cast<rt::RectTransform*>(t->_cardLevel->GetTransform())->SetSizeDelta({width, 40});
+        return t;
+    };
+    SingleCardVisual *narrow = tile(90), *wide = tile(400);
+    resources->reason = StoppedUpgradeReason::NotEnoughDuplicates;
+    app->Step(0.016f);  // the panel starts: not measured
+    EXPECT_EQ(SingleCardVisual::StoredMaxCardLevelFontSize(), -1.f);
+    narrow->InitCardProperties(CardSetType::AvailableGadgets, false, true, true, false, cards.list[0], "");
+    const float english = SingleCardVisual::StoredMaxCardLevelFontSize();
+    EXPECT_GT(english, 0.f);
+    wide->InitCardProperties(CardSetType::AvailableGadgets, false, true, true, false, cards.list[0], "");
+    for (SingleCardVisual* t : {narrow, wide}) {
+        EXPECT_EQ(t->_cardLevel->GetText(), "Level 2");
+        EXPECT_FALSE(t->_cardLevel->GetResizeTextForBestFit());
+        EXPECT_EQ(t->_cardLevel->GetFontSize(), static_cast<int>(english));
+    }
+    localization->LoadLanguage(rt::SystemLanguage::French);
+    EXPECT_EQ(SingleCardVisual::StoredMaxCardLevelFontSize(), -1.f);
+    narrow->RefreshUpgradeVisual();
+    EXPECT_EQ(narrow->_cardLevel->GetText(), "Niveau 2");
+    EXPECT_LT(SingleCardVisual::StoredMaxCardLevelFontSize(), english);  // the longer word fits smaller
+    localization->LoadLanguage(rt::SystemLanguage::English);
 }
 
 TEST_F(CardDetailsPanelTest, FilterPopupDrawsOnlyTheArrowOfTheCurrentSorting) {

@@ -19,6 +19,8 @@
 #include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
+#include "menus/collection/DeckRules.h"
+#include "menus/collection/FlyingResource.h"
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/DeckSelectorPopupPanel.h"
 #include "menus/collection/GadgetGridContainer.h"
@@ -28,6 +30,13 @@
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/StatusBarManager.h"
+#include "progression/quests/AchievementsManager.h"
+#include "progression/quests/QuestsRegistration.h"
+#include "ui/RectTransformUtility.h"
+#include "RectTransform.h"
+#include <array>
+#include "ui/EventSystem.h"
+#include "input/Input.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -77,6 +86,7 @@ protected:
     void SetUp() override {
         OfflineLobbyTest::SetUp();
         FakeMobileLobby::SetInstance(nullptr);
+        Quests::ConnectQuestCatalogues();
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
         Frames(3);
         auto* assets = rt::CreateInstance<ShippedAssets>();
@@ -131,6 +141,33 @@ protected:
                     strip->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
                 tiles.push_back(t);
         return tiles;
+    }
+    // A mouse click at the middle of `path` below `root`, through the event system: fails when another
+    // element covers it.
+    void Tap(rt::GameObject* root, const std::string& path) {
+        ASSERT_NE(root, nullptr);
+        rt::Transform* child = root->GetTransform()->Find(path);
+        ASSERT_NE(child, nullptr) << path;
+        auto* rect = dynamic_cast<rt::RectTransform*>(child);
+        ASSERT_NE(rect, nullptr);
+        std::array<rt::Vector3, 4> corners;
+        rect->GetWorldCorners(corners);
+        const rt::Vector2 at = rt::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        rt::PointerEventData pointer(rt::EventSystem::GetCurrent());
+        pointer.position = at;
+        std::vector<rt::RaycastResult> hits;
+        rt::EventSystem::GetCurrent()->RaycastAll(pointer, hits);
+        ASSERT_FALSE(hits.empty()) << path;
+        bool inside = false;
+        for (rt::Transform* t = hits.front().gameObject->GetTransform(); t && !inside; t = t->GetParent())
+            inside = t == child;
+        ASSERT_TRUE(inside) << path << " is covered by " << hits.front().gameObject->GetName();
+        rt::Input::InjectMousePosition(at);
+        Frames(1);
+        rt::Input::InjectMouseButton(0, true);
+        Frames(1);
+        rt::Input::InjectMouseButton(0, false);
+        Frames(1);
     }
     IPlayerResourcesManager* resources = nullptr;
     IContextManager* contexts = nullptr;
@@ -273,15 +310,15 @@ TEST_F(DeckScreenTest, HeroInfoOpensItsDetailsAndUseMakesItTheDeckHero) {
               std::to_string(resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode())));
     // One active gauge per stat shown, each filled from its own stat.
     int active = 0;
-    for (auto& gauge : panel->_uiStatsGauges) active += gauge->GetGameObject()->IsActiveSelf() ? 1 : 0;
+    for (auto& gauge : panel->_uiStatsGauge) active += gauge->GetGameObject()->IsActiveSelf() ? 1 : 0;
     EXPECT_EQ(active, static_cast<int>(panel->GaugeStats().size()));
     EXPECT_GT(active, 0);
     for (size_t i = 0; i < panel->GaugeStats().size(); ++i) {
         const int32_t level = resources->GetHeroLevel(deckTile->AssociatedHero()->GetUniqueIdHashCode());
         const int32_t max = resources->GetGadgetsAndHeroesMaxLevel();
         const auto triple = panel->StatValues(panel->GaugeStats()[i], level, std::min(level + 1, max), max);
-        EXPECT_EQ(panel->_uiStatsGauges[i]->Values().current, triple.current) << i;
-        EXPECT_EQ(panel->_uiStatsGauges[i]->_statValue->GetText(), std::to_string(triple.current)) << i;
+        EXPECT_EQ(panel->_uiStatsGauge[i]->Values().current, triple.current) << i;
+        EXPECT_EQ(panel->_uiStatsGauge[i]->_statValue->GetText(), std::to_string(triple.current)) << i;
     }
     panel->_context->RequestContextBack();
     Frames(40);
@@ -338,6 +375,23 @@ TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
     ASSERT_NE(panel->_card_Level.Get(), nullptr);
     EXPECT_EQ(panel->_card_Level->GetText().empty(), false);
     EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+
+    // The shipped panel's success animation: the materials fly onto the tile, the tile flashes, the
+    // experience flies to the status bar's level badge.
+    panel->SimulateSuccess();
+    bool flew = false, flashed = false;
+    for (int frame = 0; frame < 300 && panel->IsAnimating(); ++frame) {
+        Frames(1);
+        for (auto& f : panel->_flyingResources) flew = flew || f->IsFlying();
+        flashed = flashed || panel->_flashingEffectContainer->GetGameObject()->IsActiveSelf();
+    }
+    EXPECT_FALSE(panel->IsAnimating());
+    EXPECT_TRUE(flew);
+    EXPECT_TRUE(flashed);
+    auto* bar = rt::FindObjectOfType<StatusBarManager>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(panel->_xpTopBarBadge.Get(), bar->_levelText->GetGameObject());
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/CardDetails");
 }
 
 TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {
@@ -481,6 +535,76 @@ TEST_F(DeckScreenTest, PlayerProfileShowsTheRecordWhileOpenAndSwitchesTabs) {
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
     if (auto* closed = rt::FindObjectOfType<PlayerProfileMenu>(true)) EXPECT_FALSE(closed->FollowsRecord());
+}
+
+TEST_F(DeckScreenTest, ADeckSlotWithNoCardHidesItsTileAndLeavesTheAverageToTheOthers) {
+    auto& player = FakeMobileLobby::Instance().GetPlayer();
+    auto& deck = player.m_decks[static_cast<size_t>(player.m_currentDeckIndex)];
+    deck.m_cardIdHashCodes[5] = 12345;  // no card has this id
+    rt::LogCapture log;
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    const auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    EXPECT_EQ(log.Count("Deck slot 5 holds a card id with no card"), 1);
+    std::vector<ProjectVantor::CardModel::Card*> others;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_EQ(tiles[i]->GetGameObject()->IsActiveSelf(), i != 5) << i;
+        if (i != 5) others.push_back(tiles[i]->AssociatedCard());
+    }
+    EXPECT_EQ(DeckDisplayManager::Instance()->_averageManaLabel->GetText(), Collection::AverageLabel(others));
+}
+
+TEST_F(DeckScreenTest, TheStatusBarOpensTheProfileAndTheDeckSelectorFromTheMainMenu) {
+    const std::pair<std::string, std::string> buttons[] = {{"Bar/ProfileButton", "Contexts/PlayerProfile"},
+                                                           {"Bar/DecksButton", "Contexts/DeckSelector"}};
+    for (const auto& [path, context] : buttons) {
+        SCOPED_TRACE(path);
+        Enter("Contexts/MainMenu");
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+        auto* bar = rt::FindObjectOfType<StatusBarManager>();
+        ASSERT_NE(bar, nullptr);
+        Tap(bar->GetGameObject(), path);
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), context);
+    }
+}
+
+TEST_F(DeckScreenTest, AClaimedAchievementMovesFromTheProfilesAvailableListToTheCompletedOne) {
+    auto* catalogue = Quests::AchievementsManager::Instance();
+    const auto available = catalogue->GetAllAvailableAchievements(false);
+    ASSERT_FALSE(available.empty());
+    const AchievementDescription* target = available.front();
+    auto& player = FakeMobileLobby::Instance().GetPlayer();
+    player.m_questValuesDictionary[target->m_questId] = target->m_amount;
+    player.m_redeemableQuests.push_back(target->m_questId);
+    const size_t completedBefore = catalogue->GetAllCompletedAchievements().size();
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/PlayerProfile");
+    auto* profile = rt::FindObjectOfType<PlayerProfileMenu>();
+    ASSERT_NE(profile, nullptr);
+    auto shown = [](const auto& rows) {
+        return std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r && r->GetGameObject()->IsActiveSelf(); });
+    };
+    ASSERT_EQ(shown(profile->_achievementElements), static_cast<long>(available.size()));
+    EXPECT_EQ(shown(profile->_completedAchievements), static_cast<long>(completedBefore));
+    AchievementElement* row = nullptr;
+    for (const auto& r : profile->_achievementElements)
+        if (r && r->AchievementData().m_achievement == target) row = r.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->_claimButton->IsActiveSelf());
+    // New rows go first among the list's children, completed ones last.
+    EXPECT_EQ(profile->_achievementElements.back()->GetTransform()->GetSiblingIndex(), 0);
+    row->ClaimRewards();
+    Frames(2);
+    // Completing one may unlock the next of its chain: the rows follow the catalogue.
+    ASSERT_EQ(catalogue->GetAllCompletedAchievements().size(), completedBefore + 1);
+    EXPECT_EQ(shown(profile->_achievementElements),
+              static_cast<long>(catalogue->GetAllAvailableAchievements(false).size()));
+    EXPECT_EQ(shown(profile->_completedAchievements), static_cast<long>(completedBefore + 1));
+    for (const auto& r : profile->_achievementElements)
+        if (r && r->GetGameObject()->IsActiveSelf()) EXPECT_NE(r->AchievementData().m_achievement, target);
+    EXPECT_EQ(profile->_completedAchievements.back()->_nameText->GetText(), target->GetDescription());
 }
 
 }  // namespace

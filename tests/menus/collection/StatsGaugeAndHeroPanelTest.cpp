@@ -9,6 +9,9 @@
 #include "engine/core/ServicesManager.h"
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/HeroSlot.h"
+#include "menus/collection/FlyingResource.h"
+#include "RectTransform.h"
+#include "rendering/Sprite.h"
 #include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/UIStatsGauge.h"
 
@@ -182,6 +185,42 @@ TEST_F(HeroPanelTest, OnlyTheRaisedLevelAnswersTheUpgrade) {
     panel->UpgradeBtn();
     EXPECT_EQ(resources->upgrades.size(), 1u);
     EXPECT_FALSE(panel->IsWaitingForAnswer());
+}
+
+// The portrait takes the card tile's place: it shakes and grows under the materials, then fades back in
+// under a white copy of itself.
+TEST_F(HeroPanelTest, TheSuccessGrowsAndFlashesThePortrait) {
+    auto ui = [](const char* name) {
+        auto* go = rt::GameObject::Create(name);
+        go->AddComponent<rt::RectTransform>();
+        return go;
+    };
+    panel->_heroIllustration = ui("Portrait")->AddComponent<rt::Image>();
+    panel->_imageFlashingEffect = ui("Flash")->AddComponent<rt::Image>();
+    auto* art = rt::Sprite::CreatePlaceholder("portrait", 8, 8);
+    panel->_heroIllustration->SetSprite(art);
+    for (int i = 0; i < 12; ++i) panel->_flyingResources.emplace_back(ui("Flight")->AddComponent<FlyingResource>());
+    panel->OpenPanel(hero);
+    panel->_heroIllustration->SetSprite(art);  // no asset service draws it here
+    panel->SimulateSuccess();
+    float maxScale = 1, maxFlash = 0;
+    int maxFlying = 0;
+    for (int frame = 0; frame < 400 && panel->IsAnimating(); ++frame) {
+        app->Step(0.02f);
+        maxScale = std::max(maxScale, panel->_heroIllustration->GetTransform()->GetLocalScale().x);
+        maxFlash = std::max(maxFlash, panel->_imageFlashingEffect->GetColor().a);
+        int flying = 0;
+        for (auto& f : panel->_flyingResources) flying += f->IsFlying() ? 1 : 0;
+        maxFlying = std::max(maxFlying, flying);
+    }
+    EXPECT_FALSE(panel->IsAnimating());
+    EXPECT_NEAR(maxScale, 1.33f, 0.05f);
+    EXPECT_FLOAT_EQ(panel->_heroIllustration->GetTransform()->GetLocalScale().x, 1.f);
+    EXPECT_GT(maxFlash, 0.5f);  // shown white, then fading
+    EXPECT_EQ(panel->_imageFlashingEffect->GetSprite(), art);
+    EXPECT_FLOAT_EQ(panel->_imageFlashingEffect->GetColor().a, 0.f);
+    EXPECT_FLOAT_EQ(panel->_heroIllustration->GetColor().a, 1.f);
+    EXPECT_EQ(maxFlying, 12);
 }
 
 TEST_F(HeroPanelTest, AnArenaHeroListGreysItsSlotsUntilTheArenaIsReached) {

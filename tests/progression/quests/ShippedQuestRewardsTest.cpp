@@ -44,6 +44,22 @@ TEST_F(ShippedQuestRewardsTest, RewardIdsRollFromTheShippedTables) {
     EXPECT_FALSE(links.lootItemExists("NoSuchReward"));
 }
 
+// The offline lobby fills the registry when it starts, each leveled list found by its asset's name, so the
+// first roll needs no loading of its own.
+TEST_F(ShippedQuestRewardsTest, TheOfflineLobbyLoadsTheShippedLootTablesByListName) {
+    rt::LogCapture log;
+    ASSERT_TRUE(InventoryItemLookUpTable::InventoryItems().empty());
+    Start();
+    EXPECT_FALSE(log.HasFragment("Missing leveled list named"));
+    for (const char* id : {"DailyQuest_Rewards", "Chest_Tuto", "Chest_Free"})
+        EXPECT_NE(InventoryItemLookUpTable::Find(id), nullptr) << id;
+    const InventoryItem* daily = InventoryItemLookUpTable::Find("DailyQuest_Rewards");
+    ASSERT_NE(daily, nullptr);
+    auto rolled = daily->GetItems(1);
+    ASSERT_EQ(rolled.size(), 1u);
+    EXPECT_EQ(rolled.front().first, "SOFT_CURRENCY");
+}
+
 TEST_F(ShippedQuestRewardsTest, NewPlayersDailyQuestsCarryRolledRewards) {
     rt::LogCapture log;
     MobileLobby::FakeMobileLobby& lobby = Start();

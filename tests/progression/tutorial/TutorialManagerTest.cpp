@@ -1,6 +1,8 @@
 #include <regex>
 
 #include "LogCapture.h"
+#include "bundles/AssetBundle.h"
+#include "bundles/BundleBuilder.h"
 #include "TutorialFixture.h"
 #include "content/data/GameOptionsManager.h"
 
@@ -98,6 +100,41 @@ TEST_F(TutorialTest, CollectionIdOutsideTheListIsARefusal) {
     manager->LoadTutorialCollection(3);
     EXPECT_FALSE(manager->HasTutorialBeenLoaded());
     EXPECT_TRUE(log.Has("[TutorialManager.LoadTutorialCollection] No tutorial collection of id 3"));
+}
+
+// A bundled manager names its collections by resource path, which no bundle holds: the collection is then
+// found among the resources; a name found nowhere stays a refusal.
+TEST_F(TutorialTest, BundledManagerFindsItsCollectionAmongTheResources) {
+    struct Case {
+        const char* collection;
+        bool found;
+    };
+    for (Case c : {Case{"Tutorials/FirstTime/FirstTimeTutorialCollection", true},
+                   Case{"Tutorials/NoSuchCollection", false}}) {
+        SCOPED_TRACE(c.collection);
+        rt::BundleBuilder builder;
+        std::string error, bytes;
+        ASSERT_TRUE(builder.Add("tutorial_manager.json",
+                                std::string(R"({"$type": "ProjectVantor.Tutorial.TutorialManager",
+                                                "m_tutorialCollections": [")") +
+                                    c.collection + R"("]})",
+                                error))
+            << error;
+        ASSERT_TRUE(builder.Build(bytes, error)) << error;
+        rt::AssetBundle* bundle = rt::AssetBundle::LoadFromMemory(bytes, "tm");
+        ASSERT_NE(bundle, nullptr);
+        auto* bundled = bundle->LoadAsset<TutorialManager>("tutorial_manager");
+        ASSERT_NE(bundled, nullptr);
+        ASSERT_EQ(bundled->m_tutorialCollections.size(), 1u);
+        rt::LogCapture log;
+        bundled->LoadTutorialCollection(1);
+        TutorialCollection* loaded = bundled->GetCurrentTutorialCollection();
+        EXPECT_EQ(loaded != nullptr, c.found);
+        if (loaded) EXPECT_EQ(loaded->GetName(), "FirstTimeTutorialCollection");
+        EXPECT_EQ(log.HasFragment("No tutorial collection of id 1"), !c.found);
+        bundled->UnregisterAllEvents();
+        bundle->Unload(true);
+    }
 }
 
 TEST_F(TutorialTest, SessionIdIsMadeOnceAndKeptUnderItsKey) {

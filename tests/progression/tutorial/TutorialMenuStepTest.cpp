@@ -3,8 +3,15 @@
 #include "content/data/GameConstants.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
+#include "lobby/resources/FakeAssetManager.h"
+#include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
+#include "menus/collection/CardUpdateManager.h"
+#include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
+#include "menus/progression/MainMenuPVE.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialScreenSteps.h"
+#include "progression/tutorial/TutorialSwitchSteps.h"
 #include "progression/tutorial/ui/MainMenuGrayScale.h"
 #include "progression/tutorial/ui/ScrollablePanelsMenu.h"
 #include "progression/tutorial/ui/TutorialBottomBarButton.h"
@@ -14,6 +21,7 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/widgets/XButton.h"
+#include "view/input/CardDraggable.h"
 
 namespace TutorialTesting {
 namespace {
@@ -22,8 +30,10 @@ class RecordingContexts final : public CobbalEngine::Core::NullContextManager {
     RT_OBJECT(RecordingContexts, NullContextManager, "Tests.Tutorial.RecordingContexts")
 public:
     std::vector<std::string> requests;
+    std::vector<std::string> pushedHistory;
     int historyClears = 0;
     void RequestContextChange(std::string_view c) override { requests.emplace_back(c); }
+    void AddToPreviousContextsStack(std::string_view c) override { pushedHistory.emplace_back(c); }
     void ClearContextHistory() override { ++historyClears; }
 };
 
@@ -321,6 +331,167 @@ TEST_F(MenuStepTest, OpenChestStepShowsTheTutorialChestOnceItsRewardsArrive) {
     EXPECT_EQ(contexts->requests, std::vector<std::string>{"Contexts/OpenChest"});
     player->onOpenTutorialChest().Invoke(rewards);
     EXPECT_EQ(contexts->requests.size(), 1u) << "the step listens for one chest only";
+}
+
+// The steps that set a shared flag of a menu complete at once and leave the flag as they set it.
+TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<AbstractTutorialStep*(bool)> make;
+        std::function<bool()> flag;
+    };
+    const std::vector<Case> cases = {
+        {"HeroUseBtnPropertyStep",
+         [](bool on) {
+             auto* s = rt::CreateInstance<HeroUseBtnPropertyStep>();
+             s->m_canEnableUseButton = on;
+             return s;
+         },
+         [] { return HeroDetailsPanel::CanEnableUseButton; }},
+        {"CardUpdaterPropertiesStep",
+         [](bool on) {
+             auto* s = rt::CreateInstance<CardUpdaterPropertiesStep>();
+             s->m_quitUpdaterOnOutsideCardsBoundsClick = on;
+             return s;
+         },
+         [] { return CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick; }},
+        {"HeroSwapBtnPropertyStep",
+         [](bool on) {
+             auto* s = rt::CreateInstance<HeroSwapBtnPropertyStep>();
+             s->m_canEnableSwapButton = on;
+             return s;
+         },
+         [] { return HeroCardVisual::CanEnableSwapButton; }},
+    };
+    // One tutorial per case and value, all in the one collection, each started by its own text.
+    std::vector<std::tuple<const Case*, bool, Tutorial*>> runs;
+    int32_t id = 100;
+    for (const Case& c : cases)
+        for (bool on : {false, true}) {
+            Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+            asset->m_tutorialSteps = {c.make(on), MakeManual()};
+            runs.emplace_back(&c, on, asset);
+            id += 100;
+        }
+    std::vector<Tutorial*> assets;
+    for (auto& run : runs) assets.push_back(std::get<2>(run));
+    Load(assets);
+    for (auto& [c, on, asset] : runs) {
+        SCOPED_TRACE(testing::Message() << c->name << " " << on);
+        Tutorial* runtime = manager->GetTutorialById(asset->m_tutorialId);
+        ASSERT_NE(runtime, nullptr);
+        Fire(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(asset->m_tutorialId));
+        EXPECT_EQ(c->flag(), on);
+        EXPECT_EQ(RunStep(runtime, 1)->begins, 1) << "the flag step completes inside its begin";
+    }
+    HeroDetailsPanel::CanEnableUseButton = true;
+    CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick = true;
+    HeroCardVisual::CanEnableSwapButton = true;
+}
+
+// When the chapter-end panels close: the next chapter's screen at its first level, or after the last
+// chapter the campaign map over the chapter screen.
+TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
+    auto* chapters = rt::CreateInstance<FakeAssetManager>();
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(chapters);
+    for (int i = 0; i < 3; ++i) chapters->chapters.push_back(rt::CreateInstance<ChapterInfo>());
+    struct Case {
+        int32_t chapterIndex;
+        std::vector<std::string> requests;
+        std::vector<std::string> pushed;
+        int32_t chapterAfter;
+        int32_t levelAfter;
+    };
+    const std::vector<Case> cases = {
+        {0, {"Contexts/Pve"}, {}, 1, 1},
+        {1, {"Contexts/Pve"}, {}, 2, 1},
+        {2, {"Contexts/PveMap"}, {"Contexts/Pve"}, 2, 7},
+    };
+    std::vector<Tutorial*> assets;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto* step = rt::CreateInstance<ChapterEndStep>();
+        step->_scrollablePanelContextTag = "Contexts/Story";
+        step->m_pveContextTag = "Contexts/Pve";
+        step->m_pveMapContextTag = "Contexts/PveMap";
+        const auto id = static_cast<int32_t>(100 * (i + 1));
+        Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+        asset->m_tutorialSteps = {step, MakeManual()};
+        assets.push_back(asset);
+    }
+    Load(assets);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "chapter index " << c.chapterIndex);
+        auto* options = GameOptionsManager::Instance();
+        options->ChapterIndex = c.chapterIndex;
+        options->LevelId = 7;
+        contexts->requests.clear();
+        contexts->pushedHistory.clear();
+        Tutorial* runtime = manager->GetTutorialById(assets[i]->m_tutorialId);
+        ASSERT_NE(runtime, nullptr);
+        Fire(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(assets[i]->m_tutorialId));
+        EXPECT_EQ(contexts->requests, std::vector<std::string>{"Contexts/Story"});
+        EXPECT_EQ(RunStep(runtime, 1)->begins, 0) << "waits for the panels to close";
+        ASSERT_TRUE(ScrollablePanelsMenu::OnCloseMenu);
+        ScrollablePanelsMenu::OnCloseMenu();
+        std::vector<std::string> expected{"Contexts/Story"};
+        expected.insert(expected.end(), c.requests.begin(), c.requests.end());
+        EXPECT_EQ(contexts->requests, expected);
+        EXPECT_EQ(contexts->pushedHistory, c.pushed);
+        EXPECT_EQ(options->ChapterIndex, c.chapterAfter);
+        EXPECT_EQ(options->LevelId, c.levelAfter);
+        EXPECT_EQ(RunStep(runtime, 1)->begins, 1);
+    }
+}
+
+// Freezing hand cards: a card being dragged is dropped first; missing tags and objects without a card are
+// skipped; giving them back enables them and clears the grey look.
+TEST_F(MenuStepTest, DisableCardsStepFreezesTaggedCardsAndDropsADraggedOne) {
+    using ProjectVantor::View::CardDraggable;
+    std::vector<std::pair<CardDraggable*, bool>> greyCalls;
+    DisableCardsStep::setCardGrayscale = [&](CardDraggable& card, bool grey) { greyCalls.emplace_back(&card, grey); };
+    auto makeCard = [](const std::string& tag) {
+        auto* root = rt::GameObject::Create(tag);
+        root->SetTag(tag);
+        auto* child = rt::GameObject::Create("Card");
+        child->GetTransform()->SetParent(root->GetTransform());
+        child->AddComponent<rt::RectTransform>();
+        return child->AddComponent<CardDraggable>();
+    };
+    CardDraggable* first = makeCard("Tutorial/Card1");
+    CardDraggable* second = makeCard("Tutorial/Card2");
+    rt::GameObject::Create("Tutorial/NoCard")->SetTag("Tutorial/NoCard");
+    rt::PointerEventData drag(nullptr);
+    second->OnBeginDrag(drag);
+    ASSERT_EQ(CardDraggable::CurrentlyDraggedCard(), second);
+
+    std::vector<Tutorial*> assets;
+    for (auto state : {DisableCardsStep::State::Disabled, DisableCardsStep::State::Enabled}) {
+        auto* step = rt::CreateInstance<DisableCardsStep>();
+        step->m_cardsState = state;
+        step->m_cardsToDisable = {"Tutorial/Missing", "Tutorial/NoCard", "Tutorial/Card1", "Tutorial/Card2"};
+        const auto id = static_cast<int32_t>(100 * (assets.size() + 1));
+        Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+        asset->m_tutorialSteps = {step, MakeManual()};
+        assets.push_back(asset);
+    }
+    Load(assets);
+    auto run = [&](int32_t id, DisableCardsStep::State) {
+        Tutorial* runtime = manager->GetTutorialById(id);
+        Fire(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id));
+        return runtime ? RunStep(runtime, 1)->begins : -1;
+    };
+    EXPECT_EQ(run(100, DisableCardsStep::State::Disabled), 1);
+    EXPECT_EQ(CardDraggable::CurrentlyDraggedCard(), nullptr) << "the drag ended";
+    EXPECT_FALSE(first->IsEnabled());
+    EXPECT_FALSE(second->IsEnabled());
+    EXPECT_EQ(greyCalls, (std::vector<std::pair<CardDraggable*, bool>>{{first, true}, {second, true}}));
+    greyCalls.clear();
+    EXPECT_EQ(run(200, DisableCardsStep::State::Enabled), 1);
+    EXPECT_TRUE(first->IsEnabled());
+    EXPECT_TRUE(second->IsEnabled());
+    EXPECT_EQ(greyCalls, (std::vector<std::pair<CardDraggable*, bool>>{{first, false}, {second, false}}));
+    DisableCardsStep::setCardGrayscale = nullptr;
 }
 
 // The store forms: the pointer listens on every listed store element; the highlight lifts the listed ones.

@@ -2,6 +2,7 @@
 // the tutorial, the network watch and the owed game-server popup.
 #include "../SessionTestSupport.h"
 
+#include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/tasks/NetworkReachability.h"
 
@@ -118,6 +119,28 @@ TEST_F(ConnectionErrorPopupTest, OkOnAServerPopupWithTheLobbyDownBringsUpTheLobb
     popup_->OnButtonClicked();
     ASSERT_TRUE(PopupShows(PopupError::LobbyConnectionFailed));
     EXPECT_EQ(popup_->Shown().mainMessage, Popup::ERROR_LOBBY_HEARTBEAT);
+}
+
+// A player service that plays without a lobby (the offline record).
+class WithoutLobby : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(WithoutLobby, CobbalEngine::Core::NullPlayerResourcesManager, "Tests.Session.WithoutLobby")
+public:
+    bool ShouldConnectToLobby() override { return false; }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+
+TEST_F(ConnectionErrorPopupTest, OkOnAServerPopupOfAClientWithoutLobbyClosesIt) {
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
+        rt::CreateInstance<WithoutLobby>());
+    rt::LogCapture log;
+    Popup::Show(PopupError::ServerConnectionFailed, Reason::LostConnection);
+    ASSERT_TRUE(PopupShows(PopupError::ServerConnectionFailed));
+    popup_->OnButtonClicked();
+    EXPECT_FALSE(Popup::IsPopupVisible());
+    EXPECT_FALSE(log.Has("[ConnectionErrorPopup] Attempting reconnection to lobby"));
 }
 
 TEST_F(ConnectionErrorPopupTest, AnotherErrorInAMatchOwesTheServerPopupOnceTheLobbyIsUp) {

@@ -4,6 +4,7 @@
 #include "../../match/MatchTestSupport.h"
 
 #include "Resources.h"
+#include "audio/AudioEngine.h"
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
 #include "rendering/ParticleSystem.h"
@@ -74,6 +75,11 @@ public:
         _skeletonDataAsset = s, _animatorController = a;
     }
     void Circle(float radius) { _colliderShape = ::ColliderShape::Circle, _radius = radius; }
+    void Sounds(const char* spawned, const char* hit, const char* healed, const char* destroyed) {
+        _eventOnSpawned.name = spawned, _eventOnHit.name = hit, _eventOnHealed.name = healed;
+        _eventOnDestroyed.name = destroyed;
+        _switchOnSpawned = {"Size", "Small"};
+    }
     template <class V>
     void Reflect(V& v) {
         DefaultConfig::Reflect(v);
@@ -343,6 +349,46 @@ TEST_F(ActorViewsMatchTest, BelowBothThresholdsTheAnimatorSettlesOnTheDeepestRep
     EXPECT_FALSE(a->GetBool("IsCritical"));
 }
 
+TEST_F(ActorViewsMatchTest, ACardPlayedMarkersEventTurnsTheHeroTowardsTheMarker) {
+    StartMatch();
+    Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {5, 1}, 2)});
+    Frame();
+    ASSERT_NE(ViewIn(2), nullptr);
+    View::AnimationController* driver = ViewIn(2)->Driver();
+    struct Case {
+        float aimX;
+        bool mirrored;
+    };
+    uint16_t play = 0;
+    for (const Case c : {Case{1, true}, Case{9, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.aimX);
+        ++play;
+        Wire::CardPlayedEventFields played;
+        played.cardGUIDHash = kCardA;
+        played.displayCardPlayedVisual = true;
+        played.playerId = 2;
+        played.position = {c.aimX, 1};
+        played.cardEventFields.cardPlayCount = play;
+        played.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, 0);  // stamped 0: turns nobody
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgCardPlayedEventMessage>(SimulationType::Instant, played))},
+            *session);
+        const bool before = driver->Mirrored();
+        const float now = controller->SimulationTime();
+        Wire::CardPlayedVisualEventFields marker;
+        marker.cardEventFields.cardPlayCount = play;
+        marker.cardEventFields.simulationEventFields = Server::Fields(2, 1, now, now + 0.1f);
+        Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {5, 1}, 2),
+                 Server::Frame(Server::Event<Wire::MsgCardPlayedVisualEventMessage>(SimulationType::Prediction,
+                                                                                    marker))});
+        EXPECT_EQ(driver->Mirrored(), before);  // the marker alone has not turned the hero yet
+        Frame();
+        Frame();
+        EXPECT_EQ(driver->Mirrored(), c.mirrored);
+    }
+}
+
 TEST_F(ActorViewsMatchTest, AReusedHeroViewCarriesNothingFromItsLastUse) {
     View::ActorView* first = nullptr;
     {
@@ -441,6 +487,34 @@ TEST_F(ActorViewsMatchTest, ASkeletalGadgetPlaysItsRemovalOrDeathBeforeGoingBack
         taken->OnSpawned();  // after Destroyed: nothing
         taken->ReturnToPool();
     }
+}
+
+TEST_F(ActorViewsMatchTest, AnObjectsSoundsPlayOnItsEmitterFromSpawnToDestruction) {
+    rt::AudioEngine::Initialize();
+    crate->Sounds("Play_Crate", "Hit_Crate", "Heal_Crate", "Break_Crate");
+    totem->Sounds("Play_Totem", "Hit_Totem", "Heal_Totem", "Break_Totem");
+    StartMatch();
+    rt::AudioEngine::ClearCalls();
+    Predict({Lifetime("ObjectGeneric", 20, 1, kCrate, 0, 0.5f, {2, 0}, 0), HealthAt(20, 1, 0.1f, 0.5f, 0),
+             HealthAt(20, 1, 0.2f, 0.7f, 0), Lifetime("ObjectGeneric", 21, 1, kTotem, 0, 0.5f, {4, 0}, 0)});
+    Frame();
+    ASSERT_TRUE(ViewIn(20) && ViewIn(21));
+    const int crateEmitter = ViewIn(20)->Root()->GetInstanceID();
+    const int totemEmitter = ViewIn(21)->Generic()->_skeletonAnimator->GetGameObject()->GetInstanceID();
+    ASSERT_NE(totemEmitter, ViewIn(21)->Root()->GetInstanceID());  // a skeletal gadget sounds on its skeleton
+    RunUntil(0.7f);
+    Frame();
+    std::map<int, std::vector<std::string>> posted;
+    std::map<int, std::string> spawnSwitch;
+    for (const rt::AudioCall& call : rt::AudioEngine::GetCalls()) {
+        if (call.kind == rt::AudioCallKind::PostEvent) posted[call.objectId].push_back(call.name);
+        if (call.kind == rt::AudioCallKind::SetSwitch) spawnSwitch[call.objectId] = call.name + "/" + call.value;
+    }
+    EXPECT_EQ(posted[crateEmitter], (std::vector<std::string>{"Play_Crate", "Hit_Crate", "Heal_Crate", "Break_Crate"}));
+    EXPECT_EQ(posted[totemEmitter], (std::vector<std::string>{"Play_Totem", "Break_Totem"}));
+    EXPECT_EQ(spawnSwitch[crateEmitter], "Size/Small");
+    EXPECT_EQ(spawnSwitch[totemEmitter], "Size/Small");
+    rt::AudioEngine::Reset();
 }
 
 TEST_F(ActorViewsMatchTest, CircleColliderRadiusFollowsTheCustomSize) {

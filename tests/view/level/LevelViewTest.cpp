@@ -17,9 +17,11 @@
 #include "match/level/Level.h"
 #include "rendering/ParticleSystem.h"
 #include "rendering/SpriteRenderer.h"
+#include "rendering/Texture2D.h"
 #include "view/level/BGRendering.h"
 #include "view/level/LevelEditorsUtils.h"
 #include "view/level/LevelViewManager.h"
+#include "view/level/ZoneVisuals.h"
 
 namespace {
 
@@ -195,6 +197,54 @@ TEST_F(LevelViewTest, ALevelWithArtImportsItsSpritesAndDrawsOnlyBlockingTilesAnd
     const rt::Color c = effect->GetComponent<rt::ParticleSystem>()->main.startColor.color;
     EXPECT_FLOAT_EQ(c.g, 0.5f);
     EXPECT_TRUE(view->m_wallsSections[0]->GetTransform()->GetChildCount() == 1);
+}
+
+TEST_F(LevelViewTest, ZonesTakeTheLooksOfTheLoadedArtSetsAreaSettings) {
+    auto* set = rt::CreateInstance<LevelArtSprites>();
+    auto* overlay = rt::Texture2D::CreatePlaceholder("Overlay", 4, 4);
+    AreaSettings& hero = set->m_noHeroAreaSettings;
+    hero.m_areaAdditiveTexture = overlay;
+    hero.m_areaCornerSprite = Named("hero_corner");
+    hero.m_colorizeShaderColor = {1, 0, 0, 1};
+    hero.m_borderInnerColor = {0, 1, 0, 1};
+    set->m_noCardAreaSettings.m_colorizeShaderColor = {0, 0, 1, 1};  // and no corner sprite
+    set->m_damageTrapZoneSettings.m_multiplyShaderColor = {0.5f, 0.5f, 0.5f, 1};
+    set->m_damageTrapZoneSettings.m_areaCornerSprite = Named("goal_corner");
+    assets->set = set;
+    view->m_animationZoneMaterial = rt::New<rt::Material>();
+    view->m_borderPulseMaterial = rt::New<rt::Material>();
+    view->m_areaCornerSprite = Named("fallback_corner");
+    Ed::Level level;
+    level.m_containsLevelArt = true;
+    level.m_levelArtCodeName = "KEP_EXT";
+    level.m_listZones.emplace_back();
+    Import(level, false);
+    ASSERT_EQ(view->CurrentLevelArt(), set);
+    using K = ProjectVantor::Match::ZoneVisualKind;
+    for (K kind : {K::NoHeroArea, K::NoHeroArea, K::NoCardArea, K::GoalZone})
+        ASSERT_NE(view->CreateZoneVisual(kind, {0, 0}, {1, 1}, 0), nullptr);
+    std::vector<AnimationZone*> heroZones;
+    AnimationZone* cardZone = nullptr;
+    for (auto* z : rt::FindObjectsOfType<AnimationZone>())
+        (z->GetGameObject()->GetName() == "NoHeroArea" ? heroZones.push_back(z) : void(cardZone = z));
+    ASSERT_EQ(heroZones.size(), 2u);
+    ASSERT_NE(cardZone, nullptr);
+    rt::Material* heroMaterial = heroZones[0]->m_centerTexture->GetSharedMaterial();
+    ASSERT_NE(heroMaterial, nullptr);
+    EXPECT_EQ(heroZones[1]->m_centerTexture->GetSharedMaterial(), heroMaterial);  // one per set and kind
+    EXPECT_NE(heroMaterial, view->m_animationZoneMaterial.Get());
+    EXPECT_EQ(heroMaterial->GetColor("_Tint").r, 1);
+    EXPECT_EQ(heroMaterial->GetTexture("_AdditiveOverlay"), overlay);
+    EXPECT_EQ(heroZones[0]->m_zoneEmitterTopLeftGO->GetSprite(), hero.m_areaCornerSprite.Get());
+    EXPECT_EQ(heroZones[0]->m_borderUpGO->GetSharedMaterial()->GetColor("_ColorR").g, 1);
+    rt::Material* cardMaterial = cardZone->m_centerTexture->GetSharedMaterial();
+    EXPECT_NE(cardMaterial, heroMaterial);
+    EXPECT_EQ(cardMaterial->GetColor("_Tint").b, 1);
+    EXPECT_FALSE(cardZone->m_borderUpGO->GetGameObject()->IsActiveSelf());  // the set gives it no corner
+    auto* goal = rt::FindObjectOfType<GoalZoneVisual>();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_FLOAT_EQ(goal->m_centerTexture->GetSharedMaterial()->GetColor("_Color").g, 0.5f);
+    EXPECT_EQ(goal->m_zoneEmitterTopLeftGO->GetSprite(), set->m_damageTrapZoneSettings.m_areaCornerSprite.Get());
 }
 
 TEST_F(LevelViewTest, AnArtSetThatNeverLoadsIsLoggedAfterTenSecondsAndTheLevelBuildsWithoutIt) {

@@ -2,9 +2,12 @@
 // door sizing and blocking-tile cells with their fade.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 
 #include "Application.h"
+#include "Random.h"
 #include "GameObject.h"
 #include "Transform.h"
 #include "rendering/Material.h"
@@ -96,11 +99,115 @@ TEST_F(ZoneVisualsTest, ANoActionZoneLaysOutItsBordersCornersAndCentre) {
     EXPECT_FLOAT_EQ(zone->m_centerTexture->GetTransform()->GetLocalScale().x, 2);
     EXPECT_FLOAT_EQ(zone->m_centerTexture->GetTransform()->GetLocalScale().y, 1);
     EXPECT_TRUE(zone->m_borderUpGO->GetGameObject()->IsActiveSelf());
+    ASSERT_EQ(zone->m_borderPulses.size(), 4u);  // four pulses: one on each side
+    std::set<BorderPulse::LaserPosition> sides;
+    for (const auto& pulse : zone->m_borderPulses) sides.insert(pulse->Side());
+    EXPECT_EQ(sides.size(), 4u);
     visual->Destroy();
     app->Step(0.02f);
     EXPECT_EQ(rt::FindObjectOfType<AnimationZone>(), nullptr);
     visual->Destroy();  // the zone is gone: nothing
     EXPECT_EQ(levelView->CreateZoneVisual(ZoneVisualKind::FogBlocker, {0, 0}, {1, 1}, 0), nullptr);
+}
+
+TEST_F(ZoneVisualsTest, ThreePulsesLeaveOneRandomSideWithoutAndNoCornerSpriteNone) {
+    auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
+    levelView->m_zoneBorderPulses = 3;
+    levelView->m_areaCornerSprite = rt::Sprite::CreatePlaceholder("Corner", 10, 10);
+    std::set<int> missing;
+    for (int seed = 1; seed <= 40; ++seed) {
+        rt::Random::InitState(seed);
+        levelView->CreateZoneVisual(ZoneVisualKind::NoHeroArea, {0, 0}, {2, 1}, 0);
+        std::vector<AnimationZone*> zones;
+        for (auto* z : rt::FindObjectsOfType<AnimationZone>())
+            if (!z->IsDestroyPending()) zones.push_back(z);
+        ASSERT_EQ(zones.size(), 1u);
+        std::set<int> sides;
+        for (const auto& pulse : zones[0]->m_borderPulses) sides.insert(static_cast<int>(pulse->Side()));
+        ASSERT_EQ(sides.size(), 3u) << seed;
+        for (int side = 0; side < 4; ++side)
+            if (!sides.contains(side)) missing.insert(side);
+        rt::Destroy(zones[0]->GetGameObject());
+        app->Step(0.02f);
+    }
+    EXPECT_EQ(missing.size(), 4u);  // every side is sometimes the one left out
+    levelView->m_areaCornerSprite = nullptr;
+    levelView->CreateZoneVisual(ZoneVisualKind::NoHeroArea, {0, 0}, {2, 1}, 0);
+    for (auto* z : rt::FindObjectsOfType<AnimationZone>())
+        if (!z->IsDestroyPending())
+            for (const auto& pulse : z->m_borderPulses) EXPECT_FALSE(pulse->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(ZoneVisualsTest, PulsesRunClockwiseAndRestartAfterTheirSideOrTheNextOne) {
+    using Side = BorderPulse::LaserPosition;
+    using Loop = BorderPulse::LoopType;
+    struct Case {
+        Loop loop;
+        bool goalZone;
+        Side side, after;
+        rt::Vector2 restart;  // where the pulse is just after it passed its side's end
+        float angle;
+    };
+    // A 4 x 2 zone: the top side ends at x = 2 + overflow.
+    const Case cases[] = {
+        {Loop::Repeat, false, Side::Up, Side::Up, {-2.65f, 1.065f}, 0},
+        {Loop::GoAround, false, Side::Up, Side::Right, {2.065f, 1.65f}, 270},
+        {Loop::GoAround, false, Side::Right, Side::Down, {2.65f, -1.065f}, 180},
+        {Loop::GoAround, false, Side::Down, Side::Left, {-2.065f, -1.65f}, 90},
+        {Loop::GoAround, false, Side::Left, Side::Up, {-2.65f, 1.065f}, 0},
+        {Loop::GoAround, true, Side::Up, Side::Right, {2.265f, 1}, 270},  // goal zone: no overflow
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        auto* pulse = rt::GameObject::Create("Pulse")->AddComponent<BorderPulse>();
+        pulse->m_loopType = c.loop;
+        pulse->Init({4, 2}, c.side, c.goalZone);
+        const rt::Vector3 start = pulse->GetTransform()->GetLocalPosition();
+        const bool horizontal = c.side == Side::Up || c.side == Side::Down;
+        const float along = horizontal ? start.x : start.y, limit = horizontal ? 4.0f / 3 : 2.0f / 3;
+        EXPECT_LE(std::fabs(along), limit + 1e-5f);  // the middle two thirds of the side
+        // Progress along the side: +x on top, -y on the right, -x at the bottom, +y on the left.
+        auto progress = [&] {
+            const rt::Vector3 p = pulse->GetTransform()->GetLocalPosition();
+            return c.side == Side::Up ? p.x : c.side == Side::Down ? -p.x : c.side == Side::Left ? p.y : -p.y;
+        };
+        for (int k = 0; k < 100; ++k) {
+            const float last = progress();
+            pulse->Advance(0.25f);
+            if (pulse->Side() != c.side || progress() < last) break;
+        }
+        EXPECT_EQ(pulse->Side(), c.after);
+        const rt::Vector3 p = pulse->GetTransform()->GetLocalPosition();
+        EXPECT_NEAR(p.x, c.restart.x, 1e-5f);
+        EXPECT_NEAR(p.y, c.restart.y, 1e-5f);
+        EXPECT_NEAR(std::fmod(pulse->GetTransform()->GetLocalRotation().EulerAngles().z + 360, 360.0f), c.angle,
+                    1e-3f);
+    }
+}
+
+TEST_F(ZoneVisualsTest, AGoalZoneSitsOnItsCornerWithItsOwnBorderMaterialAndInsetPulses) {
+    auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
+    levelView->m_borderPulseMaterial = rt::New<rt::Material>();
+    levelView->m_areaCornerSprite = rt::Sprite::CreatePlaceholder("Corner", 10, 10);
+    levelView->CreateZoneVisual(ZoneVisualKind::GoalZone, {5, 3}, {2, 1}, 1);
+    levelView->CreateZoneVisual(ZoneVisualKind::GoalZone, {5, 3}, {2, 1}, 1);
+    std::vector<GoalZoneVisual*> zones;
+    for (auto* z : rt::FindObjectsOfType<GoalZoneVisual>()) zones.push_back(z);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_NE(zones[0]->BorderMaterial(), zones[1]->BorderMaterial());  // never shared
+    GoalZoneVisual* zone = zones[0];
+    const rt::Vector3 at = zone->GetTransform()->GetPosition();
+    EXPECT_FLOAT_EQ(at.x, 3);     // the bottom-left corner's x
+    EXPECT_FLOAT_EQ(at.y, 3.5f);  // its y + 1.5
+    EXPECT_FLOAT_EQ(zone->GetTransform()->GetLocalScale().x, 2);
+    EXPECT_FLOAT_EQ(zone->m_centerTexture->GetTransform()->GetLocalScale().x, 1);  // 4 / 4
+    EXPECT_NEAR(zone->m_zoneEmitterTopRightGO->GetTransform()->GetLocalPosition().x, 1.93f, 1e-5f);
+    EXPECT_EQ(zone->m_borderUpGO->GetSharedMaterial(), zone->BorderMaterial());
+    for (const auto& pulse : zone->m_borderPulses) {
+        EXPECT_TRUE(pulse->GetGameObject()->IsActiveSelf());
+        if (pulse->Side() == BorderPulse::LaserPosition::Up)  // 3.5 wide, 1.5 high, offset 0.265
+            EXPECT_NEAR(pulse->GetTransform()->GetLocalPosition().y, 1.015f, 1e-5f);
+    }
 }
 
 TEST_F(ZoneVisualsTest, BlockingTileCellsRunAlongTheWallAndFadeInNearPlayers) {

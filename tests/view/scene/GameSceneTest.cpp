@@ -4,6 +4,7 @@
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "../../session/SessionTestSupport.h"
 
+#include <array>
 #include <fstream>
 
 #include "RectTransform.h"
@@ -26,6 +27,7 @@
 #include "view/camera/CameraManager.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/UIViewManager.h"
+#include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 
@@ -260,6 +262,21 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(controller->Views().camera, ProjectVantor::View::CameraManager::Instance());
     EXPECT_NE(controller->Views().pools, nullptr);
     EXPECT_NE(controller->Views().level, nullptr);
+    // Objective markers keep clear of the HUD's top bar and the card strip, both real rectangles.
+    ASSERT_TRUE(controller->_topBarTransform && controller->_bottomBarTransform);
+    EXPECT_EQ(controller->_topBarTransform->GetGameObject(), hud->_pveTopHud.Get());
+    EXPECT_EQ(controller->_bottomBarTransform->GetGameObject(),
+              ProjectVantor::View::CardsContainer::Instance()->GetGameObject());
+    for (const rt::RectTransform* bar : {controller->_topBarTransform.Get(), controller->_bottomBarTransform.Get()}) {
+        std::array<rt::Vector3, 4> corners;
+        bar->GetWorldCorners(corners);
+        EXPECT_GT(corners[1].y - corners[0].y, 0.0f) << bar->GetGameObject()->GetName();
+    }
+    // The aiming hint waits hidden with its image.
+    auto* aim = ProjectVantor::View::AimFeedback::Instance();
+    ASSERT_NE(aim, nullptr);
+    EXPECT_FALSE(aim->GetGameObject()->IsActiveSelf());
+    EXPECT_NE(aim->_image, nullptr);
     EXPECT_NE(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
     EXPECT_EQ(server.Received("Connect"), 1);
     EXPECT_EQ(server.Received("Ready"), 1);

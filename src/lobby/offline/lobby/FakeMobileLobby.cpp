@@ -115,11 +115,10 @@ FakeMobileLobby::FakeMobileLobby(FakeLobbyData* data) : _data(data) {
 
     auto& links = OfflineLobbyLinks::Current();
     if (_data->m_inventoryLookUpTable && links.loadLootTables) {
-        std::vector<std::string> leveled;
+        std::vector<const rt::TextAsset*> leveled;
         for (const auto& t : _data->m_leveledLists)
-            if (t) leveled.push_back(t->text());
-        links.loadLootTables(_data->m_inventoryLookUpTable->text(), leveled,
-                             _data->m_stackDistributors ? _data->m_stackDistributors->text() : std::string());
+            if (t) leveled.push_back(t.Get());
+        links.loadLootTables(_data->m_inventoryLookUpTable->text(), leveled, _data->m_stackDistributors.Get());
     }
     Debug::Log("Fake Mobile Lobby constructor");
     auto* service = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();

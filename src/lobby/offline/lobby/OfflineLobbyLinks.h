@@ -15,6 +15,10 @@
 #include "engine/core/ServiceTypes.h"
 #include "lobby/offline/record/SerializableDateTime.h"
 
+namespace rt {
+class TextAsset;
+}
+
 namespace ProjectVantor::MobileLobby {
 
 using RewardPairs = std::vector<std::pair<std::string, int32_t>>;
@@ -39,10 +43,11 @@ struct QuestObjectiveReward {
 };
 
 struct OfflineLobbyLinks {
-    // Loot registry: loads the shipped tables; rolls a registered item at a level (empty when the id is not
+    // Loot registry: adds the items of the shipped tables (a leveled list is known by its asset's name;
+    // no stack distributors: null); rolls a registered item at a level (empty when the id is not
     // registered or the roll fails).
-    std::function<void(std::string_view lookUp, const std::vector<std::string>& leveledLists,
-                       std::string_view stackDistributors)>
+    std::function<void(std::string_view lookUp, const std::vector<const rt::TextAsset*>& leveledLists,
+                       const rt::TextAsset* stackDistributors)>
         loadLootTables;
     std::function<std::optional<RewardPairs>(std::string_view itemId, int32_t level)> rollLoot;
     // The item is in the registry (quest rewards are described only for registered items).

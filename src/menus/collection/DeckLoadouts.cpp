@@ -1,0 +1,23 @@
+#include "menus/collection/DeckLoadouts.h"
+
+namespace Collection {
+
+int32_t UsableLoadouts() {
+    auto* level = PlayerResources()->GetCurrentPlayerLevelData();
+    return level ? level->DeckLoadoutCount() : -1;
+}
+
+std::string UnlockLevelText(int32_t level) {
+    std::string text = Localize("menu_deck_unlock_level");
+    if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
+    return text;
+}
+
+int32_t PickLoadout(int32_t deckNumber) {
+    auto* resources = PlayerResources();
+    const int32_t current = resources->GetCurrentDeckIndex();
+    resources->SetCurrentDeckIndex(deckNumber - 1);
+    return LoadoutShownAfterPick(deckNumber - 1, current, UsableLoadouts()) + 1;
+}
+
+}  // namespace Collection

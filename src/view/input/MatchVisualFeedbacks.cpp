@@ -1,0 +1,109 @@
+#include "view/input/MatchVisualFeedbacks.h"
+
+#include "GameObject.h"
+#include "content/data/GameVariables.h"
+#include "match/controller/GameController.h"
+#include "view/actors/ActorView.h"
+#include "view/actors/CardPlayPreviews.h"
+#include "view/actors/PlayerController.h"
+#include "view/input/AimFeedback.h"
+
+namespace ProjectVantor::View {
+
+namespace {
+
+Match::GameController* Controller() {
+    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+}
+
+PlayerController* LocalHeroView() {
+    Match::GameController* controller = Controller();
+    auto* view = controller ? dynamic_cast<ActorView*>(controller->LocalPlayerController()) : nullptr;
+    return view ? view->Player() : nullptr;
+}
+
+// The running match as the previews read it.
+class GameFeedbackContext final : public IFeedbackContext {
+public:
+    std::optional<FeedbackHero> Hero() const override {
+        Match::GameController* controller = Controller();
+        Match::IObjectView* hero = controller ? controller->LocalPlayerController() : nullptr;
+        if (!hero) return std::nullopt;
+        FeedbackHero h;
+        h.position = hero->Position();
+        h.center = hero->Center() ? hero->Center()->Center() : h.position;
+        if (const PlayerController* player = LocalHeroView()) h.centerOffset = player->CenterOffset();
+        h.hasMovedDuringLastUpdate = hero->HasMovedDuringLastUpdate();
+        h.isGrounded = hero->IsGrounded();
+        return h;
+    }
+    IHeroPreviews& Previews() override {
+        if (PlayerController* player = LocalHeroView()) return player->Previews();
+        return _none;
+    }
+    void ShowAimIcon(bool show) override {
+        if (!AimFeedback::HasInstance()) return;
+        if (rt::GameObject* icon = AimFeedback::Instance()->GetGameObject(); icon && icon->IsActiveSelf() != show)
+            icon->SetActive(show);
+    }
+    void SetAimIconCanPlay(bool canPlay) override {
+        if (AimFeedback::HasInstance()) AimFeedback::Instance()->SetCanPlay(canPlay);
+    }
+    std::span<const LevelZone> LevelZones() const override {
+        Match::GameController* controller = Controller();
+        return controller ? std::span<const LevelZone>(controller->LevelZones()) : std::span<const LevelZone>();
+    }
+    std::span<const DataCommon::NoActionArea> NoActionAreas() const override {
+        Match::GameController* controller = Controller();
+        return controller ? std::span<const DataCommon::NoActionArea>(controller->NoActionAreas())
+                          : std::span<const DataCommon::NoActionArea>();
+    }
+    const std::vector<Match::PathPoint>& GetShortestPath(rt::Vector2 position, bool jumpsOnly) override {
+        static const std::vector<Match::PathPoint> none;
+        Match::GameController* controller = Controller();
+        return controller ? controller->Graph().GetShortestPath(position, jumpsOnly) : none;
+    }
+    rt::Vector2 PathAccessibilitySize() const override {
+        Match::GameController* controller = Controller();
+        return controller ? controller->Graph().PathAccessibilitySize() : rt::Vector2{};
+    }
+    float FollowPathAirSpeedMultiplier() const override {
+        Match::GameController* controller = Controller();
+        return controller && controller->Variables() ? controller->Variables()->m_followPathAirSpeedMultiplier : 1;
+    }
+
+private:
+    IHeroPreviews _none;
+};
+
+}  // namespace
+
+MatchVisualFeedbacks::MatchVisualFeedbacks()
+    : _context(std::make_unique<GameFeedbackContext>()), _manager(std::make_unique<VisualFeedbacksManager>(*_context)) {}
+
+MatchVisualFeedbacks::~MatchVisualFeedbacks() = default;
+
+void MatchVisualFeedbacks::RegisterWithController() {
+    Match::GameController* controller = Controller();
+    if (!controller) controller = rt::FindObjectOfType<Match::GameController>();
+    if (!controller) return;
+    Match::MatchViews views = controller->Views();
+    views.feedbacks = _manager.get();
+    controller->SetViews(views);
+}
+
+void MatchVisualFeedbacks::Start() {
+    RegisterWithController();
+}
+
+void MatchVisualFeedbacks::OnDestroy() {
+    // The controller must not keep previews that are gone.
+    Match::GameController* controller = Controller();
+    if (controller && controller->Views().feedbacks == _manager.get()) {
+        Match::MatchViews views = controller->Views();
+        views.feedbacks = nullptr;
+        controller->SetViews(views);
+    }
+}
+
+}  // namespace ProjectVantor::View

@@ -1,0 +1,6 @@
+// Registers the skeleton preview and test tools' components.
+#pragma once
+
+namespace ProjectVantor::View {
+void RegisterViewToolsTypes();
+}

@@ -1,0 +1,43 @@
+// Journeys through connection faults over the scripted peers: the game server dropping in the middle of an
+// offline player's match (the developer session stays in the match; only the production session leaves it).
+#include <gtest/gtest.h>
+
+#include "JourneySteps.h"
+#include "PeerJourneys.h"
+#include "match/controller/GameController.h"
+
+namespace {
+
+using namespace Journeys;
+using ProjectVantor::Match::GameController;
+
+TEST(Journeys, TheGameServerDroppingMidMatchShowsE1002WithoutALobbyPopupOffline) {
+    JourneyDriver d("server-drop");
+    ASSERT_TRUE(MakeReturningPlayer(d));
+    d.Start();
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(GiveTheClientTheSampleChapter());
+    MatchScript script;
+    script.predictions = -1;
+    script.faults = R"([{"at": "prediction:40", "action": "drop"}])";
+    const std::string scenario = WriteMatchScenario(d.Folder(), script);
+    ASSERT_FALSE(scenario.empty());
+    PeerProcess server("vantor-gameserver-peer", scenario);
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    DeveloperSession session(server.Port());
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+
+    ASSERT_TRUE(StartStageFromTheChapterMap(d, 1));
+    ASSERT_TRUE(d.WaitFor([] { auto* c = GameController::Instance(); return c && c->SimulationTime() > 0; },
+                          "the match clock running", 3000));
+    ASSERT_TRUE(d.WaitForText("E1002", 3000));
+    EXPECT_EQ(d.ReadText("ConnectionErrorPopup/Panel/Title"), "Match interrupted");
+    EXPECT_EQ(d.ReadText("ConnectionErrorPopup/Panel/Message"), "The connection to the match was lost.");
+    ASSERT_TRUE(d.Tap("ConnectionErrorPopup/Panel/OkButton"));
+    // The offline client has no lobby to lose: no lobby popup follows the match's.
+    d.Frames(120);
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
+    EXPECT_FALSE(d.WaitForText("E1001", 60)) << "the offline client was told its lobby is down";
+}
+
+}  // namespace

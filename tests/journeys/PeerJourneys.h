@@ -1,0 +1,50 @@
+// What the journeys over the scripted peers share: the sample chapter given to the running client's asset
+// service, a game-server scenario for the player's current deck, and the developer session pointed at a peer.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "../session/SessionTestSupport.h"
+#include "JourneyDriver.h"
+
+namespace Journeys {
+
+using SessionTest::PeerProcess;
+
+// The sample campaign's first chapter (its fifteen stages, the first with its level layout) and the shipped
+// chapter-map templates, handed to the running asset service: the resources start carries no level design.
+// False when the running client has no resources asset service.
+bool GiveTheClientTheSampleChapter();
+
+struct MatchScript {
+    bool isPvP = false;
+    int predictions = 150;        // before the scripted game over (-1: never)
+    bool localPlayerWins = true;
+    std::string faults = "[]";    // the scenario's "faults" list, as JSON
+};
+// A game-server scenario for the running player's current deck (its hero, power and first five cards), in
+// `folder`; empty (with a log line) when the deck's hero cannot be resolved.
+std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchScript& script);
+
+// While it lives, the game scene's production session is replaced by the developer session on
+// 127.0.0.1:`port`, as a developer's configuration does.
+class DeveloperSession {
+public:
+    explicit DeveloperSession(int port);
+    ~DeveloperSession();
+    DeveloperSession(const DeveloperSession&) = delete;
+    DeveloperSession& operator=(const DeveloperSession&) = delete;
+};
+
+// From the main menu through the PvE section and the chapter map to the stage of `pin`'s level info and its
+// play button, into the match; true once the game context is entered. PvE still locked on the offline record
+// opens the section as the unlocked button would (noted in the log).
+bool StartStageFromTheChapterMap(JourneyDriver& d, int pin);
+
+// The hand card at `index` of the match's strip dragged into the middle of the level; false when there is no
+// such card.
+bool DragHandCardIntoTheLevel(JourneyDriver& d, int index);
+
+}  // namespace Journeys

@@ -1,0 +1,206 @@
+// The hero view's card-play previews: path legs and jumps, the throw arc and its landing, the aim line's
+// clipping by walls, the drop line of a play-at-position card, and the zone the previews keep for what the
+// dragged card would hit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "Application.h"
+#include "GameObject.h"
+#include "Object.h"
+#include "ObjectTree.h"
+#include "view/actors/ActorViewTemplates.h"
+#include "view/actors/CardPlayPreviews.h"
+#include "view/actors/PlayerController.h"
+#include "view/input/PreviewLanding.h"
+
+namespace {
+
+using namespace ProjectVantor;
+using namespace ProjectVantor::View;
+using CardModel::AreaShape;
+using Geometry = IHeroPreviews::UIFeedbackGeometry;
+
+const std::vector<Match::Platform1D*> kNo1D;
+const std::vector<Match::Platform2D*> kNo2D;
+
+Area Circle(float radius) {
+    return Area(AreaShape::CIRCLE, radius, {0, 0}, {0, 0});
+}
+
+// A wall of a player, x from left to left + 0.5, y 0 to 2.
+std::unique_ptr<Match::Platform1D> Wall(float left, int32_t owner) {
+    return std::make_unique<Match::Platform1D>(rt::Vector2{left + 0.25f, 1}, rt::Vector2{-0.25f, 1},
+                                               rt::Vector2{0.25f, 1}, Layers::Layer::WALL, owner, false);
+}
+
+TEST(PreviewLandingTest, AimIsClippedOnlyByWallsOfOtherPlayers) {
+    auto own = Wall(2, 2), enemy = Wall(4, 3);
+    const std::vector<Match::Platform1D*> ownOnly{own.get()}, both{own.get(), enemy.get()};
+    struct Case {
+        const std::vector<Match::Platform1D*>* walls;
+        float distance;
+        float expected;
+    };
+    const Case cases[] = {{&kNo1D, 10, 1}, {&ownOnly, 10, 1}, {&both, 10, 0.4f}, {&both, 3, 1}, {&both, 0, 1}};
+    for (const Case& c : cases) {
+        const LevelPlatforms level{kNo1D, kNo2D, *c.walls};
+        EXPECT_NEAR(PreviewLanding::AimThreshold({0, 1}, {c.distance, 1}, c.distance, level, 2), c.expected, 1e-5f)
+            << c.walls->size() << " " << c.distance;
+    }
+}
+
+TEST(PreviewLandingTest, DropLineLandsOnTheHighestColumnOrReachesTheGround) {
+    // A platform top at y 1 from x -2 to 0: under the left edge of a play area at x 0.2, half width 0.5.
+    Match::Platform1D ledge({-1, 1}, {-1, 0}, {1, 0}, Layers::Layer::PLATFORM, 0, true);
+    const std::vector<Match::Platform1D*> platforms{&ledge};
+    const LevelPlatforms level{platforms, kNo2D, kNo1D};
+
+    PreviewLanding::DropLine line = PreviewLanding::FindDropLine({0.2f, 3}, 0.5f, 0.5f, level);
+    ASSERT_TRUE(line.landed);
+    EXPECT_EQ(line.landing, (rt::Vector2{0.2f, 1}));
+    ASSERT_GE(line.positions.size(), 2u);
+    EXPECT_EQ(line.positions.front().y, 2.5f);
+    EXPECT_EQ(line.positions.back().y, 1);
+    EXPECT_EQ(line.positions.back().x, 0.2f);
+
+    // Nothing below: the centre column's samples down to the ground line, ending at the first y <= 0.
+    line = PreviewLanding::FindDropLine({5, 2}, 0.5f, 0.5f, level);
+    EXPECT_FALSE(line.landed);
+    ASSERT_EQ(line.positions.size(), 4u);  // 1.5, 1, 0.5, 0
+    EXPECT_EQ(line.positions.back().y, 0);
+    // A play area whose bottom is at or below the ground: one sample.
+    line = PreviewLanding::FindDropLine({5, 0.3f}, 0.5f, 0.5f, level);
+    EXPECT_EQ(line.positions.size(), 1u);
+}
+
+TEST(PreviewLandingTest, SweptBoxOfNoWidthStillEndsAndFindsThePlatform) {
+    Match::Platform2D block({3, 0}, {1, 4}, 0, false);  // x 2.5 .. 3.5
+    const std::vector<Match::Platform2D*> blocks{&block};
+    const LevelPlatforms level{kNo1D, blocks, kNo1D};
+    const std::vector<rt::Vector3> curve{{0, 0, 0}, {1000, 0, 0}, {1001, 0, 0}};
+    int index = -1;
+    for (float radius : {0.0f, 1e-30f, 0.25f}) {
+        const rt::Vector2 hit = PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {radius, radius}, level, index);
+        EXPECT_TRUE(std::isfinite(hit.x)) << radius;
+        EXPECT_EQ(index, 1) << radius;
+        EXPECT_GE(hit.x, 2.5f) << radius;
+        EXPECT_LE(hit.x, 3.5f) << radius;
+    }
+    const LevelPlatforms empty{kNo1D, kNo2D, kNo1D};
+    EXPECT_EQ(PreviewLanding::FindAABBIntersectionPointWithPlatform(curve, {0, 0}, empty, index), (rt::Vector2{0, 0}));
+    EXPECT_EQ(index, 2);
+}
+
+class CardPlayPreviewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app = std::make_unique<rt::Application>();
+        hero = BuildHeroView();
+        hero->SetActive(true);
+        player = hero->GetComponent<PlayerController>();
+        previews = &player->Previews();
+    }
+    void TearDown() override {
+        app.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    static bool Shown(const rt::Component* c) { return c && c->GetGameObject()->IsActiveSelf(); }
+    std::unique_ptr<rt::Application> app;
+    rt::GameObject* hero = nullptr;
+    PlayerController* player = nullptr;
+    CardPlayPreviews* previews = nullptr;
+};
+
+TEST_F(CardPlayPreviewsTest, PathLegsAreStraightOnOnePlatformAndJumpsOtherwise) {
+    EXPECT_EQ(&player->Previews(), previews);  // built once
+    Match::Platform1D a({0, -0.5f}, {-5, 0.5f}, {5, 0.5f}, Layers::Layer::PLATFORM, 0, true);
+    Match::Platform1D b({3, 1.5f}, {-1, 0.5f}, {1, 0.5f}, Layers::Layer::PLATFORM, 0, true);
+    const Area aoe = Circle(1);
+    struct Case {
+        const Match::IPlatform* second;
+        bool jumpsOnly;
+        bool straight;
+    };
+    for (const Case& c : {Case{&a, false, true}, Case{&b, false, false}, Case{&a, true, false}}) {
+        const std::vector<Match::PathPoint> path{{{0, 0}, &a}, {{2, 0}, const_cast<Match::IPlatform*>(c.second)}};
+        previews->UpdatePathRenderer(path, 3, c.jumpsOnly, false, Circle(0.5f), Circle(0.5f), aoe, true,
+                                     TargetMask(2), "", 0);
+        const std::vector<rt::Vector3>& samples = previews->PathPositions();
+        ASSERT_GE(samples.size(), 5u);
+        EXPECT_EQ(samples.back().x, 2);
+        EXPECT_EQ(samples.back().y, 0);
+        float highest = 0;
+        for (const rt::Vector3& s : samples) highest = std::max(highest, s.y);
+        EXPECT_EQ(highest > 0, !c.straight) << c.jumpsOnly;
+        if (c.straight) {
+            EXPECT_EQ(samples.size(), 9u);  // 0, 0.25, ... 2
+        }
+        const rt::LineRenderer* line = previews->_pathRenderer.Get();
+        ASSERT_EQ(line->GetPositionCount(), static_cast<int>(samples.size()));
+        EXPECT_NEAR(line->GetPosition(line->GetPositionCount() - 1).y, -0.05f, 1e-6f);
+        EXPECT_TRUE(Shown(previews->_pathRendererArrowHead.Get()));
+    }
+    EXPECT_TRUE(player->AoeFeedbackZone.m_active);
+    EXPECT_EQ(player->AoeFeedbackZone.m_center, (player->CenterOffset() + rt::Vector2{2, 0}));
+    EXPECT_EQ(player->AoeFeedbackZone.m_targetTeam, 2);
+
+    // Over the hand strip the line goes and nothing else changes.
+    previews->HidePathRenderer(Circle(0.5f), Circle(0.5f), aoe);
+    EXPECT_FALSE(player->AoeFeedbackZone.m_active);
+    const std::vector<Match::PathPoint> path{{{0, 0}, &a}, {{4, 0}, &a}};
+    previews->UpdatePathRenderer(path, 3, false, true, Circle(0.5f), Circle(0.5f), aoe, true, TargetMask(2), "", 0);
+    EXPECT_FALSE(Shown(previews->_pathRenderer.Get()));
+    EXPECT_FALSE(Shown(previews->_pathRendererArrowHead.Get()));
+    EXPECT_FALSE(player->AoeFeedbackZone.m_active);
+}
+
+TEST_F(CardPlayPreviewsTest, ThrowArcThatMeetsNothingFadesAndShowsNoLanding) {
+    previews->ShowThrowRenderer({0, 1}, Area(), {2, 3}, 1, true, 0.3f, "", 0);
+    EXPECT_FALSE(Shown(previews->_throwLandingMark.Get()));
+    const rt::LineRenderer* line = previews->_throwRenderer.Get();
+    ASSERT_TRUE(Shown(line));
+    EXPECT_EQ(line->GetPositionCount(), static_cast<int>(previews->PathPositions().size()) - 1);
+    EXPECT_EQ(line->GetEndColor().a, 0);
+    EXPECT_EQ(line->GetStartColor(), CardPlayPreviews::GetCardPlayFeedbackColor(true));
+    previews->HideThrowRenderer(Area());
+    EXPECT_FALSE(Shown(line));
+}
+
+TEST_F(CardPlayPreviewsTest, AimLineKeepsItsClipWhenTheCardCannotBePlayed) {
+    rt::Material* material = previews->_interactionAimDashedLine->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    material->SetFloat("_Threshold", 0.3f);
+    previews->ShowAimAtPositionRenderer({0, 1}, {1, 0}, 4, Circle(0.5f), Circle(1), false, TargetMask(2));
+    EXPECT_FLOAT_EQ(material->GetFloat("_Threshold"), 0.3f);
+    EXPECT_EQ(material->GetColor("_BeforeColor"), CardPlayPreviews::GetCardPlayFeedbackColor(false));
+    previews->ShowAimAtPositionRenderer({0, 1}, {1, 0}, 4, Circle(0.5f), Circle(1), true, TargetMask(2));
+    EXPECT_FLOAT_EQ(material->GetFloat("_Threshold"), 1);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Scale"), 4);
+    // The crosshair sits at the full distance.
+    EXPECT_EQ(previews->_crosshairRendererTransform->GetPosition().x, 4);
+    EXPECT_EQ(player->AoeFeedbackZone.m_center, (rt::Vector2{4, 1}));
+    EXPECT_TRUE(player->AoeFeedbackZone.m_active);
+    previews->HideAimAtPositionRenderer(Circle(1));
+    EXPECT_FALSE(player->AoeFeedbackZone.m_active);
+    EXPECT_FALSE(Shown(previews->_crosshairRendererTransform.Get()));
+}
+
+TEST_F(CardPlayPreviewsTest, ShapesTakeTheAreaSizeAndAShapeOfNoSizeIsHidden) {
+    Area rectangle(AreaShape::RECTANGLE, 0, {2, 1}, {0, 0.5f});
+    previews->ShowFeedbackGeometry({3, 3}, rectangle, true, Geometry::AreaOfEffect, true, false);
+    rt::Transform* aoe = previews->_aoeRectangle.Get();
+    ASSERT_TRUE(Shown(aoe));
+    EXPECT_EQ(aoe->GetPosition().y, 3.5f);  // offset applied
+    EXPECT_EQ(aoe->GetLocalScale().x, 2);
+    previews->ShowFeedbackGeometry({3, 3}, rectangle, true, Geometry::PlayArea, true, true, "", 0);
+    EXPECT_FALSE(Shown(previews->_placementPreviewTransform.Get()));
+    previews->ShowFeedbackGeometry({3, 3}, Circle(0), true, Geometry::Interaction, true, false);
+    EXPECT_FALSE(Shown(previews->_interactionStartCircleParentTransform.Get()));
+    previews->HideAllFeedbackGeometry(rectangle);
+    EXPECT_FALSE(Shown(aoe));
+}
+
+}  // namespace
