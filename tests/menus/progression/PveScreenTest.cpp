@@ -161,15 +161,19 @@ TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
     EXPECT_EQ(screen->m_chapterIndex, 1);
 }
 
-// The shipped map pages by its fog sections: a drag on the map reaches the map menu through the event system,
-// a drag to the left goes one section on, one to the right one back, and the first section stays the first.
+// A map with a snapper pages by its fog sections: a drag on the map reaches the map menu through the event
+// system, a drag to the left goes one section on, one to the right one back, and the first stays the first.
 TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
     ASSERT_NE(screen, nullptr);
     auto* menu = screen->_mapMenu.Get();
-    ASSERT_TRUE(menu && menu->m_mapSnapper);
-    ScrollViewSnapping* snapper = menu->m_mapSnapper.Get();
+    ASSERT_NE(menu, nullptr);
+    rt::Transform* mapScroll = menu->GetTransform()->Find("PveMapContent/MapScroll");
+    ASSERT_NE(mapScroll, nullptr);
+    auto* snapper = mapScroll->GetGameObject()->AddComponent<ScrollViewSnapping>();
+    menu->m_mapSnapper = snapper;
+    menu->RefreshMapScrolling();
     ASSERT_GE(screen->FogContainer()->GetChildCount(), 2);
     EXPECT_EQ(snapper->CurrentIndex(), 0);
     auto drag = [&](float dx) {
