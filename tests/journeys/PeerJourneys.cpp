@@ -161,7 +161,7 @@ bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
     if (!d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PveButton")) return false;
     char pinName[16];
     std::snprintf(pinName, sizeof pinName, "LevelPin_%02d", pin);
-    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Strip/Slides/WorldSlide(Clone)/ExploreButton") &&
+    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton") &&
            d.WaitForContext("Contexts/PveMap") &&
            d.Tap(std::string("Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/") +
                  pinName) &&
