@@ -13,11 +13,6 @@ namespace Journeys {
 
 using SessionTest::PeerProcess;
 
-// The sample campaign's first chapter (its fifteen stages, the first with its level layout) and the shipped
-// chapter-map templates, handed to the running asset service: the resources start carries no level design.
-// False when the running client has no resources asset service.
-bool GiveTheClientTheSampleChapter();
-
 struct MatchScript {
     bool isPvP = false;
     int predictions = 150;        // before the scripted game over (-1: never)

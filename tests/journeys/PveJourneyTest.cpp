@@ -25,7 +25,6 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     ASSERT_TRUE(MakeReturningPlayer(d));
     d.Start();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
-    ASSERT_TRUE(GiveTheClientTheSampleChapter());
     const std::string scenario = WriteMatchScenario(d.Folder(), {});
     ASSERT_FALSE(scenario.empty());
     PeerProcess server("vantor-gameserver-peer", scenario);
