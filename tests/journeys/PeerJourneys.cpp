@@ -88,11 +88,19 @@ bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
            d.WaitForContext("Contexts/Game", 3000);
 }
 
-bool DragHandCardIntoTheLevel(JourneyDriver& d, int index) {
-    const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " +
-                             std::to_string(index) + "/Card " + std::to_string(index);
-    // Left of the middle of the screen, on the level the camera shows around the local hero.
-    return d.Drag(card, {rt::Screen::GetWidth() * 0.35f, rt::Screen::GetHeight() * 0.6f});
+bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& played) {
+    static constexpr float kSpots[][2] = {{0.5f, 0.6f}, {0.35f, 0.6f}, {0.65f, 0.6f},
+                                          {0.5f, 0.45f}, {0.25f, 0.5f}, {0.75f, 0.5f}};
+    const int before = played();
+    const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " + std::to_string(index) +
+                             "/Card " + std::to_string(index);
+    for (const auto& spot : kSpots) {
+        if (!d.Drag(card, {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]})) return false;
+        for (int frame = 0; frame < 300 && played() == before; ++frame) d.Frames(1);
+        if (played() > before) return true;
+        d.Note("the card took no play there: the next spot");
+    }
+    return false;
 }
 
 }  // namespace Journeys
