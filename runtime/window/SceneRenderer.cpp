@@ -20,7 +20,9 @@
 #include "rendering/SpriteRenderer.h"
 #include "rendering/Tile.h"
 #include "rendering/Tilemap.h"
+#include "StringHash.h"
 #include "ui/Canvas.h"
+#include "ui/GUI.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Graphic.h"
 #include "ui/Image.h"
@@ -311,7 +313,46 @@ void SceneRenderer::RenderFrame() {
         RenderCanvas(*c);
     }
     out_->ResetClip();
+    DrawImmediateGui();
     inFrame_ = false;
+}
+
+// The immediate-mode interface goes over everything, in the order its controls were drawn. Its coordinates are
+// screen units from the top left; the surface counts pixels from the bottom left.
+void SceneRenderer::DrawImmediateGui() {
+    const std::vector<GUI::Drawn>& drawn = GUI::DrawnLastFrame();
+    if (drawn.empty()) return;
+    const float sx = Screen::GetWidth() > 0 ? static_cast<float>(out_->GetWidth()) / Screen::GetWidth() : 1;
+    const float sy = Screen::GetHeight() > 0 ? static_cast<float>(out_->GetHeight()) / Screen::GetHeight() : 1;
+    const Color kBox{0.12f, 0.12f, 0.12f, 0.85f}, kButton{0.35f, 0.35f, 0.38f, 1}, kChosen{0.2f, 0.45f, 0.8f, 1},
+        kField{0.05f, 0.05f, 0.05f, 1}, kText{0.95f, 0.95f, 0.95f, 1};
+    for (const GUI::Drawn& d : drawn) {
+        const float x = d.position.x * sx, w = d.position.width * sx, h = d.position.height * sy;
+        const float y = static_cast<float>(out_->GetHeight()) - (d.position.y + d.position.height) * sy;
+        if (d.control == "Box") {
+            out_->FillRect(x, y, w, h, kBox);
+        } else if (d.control == "Button") {
+            out_->FillRect(x, y, w, h, d.selected >= 0 ? kChosen : kButton);
+        } else if (d.control == "TextField") {
+            out_->FillRect(x, y, w, h, kField);
+        }
+        if (d.text.empty() || !font_) continue;
+        // One line, left-aligned (centred in buttons), the size of the default line of the layout.
+        const float size = std::max(8.0f, std::min(h * 0.6f, 18.0f * sy));
+        float width = 0;
+        for (size_t i = 0; i < d.text.size();) width += font_->Advance(DecodeUtf8(d.text, i), size, false);
+        float pen = d.control == "Button" ? x + std::max(0.0f, (w - width) * 0.5f) : x + 4 * sx;
+        const float baseline = y + (h - size) * 0.5f + size * 0.25f;
+        for (size_t i = 0; i < d.text.size();) {
+            const char32_t c = DecodeUtf8(d.text, i);
+            if (pen > x + w) break;
+            if (const GlyphBitmap* glyph = font_->Glyph(c, static_cast<int>(std::lround(size)), false))
+                out_->DrawCoverage(static_cast<int>(std::lround(pen)) + glyph->left,
+                                   static_cast<int>(std::lround(baseline)) + glyph->top - 1, glyph->coverage.data(),
+                                   glyph->width, glyph->height, glyph->width, kText);
+            pen += font_->Advance(c, size, false);
+        }
+    }
 }
 
 void SceneRenderer::Scan() {

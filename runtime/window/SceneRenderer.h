@@ -61,6 +61,7 @@ private:
     void Scan();
     std::vector<Canvas*> SortedCanvases() const;
     void RenderCamera(Camera& camera);
+    void DrawImmediateGui();
     void DrawWorld(Camera& camera);
     void DrawSkeleton(const Skeleton& skeleton, const Matrix4x4& toWorld, const Camera* camera, Color tint);
     void DrawParticles(ParticleSystemRenderer& renderer, const Camera* camera);

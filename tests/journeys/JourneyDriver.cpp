@@ -36,8 +36,9 @@ using CobbalEngine::Core::ServicesManager;
 
 JourneyDriver::JourneyDriver(std::string journey) : journey_(std::move(journey)) {
     // Inside the test process's own folder (the shared test main gives one per process).
-    folder_ = std::filesystem::path(rt::Paths::PersistentDataPath()) /
-              ("journey-" + journey_ + "-" + std::to_string(::getpid()));
+    // Taken before any journey moves the data path into its own folder, so journeys sit side by side.
+    static const std::filesystem::path base = rt::Paths::PersistentDataPath();
+    folder_ = base / ("journey-" + journey_ + "-" + std::to_string(::getpid()));
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
     std::filesystem::create_directories(folder_);

@@ -16,6 +16,7 @@
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
@@ -116,12 +117,14 @@ std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchS
     rt::Json s;
     s["accept"] = {{"chapterId", 0}, {"levelId", 1}, {"isPvP", script.isPvP}, {"isPvAi", false}};
     s["localPlayerId"] = 2;
+    // On free ground of the sample stage (its platforms stand at x 5 to 11, 20 to 26, 27 to 34 and 36): the
+    // scripted heroes walk slowly to the right, and a card that needs free ground is played beside them.
     s["objects"] = rt::Json::array(
-        {{{"index", 2}, {"configGUIDHash", config}, {"playerId", 2}, {"x", 4.0}, {"y", 0.0}, {"objectType", "Player"}},
+        {{{"index", 2}, {"configGUIDHash", config}, {"playerId", 2}, {"x", 12.0}, {"y", 0.0}, {"objectType", "Player"}},
          {{"index", 3},
           {"configGUIDHash", config},
           {"playerId", 3},
-          {"x", 36.0},
+          {"x", 34.5},
           {"y", 0.0},
           {"objectType", "Player"}}});
     s["hand"] = std::vector<int32_t>(deck->m_cardIdHashCodes.begin(), deck->m_cardIdHashCodes.begin() + 4);
@@ -152,20 +155,13 @@ DeveloperSession::~DeveloperSession() {
 }
 
 bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
-    if (!d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PveButton") ||
-        !d.WaitFor([&] { return !d.InTransition() && d.CurrentContext() != "Contexts/MainMenu"; },
-                   "the PvE section or its locked notice"))
-        return false;
-    if (d.CurrentContext() == "Contexts/InfoPopup") {
-        d.Note("PvE is locked on the offline record: the section opened as the unlocked button opens it");
-        d.Back();
-        if (!d.WaitForContext("Contexts/MainMenu")) return false;
-        GameOptionsManager::Instance()->PvE = {true, false};
-        ServicesManager::Get<CobbalEngine::Core::IContextManager>()->RequestContextChange("Contexts/Pve");
-    }
+    // The player's level that lists the campaign, reached as a reward would reach it.
+    ProjectVantor::MobileLobby::FakeMobileLobby::Instance().SetExperience(100);
+    d.Frames(2);
+    if (!d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PveButton")) return false;
     char pinName[16];
     std::snprintf(pinName, sizeof pinName, "LevelPin_%02d", pin);
-    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Strip/Slides/WorldSlide(Clone)/ExploreButton") &&
+    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton") &&
            d.WaitForContext("Contexts/PveMap") &&
            d.Tap(std::string("Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/") +
                  pinName) &&
@@ -176,7 +172,8 @@ bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
 bool DragHandCardIntoTheLevel(JourneyDriver& d, int index) {
     const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " +
                              std::to_string(index) + "/Card " + std::to_string(index);
-    return d.Drag(card, {rt::Screen::GetWidth() * 0.5f, rt::Screen::GetHeight() * 0.6f});
+    // Left of the middle of the screen, on the level the camera shows around the local hero.
+    return d.Drag(card, {rt::Screen::GetWidth() * 0.35f, rt::Screen::GetHeight() * 0.6f});
 }
 
 }  // namespace Journeys

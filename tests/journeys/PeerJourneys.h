@@ -39,12 +39,12 @@ public:
 };
 
 // From the main menu through the PvE section and the chapter map to the stage of `pin`'s level info and its
-// play button, into the match; true once the game context is entered. PvE still locked on the offline record
-// opens the section as the unlocked button would (noted in the log).
+// play button, into the match; true once the game context is entered. The offline player is first given the
+// level that lists the campaign.
 bool StartStageFromTheChapterMap(JourneyDriver& d, int pin);
 
-// The hand card at `index` of the match's strip dragged into the middle of the level; false when there is no
-// such card.
+// The hand card at `index` of the match's strip dragged onto the ground beside the local hero; false when there
+// is no such card.
 bool DragHandCardIntoTheLevel(JourneyDriver& d, int index);
 
 }  // namespace Journeys

@@ -45,7 +45,9 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     rt::LogCapture log;
     ASSERT_TRUE(DragHandCardIntoTheLevel(d, 0));
     ASSERT_TRUE(d.WaitFor([&] { return server.Received("PlayCard") == 1; }, "the first card played"));
-    ASSERT_TRUE(DragHandCardIntoTheLevel(d, 1));
+    // One card at a time: the next is taken once the first has finished playing.
+    ASSERT_TRUE(d.WaitFor([] { return !GameController::Instance()->CardIsBeingPlayed(); }, "the first card's play over"));
+    ASSERT_TRUE(DragHandCardIntoTheLevel(d, 2));
     ASSERT_TRUE(d.WaitFor([&] { return server.Received("PlayCard") == 2; }, "the second card played"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));
     EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);

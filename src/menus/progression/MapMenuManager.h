@@ -6,11 +6,13 @@
 
 #include "Vector2.h"
 #include "ui/EventData.h"
+#include "ui/EventInterfaces.h"
 #include "ui/framework/FreshSubscription.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 
-class MapMenuManager : public DOTweenMenu {
+// Drags anywhere on the map reach it through the event system and page the map by one section.
+class MapMenuManager : public DOTweenMenu, public rt::IBeginDragHandler, public rt::IEndDragHandler {
     RT_OBJECT(MapMenuManager, DOTweenMenu, "MapMenuManager")
 public:
     rt::Ref<ScrollViewSnapping> m_mapSnapper;
@@ -19,6 +21,8 @@ public:
     void RefreshMapScrolling();
     void OnBeginDrag(rt::PointerEventData* data);
     void OnEndDrag(rt::PointerEventData* data);
+    void OnBeginDrag(rt::PointerEventData& data) override { OnBeginDrag(&data); }
+    void OnEndDrag(rt::PointerEventData& data) override { OnEndDrag(&data); }
     // The section a drag ends on: back one for a drag to the right, forward one otherwise.
     static int DragTarget(int currentIndex, float horizontalMovement) {
         return horizontalMovement > 0 ? currentIndex - 1 : currentIndex + 1;

@@ -69,6 +69,9 @@ void PvELevelRestrictionsMenu::OnOpen(Callback onComplete) {
         Fill(_restrictedCardsGrid.Get(), view.restrictedCards);
         Fill(_restrictedHeroesGrid.Get(), view.restrictedHeroes);
         Fill(_requiredCardsGrid.Get(), view.requiredCards);
+        for (auto* fitter : {_restrictedCardsHeightFitter.Get(), _restrictedHeroesHeightFitter.Get(),
+                             _requiredCardsHeightFitter.Get()})
+            if (fitter) fitter->SetHeight();
         if (auto* play = _playButton.Get()) play->SetActive(view.showPlay);
     }
     DOTweenMenu::OnOpen(std::move(onComplete));

@@ -11,6 +11,7 @@
 #include "RectTransform.h"
 #include "content/data/LevelInfo.h"
 #include "ui/Text.h"
+#include "ui/framework/layout/SetHeightToSumChildren.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 
 class PvELevelRestrictionsMenu : public DOTweenMenu {
@@ -19,6 +20,9 @@ public:
     rt::Ref<rt::Text> _levelTitle, _lineTemplate, _restrictedCardsLabel, _restrictedHeroesLabel,
         _requiredCardsLabel;
     rt::Ref<rt::RectTransform> _restrictedCardsGrid, _restrictedHeroesGrid, _requiredCardsGrid;
+    // Each grid's height follows its lines.
+    rt::Ref<SetHeightToSumChildren> _restrictedCardsHeightFitter, _restrictedHeroesHeightFitter,
+        _requiredCardsHeightFitter;
     rt::Ref<rt::GameObject> _playButton;
 
     struct Line {
@@ -47,6 +51,9 @@ public:
         v("_restrictedCardsGrid", _restrictedCardsGrid);
         v("_restrictedHeroesGrid", _restrictedHeroesGrid);
         v("_requiredCardsGrid", _requiredCardsGrid);
+        v("_restrictedCardsHeightFitter", _restrictedCardsHeightFitter);
+        v("_restrictedHeroesHeightFitter", _restrictedHeroesHeightFitter);
+        v("_requiredCardsHeightFitter", _requiredCardsHeightFitter);
         v("_playButton", _playButton);
     }
 

@@ -50,7 +50,7 @@ void QuestObjective::RemoveListeners() {
 void QuestObjective::InternalEventHandler(GameplayEventData& gameplayEvent) {
     if (gameplayEvent.m_gameplayEvent != GetHandledEvent()) return;
     if (!m_questRequirement->IsRequirementMet(gameplayEvent)) return;
-    if (OfflineLobby().IsQuestCompleted(m_questId)) return;
+    if (IsRedeemed()) return;
     if (gameplayEvent.m_gameplayEvent == GameplayEvent::MatchResult) {
         // The bus builds each kind's own record class, so a match-result kind is a MatchResultEvent.
         const auto& match = static_cast<const MatchResultEvent&>(gameplayEvent);
@@ -58,6 +58,16 @@ void QuestObjective::InternalEventHandler(GameplayEventData& gameplayEvent) {
         if (!CanCompleteInTutorial() && match.m_isTutorial) return;
     }
     EventHandler(gameplayEvent);
+}
+
+bool QuestObjective::IsRedeemed() {
+    const auto& lobby = OfflineLobby();
+    const uint64_t version = lobby.CompletedQuestsVersion();
+    if (version != _redeemedVersion) {
+        _redeemed = lobby.IsQuestCompleted(m_questId);
+        _redeemedVersion = version;
+    }
+    return _redeemed;
 }
 
 void QuestObjective::IncrementAndCheckObjective(int32_t amount) {

@@ -70,6 +70,11 @@ protected:
     void ResetProgress();
 
 private:
+    // Whether the quest is redeemed, asked of the offline lobby again only when its completed list changed.
+    bool IsRedeemed();
+
+    uint64_t _redeemedVersion = 0;  // the lobby's completed-quests version of _redeemed; 0: never asked
+    bool _redeemed = false;
     bool _registered = false;
     GameplayEvent _registeredKind =
         GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)

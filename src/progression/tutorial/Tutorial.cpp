@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "StringHash.h"
+#include "TutorialEventKinds.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
@@ -29,32 +30,6 @@ IGameplayEventManager* Bus() {
     return ServicesManager::Get<IGameplayEventManager>();
 }
 
-// Event kinds that match on their kind alone.
-bool MatchesOnKind(GameplayEvent e) {
-    switch (e) {
-        case GameplayEvent::CardPlayed:
-        case GameplayEvent::NotEnoughMana:
-        case GameplayEvent::PowerPlayed:
-        case GameplayEvent::FreeMovePlayed:
-        case GameplayEvent::DeckIsFull:
-        case GameplayEvent::FlagCaptured:
-        case GameplayEvent::CannonBecameActive:
-        case GameplayEvent::EquipCardsTuto:
-        case GameplayEvent::UpgradeCardsTuto:
-        case GameplayEvent::PointCollected:
-        case GameplayEvent::ArenaPlayBtnClicked:
-        case GameplayEvent::PlayerDamaged:
-        case GameplayEvent::PowerReady:
-        case GameplayEvent::DeckMenuCurrentDeckRefreshed:
-        case GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked:
-        case GameplayEvent::CardDetailsPopupOpened:
-        case GameplayEvent::PVPResultScreenOnDisplayedQuest:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool TriggerDataMatches(const TutorialTrigger& t, const GameplayEventData& d) {
     switch (t.m_gameplayEvent) {
         case GameplayEvent::StageBeforeIntro:
@@ -67,7 +42,7 @@ bool TriggerDataMatches(const TutorialTrigger& t, const GameplayEventData& d) {
         case GameplayEvent::ContextChangeRequested:
             return t.m_textId == d.m_stringData;
         default:
-            return MatchesOnKind(t.m_gameplayEvent) || t.m_numericId == d.m_intData;
+            return TutorialEventKinds::TriggerMatchesOnKind(t.m_gameplayEvent) || t.m_numericId == d.m_intData;
     }
 }
 

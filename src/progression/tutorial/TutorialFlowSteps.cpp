@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TutorialEventKinds.h"
 #include "engine/core/CoroutineManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
@@ -54,27 +55,6 @@ rt::Routine WaitForContext(rt::Ref<WaitForContextStep> step, bool recovery) {
             co_return;
         }
         co_yield nullptr;
-    }
-}
-
-bool ComparesNothing(GameplayEvent e) {
-    switch (e) {
-        case GameplayEvent::CardPlayed:
-        case GameplayEvent::NotEnoughMana:
-        case GameplayEvent::PowerPlayed:
-        case GameplayEvent::FreeMovePlayed:
-        case GameplayEvent::DeckIsFull:
-        case GameplayEvent::FlagCaptured:
-        case GameplayEvent::CannonBecameActive:
-        case GameplayEvent::EquipCardsTuto:
-        case GameplayEvent::UpgradeCardsTuto:
-        case GameplayEvent::PointCollected:
-        case GameplayEvent::ArenaPlayBtnClicked:
-        case GameplayEvent::PlayerDamaged:
-        case GameplayEvent::PowerReady:
-            return true;
-        default:
-            return false;
     }
 }
 
@@ -177,7 +157,7 @@ void WaitForGameplayEventStep::HandleEvent(GameplayEvent gameplayEvent, Gameplay
         const bool byText = gameplayEvent == GameplayEvent::ContextChanged ||
                             gameplayEvent == GameplayEvent::ContextChangeRequested;
         if (byText ? entry.m_textId == eventData.m_stringData
-                   : ComparesNothing(gameplayEvent) || entry.m_numericId == eventData.m_intData)
+                   : TutorialEventKinds::WaitMatchesOnKind(gameplayEvent) || entry.m_numericId == eventData.m_intData)
             CompleteTutorialStep();
     }
 }

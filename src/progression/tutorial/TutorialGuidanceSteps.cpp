@@ -8,12 +8,17 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "match/controller/GameController.h"
+#include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/SingleCardVisual.h"
 #include "ui/TutorialBottomBarButton.h"
 #include "ui/TutorialCardDrag.h"
 #include "ui/TutorialDisableTag.h"
 #include "ui/TutorialHighlight.h"
 #include "ui/TutorialOverlay.h"
+#include "view/actors/ActorView.h"
+#include "view/actors/PlayerController.h"
+#include "view/input/CardDraggable.h"
 
 using namespace CobbalEngine::Core;
 using CobbalEngine::Debug;
@@ -174,10 +179,92 @@ bool PointerStep::Listen(rt::Button* button) {
 }
 
 namespace {
+using ProjectVantor::View::CardDraggable;
+
+constexpr const char* SPECIAL_CARD_NAME_TAG = "Tutorial/SpecialCardName";
+constexpr const char* DECK_USE_TAG = "Tutorial/Deck/Use";
+
 rt::Button* FirstChildButton(rt::GameObject* go) {
     return go ? go->GetComponentInChildren<rt::Button>(true) : nullptr;
 }
+
+// The card shown under an object; null when it has none or the card has no name key.
+CardDraggable* NamedCardUnder(rt::GameObject* go) {
+    CardDraggable* card = go ? go->GetComponentInChildren<CardDraggable>(true) : nullptr;
+    return card && !card->CardLocKey().empty() ? card : nullptr;
+}
+
+void LogNoCardUnder(rt::GameObject* go) {
+    Debug::LogError("Cannot find CardDraggable script in  " + go->GetName() + " children");
+}
+
+// The card's tile, or the object itself when the card sits outside one.
+rt::GameObject* TileOf(rt::GameObject* go) {
+    SingleCardVisual* tile = go ? go->GetComponentInParent<SingleCardVisual>(true) : nullptr;
+    return tile ? tile->GetGameObject() : go;
+}
 }  // namespace
+
+bool PointerStep::PointInDeckMenu() {
+    bool listening = false;
+    auto pointAtCard = [&](CardDraggable* card) {
+        PointAt(card->GetGameObject());
+        SingleCardVisual* tile = card->GetComponentInParent<SingleCardVisual>(true);
+        rt::Button* button = m_pointToCardDetailsButton && tile ? tile->InfoBtn() : FirstChildButton(card->GetGameObject());
+        listening = Listen(button) || listening;
+    };
+    TutorialHighlight* highlight = TutorialHighlight::Instance();
+    if (AreCardsInCurrentDeck) {
+        DeckDisplayManager* display = DeckDisplayManager::Instance();
+        rt::Transform* slots = display ? display->GetTransform() : nullptr;
+        for (int i = 0; slots && i < slots->GetChildCount(); ++i) {
+            rt::GameObject* child = slots->GetChild(i)->GetGameObject();
+            CardDraggable* card = NamedCardUnder(child);
+            if (!card) {
+                LogNoCardUnder(child);
+                continue;
+            }
+            if (card->CardLocKey() == m_pointedDeckCardName) pointAtCard(card);
+        }
+    } else {
+        for (rt::GameObject* tagged : rt::GameObject::FindGameObjectsWithTag(SPECIAL_CARD_NAME_TAG)) {
+            CardDraggable* card = NamedCardUnder(tagged);
+            if (!card) {
+                LogNoCardUnder(tagged);
+                continue;
+            }
+            Debug::Log("m_pointedDeckCardName " + m_pointedDeckCardName);
+            const std::string& key = card->CardLocKey();
+            if (key != m_pointedDeckCardName) continue;
+            Debug::Log("Pointer Step cardNameLocKey.cardLocKey " + key);
+            if (!m_pointToUseButton) {
+                PointAt(tagged);
+                listening = Listen(FirstChildButton(tagged));
+                break;
+            }
+            rt::GameObject* use = nullptr;
+            const std::string useTag = DECK_USE_TAG;
+            if (!highlight || !highlight->TryGetHighlightedElementThatContains(key, use, &useTag) || !use) {
+                Debug::LogError(
+                    "[PointerStep.OnBeginTutorialStep] PointerContext:PointerContext.InDeckMenu Couldn't find a "
+                    "highlighted use button for card " +
+                    key);
+                continue;
+            }
+            PointAt(use);
+            listening = Listen(FirstChildButton(use)) || listening;
+        }
+    }
+    if (!_cachedButton && !m_pointToUseButton && highlight) {
+        std::vector<CardDraggable*> matching;
+        highlight->IterateOverHighlightedElements([&](rt::GameObject* element) {
+            CardDraggable* card = NamedCardUnder(element);
+            if (card && card->CardLocKey() == m_pointedDeckCardName) matching.push_back(card);
+        });
+        for (CardDraggable* card : matching) pointAtCard(card);
+    }
+    return listening;
+}
 
 void PointerStep::OnBeginTutorialStep(bool) {
     if (_cachedButton) Debug::Log("We still have a previously cached button. Something is wrong");
@@ -229,9 +316,8 @@ void PointerStep::OnBeginTutorialStep(bool) {
             }
             break;
         }
-        default:
-            Debug::LogError("[PointerStep] pointing in the deck screen is not available in this client: " +
-                            PlainName());
+        case PointerContext::InDeckMenu:
+            listening = PointInDeckMenu();
             break;
     }
     if (!listening) CompleteTutorialStep();
@@ -264,19 +350,34 @@ void HighlightStep::OnBeginTutorialStep(bool) {
         case HighlightContext::InGame: HighlightInGame(); return;
         case HighlightContext::InShop: HighlightInShop(); return;
         case HighlightContext::InHeroMenu: HighlightInHeroMenu(); return;
-        default:
-            Debug::LogError("[HighlightStep] highlighting in the deck screen is not available in this client: " +
-                            PlainName());
-            CompleteTutorialStep();
-            return;
+        case HighlightContext::InDeckMenu: HighlightInDeckMenu(); return;
     }
+    CompleteTutorialStep();
 }
+
+namespace {
+// The local player's object in the running match, or null.
+rt::GameObject* LocalPlayerObject() {
+    ProjectVantor::Match::GameController* controller = ProjectVantor::Match::GameController::Instance();
+    auto* view = controller ? dynamic_cast<ProjectVantor::View::ActorView*>(controller->LocalPlayerController())
+                            : nullptr;
+    return view ? view->Root() : nullptr;
+}
+
+std::vector<rt::GameObject*> PlayerObjects() {
+    std::vector<rt::GameObject*> out;
+    for (ProjectVantor::View::PlayerController* player :
+         rt::FindObjectsOfType<ProjectVantor::View::PlayerController>())
+        out.push_back(player->GetGameObject());
+    return out;
+}
+}  // namespace
 
 void HighlightStep::HighlightInGame() {
     TutorialHighlight* highlight = TutorialHighlight::Instance();
     for (const std::string& tag : m_highlightedItemsTag) {
         if (m_highlightOnlyOneTaggedItem) {
-            rt::GameObject* target = rt::GameObject::FindWithTag(tag);
+            rt::GameObject* target = m_highlightOnLocalPlayer ? LocalPlayerObject() : rt::GameObject::FindWithTag(tag);
             if (!target) {
                 Debug::LogError("GameObject with tag: " + tag + " has not been found");
                 return;
@@ -288,7 +389,7 @@ void HighlightStep::HighlightInGame() {
                 highlight->StopHighlight(tag, false);
             continue;
         }
-        auto targets = rt::GameObject::FindGameObjectsWithTag(tag);
+        auto targets = m_highlightOnBothPlayers ? PlayerObjects() : rt::GameObject::FindGameObjectsWithTag(tag);
         if (targets.empty()) {
             Debug::LogError("GameObjects with tag: " + tag + " has not been found");
             return;
@@ -317,6 +418,53 @@ void HighlightStep::HighlightInShop() {
                 highlight->StopHighlight(elements[n]->GetName(), m_highlightedShopElements, number);
         }
     }
+    CompleteTutorialStep();
+}
+
+void HighlightStep::HighlightInDeckMenu() {
+    TutorialHighlight* highlight = TutorialHighlight::Instance();
+    const auto tagged = rt::GameObject::FindGameObjectsWithTag(SPECIAL_CARD_NAME_TAG);
+    auto listed = [&](const std::string& key) {
+        return std::find(m_highlightedDeckCardNames.begin(), m_highlightedDeckCardNames.end(), key) !=
+               m_highlightedDeckCardNames.end();
+    };
+    if (AreCardsInCurrentDeck && !turningHighlightOn) {
+        if (highlight) highlight->StopHighlight("", false);
+    } else if (AreCardsInCurrentDeck) {
+        // The eight deck slots; a deck screen showing fewer tiles highlights those it shows.
+        for (size_t i = 0; i < std::min<size_t>(8, tagged.size()); ++i) {
+            rt::GameObject* tile = TileOf(tagged[i]);
+            CardDraggable* card = NamedCardUnder(tile);
+            if (!card) {
+                LogNoCardUnder(tile);
+                continue;
+            }
+            if (highlight && listed(card->CardLocKey()))
+                highlight->StartHighlight(card->CardLocKey() + std::to_string(i), tile, m_highlightFactor,
+                                          m_keepOriginalParenting, "", false);
+        }
+    } else {
+        for (size_t i = 0; i < tagged.size() && highlight; ++i) {
+            CardDraggable* card = NamedCardUnder(tagged[i]);
+            if (!card || !listed(card->CardLocKey())) continue;
+            const std::string& name = card->CardLocKey();
+            const std::string key = name + std::to_string(i);
+            rt::GameObject* tile = TileOf(card->GetGameObject());
+            if (!turningHighlightOn) {
+                highlight->StopHighlight(m_highlightUseButton ? key : name, false);
+            } else if (!m_highlightUseButton) {
+                highlight->StartHighlight(name, tile, m_highlightFactor, m_keepOriginalParenting, "", false);
+            } else {
+                std::vector<rt::Transform*> under;
+                tile->GetComponentsInChildren(under, true);
+                for (rt::Transform* t : under)
+                    if (t->GetGameObject()->GetTag() == DECK_USE_TAG)
+                        highlight->StartHighlight(key, t->GetGameObject(), m_highlightFactor,
+                                                  m_keepOriginalParenting, DECK_USE_TAG, false);
+            }
+        }
+    }
+    if (!turningHighlightOn && highlight) highlight->ClearGridLayout();
     CompleteTutorialStep();
 }
 

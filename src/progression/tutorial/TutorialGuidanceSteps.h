@@ -135,6 +135,8 @@ protected:
 private:
     void Unlisten();
     void PointAt(rt::GameObject* target);
+    // The deck screen: the current deck's tiles or the collection's tagged cards; true when listening.
+    bool PointInDeckMenu();
     // Listens on the button for the click that ends the step; true when there is one.
     bool Listen(rt::Button* button);
 
@@ -184,6 +186,7 @@ protected:
 
 private:
     void HighlightInGame();
+    void HighlightInDeckMenu();
     void HighlightInShop();
     void HighlightInHeroMenu();
 };

@@ -11,6 +11,7 @@
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/MainMenuPVE.h"
+#include "ui/ExecuteEvents.h"
 #include "ui/ScrollRect.h"
 #include "menus/progression/PvELevelRestrictionsMenu.h"
 #include "menus/progression/PveMapLevelInfoMenu.h"
@@ -160,6 +161,40 @@ TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
     EXPECT_EQ(screen->m_chapterIndex, 1);
 }
 
+// A map with a snapper pages by its fog sections: a drag on the map reaches the map menu through the event
+// system, a drag to the left goes one section on, one to the right one back, and the first stays the first.
+TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* menu = screen->_mapMenu.Get();
+    ASSERT_NE(menu, nullptr);
+    rt::Transform* mapScroll = menu->GetTransform()->Find("PveMapContent/MapScroll");
+    ASSERT_NE(mapScroll, nullptr);
+    auto* snapper = mapScroll->GetGameObject()->AddComponent<ScrollViewSnapping>();
+    menu->m_mapSnapper = snapper;
+    menu->RefreshMapScrolling();
+    ASSERT_GE(screen->FogContainer()->GetChildCount(), 2);
+    EXPECT_EQ(snapper->CurrentIndex(), 0);
+    auto drag = [&](float dx) {
+        rt::PointerEventData data;
+        data.position = {500, 500};
+        rt::GameObject* map = snapper->GetGameObject();
+        EXPECT_EQ(rt::ExecuteEvents::ExecuteHierarchy(map, data, &rt::IBeginDragHandler::OnBeginDrag),
+                  menu->GetGameObject());
+        data.position.x += dx;
+        rt::ExecuteEvents::ExecuteHierarchy(map, data, &rt::IEndDragHandler::OnEndDrag);
+    };
+    struct Step {
+        float dx;
+        int index;
+    };
+    for (const Step& step : {Step{-200, 1}, Step{0, 2}, Step{300, 1}, Step{300, 0}, Step{300, 0}}) {
+        drag(step.dx);
+        EXPECT_EQ(snapper->CurrentIndex(), step.index) << step.dx;
+    }
+}
+
 TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
@@ -193,6 +228,11 @@ TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->_playButton.Get(), nullptr);
     EXPECT_TRUE(popup->_playButton->IsActiveSelf());
+    // Each grid is as tall as its lines: one required card, nothing restricted.
+    ASSERT_TRUE(popup->_requiredCardsGrid && popup->_restrictedCardsGrid && popup->_lineTemplate);
+    const float line = dynamic_cast<rt::RectTransform*>(popup->_lineTemplate->GetTransform())->GetRect().height;
+    EXPECT_FLOAT_EQ(popup->_requiredCardsGrid->GetRect().height, line);
+    EXPECT_FLOAT_EQ(popup->_restrictedCardsGrid->GetRect().height, 0);
     // Opened a second time, the play button still starts the level once.
     contexts->RequestContextBack();
     Frames(40);

@@ -517,6 +517,32 @@ TEST_F(QuestsTest, CompletionRepeatsUntilRedeemedAndDestroyedObjectivesStopListe
     EXPECT_EQ(lobby_->GetQuestValue("B"), 4);  // four log-ins reached it before it was destroyed
 }
 
+// The objective remembers whether its quest is redeemed only while the record's list stays as it was.
+TEST_F(QuestsTest, RedeemedStateFollowsEveryChangeOfTheRecordList) {
+    Start();
+    auto a = Make("LogInAmount", "50", {}, "A");
+    auto& done = P().m_completedQuests;
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        int32_t valueAfter;
+    };
+    const std::vector<Step> steps = {
+        {"listed", [&] { done = {"A"}; }, 0},
+        {"cleared", [&] { done.clear(); }, 1},
+        {"appended", [&] { done.push_back("A"); }, 1},
+        {"new list without it", [&] { done = std::vector<std::string>{"X", "Y"}; }, 2},
+        {"last entry replaced by it", [&] { done.back() = "A"; }, 2},
+        {"completed through the lobby", [&] { done.clear(); lobby_->CompleteQuest("A"); }, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        Fire(LoginEvent());
+        EXPECT_EQ(lobby_->GetQuestValue("A"), step.valueAfter);
+    }
+}
+
 TEST_F(QuestsTest, ChapterCompletesOnItsLastStageBeforeThatStageIsRecorded) {
     Start();
     auto chapter = Make("ChapterComplete", "1", {"ChapterID_01"}, "Chapter");

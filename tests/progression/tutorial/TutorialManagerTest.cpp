@@ -130,7 +130,9 @@ TEST_F(TutorialTest, BundledManagerFindsItsCollectionAmongTheResources) {
         bundled->LoadTutorialCollection(1);
         TutorialCollection* loaded = bundled->GetCurrentTutorialCollection();
         EXPECT_EQ(loaded != nullptr, c.found);
-        if (loaded) EXPECT_EQ(loaded->GetName(), "FirstTimeTutorialCollection");
+        if (loaded) {
+            EXPECT_EQ(loaded->GetName(), "FirstTimeTutorialCollection");
+        }
         EXPECT_EQ(log.HasFragment("No tutorial collection of id 1"), !c.found);
         bundled->UnregisterAllEvents();
         bundle->Unload(true);

@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "StringHash.h"
 #include "TutorialFixture.h"
 #include "content/data/GameConstants.h"
@@ -6,6 +7,9 @@
 #include "lobby/resources/FakeAssetManager.h"
 #include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
 #include "menus/collection/CardUpdateManager.h"
+#include "menus/collection/CollectionTestCards.h"
+#include "menus/collection/DeckDisplayManager.h"
+#include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/progression/MainMenuPVE.h"
@@ -21,6 +25,7 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/widgets/XButton.h"
+#include "view/actors/PlayerController.h"
 #include "view/input/CardDraggable.h"
 
 namespace TutorialTesting {
@@ -333,35 +338,28 @@ TEST_F(MenuStepTest, OpenChestStepShowsTheTutorialChestOnceItsRewardsArrive) {
     EXPECT_EQ(contexts->requests.size(), 1u) << "the step listens for one chest only";
 }
 
+template <class Step, bool Step::*Field>
+AbstractTutorialStep* FlagStep(bool on) {
+    auto* step = rt::CreateInstance<Step>();
+    step->*Field = on;
+    return step;
+}
+
 // The steps that set a shared flag of a menu complete at once and leave the flag as they set it.
 TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
     struct Case {
         const char* name;
-        std::function<AbstractTutorialStep*(bool)> make;
-        std::function<bool()> flag;
+        AbstractTutorialStep* (*make)(bool);
+        bool* flag;
     };
     const std::vector<Case> cases = {
-        {"HeroUseBtnPropertyStep",
-         [](bool on) {
-             auto* s = rt::CreateInstance<HeroUseBtnPropertyStep>();
-             s->m_canEnableUseButton = on;
-             return s;
-         },
-         [] { return HeroDetailsPanel::CanEnableUseButton; }},
+        {"HeroUseBtnPropertyStep", &FlagStep<HeroUseBtnPropertyStep, &HeroUseBtnPropertyStep::m_canEnableUseButton>,
+         &HeroDetailsPanel::CanEnableUseButton},
         {"CardUpdaterPropertiesStep",
-         [](bool on) {
-             auto* s = rt::CreateInstance<CardUpdaterPropertiesStep>();
-             s->m_quitUpdaterOnOutsideCardsBoundsClick = on;
-             return s;
-         },
-         [] { return CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick; }},
-        {"HeroSwapBtnPropertyStep",
-         [](bool on) {
-             auto* s = rt::CreateInstance<HeroSwapBtnPropertyStep>();
-             s->m_canEnableSwapButton = on;
-             return s;
-         },
-         [] { return HeroCardVisual::CanEnableSwapButton; }},
+         &FlagStep<CardUpdaterPropertiesStep, &CardUpdaterPropertiesStep::m_quitUpdaterOnOutsideCardsBoundsClick>,
+         &CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick},
+        {"HeroSwapBtnPropertyStep", &FlagStep<HeroSwapBtnPropertyStep, &HeroSwapBtnPropertyStep::m_canEnableSwapButton>,
+         &HeroCardVisual::CanEnableSwapButton},
     };
     // One tutorial per case and value, all in the one collection, each started by its own text.
     std::vector<std::tuple<const Case*, bool, Tutorial*>> runs;
@@ -381,7 +379,7 @@ TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
         Tutorial* runtime = manager->GetTutorialById(asset->m_tutorialId);
         ASSERT_NE(runtime, nullptr);
         Fire(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(asset->m_tutorialId));
-        EXPECT_EQ(c->flag(), on);
+        EXPECT_EQ(*c->flag, on);
         EXPECT_EQ(RunStep(runtime, 1)->begins, 1) << "the flag step completes inside its begin";
     }
     HeroDetailsPanel::CanEnableUseButton = true;
@@ -535,6 +533,220 @@ TEST_F(MenuStepTest, StorePointerAndHighlightFollowTheListedElements) {
     buttons[0]->onClick.Invoke();
     EXPECT_EQ(RunStep(runtime, 2)->begins, 1);
     for (rt::Button* b : buttons) EXPECT_EQ(b->onClick.GetRuntimeListenerCount(), 0);
+}
+
+// In game: one tagged object under its tag, several under the tag and their number, or both players'
+// objects; a missing object is an error and the tutorial waits.
+TEST_F(MenuStepTest, InGameHighlightKeysTaggedObjectsAndPlayers) {
+    auto* highlight = rt::GameObject::Create("TutorialHighlight")->AddComponent<TutorialHighlight>();
+    highlight->_highlightParent = rt::GameObject::Create("Lifted")->GetTransform();
+    std::vector<rt::GameObject*> towers, players;
+    auto* level = rt::GameObject::Create("Level");  // a lifted object goes back under its parent
+    for (int i = 0; i < 3; ++i) {
+        towers.push_back(rt::GameObject::Create("Tower" + std::to_string(i)));
+        towers.back()->SetTag("Tutorial/Tower");
+        towers.back()->GetTransform()->SetParent(level->GetTransform());
+    }
+    for (int i = 0; i < 2; ++i) {
+        players.push_back(rt::GameObject::Create("Player" + std::to_string(i)));
+        players.back()->AddComponent<ProjectVantor::View::PlayerController>();
+        players.back()->GetTransform()->SetParent(level->GetTransform());
+    }
+    struct Case {
+        const char* name;
+        std::string tag;
+        bool onlyOne;
+        bool bothPlayers;
+        std::vector<std::string> keys;
+        std::vector<rt::GameObject*> lifted;
+        bool completes;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"one tagged", "Tutorial/Tower", true, false, {"Tutorial/Tower"}, {towers[0]}, true, nullptr},
+        {"all tagged",
+         "Tutorial/Tower",
+         false,
+         false,
+         {"Tutorial/Tower0", "Tutorial/Tower1", "Tutorial/Tower2"},
+         towers,
+         true,
+         nullptr},
+        {"both players", "Tutorial/Player", false, true, {"Tutorial/Player0", "Tutorial/Player1"}, players, true,
+         nullptr},
+        {"one missing", "Tutorial/None", true, false, {}, {}, false,
+         "GameObject with tag: Tutorial/None has not been found"},
+        {"all missing", "Tutorial/None", false, false, {}, {}, false,
+         "GameObjects with tag: Tutorial/None has not been found"},
+    };
+    std::vector<Tutorial*> assets;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto* step = rt::CreateInstance<HighlightStep>();
+        step->m_highlightedItemsTag = {cases[i].tag};
+        step->m_highlightOnlyOneTaggedItem = cases[i].onlyOne;
+        step->m_highlightOnBothPlayers = cases[i].bothPlayers;
+        const auto id = static_cast<int32_t>(100 * (i + 1));
+        Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+        asset->m_tutorialSteps = {step, MakeManual()};
+        assets.push_back(asset);
+    }
+    Load(assets);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        highlight->StopHighlight("", false);
+        rt::LogCapture log;
+        Fire(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(assets[i]->m_tutorialId));
+        std::vector<std::string> keys;
+        std::vector<rt::GameObject*> lifted;
+        for (const auto& [key, element] : highlight->Recorded()) {
+            keys.push_back(key);
+            lifted.push_back(element.m_highlightedElement.Get());
+        }
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(lifted, c.lifted);
+        EXPECT_EQ(RunStep(manager->GetTutorialById(assets[i]->m_tutorialId), 1)->begins, c.completes ? 1 : 0);
+        if (c.error) {
+            EXPECT_TRUE(log.Has(c.error));
+        }
+    }
+}
+
+// The deck screen: tiles (a card with a button of its own, an info button, a use button) under the deck
+// display, each tagged as a special card name, and one slot without a card.
+class DeckStepTest : public MenuStepTest {
+protected:
+    struct Tile {
+        rt::GameObject* root;
+        rt::Button* cardButton;
+        XButton* info;
+        rt::Button* use;
+    };
+    void SetUp() override {
+        MenuStepTest::SetUp();
+        auto* pointerObject = rt::GameObject::Create("TutorialPointer");
+        pointer = pointerObject->AddComponent<TutorialPointer>();
+        pointer->_pointer = rt::GameObject::Create("Hand")->GetTransform();
+        highlight = rt::GameObject::Create("TutorialHighlight")->AddComponent<TutorialHighlight>();
+        highlight->_highlightParent = rt::GameObject::Create("Lifted")->GetTransform();
+        highlight->_highlight = rt::New<rt::Material>();
+        display = rt::GameObject::Create("Deck")->AddComponent<DeckDisplayManager>();
+        for (const char* name : {"Zapper", "Bolt"}) tiles.push_back(MakeTile(name));
+        auto* empty = rt::GameObject::Create("EmptySlot");
+        empty->GetTransform()->SetParent(display->GetTransform());
+    }
+    Tile MakeTile(const std::string& name) {
+        cards.push_back(CollectionTest::MakeCard({name.c_str(), 3, 0, 1, 0}));
+        auto* root = rt::GameObject::Create("Tile" + name);
+        root->GetTransform()->SetParent(display->GetTransform());
+        auto* visual = root->AddComponent<SingleCardVisual>();
+        auto child = [&](const std::string& n, rt::GameObject* parent) {
+            auto* go = rt::GameObject::Create(n);
+            go->GetTransform()->SetParent(parent->GetTransform());
+            return go;
+        };
+        rt::GameObject* cardObject = child("Card", root);
+        cardObject->SetTag("Tutorial/SpecialCardName");
+        cardObject->AddComponent<rt::RectTransform>();
+        auto* card = cardObject->AddComponent<ProjectVantor::View::CardDraggable>();
+        card->SetCard(cards.back().get());
+        rt::Button* cardButton = child("Press", cardObject)->AddComponent<rt::Button>();
+        XButton* info = child("Info", root)->AddComponent<XButton>();
+        visual->_infoBtn = info;
+        rt::GameObject* useObject = child("Use", root);
+        useObject->SetTag("Tutorial/Deck/Use");
+        rt::Button* use = child("UseButton", useObject)->AddComponent<rt::Button>();
+        return {root, cardButton, info, use};
+    }
+    // Runs the steps of a new tutorial, then a manual step; the manual step's begins.
+    int Run(std::vector<AbstractTutorialStep*> steps) {
+        steps.push_back(MakeManual());
+        Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+        asset->m_tutorialSteps.assign(steps.begin(), steps.end());
+        runtime = Load({asset});
+        Fire(GameplayEvent::StageSelected);
+        return RunStep(runtime, steps.size() - 1)->begins;
+    }
+    std::vector<std::string> RecordedKeys() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, element] : highlight->Recorded()) keys.push_back(key);
+        return keys;
+    }
+
+    TutorialPointer* pointer = nullptr;
+    TutorialHighlight* highlight = nullptr;
+    DeckDisplayManager* display = nullptr;
+    std::vector<std::unique_ptr<ProjectVantor::CardModel::Card>> cards;
+    std::vector<Tile> tiles;
+    Tutorial* runtime = nullptr;
+};
+
+TEST_F(DeckStepTest, PointerOnADeckCardWaitsForItsButtonOrItsInfoButton) {
+    std::vector<Tutorial*> assets;
+    for (bool details : {false, true}) {
+        auto* point = rt::CreateInstance<PointerStep>();
+        point->m_pointerContext = GuidanceContext::InDeckMenu;
+        point->AreCardsInCurrentDeck = true;
+        point->m_pointedDeckCardName = "Bolt";
+        point->m_pointToCardDetailsButton = details;
+        Tutorial* asset = MakeTutorial(details ? 200 : 100, 0,
+                                       On(GameplayEvent::ContextChanged, details ? "Contexts/B" : "Contexts/A"));
+        asset->m_tutorialSteps = {point, MakeManual()};
+        assets.push_back(asset);
+    }
+    Load(assets);
+    for (bool details : {false, true}) {
+        SCOPED_TRACE(details ? "info button" : "card button");
+        rt::LogCapture log;
+        Tutorial* run = manager->GetTutorialById(details ? 200 : 100);
+        ASSERT_NE(run, nullptr);
+        Fire(GameplayEvent::ContextChanged, details ? "Contexts/B" : "Contexts/A");
+        EXPECT_TRUE(log.Has("Cannot find CardDraggable script in  EmptySlot children"));
+        rt::Button* expected = details ? static_cast<rt::Button*>(tiles[1].info) : tiles[1].cardButton;
+        rt::Button* other = details ? tiles[1].cardButton : static_cast<rt::Button*>(tiles[1].info);
+        EXPECT_EQ(expected->onClick.GetRuntimeListenerCount(), 1);
+        EXPECT_EQ(other->onClick.GetRuntimeListenerCount(), 0);
+        EXPECT_EQ(tiles[0].cardButton->onClick.GetRuntimeListenerCount(), 0) << "another card";
+        EXPECT_EQ(RunStep(run, 1)->begins, 0);
+        expected->onClick.Invoke();
+        EXPECT_EQ(RunStep(run, 1)->begins, 1);
+        Frames(30);
+    }
+}
+
+TEST_F(DeckStepTest, HighlightLiftsListedDeckTilesThenTheirUseButtonsForThePointer) {
+    auto on = rt::CreateInstance<HighlightStep>();
+    on->m_highlightContext = GuidanceContext::InDeckMenu;
+    on->m_highlightedDeckCardNames = {"Bolt"};
+    EXPECT_EQ(Run({on}), 1);
+    EXPECT_EQ(RecordedKeys(), std::vector<std::string>{"Bolt1"});
+    EXPECT_EQ(highlight->Recorded()[0].second.m_highlightedElement.Get(), tiles[1].root);
+}
+
+TEST_F(DeckStepTest, PointerFindsTheHighlightedUseButtonOfACollectionCard) {
+    auto* lift = rt::CreateInstance<HighlightStep>();
+    lift->m_highlightContext = GuidanceContext::InDeckMenu;
+    lift->AreCardsInCurrentDeck = false;
+    lift->m_highlightUseButton = true;
+    lift->m_highlightedDeckCardNames = {"Bolt"};
+    auto* point = rt::CreateInstance<PointerStep>();
+    point->m_pointerContext = GuidanceContext::InDeckMenu;
+    point->m_pointToUseButton = true;
+    point->m_pointedDeckCardName = "Bolt";
+    auto* drop = rt::CreateInstance<HighlightStep>();
+    drop->m_highlightContext = GuidanceContext::InDeckMenu;
+    drop->AreCardsInCurrentDeck = false;
+    drop->m_highlightUseButton = true;
+    drop->turningHighlightOn = false;
+    drop->m_highlightedDeckCardNames = {"Bolt"};
+    EXPECT_EQ(Run({lift, point, drop}), 0) << "the pointer waits for the use button";
+    EXPECT_EQ(RecordedKeys(), std::vector<std::string>{"Bolt1"});
+    EXPECT_EQ(highlight->Recorded()[0].second.m_highlightedElement.Get(), tiles[1].use->GetTransform()->GetParent()->GetGameObject());
+    EXPECT_EQ(tiles[1].use->onClick.GetRuntimeListenerCount(), 1);
+    EXPECT_EQ(tiles[0].use->onClick.GetRuntimeListenerCount(), 0);
+    tiles[1].use->onClick.Invoke();
+    EXPECT_EQ(RunStep(runtime, 3)->begins, 1);
+    EXPECT_TRUE(RecordedKeys().empty()) << "the closing highlight dropped it";
 }
 
 TEST_F(MenuStepTest, StoreTabTags) {

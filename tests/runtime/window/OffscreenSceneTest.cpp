@@ -16,7 +16,9 @@
 #include "ui/Image.h"
 #include "ui/RectMask2D.h"
 #include "ui/ScrollRect.h"
+#include "ui/GUI.h"
 #include "ui/Text.h"
+#include "window/FontFace.h"
 
 namespace {
 
@@ -276,3 +278,28 @@ TEST_F(OffscreenSceneTest, PngPicturesDecodeOnFirstDrawAndABrokenOneIsReportedOn
 }
 
 }  // namespace
+
+TEST_F(OffscreenSceneTest, TheImmediateModeInterfaceDrawsOverTheSceneFromTheTopLeft) {
+    MakeCamera(5, kBackground);
+    RectTransform* canvas = MakeCanvas();
+    MakeImage("Under", canvas, {400, 300}, kRed);
+    bool clicked = false;
+    rt::Subscription pass = rt::GUI::AddPass([&] {
+        rt::GUI::Box({20, 20, 100, 50}, rt::GUIContent{""});
+        clicked |= rt::GUI::Button({200, 200, 120, 40}, rt::GUIContent{"Go"});
+    });
+    Step();
+    Draw();
+    // Box centre (70, 45) from the top is pixel row 300 - 45 from the bottom: dark over the red canvas.
+    const Color box = At(70, 255);
+    EXPECT_LT(box.r, 0.3f) << box;
+    EXPECT_COLOR_AT(70, 150, kRed);  // outside every control
+    const Color button = At(204, 96);  // a corner of the button, clear of its text
+    EXPECT_LT(button.r, 0.5f) << button;
+    EXPECT_GT(button.b, 0.3f) << button;
+    if (std::unique_ptr<rt::FontFace> font = rt::FontFace::OpenDefault()) {
+        const int light = CountPixels(200, 60, 320, 100, [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; });
+        EXPECT_GT(light, 5) << "the button's text is not drawn";
+    }
+    EXPECT_FALSE(clicked);
+}

@@ -205,6 +205,9 @@ public:
     void CompleteQuest(QuestType questType, std::string_view questId, std::string_view rewardId,
                        int32_t idNumber);
     bool IsQuestCompleted(std::string_view questId) const;
+    // Changes whenever the completed-quest list may have changed, never repeats across lobbies: an answer
+    // of IsQuestCompleted stays right while this stays the same.
+    uint64_t CompletedQuestsVersion() const;
     void RedeemDailyQuest(int32_t questSlot);
     void RedeemQuest(std::string_view questId);
     void CompleteQuest(std::string_view questId);
@@ -312,7 +315,12 @@ private:
             return ids.find(id) != ids.end();
         }
     };
+    // Brings the index up to the record's list, taking a new version when it changes.
+    void SyncCompletedQuestIndex() const;
+    static uint64_t NextCompletedQuestsVersion();
+
     mutable CompletedQuestIndex _completedQuestIndex;
+    mutable uint64_t _completedQuestsVersion = NextCompletedQuestsVersion();
     std::vector<int32_t> _specialEventQuestsToRefresh;
     std::string _unreadableSaveKey;
     // Expires with the lobby, so that its delayed actions never run on a destroyed lobby.

@@ -263,20 +263,36 @@ void FakeMobileLobby::CompleteQuest(QuestType, std::string_view questId, std::st
     SavePlayer();
 }
 
-bool FakeMobileLobby::IsQuestCompleted(std::string_view questId) const {
+uint64_t FakeMobileLobby::NextCompletedQuestsVersion() {
+    static uint64_t last = 0;  // main thread only
+    return ++last;
+}
+
+void FakeMobileLobby::SyncCompletedQuestIndex() const {
     const auto& done = _playerObject.m_completedQuests;
     CompletedQuestIndex& index = _completedQuestIndex;
     if (done.data() != index.data || done.size() < index.count ||
         (index.count > 0 && CompletedQuestIndex::QuickKey(done[index.count - 1]) != index.lastKey)) {
         index = CompletedQuestIndex();
         index.data = done.data();
+        _completedQuestsVersion = NextCompletedQuestsVersion();
     }
-    if (done.empty()) return false;
     if (index.count < done.size()) {
         for (; index.count < done.size(); ++index.count) index.Add(done[index.count]);
         index.lastKey = CompletedQuestIndex::QuickKey(done.back());
+        _completedQuestsVersion = NextCompletedQuestsVersion();
     }
-    return index.Contains(questId);
+}
+
+bool FakeMobileLobby::IsQuestCompleted(std::string_view questId) const {
+    SyncCompletedQuestIndex();
+    if (_completedQuestIndex.count == 0) return false;
+    return _completedQuestIndex.Contains(questId);
+}
+
+uint64_t FakeMobileLobby::CompletedQuestsVersion() const {
+    SyncCompletedQuestIndex();
+    return _completedQuestsVersion;
 }
 
 DailyQuestData* FakeMobileLobby::DailyQuestBySlot(int32_t questSlot) {
