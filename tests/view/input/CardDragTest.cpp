@@ -241,6 +241,47 @@ TEST_F(CardDragTest, WhileOutsideTheStripTheCardIsShrunkAndLiftedAboveThePointer
     CardDraggable::m_cardDraggableScreenOffset = {};
 }
 
+TEST_F(CardDragTest, WidgetsTakeTheFrameManaIconAndSilhouetteOfTheirCardTypesLook) {
+    auto sprite = [](const char* name) {
+        rt::Sprite* s = rt::Sprite::CreatePlaceholder(name, 10, 10);
+        s->SetName(name);
+        return s;
+    };
+    for (int type : {1, 7}) {
+        CardVisualElement look;
+        look.m_cardBackground = {sprite(type == 1 ? "Frame common" : "Hero frame")};
+        look.m_manaIcon = sprite("Mana icon");
+        look.m_silhouette = sprite(type == 1 ? "Silhouette" : "Hero silhouette");
+        assets->looks[type] = look;
+    }
+    struct Case {
+        bool power;
+        const char *frame, *silhouette;
+    };
+    for (const Case& c : {Case{false, "Frame common", "Silhouette"}, Case{true, "Hero frame", "Hero silhouette"}}) {
+        SCOPED_TRACE(c.frame);
+        auto* go = rt::GameObject::Create("Widget");
+        auto* w = go->AddComponent<CardDraggable>();
+        auto image = [&](const char* name) { return rt::GameObject::Create(name)->AddComponent<rt::Image>(); };
+        w->_cardBorder = image("Frame"), w->_cardBorderFX = image("FX"), w->_cardBorderRipL = image("L"),
+        w->_cardBorderRipR = image("R"), w->_manaIcon = image("Mana"), w->_imageBackground = image("Bg"),
+        w->_manaCountDown = image("Countdown"), w->_manaMask = image("Mask");
+        w->SetCard(cards[1].get(), c.power);  // a type-1 card; the power widget shows the hero look
+        for (rt::Image* i : {w->_cardBorder.Get(), w->_cardBorderFX.Get(), w->_cardBorderRipL.Get(),
+                             w->_cardBorderRipR.Get()}) {
+            ASSERT_NE(i->GetSprite(), nullptr) << i->GetName();
+            EXPECT_EQ(i->GetSprite()->GetName(), c.frame);
+        }
+        for (rt::Image* i : {w->_imageBackground.Get(), w->_manaCountDown.Get(), w->_manaMask.Get()}) {
+            ASSERT_NE(i->GetSprite(), nullptr) << i->GetName();
+            EXPECT_EQ(i->GetSprite()->GetName(), c.silhouette);
+        }
+        EXPECT_EQ(w->GetCardBorderSprite(), w->_cardBorder->GetSprite());
+        EXPECT_EQ(w->GetCardMaskSprite(), w->_manaMask->GetSprite());
+        EXPECT_EQ(w->_manaIcon->GetSprite()->GetName(), "Mana icon");
+    }
+}
+
 TEST_F(CardDragTest, WithLimitedManaTheReadyPowerWidgetPulsesAndStopsWhenSpent) {
     auto* powerObject = rt::GameObject::Create("Power");
     powerObject->SetActive(false);
