@@ -197,6 +197,12 @@ public:
     LevelInfo* GetPVPLevelInfo(int32_t id) override { return arenas.contains(id) ? arenas[id] : nullptr; }
     Card* GetFreeMovementCard() override { return freeMove; }
     Card* GetCannonFireCard() override { return nullptr; }
+    // Card looks by card type; types without one fall back to the shipped lookups.
+    std::map<int32_t, CardVisualElement> looks;
+    CardVisualElement* GetCardVisualElement(ProjectVantor::CardModel::CardType type) override {
+        auto it = looks.find(static_cast<int32_t>(type));
+        return it != looks.end() ? &it->second : ResourcesAssetManager::GetCardVisualElement(type);
+    }
     template <class V>
     void Reflect(V& v) {
         ResourcesAssetManager::Reflect(v);

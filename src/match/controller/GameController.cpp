@@ -388,6 +388,8 @@ void GameController::SetGameOver(const Messages::GameOverEvent& event) {
     m_canDeselectCard = false;
     onCardSelected.Clear();
     UnSelectCard(true);
+    for (Platform1D* p : _allPlatforms1D) p->HideGlows();
+    for (Platform2D* p : _allPlatforms2D) p->HideGlows();
     if (IObjectView* local = LocalPlayerController()) {
         local->HideActionVisuals();
         local->HideCanvasUI();

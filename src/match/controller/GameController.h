@@ -340,6 +340,8 @@ private:
     void AddLaserDoor(const GameLevels::Editor::Platform& platform);
     void AddBlockingTile(const GameLevels::Editor::Platform& platform);
     void AddPlatform2D(const GameLevels::Editor::Platform& platform);
+    // Gives a platform with geometry its marker and glow from the level view, once.
+    void AttachPlatformFeedback(Platform& platform);
 
     // Views and services.
     MatchViews _views;

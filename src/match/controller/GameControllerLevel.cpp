@@ -222,9 +222,15 @@ void GameController::AddPlatform2D(const Editor::Platform& p) {
         CenterOf(p), rt::Vector2{static_cast<float>(p.m_width), static_cast<float>(p.m_height)}, 0, walkable,
         _levelZones);
     Platform2D* raw = platform.get();
+    AttachPlatformFeedback(*raw);
     _ownedPlatforms.push_back(std::move(platform));
     if (p.m_groupID != 0) _platforms2DGroupIDDict[p.m_groupID].push_back({p, raw});
     _allPlatforms2D.push_back(raw);
+}
+
+void GameController::AttachPlatformFeedback(Platform& platform) {
+    if (!platform.HasGeometry() || platform.AccessibilityFeedback()) return;
+    platform.SetAccessibilityFeedback(_views.level->CreatePlatformFeedback(platform));
 }
 
 void GameController::AddNoActionArea(const NoActionArea& area, bool grouped) {
@@ -279,6 +285,7 @@ void GameController::BuildLevelItems() {
                 auto platform = std::make_unique<Platform1D>(
                     CenterOf(*p), rt::Vector2{-hw, hh}, rt::Vector2{hw, hh}, Layers::Layer::PLATFORM, 0,
                     p->m_platformType == Editor::PlatformType::Platform1D, _levelZones);
+                AttachPlatformFeedback(*platform);
                 _allPlatforms1D.push_back(platform.get());
                 _ownedPlatforms.push_back(std::move(platform));
                 break;
@@ -579,6 +586,7 @@ void GameController::LockZone(const Messages::LockZoneEvent& e) {
     const LevelZone zone = _autoLockZones.front();
     _autoLockZones.erase(_autoLockZones.begin());
     auto platform = std::make_unique<Platform2D>(zone.Center(), zone.HalfExtends() * 2, 0, false, _levelZones);
+    AttachPlatformFeedback(*platform);
     _allPlatforms2D.push_back(platform.get());
     _ownedPlatforms.push_back(std::move(platform));
     _allNoActionAreas.emplace_back(zone.Center(), zone.HalfExtends(), AreaType::NoCardArea, 0, "");
@@ -588,6 +596,7 @@ void GameController::LockZone(const Messages::LockZoneEvent& e) {
 
 void GameController::AddCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer) {
     if (!platform) return;
+    AttachPlatformFeedback(*platform);
     if (layer == Layers::Layer::WALL) {
         _allCreatedWalls.push_back(platform);
         const rt::Vector2 c = (platform->BottomLeft() + platform->TopRight()) / 2;

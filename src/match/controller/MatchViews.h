@@ -266,6 +266,9 @@ public:
     virtual rt::Vector2 ScreenToWorld(rt::Vector2 screen) const { return screen; }
 };
 
+class Platform;
+class IPlatformFeedback;
+
 // The level art and the zone visuals.
 class IMatchLevelView {
 public:
@@ -284,6 +287,8 @@ public:
                                                           rt::Vector2 /*halfExtends*/, uint16_t /*groupId*/) {
         return nullptr;
     }
+    // The reachability marker and glow sprites of a platform with geometry; null when the view makes none.
+    virtual std::shared_ptr<IPlatformFeedback> CreatePlatformFeedback(const Platform&) { return nullptr; }
 };
 
 // The pointer, the hand strip, the dragged card and the tutorial dialog.

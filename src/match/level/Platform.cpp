@@ -47,6 +47,26 @@ void Platform::SetAccessibility(const IGraphManager& graphManager, bool isAccess
                                         _mostRightAccessiblePosition);
 }
 
+void Platform::DestroyPlatform() {
+    _dynamicNodesPerGraphDict.clear();
+    if (_feedback) _feedback->Destroy();
+    _feedback.reset();
+}
+
+void Platform::RefreshAccessibilityFeedback(bool canPlay) {
+    if (_feedback)
+        _feedback->Refresh(canPlay, _isAccessible, _mostLeftAccessiblePosition, _mostRightAccessiblePosition,
+                           _platformSizeX);
+}
+
+void Platform::HideAccessibilityFeedback() {
+    if (_feedback) _feedback->Hide();
+}
+
+void Platform::HideGlows() {
+    if (_feedback) _feedback->HideGlows();
+}
+
 void ColliderArea::CalculateInfo() {
     const auto size = _colliderInfo.Size();
     _halfExtends = {size.x / 2, size.y / 2};

@@ -26,6 +26,21 @@ public:
 
 class IPlatform;
 
+// A platform's reachability marker and its glow sprites, made by the level view for each platform with
+// geometry. Refresh gets what the last path search left on the platform.
+class IPlatformFeedback {
+public:
+    virtual ~IPlatformFeedback() = default;
+    virtual void Refresh(bool canPlay, bool isAccessible, rt::Vector2 mostLeft, rt::Vector2 mostRight,
+                         float platformSizeX) = 0;
+    // The marker hidden, then the glow (or, without one, the wall glows).
+    virtual void Hide() = 0;
+    // The glow sprites only.
+    virtual void HideGlows() = 0;
+    // Removes the marker's object.
+    virtual void Destroy() = 0;
+};
+
 // One sampled point of a platform's top edge, 0.001 above it.
 class PlatformNode {
 public:
@@ -92,8 +107,15 @@ public:
     bool IsAccessible() const override { return _isAccessible; }
     // Stores the flag, then recomputes the reachable extent for that graph manager.
     void SetAccessibility(const IGraphManager& graphManager, bool isAccessible) override;
-    // Gives back the platform's run-time resources (its dynamic nodes); the object stays readable.
-    void DestroyPlatform() { _dynamicNodesPerGraphDict.clear(); }
+    // Gives back the platform's run-time resources (its dynamic nodes and its marker); the object stays
+    // readable.
+    void DestroyPlatform();
+    // The marker and glow follow the last path search only when asked here.
+    void RefreshAccessibilityFeedback(bool canPlay);
+    void HideAccessibilityFeedback();
+    void HideGlows();
+    void SetAccessibilityFeedback(std::shared_ptr<IPlatformFeedback> feedback) { _feedback = std::move(feedback); }
+    IPlatformFeedback* AccessibilityFeedback() const { return _feedback.get(); }
     // Top edge length.
     float PlatformSizeX() const { return _platformSizeX; }
     // False when the constructor refused reversed top corners.
@@ -113,6 +135,7 @@ private:
     std::unordered_map<const IGraphManager*, DynamicNodes> _dynamicNodesPerGraphDict;
     rt::Vector2 _topLeft, _topRight, _bottomLeftPoint, _bottomRightPoint;
     rt::Vector2 _mostLeftAccessiblePosition, _mostRightAccessiblePosition;
+    std::shared_ptr<IPlatformFeedback> _feedback;
     float _platformSizeX = 0;
     bool _isAccessible = false;
     bool _hasGeometry = false;

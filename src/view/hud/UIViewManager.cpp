@@ -205,7 +205,14 @@ void UIViewManager::SetManaSpent(float amount) {
     if (charge.ready == _isHeroPowerReady) return;
     _isHeroPowerReady = charge.ready;
     if (rt::Animator* door = _heroPowerDoor.Get()) door->SetBool("IsOpened", charge.ready);
-    if (!charge.ready) return;
+    CardDraggable* power = _powerCard.Get();
+    const bool limited =
+        _limitedMana || (GameController::HasInstance() && GameController::Instance()->LimitedMana());
+    if (power && limited) power->SetHighLightState(charge.ready);
+    if (!charge.ready) {
+        if (power) power->ResetCardAnimator();
+        return;
+    }
     if (auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>())
         events->FireEvent(GameplayEvent::PowerReady, {});
 }

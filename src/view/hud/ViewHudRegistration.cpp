@@ -18,6 +18,7 @@
 #include "view/hud/GameObjectivePanel.h"
 #include "view/hud/GameOverCircularCurtain.h"
 #include "view/input/AimFeedback.h"
+#include "view/input/PlatformAccessibilityFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 
@@ -38,6 +39,7 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(DirectionArrows::StaticType());
     rt::TypeRegistry::Register(AfflictedActorIndicator::StaticType());
     rt::TypeRegistry::Register(AimFeedback::StaticType());
+    rt::TypeRegistry::Register(PlatformAccessibilityFeedback::StaticType());
     rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
     rt::TypeRegistry::Register(GameObjectivePanel::StaticType());
     rt::TypeRegistry::Register(GameOverCircularCurtain::StaticType());

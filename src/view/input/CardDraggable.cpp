@@ -1,6 +1,7 @@
 #include "view/input/CardDraggable.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,8 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "content/data/GameVariables.h"
+#include "content/data/seams/ForeignRecords.h"
+#include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
@@ -152,6 +155,25 @@ void CardDraggable::UpdateUI(bool inCardContainer) {
         }
     }
     m_cardLocKey = _card->NameKey();
+    if (auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>()) {
+        rt::Sprite* art = info && !info->CardVisual().empty() ? assets->GetIcon(info->CardVisual()) : nullptr;
+        for (rt::Image* image : {_cardImage.Get(), _cardImageRipL.Get(), _cardImageRipR.Get()})
+            if (image) image->SetSprite(art);
+        const CardVisualElement* look = info ? assets->GetCardVisualElement(_powerCard ? CardModel::CardType::Hero
+                                                                                      : info->GetCardType())
+                                             : nullptr;
+        if (look) {
+            const auto rarity = static_cast<size_t>(_card->Rarity());
+            rt::Sprite* frameSprite = rarity < look->m_cardBackground.size() ? look->m_cardBackground[rarity].Get()
+                                                                             : nullptr;
+            for (rt::Image* image : {_cardBorder.Get(), _cardBorderFX.Get(), _cardBorderRipL.Get(),
+                                     _cardBorderRipR.Get()})
+                if (image) image->SetSprite(frameSprite);
+            if (_manaIcon) _manaIcon->SetSprite(look->m_manaIcon.Get());
+            for (rt::Image* image : {_imageBackground.Get(), _manaCountDown.Get(), _manaMask.Get()})
+                if (image) image->SetSprite(look->m_silhouette.Get());
+        }
+    }
 
     GameController* controller = GameController::Instance();
     if (_raycastTargetAndInGame && controller) {
@@ -186,6 +208,68 @@ void CardDraggable::ResetToInitialProperties() {
     if (rt::Transform* parent = GetTransform()->GetParent()) GetTransform()->SetPosition(parent->GetPosition());
     GetTransform()->SetLocalScale({1, 1, 1});
     if (_cardImage) _cardImage->SetColor({1, 1, 1, 1});
+}
+
+void CardDraggable::SetHighLightState(bool state) {
+    _isHighlighted = state;
+    rt::Image* frame = _cardBorder.Get();
+    if (!frame) return;
+    if (state && _highlightedOutlineMaterial) {
+        _highlightedOutlineMaterial->SetFloat("_OutlineSize", _minHighlightOutlineSize);
+        _highlightedOutlineMaterial->SetFloat("_Scale", _highlightScale);
+        frame->SetMaterial(_highlightedOutlineMaterial.Get());
+    } else if (!state) {
+        // The frame goes back to the widget's own selection outline, not to no outline at all.
+        frame->SetMaterial(_cardMaterial.Get());
+    }
+}
+
+void CardDraggable::Update() {
+    if (!_isHighlighted) return;
+    rt::Image* frame = _cardBorder.Get();
+    rt::Material* material = frame ? frame->GetAssignedMaterial() : nullptr;
+    if (!material) return;
+    float size = material->GetFloat("_OutlineSize");
+    if (size != _maxHighlightOutlineSize) {
+        const float step = _highlightAnimationSpeed / 100;
+        size = std::abs(_maxHighlightOutlineSize - size) <= step
+                   ? _maxHighlightOutlineSize
+                   : size + (size < _maxHighlightOutlineSize ? step : -step);
+    } else {
+        size = _minHighlightOutlineSize;
+    }
+    material->SetFloat("_OutlineSize", size);
+    // Toggled so that the canvas redraws the frame with the new size.
+    frame->SetEnabled(false);
+    frame->SetEnabled(true);
+}
+
+void CardDraggable::SetGrayscale(bool enable) {
+    if (rt::Image* background = _imageBackground.Get()) {
+        rt::Material* own = background->GetAssignedMaterial();
+        if (own && own != _grayscaleMaterial.Get()) return;
+    }
+    rt::Material* grey = enable ? _grayscaleMaterial.Get() : nullptr;
+    for (rt::Image* image : {_imageBackground.Get(), _manaIcon.Get(), _manaCountDown.Get(), _manaMask.Get(),
+                             _cardImage.Get()})
+        if (image) image->SetMaterial(grey);
+    if (rt::Image* frame = _cardBorder.Get()) frame->SetMaterial(enable ? grey : _cardMaterial.Get());
+}
+
+rt::Sprite* CardDraggable::GetCardBorderSprite() const {
+    return _cardBorder ? _cardBorder->GetSprite() : nullptr;
+}
+
+rt::Sprite* CardDraggable::GetCardBackgroundSprite() const {
+    return _imageBackground ? _imageBackground->GetSprite() : nullptr;
+}
+
+rt::Sprite* CardDraggable::GetCardMaskSprite() const {
+    return _manaMask ? _manaMask->GetSprite() : nullptr;
+}
+
+rt::RectTransform* CardDraggable::GetCardBorderRectTransform() const {
+    return _cardBorder ? _cardBorder->GetRectTransform() : nullptr;
 }
 
 void CardDraggable::SetUnselectable() {

@@ -49,9 +49,13 @@ public:
     int32_t _cardIndex = 0;
     bool _powerCard = false;
     rt::Ref<rt::Image> _imageBackground, _cardBorder, _manaIcon, _manaCountDown, _manaMask, _cardImage;
+    // Left and right copies of the art and frame, and the frame's effect layer: given the same sprites.
+    rt::Ref<rt::Image> _cardBorderFX, _cardImageRipL, _cardImageRipR, _cardBorderRipL, _cardBorderRipR;
     rt::Ref<rt::RectTransform> _manaEffect;
     rt::Ref<rt::Text> _costText;
-    rt::Ref<rt::Material> _selectedOutlineMaterial;
+    rt::Ref<rt::Material> _selectedOutlineMaterial, _grayscaleMaterial, _highlightedOutlineMaterial;
+    float _maxHighlightOutlineSize = 0.15f, _minHighlightOutlineSize = 0, _highlightScale = 1,
+          _highlightAnimationSpeed = 0.25f;
     rt::Ref<rt::GameObject> _movementHighlight, _attackHighlight, _trapHighlight, _summonHighlight,
         _vigilanceHighlight, _manaHighlight;
     rt::Ref<rt::Animator> _animator;
@@ -73,7 +77,18 @@ public:
         v("_cardImage", _cardImage);
         v("_manaEffect", _manaEffect);
         v("_costText", _costText);
+        v("_cardBorderFX", _cardBorderFX);
+        v("_cardImageRipL", _cardImageRipL);
+        v("_cardImageRipR", _cardImageRipR);
+        v("_cardBorderRipL", _cardBorderRipL);
+        v("_cardBorderRipR", _cardBorderRipR);
         v("_selectedOutlineMaterial", _selectedOutlineMaterial);
+        v("_grayscaleMaterial", _grayscaleMaterial);
+        v("_highlightedOutlineMaterial", _highlightedOutlineMaterial);
+        v("_maxHighlightOutlineSize", _maxHighlightOutlineSize);
+        v("_minHighlightOutlineSize", _minHighlightOutlineSize);
+        v("_highlightScale", _highlightScale);
+        v("_highlightAnimationSpeed", _highlightAnimationSpeed);
         v("_movementHighlight", _movementHighlight);
         v("_attackHighlight", _attackHighlight);
         v("_trapHighlight", _trapHighlight);
@@ -98,6 +113,15 @@ public:
     void ResetCardAnimator();
     void ResetToInitialProperties();
     void SetUnselectable();
+    // Pulsing outline on the frame (the hero power when it is ready with limited mana).
+    void SetHighLightState(bool state);
+    bool IsHighlighted() const { return _isHighlighted; }
+    // Grey look of every image; a custom material on the background keeps its look.
+    void SetGrayscale(bool enable);
+    rt::Sprite* GetCardBorderSprite() const;
+    rt::Sprite* GetCardBackgroundSprite() const;
+    rt::Sprite* GetCardMaskSprite() const;
+    rt::RectTransform* GetCardBorderRectTransform() const;
     bool SelectableOrDraggable() const { return _selectableOrDraggableInGame; }
     bool IsOutsideOfContainer() const { return _isOutsideOfContainer; }
     const std::string& CardLocKey() const { return m_cardLocKey; }
@@ -113,6 +137,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void CardSelected(int32_t selectedCard);
@@ -138,6 +163,7 @@ private:
     rt::Color _inGameColor{1, 1, 1, 1};
     rt::Color _costTextDefaultColor{1, 1, 1, 1};
     float _previousMana = 10;
+    bool _isHighlighted = false;
     rt::Ref<rt::Material> _cardMaterial;
     rt::Subscription _cardSelectedSubscription;
 };

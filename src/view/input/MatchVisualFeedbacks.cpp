@@ -74,6 +74,14 @@ public:
         return controller && controller->Variables() ? controller->Variables()->m_followPathAirSpeedMultiplier
                                                      : 1;
     }
+    void RefreshPlatformsAccessibility(bool canPlay) override {
+        if (Match::GameController* controller = Controller())
+            controller->BrowseAllPlatforms([canPlay](Match::Platform& p) { p.RefreshAccessibilityFeedback(canPlay); });
+    }
+    void HidePlatformsAccessibility() override {
+        if (Match::GameController* controller = Controller())
+            controller->BrowseAllPlatforms([](Match::Platform& p) { p.HideAccessibilityFeedback(); });
+    }
 
 private:
     IHeroPreviews _none;

@@ -11,6 +11,7 @@
 #include "engine/core/ServicesManager.h"
 #include "match/controller/GameController.h"
 #include "rendering/SpriteRenderer.h"
+#include "view/level/PlatformGlow.h"
 #include "view/level/ZoneVisuals.h"
 
 namespace ProjectVantor::View {
@@ -188,6 +189,18 @@ rt::Material* LevelViewManager::ZoneMaterial(Match::ZoneVisualKind kind) {
     material->SetColor("_Color", settings->m_multiplyShaderColor);
     cached = material;
     return material;
+}
+
+std::shared_ptr<Match::IPlatformFeedback> LevelViewManager::CreatePlatformFeedback(const Match::Platform& platform) {
+    PlatformGlow::Setup setup;
+    setup.level = m_loadedLevel ? &*m_loadedLevel : nullptr;
+    setup.art = m_currentLevelArtInventory.Get();
+    setup.glowMaterial = m_glowPlatformMaterial.Get();
+    setup.glowShader = m_glowPlatformShader.Get();
+    setup.platformSections = &m_platformsSpritesSections;
+    setup.wallSections = &m_wallsSections;
+    setup.markerTemplate = m_platformAccessibilityFeedback.Get();
+    return std::make_shared<PlatformGlow>(setup, platform);
 }
 
 rt::TileBase* LevelViewManager::GetDefaultWall(bool placeholder) const {

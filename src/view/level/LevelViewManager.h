@@ -18,6 +18,7 @@
 #include "view/level/BGRendering.h"
 #include "view/level/LevelArtSprites.h"
 #include "view/level/LevelEditorsUtils.h"
+#include "rendering/Shader.h"
 
 namespace ProjectVantor::View {
 
@@ -58,6 +59,10 @@ public:
     rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
     int m_zoneBorderPulses = 4;   // pulses built into each zone rectangle
     float m_borderPulseSpeed = 1;  // units per second
+    // Each platform's reachability marker, and the template of its glow materials.
+    rt::Ref<rt::GameObject> m_platformAccessibilityFeedback;
+    rt::Ref<rt::Material> m_glowPlatformMaterial;
+    rt::Ref<rt::Shader> m_glowPlatformShader;
 
     // IMatchLevelView
     void ImportSprites(const GameLevels::Editor::Level& level, bool usesPlaceholderWalls) override;
@@ -76,6 +81,8 @@ public:
     // The zone material of one kind of area of the loaded set, made once per set and kind from the
     // animation-zone material; the fallback material without a set.
     rt::Material* ZoneMaterial(Match::ZoneVisualKind kind);
+    // The platform's marker and glow over the loaded level's art.
+    std::shared_ptr<Match::IPlatformFeedback> CreatePlatformFeedback(const Match::Platform& platform) override;
     rt::TileBase* GetDefaultWall(bool usesPlaceholderWall) const;
     rt::TileBase* GetStreamTile(Messages::StreamType type, Messages::StreamDirection direction) const;
     LevelArtSprites* CurrentLevelArt() const { return m_currentLevelArtInventory.Get(); }
@@ -86,6 +93,14 @@ public:
     void RegisterWithController();
     void Start() override;
     void OnDestroy() override;
+
+    template <class V>
+    void Reflect(V& v) {
+        MonoBehaviour::Reflect(v);
+        v("m_platformAccessibilityFeedback", m_platformAccessibilityFeedback);
+        v("m_glowPlatformMaterial", m_glowPlatformMaterial);
+        v("m_glowPlatformShader", m_glowPlatformShader);
+    }
 
 private:
     rt::Routine ImportRoutine(bool usesPlaceholderWalls);

@@ -63,10 +63,32 @@ public:
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
 
+// What a platform's marker was last told.
+class RecordingPlatformFeedback final : public IPlatformFeedback {
+public:
+    int refreshed = 0, hidden = 0, glowsHidden = 0, destroyed = 0;
+    bool canPlay = false, accessible = false;
+    rt::Vector2 left, right;
+    float sizeX = 0;
+    void Refresh(bool c, bool a, rt::Vector2 l, rt::Vector2 r, float s) override {
+        ++refreshed, canPlay = c, accessible = a, left = l, right = r, sizeX = s;
+    }
+    void Hide() override { ++hidden; }
+    void HideGlows() override { ++glowsHidden; }
+    void Destroy() override { ++destroyed; }
+};
+
 class CountingLevelView final : public IMatchLevelView {
 public:
     std::map<ZoneVisualKind, int> made;
     std::vector<rt::Vector2> fogCenters;
+    std::map<const Platform*, std::shared_ptr<RecordingPlatformFeedback>> feedbacks;
+    std::shared_ptr<IPlatformFeedback> CreatePlatformFeedback(const Platform& p) override {
+        auto& f = feedbacks[&p];
+        EXPECT_FALSE(f) << "a second marker for one platform";
+        f = std::make_shared<RecordingPlatformFeedback>();
+        return f;
+    }
     std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2 c, rt::Vector2, uint16_t) override {
         ++made[kind];
         if (kind == ZoneVisualKind::FogBlocker) fogCenters.push_back(c);
@@ -207,6 +229,51 @@ TEST_F(LevelConstructionTest, TheShippedSampleLevelsBuildWithoutWarningsAndConne
         EXPECT_GE(controller->Platforms1D().size() + controller->Platforms2D().size(), 3u);
         ExpectConnected();
     }
+}
+
+TEST_F(LevelConstructionTest, EveryPlatformGetsOneMarkerThatFollowsTheLastPathSearch) {
+    auto* info = rt::CreateInstance<TestLevelInfo>();
+    info->LoadSample("assets/samples/content/chapter1/stage_01.json",
+                     "assets/samples/content/chapter1/stage_01_layout.json");
+    auto* chapter = rt::CreateInstance<TestChapter>();
+    chapter->Add(info);
+    assets->chapters = {chapter};
+    ASSERT_TRUE(Build({true, false}, 0, info->LevelId()));
+    ExpectConnected();
+    size_t platforms = 0;
+    controller->BrowseAllPlatforms([&](Platform& p) {
+        ++platforms;
+        ASSERT_TRUE(levelView.feedbacks.count(&p));
+        EXPECT_EQ(p.AccessibilityFeedback(), levelView.feedbacks[&p].get());
+        p.RefreshAccessibilityFeedback(false);
+        const auto& f = *levelView.feedbacks[&p];
+        EXPECT_EQ(f.refreshed, 1);
+        EXPECT_FALSE(f.canPlay);
+        EXPECT_EQ(f.accessible, p.IsAccessible());
+        EXPECT_EQ(f.left, p.MostLeftAccessiblePosition());
+        EXPECT_EQ(f.right, p.MostRightAccessiblePosition());
+        EXPECT_FLOAT_EQ(f.sizeX, p.PlatformSizeX());
+    });
+    EXPECT_EQ(levelView.feedbacks.size(), platforms);
+    // A removed platform removes its marker once; later refreshes reach nothing.
+    Platform* first = controller->Platforms1D().empty() ? static_cast<Platform*>(controller->Platforms2D().front())
+                                                        : controller->Platforms1D().front();
+    auto kept = levelView.feedbacks[first];
+    first->DestroyPlatform();
+    first->DestroyPlatform();
+    first->RefreshAccessibilityFeedback(true);
+    EXPECT_EQ(kept->destroyed, 1);
+    EXPECT_EQ(kept->refreshed, 1);
+    // Run-time walls get one when registered; a platform without geometry never does.
+    Platform1D wall({3, 3}, {-1, 1}, {1, 1}, Layers::Layer::WALL, 1, true);
+    Platform1D reversed({3, 3}, {1, 1}, {-1, 1}, Layers::Layer::PLATFORM, 1, true);
+    controller->AddCreatedWallOrPlatform(&wall, Layers::Layer::WALL);
+    controller->AddCreatedWallOrPlatform(&reversed, Layers::Layer::PLATFORM);
+    EXPECT_TRUE(levelView.feedbacks.count(&wall));
+    EXPECT_FALSE(levelView.feedbacks.count(&reversed));
+    EXPECT_EQ(reversed.AccessibilityFeedback(), nullptr);
+    controller->RemoveCreatedWallOrPlatform(&wall, Layers::Layer::WALL);
+    controller->RemoveCreatedWallOrPlatform(&reversed, Layers::Layer::PLATFORM);
 }
 
 TEST_F(LevelConstructionTest, CampaignLevelIdsWrapByFifteenAndMissingLevelsAreRefusedCleanly) {

@@ -2,6 +2,7 @@
 // system driving the widgets, the controller validating and sending the play.
 #include "../../match/MatchTestSupport.h"
 
+#include "Application.h"
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
@@ -238,6 +239,150 @@ TEST_F(CardDragTest, WhileOutsideTheStripTheCardIsShrunkAndLiftedAboveThePointer
     rt::Input::InjectMouseButton(0, false);
     Frame();
     CardDraggable::m_cardDraggableScreenOffset = {};
+}
+
+TEST_F(CardDragTest, WidgetsTakeTheFrameManaIconAndSilhouetteOfTheirCardTypesLook) {
+    auto sprite = [](const char* name) {
+        rt::Sprite* s = rt::Sprite::CreatePlaceholder(name, 10, 10);
+        s->SetName(name);
+        return s;
+    };
+    for (int type : {1, 7}) {
+        CardVisualElement look;
+        look.m_cardBackground = {sprite(type == 1 ? "Frame common" : "Hero frame")};
+        look.m_manaIcon = sprite("Mana icon");
+        look.m_silhouette = sprite(type == 1 ? "Silhouette" : "Hero silhouette");
+        assets->looks[type] = look;
+    }
+    struct Case {
+        bool power;
+        const char *frame, *silhouette;
+    };
+    for (const Case& c : {Case{false, "Frame common", "Silhouette"}, Case{true, "Hero frame", "Hero silhouette"}}) {
+        SCOPED_TRACE(c.frame);
+        auto* go = rt::GameObject::Create("Widget");
+        auto* w = go->AddComponent<CardDraggable>();
+        auto image = [&](const char* name) { return rt::GameObject::Create(name)->AddComponent<rt::Image>(); };
+        w->_cardBorder = image("Frame"), w->_cardBorderFX = image("FX"), w->_cardBorderRipL = image("L"),
+        w->_cardBorderRipR = image("R"), w->_manaIcon = image("Mana"), w->_imageBackground = image("Bg"),
+        w->_manaCountDown = image("Countdown"), w->_manaMask = image("Mask");
+        w->SetCard(cards[1].get(), c.power);  // a type-1 card; the power widget shows the hero look
+        for (rt::Image* i : {w->_cardBorder.Get(), w->_cardBorderFX.Get(), w->_cardBorderRipL.Get(),
+                             w->_cardBorderRipR.Get()}) {
+            ASSERT_NE(i->GetSprite(), nullptr) << i->GetName();
+            EXPECT_EQ(i->GetSprite()->GetName(), c.frame);
+        }
+        for (rt::Image* i : {w->_imageBackground.Get(), w->_manaCountDown.Get(), w->_manaMask.Get()}) {
+            ASSERT_NE(i->GetSprite(), nullptr) << i->GetName();
+            EXPECT_EQ(i->GetSprite()->GetName(), c.silhouette);
+        }
+        EXPECT_EQ(w->GetCardBorderSprite(), w->_cardBorder->GetSprite());
+        EXPECT_EQ(w->GetCardMaskSprite(), w->_manaMask->GetSprite());
+        EXPECT_EQ(w->_manaIcon->GetSprite()->GetName(), "Mana icon");
+    }
+}
+
+TEST_F(CardDragTest, WithLimitedManaTheReadyPowerWidgetPulsesAndStopsWhenSpent) {
+    auto* powerObject = rt::GameObject::Create("Power");
+    powerObject->SetActive(false);
+    auto* power = powerObject->AddComponent<CardDraggable>();
+    power->_cardBorder = powerObject->AddComponent<rt::Image>();
+    power->_highlightedOutlineMaterial = rt::New<rt::Material>();
+    power->_minHighlightOutlineSize = 0.05f;
+    power->_powerCard = true;
+    powerObject->SetActive(true);
+    auto* hud = rt::FindObjectOfType<UIViewManager>();
+    ASSERT_NE(hud, nullptr);
+    hud->_powerCard = power;
+    hud->SetPowerCard(assets->cards[kPower]);
+    struct Step {
+        bool limited;
+        float spent;
+        bool highlighted;
+    };
+    // The power costs 4; without limited mana readiness never highlights.
+    const Step steps[] = {{false, 1, false}, {false, 4, false}, {true, 1, false}, {true, 4, true}, {true, 2, false}};
+    for (const Step& st : steps) {
+        hud->SetMana(5, st.limited);
+        hud->SetManaSpent(st.spent);
+        EXPECT_EQ(power->IsHighlighted(), st.highlighted) << st.spent << (st.limited ? " limited" : "");
+        EXPECT_EQ(power->_cardBorder->GetAssignedMaterial() == power->_highlightedOutlineMaterial.Get(),
+                  st.highlighted);
+    }
+}
+
+class CardDraggableLooks : public ::testing::Test {
+protected:
+    void TearDown() override {
+        app.reset();
+        rt::ObjectTable::DestroyAll();
+    }
+    std::unique_ptr<rt::Application> app = std::make_unique<rt::Application>();
+};
+
+TEST_F(CardDraggableLooks, TheHighlightPulsesFromItsMinimumToItsMaximumAndRestarts) {
+    auto* go = rt::GameObject::Create("Card");
+    go->SetActive(false);
+    auto* card = go->AddComponent<CardDraggable>();
+    card->_cardBorder = go->AddComponent<rt::Image>();
+    card->_selectedOutlineMaterial = rt::New<rt::Material>();
+    card->_highlightedOutlineMaterial = rt::New<rt::Material>();
+    card->_minHighlightOutlineSize = 0.1f;
+    card->_highlightScale = 1.2f;
+    go->SetActive(true);
+    rt::Material* own = card->_cardBorder->GetAssignedMaterial();
+    ASSERT_NE(own, nullptr);
+    card->SetHighLightState(true);
+    rt::Material* pulse = card->_highlightedOutlineMaterial.Get();
+    EXPECT_EQ(card->_cardBorder->GetAssignedMaterial(), pulse);
+    EXPECT_FLOAT_EQ(pulse->GetFloat("_Scale"), 1.2f);
+    EXPECT_FLOAT_EQ(pulse->GetFloat("_OutlineSize"), 0.1f);
+    // 0.25 / 100 per frame: 0.1 reaches 0.15 in about 20 frames, stays there one frame, then restarts.
+    std::vector<float> sizes{0.1f};
+    for (int i = 0; i < 24; ++i) {
+        app->Step(0.02f);
+        sizes.push_back(pulse->GetFloat("_OutlineSize"));
+    }
+    size_t top = 1;
+    while (top < sizes.size() && sizes[top] != 0.15f) ++top;
+    ASSERT_TRUE(top == 20 || top == 21) << top;
+    for (size_t i = 1; i < top; ++i) EXPECT_NEAR(sizes[i] - sizes[i - 1], 0.0025f, 1e-5f) << i;
+    EXPECT_FLOAT_EQ(sizes[top + 1], 0.1f);
+    EXPECT_NEAR(sizes[top + 2], 0.1025f, 1e-5f);
+    EXPECT_TRUE(card->_cardBorder->IsEnabled());
+    card->SetHighLightState(false);
+    EXPECT_EQ(card->_cardBorder->GetAssignedMaterial(), own);  // the selection outline is kept
+    const float atOff = pulse->GetFloat("_OutlineSize");
+    app->Step(0.02f);
+    EXPECT_EQ(pulse->GetFloat("_OutlineSize"), atOff);  // no pulse while off
+}
+
+TEST_F(CardDraggableLooks, GreyscaleCoversEveryImageUnlessTheBackgroundHasACustomLook) {
+    for (bool custom : {false, true}) {
+        SCOPED_TRACE(custom);
+        auto* go = rt::GameObject::Create("Card");
+        auto* card = go->AddComponent<CardDraggable>();
+        auto image = [&](const char* name) { return rt::GameObject::Create(name)->AddComponent<rt::Image>(); };
+        card->_imageBackground = image("Background");
+        card->_cardBorder = image("Frame");
+        card->_manaIcon = image("Mana");
+        card->_manaCountDown = image("Countdown");
+        card->_manaMask = image("Mask");
+        card->_cardImage = image("Art");
+        card->_grayscaleMaterial = rt::New<rt::Material>();
+        rt::Material* look = rt::New<rt::Material>();
+        if (custom) card->_imageBackground->SetMaterial(look);
+        card->SetGrayscale(true);
+        for (rt::Image* i : {card->_cardBorder.Get(), card->_manaIcon.Get(), card->_manaCountDown.Get(),
+                             card->_manaMask.Get(), card->_cardImage.Get()})
+            EXPECT_EQ(i->GetAssignedMaterial(), custom ? nullptr : card->_grayscaleMaterial.Get()) << i->GetName();
+        EXPECT_EQ(card->_imageBackground->GetAssignedMaterial(), custom ? look : card->_grayscaleMaterial.Get());
+        card->SetGrayscale(false);
+        if (!custom) {
+            for (rt::Image* i : {card->_imageBackground.Get(), card->_cardImage.Get(), card->_manaMask.Get()})
+                EXPECT_EQ(i->GetAssignedMaterial(), nullptr);
+        }
+    }
 }
 
 TEST(CardDraggableRules, CountdownFractionAndStripTest) {
