@@ -44,6 +44,7 @@ void PveResultScreen::PlayPortrait(const char* animation) {
 }
 
 void PveResultScreen::Fill() {
+    ResultScreen::UnloadMatchAssets();
     if (auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>())
         _progressedQuests = resources->onProgressedQuests().Subscribe([this] { PopulateProgressedQuests(); });
     PopulateProgressedQuests();

@@ -49,6 +49,7 @@ void PvpResultScreen::OnOpen(Callback onComplete) {
 }
 
 void PvpResultScreen::Fill() {
+    ResultScreen::UnloadMatchAssets();
     GameOptionsManager* options = GameOptionsManager::Instance();
     const GameOverType result = options ? options->GameOverResult : GameOverType::Lost;
     const int32_t trophies = options ? options->TrophiesGained : 0;

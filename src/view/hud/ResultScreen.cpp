@@ -6,6 +6,7 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
+#include "AssetReferences.h"
 #include "content/data/GameOptionsManager.h"
 #include "input/Input.h"
 #include "lobby/offline/rewards/RewardsManager.h"
@@ -26,6 +27,11 @@ int32_t FindId(const std::optional<std::vector<std::string>>& list, const std::s
     return -1;
 }
 }  // namespace
+
+void ResultScreen::UnloadMatchAssets() {
+    if (auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>()) assets->UnloadEnvironment();
+    rt::AssetReferences::UnloadUnusedAssets();
+}
 
 void ResultScreen::ShowPortrait(rt::SkeletonGraphic* portrait, const std::string& animation) {
     if (!portrait) return;

@@ -85,6 +85,9 @@ public:
     // whether it can be redeemed now. PvE locked: special-event quests whose goal is PvE are not searched.
     static ResultListEntry PlaceQuest(const QuestProgressEvent& progress, bool pveLocked);
 
+    // Lets the match's level environment go, then every cached asset nothing holds any more.
+    static void UnloadMatchAssets();
+
     // Shows the player's hero in the portrait playing `animation` ("Win" or "Lose").
     static void ShowPortrait(rt::SkeletonGraphic* portrait, const std::string& animation);
 
