@@ -53,7 +53,7 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     for (const auto& line : log.Lines())
         EXPECT_EQ(line.text.find("Card not found"), std::string::npos) << "the hand dealt a card that is not the deck's";
     ASSERT_TRUE(d.WaitForText("Victory!"));
-    EXPECT_EQ(d.ReadText("ResultCanvas/PveResult/Objective count"), "1/1");
+    EXPECT_EQ(d.ReadText("ResultCanvas/PveResult/Panel/Objective count"), "1/1");
     EXPECT_TRUE(ServicesManager::Get<IPlayerResourcesManager>()->IsLevelDone(1)) << "the won stage is recorded";
 }
 

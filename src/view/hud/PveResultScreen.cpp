@@ -28,17 +28,23 @@ CobbalEngine::Core::IContextManager* Contexts() { return ServicesManager::Get<Co
 }  // namespace
 
 void PveResultScreen::OnOpen(Callback onComplete) {
+    _continued = false;
     Fill();
     DOTweenMenu::OnOpen(std::move(onComplete));
 }
 
+void PveResultScreen::Update() {
+    // Once continuing, further presses are taken too: they would otherwise go back from wherever it leads.
+    if (ResultScreen::BackPressed(*this) && !_continued) OnContinue();
+}
+
 void PveResultScreen::PlayPortrait(const char* animation) {
     _portraitAnimation = animation;
-    if (rt::SkeletonGraphic* portrait = _characterPortrait.Get())
-        if (rt::AnimationState* state = portrait->GetAnimationState()) state->SetAnimation(0, animation, true);
+    ResultScreen::ShowPortrait(_characterPortrait.Get(), _portraitAnimation);
 }
 
 void PveResultScreen::Fill() {
+    ResultScreen::UnloadMatchAssets();
     if (auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>())
         _progressedQuests = resources->onProgressedQuests().Subscribe([this] { PopulateProgressedQuests(); });
     PopulateProgressedQuests();
@@ -169,6 +175,8 @@ void PveResultScreen::OnClaimAchievement() {
 }
 
 void PveResultScreen::OnContinue() {
+    if (_continued) return;
+    _continued = true;
     _progressedQuests = {};
     if (const auto& remove = ResultQuestSource::Current().removeQuestProgressEvents) remove();
     auto* contexts = Contexts();

@@ -73,6 +73,7 @@ public:
     void OnClaimMission();
     void OnClaimQuest();
     void OnClaimAchievement();
+    // Leaves the screen; once only, so a second tap or the back key after it changes nothing.
     void OnContinue();
 
     const std::vector<ResultListEntry>& Missions() const { return _missions; }
@@ -82,12 +83,15 @@ public:
 
 protected:
     void OnOpen(Callback onComplete) override;
+    // The back key continues, so back always leads where the continue button does.
+    void Update() override;
 
 private:
     void Fill();
     void PopulateProgressedQuests();
     void DisableElements();
     void PlayPortrait(const char* animation);
+    bool _continued = false;
 
     std::vector<ResultListEntry> _missions, _quests, _achievements;
     int32_t _completedMissionCount = 0, _completedQuestCount = 0, _completedAchievementCount = 0;

@@ -37,12 +37,19 @@ PvpResultScreen::Tab PvpResultScreen::FirstTab(bool ftue, bool hasQuests, bool h
     return Tab::Achievements;
 }
 
+void PvpResultScreen::Update() {
+    // Once continuing, further presses are taken too: they would otherwise go back from wherever it leads.
+    if (ResultScreen::BackPressed(*this) && !_continued) OnContinue();
+}
+
 void PvpResultScreen::OnOpen(Callback onComplete) {
+    _continued = false;
     Fill();
     DOTweenMenu::OnOpen(std::move(onComplete));
 }
 
 void PvpResultScreen::Fill() {
+    ResultScreen::UnloadMatchAssets();
     GameOptionsManager* options = GameOptionsManager::Instance();
     const GameOverType result = options ? options->GameOverResult : GameOverType::Lost;
     const int32_t trophies = options ? options->TrophiesGained : 0;
@@ -57,8 +64,7 @@ void PvpResultScreen::Fill() {
     if (_resultHeaderText) _resultHeaderText->SetText(Localize(header));
     if (_topBackground) _topBackground->SetColor(won ? _winColor : _loseColor);
     _portraitAnimation = won ? "Win" : "Lose";
-    if (rt::SkeletonGraphic* portrait = _characterPortrait.Get())
-        if (rt::AnimationState* state = portrait->GetAnimationState()) state->SetAnimation(0, _portraitAnimation, true);
+    ResultScreen::ShowPortrait(_characterPortrait.Get(), _portraitAnimation);
 
     if (auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>())
         _progressedQuests = resources->onProgressedQuests().Subscribe([this] { PopulateProgressedQuests(); });
@@ -161,6 +167,8 @@ void PvpResultScreen::OnClaimAchievement() {
 }
 
 void PvpResultScreen::OnContinue() {
+    if (_continued) return;
+    _continued = true;
     _progressedQuests = {};
     if (const auto& remove = ResultQuestSource::Current().removeQuestProgressEvents) remove();
     auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>();

@@ -69,6 +69,7 @@ public:
     void DisplayAchievements();
     void OnClaimQuest();
     void OnClaimAchievement();
+    // Leaves the screen; once only, so a second tap or the back key after it changes nothing.
     void OnContinue();
 
     const std::vector<ResultListEntry>& Quests() const { return _quests; }
@@ -77,8 +78,11 @@ public:
 
 protected:
     void OnOpen(Callback onComplete) override;
+    // The back key continues, so back always leads where the continue button does.
+    void Update() override;
 
 private:
+    bool _continued = false;
     void Fill();
     void PopulateProgressedQuests();
     void DisableElements();

@@ -6,7 +6,13 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
+#include "AssetReferences.h"
+#include "content/data/GameOptionsManager.h"
+#include "input/Input.h"
 #include "lobby/offline/rewards/RewardsManager.h"
+#include "ui/framework/contexts/FocusGroup.h"
+#include "ui/framework/menus/AbstractMenu.h"
+#include "view/tools/UiSpineAnimUtils.h"
 
 namespace ProjectVantor::View {
 
@@ -21,6 +27,25 @@ int32_t FindId(const std::optional<std::vector<std::string>>& list, const std::s
     return -1;
 }
 }  // namespace
+
+void ResultScreen::UnloadMatchAssets() {
+    if (auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>()) assets->UnloadEnvironment();
+    rt::AssetReferences::UnloadUnusedAssets();
+}
+
+void ResultScreen::ShowPortrait(rt::SkeletonGraphic* portrait, const std::string& animation) {
+    if (!portrait) return;
+    if (UiSpineAnimUtils::DisplayHero(*portrait, animation)) return;
+    // No hero to show: the portrait keeps its skeleton and still plays the outcome.
+    if (rt::AnimationState* state = portrait->GetAnimationState()) state->SetAnimation(0, animation, true);
+}
+
+bool ResultScreen::BackPressed(const AbstractMenu& screen) {
+    if (!rt::Input::GetKeyDown(rt::KeyCode::Escape) || screen.State() != MENU_STATE::Opened) return false;
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    if (options && options->IsFTUETutorial()) return false;
+    return BackKeyPress::Claim();
+}
 
 ResultQuestSource& ResultQuestSource::Current() {
     static ResultQuestSource source;

@@ -13,9 +13,12 @@
 #include "GameObject.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "MonoBehaviour.h"
+#include "skeleton/SkeletonGraphic.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
+
+class AbstractMenu;
 
 namespace ProjectVantor::View {
 
@@ -81,6 +84,16 @@ public:
     // Finds where a progressed quest sits among the player's quests (daily, extra, special event) and
     // whether it can be redeemed now. PvE locked: special-event quests whose goal is PvE are not searched.
     static ResultListEntry PlaceQuest(const QuestProgressEvent& progress, bool pveLocked);
+
+    // Lets the match's level environment go, then every cached asset nothing holds any more.
+    static void UnloadMatchAssets();
+
+    // Shows the player's hero in the portrait playing `animation` ("Win" or "Lose").
+    static void ShowPortrait(rt::SkeletonGraphic* portrait, const std::string& animation);
+
+    // True once per press of the back key on an opened result screen, outside the first-time tutorial
+    // (whose back key opens the exit-tutorial popup instead).
+    static bool BackPressed(const AbstractMenu& screen);
 };
 
 }  // namespace ProjectVantor::View

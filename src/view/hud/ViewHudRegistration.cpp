@@ -2,6 +2,7 @@
 
 #include "ExecutionOrder.h"
 #include "TypeInfo.h"
+#include "ui/MethodRegistry.h"
 #include "view/camera/CameraManager.h"
 #include "view/camera/ReconnectCamera.h"
 #include "view/hud/DirectionArrows.h"
@@ -43,6 +44,13 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
     rt::TypeRegistry::Register(GameObjectivePanel::StaticType());
     rt::TypeRegistry::Register(GameOverCircularCurtain::StaticType());
+    // The result screens' buttons; the screens hear the back key before the persistent back listener.
+    rt::MethodRegistry::Register("OnContinue", &PveResultScreen::OnContinue);
+    rt::MethodRegistry::Register("OnContinue", &PvpResultScreen::OnContinue);
+    rt::MethodRegistry::Register("DisplayRewards", &PveResultScreen::DisplayRewards);
+    rt::MethodRegistry::Register("DisplayRewards", &PvpResultScreen::DisplayRewards);
+    rt::ExecutionOrder::Set<PveResultScreen>(-60);
+    rt::ExecutionOrder::Set<PvpResultScreen>(-60);
 }
 
 }  // namespace ProjectVantor::View

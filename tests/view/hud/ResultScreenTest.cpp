@@ -9,10 +9,16 @@
 #include "LogCapture.h"
 #include "Object.h"
 #include "RectTransform.h"
+#include "TextAsset.h"
+#include "cardmodel/Hero.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "lobby/offline/record/Player.h"
+#include "skeleton/SkeletonGraphic.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"
@@ -79,10 +85,34 @@ public:
         return std::vector<std::string>{"pve", "early", "late"};
     }
     bool IsSpecialEventQuestReadyToRedeem(int32_t slot) override { return slot == 2; }
+    ProjectVantor::Persistence::Deck deck;
+    Deck* GetCurrentDeck() override { return &deck; }
     int32_t GetCurrentChapter() override { return chapter; }
     template <class V>
     void Reflect(V& v) {
         NullPlayerResourcesManager::Reflect(v);
+    }
+};
+
+// The deck's hero (hash 77) with a skeleton of its own, for the portraits.
+class PortraitHeroConfig final : public PlayerConfig {
+    RT_OBJECT(PortraitHeroConfig, PlayerConfig, "Tests.ResultPortraitHeroConfig")
+public:
+    void Set(rt::SkeletonDataAsset* skeleton) { _skeletonDataAsset = skeleton; }
+    template <class V>
+    void Reflect(V& v) {
+        PlayerConfig::Reflect(v);
+    }
+};
+
+class PortraitAssets final : public ResourcesAssetManager {
+    RT_OBJECT(PortraitAssets, ResourcesAssetManager, "Tests.ResultPortraitAssets")
+public:
+    ProjectVantor::CardModel::Hero* hero = nullptr;
+    ProjectVantor::CardModel::Hero* GetHeroByUniqueIDHash(int32_t h) override { return h == 77 ? hero : nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
     }
 };
 
@@ -101,6 +131,22 @@ protected:
         source.questName = [](const std::string& id) { return std::optional<std::string>("quest " + id); };
         options = GameOptionsManager::Instance();
         *options = GameOptionsManager{};
+    }
+    // Makes the deck's hero one with its own skeleton; returns that skeleton.
+    rt::SkeletonDataAsset* GiveTheDeckAHero() {
+        auto* config = rt::CreateInstance<PortraitHeroConfig>();
+        auto* skeleton = rt::New<rt::SkeletonDataAsset>();
+        skeleton->SetSkeletonJson(rt::New<rt::TextAsset>(std::string(
+            R"({"name": "Bolt", "bones": [{"name": "root"}], "skins": [{"name": "default", "attachments": []}],
+                "animations": [{"name": "Win", "duration": 1}, {"name": "Lose", "duration": 1}]})")));
+        config->Set(skeleton);
+        auto* hero = rt::CreateInstance<ProjectVantor::CardModel::Hero>();
+        hero->SetPlayerConfig(config);
+        auto* assets = rt::CreateInstance<PortraitAssets>();
+        assets->hero = hero;
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        resources->deck.m_heroIdHashCode = 77;
+        return skeleton;
     }
     void TearDown() override {
         ResultQuestSource::Current() = {};
@@ -166,8 +212,10 @@ TEST_F(ResultScreenTest, ScreensShowTheOutcomeAndTheRewards) {
         {true, GameOverType::Won, "menu_result_win", "+12", "Win", true},
         {true, GameOverType::Draw, "menu_result_draw", "-3", "Lose", true},
     };
+    rt::SkeletonDataAsset* heroSkeleton = GiveTheDeckAHero();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header + std::string(c.pvp ? " PvP" : " PvE"));
+        auto* portrait = Make<rt::SkeletonGraphic>("Portrait");
         options->GameOverResult = c.result;
         options->TrophiesGained = c.result == GameOverType::Won ? 12 : -3;
         options->MatchResultRewards = {{"coins", 40}, {"gems", 5}};
@@ -181,6 +229,7 @@ TEST_F(ResultScreenTest, ScreensShowTheOutcomeAndTheRewards) {
             screen->_resultHeaderText = header;
             screen->_topBackground = background;
             screen->_trophyCountText = Make<rt::Text>("Trophies");
+            screen->_characterPortrait = portrait;
             screen->_localPlayerFlags = {rt::Ref<rt::GameObject>(rt::GameObject::Create("Flag 1")),
                                          rt::Ref<rt::GameObject>(rt::GameObject::Create("Flag 2"))};
             ASSERT_TRUE(screen->Open());
@@ -195,11 +244,17 @@ TEST_F(ResultScreenTest, ScreensShowTheOutcomeAndTheRewards) {
             screen->m_resultText = header;
             screen->_topBackground = background;
             screen->_objectiveCount = Make<rt::Text>("Objective");
+            screen->_characterPortrait = portrait;
             ASSERT_TRUE(screen->Open());
             EXPECT_EQ(screen->PortraitAnimation(), c.animation);
             EXPECT_EQ(screen->_objectiveCount->GetText(), "1/1");  // no scoring points, score 1
         }
         EXPECT_EQ(header->GetText(), c.header);
+        // The portrait shows the deck's hero playing the outcome.
+        EXPECT_EQ(portrait->GetSkeletonDataAsset(), heroSkeleton);
+        ASSERT_NE(portrait->GetAnimationState(), nullptr);
+        ASSERT_NE(portrait->GetAnimationState()->GetCurrent(0), nullptr);
+        EXPECT_EQ(portrait->GetAnimationState()->GetCurrent(0)->GetAnimation().GetName(), c.animation);
         EXPECT_EQ(rows[0]->GetGameObject()->IsActiveSelf(), c.rewardsShown);
         if (c.rewardsShown) {
             EXPECT_EQ(rows[0]->m_text->GetText(), "40");

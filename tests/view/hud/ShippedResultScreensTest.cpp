@@ -2,11 +2,14 @@
 // loads the scene and opens its screen, filled from the session values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "GameObject.h"
+#include "RectTransform.h"
+#include "input/Input.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"
@@ -106,6 +109,61 @@ TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAnd
         EXPECT_EQ(rows[0]->m_text->GetText(), "25");
         EXPECT_EQ(rows[1]->m_text->GetText(), "3");
         EXPECT_FALSE(rows[2]->GetGameObject()->IsActiveSelf());
+    }
+}
+
+// Continuing, by the shipped button or by the back key, leads where the screen's rules say, every time.
+TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
+    struct Case {
+        const char* context;
+        GameOverType result;
+        int32_t previousLevel;
+        bool justCompleted;
+        bool backKey;
+        const char* leadsTo;
+        const char* previous;  // the context history's top after arriving; empty: not checked
+    };
+    for (const Case& c : {
+             Case{"Contexts/PveResult", GameOverType::Lost, 3, false, false, "Contexts/PveMap", "Contexts/Pve"},
+             Case{"Contexts/PveResult", GameOverType::Lost, 3, false, true, "Contexts/PveMap", "Contexts/Pve"},
+             Case{"Contexts/PveResult", GameOverType::Won, 15, true, true, "Contexts/Story", ""},
+             Case{"Contexts/PveResult", GameOverType::Won, 15, false, false, "Contexts/PveMap", "Contexts/Pve"},
+             Case{"Contexts/PvpResult", GameOverType::Won, 0, false, false, "Contexts/Pvp", ""},
+             Case{"Contexts/PvpResult", GameOverType::Draw, 0, false, true, "Contexts/Pvp", ""},
+         }) {
+        SCOPED_TRACE(std::string(c.context) + (c.backKey ? " back key -> " : " button -> ") + c.leadsTo);
+        GameOptionsManager* options = GameOptionsManager::Instance();
+        const bool pve = std::string(c.context) == "Contexts/PveResult";
+        options->PvE = {pve, false};
+        options->GameOverResult = c.result;
+        options->PreviousLevelId = c.previousLevel;
+        options->PreviousLevelJustCompleted = c.justCompleted;
+        options->MatchResultRewards = {{"coins", 10}};
+        manager->RequestContextChange("Contexts/MainMenu");
+        SettleOn("Contexts/MainMenu");
+        manager->RequestContextChange(c.context);
+        SettleOn(c.context);
+        const std::string root = "ResultCanvas/" + std::string(c.context).substr(std::string("Contexts/").size());
+        if (c.backKey) {
+            rt::Input::InjectKey(rt::KeyCode::Escape, true);
+            app->Step(1.0f / 60);
+            rt::Input::InjectKey(rt::KeyCode::Escape, false);
+        } else {
+            rt::GameObject* button = rt::GameObject::Find(root + "/Panel/Continue button");
+            ASSERT_NE(button, nullptr);
+            std::array<rt::Vector3, 4> corners{};
+            button->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
+            rt::Input::InjectMousePosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+            app->Step(1.0f / 60);
+            rt::Input::InjectMouseButton(0, true);
+            app->Step(1.0f / 60);
+            rt::Input::InjectMouseButton(0, false);
+        }
+        SettleOn(c.leadsTo);
+        // Nothing left queued takes the client elsewhere.
+        for (int i = 0; i < 30; ++i) app->Step(1.0f / 60);
+        EXPECT_EQ(manager->CurrentContext(), c.leadsTo);
+        if (*c.previous) EXPECT_EQ(manager->PreviousContext(), c.previous);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "view/camera/CameraManager.h"
 #include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/ManaBar.h"
+#include "view/hud/PveResultScreen.h"
 #include "view/hud/UIViewManager.h"
 #include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
@@ -310,6 +311,48 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
     EXPECT_TRUE(Until([&] { return server.Received("Disconnect") == 1; }));
     EXPECT_EQ(GameController::Instance(), nullptr);
+
+    // The result screen: the outcome played by the portrait, the match's rewards listed.
+    auto* result = rt::FindObjectOfType<ProjectVantor::View::PveResultScreen>();
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(Until([&] { return result->State() == MENU_STATE::Opened; }, 300));
+    ASSERT_NE(result->_characterPortrait, nullptr);
+    const Persistence::Player& player = FakeMobileLobby::Instance().GetPlayer();
+    CardModel::Hero* hero =
+        assets_->GetHeroByUniqueIDHash(player.m_decks.at(player.m_currentDeckIndex).m_heroIdHashCode);
+    ASSERT_TRUE(hero && hero->GetPlayerConfig());
+    // A hero without a skeleton of its own leaves the screen's placeholder skeleton in place.
+    if (hero->GetPlayerConfig()->SkeletonData())
+        EXPECT_EQ(result->_characterPortrait->GetSkeletonDataAsset(), hero->GetPlayerConfig()->SkeletonData().Get());
+    ASSERT_NE(result->_characterPortrait->GetAnimationState(), nullptr);
+    auto track = result->_characterPortrait->GetAnimationState()->GetCurrent(0);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->GetAnimation().GetName(), "Win");
+    // The rows show the lobby's rewards for the match, one each, the rest hidden.
+    const auto& rewards = options->MatchResultRewards;
+    ASSERT_GE(result->_rewardElements.size(), rewards.size());
+    EXPECT_TRUE(result->_rewardsParent->IsActiveInHierarchy());
+    EXPECT_EQ(result->_youGetText->IsActiveSelf(), !rewards.empty());
+    for (size_t i = 0; i < result->_rewardElements.size(); ++i) {
+        const auto& row = result->_rewardElements[i];
+        EXPECT_EQ(row->GetGameObject()->IsActiveSelf(), i < rewards.size()) << i;
+        if (i < rewards.size()) EXPECT_EQ(row->m_text->GetText(), std::to_string(rewards[i].second)) << i;
+    }
+
+    // Continue, tapped on the shipped button, leads to the chapter map; back from there to the PvE screen.
+    rt::GameObject* button = rt::GameObject::Find("ResultCanvas/PveResult/Panel/Continue button");
+    ASSERT_NE(button, nullptr);
+    std::array<rt::Vector3, 4> corners{};
+    button->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
+    rt::Input::InjectMousePosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    app_->Step(0.02f);
+    rt::Input::InjectMouseButton(0, true);
+    app_->Step(0.02f);
+    rt::Input::InjectMouseButton(0, false);
+    app_->Step(0.02f);
+    ASSERT_TRUE(Until([&] { return Context() == "Contexts/PveMap" && !contexts_->InContextTransition(); }, 600))
+        << "context: " << Context();
+    EXPECT_EQ(contexts_->PreviousContext(), "Contexts/Pve");
 
     Enter("Contexts/MainMenu");
     for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
