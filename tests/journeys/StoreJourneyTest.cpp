@@ -4,6 +4,7 @@
 
 #include "JourneySteps.h"
 #include "content/data/GameConstants.h"
+#include "content/data/GameOptionsManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreMenu.h"
@@ -36,7 +37,7 @@ TEST(Journeys, TheStoreOpensFromTheMainMenuAndItsCategoriesTakeTaps) {
 }
 
 // Offline, past the first chest, the store sells no catalog product: its daily deals hold the free chest,
-// taken by a tap and opened.
+// taken by a tap and shown on the chest-opening screen with its rewards.
 TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     JourneyDriver d("store-free-chest");
     ASSERT_TRUE(MakeReturningPlayer(d));
@@ -57,6 +58,9 @@ TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     ASSERT_TRUE(d.Tap(kStore + "Grid/StoreElementTemplate(Clone)/Regular/BuyButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/OpenChest"));
     EXPECT_TRUE(lobby.IsFreeChestLocked()) << "the free chest is taken until its timer runs out";
+    auto* options = GameOptionsManager::Instance();
+    ASSERT_EQ(options->RewardsStacks.size(), 1u);
+    EXPECT_FALSE(options->RewardsStacks.front().empty()) << "the chest holds rewards";
 }
 
 }  // namespace
