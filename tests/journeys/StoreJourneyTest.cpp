@@ -37,7 +37,7 @@ TEST(Journeys, TheStoreOpensFromTheMainMenuAndItsCategoriesTakeTaps) {
 }
 
 // Offline, past the first chest, the store sells no catalog product: its daily deals hold the free chest,
-// taken by a tap and shown on the chest-opening screen with its rewards.
+// taken by a tap, tapped open on the chest-opening screen and its rewards swiped through.
 TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     JourneyDriver d("store-free-chest");
     ASSERT_TRUE(MakeReturningPlayer(d));
@@ -61,6 +61,17 @@ TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     auto* options = GameOptionsManager::Instance();
     ASSERT_EQ(options->RewardsStacks.size(), 1u);
     EXPECT_FALSE(options->RewardsStacks.front().empty()) << "the chest holds rewards";
+
+    // Tapped open, its rewards swiped up through the carousel, and back to the store.
+    const std::string chest = "OpenChest/OpenChestContent/";
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find(chest + "Chest") != nullptr && !d.InTransition(); },
+                          "the chest on screen"));
+    ASSERT_TRUE(d.Tap(chest + "Chest"));
+    for (int swipes = 0; swipes < 20 && d.CurrentContext() == "Contexts/OpenChest"; ++swipes) {
+        d.Frames(60);
+        if (d.Find(chest + "Caroussel") && !d.InTransition()) d.Drag(chest + "Caroussel", rt::Vector2{960, 1060});
+    }
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
 }
 
 }  // namespace
