@@ -55,6 +55,7 @@ TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     auto& lobby = FakeMobileLobby::Instance();
     ASSERT_FALSE(lobby.IsFreeChestLocked());
 
+    const int32_t softBefore = lobby.GetSoftCurrency();
     ASSERT_TRUE(d.Tap(kStore + "Grid/StoreElementTemplate(Clone)/Regular/BuyButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/OpenChest"));
     EXPECT_TRUE(lobby.IsFreeChestLocked()) << "the free chest is taken until its timer runs out";
@@ -72,6 +73,11 @@ TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
         if (d.Find(chest + "Caroussel") && !d.InTransition()) d.Drag(chest + "Caroussel", rt::Vector2{960, 1060});
     }
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
+    int32_t softWon = 0;
+    for (const auto& reward : options->RewardsStacks.front())
+        if (reward.m_rewardId == "SOFT_CURRENCY") softWon += reward.m_quantity;
+    ASSERT_GT(softWon, 0) << "the free chest always holds soft currency";
+    EXPECT_EQ(lobby.GetSoftCurrency(), softBefore + softWon) << "the chest's soft currency reached the wallet once";
 }
 
 }  // namespace
