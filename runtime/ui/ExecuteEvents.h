@@ -3,7 +3,10 @@
 // exception escaping a handler is logged and delivery goes on.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "Behaviour.h"
@@ -18,19 +21,20 @@ public:
     template <class H, class D>
     static bool Execute(GameObject* target, D& data, void (H::*method)(D&)) {
         if (!target || !IsAlive(target)) return false;
-        std::vector<H*> handlers;
-        Collect(target, handlers);
-        std::vector<Ref<Component>> alive;
-        for (H* h : handlers) alive.emplace_back(dynamic_cast<Component*>(h));
-        for (size_t i = 0; i < handlers.size(); ++i) {
-            if (!alive[i]) continue;
+        Handlers<H> handlers;
+        if (target->IsActiveInHierarchy())
+            for (size_t i = 0; i < target->GetComponentCount(); ++i)
+                if (H* h = Match<H>(target->GetComponentAt(i))) handlers.Add(h);
+        for (size_t i = 0; i < handlers.Size(); ++i) {
+            auto& entry = handlers[i];
+            if (!entry.alive) continue;
             try {
-                (handlers[i]->*method)(data);
+                (entry.handler->*method)(data);
             } catch (const std::exception& e) {
                 Log::Exception(e);
             }
         }
-        return !handlers.empty();
+        return handlers.Size() != 0;
     }
 
     // The object itself or its nearest ancestor with a handler H; null when none.
@@ -51,23 +55,50 @@ public:
 
     template <class H>
     static bool CanHandle(GameObject* go) {
-        std::vector<H*> handlers;
-        Collect(go, handlers);
-        return !handlers.empty();
+        if (!go || !go->IsActiveInHierarchy()) return false;
+        for (size_t i = 0; i < go->GetComponentCount(); ++i)
+            if (Match<H>(go->GetComponentAt(i))) return true;
+        return false;
     }
 
 private:
+    // The component as a handler H, or null when it is none or a disabled behaviour.
     template <class H>
-    static void Collect(GameObject* go, std::vector<H*>& out) {
-        if (!go || !go->IsActiveInHierarchy()) return;
-        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
-            Component* c = go->GetComponentAt(i);
-            H* h = dynamic_cast<H*>(c);
-            if (!h) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
-            out.push_back(h);
-        }
+    static H* Match(Component* c) {
+        H* h = dynamic_cast<H*>(c);
+        if (!h) return nullptr;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) return nullptr;
+        return h;
     }
+
+    // The handlers of one delivery, each with a handle that tells whether it is still alive. Events are
+    // delivered every frame to objects with few handlers, so the first ones sit inline and a delivery does
+    // not touch the heap; the rest spill to a vector. Deliveries nest (a handler may send another event),
+    // which is why this lives on the stack of each one rather than in a shared buffer.
+    template <class H>
+    class Handlers {
+    public:
+        struct Entry {
+            H* handler = nullptr;
+            Ref<Component> alive;
+        };
+        void Add(H* h) {
+            Entry entry{h, Ref<Component>(dynamic_cast<Component*>(h))};
+            if (count_ < kInline)
+                inline_[count_] = std::move(entry);
+            else
+                spill_.push_back(std::move(entry));
+            ++count_;
+        }
+        size_t Size() const { return count_; }
+        Entry& operator[](size_t i) { return i < kInline ? inline_[i] : spill_[i - kInline]; }
+
+    private:
+        static constexpr size_t kInline = 8;
+        std::array<Entry, kInline> inline_;
+        std::vector<Entry> spill_;
+        size_t count_ = 0;
+    };
 };
 
 }  // namespace rt

@@ -16,7 +16,6 @@ TEST(Journeys, TheGameServerDroppingMidMatchShowsE1002WithoutALobbyPopupOffline)
     ASSERT_TRUE(MakeReturningPlayer(d));
     d.Start();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
-    ASSERT_TRUE(GiveTheClientTheSampleChapter());
     MatchScript script;
     script.predictions = -1;
     script.faults = R"([{"at": "prediction:40", "action": "drop"}])";

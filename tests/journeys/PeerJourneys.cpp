@@ -1,16 +1,7 @@
 #include "PeerJourneys.h"
 
 #include <fstream>
-#include <sstream>
 
-#include "Prefab.h"
-#include "Resources.h"
-#include "TextAsset.h"
-#include "content/assets/LDData.h"
-#include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/FogInfo.h"
-#include "content/data/LevelInfo.h"
 #include "cardmodel/Hero.h"
 #include "lobby/offline/record/Player.h"
 #include "content/data/GameOptionsManager.h"
@@ -31,78 +22,6 @@ using CobbalEngine::Core::INetworkingManager;
 using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ServicesManager;
 using CobbalEngine::Core::ServicesProvider;
-
-namespace {
-
-class SampleStage final : public LevelInfo {
-    RT_OBJECT(SampleStage, LevelInfo, "Tests.Journeys.SampleStage")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void SetLayout(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
-};
-
-class SampleChapter final : public ChapterInfo {
-    RT_OBJECT(SampleChapter, ChapterInfo, "Tests.Journeys.SampleChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* stage) { m_listLevelInfos.emplace_back(stage); }
-    void Add(FogInfo* fog) { m_listFogInfos.emplace_back(fog); }
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The sample's references name other files of its bundle: the runtime cannot resolve them here, so the
-// chapter's stage list and the first stage's layout are joined below instead.
-rt::Json ReadWithoutReferences(const std::filesystem::path& path, std::initializer_list<const char*> references) {
-    rt::Json json = rt::Json::parse(ReadFile(path));
-    for (const char* member : references) json.erase(member);
-    return json;
-}
-
-}  // namespace
-
-bool GiveTheClientTheSampleChapter() {
-    auto* assets = dynamic_cast<ResourcesAssetManager*>(ServicesManager::Get<IAssetManager>());
-    if (!assets) return false;
-    const std::filesystem::path folder = SessionTest::SourceDir() + "/assets/samples/content/chapter1";
-    auto* chapter = rt::CreateInstance<SampleChapter>();
-    rt::FromJson(ReadWithoutReferences(folder / "0_Chapter1.json", {"m_listLevelInfos"}), *chapter);
-    for (int n = 1; n <= 15; ++n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "stage_%02d", n);
-        auto* stage = rt::CreateInstance<SampleStage>();
-        rt::FromJson(ReadWithoutReferences(folder / (std::string(name) + ".json"), {"m_levelJson"}), *stage);
-        if (n == 1) stage->SetLayout(ReadFile(folder / "stage_01_layout.json"));
-        chapter->Add(stage);
-    }
-    // The sample carries no map sections: the first holds stages 1 to 3 and is open from the start, the
-    // second waits for three missions.
-    for (const char* section : {R"({"m_id": 0, "m_reqMissions": 0, "m_listOfLevelsHiddenByThisFogSection": [1, 2, 3]})",
-                                R"({"m_id": 1, "m_reqMissions": 3, "m_position": {"x": 700, "y": 0}, "m_size": {"x": 300, "y": 300}, "m_listOfLevelsHiddenByThisFogSection": [4, 5, 6]})"}) {
-        auto* fog = rt::CreateInstance<FogInfo>();
-        rt::FromJson(rt::Json::parse(section), *fog);
-        chapter->Add(fog);
-    }
-    auto* design = rt::CreateInstance<LDData>();
-    design->_chapterInfos.emplace_back(chapter);
-    assets->_ldData = rt::Ref<LDData>(design);
-    assets->m_chapterGameObjectPrefab = rt::Resources::Load<rt::GameObject>("Prefabs/Progression/Map/ChapterMap");
-    assets->m_levelPinPrefab = rt::Resources::Load<rt::GameObject>("Prefabs/Progression/Map/LevelPin");
-    assets->m_fogPrefab = rt::Resources::Load<rt::GameObject>("Prefabs/Progression/Map/FogSection");
-    assets->m_PVEWorldSlide = rt::Resources::Load<rt::GameObject>("Prefabs/Progression/Map/WorldSlide");
-    return true;
-}
 
 std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchScript& script) {
     auto* player = ServicesManager::Get<IPlayerResourcesManager>();
@@ -169,11 +88,19 @@ bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
            d.WaitForContext("Contexts/Game", 3000);
 }
 
-bool DragHandCardIntoTheLevel(JourneyDriver& d, int index) {
-    const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " +
-                             std::to_string(index) + "/Card " + std::to_string(index);
-    // Left of the middle of the screen, on the level the camera shows around the local hero.
-    return d.Drag(card, {rt::Screen::GetWidth() * 0.35f, rt::Screen::GetHeight() * 0.6f});
+bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& played) {
+    static constexpr float kSpots[][2] = {{0.5f, 0.6f}, {0.35f, 0.6f}, {0.65f, 0.6f},
+                                          {0.5f, 0.45f}, {0.25f, 0.5f}, {0.75f, 0.5f}};
+    const int before = played();
+    const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " + std::to_string(index) +
+                             "/Card " + std::to_string(index);
+    for (const auto& spot : kSpots) {
+        if (!d.Drag(card, {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]})) return false;
+        for (int frame = 0; frame < 300 && played() == before; ++frame) d.Frames(1);
+        if (played() > before) return true;
+        d.Note("the card took no play there: the next spot");
+    }
+    return false;
 }
 
 }  // namespace Journeys

@@ -2,6 +2,8 @@
 // service, a game-server scenario for the player's current deck, and the developer session pointed at a peer.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,11 +14,6 @@
 namespace Journeys {
 
 using SessionTest::PeerProcess;
-
-// The sample campaign's first chapter (its fifteen stages, the first with its level layout) and the shipped
-// chapter-map templates, handed to the running asset service: the resources start carries no level design.
-// False when the running client has no resources asset service.
-bool GiveTheClientTheSampleChapter();
 
 struct MatchScript {
     bool isPvP = false;
@@ -43,8 +40,9 @@ public:
 // level that lists the campaign.
 bool StartStageFromTheChapterMap(JourneyDriver& d, int pin);
 
-// The hand card at `index` of the match's strip dragged onto the ground beside the local hero; false when there
-// is no such card.
-bool DragHandCardIntoTheLevel(JourneyDriver& d, int index);
+// Plays the hand card at `index` as a player would: dropped in the middle of the level and, where the card refuses
+// that place (what is allowed depends on where the heroes stand by then), on the next spot along the level, until
+// `played` counts one more play. False when no spot took it.
+bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& played);
 
 }  // namespace Journeys

@@ -28,7 +28,6 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     ASSERT_TRUE(MakeReturningPlayer(d));
     d.Start();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
-    ASSERT_TRUE(GiveTheClientTheSampleChapter());
     const std::string scenario = WriteMatchScenario(d.Folder(), {});
     ASSERT_FALSE(scenario.empty());
     PeerProcess server("vantor-gameserver-peer", scenario);
@@ -46,12 +45,12 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     ASSERT_TRUE(d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
                           "the mana bar full"));
     rt::LogCapture log;
-    ASSERT_TRUE(DragHandCardIntoTheLevel(d, 0));
-    ASSERT_TRUE(d.WaitFor([&] { return server.Received("PlayCard") == 1; }, "the first card played"));
+    const auto played = [&] { return server.Received("PlayCard"); };
+    ASSERT_TRUE(PlayHandCard(d, 0, played)) << "the first card was never played";
     // One card at a time: the next is taken once the first has finished playing.
     ASSERT_TRUE(d.WaitFor([] { return !GameController::Instance()->CardIsBeingPlayed(); }, "the first card's play over"));
-    ASSERT_TRUE(DragHandCardIntoTheLevel(d, 2));
-    ASSERT_TRUE(d.WaitFor([&] { return server.Received("PlayCard") == 2; }, "the second card played"));
+    ASSERT_TRUE(PlayHandCard(d, 2, played)) << "the second card was never played";
+    EXPECT_EQ(server.Received("PlayCard"), 2);
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));
     EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);
     for (const auto& line : log.Lines())

@@ -22,11 +22,12 @@ int GraphAdjacencyList::IndexOf(PlatformNode* node) const {
     return it == _index.end() ? -1 : it->second;
 }
 
-void GraphAdjacencyList::AddNode(PlatformNode* node) {
-    if (_index.contains(node)) return;
-    _index.emplace(node, static_cast<int>(_nodes.size()));
+int GraphAdjacencyList::AddNode(PlatformNode* node) {
+    const auto [it, added] = _index.emplace(node, static_cast<int>(_nodes.size()));
+    if (!added) return it->second;
     _nodes.push_back(node);
     if (_edges.size() < _nodes.size()) _edges.resize(_nodes.size());
+    return it->second;
 }
 
 void GraphAdjacencyList::AddEdge(PlatformNode* startNode, PlatformNode* endNode, float weight) {
@@ -41,6 +42,19 @@ void GraphAdjacencyList::AddEdge(PlatformNode* startNode, PlatformNode* endNode,
         return;
     }
     _edges[a].push_back({endNode, weight, b});
+}
+
+void GraphAdjacencyList::AddEdge(int a, int b, float weight) {
+    const int n = static_cast<int>(_nodes.size());
+    if (a < 0 || a >= n) {
+        CobbalEngine::Debug::Log("Cannot create edge from a non-existent start vertex.");
+        return;
+    }
+    if (b < 0 || b >= n) {
+        CobbalEngine::Debug::Log("Cannot create edge from a non-existent end vertex.");
+        return;
+    }
+    _edges[a].push_back({_nodes[b], weight, b});
 }
 
 size_t GraphAdjacencyList::EdgeCount() const {
@@ -58,19 +72,26 @@ void GraphAdjacencyList::FindShortestPaths_Dijkstra(PlatformNode* startNode) {
     if (start < 0) return;
     _predecessor[start] = start;
     _weight[start] = 0;
-    std::vector<char> visited(n, 0);
-    for (size_t round = 0; round < n; ++round) {
-        int best = -1;
-        for (size_t i = 0; i < n; ++i)
-            if (!visited[i] && (best < 0 || _weight[i] < _weight[best])) best = static_cast<int>(i);
-        if (best < 0) break;
-        visited[best] = 1;
-        if (_weight[best] == kUnreached) continue;
+    // Nodes settle in order of path length, the lower place first among equals; a node's first relaxation
+    // to a length wins over later equal ones. Only reached nodes enter the heap: the rest never settle.
+    _visited.assign(n, 0);
+    _frontier.clear();
+    const auto later = [](const std::pair<float, int>& x, const std::pair<float, int>& y) { return x > y; };
+    _frontier.push_back({0.0f, start});
+    while (!_frontier.empty()) {
+        std::pop_heap(_frontier.begin(), _frontier.end(), later);
+        const auto [length, best] = _frontier.back();
+        _frontier.pop_back();
+        if (_visited[best] || length != _weight[best]) continue;
+        _visited[best] = 1;
         for (const Edge& e : _edges[best]) {
             const int to = e.m_index;
-            if (to < 0 || visited[to]) continue;
+            if (to < 0 || _visited[to]) continue;
             const float sum = e.m_weight + _weight[best];
-            if (_weight[to] > sum) _weight[to] = sum, _predecessor[to] = best;
+            if (!(_weight[to] > sum)) continue;
+            _weight[to] = sum, _predecessor[to] = best;
+            _frontier.push_back({sum, to});
+            std::push_heap(_frontier.begin(), _frontier.end(), later);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "match/level/Platform.h"
@@ -21,9 +22,12 @@ public:
     static constexpr float kUnreached = std::numeric_limits<float>::max();
 
     void Clear();
-    void AddNode(PlatformNode* node);
+    // The node's place in the graph (its earlier place when it was already added).
+    int AddNode(PlatformNode* node);
     // Both ends must be nodes of the graph; otherwise a log line and nothing.
     void AddEdge(PlatformNode* startNode, PlatformNode* endNode, float weight);
+    // The same by the places AddNode returned, for callers that add many edges.
+    void AddEdge(int startIndex, int endIndex, float weight);
     void FindShortestPaths_Dijkstra(PlatformNode* startNode);
     // The reached nodes with their predecessor and path length.
     bool HasPath(PlatformNode* node) const;
@@ -50,6 +54,8 @@ private:
     std::vector<std::vector<Edge>> _edges;
     std::vector<int> _predecessor;  // -1: none
     std::vector<float> _weight;     // kUnreached: not reached
+    std::vector<char> _visited;
+    std::vector<std::pair<float, int>> _frontier;  // min-heap of (path length, place); stale entries skipped
     std::vector<PlatformNode*> _shortestPath;
     rt::Vector2 _pathAccessibilitySize, _pathAccessibilityCenter;
 };

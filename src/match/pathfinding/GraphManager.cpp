@@ -221,34 +221,41 @@ void GraphManager::AddNodesIfNeeded() {
 
 void GraphManager::GenerateGraph(float maxJumpDistance) {
     _graph.Clear();
-    for (PlatformNode* node : _nodesInConstraints) _graph.AddNode(node);
-    const bool wallsBlock = Layers::Contains(_collisionLayerMask, Layers::Layer::WALL);
+    // The pair loop reads positions and places from flat arrays: every pair is looked at, few make an edge.
     const size_t n = _nodesInConstraints.size();
+    _places.resize(n);
+    _positions.resize(n);
+    _owners.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        PlatformNode* a = _nodesInConstraints[i];
+        _places[i] = _graph.AddNode(_nodesInConstraints[i]);
+        _positions[i] = _nodesInConstraints[i]->Position();
+        _owners[i] = _nodesInConstraints[i]->Platform();
+    }
+    const bool wallsBlock = Layers::Contains(_collisionLayerMask, Layers::Layer::WALL);
+    const float reach = maxJumpDistance * maxJumpDistance * 1.0001f;
+    for (size_t i = 0; i < n; ++i) {
+        const rt::Vector2 a = _positions[i];
+        const IPlatform* platform = _owners[i];
         for (size_t j = i + 1; j < n; ++j) {
-            PlatformNode* b = _nodesInConstraints[j];
-            const rt::Vector2 d = a->Position() - b->Position();
-            const float sqr = d.SqrMagnitude();
-            const bool samePlatform = a->Platform() == b->Platform();
+            const rt::Vector2 b = _positions[j];
+            const float sqr = (a - b).SqrMagnitude();
+            const bool samePlatform = _owners[j] == platform;
             // Most pairs are far apart: refuse them before the square root.
-            if (!samePlatform && maxJumpDistance >= 0 && sqr > maxJumpDistance * maxJumpDistance * 1.0001f) continue;
+            if (!samePlatform && maxJumpDistance >= 0 && sqr > reach) continue;
             const float weight = std::sqrt(sqr);
             if (!(weight <= maxJumpDistance || samePlatform)) continue;
             if (wallsBlock) {
                 Platform2D* box = nullptr;
                 Platform1D* wall = nullptr;
-                if (PlatformUtils::ParallelogramIntersectsPlatforms(a->Position(), b->Position(), _objectHeight,
-                                                                    _platforms2D, box) ||
-                    PlatformUtils::ParallelogramIntersectsPlatforms(a->Position(), b->Position(), _objectHeight,
-                                                                    _createdWalls, wall))
+                if (PlatformUtils::ParallelogramIntersectsPlatforms(a, b, _objectHeight, _platforms2D, box) ||
+                    PlatformUtils::ParallelogramIntersectsPlatforms(a, b, _objectHeight, _createdWalls, wall))
                     continue;
             }
-            if (ColliderAreaUtils::ParallelogramIntersectsColliderAreas(a->Position(), b->Position(), _objectHeight,
-                                                                        _colliderAreas, _collisionLayerMask))
+            if (ColliderAreaUtils::ParallelogramIntersectsColliderAreas(a, b, _objectHeight, _colliderAreas,
+                                                                        _collisionLayerMask))
                 continue;
-            _graph.AddEdge(a, b, weight);
-            _graph.AddEdge(b, a, weight);
+            _graph.AddEdge(_places[i], _places[j], weight);
+            _graph.AddEdge(_places[j], _places[i], weight);
         }
     }
 }

@@ -73,6 +73,10 @@ private:
     std::vector<PathPoint> _pathPoints;
     std::vector<const IPlatform*> _excludedPlatforms2D, _excludedCreatedWall;
     int _generationCount = 0;
+    // GenerateGraph's scratch, one entry per constrained node: its place in the graph, position and platform.
+    std::vector<int> _places;
+    std::vector<rt::Vector2> _positions;
+    std::vector<const IPlatform*> _owners;
 };
 
 }  // namespace ProjectVantor::Match

@@ -9,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/EventSystem.h"
+#include "ui/ExecuteEvents.h"
 #include "ui/GraphicRaycaster.h"
 #include "ui/Image.h"
 #include "ui/RectMask2D.h"
@@ -71,6 +72,27 @@ class Reselect : public rt::MonoBehaviour, public rt::ISelectHandler {
 public:
     GameObject* other = nullptr;
     void OnSelect(rt::BaseEventData& e) override { e.GetEventSystem()->SetSelectedGameObject(other); }
+};
+
+// A handler of a plain event; the first one delivered destroys the last and adds one more.
+class PingHandler {
+public:
+    virtual ~PingHandler() = default;
+    virtual void OnPing(int& calls) = 0;
+};
+class Pinger : public rt::MonoBehaviour, public PingHandler {
+    RT_OBJECT(Pinger, rt::MonoBehaviour, "Tests.Pinger")
+public:
+    int index = 0;
+    Pinger* victim = nullptr;
+    void OnPing(int& calls) override {
+        ++calls;
+        Journal().push_back("Ping" + std::to_string(index));
+        if (!victim) return;
+        rt::DestroyImmediate(victim);
+        victim = nullptr;
+        GetGameObject()->AddComponent<Pinger>()->index = 99;
+    }
 };
 
 class EventSystemTest : public rt_test::UiTest {
@@ -279,6 +301,38 @@ TEST_F(EventSystemTest, SelectionMovesBetweenObjectsAndRefusesReentry) {
 
     rt::DestroyImmediate(b);
     EXPECT_EQ(eventSystem_->GetCurrentSelectedGameObject(), nullptr);
+}
+
+TEST_F(EventSystemTest, ADeliveryReachesTheHandlersPresentAtItsStartThatAreStillAlive) {
+    // More handlers than a delivery keeps inline, so the later ones are held apart.
+    GameObject* target = GameObject::Create("Target");
+    std::vector<Pinger*> pingers;
+    for (int i = 0; i < 12; ++i) {
+        pingers.push_back(target->AddComponent<Pinger>());
+        pingers.back()->index = i;
+    }
+    pingers[0]->victim = pingers[10];
+    pingers[3]->SetEnabled(false);
+
+    int calls = 0;
+    EXPECT_TRUE(rt::ExecuteEvents::Execute(target, calls, &PingHandler::OnPing));
+    EXPECT_EQ(calls, 10);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Ping0", "Ping1", "Ping2", "Ping4", "Ping5", "Ping6", "Ping7",
+                                                "Ping8", "Ping9", "Ping11"}));
+    EXPECT_TRUE(rt::ExecuteEvents::CanHandle<PingHandler>(target));
+
+    calls = 0;
+    EXPECT_TRUE(rt::ExecuteEvents::Execute(target, calls, &PingHandler::OnPing));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Ping0", "Ping1", "Ping2", "Ping4", "Ping5", "Ping6", "Ping7",
+                                                "Ping8", "Ping9", "Ping11", "Ping99"}));
+
+    GameObject* bare = GameObject::Create("Bare");
+    bare->AddComponent<EventRecorder>();
+    EXPECT_FALSE(rt::ExecuteEvents::CanHandle<PingHandler>(bare));
+    EXPECT_FALSE(rt::ExecuteEvents::Execute(bare, calls, &PingHandler::OnPing));
+    target->SetActive(false);
+    EXPECT_FALSE(rt::ExecuteEvents::Execute(target, calls, &PingHandler::OnPing));
+    EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace
