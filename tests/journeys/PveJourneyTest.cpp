@@ -12,6 +12,8 @@
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "menus/collection/CardDetailsPanel.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using namespace Journeys;
 using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ServicesManager;
 using ProjectVantor::Match::GameController;
+using ProjectVantor::MobileLobby::FakeMobileLobby;
 
 TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     JourneyDriver d("pve-stage");
@@ -55,6 +58,45 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     ASSERT_TRUE(d.WaitForText("Victory!"));
     EXPECT_EQ(d.ReadText("ResultCanvas/PveResult/Panel/Objective count"), "1/1");
     EXPECT_TRUE(ServicesManager::Get<IPlayerResourcesManager>()->IsLevelDone(1)) << "the won stage is recorded";
+}
+
+// After the stage: a card of the deck strip upgraded from its details, once the player holds the duplicates,
+// the soft currency and the craft resources it costs.
+TEST(Journeys, ADeckCardIsUpgradedFromItsDetails) {
+    JourneyDriver d("card-upgrade");
+    ASSERT_TRUE(MakeReturningPlayer(d));
+    d.Start();
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the deck screen settled"));
+
+    ASSERT_TRUE(d.Tap("Deck/DeckContent/DeckStripFrame/DeckStrip/Slot0/InfoButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
+    // The tap that opened the details must not also count as a tap outside the placing strip.
+    d.Frames(30);
+    ASSERT_EQ(d.CurrentContext(), "Contexts/CardDetails") << "the details closed on their own";
+    CardDetailsPanel* panel = CardDetailsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    auto* card = panel->CurrentCard();
+    ASSERT_NE(card, nullptr);
+    auto* player = ServicesManager::Get<IPlayerResourcesManager>();
+    const int32_t level = player->GetGadgetLevel(card->GetUniqueIdHashCode());
+
+    auto& lobby = FakeMobileLobby::Instance();
+    lobby.AddCards(card->GetUniqueID(), 1000);
+    lobby.SetSoftCurrency(1000000);
+    lobby.SetCardResourceTier1(100000);
+    lobby.SetCardResourceTier2(100000);
+    lobby.SetCardResourceTier3(100000);
+    d.Frames(2);
+    const int32_t soft = lobby.GetSoftCurrency();
+    ASSERT_TRUE(d.Tap("Deck/CardDetails/CardDetailsContent/UpgradeButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return player->GetGadgetLevel(card->GetUniqueIdHashCode()) == level + 1; },
+                          "the card a level up"));
+    ASSERT_TRUE(d.WaitFor([&] { return panel->IsAnimating(); }, "the upgrade's success shown"));
+    EXPECT_LT(lobby.GetSoftCurrency(), soft) << "the upgrade was paid";
+    EXPECT_EQ(d.CurrentContext(), "Contexts/CardDetails");
 }
 
 }  // namespace
