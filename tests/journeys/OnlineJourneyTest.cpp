@@ -12,7 +12,11 @@
 #include "JourneySteps.h"
 #include "PeerJourneys.h"
 #include "engine/core/IPlayerResourcesManager.h"
+#include "content/boot/ProgressSlider.h"
+#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
+#include "progression/tutorial/Tutorial.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "session/connections/KyLobbyConnectionController.h"
 
@@ -21,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Journeys;
 using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ITutorialManager;
 using CobbalEngine::Core::ServicesManager;
 using ProjectVantor::Session::KyLobbyConnectionController;
 
@@ -51,7 +56,45 @@ bool NameTheLobby(JourneyDriver& d, int port) {
     return true;
 }
 
+// A returning player made offline, as the lobby would keep it: the owned cards and heroes, the current deck,
+// every tutorial done and the agreement's version.
+nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d) {
+    d.Start();
+    nlohmann::json record;
+    if (!AcceptTheAgreement(d) || !CompleteTheTutorialsThroughTheRecord(d)) {
+        d.Stop();
+        return record;
+    }
+    auto* player = ServicesManager::Get<IPlayerResourcesManager>();
+    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+    record["eulaVersionAccepted"] = ProgressSlider::CURRENT_EULA_VERSION;
+    record["playerLevel"] = 5;
+    record["experience"] = 100;
+    record["lastTutorialLevelCompleted"] = true;
+    record["tutorialCollectionSet"] = true;
+    record["tutorialCollectionId"] = player->GetTutorialCollectionId();
+    record["cards"] = nlohmann::json::array();
+    if (const auto* cards = player->GetUnlockedGadgets())
+        for (const auto& c : *cards)
+            record["cards"].push_back({{"cardId", c.m_idHashCode}, {"cardLevel", c.m_level}});
+    record["heroes"] = nlohmann::json::array();
+    if (const auto* heroes = player->GetUnlockedHeroes())
+        for (const auto& h : *heroes)
+            record["heroes"].push_back({{"heroId", h.m_idHashCode}, {"heroLevel", h.m_level}});
+    if (const auto* deck = player->GetCurrentDeck())
+        record["decks"] = {{{"heroId", deck->m_heroIdHashCode}, {"cardIds", deck->m_cardIdHashCodes}}};
+    record["currentDeckIndex"] = 0;
+    record["completedTutorialsData"] = nlohmann::json::array();
+    if (tutorials)
+        for (Tutorial* t : tutorials->GetRuntimeTutorials())
+            record["completedTutorialsData"].push_back(
+                {{"tutorialId", t->m_tutorialId}, {"tutorialVersion", t->m_tutorialVersion}});
+    d.Stop();
+    return record;
+}
+
 struct LobbyScript {
+    nlohmann::json player = nlohmann::json::object();
     int gameServerPort = 1;
     int heartbeatIntervalMs = 200;
     std::string faults = "[]";
@@ -60,7 +103,7 @@ struct LobbyScript {
 std::string WriteLobbyScenario(const fs::path& folder, const LobbyScript& script) {
     nlohmann::json s;
     s["heartbeatIntervalMs"] = script.heartbeatIntervalMs;
-    s["answers"]["Register"] = {{{"message", "PlayerData"}, {"fields", {{"eulaVersionAccepted", 3}}}}};
+    s["answers"]["Register"] = {{{"message", "PlayerData"}, {"fields", script.player}}};
     s["findMatch"] = {{"statuses", {"Looking", "Found"}},
                       {"statusDelayMs", 10},
                       {"foundMatch",
@@ -85,12 +128,15 @@ void BootOnline(JourneyDriver& d) {
 
 bool OnlineRecordArrived() {
     auto* player = dynamic_cast<LobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
-    return player && player->GetEulaVersionAccepted() == 3;
+    return player && player->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION;
 }
 
 TEST(Journeys, OnlineTheLobbyPeerSignsThePlayerInAndSendsItsRecord) {
     JourneyDriver d("online");
-    PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), {}));
+    LobbyScript script;
+    script.player = ReturningPlayerForTheLobby(d);
+    ASSERT_TRUE(script.player.contains("decks")) << "no returning player to keep on the lobby";
+    PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
     ASSERT_GT(lobby.Port(), 0) << "the lobby peer did not start";
     ASSERT_TRUE(NameTheLobby(d, lobby.Port()));
     BootOnline(d);
@@ -102,6 +148,7 @@ TEST(Journeys, OnlineTheLobbyPeerSignsThePlayerInAndSendsItsRecord) {
     ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000));
     ASSERT_TRUE(d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000));
     ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked", 3000));
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu", 3000));
 }
 
 }  // namespace
