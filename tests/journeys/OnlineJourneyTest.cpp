@@ -16,6 +16,7 @@
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "progression/tutorial/Tutorial.h"
+#include "progression/tutorial/TutorialCollection.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "session/connections/KyLobbyConnectionController.h"
@@ -58,7 +59,8 @@ bool NameTheLobby(JourneyDriver& d, int port) {
 
 // A returning player made offline, as the lobby would keep it: the owned cards and heroes, the current deck,
 // every tutorial done and the agreement's version.
-nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d) {
+// Also writes the game-server scenario of a PvP match for that player's deck into `gameServerScenario`.
+nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d, std::string& gameServerScenario) {
     d.Start();
     nlohmann::json record;
     if (!AcceptTheAgreement(d) || !CompleteTheTutorialsThroughTheRecord(d)) {
@@ -70,6 +72,8 @@ nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d) {
     record["eulaVersionAccepted"] = ProgressSlider::CURRENT_EULA_VERSION;
     record["playerLevel"] = 5;
     record["experience"] = 100;
+    record["currentArena"] = 1;
+    record["topArena"] = 1;
     record["lastTutorialLevelCompleted"] = true;
     record["tutorialCollectionSet"] = true;
     record["tutorialCollectionId"] = player->GetTutorialCollectionId();
@@ -85,10 +89,15 @@ nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d) {
         record["decks"] = {{{"heroId", deck->m_heroIdHashCode}, {"cardIds", deck->m_cardIdHashCodes}}};
     record["currentDeckIndex"] = 0;
     record["completedTutorialsData"] = nlohmann::json::array();
-    if (tutorials)
-        for (Tutorial* t : tutorials->GetRuntimeTutorials())
-            record["completedTutorialsData"].push_back(
-                {{"tutorialId", t->m_tutorialId}, {"tutorialVersion", t->m_tutorialVersion}});
+    // Every lesson of the collection, the later ones that open the PvP section included.
+    if (TutorialCollection* collection = tutorials ? tutorials->GetCurrentTutorialCollection() : nullptr)
+        for (const auto& t : collection->m_tutorials)
+            if (t)
+                record["completedTutorialsData"].push_back(
+                    {{"tutorialId", t->m_tutorialId}, {"tutorialVersion", t->m_tutorialVersion}});
+    MatchScript match;
+    match.isPvP = true;
+    gameServerScenario = WriteMatchScenario(d.Folder(), match);
     d.Stop();
     return record;
 }
@@ -134,8 +143,13 @@ bool OnlineRecordArrived() {
 TEST(Journeys, OnlineTheLobbyPeerSignsThePlayerInAndSendsItsRecord) {
     JourneyDriver d("online");
     LobbyScript script;
-    script.player = ReturningPlayerForTheLobby(d);
+    std::string gameServerScenario;
+    script.player = ReturningPlayerForTheLobby(d, gameServerScenario);
     ASSERT_TRUE(script.player.contains("decks")) << "no returning player to keep on the lobby";
+    ASSERT_FALSE(gameServerScenario.empty());
+    PeerProcess server("vantor-gameserver-peer", gameServerScenario);
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    script.gameServerPort = server.Port();
     PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
     ASSERT_GT(lobby.Port(), 0) << "the lobby peer did not start";
     ASSERT_TRUE(NameTheLobby(d, lobby.Port()));
@@ -149,6 +163,14 @@ TEST(Journeys, OnlineTheLobbyPeerSignsThePlayerInAndSendsItsRecord) {
     ASSERT_TRUE(d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000));
     ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked", 3000));
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu", 3000));
+
+    d.Note("matchmaking from the PvP section");
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("FindMatch") > 0; }, "the lobby asked for a match", 3000));
+    ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") > 0; }, "the game server joined", 3000));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
 }
 
 }  // namespace
