@@ -140,7 +140,23 @@ bool OnlineRecordArrived() {
     return player && player->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION;
 }
 
-TEST(Journeys, OnlineTheLobbyPeerSignsThePlayerInAndSendsItsRecord) {
+// Boots the online client against `lobby` (named by title storage) up to the main menu: signed in, the
+// lobby's record and static data received.
+bool SignInOnline(JourneyDriver& d, PeerProcess& lobby) {
+    if (lobby.Port() <= 0 || !NameTheLobby(d, lobby.Port())) return false;
+    BootOnline(d);
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+    d.Start();
+    // The platform-services group carries no lobby connection controller; the first reach makes it.
+    KyLobbyConnectionController::Instance();
+    return d.WaitFor(LobbyConnected, "the lobby connected", 3000) &&
+           d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000) &&
+           d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000) &&
+           d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked", 3000) &&
+           d.WaitForContext("Contexts/MainMenu", 3000);
+}
+
+TEST(Journeys, OnlineSignInTheLobbysRecordAndMatchmakingIntoAPvpMatch) {
     JourneyDriver d("online");
     LobbyScript script;
     std::string gameServerScenario;
@@ -151,26 +167,43 @@ TEST(Journeys, OnlineTheLobbyPeerSignsThePlayerInAndSendsItsRecord) {
     ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
     script.gameServerPort = server.Port();
     PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
-    ASSERT_GT(lobby.Port(), 0) << "the lobby peer did not start";
-    ASSERT_TRUE(NameTheLobby(d, lobby.Port()));
-    BootOnline(d);
-    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
-    d.Start();
-    // The platform-services group carries no lobby connection controller; the first reach makes it.
-    KyLobbyConnectionController::Instance();
-    ASSERT_TRUE(d.WaitFor(LobbyConnected, "the lobby connected", 3000));
-    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000));
-    ASSERT_TRUE(d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000));
-    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked", 3000));
-    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu", 3000));
+    ASSERT_TRUE(SignInOnline(d, lobby));
 
     d.Note("matchmaking from the PvP section");
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
     ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
     ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("FindMatch") > 0; }, "the lobby asked for a match", 3000));
+    // The match itself needs a PvP level list, which the resources start does not carry: the journey ends
+    // with the client in the match context, joined to the game server the lobby named.
     ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") > 0; }, "the game server joined", 3000));
     ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+}
+
+TEST(Journeys, OnlineALobbyGoneSilentShowsE1001AndTheClientSignsInAgain) {
+    JourneyDriver d("lobby-silent");
+    LobbyScript script;
+    std::string gameServerScenario;
+    script.player = ReturningPlayerForTheLobby(d, gameServerScenario);
+    ASSERT_TRUE(script.player.contains("decks")) << "no returning player to keep on the lobby";
+    // The first heartbeat answered is the last thing the lobby hears of: it sends nothing more.
+    script.faults = R"([{"at": "Heartbeat", "action": "silent"}])";
+    PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
+    ASSERT_TRUE(SignInOnline(d, lobby));
+    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("Heartbeat") > 0; }, "a heartbeat answered", 600));
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
+
+    d.Note("a minute without a heartbeat");
+    d.Frames(50, 1.0f);
+    EXPECT_TRUE(LobbyConnected()) << "the lobby was closed before a minute of silence";
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
+    ASSERT_TRUE(d.WaitForText("E1001", 1200));
+    EXPECT_EQ(d.CurrentContext(), "Contexts/MainMenu");
+
+    d.Note("the reconnection meets a healthy lobby");
+    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("Register") >= 2; }, "the player registered again", 3000));
+    ASSERT_TRUE(d.WaitFor([] { return LobbyConnected() && !SessionTest::Popup::IsPopupVisible(); },
+                          "the popup gone with the lobby back", 3000));
 }
 
 }  // namespace
