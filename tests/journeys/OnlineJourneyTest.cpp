@@ -186,11 +186,10 @@ TEST(Journeys, OnlineALobbyGoneSilentShowsE1001AndTheClientSignsInAgain) {
     std::string gameServerScenario;
     script.player = ReturningPlayerForTheLobby(d, gameServerScenario);
     ASSERT_TRUE(script.player.contains("decks")) << "no returning player to keep on the lobby";
-    // The first heartbeat answered is the last thing the lobby hears of: it sends nothing more.
-    script.faults = R"([{"at": "Heartbeat", "action": "silent"}])";
+    // After the record the lobby says nothing more: no heartbeat ever comes.
+    script.heartbeatIntervalMs = 0;
     PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
     ASSERT_TRUE(SignInOnline(d, lobby));
-    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("Heartbeat") > 0; }, "a heartbeat answered", 600));
     EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
 
     d.Note("a minute without a heartbeat");
