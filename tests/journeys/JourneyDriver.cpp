@@ -21,6 +21,7 @@
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "rendering/Camera.h"
 #include "services/ServicesRegistration.h"
+#include "services/accounts/SecurePrefs.h"
 #include "rendering/PngCodec.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -60,6 +61,8 @@ void JourneyDriver::Start() {
     Note("start the client");
     rt::Paths::SetPersistentDataPath(folder_.string());
     rt::KeyValueStore::ResetDefault((folder_ / "prefs.json").string());
+    // The signed-in account's cached ids belong to this journey's install, not to an earlier journey's.
+    Kyr::Mobile::Services::SecurePrefs::ResetDefault((folder_ / "secure-prefs.json").string());
     ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
     ProgressSlider::ResetStatics();
     FocusGroup::ClearFocusStack();

@@ -104,7 +104,8 @@ void GameLiftNetworkingManager::OnMatchFound(const VantorLobby::MsgFoundMatch& m
     _lobbyDisconnected.Reset();
     _playerId = message.playerId;
     _sessionId = message.sessionId;
-    KyGameServerConnectionController* server = GameServerController();
+    // Made on first use: nothing else creates the game-server link before the first found match.
+    KyGameServerConnectionController* server = KyGameServerConnectionController::Instance();
     Debug::Log(fmt::format("Address : {} Port : {}", message.address, message.port));
     Debug::Log("Session ID: " + SessionLog::Redact(_sessionId) +
                " Player ID: " + SessionLog::Redact(_playerId));

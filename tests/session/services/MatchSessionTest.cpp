@@ -216,6 +216,22 @@ TEST_F(MatchSessionTest, ADisposedSessionIsReachedByNothing) {
     EXPECT_FALSE(Popup::IsPopupVisible());
 }
 
+TEST_F(MatchSessionTest, AFoundMatchJoinsItsServerWhenNoGameServerLinkExistsYet) {
+    PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"));
+    PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_no_match.json"));
+    ConnectLobby(lobbyPeer);
+    ASSERT_FALSE(KyGameServerConnectionController::HasInstance());
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(MakeSession());
+    ASSERT_TRUE(Until([&] { return lobbyPeer.Received("FindMatch") == 1; }));
+    Vantor::MsgFoundMatch found;
+    found.address = "127.0.0.1";
+    found.port = static_cast<uint32_t>(gameServer.Port());
+    Vantor::MessageHandlers::HandleMsgFoundMatch(found);
+    EXPECT_TRUE(Until([&] { return gameServer.Received("Connect") == 1; }));
+    EXPECT_FALSE(Popup::IsPopupVisible());
+    ServicesManager::Instance()->UnregisterService<INetworkingManager>();
+}
+
 TEST_F(MatchSessionTest, LeavingTheGameContextReturnsToTheMenuOfTheMatchKind) {
     struct Case {
         std::pair<bool, bool> pve;

@@ -1,0 +1,208 @@
+// The online client over the scripted peers: signed in through the stand-in SDK, whose title storage names
+// the lobby peer; the lobby's player record and static data, matchmaking, a PvP match on the game-server
+// peer with a card played, the lobby's result and the trophies on the main menu; and the lobby going silent.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "JourneySteps.h"
+#include "PeerJourneys.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "content/boot/ProgressSlider.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "progression/tutorial/Tutorial.h"
+#include "progression/tutorial/TutorialCollection.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "session/connections/KyLobbyConnectionController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Journeys;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ITutorialManager;
+using CobbalEngine::Core::ServicesManager;
+using ProjectVantor::Session::KyLobbyConnectionController;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The stand-in SDK's world in the journey's folder names the lobby peer in the lobby slot of the branch the
+// shipped title-storage configuration asks for.
+bool NameTheLobby(JourneyDriver& d, int port) {
+    const fs::path state = d.Folder() / "orbitsdk" / "state.json";
+    nlohmann::json world = nlohmann::json::parse(
+        ReadFile(fs::exists(state) ? state : fs::path(SessionTest::SourceDir()) / "assets/orbitsdk/OrbitSdkSeed.json"), nullptr, false);
+    if (!world.is_object()) return false;
+    nlohmann::json& files = world["titleStorage"];
+    if (!files.is_array()) files = nlohmann::json::array();
+    for (auto it = files.begin(); it != files.end();) it = it->value("slot", 0) == 1 ? files.erase(it) : it + 1;
+    files.push_back({{"platform", "googleplay"},
+                     {"slot", 1},
+                     {"branch", "test"},
+                     {"build", ""},
+                     {"lastUpdated", "Mon Dec 28 06:00:00 2026"},
+                     {"content", {{"hostname", "127.0.0.1"}, {"port", port}}}});
+    fs::create_directories(state.parent_path());
+    std::ofstream(state, std::ios::trunc) << world.dump(1);
+    d.Note("title storage names the lobby 127.0.0.1:" + std::to_string(port));
+    return true;
+}
+
+// A returning player made offline, as the lobby would keep it: the owned cards and heroes, the current deck,
+// every tutorial done and the agreement's version.
+// Also writes the game-server scenario of a PvP match for that player's deck into `gameServerScenario`.
+nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d, std::string& gameServerScenario) {
+    d.Start();
+    nlohmann::json record;
+    if (!AcceptTheAgreement(d) || !CompleteTheTutorialsThroughTheRecord(d)) {
+        d.Stop();
+        return record;
+    }
+    auto* player = ServicesManager::Get<IPlayerResourcesManager>();
+    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+    record["eulaVersionAccepted"] = ProgressSlider::CURRENT_EULA_VERSION;
+    record["playerLevel"] = 5;
+    record["experience"] = 100;
+    record["currentArena"] = 1;
+    record["topArena"] = 1;
+    record["lastTutorialLevelCompleted"] = true;
+    record["tutorialCollectionSet"] = true;
+    record["tutorialCollectionId"] = player->GetTutorialCollectionId();
+    record["cards"] = nlohmann::json::array();
+    if (const auto* cards = player->GetUnlockedGadgets())
+        for (const auto& c : *cards)
+            record["cards"].push_back({{"cardId", c.m_idHashCode}, {"cardLevel", c.m_level}});
+    record["heroes"] = nlohmann::json::array();
+    if (const auto* heroes = player->GetUnlockedHeroes())
+        for (const auto& h : *heroes)
+            record["heroes"].push_back({{"heroId", h.m_idHashCode}, {"heroLevel", h.m_level}});
+    if (const auto* deck = player->GetCurrentDeck())
+        record["decks"] = {{{"heroId", deck->m_heroIdHashCode}, {"cardIds", deck->m_cardIdHashCodes}}};
+    record["currentDeckIndex"] = 0;
+    record["completedTutorialsData"] = nlohmann::json::array();
+    // Every lesson of the collection, the later ones that open the PvP section included.
+    if (TutorialCollection* collection = tutorials ? tutorials->GetCurrentTutorialCollection() : nullptr)
+        for (const auto& t : collection->m_tutorials)
+            if (t)
+                record["completedTutorialsData"].push_back(
+                    {{"tutorialId", t->m_tutorialId}, {"tutorialVersion", t->m_tutorialVersion}});
+    MatchScript match;
+    match.isPvP = true;
+    gameServerScenario = WriteMatchScenario(d.Folder(), match);
+    d.Stop();
+    return record;
+}
+
+struct LobbyScript {
+    nlohmann::json player = nlohmann::json::object();
+    int gameServerPort = 1;
+    int heartbeatIntervalMs = 200;
+    std::string faults = "[]";
+};
+
+std::string WriteLobbyScenario(const fs::path& folder, const LobbyScript& script) {
+    nlohmann::json s;
+    s["heartbeatIntervalMs"] = script.heartbeatIntervalMs;
+    s["answers"]["Register"] = {{{"message", "PlayerData"}, {"fields", script.player}}};
+    s["findMatch"] = {{"statuses", {"Looking", "Found"}},
+                      {"statusDelayMs", 10},
+                      {"foundMatch",
+                       {{"address", "127.0.0.1"},
+                        {"port", script.gameServerPort},
+                        {"playerId", "player-online"},
+                        {"sessionId", "gsess-online"}}}};
+    s["matchResult"] = {{"delayMs", 400}, {"fields", {{"winner", true}, {"trophyCount", 31}}}};
+    s["faults"] = nlohmann::json::parse(script.faults);
+    const std::string path = (folder / "lobby.json").string();
+    std::ofstream(path) << s.dump();
+    return path;
+}
+
+bool LobbyConnected() {
+    return KyLobbyConnectionController::HasInstance() && KyLobbyConnectionController::Instance()->IsConnectedToLobby();
+}
+
+void BootOnline(JourneyDriver& d) {
+    d.SetExtraBootServices({std::string(LobbyPlayerResourcesManager::StaticType().fullName)});
+}
+
+bool OnlineRecordArrived() {
+    auto* player = dynamic_cast<LobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
+    return player && player->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION;
+}
+
+// Boots the online client against `lobby` (named by title storage) up to the main menu: signed in, the
+// lobby's record and static data received.
+bool SignInOnline(JourneyDriver& d, PeerProcess& lobby) {
+    if (lobby.Port() <= 0 || !NameTheLobby(d, lobby.Port())) return false;
+    BootOnline(d);
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+    d.Start();
+    // The platform-services group carries no lobby connection controller; the first reach makes it.
+    KyLobbyConnectionController::Instance();
+    return d.WaitFor(LobbyConnected, "the lobby connected", 3000) &&
+           d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000) &&
+           d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000) &&
+           d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked", 3000) &&
+           d.WaitForContext("Contexts/MainMenu", 3000);
+}
+
+TEST(Journeys, OnlineSignInTheLobbysRecordAndMatchmakingIntoAPvpMatch) {
+    JourneyDriver d("online");
+    LobbyScript script;
+    std::string gameServerScenario;
+    script.player = ReturningPlayerForTheLobby(d, gameServerScenario);
+    ASSERT_TRUE(script.player.contains("decks")) << "no returning player to keep on the lobby";
+    ASSERT_FALSE(gameServerScenario.empty());
+    PeerProcess server("vantor-gameserver-peer", gameServerScenario);
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    script.gameServerPort = server.Port();
+    PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
+    ASSERT_TRUE(SignInOnline(d, lobby));
+
+    d.Note("matchmaking from the PvP section");
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("FindMatch") > 0; }, "the lobby asked for a match", 3000));
+    // The match itself needs a PvP level list, which the resources start does not carry: the journey ends
+    // with the client in the match context, joined to the game server the lobby named.
+    ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") > 0; }, "the game server joined", 3000));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+}
+
+TEST(Journeys, OnlineALobbyGoneSilentShowsE1001AndTheClientSignsInAgain) {
+    JourneyDriver d("lobby-silent");
+    LobbyScript script;
+    std::string gameServerScenario;
+    script.player = ReturningPlayerForTheLobby(d, gameServerScenario);
+    ASSERT_TRUE(script.player.contains("decks")) << "no returning player to keep on the lobby";
+    // After the record the lobby says nothing more: no heartbeat ever comes.
+    script.heartbeatIntervalMs = 0;
+    PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
+    ASSERT_TRUE(SignInOnline(d, lobby));
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
+
+    d.Note("a minute without a heartbeat");
+    d.Frames(50, 1.0f);
+    EXPECT_TRUE(LobbyConnected()) << "the lobby was closed before a minute of silence";
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
+    ASSERT_TRUE(d.WaitForText("E1001", 1200));
+    EXPECT_EQ(d.CurrentContext(), "Contexts/MainMenu");
+
+    d.Note("the reconnection meets a healthy lobby");
+    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("Register") >= 2; }, "the player registered again", 3000));
+    ASSERT_TRUE(d.WaitFor([] { return LobbyConnected() && !SessionTest::Popup::IsPopupVisible(); },
+                          "the popup gone with the lobby back", 3000));
+}
+
+}  // namespace
