@@ -7,12 +7,12 @@
 
 #include "Log.h"
 #include "Paths.h"
+#include "Resources.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "cardmodel/nodes/BehaviourNodes.h"
-#include "Resources.h"
 #include "content/data/ContentDataRegistration.h"
 #include "content/data/ObjectConfigKinds.h"
 
@@ -74,7 +74,8 @@ std::unique_ptr<Card> HomingChainCard() {
     auto card = CardModelAssets::ReadCard(SampleCard(), "Fireball");
     ConnectionPort* feed = nullptr;
     for (ConnectionPort* port : card->TaggedValues()->dynamicConnectionPorts)
-        if (auto* knob = dynamic_cast<ValueConnectionKnob*>(port); knob && knob->valueType() == &FloatValue::StaticClass()) {
+        if (auto* knob = dynamic_cast<ValueConnectionKnob*>(port);
+            knob && knob->valueType() == &FloatValue::StaticClass()) {
             feed = knob;
             break;
         }

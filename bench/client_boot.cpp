@@ -15,27 +15,27 @@
 #include <nlohmann/json.hpp>
 
 #include "Application.h"
+#include "CdnServer.h"
 #include "ClientRegistration.h"
 #include "KeyValueStore.h"
 #include "Log.h"
 #include "Paths.h"
 #include "Resources.h"
 #include "SceneManager.h"
-#include "ui/Button.h"
-#include "ui/Toggle.h"
-#include "CdnServer.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/BundlesAssetManager.h"
-#include "engine/core/ServicesProvider.h"
-#include "services/ServicesRegistration.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "services/ServicesRegistration.h"
+#include "ui/Button.h"
+#include "ui/Toggle.h"
 #include "ui/framework/contexts/FocusGroup.h"
 
 #include "CountingAllocator.h"
@@ -101,7 +101,8 @@ public:
     }
     static bool OnMainMenu() {
         auto* contexts = ServicesManager::Get<IContextManager>();
-        return contexts && contexts->CurrentContext() == "Contexts/MainMenu" && !contexts->InContextTransition();
+        return contexts && contexts->CurrentContext() == "Contexts/MainMenu" &&
+               !contexts->InContextTransition();
     }
 
 private:
@@ -115,7 +116,8 @@ bool MakeReturningPlayer() {
         // The agreement through the boot screen's own controls, as a new player accepts it.
         ProgressSlider* screen = rt::FindObjectOfType<ProgressSlider>();
         if (!screen || client.StepUntil([&] {
-                return screen->AssetsLoaded() && screen->_eulaPanel && screen->_eulaPanel->IsActiveInHierarchy();
+                return screen->AssetsLoaded() && screen->_eulaPanel &&
+                       screen->_eulaPanel->IsActiveInHierarchy();
             }) < 0)
             return false;
         screen->_acceptEulaToggle->SetIsOn(true);
@@ -124,7 +126,8 @@ bool MakeReturningPlayer() {
         TutorialManager* tutorials = nullptr;
         if (client.StepUntil([&] {
                 tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
-                return tutorials && tutorials->HasTutorialBeenLoaded() && player->GetTutorialCollectionId() > 0;
+                return tutorials && tutorials->HasTutorialBeenLoaded() &&
+                       player->GetTutorialCollectionId() > 0;
             }) < 0)
             return false;
         for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
@@ -185,7 +188,8 @@ cdnserver::CdnServer* CachedContentServer() {
             ServicesManager::Get<IAssetBundleManager>());
         if (!bundles) return nullptr;
         // The consent as the popup's button gives it, once the map is read and measured.
-        if (client.StepUntil([&] { return bundles->assetBundleMap() || bundles->startupFailed(); }, 1 << 30) < 0 ||
+        if (client.StepUntil([&] { return bundles->assetBundleMap() || bundles->startupFailed(); }, 1 << 30) <
+                0 ||
             bundles->startupFailed())
             return nullptr;
         bundles->AcceptedToDownloadMoreData(true);

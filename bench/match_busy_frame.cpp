@@ -1,6 +1,7 @@
-// One frame of a busy match in the whole client offline: the shipped game scene on the sample first stage, played
-// through the developer session against the scripted game server, which keeps two heroes, 40 creatures and
-// turrets and 12 shots moving (a prediction every 50 ms of real time). Reports the heap allocations per frame
+// One frame of a busy match in the whole client offline: the shipped game scene on the sample first stage,
+// played through the developer session against the scripted game server, which keeps two heroes, 40 creatures
+// and turrets and 12 shots moving (a prediction every 50 ms of real time). Reports the heap allocations per
+// frame
 // ("allocs/frame", goal 0) and the objects the match holds.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,9 +20,9 @@
 
 #include "Application.h"
 #include "ClientRegistration.h"
-#include "Object.h"
 #include "KeyValueStore.h"
 #include "Log.h"
+#include "Object.h"
 #include "Paths.h"
 #include "Resources.h"
 #include "SceneManager.h"
@@ -29,10 +30,10 @@
 #include "cardmodel/Hero.h"
 #include "content/assets/LDData.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/LevelInfo.h"
 #include "content/boot/ProgressSlider.h"
+#include "content/data/ChapterInfo.h"
 #include "content/data/GameOptionsManager.h"
+#include "content/data/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
@@ -59,8 +60,8 @@ namespace {
 using namespace CobbalEngine::Core;
 namespace fs = std::filesystem;
 
-constexpr int32_t kCrawler = -807329456;     // ObjectConfigs/Crawler
-constexpr int32_t kTurret = 524972277;       // ObjectConfigs/Turret
+constexpr int32_t kCrawler = -807329456;      // ObjectConfigs/Crawler
+constexpr int32_t kTurret = 524972277;        // ObjectConfigs/Turret
 constexpr int32_t kTurretShot = -1150360960;  // ObjectConfigs/TurretShot
 
 // The sample campaign's first stage with its layout, as the only chapter of the running asset service: the
@@ -120,7 +121,8 @@ const fs::path& Folder() {
 class GameServerPeer {
 public:
     explicit GameServerPeer(const std::string& scenario) {
-        const std::string path = (fs::read_symlink("/proc/self/exe").parent_path() / "vantor-gameserver-peer").string();
+        const std::string path =
+            (fs::read_symlink("/proc/self/exe").parent_path() / "vantor-gameserver-peer").string();
         std::vector<std::string> args{path, "--scenario", scenario};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -136,7 +138,8 @@ public:
         // Its first line says where it listens; the rest (one per received message) drains on a thread.
         FILE* lines = ::fdopen(out[0], "r");
         char line[256];
-        if (lines && std::fgets(line, sizeof line, lines) && std::sscanf(line, "LISTENING %d", &port_) != 1) port_ = 0;
+        if (lines && std::fgets(line, sizeof line, lines) && std::sscanf(line, "LISTENING %d", &port_) != 1)
+            port_ = 0;
         drain_ = std::thread([lines] {
             char rest[256];
             while (lines && std::fgets(rest, sizeof rest, lines)) {
@@ -219,7 +222,8 @@ bool MakeReturningPlayerOnce() {
     player->SendCompletedTutorials();
     const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
     if (links.lastLevelBeforeMainMenu)
-        if (auto last = links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId())) player->SetLevelDone(-*last);
+        if (auto last = links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+            player->SetLevelDone(-*last);
     return player->LastTutorialLevelBeforeMainMenuCompleted();
 }
 
@@ -233,14 +237,21 @@ bool MakeReturningPlayer() {
 std::string WriteScenario() {
     auto* player = ServicesManager::Get<IPlayerResourcesManager>();
     const auto* deck = player ? player->GetCurrentDeck() : nullptr;
-    auto* hero = deck ? ServicesManager::Get<IAssetManager>()->GetHeroByUniqueIDHash(deck->m_heroIdHashCode) : nullptr;
-    if (!hero || !hero->GetPlayerConfig() || !hero->PowerCard() || deck->m_cardIdHashCodes.size() < 5) return {};
+    auto* hero =
+        deck ? ServicesManager::Get<IAssetManager>()->GetHeroByUniqueIDHash(deck->m_heroIdHashCode) : nullptr;
+    if (!hero || !hero->GetPlayerConfig() || !hero->PowerCard() || deck->m_cardIdHashCodes.size() < 5)
+        return {};
     const int32_t heroConfig = hero->GetPlayerConfig()->GetUniqueIdHashCode();
     rt::Json objects = rt::Json::array();
     uint32_t index = 2;
     auto add = [&](int32_t config, uint32_t owner, float x, float y, const char* type) {
         // A slot's first object is generation 1 (a hero is made whatever its generation).
-        objects.push_back({{"index", index++}, {"generation", 1}, {"configGUIDHash", config}, {"playerId", owner}, {"x", x}, {"y", y},
+        objects.push_back({{"index", index++},
+                           {"generation", 1},
+                           {"configGUIDHash", config},
+                           {"playerId", owner},
+                           {"x", x},
+                           {"y", y},
                            {"objectType", type}});
     };
     add(heroConfig, 2, 4, 0, "Player");

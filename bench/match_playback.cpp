@@ -41,7 +41,9 @@ public:
 };
 class BenchPools final : public IMatchViewPools {
 public:
-    std::shared_ptr<IObjectView> GetFromPool(Ev::ObjectType) override { return std::make_shared<BenchView>(); }
+    std::shared_ptr<IObjectView> GetFromPool(Ev::ObjectType) override {
+        return std::make_shared<BenchView>();
+    }
 };
 
 class BenchAssets final : public ResourcesAssetManager {
@@ -64,7 +66,9 @@ public:
     void Reflect(V& v) {
         LevelInfo::Reflect(v);
     }
-    void Set(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
+    void Set(std::string layout) {
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+    }
 };
 class BenchChapter final : public ChapterInfo {
     RT_OBJECT(BenchChapter, ChapterInfo, "Bench.Chapter")
@@ -87,7 +91,8 @@ struct Match {
         ProjectVantor::CardModel::RegisterCardModelTypes();
         assets = rt::CreateInstance<BenchAssets>();
         assets->config = rt::CreateInstance<DefaultConfig>();
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            assets);
         controller = rt::GameObject::Create("Game controller")->AddComponent<GameController>();
         controller->SetViews(MatchViews{.pools = &pools});
         controller->Initialize();
@@ -133,7 +138,8 @@ void BM_PlaybackFrame(benchmark::State& state) {
         t += 0.0166f;
     }
     state.counters["events"] = static_cast<double>(match.controller->PlaybackCount());
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PlaybackFrame)->Unit(benchmark::kMicrosecond);
 
@@ -146,8 +152,9 @@ void BM_ShortestPaths500Nodes(benchmark::State& state) {
     for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 10; ++col) {
             const float cx = static_cast<float>(col) * 5.5f + 2.25f, top = 2 + static_cast<float>(row) * 1.5f;
-            owned.push_back(std::make_unique<Platform1D>(rt::Vector2{cx, top - 0.5f}, rt::Vector2{-2.25f, 0.5f},
-                                                         rt::Vector2{2.25f, 0.5f}, Layers::Layer::PLATFORM, 0, true));
+            owned.push_back(std::make_unique<Platform1D>(rt::Vector2{cx, top - 0.5f},
+                                                         rt::Vector2{-2.25f, 0.5f}, rt::Vector2{2.25f, 0.5f},
+                                                         Layers::Layer::PLATFORM, 0, true));
             platforms.push_back(owned.back().get());
         }
     GraphManager graph;
@@ -182,7 +189,8 @@ void BM_BuildSampleCampaignLevel(benchmark::State& state) {
         match->assets->chapters = {chapter};
         bool done = false;
         state.ResumeTiming();
-        match->controller->StartCoroutine(match->controller->InitializeLevel({true, false}, 0, 1, [&] { done = true; }));
+        match->controller->StartCoroutine(
+            match->controller->InitializeLevel({true, false}, 0, 1, [&] { done = true; }));
         while (!done) match->app->Step(0.016f);
         state.PauseTiming();
         match.reset();

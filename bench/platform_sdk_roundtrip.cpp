@@ -25,8 +25,8 @@ struct Sdk {
         auto gateway = NewProxy<Gateway>(Gateway::EnvironmentType::Dev);
         auto options = NewProxy<OrbitOption>();
         options->SetSystemEnabled(OrbitServer::Main, true);
-        Orbit::Initialize(NewProxy<Product>("k", "Bench", "1", "", ""), Language::ENGLISH, NewProxy<ServerInfo>(gateway),
-                          {}, {}, options);
+        Orbit::Initialize(NewProxy<Product>("k", "Bench", "1", "", ""), Language::ENGLISH,
+                          NewProxy<ServerInfo>(gateway), {}, {}, options);
         Account::AnonymousCreate([this](uint64_t, std::shared_ptr<AccountResult> r, OrbitError, auto) {
             user = r ? r->User() : nullptr;
         });
@@ -48,13 +48,14 @@ Sdk& TheSdk() {
     return sdk;
 }
 
-// A resumed-login round trip with an unknown token: the stand-in's own work is one map look-up, so most of the
-// time is the binding's (functor, operation proxy, connect, dispatch, status proxy, release).
+// A resumed-login round trip with an unknown token: the stand-in's own work is one map look-up, so most of
+// the time is the binding's (functor, operation proxy, connect, dispatch, status proxy, release).
 void BM_RequestRoundTrip(benchmark::State& state) {
     TheSdk();
     int delivered = 0;
     for (auto _ : state) {
-        auto op = Account::ResumeLogin("", [&](uint64_t, std::shared_ptr<AccountResult>, OrbitError, auto) { ++delivered; });
+        auto op = Account::ResumeLogin(
+            "", [&](uint64_t, std::shared_ptr<AccountResult>, OrbitError, auto) { ++delivered; });
         Orbit::Pump();
         benchmark::DoNotOptimize(op);
     }

@@ -48,16 +48,23 @@ void RunFrames(benchmark::State& state, int idle, int routines) {
         ++frames;
     }
     const uint64_t allocations = gAllocations.load() - before;
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(kComponents) * static_cast<double>(frames),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(kComponents) * static_cast<double>(frames),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     benchmark::DoNotOptimize(ticks);
 }
 
-void BM_UpdateFanOut(benchmark::State& state) { RunFrames(state, 0, 0); }
-void BM_UpdateFanOutWithIdleComponents(benchmark::State& state) { RunFrames(state, 10000, 0); }
-void BM_UpdateFanOutWithRoutines(benchmark::State& state) { RunFrames(state, 0, 1000); }
+void BM_UpdateFanOut(benchmark::State& state) {
+    RunFrames(state, 0, 0);
+}
+void BM_UpdateFanOutWithIdleComponents(benchmark::State& state) {
+    RunFrames(state, 10000, 0);
+}
+void BM_UpdateFanOutWithRoutines(benchmark::State& state) {
+    RunFrames(state, 0, 1000);
+}
 
 }  // namespace
 

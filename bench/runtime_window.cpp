@@ -38,7 +38,8 @@ void BM_OffscreenFrameOf1000Sprites(benchmark::State& state) {
     MakeCamera();
     auto* texture = rt::New<rt::Texture2D>(32, 32);
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) texture->SetPixel(x, y, {x / 31.0f, y / 31.0f, 0.5f, (x + y) % 5 ? 1.0f : 0.5f});
+        for (int x = 0; x < 32; ++x)
+            texture->SetPixel(x, y, {x / 31.0f, y / 31.0f, 0.5f, (x + y) % 5 ? 1.0f : 0.5f});
     texture->Apply();
     rt::Sprite* sprite = rt::Sprite::Create(texture, rt::Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100);
     for (int i = 0; i < 1000; ++i) {

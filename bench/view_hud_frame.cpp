@@ -53,7 +53,9 @@ public:
 };
 class BenchPools final : public IMatchViewPools {
 public:
-    std::shared_ptr<IObjectView> GetFromPool(Ev::ObjectType) override { return std::make_shared<BenchView>(); }
+    std::shared_ptr<IObjectView> GetFromPool(Ev::ObjectType) override {
+        return std::make_shared<BenchView>();
+    }
 };
 class BenchAssets final : public ResourcesAssetManager {
     RT_OBJECT(BenchAssets, ResourcesAssetManager, "Bench.HudAssets")
@@ -138,13 +140,20 @@ struct BusyMatch {
         auto* hudObject = rt::GameObject::Create("HUD");
         hudObject->SetActive(false);
         hud = hudObject->AddComponent<UIViewManager>();
-        auto* bar = Rect("Mana bar", canvas->GetRectTransform(), {0, 500}, {400, 40})->GetGameObject()->AddComponent<ManaBar>();
-        bar->_manaText = Rect("Mana text", canvas->GetRectTransform(), {0, 560}, {80, 40})->GetGameObject()->AddComponent<rt::Text>();
+        auto* bar = Rect("Mana bar", canvas->GetRectTransform(), {0, 500}, {400, 40})
+                        ->GetGameObject()
+                        ->AddComponent<ManaBar>();
+        bar->_manaText = Rect("Mana text", canvas->GetRectTransform(), {0, 560}, {80, 40})
+                             ->GetGameObject()
+                             ->AddComponent<rt::Text>();
         for (int i = 0; i < 10; ++i)
             bar->_manaUnits.emplace_back(Rect("Unit", canvas->GetRectTransform(), {40.0f * i, 500}, {36, 36})
-                                             ->GetGameObject()->AddComponent<rt::Image>());
+                                             ->GetGameObject()
+                                             ->AddComponent<rt::Image>());
         hud->_manaBar = bar;
-        hud->_pveTimerText = Rect("Timer", canvas->GetRectTransform(), {0, 1000}, {200, 60})->GetGameObject()->AddComponent<rt::Text>();
+        hud->_pveTimerText = Rect("Timer", canvas->GetRectTransform(), {0, 1000}, {200, 60})
+                                 ->GetGameObject()
+                                 ->AddComponent<rt::Text>();
         hud->_cards.emplace_back(card);
         hudObject->SetActive(true);
         shown = ProjectVantor::CardModel::CardModelAssets::ReadCard(
@@ -219,7 +228,8 @@ void BM_BusyMatchFrameWithHudAndDrag(benchmark::State& state) {
     }
     state.counters["dragging"] = CardDraggable::CurrentlyDraggedCard() ? 1 : 0;
     state.counters["events"] = static_cast<double>(match.controller->PlaybackCount());
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BusyMatchFrameWithHudAndDrag)->Unit(benchmark::kMicrosecond);
 

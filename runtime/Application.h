@@ -1,10 +1,10 @@
 // Application: the frame driver and the application-level engine state (quit, focus, pause, platform).
 //
 // One application runs at a time. Step(delta) runs one frame, in this order:
-//   scene loads and unloads -> Start of new behaviours -> fixed steps (FixedUpdate, then routines waiting for a
-//   fixed step) -> Update -> routines -> tweens, animators, skeletons, particle systems -> LateUpdate -> the
-//   canvas update (UI layout) -> the immediate-mode interface passes -> routines waiting for the end of the
-//   frame -> deferred destruction.
+//   scene loads and unloads -> Start of new behaviours -> fixed steps (FixedUpdate, then routines waiting for
+//   a fixed step) -> Update -> routines -> tweens, animators, skeletons, particle systems -> LateUpdate ->
+//   the canvas update (UI layout) -> the immediate-mode interface passes -> routines waiting for the end of
+//   the frame -> deferred destruction.
 // Tests construct an Application (with a ManualClock by default) and call Step with chosen deltas; the
 // client's main calls Run, which steps frames from the wall clock until Quit.
 // Construction resets the engine state (scenes, time, behaviour lists); destruction shuts down: quit
@@ -49,14 +49,14 @@ public:
     // The running application, or null.
     static Application* Current();
 
-    // Runs one frame of `deltaSeconds` unscaled seconds (negative or non-finite counts as 0); the clock is told
-    // the frame's length (a ManualClock advances by it).
+    // Runs one frame of `deltaSeconds` unscaled seconds (negative or non-finite counts as 0); the clock is
+    // told the frame's length (a ManualClock advances by it).
     void Step(float deltaSeconds);
     // Steps frames from the clock until Quit is called or `maxFrames` frames ran (-1: no limit), sleeping to
     // keep to the target frame rate; then shuts down. Returns the exit code (0).
     int Run(long maxFrames = -1);
-    // Quit callbacks (OnApplicationQuit, then Quitting), then destroys every scene object. Once; the destructor
-    // calls it when nobody did.
+    // Quit callbacks (OnApplicationQuit, then Quitting), then destroys every scene object. Once; the
+    // destructor calls it when nobody did.
     void Shutdown();
 
     // Not owned; null (the default) runs with none. Set before Run.

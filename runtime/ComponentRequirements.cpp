@@ -7,7 +7,8 @@ namespace rt {
 namespace {
 
 std::unordered_map<const TypeInfo*, std::vector<ComponentRequirements::Requirement>>& Table() {
-    static auto* table = new std::unordered_map<const TypeInfo*, std::vector<ComponentRequirements::Requirement>>();
+    static auto* table =
+        new std::unordered_map<const TypeInfo*, std::vector<ComponentRequirements::Requirement>>();
     return *table;
 }
 

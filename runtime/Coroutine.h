@@ -7,9 +7,9 @@
 //     behaviour->StartCoroutine(Blink(light));
 //
 // A routine yields: nullptr (resume next frame), another Routine or enumerator (run it nested; resume when it
-// ends), a std::shared_ptr<AsyncOperation> (resume once done), or one of the engine's wait instructions below.
-// The engine's runner (MonoBehaviour::StartCoroutine) honours the wait instructions; a runner of the system's
-// own may treat them as "next frame".
+// ends), a std::shared_ptr<AsyncOperation> (resume once done), or one of the engine's wait instructions
+// below. The engine's runner (MonoBehaviour::StartCoroutine) honours the wait instructions; a runner of the
+// system's own may treat them as "next frame".
 #pragma once
 
 #include <coroutine>
@@ -28,12 +28,12 @@ class IEnumerator;
 // What a routine yielded at its last step.
 struct YieldValue {
     enum class Kind : uint8_t {
-        None,              // resume next frame
-        Enumerator,        // run `enumerator` nested
-        Operation,         // wait until `operation` is done
-        Seconds,           // wait `seconds` of scaled game time
-        EndOfFrame,        // resume at the end of this frame
-        FixedUpdate,       // resume after the next fixed step
+        None,         // resume next frame
+        Enumerator,   // run `enumerator` nested
+        Operation,    // wait until `operation` is done
+        Seconds,      // wait `seconds` of scaled game time
+        EndOfFrame,   // resume at the end of this frame
+        FixedUpdate,  // resume after the next fixed step
     };
     Kind kind = Kind::None;
     float seconds = 0;
@@ -78,14 +78,18 @@ public:
         YieldValue current;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
         std::suspend_always yield_value(std::nullptr_t) { return Set(YieldValue::Kind::None); }
-        std::suspend_always yield_value(WaitForSeconds w) { return Set(YieldValue::Kind::Seconds, w.seconds); }
+        std::suspend_always yield_value(WaitForSeconds w) {
+            return Set(YieldValue::Kind::Seconds, w.seconds);
+        }
         std::suspend_always yield_value(WaitForEndOfFrame) { return Set(YieldValue::Kind::EndOfFrame); }
         std::suspend_always yield_value(WaitForFixedUpdate) { return Set(YieldValue::Kind::FixedUpdate); }
         std::suspend_always yield_value(std::shared_ptr<AsyncOperation> op) {
@@ -106,8 +110,8 @@ public:
         }
         // Any enumerator by value (a nested Routine, a wait value of the system): boxed once.
         template <class E>
-            requires std::is_base_of_v<IEnumerator, std::remove_cvref_t<E>>
-        std::suspend_always yield_value(E&& e) {
+        requires std::is_base_of_v<IEnumerator, std::remove_cvref_t<E>> std::suspend_always yield_value(
+            E&& e) {
             return yield_value(
                 std::shared_ptr<IEnumerator>(std::make_shared<std::remove_cvref_t<E>>(std::forward<E>(e))));
         }
@@ -141,8 +145,8 @@ public:
         if (handle_) handle_.destroy();
     }
 
-    // Runs the body to its next yield; false once it has returned. An exception thrown by the body is rethrown
-    // here, and the routine counts as ended afterwards.
+    // Runs the body to its next yield; false once it has returned. An exception thrown by the body is
+    // rethrown here, and the routine counts as ended afterwards.
     bool MoveNext() override;
     const YieldValue& Current() const override;
     bool IsValid() const { return static_cast<bool>(handle_); }

@@ -96,7 +96,9 @@ public:
 
     size_t GetComponentCount() const { return components_.size(); }
     // Index 0 is the Transform; null past the end.
-    Component* GetComponentAt(size_t index) const { return index < components_.size() ? components_[index] : nullptr; }
+    Component* GetComponentAt(size_t index) const {
+        return index < components_.size() ? components_[index] : nullptr;
+    }
 
     // The first active object of the loaded scenes with this name; a name with '/' is a path from a root.
     static GameObject* Find(std::string_view name);
@@ -140,18 +142,19 @@ private:
     bool tearingDown_ = false;
 };
 
-// Copies of scene objects. The copy's root is named "<name>(Clone)". With a parent, the copy's local position,
-// rotation and scale are the original's, taken relative to the parent (or its world pose is kept with
-// instantiateInWorldSpace). Without a parent the copy is a root of the active scene.
+// Copies of scene objects. The copy's root is named "<name>(Clone)". With a parent, the copy's local
+// position, rotation and scale are the original's, taken relative to the parent (or its world pose is kept
+// with instantiateInWorldSpace). Without a parent the copy is a root of the active scene.
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace = false);
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace = false);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent,
+                                                        bool instantiateInWorldSpace = false);
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr);
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vector3& position,
+                                                        const Quaternion& rotation,
+                                                        Transform* parent = nullptr);
 
 // Keeps a root object (or the root object of a component) across single-mode scene loads. A nested object is
 // refused with a warning.
@@ -168,7 +171,8 @@ namespace detail {
 // Visits every object of the loaded scenes, roots in order, depth first; the visitor returns false to stop.
 void VisitLoadedObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit);
 // Visits the object and its descendants (active ones only unless includeInactive); false from visit stops.
-bool VisitHierarchy(const GameObject* root, bool includeInactive, const std::function<bool(GameObject*)>& visit);
+bool VisitHierarchy(const GameObject* root, bool includeInactive,
+                    const std::function<bool(GameObject*)>& visit);
 // The parent's object, or null for a root.
 GameObject* ParentOf(const GameObject* object);
 Object* InstantiateUnder(const Object* original, Transform* parent, bool worldSpace, const Vector3* position,
@@ -234,14 +238,15 @@ void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInacti
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent, bool instantiateInWorldSpace) {
-    return static_cast<T*>(detail::InstantiateUnder(original, parent, instantiateInWorldSpace, nullptr, nullptr));
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent,
+                                                        bool instantiateInWorldSpace) {
+    return static_cast<T*>(
+        detail::InstantiateUnder(original, parent, instantiateInWorldSpace, nullptr, nullptr));
 }
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const Vector3& position,
+                                                        const Quaternion& rotation, Transform* parent) {
     return static_cast<T*>(detail::InstantiateUnder(original, parent, true, &position, &rotation));
 }
 

@@ -31,7 +31,8 @@ public:
     // Number of lines equal to text (of any type).
     int Count(std::string_view text) const {
         std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](auto& l) { return l.text == text; }));
+        return static_cast<int>(
+            std::count_if(lines_.begin(), lines_.end(), [&](auto& l) { return l.text == text; }));
     }
     bool Has(std::string_view text) const { return Count(text) > 0; }
     // True when some line contains the fragment.
@@ -42,7 +43,8 @@ public:
     }
     int CountOfType(LogType type) const {
         std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](auto& l) { return l.type == type; }));
+        return static_cast<int>(
+            std::count_if(lines_.begin(), lines_.end(), [&](auto& l) { return l.type == type; }));
     }
     void Clear() {
         std::lock_guard lock(mutex_);

@@ -7,7 +7,8 @@
 //   FixedUpdate  each fixed step; Update each frame; LateUpdate after every Update of the frame
 //   OnDisable    each time it stops being enabled and active (also before it is destroyed)
 //   OnDestroy    once, when destroyed, if it ever woke
-//   OnApplicationFocus / OnApplicationPause / OnApplicationQuit: to enabled behaviours, as the application says
+//   OnApplicationFocus / OnApplicationPause / OnApplicationQuit: to enabled behaviours, as the application
+//   says
 // Within one callback, components run in execution order (ExecutionOrder, per type, lower first), then in
 // creation order. Only the callbacks a class overrides are called each frame: the per-frame lists hold just
 // the classes that override them, so a behaviour without Update costs nothing per frame.
@@ -81,11 +82,11 @@ private:
     friend struct PlayerLoopCalls;
     friend class CoroutineRunner;
     friend struct CoroutineRunnerAccess;
-    uint64_t seq_;            // creation order, the tie-break after the execution order
-    int order_ = 0;           // execution order, cached while registered
-    uint32_t traits_ = 0;     // the class's TraitBits
-    uint32_t lists_ = 0;      // bit per per-frame list this component is in
-    uint32_t routines_ = 0;   // routines running on it
+    uint64_t seq_;           // creation order, the tie-break after the execution order
+    int order_ = 0;          // execution order, cached while registered
+    uint32_t traits_ = 0;    // the class's TraitBits
+    uint32_t lists_ = 0;     // bit per per-frame list this component is in
+    uint32_t routines_ = 0;  // routines running on it
     bool awoken_ = false;
     bool enabledState_ = false;  // between OnEnable and OnDisable
     bool started_ = false;
@@ -93,23 +94,23 @@ private:
     bool destroyCalled_ = false;
 };
 
-#define RT_MB_TRAIT_(fn, Sig, bit)                                          \
-    if constexpr (requires { &T::fn; }) {                                   \
+#define RT_MB_TRAIT_(fn, Sig, bit)                                           \
+    if constexpr (requires { &T::fn; }) {                                    \
         if constexpr (!std::is_same_v<decltype(&T::fn), Sig>) traits |= bit; \
-    } else {                                                                \
-        traits |= bit;                                                      \
+    } else {                                                                 \
+        traits |= bit;                                                       \
     }
 
 template <class T>
 constexpr uint32_t MonoBehaviour::RtTypeTraits() {
     // A callback T cannot name from here is declared privately below MonoBehaviour: count it as overridden.
     uint32_t traits = kIsMonoBehaviour;
-    RT_MB_TRAIT_(Update, void (MonoBehaviour::*)(), kHasUpdate)
-    RT_MB_TRAIT_(LateUpdate, void (MonoBehaviour::*)(), kHasLateUpdate)
-    RT_MB_TRAIT_(FixedUpdate, void (MonoBehaviour::*)(), kHasFixedUpdate)
-    RT_MB_TRAIT_(OnApplicationFocus, void (MonoBehaviour::*)(bool), kHasFocus)
-    RT_MB_TRAIT_(OnApplicationPause, void (MonoBehaviour::*)(bool), kHasPause)
-    RT_MB_TRAIT_(OnApplicationQuit, void (MonoBehaviour::*)(), kHasQuit)
+    RT_MB_TRAIT_(Update, void(MonoBehaviour::*)(), kHasUpdate)
+    RT_MB_TRAIT_(LateUpdate, void(MonoBehaviour::*)(), kHasLateUpdate)
+    RT_MB_TRAIT_(FixedUpdate, void(MonoBehaviour::*)(), kHasFixedUpdate)
+    RT_MB_TRAIT_(OnApplicationFocus, void(MonoBehaviour::*)(bool), kHasFocus)
+    RT_MB_TRAIT_(OnApplicationPause, void(MonoBehaviour::*)(bool), kHasPause)
+    RT_MB_TRAIT_(OnApplicationQuit, void(MonoBehaviour::*)(), kHasQuit)
     return traits;
 }
 

@@ -152,11 +152,17 @@ T* New(Args&&... args) {
     return static_cast<T*>(ObjectTable::Adopt(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-inline void Destroy(Object* object) { ObjectTable::Destroy(object); }
-inline void DestroyImmediate(Object* object) { ObjectTable::DestroyImmediate(object); }
+inline void Destroy(Object* object) {
+    ObjectTable::Destroy(object);
+}
+inline void DestroyImmediate(Object* object) {
+    ObjectTable::DestroyImmediate(object);
+}
 
 // True when the pointer is null or names an object that was destroyed (the engine's "== null").
-inline bool IsAlive(const Object* object) { return object && object->Cell() && object->Cell()->object; }
+inline bool IsAlive(const Object* object) {
+    return object && object->Cell() && object->Cell()->object;
+}
 
 // A copy named "<name>(Clone)" and owned by the table: a data asset's fields, or a scene object's whole
 // hierarchy (placed in the active scene and woken; for a component, the same component of the copy).
@@ -186,26 +192,30 @@ Object* CloneOf(const T& self) {
 }  // namespace rt
 
 // Declares an engine object type. Base must itself be declared with RT_OBJECT (or be rt::Object).
-#define RT_OBJECT(Class, Base, FullName)                                                                   \
-public:                                                                                                   \
-    using Super = Base;                                                                                   \
-    static const ::rt::TypeInfo& StaticType() {                                                           \
-        static const ::rt::TypeInfo type = [] {                                                           \
-            auto t = ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>);   \
-            t.traits = Class::template RtTypeTraits<Class>();                                             \
-            return t;                                                                                     \
-        }();                                                                                              \
-        return type;                                                                                      \
-    }                                                                                                     \
-    const ::rt::TypeInfo& GetType() const override { return StaticType(); }                               \
-    void ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) override {                      \
-        ::rt::ReadFields(*this, json, context);                                                           \
-    }                                                                                                     \
-    void WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const override {                    \
-        ::rt::WriteFields(const_cast<Class&>(*this), json, context);                                      \
-    }                                                                                                     \
-    ::rt::Object* CloneRaw() const override { return ::rt::detail::CloneOf<Class>(*this); }               \
-                                                                                                          \
+#define RT_OBJECT(Class, Base, FullName)                                                                \
+public:                                                                                                 \
+    using Super = Base;                                                                                 \
+    static const ::rt::TypeInfo& StaticType() {                                                         \
+        static const ::rt::TypeInfo type = [] {                                                         \
+            auto t = ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>); \
+            t.traits = Class::template RtTypeTraits<Class>();                                           \
+            return t;                                                                                   \
+        }();                                                                                            \
+        return type;                                                                                    \
+    }                                                                                                   \
+    const ::rt::TypeInfo& GetType() const override {                                                    \
+        return StaticType();                                                                            \
+    }                                                                                                   \
+    void ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) override {                    \
+        ::rt::ReadFields(*this, json, context);                                                         \
+    }                                                                                                   \
+    void WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const override {                  \
+        ::rt::WriteFields(const_cast<Class&>(*this), json, context);                                    \
+    }                                                                                                   \
+    ::rt::Object* CloneRaw() const override {                                                           \
+        return ::rt::detail::CloneOf<Class>(*this);                                                     \
+    }                                                                                                   \
+                                                                                                        \
 private:
 
 #include "Reflection.h"

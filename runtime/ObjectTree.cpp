@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "AssetReferences.h"
 #include "GameObject.h"
 #include "Log.h"
 #include "PlayerLoop.h"
 #include "Prefab.h"
-#include "AssetReferences.h"
 #include "SceneManager.h"
 #include "Transform.h"
 

@@ -13,7 +13,8 @@ struct Rect {
 
     constexpr Rect() = default;
     constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
-    constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     constexpr Vector2 Position() const { return {x, y}; }
     constexpr Vector2 Size() const { return {width, height}; }
@@ -26,7 +27,9 @@ struct Rect {
     constexpr float YMax() const { return y + height; }
 
     // Edges included at the minimum corner, excluded at the maximum.
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 
     constexpr bool operator==(const Rect&) const = default;
 

@@ -55,7 +55,9 @@ public:
     void SetPivot(Vector2 v) { pivot_ = v; }
     Vector2 GetAnchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    Vector3 GetAnchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z}; }
+    Vector3 GetAnchoredPosition3D() const {
+        return {anchoredPosition_.x, anchoredPosition_.y, localPosition_.z};
+    }
     void SetAnchoredPosition3D(const Vector3& v);
     Vector2 GetSizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 v);

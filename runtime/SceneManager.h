@@ -3,7 +3,8 @@
 // A scene document is a JSON file under the resources folder, "Scenes/<name>.json":
 //     {"roots": [ <object>, ... ]}
 // where each object is as ObjectTree describes. The build list, "Scenes/BuildSettings.json" with
-// {"scenes": ["Boot", ...]}, gives scenes their build index; a scene outside the list loads by name all the same.
+// {"scenes": ["Boot", ...]}, gives scenes their build index; a scene outside the list loads by name all the
+// same.
 //
 // Single mode unloads every loaded scene (persistent objects excepted) before the new scene's objects wake;
 // additive mode adds the scene. LoadScene between frames loads at once; during a frame (while a component may
@@ -35,7 +36,8 @@ public:
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     // Destroys the scene's objects in the frame after the request. The last loaded scene cannot be unloaded.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);

@@ -1,5 +1,6 @@
 // Time: the frame clock every component reads. The frame driver (Application::Step) sets it; between frames
-// it holds the last frame's values. Scaled values stop while the time scale is 0; unscaled and real time do not.
+// it holds the last frame's values. Scaled values stop while the time scale is 0; unscaled and real time do
+// not.
 #pragma once
 
 #include <cstdint>

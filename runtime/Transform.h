@@ -79,15 +79,21 @@ public:
 
     Matrix4x4 GetLocalToWorldMatrix() const;
     Matrix4x4 GetWorldToLocalMatrix() const { return GetLocalToWorldMatrix().InverseAffine(); }
-    Vector3 TransformPoint(const Vector3& local) const { return GetLocalToWorldMatrix().MultiplyPoint3x4(local); }
+    Vector3 TransformPoint(const Vector3& local) const {
+        return GetLocalToWorldMatrix().MultiplyPoint3x4(local);
+    }
     Vector3 InverseTransformPoint(const Vector3& world) const {
         return GetWorldToLocalMatrix().MultiplyPoint3x4(world);
     }
     // Direction: rotation only. Vector: rotation and scale.
     Vector3 TransformDirection(const Vector3& d) const { return GetRotation() * d; }
-    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(GetRotation()) * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const {
+        return Quaternion::Inverse(GetRotation()) * d;
+    }
     Vector3 TransformVector(const Vector3& v) const { return GetLocalToWorldMatrix().MultiplyVector(v); }
-    Vector3 InverseTransformVector(const Vector3& v) const { return GetWorldToLocalMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(const Vector3& v) const {
+        return GetWorldToLocalMatrix().MultiplyVector(v);
+    }
 
     // Moves by `offset`, in world space or along the object's own axes.
     void Translate(const Vector3& offset, bool worldSpace = false);

@@ -13,9 +13,9 @@ namespace rt {
 class Object;
 
 struct TypeInfo {
-    std::string fullName;       // namespace "." class name, as written in configuration
-    std::string name;           // class name without namespace
-    int32_t hash = 0;           // StringHash(fullName)
+    std::string fullName;  // namespace "." class name, as written in configuration
+    std::string name;      // class name without namespace
+    int32_t hash = 0;      // StringHash(fullName)
     const TypeInfo* base = nullptr;
     Object* (*create)() = nullptr;  // null for abstract types; the caller owns the result
     // Facts about the class that its bases compute at compile time (for components: which engine

@@ -52,7 +52,9 @@ struct Vector2 {
     RT_FIELDS(x, y)
 };
 
-inline constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 // Integer 2D vector (grid cells, pixel sizes); exact equality.
 struct Vector2Int {

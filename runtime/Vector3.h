@@ -60,7 +60,9 @@ struct Vector3 {
     RT_FIELDS(x, y, z)
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 // Integer 3D vector (tilemap cells); exact equality.
 struct Vector3Int {

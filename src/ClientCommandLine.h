@@ -9,7 +9,7 @@
 namespace ProjectVantor {
 
 struct ClientCommandLine {
-    bool help = false;     // --help / -h: print the usage and exit 0
+    bool help = false;       // --help / -h: print the usage and exit 0
     bool headless = false;   // --headless: no window even when a display is there
     long frames = -1;        // --frames N: quit after N frames; -1 runs until stopped
     std::string screenshot;  // --screenshot FILE: a PNG of the last frame (needs --frames)

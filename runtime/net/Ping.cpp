@@ -52,8 +52,14 @@ Ping::Ping(std::string address) : ip_(std::move(address)) {
     }
     id_ = static_cast<uint16_t>(::getpid());
     sequence_ = NextSequence();
-    uint8_t packet[16] = {kEchoRequest, 0, 0, 0, static_cast<uint8_t>(id_ >> 8), static_cast<uint8_t>(id_),
-                          static_cast<uint8_t>(sequence_ >> 8), static_cast<uint8_t>(sequence_)};
+    uint8_t packet[16] = {kEchoRequest,
+                          0,
+                          0,
+                          0,
+                          static_cast<uint8_t>(id_ >> 8),
+                          static_cast<uint8_t>(id_),
+                          static_cast<uint8_t>(sequence_ >> 8),
+                          static_cast<uint8_t>(sequence_)};
     const uint16_t sum = Checksum(packet, sizeof(packet));
     packet[2] = static_cast<uint8_t>(sum >> 8);
     packet[3] = static_cast<uint8_t>(sum);
@@ -84,8 +90,8 @@ bool Ping::IsDone() {
     for (;;) {
         sockaddr_in from{};
         socklen_t fromSize = sizeof(from);
-        ssize_t got = ::recvfrom(socket_, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from),
-                                 &fromSize);
+        ssize_t got =
+            ::recvfrom(socket_, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
         if (got < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return false;
             Fail(std::string("receive failed: ") + std::strerror(errno));

@@ -30,7 +30,9 @@ namespace {
 using Json = nlohmann::json;
 using rt::orbitsdk::OrbitSdkState;
 
-constexpr uint64_t Err(uint64_t family, uint64_t code) { return (family << 48) + code; }
+constexpr uint64_t Err(uint64_t family, uint64_t code) {
+    return (family << 48) + code;
+}
 constexpr uint64_t kInvalidArgument = Err(1, 2);
 constexpr uint64_t kLorrinInvalidAccessToken = Err(4, 11);
 constexpr uint64_t kLorrinInvalidCredentials = Err(4, 22);
@@ -48,24 +50,90 @@ constexpr uint64_t kDataNotFound = Err(2, 5);
 constexpr int32_t kCountryCount = 237;
 
 enum class K {
-    Product, Gateway, ServerInfo, Option, AsyncOp, HttpStatus, AuthStatus, ErrorResult, AccountResult, User,
-    ExternalInfo, QuickInfo, GoogleAuth, LegalDoc, LegalVector, ListItemsResult, CatalogItem, Price, Currency,
-    FulfillmentItem, FulfillmentDetails, FulfillmentEntitlement, IncludeFulfillments, ItemView, PriceView,
-    FulfillmentView, MappingView, ByteView, Balance, PurchaseResult, Mapping, Receipt, UpdateResponse,
-    EntitlementItem, EntitlementVector, DownloadData, CustomEvent, TempEventVector, EventView, Functor,
+    Product,
+    Gateway,
+    ServerInfo,
+    Option,
+    AsyncOp,
+    HttpStatus,
+    AuthStatus,
+    ErrorResult,
+    AccountResult,
+    User,
+    ExternalInfo,
+    QuickInfo,
+    GoogleAuth,
+    LegalDoc,
+    LegalVector,
+    ListItemsResult,
+    CatalogItem,
+    Price,
+    Currency,
+    FulfillmentItem,
+    FulfillmentDetails,
+    FulfillmentEntitlement,
+    IncludeFulfillments,
+    ItemView,
+    PriceView,
+    FulfillmentView,
+    MappingView,
+    ByteView,
+    Balance,
+    PurchaseResult,
+    Mapping,
+    Receipt,
+    UpdateResponse,
+    EntitlementItem,
+    EntitlementVector,
+    DownloadData,
+    CustomEvent,
+    TempEventVector,
+    EventView,
+    Functor,
 };
 
 const char* KindName(K k) {
     static const char* names[] = {
-        "Product", "Gateway", "ServerInfo", "OrbitOption", "AsyncOperationProxy", "HttpResponseInfo",
-        "AccountAuthenticationStatus", "OrbitErrorResult", "AccountResult", "User", "SessionExternalAccountInfo",
-        "AccountQuickCreationInfo", "GoogleExternalAuthInfo", "LegalDocument", "FixedVector_LegalDocument5t",
-        "ListItemsResult", "CatalogItem", "Price", "CurrencyInfo", "FulfillmentItem", "FulfillmentDetails",
-        "FulfillmentEntitlement", "IncludeFulfillmentsT", "ArrayView_QuessaCatalogItem", "ArrayView_QuessaPrice",
-        "ArrayView_QuessaFulfillmentItem", "ArrayView_EntitlementsMapping", "ArrayView_byte", "Balance",
-        "PurchaseResult", "Mapping", "GooglePlayReceipt", "UpdateFulfillmentResponse", "EntitlementsItem",
-        "Vector_EntitlementsItem", "DownloadData", "CustomEvent", "Temp_ArrayView_EventLogCustomEventCs",
-        "ArrayView_EventLogCustomEventCs", "Functor",
+        "Product",
+        "Gateway",
+        "ServerInfo",
+        "OrbitOption",
+        "AsyncOperationProxy",
+        "HttpResponseInfo",
+        "AccountAuthenticationStatus",
+        "OrbitErrorResult",
+        "AccountResult",
+        "User",
+        "SessionExternalAccountInfo",
+        "AccountQuickCreationInfo",
+        "GoogleExternalAuthInfo",
+        "LegalDocument",
+        "FixedVector_LegalDocument5t",
+        "ListItemsResult",
+        "CatalogItem",
+        "Price",
+        "CurrencyInfo",
+        "FulfillmentItem",
+        "FulfillmentDetails",
+        "FulfillmentEntitlement",
+        "IncludeFulfillmentsT",
+        "ArrayView_QuessaCatalogItem",
+        "ArrayView_QuessaPrice",
+        "ArrayView_QuessaFulfillmentItem",
+        "ArrayView_EntitlementsMapping",
+        "ArrayView_byte",
+        "Balance",
+        "PurchaseResult",
+        "Mapping",
+        "GooglePlayReceipt",
+        "UpdateFulfillmentResponse",
+        "EntitlementsItem",
+        "Vector_EntitlementsItem",
+        "DownloadData",
+        "CustomEvent",
+        "Temp_ArrayView_EventLogCustomEventCs",
+        "ArrayView_EventLogCustomEventCs",
+        "Functor",
     };
     return names[static_cast<int>(k)];
 }
@@ -205,7 +273,8 @@ Obj* Require(void* handle, std::initializer_list<K> kinds, const char* param) {
         return nullptr;
     }
     Obj* o = Get(handle, kinds);
-    if (!o) ReportArgument(0, std::string("the ") + param + " handle is not a live object of its kind", param);
+    if (!o)
+        ReportArgument(0, std::string("the ") + param + " handle is not a live object of its kind", param);
     return o;
 }
 
@@ -236,7 +305,8 @@ std::string NewId(const char* prefix) {
     Json& data = w.state.Data();
     uint64_t n = data.value("nextId", uint64_t{1});
     data["nextId"] = n + 1;
-    return prefix + std::to_string(n) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&w) % 9973 + n * 7919);
+    return prefix + std::to_string(n) + "-" +
+           std::to_string(reinterpret_cast<uintptr_t>(&w) % 9973 + n * 7919);
 }
 
 void DeleteEntry(void* handle, std::initializer_list<K> kinds) {
@@ -291,7 +361,8 @@ void LogLine(int32_t severity, int32_t channel, const std::string& text) {
     if (!w.logFunctor) return;
     w.jobs.push_back({0, w.pump + 1, "log", nullptr, [severity, channel, text] {
                           Obj* f = W().logFunctor;
-                          if (Live(f) && f->call) reinterpret_cast<LogFn>(f->call)(f->ctx, severity, channel, text.c_str());
+                          if (Live(f) && f->call)
+                              reinterpret_cast<LogFn>(f->call)(f->ctx, severity, channel, text.c_str());
                       }});
 }
 
@@ -307,7 +378,8 @@ void* Request(const char* fn, Obj* functor, std::function<void(uint64_t op, Obj*
               std::function<void(uint64_t op, Obj* f, uint64_t error)> fail) {
     World& w = W();
     const std::string entry = Strip(fn);
-    if (w.refuseNext.erase(entry) || !w.initialized || w.terminating || !functor) return NewOperation(false, 0);
+    if (w.refuseNext.erase(entry) || !w.initialized || w.terminating || !functor)
+        return NewOperation(false, 0);
     uint64_t failError = 0;
     if (auto it = w.failNext.find(entry); it != w.failNext.end()) {
         failError = it->second;
@@ -476,7 +548,8 @@ Obj* MakeCatalogItem(const Json& item, Obj* parent, bool withFulfillments) {
             Obj* details = New(K::FulfillmentDetails, fi);
             Obj* entitlement = New(K::FulfillmentEntitlement, details);
             Json e = f.value("entitlement", Json::object());
-            entitlement->data = {{"name", e.value("name", "")}, {"categoryName", e.value("categoryName", "")}};
+            entitlement->data = {{"name", e.value("name", "")},
+                                 {"categoryName", e.value("categoryName", "")}};
             Obj* currency = New(K::Currency, details);
             FillCurrency(currency, f.value("currency", Json::object()));
             details->sub["entitlement"] = entitlement;
@@ -506,32 +579,42 @@ std::string BuildDir() {
 
 // ---- registration of the binding's handlers
 
-ORBIT_API void OrbitBind_RegisterNativeErrorHandler(GeneralHandler handler) { W().general = handler; }
-ORBIT_API void OrbitBind_RegisterArgumentErrorHandler(ArgumentHandler handler) { W().argument = handler; }
-ORBIT_API void OrbitBind_RegisterStringCreator(StringCreator creator) { W().makeString = creator; }
-ORBIT_API void OrbitBind_orbit__impl_CsProxyList_IncTerminateCount() { ++W().terminateCount; }
+ORBIT_API void OrbitBind_RegisterNativeErrorHandler(GeneralHandler handler) {
+    W().general = handler;
+}
+ORBIT_API void OrbitBind_RegisterArgumentErrorHandler(ArgumentHandler handler) {
+    W().argument = handler;
+}
+ORBIT_API void OrbitBind_RegisterStringCreator(StringCreator creator) {
+    W().makeString = creator;
+}
+ORBIT_API void OrbitBind_orbit__impl_CsProxyList_IncTerminateCount() {
+    ++W().terminateCount;
+}
 
 // ---- functors: one base per callback kind
 
-#define ORBIT_FUNCTOR(KIND, ...)                                                                          \
-    ORBIT_API void* OrbitBind_new_orbit_##KIND() {                                                        \
-        Enter(__func__);                                                                                  \
-        Obj* f = New(K::Functor);                                                                         \
-        f->functorKind = #KIND;                                                                           \
-        return f;                                                                                         \
-    }                                                                                                     \
-    ORBIT_API void OrbitBind_delete_orbit_##KIND(void* self) { DeleteEntry(self, {K::Functor}); }          \
-    ORBIT_API void OrbitBind_orbit_##KIND##_Call(void* self, __VA_ARGS__) {}                              \
-    ORBIT_API void OrbitBind_orbit_##KIND##_TakeRef(void* self) {}                                        \
-    ORBIT_API void OrbitBind_orbit_##KIND##_ReleaseRef(void* self) {}                                     \
+#define ORBIT_FUNCTOR(KIND, ...)                                                                            \
+    ORBIT_API void* OrbitBind_new_orbit_##KIND() {                                                          \
+        Enter(__func__);                                                                                    \
+        Obj* f = New(K::Functor);                                                                           \
+        f->functorKind = #KIND;                                                                             \
+        return f;                                                                                           \
+    }                                                                                                       \
+    ORBIT_API void OrbitBind_delete_orbit_##KIND(void* self) {                                              \
+        DeleteEntry(self, {K::Functor});                                                                    \
+    }                                                                                                       \
+    ORBIT_API void OrbitBind_orbit_##KIND##_Call(void* self, __VA_ARGS__) {}                                \
+    ORBIT_API void OrbitBind_orbit_##KIND##_TakeRef(void* self) {}                                          \
+    ORBIT_API void OrbitBind_orbit_##KIND##_ReleaseRef(void* self) {}                                       \
     ORBIT_API void OrbitBind_orbit_##KIND##_director_connect(void* self, void* ctx, void* call, void* take, \
-                                                             void* release) {                            \
-        Obj* f = Get(self, {K::Functor});                                                                 \
-        if (!f) return;                                                                                   \
-        f->ctx = ctx;                                                                                     \
-        f->call = call;                                                                                   \
-        f->take = reinterpret_cast<RefFn>(take);                                                          \
-        f->release = reinterpret_cast<RefFn>(release);                                                    \
+                                                             void* release) {                               \
+        Obj* f = Get(self, {K::Functor});                                                                   \
+        if (!f) return;                                                                                     \
+        f->ctx = ctx;                                                                                       \
+        f->call = call;                                                                                     \
+        f->take = reinterpret_cast<RefFn>(take);                                                            \
+        f->release = reinterpret_cast<RefFn>(release);                                                      \
     }
 
 ORBIT_FUNCTOR(LogFctFunctor, int32_t, int32_t, const char*)
@@ -560,7 +643,9 @@ ORBIT_API void* OrbitBind_new_orbit_Product(const char* lorrinKey, const char* n
     o->data = {{"clientApiKey", Arg(lorrinKey)}, {"name", Arg(name)}, {"version", Arg(version)}};
     return o;
 }
-ORBIT_API void OrbitBind_delete_orbit_Product(void* self) { DeleteEntry(self, {K::Product}); }
+ORBIT_API void OrbitBind_delete_orbit_Product(void* self) {
+    DeleteEntry(self, {K::Product});
+}
 ORBIT_API void OrbitBind_orbit_Product__SetOrbitKey(void* self, const char* v) {
     if (Obj* o = Get(self, {K::Product})) o->data["orbitKey"] = Arg(v);
 }
@@ -573,9 +658,15 @@ ORBIT_API void OrbitBind_orbit_Product__SetEventLoggingSecretKey(void* self, con
 ORBIT_API void OrbitBind_orbit_Product__SetOAuthClientId(void* self, const char* v) {
     if (Obj* o = Get(self, {K::Product})) o->data["oAuthClientId"] = Arg(v);
 }
-ORBIT_API uint32_t OrbitBind_orbit_Product_NAME_SIZE_get() { return 64; }
-ORBIT_API uint32_t OrbitBind_orbit_Product_VERSION_SIZE_get() { return 32; }
-ORBIT_API bool OrbitBind_orbit_Product_ENABLE_METRICS_LOGGING_get() { return false; }
+ORBIT_API uint32_t OrbitBind_orbit_Product_NAME_SIZE_get() {
+    return 64;
+}
+ORBIT_API uint32_t OrbitBind_orbit_Product_VERSION_SIZE_get() {
+    return 32;
+}
+ORBIT_API bool OrbitBind_orbit_Product_ENABLE_METRICS_LOGGING_get() {
+    return false;
+}
 
 ORBIT_API void* OrbitBind_new_orbit_Gateway(int32_t environment) {
     Enter(__func__);
@@ -583,7 +674,9 @@ ORBIT_API void* OrbitBind_new_orbit_Gateway(int32_t environment) {
     o->data["environment"] = environment;
     return o;
 }
-ORBIT_API void OrbitBind_delete_orbit_Gateway(void* self) { DeleteEntry(self, {K::Gateway}); }
+ORBIT_API void OrbitBind_delete_orbit_Gateway(void* self) {
+    DeleteEntry(self, {K::Gateway});
+}
 
 ORBIT_API void* OrbitBind_new_orbit_ServerInfo(void* gateway) {
     Enter(__func__);
@@ -592,9 +685,15 @@ ORBIT_API void* OrbitBind_new_orbit_ServerInfo(void* gateway) {
     o->data["environment"] = g ? g->data["environment"] : Json();
     return o;
 }
-ORBIT_API void OrbitBind_delete_orbit_ServerInfo(void* self) { DeleteEntry(self, {K::ServerInfo}); }
-ORBIT_API uint16_t OrbitBind_orbit_ServerInfo_DEFAULT_HTTPS_PORT_get() { return 443; }
-ORBIT_API uint16_t OrbitBind_orbit_ServerInfo_DEFAULT_HTTP_PORT_get() { return 80; }
+ORBIT_API void OrbitBind_delete_orbit_ServerInfo(void* self) {
+    DeleteEntry(self, {K::ServerInfo});
+}
+ORBIT_API uint16_t OrbitBind_orbit_ServerInfo_DEFAULT_HTTPS_PORT_get() {
+    return 443;
+}
+ORBIT_API uint16_t OrbitBind_orbit_ServerInfo_DEFAULT_HTTP_PORT_get() {
+    return 80;
+}
 
 ORBIT_API void* OrbitBind_new_orbit_OrbitOption() {
     Enter(__func__);
@@ -627,21 +726,39 @@ ORBIT_API void* OrbitBind_orbit_OrbitOption_SetLogFct(void* self, void* functor)
 ORBIT_API void OrbitBind_orbit_OrbitOption__SetPersistentUserId(void* self, const char* id) {
     if (Obj* o = Get(self, {K::Option})) o->data["persistentUserId"] = Arg(id);
 }
-ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_DEFAULT_JOB_THREAD_COUNT_get() { return 2; }
-ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_MAX_JOB_THREAD_COUNT_get() { return 8; }
-ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_MAX_FORMAT_SIZE_get() { return 1024; }
-ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_MAX_PERSISTENT_USER_ID_SIZE_get() { return 64; }
+ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_DEFAULT_JOB_THREAD_COUNT_get() {
+    return 2;
+}
+ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_MAX_JOB_THREAD_COUNT_get() {
+    return 8;
+}
+ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_MAX_FORMAT_SIZE_get() {
+    return 1024;
+}
+ORBIT_API uint32_t OrbitBind_orbit_OrbitOption_MAX_PERSISTENT_USER_ID_SIZE_get() {
+    return 64;
+}
 
-ORBIT_API void OrbitBind_delete_orbit_OrbitErrorResult(void* self) { DeleteEntry(self, {K::ErrorResult}); }
+ORBIT_API void OrbitBind_delete_orbit_OrbitErrorResult(void* self) {
+    DeleteEntry(self, {K::ErrorResult});
+}
 ORBIT_API char* OrbitBind_orbit_OrbitErrorResult__GetMessage(void* self) {
     Obj* o = Get(self, {K::ErrorResult});
     return o ? Text(o->data["message"]) : nullptr;
 }
-ORBIT_API void OrbitBind_delete_orbit_HttpResponseInfo(void* self) { DeleteEntry(self, {K::HttpStatus}); }
-ORBIT_API uint32_t OrbitBind_orbit_HttpResponseInfo_ERROR_MESSAGE_SIZE_get() { return 256; }
-ORBIT_API void OrbitBind_delete_orbit_AccountAuthenticationStatus(void* self) { DeleteEntry(self, {K::AuthStatus}); }
+ORBIT_API void OrbitBind_delete_orbit_HttpResponseInfo(void* self) {
+    DeleteEntry(self, {K::HttpStatus});
+}
+ORBIT_API uint32_t OrbitBind_orbit_HttpResponseInfo_ERROR_MESSAGE_SIZE_get() {
+    return 256;
+}
+ORBIT_API void OrbitBind_delete_orbit_AccountAuthenticationStatus(void* self) {
+    DeleteEntry(self, {K::AuthStatus});
+}
 
-ORBIT_API void OrbitBind_delete_orbit_AsyncOperationProxy(void* self) { DeleteEntry(self, {K::AsyncOp}); }
+ORBIT_API void OrbitBind_delete_orbit_AsyncOperationProxy(void* self) {
+    DeleteEntry(self, {K::AsyncOp});
+}
 ORBIT_API uint64_t OrbitBind_orbit_AsyncOperationProxy__GetOperationId(void* self) {
     Obj* o = Get(self, {K::AsyncOp});
     return o ? o->data.value("id", uint64_t{0}) : 0;
@@ -663,8 +780,11 @@ ORBIT_API int32_t OrbitBind_orbit_Orbit_Initialize(void* product, int32_t langua
     bool any = false;
     for (auto& [server, enabled] : o->data["systems"].items()) any = any || enabled.get<bool>();
     if (!any) return 2;
-    w.lastInit = {{"product", p->data}, {"language", language}, {"environment", s->data["environment"]},
-                  {"systems", o->data["systems"]}, {"persistentUserId", o->data.value("persistentUserId", "")}};
+    w.lastInit = {{"product", p->data},
+                  {"language", language},
+                  {"environment", s->data["environment"]},
+                  {"systems", o->data["systems"]},
+                  {"persistentUserId", o->data.value("persistentUserId", "")}};
     w.initialized = true;
     w.terminating = false;
     w.terminatedFunctor = Get(terminated, {K::Functor});
@@ -673,11 +793,14 @@ ORBIT_API int32_t OrbitBind_orbit_Orbit_Initialize(void* product, int32_t langua
     TakeRef(w.terminatedFunctor);
     TakeRef(w.errorFunctor);
     TakeRef(w.logFunctor);
-    LogLine(3, 1, "Orbit SDK initialized for " + p->data.value("name", "") + " " + p->data.value("version", ""));
+    LogLine(3, 1,
+            "Orbit SDK initialized for " + p->data.value("name", "") + " " + p->data.value("version", ""));
     return 0;
 }
 
-ORBIT_API bool OrbitBind_orbit_Orbit__IsInitialized() { return W().initialized; }
+ORBIT_API bool OrbitBind_orbit_Orbit__IsInitialized() {
+    return W().initialized;
+}
 
 ORBIT_API void OrbitBind_orbit_Orbit_Pump() {
     World& w = W();
@@ -721,7 +844,9 @@ ORBIT_API void OrbitBind_orbit_Orbit__Terminate() {
 
 // ---- accounts
 
-ORBIT_API void OrbitBind_delete_orbit_AccountResult(void* self) { DeleteEntry(self, {K::AccountResult}); }
+ORBIT_API void OrbitBind_delete_orbit_AccountResult(void* self) {
+    DeleteEntry(self, {K::AccountResult});
+}
 ORBIT_API void* OrbitBind_orbit_AccountResult__GetUser(void* self) {
     Obj* o = Get(self, {K::AccountResult});
     return o && o->sub.count("user") ? o->sub["user"] : nullptr;
@@ -730,7 +855,9 @@ ORBIT_API void* OrbitBind_orbit_AccountResult__GetUnacceptedDocs(void* self) {
     Obj* o = Get(self, {K::AccountResult});
     return o && o->sub.count("docs") ? o->sub["docs"] : nullptr;
 }
-ORBIT_API void OrbitBind_delete_orbit_User(void* self) { DeleteEntry(self, {K::User}); }
+ORBIT_API void OrbitBind_delete_orbit_User(void* self) {
+    DeleteEntry(self, {K::User});
+}
 ORBIT_API char* OrbitBind_orbit_User__GetId(void* self) {
     Obj* o = Get(self, {K::User});
     return o ? Text(o->data["id"]) : nullptr;
@@ -751,7 +878,9 @@ ORBIT_API void* OrbitBind_orbit_User__GetSessionExternalAccountInfo(void* self) 
     Obj* o = Get(self, {K::User});
     return o ? o->sub["external"] : nullptr;
 }
-ORBIT_API void OrbitBind_delete_orbit_SessionExternalAccountInfo(void* self) { DeleteEntry(self, {K::ExternalInfo}); }
+ORBIT_API void OrbitBind_delete_orbit_SessionExternalAccountInfo(void* self) {
+    DeleteEntry(self, {K::ExternalInfo});
+}
 ORBIT_API char* OrbitBind_orbit_SessionExternalAccountInfo__GetPlatform(void* self) {
     Obj* o = Get(self, {K::ExternalInfo});
     return o ? Text(o->data["platform"]) : nullptr;
@@ -765,7 +894,9 @@ void EndSession(Obj* user) {
 }
 }  // namespace
 
-ORBIT_API void OrbitBind_orbit_User_Logout__ovl0(void* self) { EndSession(Get(self, {K::User})); }
+ORBIT_API void OrbitBind_orbit_User_Logout__ovl0(void* self) {
+    EndSession(Get(self, {K::User}));
+}
 ORBIT_API void* OrbitBind_orbit_User_Logout__ovl1(void* self, void* cb) {
     Obj* user = Get(self, {K::User});
     std::string session = user ? user->data.value("sessionId", "") : "";
@@ -784,7 +915,8 @@ ORBIT_API void* OrbitBind_orbit_Account_AnonymousCreate(void* cb) {
     return Request(
         __func__, Get(cb, {K::Functor}),
         [](uint64_t op, Obj* f) {
-            Json account = {{"id", NewId("anon-")}, {"username", ""}, {"anonymous", true}, {"platform", nullptr}};
+            Json account = {
+                {"id", NewId("anon-")}, {"username", ""}, {"anonymous", true}, {"platform", nullptr}};
             Accounts().push_back(account);
             DeliverAccount(f, op, &Accounts().back(), 0);
         },
@@ -798,14 +930,15 @@ ORBIT_API void* OrbitBind_orbit_Account_AnonymousAccountAuthenticate(const char*
         __func__, Get(cb, {K::Functor}),
         [id](uint64_t op, Obj* f) {
             if (id.empty()) return FailAccount(op, f, kInvalidArgument);
-            Json* a = FindAccount([&](const Json& a) { return a.value("id", "") == id && a.value("anonymous", false); });
+            Json* a = FindAccount(
+                [&](const Json& a) { return a.value("id", "") == id && a.value("anonymous", false); });
             DeliverAccount(f, op, a, kLorrinUnknownAccount);
         },
         FailAccount);
 }
 
-ORBIT_API void* OrbitBind_orbit_Account_GameAccountCredentialsAuthenticate(const char* username, const char* password,
-                                                                           void* cb) {
+ORBIT_API void* OrbitBind_orbit_Account_GameAccountCredentialsAuthenticate(const char* username,
+                                                                           const char* password, void* cb) {
     Enter(__func__);
     std::string user = Arg(username), pass = Arg(password);
     return Request(
@@ -832,7 +965,8 @@ void* ExternalAuthenticate(const char* fn, void* authInfo, const std::string* se
             Json* a = FindAccount([&](const Json& a) { return a.value("externalCode", "") == code; });
             if (!a && !token.empty()) {
                 std::string owner = Sessions().value(token, "");
-                a = FindAccount([&](const Json& a) { return a.value("id", "") == owner && a.value("anonymous", false); });
+                a = FindAccount(
+                    [&](const Json& a) { return a.value("id", "") == owner && a.value("anonymous", false); });
                 if (!a) return FailAccount(op, f, kLorrinInvalidAccessToken);
                 (*a)["anonymous"] = false;
             }
@@ -852,8 +986,8 @@ ORBIT_API void* OrbitBind_orbit_Account_GameAccountExternalAuthenticate__ovl0(vo
     Enter(__func__);
     return ExternalAuthenticate(__func__, authInfo, nullptr, cb);
 }
-ORBIT_API void* OrbitBind_orbit_Account_GameAccountExternalAuthenticate__ovl1(void* authInfo, const char* token,
-                                                                              void* cb) {
+ORBIT_API void* OrbitBind_orbit_Account_GameAccountExternalAuthenticate__ovl1(void* authInfo,
+                                                                              const char* token, void* cb) {
     Enter(__func__);
     std::string session = Arg(token);
     return ExternalAuthenticate(__func__, authInfo, &session, cb);
@@ -867,7 +1001,8 @@ ORBIT_API void* OrbitBind_orbit_Account_SessionQuickCreate(void* creationInfo, v
     return Request(
         __func__, Get(cb, {K::Functor}),
         [data](uint64_t op, Obj* f) {
-            if (data.is_null() || data.value("email", "").empty()) return FailAccount(op, f, kInvalidArgument);
+            if (data.is_null() || data.value("email", "").empty())
+                return FailAccount(op, f, kInvalidArgument);
             Accounts().push_back({{"id", NewId("acc-")},
                                   {"username", data.value("email", "")},
                                   {"email", data.value("email", "")},
@@ -886,25 +1021,31 @@ ORBIT_API void* OrbitBind_orbit_Account_ResumeLogin(const char* resumeToken, voi
         __func__, Get(cb, {K::Functor}),
         [token](uint64_t op, Obj* f) {
             std::string owner = Sessions().value(token, "");
-            Json* a = owner.empty() ? nullptr : FindAccount([&](const Json& a) { return a.value("id", "") == owner; });
+            Json* a = owner.empty() ? nullptr
+                                    : FindAccount([&](const Json& a) { return a.value("id", "") == owner; });
             DeliverAccount(f, op, a, kLorrinInvalidAccessToken);
         },
         FailAccount);
 }
 
-ORBIT_API void* OrbitBind_new_orbit_AccountQuickCreationInfo(const char* email, int32_t country, int32_t language,
-                                                             bool newsOfferOptIn, bool coppaCompliant) {
+ORBIT_API void* OrbitBind_new_orbit_AccountQuickCreationInfo(const char* email, int32_t country,
+                                                             int32_t language, bool newsOfferOptIn,
+                                                             bool coppaCompliant) {
     Enter(__func__);
     Obj* o = New(K::QuickInfo);
-    o->data = {{"email", Arg(email)}, {"country", country}, {"language", language}, {"news", newsOfferOptIn},
-               {"coppa", coppaCompliant}, {"accepted", Json::array()}};
+    o->data = {{"email", Arg(email)},    {"country", country},      {"language", language},
+               {"news", newsOfferOptIn}, {"coppa", coppaCompliant}, {"accepted", Json::array()}};
     return o;
 }
-ORBIT_API void OrbitBind_delete_orbit_AccountQuickCreationInfo(void* self) { DeleteEntry(self, {K::QuickInfo}); }
+ORBIT_API void OrbitBind_delete_orbit_AccountQuickCreationInfo(void* self) {
+    DeleteEntry(self, {K::QuickInfo});
+}
 ORBIT_API void OrbitBind_orbit_AccountQuickCreationInfo_AddAcceptedLegalDocument(void* self, int32_t id) {
     if (Obj* o = Get(self, {K::QuickInfo})) o->data["accepted"].push_back(id);
 }
-ORBIT_API uint32_t OrbitBind_orbit_AccountQuickCreationInfo_LEGAL_DOCUMENT_SIZE_get() { return 5; }
+ORBIT_API uint32_t OrbitBind_orbit_AccountQuickCreationInfo_LEGAL_DOCUMENT_SIZE_get() {
+    return 5;
+}
 
 ORBIT_API void* OrbitBind_new_orbit_GoogleExternalAuthInfo(const char* token) {
     Enter(__func__);
@@ -912,13 +1053,21 @@ ORBIT_API void* OrbitBind_new_orbit_GoogleExternalAuthInfo(const char* token) {
     o->data["token"] = Arg(token);
     return o;
 }
-ORBIT_API void OrbitBind_delete_orbit_GoogleExternalAuthInfo(void* self) { DeleteEntry(self, {K::GoogleAuth}); }
-ORBIT_API void OrbitBind_delete_orbit_ExternalAuthInfo(void* self) { DeleteEntry(self, {K::GoogleAuth}); }
-ORBIT_API void* OrbitBind_orbit_GoogleExternalAuthInfo_Upcast(void* self) { return Get(self, {K::GoogleAuth}); }
+ORBIT_API void OrbitBind_delete_orbit_GoogleExternalAuthInfo(void* self) {
+    DeleteEntry(self, {K::GoogleAuth});
+}
+ORBIT_API void OrbitBind_delete_orbit_ExternalAuthInfo(void* self) {
+    DeleteEntry(self, {K::GoogleAuth});
+}
+ORBIT_API void* OrbitBind_orbit_GoogleExternalAuthInfo_Upcast(void* self) {
+    return Get(self, {K::GoogleAuth});
+}
 
 // ---- legal documents
 
-ORBIT_API void OrbitBind_delete_orbit_LegalDocument(void* self) { DeleteEntry(self, {K::LegalDoc}); }
+ORBIT_API void OrbitBind_delete_orbit_LegalDocument(void* self) {
+    DeleteEntry(self, {K::LegalDoc});
+}
 ORBIT_API void OrbitBind_delete_orbit__impl_FixedVector_LegalDocument5t(void* self) {
     DeleteEntry(self, {K::LegalVector});
 }
@@ -936,10 +1085,12 @@ ORBIT_API void* OrbitBind_ListLegalDocuments(int32_t country, bool downloadConte
     return Request(
         __func__, Get(cb, {K::Functor}),
         [country, downloadContent](uint64_t op, Obj* f) {
-            if (country < 0 || country >= kCountryCount) return DeliverData(f, op, nullptr, kLorrinInvalidCountry);
+            if (country < 0 || country >= kCountryCount)
+                return DeliverData(f, op, nullptr, kLorrinInvalidCountry);
             const Json& legal = W().state.Data()["legal"];
-            Json docs = legal.is_object() ? legal.value(std::to_string(country), legal.value("default", Json::array()))
-                                          : Json::array();
+            Json docs = legal.is_object()
+                            ? legal.value(std::to_string(country), legal.value("default", Json::array()))
+                            : Json::array();
             Obj* vector = New(K::LegalVector);
             for (const Json& d : docs) {
                 Obj* doc = New(K::LegalDoc, vector);
@@ -954,15 +1105,17 @@ ORBIT_API void* OrbitBind_ListLegalDocuments(int32_t country, bool downloadConte
 
 // ---- list views
 
-#define ORBIT_VIEW(NAME, KIND)                                                                  \
-    ORBIT_API void OrbitBind_delete_orbit_##NAME(void* self) { DeleteEntry(self, {KIND}); }     \
-    ORBIT_API uint32_t OrbitBind_orbit_##NAME##_size(void* self) {                              \
-        Obj* o = Get(self, {KIND});                                                             \
-        return o ? static_cast<uint32_t>(o->refs.size()) : 0;                                   \
-    }                                                                                           \
-    ORBIT_API void* OrbitBind_orbit_##NAME##_getat(void* self, uint32_t i) {                    \
-        Obj* o = Get(self, {KIND});                                                             \
-        return o && i < o->refs.size() ? o->refs[i] : nullptr;                                  \
+#define ORBIT_VIEW(NAME, KIND)                                               \
+    ORBIT_API void OrbitBind_delete_orbit_##NAME(void* self) {               \
+        DeleteEntry(self, {KIND});                                           \
+    }                                                                        \
+    ORBIT_API uint32_t OrbitBind_orbit_##NAME##_size(void* self) {           \
+        Obj* o = Get(self, {KIND});                                          \
+        return o ? static_cast<uint32_t>(o->refs.size()) : 0;                \
+    }                                                                        \
+    ORBIT_API void* OrbitBind_orbit_##NAME##_getat(void* self, uint32_t i) { \
+        Obj* o = Get(self, {KIND});                                          \
+        return o && i < o->refs.size() ? o->refs[i] : nullptr;               \
     }
 
 ORBIT_VIEW(ArrayView_QuessaCatalogItem, K::ItemView)
@@ -971,7 +1124,9 @@ ORBIT_VIEW(ArrayView_QuessaFulfillmentItem, K::FulfillmentView)
 ORBIT_VIEW(ArrayView_EntitlementsMapping, K::MappingView)
 ORBIT_VIEW(_impl_Vector_EntitlementsItem, K::EntitlementVector)
 
-ORBIT_API void OrbitBind_delete_orbit_ArrayView_byte(void* self) { DeleteEntry(self, {K::ByteView}); }
+ORBIT_API void OrbitBind_delete_orbit_ArrayView_byte(void* self) {
+    DeleteEntry(self, {K::ByteView});
+}
 ORBIT_API uint32_t OrbitBind_orbit_ArrayView_byte_size(void* self) {
     Obj* o = Get(self, {K::ByteView});
     return o ? static_cast<uint32_t>(o->bytes.size()) : 0;
@@ -1003,7 +1158,9 @@ ORBIT_API void* OrbitBind_orbit_Quessa_Catalog_ListItemsResult__GetItems(void* s
     if (!o || !o->lists.count("items")) return nullptr;
     return ViewOf(K::ItemView, o->lists["items"]);
 }
-ORBIT_API void OrbitBind_delete_orbit_Quessa_Catalog_Item(void* self) { DeleteEntry(self, {K::CatalogItem}); }
+ORBIT_API void OrbitBind_delete_orbit_Quessa_Catalog_Item(void* self) {
+    DeleteEntry(self, {K::CatalogItem});
+}
 ORBIT_API char* OrbitBind_orbit_Quessa_Catalog_Item__GetExternalId(void* self) {
     Obj* o = Get(self, {K::CatalogItem});
     return o ? Text(o->data["externalId"]) : nullptr;
@@ -1030,7 +1187,9 @@ ORBIT_API void* OrbitBind_orbit_Quessa_Catalog_Item__GetFulfillments(void* self)
     if (!o || !o->lists.count("fulfillments")) return nullptr;
     return ViewOf(K::FulfillmentView, o->lists["fulfillments"]);
 }
-ORBIT_API void OrbitBind_delete_orbit_Quessa_Price(void* self) { DeleteEntry(self, {K::Price}); }
+ORBIT_API void OrbitBind_delete_orbit_Quessa_Price(void* self) {
+    DeleteEntry(self, {K::Price});
+}
 ORBIT_API int32_t OrbitBind_orbit_Quessa_Price__GetId(void* self) {
     Obj* o = Get(self, {K::Price});
     return o ? o->data.value("id", 0) : 0;
@@ -1051,7 +1210,9 @@ ORBIT_API bool OrbitBind_orbit_Quessa_Price__IsOnSale(void* self) {
     Obj* o = Get(self, {K::Price});
     return o && o->data.value("onSale", false);
 }
-ORBIT_API void OrbitBind_delete_orbit_Quessa_Currency_Info(void* self) { DeleteEntry(self, {K::Currency}); }
+ORBIT_API void OrbitBind_delete_orbit_Quessa_Currency_Info(void* self) {
+    DeleteEntry(self, {K::Currency});
+}
 ORBIT_API char* OrbitBind_orbit_Quessa_Currency_Info__GetName(void* self) {
     Obj* o = Get(self, {K::Currency});
     return o ? Text(o->data["name"]) : nullptr;
@@ -1060,7 +1221,9 @@ ORBIT_API char* OrbitBind_orbit_Quessa_Currency_Info__GetExternalId(void* self) 
     Obj* o = Get(self, {K::Currency});
     return o ? Text(o->data["externalId"]) : nullptr;
 }
-ORBIT_API void OrbitBind_delete_orbit_Quessa_Fulfillment_Item(void* self) { DeleteEntry(self, {K::FulfillmentItem}); }
+ORBIT_API void OrbitBind_delete_orbit_Quessa_Fulfillment_Item(void* self) {
+    DeleteEntry(self, {K::FulfillmentItem});
+}
 ORBIT_API int32_t OrbitBind_orbit_Quessa_Fulfillment_Item__GetType(void* self) {
     Obj* o = Get(self, {K::FulfillmentItem});
     return o ? o->data.value("type", 0) : 0;
@@ -1099,7 +1262,9 @@ ORBIT_API char* OrbitBind_orbit_Quessa_Fulfillment_Entitlement__GetCategoryName(
     Obj* o = Get(self, {K::FulfillmentEntitlement});
     return o ? Text(o->data["categoryName"]) : nullptr;
 }
-ORBIT_API void OrbitBind_delete_orbit_Quessa_Wallet_Balance(void* self) { DeleteEntry(self, {K::Balance}); }
+ORBIT_API void OrbitBind_delete_orbit_Quessa_Wallet_Balance(void* self) {
+    DeleteEntry(self, {K::Balance});
+}
 ORBIT_API int32_t OrbitBind_orbit_Quessa_Wallet_Balance__GetBalance(void* self) {
     Obj* o = Get(self, {K::Balance});
     return o ? o->data.value("balance", 0) : 0;
@@ -1116,17 +1281,19 @@ ORBIT_API void* OrbitBind_orbit_Quessa_Wallet_PurchaseResult__GetMappings(void* 
     if (!o || !o->lists.count("mappings")) return nullptr;
     return ViewOf(K::MappingView, o->lists["mappings"]);
 }
-ORBIT_API void* OrbitBind_new_orbit_Quessa_Fulfillment_GooglePlayReceipt(const char* orderId, const char* packageName,
-                                                                         const char* productId, int64_t purchaseTime,
-                                                                         uint64_t purchaseState,
-                                                                         const char* purchaseToken) {
+ORBIT_API void* OrbitBind_new_orbit_Quessa_Fulfillment_GooglePlayReceipt(
+    const char* orderId, const char* packageName, const char* productId, int64_t purchaseTime,
+    uint64_t purchaseState, const char* purchaseToken) {
     Enter(__func__);
     Obj* o = New(K::Receipt);
-    o->data = {{"orderId", Arg(orderId)},   {"packageName", Arg(packageName)}, {"productId", Arg(productId)},
-               {"purchaseTime", purchaseTime}, {"purchaseState", purchaseState}, {"purchaseToken", Arg(purchaseToken)}};
+    o->data = {{"orderId", Arg(orderId)},        {"packageName", Arg(packageName)},
+               {"productId", Arg(productId)},    {"purchaseTime", purchaseTime},
+               {"purchaseState", purchaseState}, {"purchaseToken", Arg(purchaseToken)}};
     return o;
 }
-ORBIT_API void OrbitBind_delete_orbit_Quessa_Fulfillment_GooglePlayReceipt(void* self) { DeleteEntry(self, {K::Receipt}); }
+ORBIT_API void OrbitBind_delete_orbit_Quessa_Fulfillment_GooglePlayReceipt(void* self) {
+    DeleteEntry(self, {K::Receipt});
+}
 ORBIT_API void OrbitBind_delete_orbit_Quessa_Fulfillment_UpdateFulfillmentResponse(void* self) {
     DeleteEntry(self, {K::UpdateResponse});
 }
@@ -1141,7 +1308,8 @@ ORBIT_API void* OrbitBind_ListItems(const char* catalogExternalId, void* include
         __func__, Get(cb, {K::Functor}),
         [id, withFulfillments](uint64_t op, Obj* f) {
             const Json& catalogs = W().state.Data()["catalogs"];
-            if (!catalogs.is_object() || !catalogs.contains(id)) return DeliverData(f, op, nullptr, kCatalogNotFound);
+            if (!catalogs.is_object() || !catalogs.contains(id))
+                return DeliverData(f, op, nullptr, kCatalogNotFound);
             Obj* result = New(K::ListItemsResult);
             auto& items = result->lists["items"];
             for (const Json& item : catalogs[id].value("items", Json::array()))
@@ -1151,7 +1319,8 @@ ORBIT_API void* OrbitBind_ListItems(const char* catalogExternalId, void* include
         [](uint64_t op, Obj* f, uint64_t e) { DeliverData(f, op, nullptr, e); });
 }
 
-ORBIT_API void* OrbitBind_GetBalance(void* user, const char* externalCurrencyId, bool useGlobalWallet, void* cb) {
+ORBIT_API void* OrbitBind_GetBalance(void* user, const char* externalCurrencyId, bool useGlobalWallet,
+                                     void* cb) {
     Enter(__func__);
     std::string userId = UserIdOf(Require(user, {K::User}, "user"));
     if (userId.empty()) return NewOperation(false, 0);
@@ -1160,8 +1329,11 @@ ORBIT_API void* OrbitBind_GetBalance(void* user, const char* externalCurrencyId,
         __func__, Get(cb, {K::Functor}),
         [userId, currency](uint64_t op, Obj* f) {
             const Json& known = W().state.Data()["currencies"];
-            bool exists = known.is_array() && std::find(known.begin(), known.end(), Json(currency)) != known.end();
-            if (userId.empty() || !exists) return DeliverData(f, op, nullptr, userId.empty() ? kInvalidArgument : kWalletInvalidCurrency);
+            bool exists =
+                known.is_array() && std::find(known.begin(), known.end(), Json(currency)) != known.end();
+            if (userId.empty() || !exists)
+                return DeliverData(f, op, nullptr,
+                                   userId.empty() ? kInvalidArgument : kWalletInvalidCurrency);
             Obj* balance = New(K::Balance);
             balance->data["balance"] = Wallet(userId).value(currency, 0);
             DeliverData(f, op, balance, 0);
@@ -1187,7 +1359,8 @@ ORBIT_API void* OrbitBind_Purchase(void* user, int32_t priceId, void* cb) {
             Json& wallet = Wallet(userId);
             std::string currency = price->value("currency", Json::object()).value("externalId", "");
             int64_t amount = price->value("amount", int64_t{0});
-            if (wallet.value(currency, int64_t{0}) < amount) return DeliverData(f, op, nullptr, kInsufficientBalance);
+            if (wallet.value(currency, int64_t{0}) < amount)
+                return DeliverData(f, op, nullptr, kInsufficientBalance);
             wallet[currency] = wallet.value(currency, int64_t{0}) - amount;
             Obj* result = New(K::PurchaseResult);
             result->data["transactionId"] = NewId("tx-");
@@ -1208,7 +1381,8 @@ ORBIT_API void* OrbitBind_UpdateFirstPartyEntitlements(void* user, void* receipt
         [userId, data](uint64_t op, Obj* f) {
             if (userId.empty() || data.is_null()) return DeliverData(f, op, nullptr, kInvalidArgument);
             std::string product = data.value("productId", "");
-            const Json* item = FindCatalogItem([&](const Json& i) { return i.value("externalId", "") == product; });
+            const Json* item =
+                FindCatalogItem([&](const Json& i) { return i.value("externalId", "") == product; });
             if (!item) return DeliverData(f, op, nullptr, kFulfillmentNotFound);
             Json& receipts = W().state.Data()["receipts"];
             if (!receipts.is_array()) receipts = Json::array();
@@ -1226,7 +1400,9 @@ ORBIT_API void* OrbitBind_UpdateFirstPartyEntitlements(void* user, void* receipt
 
 // ---- entitlements
 
-ORBIT_API void OrbitBind_delete_orbit_Entitlements_Item(void* self) { DeleteEntry(self, {K::EntitlementItem}); }
+ORBIT_API void OrbitBind_delete_orbit_Entitlements_Item(void* self) {
+    DeleteEntry(self, {K::EntitlementItem});
+}
 ORBIT_API int32_t OrbitBind_orbit_Entitlements_Item__GetId(void* self) {
     Obj* o = Get(self, {K::EntitlementItem});
     return o ? o->data.value("id", 0) : 0;
@@ -1235,9 +1411,15 @@ ORBIT_API bool OrbitBind_orbit_Entitlements_Item__IsConsumable(void* self) {
     Obj* o = Get(self, {K::EntitlementItem});
     return o && o->data.value("consumable", false);
 }
-ORBIT_API void OrbitBind_delete_orbit_Entitlements_Mapping(void* self) { DeleteEntry(self, {K::Mapping}); }
-ORBIT_API void OrbitBind_delete_orbit_EntitlementsType_BaseMapping(void* self) { DeleteEntry(self, {K::Mapping}); }
-ORBIT_API void* OrbitBind_orbit_Entitlements_Mapping_Upcast(void* self) { return Get(self, {K::Mapping}); }
+ORBIT_API void OrbitBind_delete_orbit_Entitlements_Mapping(void* self) {
+    DeleteEntry(self, {K::Mapping});
+}
+ORBIT_API void OrbitBind_delete_orbit_EntitlementsType_BaseMapping(void* self) {
+    DeleteEntry(self, {K::Mapping});
+}
+ORBIT_API void* OrbitBind_orbit_Entitlements_Mapping_Upcast(void* self) {
+    return Get(self, {K::Mapping});
+}
 
 ORBIT_API void* OrbitBind_List(void* user, int32_t entitlementProductId, void* cb) {
     Enter(__func__);
@@ -1261,7 +1443,9 @@ ORBIT_API void* OrbitBind_List(void* user, int32_t entitlementProductId, void* c
 
 // ---- title storage
 
-ORBIT_API void OrbitBind_delete_orbit_TitleStorage_DownloadData(void* self) { DeleteEntry(self, {K::DownloadData}); }
+ORBIT_API void OrbitBind_delete_orbit_TitleStorage_DownloadData(void* self) {
+    DeleteEntry(self, {K::DownloadData});
+}
 ORBIT_API char* OrbitBind_orbit_TitleStorage_DownloadData__GetLastUpdated(void* self) {
     Obj* o = Get(self, {K::DownloadData});
     return o ? Text(o->data["lastUpdated"]) : nullptr;
@@ -1287,7 +1471,8 @@ ORBIT_API void* OrbitBind_orbit_TitleStorage_DownloadData_Download(void* self, v
         [](uint64_t op, Obj* f, uint64_t e) { DeliverStatus(f, op, e); });
 }
 
-ORBIT_API void* OrbitBind_Get(const char* platform, uint64_t slot, const char* branch, const char* build, void* cb) {
+ORBIT_API void* OrbitBind_Get(const char* platform, uint64_t slot, const char* branch, const char* build,
+                              void* cb) {
     Enter(__func__);
     Json key = {{"platform", Arg(platform)}, {"slot", slot}, {"branch", Arg(branch)}, {"build", Arg(build)}};
     return Request(
@@ -1297,7 +1482,8 @@ ORBIT_API void* OrbitBind_Get(const char* platform, uint64_t slot, const char* b
             const Json* found = nullptr;
             if (files.is_array()) {
                 for (const Json& file : files) {
-                    bool match = file.value("platform", "") == key["platform"] && file.value("slot", uint64_t{0}) == key["slot"] &&
+                    bool match = file.value("platform", "") == key["platform"] &&
+                                 file.value("slot", uint64_t{0}) == key["slot"] &&
                                  file.value("branch", "") == key["branch"] &&
                                  (file.value("build", "").empty() || file.value("build", "") == key["build"]);
                     if (match) found = &file;
@@ -1317,13 +1503,16 @@ ORBIT_API void* OrbitBind_Get(const char* platform, uint64_t slot, const char* b
 
 // ---- event log
 
-ORBIT_API void* OrbitBind_new_orbit_EventLog_CustomEvent(const char* eventType, int64_t eventTime, const char* payload) {
+ORBIT_API void* OrbitBind_new_orbit_EventLog_CustomEvent(const char* eventType, int64_t eventTime,
+                                                         const char* payload) {
     Enter(__func__);
     Obj* o = New(K::CustomEvent);
     o->data = {{"type", Arg(eventType)}, {"time", eventTime}, {"payload", Arg(payload)}};
     return o;
 }
-ORBIT_API void OrbitBind_delete_orbit_EventLog_CustomEvent(void* self) { DeleteEntry(self, {K::CustomEvent}); }
+ORBIT_API void OrbitBind_delete_orbit_EventLog_CustomEvent(void* self) {
+    DeleteEntry(self, {K::CustomEvent});
+}
 ORBIT_API void* OrbitBind_new_orbit_Temp_ArrayView_EventLogCustomEventCs() {
     Enter(__func__);
     Obj* o = New(K::TempEventVector);
@@ -1345,7 +1534,9 @@ ORBIT_API void* OrbitBind_orbit_Temp_ArrayView_EventLogCustomEventCs_ToArrayView
     view->data["events"] = vector ? vector->data["events"] : Json::array();
     return view;
 }
-ORBIT_API void OrbitBind_delete_orbit_ArrayView_EventLogCustomEventCs(void* self) { DeleteEntry(self, {K::EventView}); }
+ORBIT_API void OrbitBind_delete_orbit_ArrayView_EventLogCustomEventCs(void* self) {
+    DeleteEntry(self, {K::EventView});
+}
 
 ORBIT_API void* OrbitBind_CollectCustomLogDataBatch(void* messages) {
     Enter(__func__);
@@ -1391,9 +1582,15 @@ ORBIT_API void orbitsdk_control_Reset() {
 ORBIT_API void orbitsdk_control_InjectNativeError(const char* entry, int32_t kind, const char* message) {
     W().injectNext[Arg(entry)] = {kind, Arg(message)};
 }
-ORBIT_API void orbitsdk_control_FailNextRequest(const char* entry, uint64_t error) { W().failNext[Arg(entry)] = error; }
-ORBIT_API void orbitsdk_control_RefuseNextRequest(const char* entry) { W().refuseNext.insert(Arg(entry)); }
-ORBIT_API void orbitsdk_control_SetCallbackDelay(int32_t pumps) { W().delay = pumps < 0 ? 0 : pumps; }
+ORBIT_API void orbitsdk_control_FailNextRequest(const char* entry, uint64_t error) {
+    W().failNext[Arg(entry)] = error;
+}
+ORBIT_API void orbitsdk_control_RefuseNextRequest(const char* entry) {
+    W().refuseNext.insert(Arg(entry));
+}
+ORBIT_API void orbitsdk_control_SetCallbackDelay(int32_t pumps) {
+    W().delay = pumps < 0 ? 0 : pumps;
+}
 // "*" holds every callback; "orbit_Orbit__Terminate" the termination.
 ORBIT_API void orbitsdk_control_WithholdCallbacks(const char* entry, bool withhold) {
     if (withhold) {
@@ -1429,8 +1626,13 @@ ORBIT_API char* orbitsdk_control_Query(const char* what) {
     if (q == "counters") {
         Json live = Json::object();
         for (Obj* o : w.live) live[KindName(o->kind)] = live.value(KindName(o->kind), 0) + 1;
-        answer = {{"terminateCount", w.terminateCount}, {"initialized", w.initialized}, {"pump", w.pump},
-                  {"pending", w.jobs.size()}, {"live", live}, {"deleted", w.deleted}, {"badDeletes", w.badDeletes}};
+        answer = {{"terminateCount", w.terminateCount},
+                  {"initialized", w.initialized},
+                  {"pump", w.pump},
+                  {"pending", w.jobs.size()},
+                  {"live", live},
+                  {"deleted", w.deleted},
+                  {"badDeletes", w.badDeletes}};
     } else if (q == "state") {
         answer = w.state.Data();
     } else if (q == "eventLog") {
@@ -1443,4 +1645,6 @@ ORBIT_API char* orbitsdk_control_Query(const char* what) {
     std::memcpy(out, text.c_str(), text.size() + 1);
     return out;
 }
-ORBIT_API void orbitsdk_control_Free(char* text) { std::free(text); }
+ORBIT_API void orbitsdk_control_Free(char* text) {
+    std::free(text);
+}

@@ -29,7 +29,8 @@ void Expand(nlohmann::json& value, const std::string& buildDir) {
 
 }  // namespace
 
-bool OrbitSdkState::Open(const std::string& folder, const std::string& seedPath, const std::string& buildDir) {
+bool OrbitSdkState::Open(const std::string& folder, const std::string& seedPath,
+                         const std::string& buildDir) {
     folder_ = folder;
     data_ = nlohmann::json::object();
     std::error_code ec;

@@ -45,7 +45,8 @@ std::optional<std::string> PngCodec::Encode(const PixelImage& pixels) {
     image.height = static_cast<png_uint_32>(pixels.height);
     image.format = PNG_FORMAT_RGBA;
     png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, pixels.pixels.data(), 0, nullptr)) return std::nullopt;
+    if (!png_image_write_get_memory_size(image, size, 0, pixels.pixels.data(), 0, nullptr))
+        return std::nullopt;
     std::string out(size, '\0');
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.pixels.data(), 0, nullptr))
         return std::nullopt;

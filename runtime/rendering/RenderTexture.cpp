@@ -44,7 +44,9 @@ void RenderTexture::Fill(Color color) {
 }
 
 void RenderTexture::StorePixels(const PixelImage& image) {
-    if (image.width != width_ || image.height != height_ || image.pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return;
+    if (image.width != width_ || image.height != height_ ||
+        image.pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_))
+        return;
     Create();
     for (int y = 0; y < height_; ++y) {
         const uint32_t* row = image.pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_;

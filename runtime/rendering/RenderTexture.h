@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "Color.h"
-#include "Texture.h"
 #include "PixelImage.h"
+#include "Texture.h"
 
 namespace rt {
 

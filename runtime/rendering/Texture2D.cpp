@@ -31,7 +31,10 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
 }
 
 Texture2D::Texture2D(const Texture2D& other)
-    : Texture(other), format_(other.format_), pixels_(other.pixels_), encoded_(other.encoded_),
+    : Texture(other),
+      format_(other.format_),
+      pixels_(other.pixels_),
+      encoded_(other.encoded_),
       drawPixels_(other.pixels_.empty() ? other.drawPixels_ : nullptr) {}
 
 std::optional<Vector2Int> Texture2D::ReadPngSize(std::string_view bytes) {

@@ -1,6 +1,7 @@
 // Texture2D: a picture. Loaded from a PNG (its size is read from the header at once; its pixels are decoded
-// the first time a drawing backend asks for them, so headless runs never decode), generated as a placeholder of a given size, or made by size for pixels the program writes (a
-// camera's picture read back with ReadPixels).
+// the first time a drawing backend asks for them, so headless runs never decode), generated as a placeholder
+// of a given size, or made by size for pixels the program writes (a camera's picture read back with
+// ReadPixels).
 //
 // Pixels exist only for a readable texture (made by size): GetPixel / SetPixel on another one log an error
 // and do nothing. A texture loaded from a PNG carries a sprite covering it (pivot at the centre, 100 pixels

@@ -1,6 +1,7 @@
 // The value types the motion modules use (2D/3D vectors, colours) and how a tween reads them as floats.
 //
-// The engine's own Vector2 / Vector3 / Color; any struct with float members r,g,b,a or x,y(,z) can be tweened.
+// The engine's own Vector2 / Vector3 / Color; any struct with float members r,g,b,a or x,y(,z) can be
+// tweened.
 #pragma once
 
 #include <array>

@@ -72,7 +72,8 @@ Rect NextRect(std::initializer_list<GUILayout::Option> options) {
 }  // namespace
 
 GUIEventType GUIEvent::GetTypeForControl(int id) const {
-    if (IsMouse(type) && GUIUtility::hotControl != 0 && GUIUtility::hotControl != id) return GUIEventType::Ignore;
+    if (IsMouse(type) && GUIUtility::hotControl != 0 && GUIUtility::hotControl != id)
+        return GUIEventType::Ignore;
     return type;
 }
 

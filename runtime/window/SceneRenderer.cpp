@@ -8,6 +8,7 @@
 #include "GameObject.h"
 #include "Object.h"
 #include "RectTransform.h"
+#include "StringHash.h"
 #include "Transform.h"
 #include "rendering/Camera.h"
 #include "rendering/LineRenderer.h"
@@ -20,10 +21,12 @@
 #include "rendering/SpriteRenderer.h"
 #include "rendering/Tile.h"
 #include "rendering/Tilemap.h"
-#include "StringHash.h"
+#include "skeleton/SkeletonAnimation.h"
+#include "skeleton/SkeletonAnimator.h"
+#include "skeleton/SkeletonGraphic.h"
 #include "ui/Canvas.h"
-#include "ui/GUI.h"
 #include "ui/CanvasGroup.h"
+#include "ui/GUI.h"
 #include "ui/Graphic.h"
 #include "ui/Image.h"
 #include "ui/Mask.h"
@@ -32,9 +35,6 @@
 #include "ui/RichText.h"
 #include "ui/Text.h"
 #include "ui/WorldRichText.h"
-#include "skeleton/SkeletonAnimation.h"
-#include "skeleton/SkeletonAnimator.h"
-#include "skeleton/SkeletonGraphic.h"
 
 namespace rt {
 namespace {
@@ -68,8 +68,8 @@ PixelRect BoundsOf(const std::array<Vector2, 4>& q) {
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
-    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1)),
-            static_cast<int>(std::lround(y1))};
+    return {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+            static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
 }
 
 Color Times(Color a, Color b) {
@@ -105,7 +105,8 @@ SkeletonInstance* SkeletonOn(GameObject& object) {
 // The screen pixels one local unit spans along x, for sizing glyphs.
 float PixelScale(const Transform& t, const Projection& project) {
     Matrix4x4 m = t.GetLocalToWorldMatrix();
-    Vector2 a = project(m.MultiplyPoint3x4(Vector3(0, 0, 0))), b = project(m.MultiplyPoint3x4(Vector3(1, 0, 0)));
+    Vector2 a = project(m.MultiplyPoint3x4(Vector3(0, 0, 0))),
+            b = project(m.MultiplyPoint3x4(Vector3(1, 0, 0)));
     float dx = b.x - a.x, dy = b.y - a.y;
     return std::sqrt(dx * dx + dy * dy);
 }
@@ -291,9 +292,10 @@ void SceneRenderer::RenderFrame() {
     for (Camera* c : cameras) {
         if (c->GetTargetTexture()) continue;
         Rect pr = c->GetPixelRect();
-        covered = (c->GetClearFlags() == CameraClearFlags::SolidColor || c->GetClearFlags() == CameraClearFlags::Skybox) &&
-                  std::lround(pr.x) <= 0 && std::lround(pr.y) <= 0 && std::lround(pr.XMax()) >= out_->GetWidth() &&
-                  std::lround(pr.YMax()) >= out_->GetHeight();
+        covered = (c->GetClearFlags() == CameraClearFlags::SolidColor ||
+                   c->GetClearFlags() == CameraClearFlags::Skybox) &&
+                  std::lround(pr.x) <= 0 && std::lround(pr.y) <= 0 &&
+                  std::lround(pr.XMax()) >= out_->GetWidth() && std::lround(pr.YMax()) >= out_->GetHeight();
         break;
     }
     if (covered)
@@ -308,7 +310,8 @@ void SceneRenderer::RenderFrame() {
 
     for (Canvas* c : SortedCanvases()) {
         Canvas* root = c->GetRootCanvas() ? c->GetRootCanvas() : c;
-        Camera* camera = root->GetRenderMode() == RenderMode::ScreenSpaceCamera ? root->GetWorldCamera() : nullptr;
+        Camera* camera =
+            root->GetRenderMode() == RenderMode::ScreenSpaceCamera ? root->GetWorldCamera() : nullptr;
         if (camera && camera->GetTargetTexture()) continue;  // drawn into the texture
         RenderCanvas(*c);
     }
@@ -317,15 +320,16 @@ void SceneRenderer::RenderFrame() {
     inFrame_ = false;
 }
 
-// The immediate-mode interface goes over everything, in the order its controls were drawn. Its coordinates are
-// screen units from the top left; the surface counts pixels from the bottom left.
+// The immediate-mode interface goes over everything, in the order its controls were drawn. Its coordinates
+// are screen units from the top left; the surface counts pixels from the bottom left.
 void SceneRenderer::DrawImmediateGui() {
     const std::vector<GUI::Drawn>& drawn = GUI::DrawnLastFrame();
     if (drawn.empty()) return;
     const float sx = Screen::GetWidth() > 0 ? static_cast<float>(out_->GetWidth()) / Screen::GetWidth() : 1;
-    const float sy = Screen::GetHeight() > 0 ? static_cast<float>(out_->GetHeight()) / Screen::GetHeight() : 1;
-    const Color kBox{0.12f, 0.12f, 0.12f, 0.85f}, kButton{0.35f, 0.35f, 0.38f, 1}, kChosen{0.2f, 0.45f, 0.8f, 1},
-        kField{0.05f, 0.05f, 0.05f, 1}, kText{0.95f, 0.95f, 0.95f, 1};
+    const float sy =
+        Screen::GetHeight() > 0 ? static_cast<float>(out_->GetHeight()) / Screen::GetHeight() : 1;
+    const Color kBox{0.12f, 0.12f, 0.12f, 0.85f}, kButton{0.35f, 0.35f, 0.38f, 1},
+        kChosen{0.2f, 0.45f, 0.8f, 1}, kField{0.05f, 0.05f, 0.05f, 1}, kText{0.95f, 0.95f, 0.95f, 1};
     for (const GUI::Drawn& d : drawn) {
         const float x = d.position.x * sx, w = d.position.width * sx, h = d.position.height * sy;
         const float y = static_cast<float>(out_->GetHeight()) - (d.position.y + d.position.height) * sy;
@@ -348,8 +352,8 @@ void SceneRenderer::DrawImmediateGui() {
             if (pen > x + w) break;
             if (const GlyphBitmap* glyph = font_->Glyph(c, static_cast<int>(std::lround(size)), false))
                 out_->DrawCoverage(static_cast<int>(std::lround(pen)) + glyph->left,
-                                   static_cast<int>(std::lround(baseline)) + glyph->top - 1, glyph->coverage.data(),
-                                   glyph->width, glyph->height, glyph->width, kText);
+                                   static_cast<int>(std::lround(baseline)) + glyph->top - 1,
+                                   glyph->coverage.data(), glyph->width, glyph->height, glyph->width, kText);
             pen += font_->Advance(c, size, false);
         }
     }
@@ -377,9 +381,11 @@ void SceneRenderer::Scan() {
             else if (type.IsA(text))
                 found_.texts.push_back(static_cast<WorldRichText*>(c));
             else if (type.IsA(animation))
-                found_.skeletons.push_back({static_cast<SkeletonAnimation*>(c), static_cast<SkeletonAnimation*>(c)});
+                found_.skeletons.push_back(
+                    {static_cast<SkeletonAnimation*>(c), static_cast<SkeletonAnimation*>(c)});
             else if (type.IsA(animator))
-                found_.skeletons.push_back({static_cast<SkeletonAnimator*>(c), static_cast<SkeletonAnimator*>(c)});
+                found_.skeletons.push_back(
+                    {static_cast<SkeletonAnimator*>(c), static_cast<SkeletonAnimator*>(c)});
             else if (type.IsA(canvas))
                 found_.canvases.push_back(static_cast<Canvas*>(c));
         }
@@ -392,7 +398,8 @@ std::vector<Canvas*> SceneRenderer::SortedCanvases() const {
     for (Canvas* c : found_.canvases)
         if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->GetOverrideSorting())) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        if (a->GetSortingLayerID() != b->GetSortingLayerID()) return a->GetSortingLayerID() < b->GetSortingLayerID();
+        if (a->GetSortingLayerID() != b->GetSortingLayerID())
+            return a->GetSortingLayerID() < b->GetSortingLayerID();
         if (a->GetSortingOrder() != b->GetSortingOrder()) return a->GetSortingOrder() < b->GetSortingOrder();
         Canvas* ra = a->GetRootCanvas();
         Canvas* rb = b->GetRootCanvas();
@@ -467,8 +474,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
                 Vector2 n = sprite->GetNormalizedPivot(), s = sr->GetSize();
                 local = {-n.x * s.x, -n.y * s.y, s.x, s.y};
             }
-            DrawSpriteQuad(QuadOf(*sr->GetTransform(), local, project), sprite, sr->GetColor(), sr->GetFlipX(),
-                           sr->GetFlipY());
+            DrawSpriteQuad(QuadOf(*sr->GetTransform(), local, project), sprite, sr->GetColor(),
+                           sr->GetFlipX(), sr->GetFlipY());
             ++drawnRenderers_;
         } else if (item.tilemap) {
             Tilemap& map = *item.tilemap;
@@ -478,7 +485,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
                 if (!tile) continue;
                 Vector3 o = map.CellToWorld(cell);
                 std::array<Vector2, 4> q{project(o), project(o + Vector3(0, size.y, 0)),
-                                         project(o + Vector3(size.x, size.y, 0)), project(o + Vector3(size.x, 0, 0))};
+                                         project(o + Vector3(size.x, size.y, 0)),
+                                         project(o + Vector3(size.x, 0, 0))};
                 DrawSpriteQuad(q, tile->sprite.Get(), Times(tile->color, map.GetColor()), false, false);
             }
             ++drawnRenderers_;
@@ -486,8 +494,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
             CanvasPass pass{nullptr, project};
             DrawGraphic(pass, *item.text);
         } else if (item.skeleton) {
-            DrawSkeleton(*item.skeleton->GetSkeleton(), item.skeletonTransform->GetLocalToWorldMatrix(), &camera,
-                         Color::White());
+            DrawSkeleton(*item.skeleton->GetSkeleton(), item.skeletonTransform->GetLocalToWorldMatrix(),
+                         &camera, Color::White());
             ++drawnRenderers_;
         } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(item.renderer)) {
             DrawParticles(*particles, &camera);
@@ -514,7 +522,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
             if (line->GetLoop()) points.push_back(points.front());
             Matrix4x4 m = line->GetTransform()->GetLocalToWorldMatrix();
             std::vector<Vector2> screen;
-            for (const Vector3& p : points) screen.push_back(project(line->GetUseWorldSpace() ? p : m.MultiplyPoint3x4(p)));
+            for (const Vector3& p : points)
+                screen.push_back(project(line->GetUseWorldSpace() ? p : m.MultiplyPoint3x4(p)));
             float total = 0;
             std::vector<float> along{0};
             for (size_t i = 1; i < screen.size(); ++i) {
@@ -530,7 +539,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
             for (size_t i = 1; i < screen.size(); ++i) {
                 float f0 = total > 0 ? along[i - 1] / total : 0, f1 = total > 0 ? along[i] / total : 1;
                 out_->DrawSegment(screen[i - 1], screen[i], widthAt(f0), widthAt(f1),
-                                    line->GetColorGradient().Evaluate(f0), line->GetColorGradient().Evaluate(f1));
+                                  line->GetColorGradient().Evaluate(f0),
+                                  line->GetColorGradient().Evaluate(f1));
             }
             ++drawnRenderers_;
         }
@@ -555,7 +565,8 @@ void SceneRenderer::RenderCanvas(Canvas& canvas) {
 void SceneRenderer::DrawTree(const CanvasPass& pass, GameObject& object, PixelRect clip, bool root) {
     if (!object.IsActiveInHierarchy()) return;
     if (!root) {
-        if (auto* nested = object.GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled() && nested->GetOverrideSorting())
+        if (auto* nested = object.GetComponent<Canvas>();
+            nested && nested->IsActiveAndEnabled() && nested->GetOverrideSorting())
             return;  // drawn as a canvas of its own
     }
     Transform* t = object.GetTransform();
@@ -619,7 +630,8 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                     b *= k;
                     tp *= k;
                 }
-                float tw = pixels ? static_cast<float>(pixels->width) : 1, th = pixels ? static_cast<float>(pixels->height) : 1;
+                float tw = pixels ? static_cast<float>(pixels->width) : 1,
+                      th = pixels ? static_cast<float>(pixels->height) : 1;
                 float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rr, r.XMax()};
                 float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - tp, r.YMax()};
                 float us[4] = {uv.u0, uv.u0 + border.x / tw, uv.u1 - border.z / tw, uv.u1};
@@ -635,7 +647,8 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                         float tileW = ix == 1 && tiled ? (cellUv.u1 - cellUv.u0) * tw / ppu : cell.width;
                         float tileH = iy == 1 && tiled ? (cellUv.v1 - cellUv.v0) * th / ppu : cell.height;
                         if (!(tileW > 0) || !(tileH > 0)) continue;
-                        float across = std::ceil(cell.width / tileW - 1e-4f), up = std::ceil(cell.height / tileH - 1e-4f);
+                        float across = std::ceil(cell.width / tileW - 1e-4f),
+                              up = std::ceil(cell.height / tileH - 1e-4f);
                         if (across * up > kMaxTiles) {  // too fine to repeat: stretch
                             tileW = cell.width;
                             tileH = cell.height;
@@ -644,9 +657,11 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                             float h = std::min(tileH, cell.YMax() - y);
                             for (float x = cell.x; x < cell.XMax() - 1e-4f; x += tileW) {
                                 float w = std::min(tileW, cell.XMax() - x);
-                                UvRect part{cellUv.u0, cellUv.v0, cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
+                                UvRect part{cellUv.u0, cellUv.v0,
+                                            cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
                                             cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)};
-                                out_->DrawQuad(QuadOf(*t, Rect{x, y, w, h}, pass.project), pixels, part, drawn);
+                                out_->DrawQuad(QuadOf(*t, Rect{x, y, w, h}, pass.project), pixels, part,
+                                               drawn);
                             }
                         }
                     }
@@ -693,7 +708,8 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
     if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         const PixelImage* pixels = PixelsOfTexture(raw->GetTexture());
         Rect uvr = raw->GetUvRect();
-        out_->DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()}, drawn);
+        out_->DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()},
+                       drawn);
         return;
     }
     if (auto* skeletonGraphic = dynamic_cast<SkeletonGraphic*>(&graphic)) {
@@ -718,19 +734,23 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
     const float scale = PixelScale(*t, pass.project);
     float lineHeights = 0;
     for (const TextLine& line : layout.lines) lineHeights += line.height;
-    const float lineGap = layout.lines.size() > 1 ? (layout.height - lineHeights) / static_cast<float>(layout.lines.size() - 1) : 0;
+    const float lineGap = layout.lines.size() > 1
+                              ? (layout.height - lineHeights) / static_cast<float>(layout.lines.size() - 1)
+                              : 0;
     float top = local.YMax() - (local.height - layout.height) * AlignmentOnAxis(text.alignment, 1);
     const float alignX = AlignmentOnAxis(text.alignment, 0);
     for (const TextLine& line : layout.lines) {
         float x = local.XMin() + (local.width - line.width) * alignX;
         float baseline = top - line.height * 0.8f;
-        int end = std::min<int>(line.firstElement + line.elementCount, static_cast<int>(parsed->elements.size()));
+        int end =
+            std::min<int>(line.firstElement + line.elementCount, static_cast<int>(parsed->elements.size()));
         for (int i = line.firstElement; i < end; ++i) {
             const TextElement& e = parsed->elements[i];
             if (e.kind == TextElement::Kind::LineBreak) continue;
             float advance = TextLayout::Advance(e, metrics);
-            Color c = e.style.baseColor ? drawn : Color{e.style.color.r, e.style.color.g, e.style.color.b,
-                                                         e.style.color.a * drawn.a};
+            Color c = e.style.baseColor ? drawn
+                                        : Color{e.style.color.r, e.style.color.g, e.style.color.b,
+                                                e.style.color.a * drawn.a};
             if (e.style.alphaOverride >= 0) c.a = e.style.alphaOverride * graphic.GetDrawnColor().a;
             Vector2 pen = pass.project(m.MultiplyPoint3x4(Vector3(x, baseline, 0)));
             float px = e.style.size * scale;
@@ -739,18 +759,21 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                 Rect box{x, baseline - e.style.size * 0.2f, advance, e.style.size};
                 DrawSpriteQuad(QuadOf(*t, box, pass.project), sprite, Color{1, 1, 1, drawn.a}, false, false);
             } else if (!e.IsSpace()) {
-                const GlyphBitmap* glyph = font_ ? font_->Glyph(e.codepoint, static_cast<int>(std::lround(px)), e.style.bold) : nullptr;
+                const GlyphBitmap* glyph =
+                    font_ ? font_->Glyph(e.codepoint, static_cast<int>(std::lround(px)), e.style.bold)
+                          : nullptr;
                 if (glyph) {
                     out_->DrawCoverage(static_cast<int>(std::lround(pen.x)) + glyph->left,
-                                         static_cast<int>(std::lround(pen.y)) + glyph->top - 1, glyph->coverage.data(),
-                                         glyph->width, glyph->height, glyph->width, c);
+                                       static_cast<int>(std::lround(pen.y)) + glyph->top - 1,
+                                       glyph->coverage.data(), glyph->width, glyph->height, glyph->width, c);
                 } else if (!font_) {
                     Rect box{x + advance * 0.1f, baseline, advance * 0.8f, e.style.size * 0.6f};
                     out_->DrawQuad(QuadOf(*t, box, pass.project), nullptr, {}, c);
                 }
             }
             if (e.style.underline || e.style.strikethrough) {
-                float y = e.style.underline ? baseline - e.style.size * 0.12f : baseline + e.style.size * 0.3f;
+                float y =
+                    e.style.underline ? baseline - e.style.size * 0.12f : baseline + e.style.size * 0.3f;
                 Rect bar{x, y, advance, std::max(e.style.size * 0.06f, 1 / std::max(scale, 1e-3f))};
                 out_->DrawQuad(QuadOf(*t, bar, pass.project), nullptr, {}, c);
             }

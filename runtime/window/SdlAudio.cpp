@@ -44,7 +44,8 @@ SdlAudio::SdlAudio(bool silent) : mixer_(std::make_unique<Mixer>()) {
         want.userdata = mixer_.get();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &mixer_->spec, 0);
         if (device_ == 0) {
-            Log::Info(fmt::format("audio: no sound device ({}): sounds are recorded silently", SDL_GetError()));
+            Log::Info(
+                fmt::format("audio: no sound device ({}): sounds are recorded silently", SDL_GetError()));
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
             SDL_PauseAudioDevice(device_, 0);
@@ -87,7 +88,8 @@ void SdlAudio::Play(std::string_view event, uint32_t playingId) {
                     cvt.buf = work.data();
                     cvt.len = static_cast<int>(length);
                     if (SDL_ConvertAudio(&cvt) == 0) {
-                        samples = std::make_shared<std::vector<int16_t>>(static_cast<size_t>(cvt.len_cvt) / 2);
+                        samples =
+                            std::make_shared<std::vector<int16_t>>(static_cast<size_t>(cvt.len_cvt) / 2);
                         std::memcpy(samples->data(), work.data(), samples->size() * 2);
                     }
                 }

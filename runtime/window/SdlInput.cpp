@@ -10,7 +10,8 @@ namespace {
 
 Vector2 ToScreen(float x, float y, int windowWidth, int windowHeight) {
     float sx = windowWidth > 0 ? static_cast<float>(Screen::GetWidth()) / static_cast<float>(windowWidth) : 1;
-    float sy = windowHeight > 0 ? static_cast<float>(Screen::GetHeight()) / static_cast<float>(windowHeight) : 1;
+    float sy =
+        windowHeight > 0 ? static_cast<float>(Screen::GetHeight()) / static_cast<float>(windowHeight) : 1;
     return {x * sx, static_cast<float>(Screen::GetHeight()) - y * sy};
 }
 
@@ -61,7 +62,8 @@ bool SdlInput::TakeRedrawRequest() {
 
 KeyCode SdlInput::ToKeyCode(SDL_Keycode key) {
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) || key == SDLK_BACKSPACE ||
-        key == SDLK_TAB || key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_SPACE || key == SDLK_DELETE)
+        key == SDLK_TAB || key == SDLK_RETURN || key == SDLK_ESCAPE || key == SDLK_SPACE ||
+        key == SDLK_DELETE)
         return static_cast<KeyCode>(key);
     if (key == SDLK_AC_BACK) return KeyCode::Escape;
     if (key == SDLK_KP_ENTER) return KeyCode::Return;
@@ -100,16 +102,16 @@ void SdlInput::Apply(const SDL_Event& e, int windowWidth, int windowHeight) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
-            Input::InjectMousePosition(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y),
-                                                windowWidth, windowHeight));
+            Input::InjectMousePosition(ToScreen(static_cast<float>(e.motion.x),
+                                                static_cast<float>(e.motion.y), windowWidth, windowHeight));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             int button = MouseButton(e.button.button);
             if (button < 0) break;
-            Input::InjectMousePosition(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
-                                                windowWidth, windowHeight));
+            Input::InjectMousePosition(ToScreen(static_cast<float>(e.button.x),
+                                                static_cast<float>(e.button.y), windowWidth, windowHeight));
             Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
             break;
         }

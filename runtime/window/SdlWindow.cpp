@@ -25,14 +25,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(fmt::format("no display: {}", SDL_GetError()));
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::GetWidth(),
-                                  Screen::GetHeight(), SDL_WINDOW_RESIZABLE);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  Screen::GetWidth(), Screen::GetHeight(), SDL_WINDOW_RESIZABLE);
     if (!w->window_) return fail(fmt::format("no window: {}", SDL_GetError()));
-    w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    w->sdlRenderer_ =
+        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->sdlRenderer_) return fail(fmt::format("no renderer: {}", SDL_GetError()));
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0)
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     int width = 0, height = 0;
     SDL_GetWindowSize(w->window_, &width, &height);
     if (width > 0 && height > 0) Screen::SetResolution(width, height);

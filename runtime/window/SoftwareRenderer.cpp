@@ -61,8 +61,8 @@ inline __m128i Over4(__m128i d, __m128i src) {
     const __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));
     const __m128i s = _mm_or_si128(src, _mm_set1_epi32(static_cast<int>(0xff000000u)));
     auto half = [&](__m128i sh, __m128i dh, __m128i ah) {
-        __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(k255, ah))),
-                                  k128);
+        __m128i x = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(sh, ah), _mm_mullo_epi16(dh, _mm_sub_epi16(k255, ah))), k128);
         return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     };
     __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a16, a16));
@@ -135,9 +135,9 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
         const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
         int i = 0;
         for (; i + 4 <= count; i += 4, tx += 4 * stepX) {
-            __m128i sv = _mm_set_epi32(static_cast<int>(row[(tx + 3 * stepX) >> 16]),
-                                       static_cast<int>(row[(tx + 2 * stepX) >> 16]),
-                                       static_cast<int>(row[(tx + stepX) >> 16]), static_cast<int>(row[tx >> 16]));
+            __m128i sv = _mm_set_epi32(
+                static_cast<int>(row[(tx + 3 * stepX) >> 16]), static_cast<int>(row[(tx + 2 * stepX) >> 16]),
+                static_cast<int>(row[(tx + stepX) >> 16]), static_cast<int>(row[tx >> 16]));
             // Four opaque texels replace what is there, four clear ones leave it: no blend, no read.
             const __m128i alphas = _mm_and_si128(sv, alphaBits);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits)) == 0xffff) {
@@ -242,8 +242,8 @@ Color SoftwareRenderer::GetPixel(int x, int y) const {
     return PixelImage::Unpack(surface_.At(x, surface_.height - 1 - y));
 }
 
-void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImage* image, UvRect uv, Color tint,
-                                const RadialFill* fill) {
+void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImage* image, UvRect uv,
+                                Color tint, const RadialFill* fill) {
     if (tint.a <= 0 || clip_.Empty()) return;
     if (image && image->Empty()) image = nullptr;
     if (measuring_) {
@@ -260,8 +260,10 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
     float det = ex.x * ey.y - ex.y * ey.x;
     if (!(std::fabs(det) >= 1e-6f)) return;
     ++quads_;
-    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+          maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+          maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     // Far-off corners are clamped before they become pixel indices.
     auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
     Command cmd;
@@ -332,7 +334,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
                 uint32_t src = solid;
                 if (image) {
                     float u = uv.u0 + si * du, v = uv.v0 + ti * dv;
-                    int tx = std::clamp(static_cast<int>(u * static_cast<float>(image->width)), 0, image->width - 1);
+                    int tx = std::clamp(static_cast<int>(u * static_cast<float>(image->width)), 0,
+                                        image->width - 1);
                     int ty = std::clamp(static_cast<int>(v * static_cast<float>(image->height)), 0,
                                         image->height - 1);
                     src = image->pixels[static_cast<size_t>(image->height - 1 - ty) * image->width + tx];
@@ -350,7 +353,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         // Texel coordinates at the first pixel's centre, then per pixel.
         const double sf = static_cast<double>(s) + static_cast<double>(dsdx) * from;
         const double tf = static_cast<double>(t) + static_cast<double>(dtdx) * from;
-        const int32_t tx = ToFixed((uv.u0 + sf * du) * image->width), ty = ToFixed((uv.v0 + tf * dv) * image->height);
+        const int32_t tx = ToFixed((uv.u0 + sf * du) * image->width),
+                      ty = ToFixed((uv.v0 + tf * dv) * image->height);
         const int32_t stepX = ToFixed(static_cast<double>(dsdx) * du * image->width);
         const int32_t stepY = ToFixed(static_cast<double>(dtdx) * dv * image->height);
         if (plainTexels)
@@ -393,7 +397,8 @@ void SoftwareRenderer::RasterCoverage(const Command& cmd, int yFrom, int yTo) co
     const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
     for (int y = y0; y < y1; ++y) {
         const uint8_t* cov = cmd.coverage + static_cast<size_t>(cmd.top - y) * cmd.pitch;
-        uint32_t* line = surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
+        uint32_t* line =
+            surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
         for (int px = cmd.rect.x0; px < cmd.rect.x1; ++px)
             BlendPixel(line + px, rgb, (cov[px - cmd.x] * alpha + 127) / 255);
     }
@@ -403,7 +408,8 @@ void SoftwareRenderer::RasterFill(const Command& cmd, int yFrom, int yTo) const 
     const uint32_t value = PixelImage::Pack(cmd.tint);
     const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
     for (int y = y0; y < y1; ++y) {
-        uint32_t* line = surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
+        uint32_t* line =
+            surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
         SolidSpan(line + cmd.rect.x0, cmd.rect.x1 - cmd.rect.x0, value, 255);
     }
 }
@@ -442,7 +448,8 @@ void SoftwareRenderer::DrawSegment(Vector2 a, Vector2 b, float widthA, float wid
     // Colour changes along the segment: a few slices keep the gradient visible.
     int slices = std::clamp(static_cast<int>(len / 8), 1, 16);
     for (int i = 0; i < slices; ++i) {
-        float f0 = static_cast<float>(i) / slices, f1 = static_cast<float>(i + 1) / slices, fm = (f0 + f1) / 2;
+        float f0 = static_cast<float>(i) / slices, f1 = static_cast<float>(i + 1) / slices,
+              fm = (f0 + f1) / 2;
         Vector2 p0 = a + d * f0, p1 = a + d * f1;
         float w0 = (widthA + (widthB - widthA) * f0) / 2, w1 = (widthA + (widthB - widthA) * f1) / 2;
         Color col{colorA.r + (colorB.r - colorA.r) * fm, colorA.g + (colorB.g - colorA.g) * fm,

@@ -11,9 +11,9 @@
 
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/CardInteractionNode.h"
-#include "content/data/IAssetUniqueID.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "cardmodel/graph/NodeCanvas.h"
+#include "content/data/IAssetUniqueID.h"
 
 namespace ProjectVantor::CardModel {
 

@@ -23,9 +23,10 @@ void RegisterCardModelTypes() {
     registered = true;
     NodeFramework::CheckInit(false);
     for (const rt::TypeInfo* type :
-         {&NodeCanvas::StaticType(), &Card::StaticType(), &Hero::StaticType(), &DataModel::AI::AIConfig::StaticType(),
-          &DataModel::AI::AICardPlayLocation::StaticType(), &Node::StaticType(),
-          &ConnectionPort::StaticType(), &ConnectionKnob::StaticType(), &ValueConnectionKnob::StaticType()})
+         {&NodeCanvas::StaticType(), &Card::StaticType(), &Hero::StaticType(),
+          &DataModel::AI::AIConfig::StaticType(), &DataModel::AI::AICardPlayLocation::StaticType(),
+          &Node::StaticType(), &ConnectionPort::StaticType(), &ConnectionKnob::StaticType(),
+          &ValueConnectionKnob::StaticType()})
         rt::TypeRegistry::Register(*type);
     for (const NodeKind* kind : NodeTypes::All()) rt::TypeRegistry::Register(*kind->type);
     CardModelAssets::RegisterResourceLoaders();

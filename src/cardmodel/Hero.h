@@ -9,8 +9,8 @@
 
 #include "ScriptableObject.h"
 #include "cardmodel/Card.h"
-#include "content/data/ObjectConfigKinds.h"
 #include "cardmodel/graph/NodeFields.h"
+#include "content/data/ObjectConfigKinds.h"
 
 namespace ProjectVantor::CardModel {
 

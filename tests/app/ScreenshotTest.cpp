@@ -30,8 +30,8 @@ TEST(ClientScreenshot, HeadlessRunWritesAPictureOfItsLastFrame) {
     if (!fs::exists(Client())) GTEST_SKIP() << "the client is not built beside the tests";
     const fs::path shot = fs::temp_directory_path() / ("vantor-shot-" + std::to_string(::getpid()) + ".png");
     fs::remove(shot);
-    ASSERT_EQ(RunClient("env -u DISPLAY -u WAYLAND_DISPLAY " + Client() + " --frames 5 --screenshot " + shot.string() +
-                  " >/dev/null 2>&1"),
+    ASSERT_EQ(RunClient("env -u DISPLAY -u WAYLAND_DISPLAY " + Client() + " --frames 5 --screenshot " +
+                        shot.string() + " >/dev/null 2>&1"),
               0);
     std::ifstream file(shot, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -45,7 +45,9 @@ TEST(ClientScreenshot, HeadlessRunWritesAPictureOfItsLastFrame) {
     EXPECT_GT(colours.size(), 1u);
 
     // A file that cannot be written is a failure, not a silent success.
-    EXPECT_NE(RunClient(Client() + " --headless --frames 1 --screenshot /nonexistent-dir/shot.png >/dev/null 2>&1"), 0);
+    EXPECT_NE(
+        RunClient(Client() + " --headless --frames 1 --screenshot /nonexistent-dir/shot.png >/dev/null 2>&1"),
+        0);
 }
 
 }  // namespace

@@ -55,9 +55,11 @@ TEST_F(HeroTest, NoUpgradesDataGivesZeroAndAnError) {
         resources.service->data = std::move(data);
         resources.service->data->SetPlayerDataPerLevel({});
         EXPECT_EQ(hero.GetArmorBaseHealth(1, 1), 0);
-        EXPECT_EQ(log.Count("[Hero.GetBaseHealth] Max: no upgrades data or no level values to compute from"), 1);
-        EXPECT_EQ(log.Count("[Hero.GetArmorBaseHealth] Max: no upgrades data or no level values to compute from"),
+        EXPECT_EQ(log.Count("[Hero.GetBaseHealth] Max: no upgrades data or no level values to compute from"),
                   1);
+        EXPECT_EQ(
+            log.Count("[Hero.GetArmorBaseHealth] Max: no upgrades data or no level values to compute from"),
+            1);
     }
     resources.Unregister();
     {

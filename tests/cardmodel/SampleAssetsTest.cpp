@@ -53,7 +53,8 @@ protected:
         RegisterCardModelTypes();
         CobbalEngine::AssetBundles::RegisterContentBundleTypes();
         ProjectVantor::RegisterContentAssetTypes();
-        resources.service->data->SetPlayerDataPerLevel(std::vector<PlayerLevelData>(3, Testing::NeutralPlayerLevel()));
+        resources.service->data->SetPlayerDataPerLevel(
+            std::vector<PlayerLevelData>(3, Testing::NeutralPlayerLevel()));
         CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
             rt::CreateInstance<ResourcesAssetManager>());
         for (const char* folder : {"Cards", "Heroes"})
@@ -105,7 +106,8 @@ TEST_F(SampleAssets, EveryObjectConfigurationACardNamesIsShipped) {
         for (const ObjectConfig* config : card->GetObjectConfigs()) {
             ASSERT_NE(config, nullptr);
             EXPECT_EQ(config->GetUniqueIdHashCode(), rt::StringHash(config->GetUniqueID()));
-            EXPECT_FALSE(config->GetAssetPath().empty()) << config->GetUniqueID() << " is not a shipped asset";
+            EXPECT_FALSE(config->GetAssetPath().empty())
+                << config->GetUniqueID() << " is not a shipped asset";
         }
     }
     EXPECT_GE(named, 10u);

@@ -89,7 +89,8 @@ TEST_F(ShippedLevelDesignTest, EveryChapterLevelHasItsPlaceAndALayout) {
         for (const auto& fog : chapter->ListFogInfos()) {
             ASSERT_NE(fog.Get(), nullptr) << "chapter " << c;
             for (int32_t hidden : fog->ListOfLevelsHiddenByThisFogSection())
-                EXPECT_TRUE(ids.count(hidden)) << "chapter " << c << " section " << fog->Id() << " hides " << hidden;
+                EXPECT_TRUE(ids.count(hidden))
+                    << "chapter " << c << " section " << fog->Id() << " hides " << hidden;
         }
     }
     EXPECT_EQ(assets_->GetPVELevelsCount(),
@@ -187,12 +188,14 @@ TEST_F(DeliveredLevelDesignTest, ChaptersMatchTheShippedOnes) {
                   Without(shipped, {"m_listLevelInfos", "m_listFogInfos"}))
             << id;
         for (const char* list : {"m_listLevelInfos", "m_listFogInfos"})
-            ASSERT_EQ(delivered.value(list, rt::Json::array()).size(), shipped.value(list, rt::Json::array()).size())
+            ASSERT_EQ(delivered.value(list, rt::Json::array()).size(),
+                      shipped.value(list, rt::Json::array()).size())
                 << id << " " << list;
         for (size_t n = 0; n < shipped["m_listLevelInfos"].size(); ++n)
             ExpectSameLevel(bundle, delivered["m_listLevelInfos"][n], shipped["m_listLevelInfos"][n]);
         for (size_t n = 0; n < shipped["m_listFogInfos"].size(); ++n)
-            EXPECT_EQ(ReadDelivered(bundle, delivered["m_listFogInfos"][n]), ReadResource(shipped["m_listFogInfos"][n]));
+            EXPECT_EQ(ReadDelivered(bundle, delivered["m_listFogInfos"][n]),
+                      ReadResource(shipped["m_listFogInfos"][n]));
     }
 }
 

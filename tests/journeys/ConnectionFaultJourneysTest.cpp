@@ -27,8 +27,12 @@ TEST(Journeys, TheGameServerDroppingMidMatchShowsE1002WithoutALobbyPopupOffline)
     d.SetRealTimePerFrame(std::chrono::milliseconds(1));
 
     ASSERT_TRUE(StartStageFromTheChapterMap(d, 1));
-    ASSERT_TRUE(d.WaitFor([] { auto* c = GameController::Instance(); return c && c->SimulationTime() > 0; },
-                          "the match clock running", 3000));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* c = GameController::Instance();
+            return c && c->SimulationTime() > 0;
+        },
+        "the match clock running", 3000));
     ASSERT_TRUE(d.WaitForText("E1002", 3000));
     EXPECT_EQ(d.ReadText("ConnectionErrorPopup/Panel/Title"), "Match interrupted");
     EXPECT_EQ(d.ReadText("ConnectionErrorPopup/Panel/Message"), "The connection to the match was lost.");

@@ -67,9 +67,12 @@ TEST(Journeys, KillingTheClientDuringItsSavesLosesNothingThatWasSaved) {
         EXPECT_FALSE(FakeMobileLobby::Instance().HasDiscardedUnreadableSave()) << "kill " << kill;
         EXPECT_GE(Player()->GetSoftCurrency(), saved) << "kill " << kill;
         EXPECT_LE(Player()->GetSoftCurrency(), saved + 1) << "at most the save in progress is lost";
-        ASSERT_TRUE(d.WaitFor([&] { return d.ReadText("StatusBar/Bar/SoftCurrency") ==
-                                           std::to_string(Player()->GetSoftCurrency()); },
-                              "the coins on the status bar"))
+        ASSERT_TRUE(d.WaitFor(
+            [&] {
+                return d.ReadText("StatusBar/Bar/SoftCurrency") ==
+                       std::to_string(Player()->GetSoftCurrency());
+            },
+            "the coins on the status bar"))
             << "the bar shows \"" << d.ReadText("StatusBar/Bar/SoftCurrency") << "\"";
         d.Stop();
     }
@@ -91,7 +94,8 @@ TEST(Journeys, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
     ASSERT_TRUE(AcceptTheAgreement(d));
     ASSERT_TRUE(FakeMobileLobby::HasInstance());
     EXPECT_TRUE(FakeMobileLobby::Instance().HasDiscardedUnreadableSave());
-    EXPECT_EQ(rt::KeyValueStore::Default().GetString(std::string(FakeMobileLobby::UNREADABLE_SAVE_KEY_PREFIX) + "1"),
+    EXPECT_EQ(rt::KeyValueStore::Default().GetString(
+                  std::string(FakeMobileLobby::UNREADABLE_SAVE_KEY_PREFIX) + "1"),
               broken);
     ASSERT_TRUE(CompleteTheTutorialsThroughTheRecord(d));
     d.Restart();

@@ -20,9 +20,9 @@
 #include "input/Input.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "rendering/Camera.h"
+#include "rendering/PngCodec.h"
 #include "services/ServicesRegistration.h"
 #include "services/accounts/SecurePrefs.h"
-#include "rendering/PngCodec.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransformUtility.h"
@@ -281,10 +281,9 @@ std::string JourneyDriver::Screenshot(const std::string& name) {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "vantor-journeys";
     std::error_code ec;
     std::filesystem::create_directories(shots, ec);
-    const std::string path =
-        (shots / (journey_ + "-" + std::to_string(::getpid()) + "-" + std::to_string(++screenshots_) + "-" +
-                  name + ".png"))
-            .string();
+    const std::string path = (shots / (journey_ + "-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(++screenshots_) + "-" + name + ".png"))
+                                 .string();
     if (!rt::PngCodec::WriteFile(backend.DrawFrame(), path)) return {};
     return path;
 }

@@ -1,7 +1,7 @@
 // JourneyDriver: the whole client in the test process, driven as a player would: taps on UI elements by their
-// path in the scene (through the event system, so a covered or hidden element cannot be tapped), drags, the back
-// key, and waits for a context or a text. Every step is written to stderr with the journey's name, so a failing
-// journey says where it stood; a failed wait or tap also leaves a screenshot in the journey's folder.
+// path in the scene (through the event system, so a covered or hidden element cannot be tapped), drags, the
+// back key, and waits for a context or a text. Every step is written to stderr with the journey's name, so a
+// failing journey says where it stood; a failed wait or tap also leaves a screenshot in the journey's folder.
 #pragma once
 
 #include <chrono>
@@ -51,8 +51,8 @@ public:
     // Some active text of the loaded scenes contains `text`.
     bool WaitForText(const std::string& text, int maxFrames = 1800);
 
-    // The active object at `path` ("Root/Child/Grandchild") in the loaded scenes, the persistent one included;
-    // a root instantiated from a template matches its template's name.
+    // The active object at `path` ("Root/Child/Grandchild") in the loaded scenes, the persistent one
+    // included; a root instantiated from a template matches its template's name.
     rt::GameObject* Find(const std::string& path) const;
     // The text of the object at `path` (its Text component or its first child's); empty when there is none.
     std::string ReadText(const std::string& path) const;
@@ -62,7 +62,8 @@ public:
     // A tap (press and release) on the middle of the UI element at `path`; false when it is missing, inactive
     // or covered by another element at that point.
     bool Tap(const std::string& path);
-    // A pointer pressed on the element at `path`, moved to `screenTo` over `steps` frames, and released there.
+    // A pointer pressed on the element at `path`, moved to `screenTo` over `steps` frames, and released
+    // there.
     bool Drag(const std::string& path, rt::Vector2 screenTo, int steps = 12);
     // The screen point of a world position under the main camera.
     static rt::Vector2 WorldToScreen(rt::Vector3 world);

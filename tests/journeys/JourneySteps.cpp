@@ -28,8 +28,9 @@ bool CompleteTheTutorialsThroughTheRecord(JourneyDriver& d) {
     // Completions are queued until sent, as a finished tutorial sends them.
     player->SendCompletedTutorials();
     const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
-    if (auto last = links.lastLevelBeforeMainMenu ? links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId())
-                                                  : std::nullopt)
+    if (auto last = links.lastLevelBeforeMainMenu
+                        ? links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId())
+                        : std::nullopt)
         player->SetLevelDone(-*last);
     return player->LastTutorialLevelBeforeMainMenuCompleted();
 }

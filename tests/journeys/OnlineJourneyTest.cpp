@@ -11,14 +11,14 @@
 
 #include "JourneySteps.h"
 #include "PeerJourneys.h"
-#include "engine/core/IPlayerResourcesManager.h"
 #include "content/boot/ProgressSlider.h"
+#include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "progression/tutorial/Tutorial.h"
 #include "progression/tutorial/TutorialCollection.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "session/connections/KyLobbyConnectionController.h"
 
 namespace {
@@ -40,11 +40,15 @@ std::string ReadFile(const fs::path& path) {
 bool NameTheLobby(JourneyDriver& d, int port) {
     const fs::path state = d.Folder() / "orbitsdk" / "state.json";
     nlohmann::json world = nlohmann::json::parse(
-        ReadFile(fs::exists(state) ? state : fs::path(SessionTest::SourceDir()) / "assets/orbitsdk/OrbitSdkSeed.json"), nullptr, false);
+        ReadFile(fs::exists(state)
+                     ? state
+                     : fs::path(SessionTest::SourceDir()) / "assets/orbitsdk/OrbitSdkSeed.json"),
+        nullptr, false);
     if (!world.is_object()) return false;
     nlohmann::json& files = world["titleStorage"];
     if (!files.is_array()) files = nlohmann::json::array();
-    for (auto it = files.begin(); it != files.end();) it = it->value("slot", 0) == 1 ? files.erase(it) : it + 1;
+    for (auto it = files.begin(); it != files.end();)
+        it = it->value("slot", 0) == 1 ? files.erase(it) : it + 1;
     files.push_back({{"platform", "googleplay"},
                      {"slot", 1},
                      {"branch", "test"},
@@ -128,7 +132,8 @@ std::string WriteLobbyScenario(const fs::path& folder, const LobbyScript& script
 }
 
 bool LobbyConnected() {
-    return KyLobbyConnectionController::HasInstance() && KyLobbyConnectionController::Instance()->IsConnectedToLobby();
+    return KyLobbyConnectionController::HasInstance() &&
+           KyLobbyConnectionController::Instance()->IsConnectedToLobby();
 }
 
 void BootOnline(JourneyDriver& d) {
@@ -136,7 +141,8 @@ void BootOnline(JourneyDriver& d) {
 }
 
 bool OnlineRecordArrived() {
-    auto* player = dynamic_cast<LobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
+    auto* player =
+        dynamic_cast<LobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
     return player && player->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION;
 }
 
@@ -152,7 +158,8 @@ bool SignInOnline(JourneyDriver& d, PeerProcess& lobby) {
     return d.WaitFor(LobbyConnected, "the lobby connected", 3000) &&
            d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000) &&
            d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000) &&
-           d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked", 3000) &&
+           d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked",
+                     3000) &&
            d.WaitForContext("Contexts/MainMenu", 3000);
 }
 
@@ -173,7 +180,8 @@ TEST(Journeys, OnlineSignInTheLobbysRecordAndMatchmakingIntoAPvpMatch) {
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
     ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
-    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("FindMatch") > 0; }, "the lobby asked for a match", 3000));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return lobby.Received("FindMatch") > 0; }, "the lobby asked for a match", 3000));
     // The match itself needs a PvP level list, which the resources start does not carry: the journey ends
     // with the client in the match context, joined to the game server the lobby named.
     ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") > 0; }, "the game server joined", 3000));
@@ -200,7 +208,8 @@ TEST(Journeys, OnlineALobbyGoneSilentShowsE1001AndTheClientSignsInAgain) {
     EXPECT_EQ(d.CurrentContext(), "Contexts/MainMenu");
 
     d.Note("the reconnection meets a healthy lobby");
-    ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("Register") >= 2; }, "the player registered again", 3000));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return lobby.Received("Register") >= 2; }, "the player registered again", 3000));
     ASSERT_TRUE(d.WaitFor([] { return LobbyConnected() && !SessionTest::Popup::IsPopupVisible(); },
                           "the popup gone with the lobby back", 3000));
 }

@@ -3,14 +3,14 @@
 #include <fstream>
 
 #include "cardmodel/Hero.h"
-#include "lobby/offline/record/Player.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
-#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/offline/record/Player.h"
 #include "rendering/Screen.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
@@ -38,14 +38,18 @@ std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchS
     s["localPlayerId"] = 2;
     // On free ground of the sample stage (its platforms stand at x 5 to 11, 20 to 26, 27 to 34 and 36): the
     // scripted heroes walk slowly to the right, and a card that needs free ground is played beside them.
-    s["objects"] = rt::Json::array(
-        {{{"index", 2}, {"configGUIDHash", config}, {"playerId", 2}, {"x", 12.0}, {"y", 0.0}, {"objectType", "Player"}},
-         {{"index", 3},
-          {"configGUIDHash", config},
-          {"playerId", 3},
-          {"x", 34.5},
-          {"y", 0.0},
-          {"objectType", "Player"}}});
+    s["objects"] = rt::Json::array({{{"index", 2},
+                                     {"configGUIDHash", config},
+                                     {"playerId", 2},
+                                     {"x", 12.0},
+                                     {"y", 0.0},
+                                     {"objectType", "Player"}},
+                                    {{"index", 3},
+                                     {"configGUIDHash", config},
+                                     {"playerId", 3},
+                                     {"x", 34.5},
+                                     {"y", 0.0},
+                                     {"objectType", "Player"}}});
     s["hand"] = std::vector<int32_t>(deck->m_cardIdHashCodes.begin(), deck->m_cardIdHashCodes.begin() + 4);
     s["nextCard"] = deck->m_cardIdHashCodes.at(4);
     s["deck"] = deck->m_cardIdHashCodes;
@@ -80,22 +84,26 @@ bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
     if (!d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PveButton")) return false;
     char pinName[16];
     std::snprintf(pinName, sizeof pinName, "LevelPin_%02d", pin);
-    return d.WaitForContext("Contexts/Pve") && d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton") &&
+    return d.WaitForContext("Contexts/Pve") &&
+           d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton") &&
            d.WaitForContext("Contexts/PveMap") &&
-           d.Tap(std::string("Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/") +
+           d.Tap(std::string(
+                     "Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/") +
                  pinName) &&
-           d.WaitForContext("Contexts/PveLevelInfo") && d.Tap("PveLevelInfo/PveLevelInfoContent/Box/StartButton") &&
+           d.WaitForContext("Contexts/PveLevelInfo") &&
+           d.Tap("PveLevelInfo/PveLevelInfoContent/Box/StartButton") &&
            d.WaitForContext("Contexts/Game", 3000);
 }
 
 bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& played) {
-    static constexpr float kSpots[][2] = {{0.5f, 0.6f}, {0.35f, 0.6f}, {0.65f, 0.6f},
+    static constexpr float kSpots[][2] = {{0.5f, 0.6f},  {0.35f, 0.6f}, {0.65f, 0.6f},
                                           {0.5f, 0.45f}, {0.25f, 0.5f}, {0.75f, 0.5f}};
     const int before = played();
-    const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " + std::to_string(index) +
-                             "/Card " + std::to_string(index);
+    const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " +
+                             std::to_string(index) + "/Card " + std::to_string(index);
     for (const auto& spot : kSpots) {
-        if (!d.Drag(card, {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]})) return false;
+        if (!d.Drag(card, {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]}))
+            return false;
         for (int frame = 0; frame < 300 && played() == before; ++frame) d.Frames(1);
         if (played() > before) return true;
         d.Note("the card took no play there: the next spot");

@@ -17,9 +17,9 @@ using SessionTest::PeerProcess;
 
 struct MatchScript {
     bool isPvP = false;
-    int predictions = 150;        // before the scripted game over (-1: never)
+    int predictions = 150;  // before the scripted game over (-1: never)
     bool localPlayerWins = true;
-    std::string faults = "[]";    // the scenario's "faults" list, as JSON
+    std::string faults = "[]";  // the scenario's "faults" list, as JSON
 };
 // A game-server scenario for the running player's current deck (its hero, power and first five cards), in
 // `folder`; empty (with a log line) when the deck's hero cannot be resolved.
@@ -40,9 +40,9 @@ public:
 // level that lists the campaign.
 bool StartStageFromTheChapterMap(JourneyDriver& d, int pin);
 
-// Plays the hand card at `index` as a player would: dropped in the middle of the level and, where the card refuses
-// that place (what is allowed depends on where the heroes stand by then), on the next spot along the level, until
-// `played` counts one more play. False when no spot took it.
+// Plays the hand card at `index` as a player would: dropped in the middle of the level and, where the card
+// refuses that place (what is allowed depends on where the heroes stand by then), on the next spot along the
+// level, until `played` counts one more play. False when no spot took it.
 bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& played);
 
 }  // namespace Journeys

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "JourneySteps.h"
-#include "lobby/offline/lobby/FakeMobileLobby.h"
-#include "engine/core/ITutorialManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "progression/tutorial/TutorialCollection.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "JourneySteps.h"
-#include "PeerJourneys.h"
 #include "LogCapture.h"
+#include "PeerJourneys.h"
 #include "SceneManager.h"
-#include "match/controller/GameController.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "match/controller/GameController.h"
 #include "menus/collection/CardDetailsPanel.h"
 
 namespace {
@@ -39,25 +39,33 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     auto* options = GameOptionsManager::Instance();
     EXPECT_EQ(options->LevelId, 1);
     EXPECT_TRUE(options->PvE.first);
-    ASSERT_TRUE(d.WaitFor([] { auto* c = GameController::Instance(); return c && c->SimulationTime() > 0; },
-                          "the match clock running", 3000));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* c = GameController::Instance();
+            return c && c->SimulationTime() > 0;
+        },
+        "the match clock running", 3000));
     EXPECT_EQ(server.Received("Connect"), 1);
-    ASSERT_TRUE(d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
-                          "the mana bar full"));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
+                  "the mana bar full"));
     rt::LogCapture log;
     const auto played = [&] { return server.Received("PlayCard"); };
     ASSERT_TRUE(PlayHandCard(d, 0, played)) << "the first card was never played";
     // One card at a time: the next is taken once the first has finished playing.
-    ASSERT_TRUE(d.WaitFor([] { return !GameController::Instance()->CardIsBeingPlayed(); }, "the first card's play over"));
+    ASSERT_TRUE(d.WaitFor([] { return !GameController::Instance()->CardIsBeingPlayed(); },
+                          "the first card's play over"));
     ASSERT_TRUE(PlayHandCard(d, 2, played)) << "the second card was never played";
     EXPECT_EQ(server.Received("PlayCard"), 2);
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));
     EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);
     for (const auto& line : log.Lines())
-        EXPECT_EQ(line.text.find("Card not found"), std::string::npos) << "the hand dealt a card that is not the deck's";
+        EXPECT_EQ(line.text.find("Card not found"), std::string::npos)
+            << "the hand dealt a card that is not the deck's";
     ASSERT_TRUE(d.WaitForText("Victory!"));
     EXPECT_EQ(d.ReadText("ResultCanvas/PveResult/Panel/Objective count"), "1/1");
-    EXPECT_TRUE(ServicesManager::Get<IPlayerResourcesManager>()->IsLevelDone(1)) << "the won stage is recorded";
+    EXPECT_TRUE(ServicesManager::Get<IPlayerResourcesManager>()->IsLevelDone(1))
+        << "the won stage is recorded";
 }
 
 // After the stage: a card of the deck strip upgraded from its details, once the player holds the duplicates,

@@ -20,8 +20,9 @@ TEST(Journeys, ReturningPlayerBootsToTheMainMenuAndWalksItsScreens) {
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
 
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
-    ASSERT_TRUE(d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
-                          "the deck screen"));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                  "the deck screen"));
     // The deck screen forwards to its collection tab: back leaves the tab, then the screen.
     d.Back();
     ASSERT_TRUE(d.WaitForContext("Contexts/Deck"));

@@ -51,7 +51,8 @@ TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     ASSERT_TRUE(d.Tap(kStore + "Categories/CategoryDailyDeals"));
     ASSERT_TRUE(GridShows(d, "the daily deals in the grid"));
     const auto& tiles = StoreMenu::CurrentOpenedMenu()->GridTiles();
-    ASSERT_TRUE(tiles.front().Get() && tiles.front()->IsFreeChest()) << "the free chest leads the daily deals";
+    ASSERT_TRUE(tiles.front().Get() && tiles.front()->IsFreeChest())
+        << "the free chest leads the daily deals";
     auto& lobby = FakeMobileLobby::Instance();
     ASSERT_FALSE(lobby.IsFreeChestLocked());
 
@@ -70,14 +71,16 @@ TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     ASSERT_TRUE(d.Tap(chest + "Chest"));
     for (int swipes = 0; swipes < 20 && d.CurrentContext() == "Contexts/OpenChest"; ++swipes) {
         d.Frames(60);
-        if (d.Find(chest + "Caroussel") && !d.InTransition()) d.Drag(chest + "Caroussel", rt::Vector2{960, 1060});
+        if (d.Find(chest + "Caroussel") && !d.InTransition())
+            d.Drag(chest + "Caroussel", rt::Vector2{960, 1060});
     }
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
     int32_t softWon = 0;
     for (const auto& reward : options->RewardsStacks.front())
         if (reward.m_rewardId == "SOFT_CURRENCY") softWon += reward.m_quantity;
     ASSERT_GT(softWon, 0) << "the free chest always holds soft currency";
-    EXPECT_EQ(lobby.GetSoftCurrency(), softBefore + softWon) << "the chest's soft currency reached the wallet once";
+    EXPECT_EQ(lobby.GetSoftCurrency(), softBefore + softWon)
+        << "the chest's soft currency reached the wallet once";
 }
 
 }  // namespace

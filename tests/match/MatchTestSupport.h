@@ -12,8 +12,8 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "LogCapture.h"
-#include "Time.h"
 #include "Object.h"
+#include "Time.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
@@ -39,7 +39,10 @@ namespace Wire = Kyr::Mobile::Messaging::ClientGameServer;
 using Wire::SimulationType;
 
 // One object view: every component the controller drives, recording what it was told.
-class FakeView final : public IObjectView, public IObjectCenter, public IHealthView, public IAnimationController {
+class FakeView final : public IObjectView,
+                       public IObjectCenter,
+                       public IHealthView,
+                       public IAnimationController {
 public:
     explicit FakeView(ProjectVantor::Messages::ObjectType kind, int id) : kind(kind), id(id) {}
     ProjectVantor::Messages::ObjectType kind;
@@ -61,8 +64,8 @@ public:
     IHealthView* Health() override { return this; }
     const ObjectConfig* Config() const override { return config; }
     void PostSound(ObjectSound s, const Card*) override { calls.push_back("Sound" + std::to_string(int(s))); }
-    void Init(const ObjectConfig& c, rt::Color, uint32_t, uint8_t owner, rt::Vector2 start, const rt::Vector2*,
-              uint8_t) override {
+    void Init(const ObjectConfig& c, rt::Color, uint32_t, uint8_t owner, rt::Vector2 start,
+              const rt::Vector2*, uint8_t) override {
         config = &c, playerId = owner, position = start;
         calls.push_back("Init");
     }
@@ -80,7 +83,8 @@ public:
     }
     void SetFillValue(float v, rt::Color) override { calls.push_back("Fill" + std::to_string(v)); }
     void ProjectileOnDeath() override { calls.push_back("OnDeath"); }
-    void InitPlayer(const PlayerConfig* c, rt::Color, uint8_t id_, rt::Vector2 start, bool local, uint8_t) override {
+    void InitPlayer(const PlayerConfig* c, rt::Color, uint8_t id_, rt::Vector2 start, bool local,
+                    uint8_t) override {
         config = c, playerId = id_, position = start, isLocal = local;
         calls.push_back("InitPlayer");
     }
@@ -121,16 +125,21 @@ public:
 class RecordingHud final : public IMatchHud {
 public:
     std::vector<std::string> calls;
-    void Note(std::string s) { calls.push_back(std::to_string(rt::Time::GetFrameCount()) + ":" + std::move(s)); }
+    void Note(std::string s) {
+        calls.push_back(std::to_string(rt::Time::GetFrameCount()) + ":" + std::move(s));
+    }
     bool Has(const std::string& suffix) const {
         for (const auto& c : calls)
-            if (c.size() >= suffix.size() && c.compare(c.find(':') + 1, std::string::npos, suffix) == 0) return true;
+            if (c.size() >= suffix.size() && c.compare(c.find(':') + 1, std::string::npos, suffix) == 0)
+                return true;
         return false;
     }
     void SetMana(float v, bool) override { Note("SetMana " + std::to_string(int(v))); }
     void SetManaSpent(float v) override { Note("SetManaSpent " + std::to_string(int(v))); }
     void SetCountdownText(int32_t n, bool) override { Note("Countdown " + std::to_string(n)); }
-    void SetCard(int32_t i, const Card* c) override { Note("SetCard " + std::to_string(i) + (c ? " card" : " none")); }
+    void SetCard(int32_t i, const Card* c) override {
+        Note("SetCard " + std::to_string(i) + (c ? " card" : " none"));
+    }
     void SetPowerCard(const Card* c) override { Note(std::string("SetPowerCard ") + (c ? "card" : "none")); }
     void UpdateGameTimer(int32_t s) override { Note("Timer " + std::to_string(s)); }
     void UpdateGoalCounter() override { Note("GoalCounter"); }
@@ -164,10 +173,12 @@ class RecordingEvents final : public CobbalEngine::Core::NullGameplayEventManage
     RT_OBJECT(RecordingEvents, NullGameplayEventManager, "Tests.RecordingEvents")
 public:
     std::vector<std::string> fired;
-    void FireEvent(CobbalEngine::Core::GameplayEvent e, const CobbalEngine::Core::GameplayEventData& d) override {
+    void FireEvent(CobbalEngine::Core::GameplayEvent e,
+                   const CobbalEngine::Core::GameplayEventData& d) override {
         fired.push_back(std::to_string(int(e)) + ":" + std::to_string(d.m_intData));
     }
-    void FireBlockingEvent(CobbalEngine::Core::GameplayEvent e, const CobbalEngine::Core::GameplayEventData& d,
+    void FireBlockingEvent(CobbalEngine::Core::GameplayEvent e,
+                           const CobbalEngine::Core::GameplayEventData& d,
                            std::function<void()> done) override {
         FireEvent(e, d);
         if (done) done();
@@ -192,7 +203,9 @@ public:
     std::map<int32_t, LevelInfo*> arenas;
     Card* freeMove = nullptr;
     Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
-    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override { return configs.contains(h) ? configs[h] : nullptr; }
+    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override {
+        return configs.contains(h) ? configs[h] : nullptr;
+    }
     std::vector<ChapterInfo*> GetChaptersInfo() override { return chapters; }
     LevelInfo* GetPVPLevelInfo(int32_t id) override { return arenas.contains(id) ? arenas[id] : nullptr; }
     Card* GetFreeMovementCard() override { return freeMove; }
@@ -217,7 +230,8 @@ public:
         M m;
         m.simulationType = type;
         auto v = [&](const char*, auto& field, auto&&...) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, typename M::EventRecordType>) field = record;
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, typename M::EventRecordType>)
+                field = record;
         };
         m.Fields(v);
         return m;
@@ -264,11 +278,15 @@ public:
     }
 };
 
-inline std::unique_ptr<Card> MakeCard(int cost, int cardType, const char* interaction = "PlayAnywhereInteractionNode") {
-    const std::string json = std::string(R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": "C", "nodes": [
-        {"kind": "CardInfoNode", "name": "Card info", "m_name": "Card)") + std::to_string(cost) + R"(", "m_cardType": )" +
-                             std::to_string(cardType) + R"(, "m_cost": )" + std::to_string(cost) + R"(},
-        {"kind": ")" + interaction + R"(", "name": "Interaction"}]})";
+inline std::unique_ptr<Card> MakeCard(int cost, int cardType,
+                                      const char* interaction = "PlayAnywhereInteractionNode") {
+    const std::string json =
+        std::string(R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": "C", "nodes": [
+        {"kind": "CardInfoNode", "name": "Card info", "m_name": "Card)") +
+        std::to_string(cost) + R"(", "m_cardType": )" + std::to_string(cardType) + R"(, "m_cost": )" +
+        std::to_string(cost) + R"(},
+        {"kind": ")" +
+        interaction + R"(", "name": "Interaction"}]})";
     return ProjectVantor::CardModel::CardModelAssets::ReadCard(json, "C" + std::to_string(cost));
 }
 

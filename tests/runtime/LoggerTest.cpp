@@ -46,8 +46,10 @@ TEST(EngineLoggerTest, TaggedLinesAndKinds) {
 
 // The kinds carry the engine's numbers; the filter's order is by severity, not by those numbers.
 TEST(EngineLoggerTest, KindsCarryTheEngineNumbers) {
-    const std::pair<rt::LogType, int> kinds[] = {{rt::LogType::Error, 0}, {rt::LogType::Assert, 1},
-                                                 {rt::LogType::Warning, 2}, {rt::LogType::Info, 3},
+    const std::pair<rt::LogType, int> kinds[] = {{rt::LogType::Error, 0},
+                                                 {rt::LogType::Assert, 1},
+                                                 {rt::LogType::Warning, 2},
+                                                 {rt::LogType::Info, 3},
                                                  {rt::LogType::Exception, 4}};
     for (const auto& [kind, number] : kinds) EXPECT_EQ(static_cast<int>(kind), number) << rt::ToString(kind);
 }

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <map>
 
+#include "AssetReferences.h"
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
 #include "Paths.h"
 #include "Prefab.h"
-#include "AssetReferences.h"
 #include "Resources.h"
 #include "RuntimeTypes.h"
 #include "ScriptableObject.h"
@@ -131,8 +131,8 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDestroysOnlyWhatNothingHolds) {
     Write("Services/E.json", R"({"$type": "Tests.Settings", "m_executionOrder": 3})");
     auto holderOf = [](const char* path) {
         return rt::Prefab::FromJson(
-            rt::Json::parse(std::string(R"x({"components": [{"$type": "Tests.Holder", "m_settings": ")x") + path +
-                            "\"}]}"),
+            rt::Json::parse(std::string(R"x({"components": [{"$type": "Tests.Holder", "m_settings": ")x") +
+                            path + "\"}]}"),
             "test");
     };
     rt::Ref<Settings> a(rt::Resources::Load<Settings>("Services/A"));  // by code: B only through A's field
@@ -145,12 +145,15 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsDestroysOnlyWhatNothingHolds) {
 
     c.Reset();
     d.Reset();
-    rt::Ref<Settings> watchC(rt::Resources::Load<Settings>("Services/C"));  // pins C: a plain pointer went out
+    rt::Ref<Settings> watchC(
+        rt::Resources::Load<Settings>("Services/C"));  // pins C: a plain pointer went out
     rt::DestroyImmediate(scene);
     EXPECT_EQ(rt::AssetReferences::UnloadUnusedAssets(), 0u);
     EXPECT_TRUE(watchC);
 
-    auto alive = [](const std::weak_ptr<rt::ObjectCell>& cell) { return !cell.expired() && cell.lock()->object; };
+    auto alive = [](const std::weak_ptr<rt::ObjectCell>& cell) {
+        return !cell.expired() && cell.lock()->object;
+    };
     rt::GameObject* other = holderOf("Services/E");
     std::map<int, rt::Ref<Settings>> serviceMap{{1, other->GetComponent<Holder>()->m_settings}};
     std::weak_ptr<rt::ObjectCell> e = serviceMap[1]->Cell();

@@ -72,7 +72,10 @@ protected:
 // Records only Update, so tests can tell the order of types.
 template <int N>
 class Ordered : public rt::MonoBehaviour {
-    RT_OBJECT(Ordered, rt::MonoBehaviour, N == 0 ? "Tests.Ordered0" : N == 1 ? "Tests.Ordered1" : "Tests.Ordered2")
+    RT_OBJECT(Ordered, rt::MonoBehaviour,
+              N == 0   ? "Tests.Ordered0"
+              : N == 1 ? "Tests.Ordered1"
+                       : "Tests.Ordered2")
 protected:
     void Awake() override { Journal().push_back("Awake" + std::to_string(N)); }
     void Update() override { Journal().push_back("Update" + std::to_string(N)); }

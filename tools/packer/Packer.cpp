@@ -233,8 +233,7 @@ public:
         result_.compressedMap = StringZipper::ZipString(result_.mapJson);
         result_.hash = fmt::format("{:016x}", rt::Fnv1a64(result_.mapJson));
         const StringZipper::UnzipResult check = StringZipper::UnzipString(result_.compressedMap);
-        if (!check.Ok() || check.text != result_.mapJson)
-            Fail("the compressed map does not read back");
+        if (!check.Ok() || check.text != result_.mapJson) Fail("the compressed map does not read back");
     }
 
     void Write(const std::string& outDir) {

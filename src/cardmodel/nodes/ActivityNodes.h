@@ -42,11 +42,16 @@ public:
         v("m_delayInputKnob", m_delayInputKnob, In("Float").Left(0));
         v("m_startInputKnob", m_startInputKnob, In("Flow", "Start").Multi().Left(10).Trigger(0));
         v("m_stopInputKnob", m_stopInputKnob, In("Flow", "Stop").Multi());
-        v("m_triggerActionInputKnob_1", m_triggerActionInputKnob_1, In("Flow").Multi().Left(100000).Trigger(1));
-        v("m_triggerActionInputKnob_2", m_triggerActionInputKnob_2, In("Flow").Multi().Left(100000).Trigger(2));
-        v("m_triggerActionInputKnob_3", m_triggerActionInputKnob_3, In("Flow").Multi().Left(100000).Trigger(3));
-        v("m_triggerActionInputKnob_4", m_triggerActionInputKnob_4, In("Flow").Multi().Left(100000).Trigger(4));
-        v("m_triggerActionInputKnob_5", m_triggerActionInputKnob_5, In("Flow").Multi().Left(100000).Trigger(5));
+        v("m_triggerActionInputKnob_1", m_triggerActionInputKnob_1,
+          In("Flow").Multi().Left(100000).Trigger(1));
+        v("m_triggerActionInputKnob_2", m_triggerActionInputKnob_2,
+          In("Flow").Multi().Left(100000).Trigger(2));
+        v("m_triggerActionInputKnob_3", m_triggerActionInputKnob_3,
+          In("Flow").Multi().Left(100000).Trigger(3));
+        v("m_triggerActionInputKnob_4", m_triggerActionInputKnob_4,
+          In("Flow").Multi().Left(100000).Trigger(4));
+        v("m_triggerActionInputKnob_5", m_triggerActionInputKnob_5,
+          In("Flow").Multi().Left(100000).Trigger(5));
         v("m_onStartOutputKnob", m_onStartOutputKnob, Out("Flow", "On start").Multi().Right(0).Trigger(0));
     }
 };

@@ -109,7 +109,8 @@ public:
     ValueConnectionKnob* m_detectionAreaCircleRadiusInputKnob = nullptr;
     ValueConnectionKnob* m_detectionAreaOffsetInputKnob = nullptr;
     ValueConnectionKnob* m_targetMaskInputKnob = nullptr;
-    ValueField<TargetMaskValue> m_targetMask = MakeValue<TargetMaskValue>(TargetMask(Layers::TargetTeam::ENEMIES));
+    ValueField<TargetMaskValue> m_targetMask =
+        MakeValue<TargetMaskValue>(TargetMask(Layers::TargetTeam::ENEMIES));
     ValueConnectionKnob* m_firstTargetInputKnob = nullptr;
     ValueField<ObjectHandlesValue> m_firstTarget = MakeValue<ObjectHandlesValue>();
     ValueConnectionKnob* m_flipConditionInputKnob = nullptr;

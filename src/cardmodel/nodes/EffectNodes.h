@@ -6,11 +6,11 @@
 #include <string>
 
 #include "Vector2.h"
-#include "content/data/Layers.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/nodes/CatalogueEnums.h"
 #include "cardmodel/values/ForceValue.h"
 #include "cardmodel/values/KnobValues.h"
+#include "content/data/Layers.h"
 
 namespace ProjectVantor::CardModel {
 

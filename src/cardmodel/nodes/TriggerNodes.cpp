@@ -30,7 +30,8 @@ bool ObjectsDetectorNode::DisplayIgnorePlayerFollowingPathOnPlatformOption() {
     ObjectConfig* spawned = spawn->m_objectDescription.Get();
     if (!spawned || !spawned->IsWalkable()) return false;
     const TargetMask& mask = m_targetMask->GetValue();
-    return mask.m_targetTeam != 0 && Layers::Contains(static_cast<Layers::LayerMask>(mask.m_layer), Layers::Layer::PLAYER);
+    return mask.m_targetTeam != 0 &&
+           Layers::Contains(static_cast<Layers::LayerMask>(mask.m_layer), Layers::Layer::PLAYER);
 }
 
 bool ObjectsDetectorNode::GetIgnorePlayerFollowingPathOnPlatformOption() {

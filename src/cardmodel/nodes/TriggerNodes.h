@@ -58,7 +58,8 @@ public:
     ValueConnectionKnob* m_detectionAreaCircleRadiusInputKnob = nullptr;
     ValueConnectionKnob* m_stayDurationInputKnob = nullptr;
     ValueConnectionKnob* m_targetMaskInputKnob = nullptr;
-    ValueField<TargetMaskValue> m_targetMask = MakeValue<TargetMaskValue>(TargetMask(Layers::TargetTeam::ENEMIES));
+    ValueField<TargetMaskValue> m_targetMask =
+        MakeValue<TargetMaskValue>(TargetMask(Layers::TargetTeam::ENEMIES));
     ValueField<BoolValue> m_ignorePlayerFollowingPathOnPlatform = MakeValue<BoolValue>(false);
     ValueConnectionKnob* m_detectionAreaOutputKnob = nullptr;
     ValueConnectionKnob* m_targetMaskOutputKnob = nullptr;

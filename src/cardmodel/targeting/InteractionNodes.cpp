@@ -24,7 +24,9 @@ bool PlayAnywhereInteractionNode::Calculate() {
     return true;
 }
 
-bool PlayAnywhereInteractionNode::CanBePlayedHere(const CardInfoNode&, Vector2) { return true; }
+bool PlayAnywhereInteractionNode::CanBePlayedHere(const CardInfoNode&, Vector2) {
+    return true;
+}
 
 // --- play at position
 
@@ -45,7 +47,8 @@ bool PlayAtPositionInteractionNode::CanBePlayedHere(const CardInfoNode& cardInfo
 }
 
 bool PlayAtPositionInteractionNode::CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter,
-                                                    const ITargetingContext& match, const CardInfoNode& cardInfo,
+                                                    const ITargetingContext& match,
+                                                    const CardInfoNode& cardInfo,
                                                     const Area& playArea) const {
     Vector2 start = GetStartPosition(playerCenter, m_startYOffset->GetValue());
     Vector2 point = playPosition;
@@ -102,10 +105,11 @@ bool AimAtPositionInteractionNode::CanBePlayedHere(const CardInfoNode& cardInfo,
 }
 
 bool AimAtPositionInteractionNode::CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter,
-                                                   const ITargetingContext& match, const CardInfoNode& cardInfo,
-                                                   const Area& playArea) const {
+                                                   const ITargetingContext& match,
+                                                   const CardInfoNode& cardInfo, const Area& playArea) const {
     if (!IsAllowedAt(match, cardInfo, playPosition, playArea)) return false;
-    return IsInRange(m_range->GetValue(), GetStartPosition(playerCenter, m_startYOffset->GetValue()), playPosition);
+    return IsInRange(m_range->GetValue(), GetStartPosition(playerCenter, m_startYOffset->GetValue()),
+                     playPosition);
 }
 
 // --- direction
@@ -119,7 +123,9 @@ bool DirectionInteractionNode::Calculate() {
     return true;
 }
 
-bool DirectionInteractionNode::CanBePlayedHere(const CardInfoNode&, Vector2) { return true; }
+bool DirectionInteractionNode::CanBePlayedHere(const CardInfoNode&, Vector2) {
+    return true;
+}
 
 // --- path finding
 

@@ -5,37 +5,38 @@
 #include <string>
 
 #include "cardmodel/CardInteractionNode.h"
-#include "content/data/Layers.h"
 #include "cardmodel/targeting/TargetingContext.h"
 #include "cardmodel/targeting/TargetingMath.h"
 #include "cardmodel/values/ForceValue.h"
 #include "cardmodel/values/KnobValues.h"
+#include "content/data/Layers.h"
 
 namespace ProjectVantor::CardModel {
 
 // The play-area knobs that the play-at-position, throw and aim-at-position kinds share.
-#define CARDMODEL_PLAY_AREA_FIELDS                                                                   \
-    ValueConnectionKnob* m_playAreaInputKnob = nullptr;                                              \
-    ValueField<AreaValue> m_playArea = MakeValue<AreaValue>();                                       \
-    ValueConnectionKnob* m_playAreaRectangleSizeInputKnob = nullptr;                                 \
-    ValueConnectionKnob* m_playAreaCircleRadiusInputKnob = nullptr;                                  \
-    ValueConnectionKnob* m_playAreaOffsetInputKnob = nullptr;                                        \
-    ValueConnectionKnob* m_playAreaOutputKnob = nullptr;                                             \
-    const AreaValue::NestedInputKnobs* PlayAreaAdditionalPayload() {                                 \
-        return m_playArea->GetNestedInputKnobs(m_playAreaCircleRadiusInputKnob,                      \
-                                               m_playAreaRectangleSizeInputKnob,                     \
-                                               m_playAreaOffsetInputKnob);                           \
+#define CARDMODEL_PLAY_AREA_FIELDS                                                                           \
+    ValueConnectionKnob* m_playAreaInputKnob = nullptr;                                                      \
+    ValueField<AreaValue> m_playArea = MakeValue<AreaValue>();                                               \
+    ValueConnectionKnob* m_playAreaRectangleSizeInputKnob = nullptr;                                         \
+    ValueConnectionKnob* m_playAreaCircleRadiusInputKnob = nullptr;                                          \
+    ValueConnectionKnob* m_playAreaOffsetInputKnob = nullptr;                                                \
+    ValueConnectionKnob* m_playAreaOutputKnob = nullptr;                                                     \
+    const AreaValue::NestedInputKnobs* PlayAreaAdditionalPayload() {                                         \
+        return m_playArea->GetNestedInputKnobs(m_playAreaCircleRadiusInputKnob,                              \
+                                               m_playAreaRectangleSizeInputKnob, m_playAreaOffsetInputKnob); \
     }
 
-#define CARDMODEL_REFLECT_PLAY_AREA                                                                  \
-    v("m_playAreaInputKnob", m_playAreaInputKnob, In("Area", "Play area"));                          \
-    v("m_playArea", m_playArea);                                                                     \
-    v("m_playAreaRectangleSizeInputKnob", m_playAreaRectangleSizeInputKnob, In("Vector2"));          \
-    v("m_playAreaCircleRadiusInputKnob", m_playAreaCircleRadiusInputKnob, In("Float"));              \
-    v("m_playAreaOffsetInputKnob", m_playAreaOffsetInputKnob, In("Vector2", "Offset"));              \
+#define CARDMODEL_REFLECT_PLAY_AREA                                                         \
+    v("m_playAreaInputKnob", m_playAreaInputKnob, In("Area", "Play area"));                 \
+    v("m_playArea", m_playArea);                                                            \
+    v("m_playAreaRectangleSizeInputKnob", m_playAreaRectangleSizeInputKnob, In("Vector2")); \
+    v("m_playAreaCircleRadiusInputKnob", m_playAreaCircleRadiusInputKnob, In("Float"));     \
+    v("m_playAreaOffsetInputKnob", m_playAreaOffsetInputKnob, In("Vector2", "Offset"));     \
     v("m_playAreaOutputKnob", m_playAreaOutputKnob, Out("Area"))
 
-inline TargetMask EnemiesMask() { return TargetMask(Layers::TargetTeam::ENEMIES); }
+inline TargetMask EnemiesMask() {
+    return TargetMask(Layers::TargetTeam::ENEMIES);
+}
 
 class PlayAnywhereInteractionNode : public CardInteractionNode {
     CARDMODEL_NODE(PlayAnywhereInteractionNode, CardInteractionNode, .title = "Play anywhere",
@@ -101,8 +102,8 @@ public:
 };
 
 class ThrowInteractionNode : public CardInteractionNode {
-    CARDMODEL_NODE(ThrowInteractionNode, CardInteractionNode, .title = "Throw", .menuPath = "Interaction/Throw",
-                   .minSize = {150, 10}, .autoLayout = true)
+    CARDMODEL_NODE(ThrowInteractionNode, CardInteractionNode, .title = "Throw",
+                   .menuPath = "Interaction/Throw", .minSize = {150, 10}, .autoLayout = true)
 public:
     ValueField<FloatValue> m_throwSpeedMultiplier = MakeValue<FloatValue>(1.0f);
     ValueField<FloatValue> m_startYOffset = MakeValue<FloatValue>(0.0f);
@@ -276,8 +277,8 @@ public:
     void GenerateShortestPathsOnClient();
 
     const AreaValue::NestedInputKnobs* StartAreaAdditionalPayload() {
-        return m_startArea->GetNestedInputKnobs(m_startAreaCircleRadiusInputKnob, m_startAreaRectangleSizeInputKnob,
-                                                m_playAreaOffsetInputKnob);
+        return m_startArea->GetNestedInputKnobs(m_startAreaCircleRadiusInputKnob,
+                                                m_startAreaRectangleSizeInputKnob, m_playAreaOffsetInputKnob);
     }
     const AreaValue::NestedInputKnobs* DestinationAreaAdditionalPayload() {
         return m_destinationArea->GetNestedInputKnobs(m_destinationAreaCircleRadiusInputKnob,

@@ -22,8 +22,12 @@ ITargetingContext* g_context = nullptr;
 
 }  // namespace
 
-ITargetingContext& TargetingContext::Get() { return g_context ? *g_context : NoMatch(); }
+ITargetingContext& TargetingContext::Get() {
+    return g_context ? *g_context : NoMatch();
+}
 
-void TargetingContext::Set(ITargetingContext* context) { g_context = context; }
+void TargetingContext::Set(ITargetingContext* context) {
+    g_context = context;
+}
 
 }  // namespace ProjectVantor::CardModel

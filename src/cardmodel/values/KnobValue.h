@@ -11,10 +11,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "net/simulation/ObjectHandle.h"
 #include "cardmodel/StoredValueJson.h"
 #include "cardmodel/graph/ValueConnectionKnob.h"
 #include "cardmodel/graph/ValueObject.h"
+#include "net/simulation/ObjectHandle.h"
 
 namespace ProjectVantor::CardModel {
 

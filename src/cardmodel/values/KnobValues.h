@@ -12,9 +12,9 @@
 #include "Object.h"
 #include "cardmodel/AssetReference.h"
 #include "cardmodel/CardVector.h"
-#include "content/data/ObjectConfigKinds.h"
 #include "cardmodel/values/KnobValue.h"
 #include "cardmodel/values/ValueRecords.h"
+#include "content/data/ObjectConfigKinds.h"
 
 namespace ProjectVantor::CardModel {
 

@@ -93,9 +93,9 @@ public:
                                                const std::vector<std::string>& paths);
     // The same as a routine that loads one path per frame, then hands the two dictionaries to the actions.
     template <class T>
-    static rt::Routine InitializeConfigDictionaryAsyncCo(std::function<void(ConfigsByName<T>&)> onByName,
-                                                         std::function<void(ConfigsByNameHash<T>&)> onByNameHash,
-                                                         std::vector<std::string> paths);
+    static rt::Routine InitializeConfigDictionaryAsyncCo(
+        std::function<void(ConfigsByName<T>&)> onByName,
+        std::function<void(ConfigsByNameHash<T>&)> onByNameHash, std::vector<std::string> paths);
 
     // Builds the catalogue from the authored references.
     void OnInitialize() override;
@@ -244,7 +244,8 @@ private:
     rt::Object* LoadAt(const std::vector<std::string>& paths, int32_t index, const char* what) const;
     rt::Routine LoadEnvironmentCo(std::string path);
     template <class T>
-    static void FileConfig(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash, const std::string& path);
+    static void FileConfig(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash,
+                           const std::string& path);
 
     std::vector<rt::Ref<Card>> _allCards;
     std::vector<rt::Ref<Hero>> _allHeroes;
@@ -271,14 +272,16 @@ void ResourcesAssetManager::FileConfig(ConfigsByName<T>& byName, ConfigsByNameHa
         return;
     }
     if (!byName.emplace(asset->GetName(), asset).second) {
-        rt::Log::Error("[ResourcesAssetManager] " + asset->GetName() + " is listed twice; " + path + " is skipped");
+        rt::Log::Error("[ResourcesAssetManager] " + asset->GetName() + " is listed twice; " + path +
+                       " is skipped");
         return;
     }
     byNameHash.emplace(rt::StringHash(asset->GetName()), asset);
 }
 
 template <class T>
-void ResourcesAssetManager::InitializeConfigDictionarySync(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash,
+void ResourcesAssetManager::InitializeConfigDictionarySync(ConfigsByName<T>& byName,
+                                                           ConfigsByNameHash<T>& byNameHash,
                                                            const std::vector<std::string>& paths) {
     byName.clear();
     byNameHash.clear();

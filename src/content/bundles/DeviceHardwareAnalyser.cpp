@@ -13,7 +13,8 @@ std::optional<SpriteVariantsConstants::Variant> DeviceHardwareAnalyser::GetBundl
     const auto shortSide = static_cast<float>(std::min(width, height));
     const int memory = rt::SystemInfo::GetSystemMemorySize();
     for (const QualitySetting& setting : m_qualitySettings) {
-        const bool screen = longSide > setting.m_screenSizeThreshold.x || shortSide > setting.m_screenSizeThreshold.y;
+        const bool screen =
+            longSide > setting.m_screenSizeThreshold.x || shortSide > setting.m_screenSizeThreshold.y;
         if (screen && memory >= setting.m_amountOfRam) return setting.m_bundleVariant;
     }
     return m_qualitySettings.back().m_bundleVariant;

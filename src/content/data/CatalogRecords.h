@@ -20,13 +20,20 @@ enum class CatalogCategory : int32_t {
 // The member's name; `unknown` for a value that names no member.
 constexpr const char* CatalogCategoryName(CatalogCategory category, const char* unknown) {
     switch (category) {
-        case CatalogCategory::None: return "None";
-        case CatalogCategory::DailyDeals: return "DailyDeals";
-        case CatalogCategory::Chests: return "Chests";
-        case CatalogCategory::Cosmetics: return "Cosmetics";
-        case CatalogCategory::SoftCurrency: return "SoftCurrency";
-        case CatalogCategory::HardCurrency: return "HardCurrency";
-        case CatalogCategory::SpecialOffers: return "SpecialOffers";
+        case CatalogCategory::None:
+            return "None";
+        case CatalogCategory::DailyDeals:
+            return "DailyDeals";
+        case CatalogCategory::Chests:
+            return "Chests";
+        case CatalogCategory::Cosmetics:
+            return "Cosmetics";
+        case CatalogCategory::SoftCurrency:
+            return "SoftCurrency";
+        case CatalogCategory::HardCurrency:
+            return "HardCurrency";
+        case CatalogCategory::SpecialOffers:
+            return "SpecialOffers";
     }
     return unknown;
 }

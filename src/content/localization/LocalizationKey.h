@@ -18,4 +18,3 @@ struct LocalizationKey {
     bool operator==(const LocalizationKey&) const = default;
     RT_FIELDS(_key)
 };
-

@@ -17,4 +17,6 @@ void LocalizeAudioSource::Localize(rt::SystemLanguage) {
     m_audioSource->SetClip(service->GetLocalizedAudioClip(m_audioGroup, m_key.ToString()));
 }
 
-void LocalizeAudioSource::OnDestroy() { _hold.Give(m_audioGroup); }
+void LocalizeAudioSource::OnDestroy() {
+    _hold.Give(m_audioGroup);
+}

@@ -20,4 +20,6 @@ void LocalizeMeshTexture::Localize(rt::SystemLanguage) {
         material->SetMainTexture(service->GetLocalizedTexture(m_textureGroup, m_key.ToString()));
 }
 
-void LocalizeMeshTexture::OnDestroy() { _hold.Give(m_textureGroup); }
+void LocalizeMeshTexture::OnDestroy() {
+    _hold.Give(m_textureGroup);
+}

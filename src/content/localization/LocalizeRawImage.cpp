@@ -17,4 +17,6 @@ void LocalizeRawImage::Localize(rt::SystemLanguage) {
     m_image->SetTexture(service->GetLocalizedTexture(m_textureGroup, m_key.ToString()));
 }
 
-void LocalizeRawImage::OnDestroy() { _hold.Give(m_textureGroup); }
+void LocalizeRawImage::OnDestroy() {
+    _hold.Give(m_textureGroup);
+}

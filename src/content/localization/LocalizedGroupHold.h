@@ -25,8 +25,8 @@ public:
     void Give(const std::string& group);
     bool Holds() const { return _holds; }
 
-    // On enable: localizes now and on every language change until Stop. Replacing the token drops the previous
-    // subscription, so the component is never subscribed twice.
+    // On enable: localizes now and on every language change until Stop. Replacing the token drops the
+    // previous subscription, so the component is never subscribed twice.
     template <class Component>
     void Follow(Component* component) {
         auto* service = Service();

@@ -11,7 +11,8 @@ void WaitForAudioExtensions::OnComplete(rt::AudioSource* source, std::function<v
     CobbalEngine::Core::CoroutineManager::StartCoroutine(WaitForAudio(source, std::move(onComplete)));
 }
 
-rt::Routine WaitForAudioExtensions::WaitForAudio(rt::Ref<rt::AudioSource> source, std::function<void()> onComplete) {
+rt::Routine WaitForAudioExtensions::WaitForAudio(rt::Ref<rt::AudioSource> source,
+                                                 std::function<void()> onComplete) {
     for (;;) {
         co_yield nullptr;
         const rt::AudioSource* current = source.Get();

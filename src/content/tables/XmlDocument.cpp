@@ -72,7 +72,8 @@ std::optional<XmlElement> XmlDocument::Parse(std::string_view text, std::string&
         }
         if (node.type() != pugi::node_element) continue;
         if (root) {
-            error = "XML error at byte " + std::to_string(node.offset_debug()) + ": content after the root element";
+            error = "XML error at byte " + std::to_string(node.offset_debug()) +
+                    ": content after the root element";
             return std::nullopt;
         }
         root = node;

@@ -1,6 +1,6 @@
-// XmlDocument: the XML reader (pugixml underneath) and writer under XmlFile: elements, attributes skipped, text,
-// CDATA, comments, processing instructions, the five named entities and character references. Document type
-// declarations are refused, so no entity can expand; nesting is capped.
+// XmlDocument: the XML reader (pugixml underneath) and writer under XmlFile: elements, attributes skipped,
+// text, CDATA, comments, processing instructions, the five named entities and character references. Document
+// type declarations are refused, so no entity can expand; nesting is capped.
 #pragma once
 
 #include <cstddef>

@@ -15,9 +15,9 @@ namespace CobbalEngine::Core {
 class BootManager : public rt::MonoBehaviour {
     RT_OBJECT(BootManager, rt::MonoBehaviour, "CobbalEngine.Core.BootManager")
 public:
-    std::vector<TypeReference> m_singletonsToInitialize;         // singleton classes
-    std::vector<TypeReference> m_servicesToInitialize;           // service classes
-    std::vector<TypeReference> m_defaultServicesToInitialize;    // interfaces
+    std::vector<TypeReference> m_singletonsToInitialize;       // singleton classes
+    std::vector<TypeReference> m_servicesToInitialize;         // service classes
+    std::vector<TypeReference> m_defaultServicesToInitialize;  // interfaces
     std::string m_startingContext;
     std::string m_editorStartingContext;  // no effect in the application
     std::string m_startingScene;          // scene name; empty when unset

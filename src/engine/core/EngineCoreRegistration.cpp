@@ -2,17 +2,17 @@
 
 #include <mutex>
 
-#include "ExecutionOrder.h"
 #include "BootManager.h"
 #include "DestroyOnPlatform.h"
 #include "DisableOnPlatform.h"
 #include "EngineSchedulingRegistration.h"
 #include "EngineServiceRegistration.h"
+#include "ExecutionOrder.h"
 #include "Flags.h"
 #include "Global.h"
+#include "InitializeService.h"
 #include "NullContextManager.h"
 #include "RepositionOnPlatform.h"
-#include "InitializeService.h"
 #include "ServicesManager.h"
 #include "SetUINavigationOnPlatform.h"
 #include "SingletonManager.h"

@@ -19,14 +19,18 @@ int Global::GetValue(std::string_view name) {
     return it == ints().end() ? 0 : it->second;
 }
 
-void Global::SetValue(std::string_view name, int value) { ints()[std::string(name)] = value; }
+void Global::SetValue(std::string_view name, int value) {
+    ints()[std::string(name)] = value;
+}
 
 std::string Global::GetString(std::string_view name) {
     auto it = strings().find(name);
     return it == strings().end() ? std::string() : it->second;
 }
 
-void Global::SetString(std::string_view name, std::string_view value) { strings()[std::string(name)] = std::string(value); }
+void Global::SetString(std::string_view name, std::string_view value) {
+    strings()[std::string(name)] = std::string(value);
+}
 
 void Global::Clear() {
     ints().clear();

@@ -25,10 +25,10 @@ public:
     virtual void RequestDebugContextChange(std::string_view newContext) = 0;
     virtual void RequestCrossFadeContextChange(std::string_view newContext) = 0;
     virtual void RequestImmediateContextChange(std::string_view newContext) = 0;
-    virtual void RequestContextChangeWithAdditiveScenes(std::string_view newContext,
-                                                        const std::vector<std::string>& extraAdditiveScenes) = 0;
-    virtual void RequestDebugContextChangeWithAdditiveScenes(std::string_view newContext,
-                                                             const std::vector<std::string>& extraAdditiveScenes) = 0;
+    virtual void RequestContextChangeWithAdditiveScenes(
+        std::string_view newContext, const std::vector<std::string>& extraAdditiveScenes) = 0;
+    virtual void RequestDebugContextChangeWithAdditiveScenes(
+        std::string_view newContext, const std::vector<std::string>& extraAdditiveScenes) = 0;
     virtual void RequestImmediateContextChangeWithAdditiveScenes(
         std::string_view newContext, const std::vector<std::string>& extraAdditiveScenes) = 0;
     virtual void AddToPreviousContextsStack(std::string_view context) = 0;

@@ -9,7 +9,8 @@ public:
     virtual ~ISingleton() = default;
 };
 
-// A MonoSingleton<T> whose T also derives from this is created on a new root object when asked for and absent.
+// A MonoSingleton<T> whose T also derives from this is created on a new root object when asked for and
+// absent.
 class ILazyInstantiatable {};
 
 }  // namespace CobbalEngine::Core

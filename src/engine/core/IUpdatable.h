@@ -35,10 +35,12 @@ public:
 }  // namespace CobbalEngine::Core
 
 // Inside a service interface: its full name as configuration and the type tables write it.
-#define VANTOR_SERVICE_INTERFACE(FullName)                              \
-public:                                                                 \
-    static constexpr std::string_view InterfaceFullName() { return FullName; } \
-    static int32_t InterfaceHash() {                                    \
-        static const int32_t hash = ::rt::StringHash(FullName);        \
-        return hash;                                                    \
+#define VANTOR_SERVICE_INTERFACE(FullName)                      \
+public:                                                         \
+    static constexpr std::string_view InterfaceFullName() {     \
+        return FullName;                                        \
+    }                                                           \
+    static int32_t InterfaceHash() {                            \
+        static const int32_t hash = ::rt::StringHash(FullName); \
+        return hash;                                            \
     }

@@ -12,9 +12,9 @@ namespace CobbalEngine::Core {
 class InitializeService : public rt::MonoBehaviour {
     RT_OBJECT(InitializeService, rt::MonoBehaviour, "InitializeService")
 public:
-    std::vector<TypeReference> m_servicesToInitialize;         // concrete service classes
+    std::vector<TypeReference> m_servicesToInitialize;          // concrete service classes
     std::vector<TypeReference> m_servicesToInitializeInEditor;  // no effect in the application
-    std::vector<TypeReference> m_servicesToDestroy;            // interfaces
+    std::vector<TypeReference> m_servicesToDestroy;             // interfaces
     std::vector<TypeReference> m_servicesToToDestroyInEditor;   // no effect in the application
 
     template <class V>

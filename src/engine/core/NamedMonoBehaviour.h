@@ -31,7 +31,8 @@ public:
         for (size_t i = 0; i < keys.size(); ++i) {
             if (i >= values.size()) throw std::out_of_range("InitDictionary: fewer values than keys");
             if (!result.emplace(keys[i], values[i]).second)
-                throw std::invalid_argument("InitDictionary: an item with the same key has already been added");
+                throw std::invalid_argument(
+                    "InitDictionary: an item with the same key has already been added");
         }
         return result;
     }

@@ -21,8 +21,10 @@ public:
     void RequestCrossFadeContextChange(std::string_view) override {}
     void RequestImmediateContextChange(std::string_view) override {}
     void RequestContextChangeWithAdditiveScenes(std::string_view, const std::vector<std::string>&) override {}
-    void RequestDebugContextChangeWithAdditiveScenes(std::string_view, const std::vector<std::string>&) override {}
-    void RequestImmediateContextChangeWithAdditiveScenes(std::string_view, const std::vector<std::string>&) override {}
+    void RequestDebugContextChangeWithAdditiveScenes(std::string_view,
+                                                     const std::vector<std::string>&) override {}
+    void RequestImmediateContextChangeWithAdditiveScenes(std::string_view,
+                                                         const std::vector<std::string>&) override {}
     void AddToPreviousContextsStack(std::string_view) override {}
     void SetSceneForContext(std::string_view, std::string_view) override {}
     void ClearTransitionQueue() override {}

@@ -31,7 +31,8 @@ void ObjectExtension::DestroyRequiredComponents(rt::Object* obj) {
             rt::Behaviour* dependant = handle.Get();
             if (!dependant || dependant == required) continue;
             const auto needs = GetRequiredComponents(dependant);
-            if (std::find(needs.begin(), needs.end(), required) != needs.end()) rt::DestroyImmediate(dependant);
+            if (std::find(needs.begin(), needs.end(), required) != needs.end())
+                rt::DestroyImmediate(dependant);
         }
     } catch (...) {
         // A failure here leaves the remaining behaviours in place.

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "BaseScriptableService.h"
-#include "engine/debugging/Debug.h"
 #include "Resources.h"
 #include "ServicesManager.h"
 #include "ServicesProvider.h"
+#include "engine/debugging/Debug.h"
 
 namespace CobbalEngine::Core {
 

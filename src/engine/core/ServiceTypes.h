@@ -1,7 +1,8 @@
 // The types of other subsystems and of the engine that the service interfaces name, declared here so that
 // the interfaces need none of their headers. Each is declared in the namespace its subsystem uses (the
-// global namespace for the types whose registered full names have none); the owning subsystem defines it under the same name, so an
-// implementation of an interface includes the real header and nothing here changes.
+// global namespace for the types whose registered full names have none); the owning subsystem defines it
+// under the same name, so an implementation of an interface includes the real header and nothing here
+// changes.
 //
 // Enumerations are opaque declarations with a 32-bit underlying type; the definition repeats `: int32_t`.
 // C++ cannot declare a nested type ahead of its class, so a nested type that an interface names is declared

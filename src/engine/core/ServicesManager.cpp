@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/debugging/Debug.h"
 #include "Time.h"
 #include "TypeInfo.h"
+#include "engine/debugging/Debug.h"
 
 namespace CobbalEngine::Core {
 namespace {
@@ -31,7 +31,8 @@ void SortByOrder(std::vector<rt::Ref<BaseScriptableService>>& list) {
 std::string ServicesManager::NullServiceName(std::string_view interfaceFullName) {
     std::string name(interfaceFullName);
     constexpr std::string_view core = "CobbalEngine.Core.";
-    for (auto pos = name.find(core); pos != std::string::npos; pos = name.find(core)) name.erase(pos, core.size());
+    for (auto pos = name.find(core); pos != std::string::npos; pos = name.find(core))
+        name.erase(pos, core.size());
     if (!name.empty()) name.erase(0, 1);
     return "Null" + name;
 }
@@ -41,7 +42,8 @@ BaseScriptableService* ServicesManager::CreateNullService(std::string_view inter
     const rt::TypeInfo* type = rt::TypeRegistry::Find("CobbalEngine.Core." + name);
     if (!type) type = rt::TypeRegistry::Find(name);
     if (!type || !type->create || !type->IsA(BaseScriptableService::StaticType())) return nullptr;
-    auto* made = static_cast<BaseScriptableService*>(rt::ObjectTable::Adopt(std::unique_ptr<rt::Object>(type->create())));
+    auto* made = static_cast<BaseScriptableService*>(
+        rt::ObjectTable::Adopt(std::unique_ptr<rt::Object>(type->create())));
     made->SetName(name);
     made->OnEnable();
     return made;
@@ -49,7 +51,8 @@ BaseScriptableService* ServicesManager::CreateNullService(std::string_view inter
 
 BaseScriptableService* ServicesManager::Lookup(int32_t key, std::string_view interfaceFullName) {
     if (!_services.count(key)) {
-        if (!ServicesProvider::CreateDefault(key)) RegisterService(key, interfaceFullName, CreateNullService(interfaceFullName));
+        if (!ServicesProvider::CreateDefault(key))
+            RegisterService(key, interfaceFullName, CreateNullService(interfaceFullName));
     }
     auto it = _services.find(key);
     if (it == _services.end()) return nullptr;
@@ -58,7 +61,8 @@ BaseScriptableService* ServicesManager::Lookup(int32_t key, std::string_view int
     return it->second.service.Get();
 }
 
-void ServicesManager::RegisterService(int32_t key, std::string_view interfaceFullName, BaseScriptableService* service) {
+void ServicesManager::RegisterService(int32_t key, std::string_view interfaceFullName,
+                                      BaseScriptableService* service) {
     auto it = _services.find(key);
     // The service already registered for the interface stays as it is: unregistering it first would
     // destroy the very service being registered.
@@ -70,7 +74,9 @@ void ServicesManager::RegisterService(int32_t key, std::string_view interfaceFul
             it->second.service = service;
         }
     } else {
-        it = _services.emplace(key, Entry{std::string(interfaceFullName), rt::Ref<BaseScriptableService>(service)}).first;
+        it = _services
+                 .emplace(key, Entry{std::string(interfaceFullName), rt::Ref<BaseScriptableService>(service)})
+                 .first;
         if (!service) UnregisterService(key);
     }
     BaseScriptableService* registered = it->second.service.Get();
@@ -86,7 +92,8 @@ void ServicesManager::RegisterService(int32_t key, std::string_view interfaceFul
 bool ServicesManager::UnregisterService(int32_t key) {
     auto it = _services.find(key);
     if (it == _services.end()) {
-        Debug::LogError(fmt::format("[ServicesManager] UnregisterService: no service registered for interface hash {}", key));
+        Debug::LogError(fmt::format(
+            "[ServicesManager] UnregisterService: no service registered for interface hash {}", key));
         return false;
     }
     BaseScriptableService* old = it->second.service.Get();

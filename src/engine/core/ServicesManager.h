@@ -47,7 +47,8 @@ public:
     void RegisterService(BaseScriptableService* service) {
         RegisterService(S::InterfaceHash(), S::InterfaceFullName(), service);
     }
-    void RegisterService(int32_t interfaceHash, std::string_view interfaceFullName, BaseScriptableService* service);
+    void RegisterService(int32_t interfaceHash, std::string_view interfaceFullName,
+                         BaseScriptableService* service);
 
     // Disposes and destroys the service of S and puts a fresh null service in its place. An interface never
     // looked up or registered is an error line and changes nothing (false).

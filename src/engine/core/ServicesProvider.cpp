@@ -42,6 +42,8 @@ bool ServicesProvider::CreateDefault(int32_t key) {
     return true;
 }
 
-bool ServicesProvider::HasCreateMethod(int32_t key) { return tables().createDelegates.count(key) != 0; }
+bool ServicesProvider::HasCreateMethod(int32_t key) {
+    return tables().createDelegates.count(key) != 0;
+}
 
 }  // namespace CobbalEngine::Core

@@ -31,7 +31,9 @@ public:
     static void Create(std::string_view typeFullName) { Create(rt::StringHash(typeFullName)); }
     // Runs the default creator under the key; false when there is none.
     static bool CreateDefault(int32_t typeNameHashCode);
-    static bool CreateDefault(std::string_view typeFullName) { return CreateDefault(rt::StringHash(typeFullName)); }
+    static bool CreateDefault(std::string_view typeFullName) {
+        return CreateDefault(rt::StringHash(typeFullName));
+    }
     static bool HasCreateMethod(int32_t typeNameHashCode);
 };
 

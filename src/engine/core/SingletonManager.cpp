@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/debugging/Debug.h"
 #include "SingletonsProvider.h"
 #include "Time.h"
+#include "engine/debugging/Debug.h"
 
 namespace CobbalEngine::Core {
 namespace {

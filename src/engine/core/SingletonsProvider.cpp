@@ -20,7 +20,9 @@ void SingletonsProvider::RegisterSingleton(int32_t key, Accessor instanceAccesso
                                     std::to_string(key));
 }
 
-bool SingletonsProvider::IsRegistered(int32_t key) { return accessors().count(key) != 0; }
+bool SingletonsProvider::IsRegistered(int32_t key) {
+    return accessors().count(key) != 0;
+}
 
 void SingletonsProvider::ForceResolveInstance(int32_t key) {
     auto it = accessors().find(key);

@@ -25,7 +25,9 @@ struct TypeReference {
         out.typeName = j.get<std::string>();
         return true;
     }
-    static rt::Json WriteJsonValue(const TypeReference& value, rt::JsonWriteContext&) { return value.typeName; }
+    static rt::Json WriteJsonValue(const TypeReference& value, rt::JsonWriteContext&) {
+        return value.typeName;
+    }
 };
 
 }  // namespace CobbalEngine::Core

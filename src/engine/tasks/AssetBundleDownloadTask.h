@@ -12,8 +12,8 @@
 #include <string>
 
 #include "AsyncTask.h"
-#include "TransferRetries.h"
 #include "Object.h"
+#include "TransferRetries.h"
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleWebRequest.h"
 #include "engine/core/CoroutineHandle.h"

@@ -36,7 +36,8 @@ std::shared_ptr<AsyncTask> TasksManager::StartTask(std::shared_ptr<AsyncTask> ta
     }
     // A finished task started again (a failed download retrying) is no longer finished: listed once, it is
     // counted once and disposed once.
-    if (auto done = std::find(_completedTasks.begin(), _completedTasks.end(), task); done != _completedTasks.end())
+    if (auto done = std::find(_completedTasks.begin(), _completedTasks.end(), task);
+        done != _completedTasks.end())
         _completedTasks.erase(done);
     if (runInBackground) {
         if (static_cast<int>(_backgroundTasks.size()) < MAX_CONCURRENT_TASKS) {

@@ -3,9 +3,9 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "engine/core/UpgradesData.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
-#include "engine/core/UpgradesData.h"
 
 namespace ProjectVantor::MobileLobby {
 

@@ -3,10 +3,10 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "engine/core/UpgradesData.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/LootTableDebugger.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
-#include "engine/core/UpgradesData.h"
 
 void RegisterLobbyResourcesTypes() {
     static std::once_flag once;

@@ -2,10 +2,9 @@
 // inactivity and the game-over sequence of the match controller.
 #include "match/controller/GameController.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
-#include "input/Input.h"
 #include "Time.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardExtension.h"
@@ -22,6 +21,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "input/Input.h"
 #include "net/core/KyEnum.h"
 #include "net/messaging/ClientGameServer.h"
 #include "session/errors/ConnectionErrorPopup.h"
@@ -47,8 +47,8 @@ void Fire(GameplayEvent e, const GameplayEventData& data = {}) {
     if (auto* events = Service<Core::IGameplayEventManager>()) events->FireEvent(e, data);
 }
 std::string GameModeName(::GameMode mode) {
-    static constexpr const char* kNames[] = {"None",   "FindAndCollect", "Destroy",   "Escort", "Catch",
-                                             "Race",   "Survival",       "BossFight", "Puzzle", "PVP"};
+    static constexpr const char* kNames[] = {"None", "FindAndCollect", "Destroy",   "Escort", "Catch",
+                                             "Race", "Survival",       "BossFight", "Puzzle", "PVP"};
     const auto i = static_cast<int32_t>(mode);
     return i >= 0 && i < 10 ? kNames[i] : std::to_string(i);
 }
@@ -116,7 +116,8 @@ void GameController::OnDestroy() {
     _sessionSubscriptions.clear();
     if (&CardModel::TargetingContext::Get() == this) CardModel::TargetingContext::Set(nullptr);
     if (auto& link = InstalledLink(); link && link->Owner() == this) {
-        if (Session::MatchControllerLink::Current() == link.get()) Session::MatchControllerLink::SetCurrent(nullptr);
+        if (Session::MatchControllerLink::Current() == link.get())
+            Session::MatchControllerLink::SetCurrent(nullptr);
         link.reset();
         Session::ConnectionErrorPopup::SetIsInMatch(false);
     }
@@ -135,10 +136,11 @@ void GameController::Initialize() {
             [this](const EventList& events) { OnServerMessageReceived(events); }));
     }
     _sessionSubscriptions.push_back(
-        Kyr::Mobile::Messaging::ClientGameServer::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
-            [this](const Kyr::Mobile::Messaging::ClientGameServer::MsgSimulationEventBatchBegin& header) {
-                OnMsgSimulationEventBatchBeginReceived(header);
-            }));
+        Kyr::Mobile::Messaging::ClientGameServer::MessageHandlers::OnMsgSimulationEventBatchBeginReceived()
+            .Subscribe(
+                [this](const Kyr::Mobile::Messaging::ClientGameServer::MsgSimulationEventBatchBegin& header) {
+                    OnMsgSimulationEventBatchBeginReceived(header);
+                }));
     if (auto* sounds = Service<Core::ISoundsManager>()) {
         sounds->Reset();
         sounds->SetPVPOvertime(_gameVariables ? _gameVariables->m_pvpOvertime : 0);
@@ -230,16 +232,18 @@ void GameController::OnServerMessageReceived(const EventList& events) {
                 Mana(static_cast<const Messages::ManaEvent&>(*event), 0);
                 break;
             case Messages::EventType::PlayerHand:
-                StartCoroutine(PlayerHandCo(std::static_pointer_cast<const Messages::PlayerHandEvent>(event)));
+                StartCoroutine(
+                    PlayerHandCo(std::static_pointer_cast<const Messages::PlayerHandEvent>(event)));
                 break;
             case Messages::EventType::PlayerPower:
-                StartCoroutine(PlayerPowerCo(std::static_pointer_cast<const Messages::PlayerPowerEvent>(event)));
+                StartCoroutine(
+                    PlayerPowerCo(std::static_pointer_cast<const Messages::PlayerPowerEvent>(event)));
                 break;
             default:
-                Debug::LogError(
-                    fmt::format("An invalid simulation event was received as part of an instant message. Event type "
-                                "was {}",
-                                Kyr::Mobile::Core::EnumName(event->EventType())));
+                Debug::LogError(fmt::format(
+                    "An invalid simulation event was received as part of an instant message. Event type "
+                    "was {}",
+                    Kyr::Mobile::Core::EnumName(event->EventType())));
         }
     }
 }
@@ -270,7 +274,8 @@ void GameController::GameStarted(const Messages::GameStartEvent& event) {
     if (auto* sounds = Service<Core::ISoundsManager>()) sounds->StartLevelMusic();
     const int32_t chapterIndex = Options() ? Options()->ChapterIndex : 0;
     if (chapterIndex >= 0) {
-        const int32_t n = std::max(0, static_cast<int32_t>(t) < 0 ? -static_cast<int32_t>(t) : static_cast<int32_t>(t));
+        const int32_t n =
+            std::max(0, static_cast<int32_t>(t) < 0 ? -static_cast<int32_t>(t) : static_cast<int32_t>(t));
         if (auto* sounds = Service<Core::ISoundsManager>()) sounds->SetCountdownTime(n);
         _views.hud->SetCountdownText(n, PvSingleOpponent());
     }
@@ -289,7 +294,8 @@ rt::Routine GameController::PlayerHandCo(std::shared_ptr<const Messages::PlayerH
     // The decoder already cuts the size to the hashes carried; never read past them either way.
     const size_t size = std::min<size_t>(event->HandSize(), hashes.size());
     for (int32_t i = 0; i < kHandSize; ++i) {
-        Card* card = static_cast<size_t>(i) < size && assets ? assets->GetCardByUniqueIDHash(hashes[i]) : nullptr;
+        Card* card =
+            static_cast<size_t>(i) < size && assets ? assets->GetCardByUniqueIDHash(hashes[i]) : nullptr;
         _hand[i] = card;
         _views.hud->SetCard(i, card);
     }
@@ -339,18 +345,20 @@ void GameController::SyncTime(float serverTime) {
     if (client > serverTime) {
         // Logged once per run of headers that find the client ahead, not at batch rate.
         if (d <= -0.2f && !_loggedClientAhead)
-            Debug::LogError(fmt::format("Time syncronization error! Client ahead of server. Ignoring sync data. "
-                                        "Client time: {}, Server time: {}",
-                                        client, serverTime));
+            Debug::LogError(
+                fmt::format("Time syncronization error! Client ahead of server. Ignoring sync data. "
+                            "Client time: {}, Server time: {}",
+                            client, serverTime));
         _loggedClientAhead = d <= -0.2f;
         return;
     }
     _loggedClientAhead = false;
     if (d == 0) return;
     _simulationStartTime -= d;
-    Debug::Log(fmt::format("TimeSync: {} time difference corrected. Server time: {}, New client time: {}, Original "
-                           "client time: {}",
-                           d, serverTime, RealTime() - _simulationStartTime, client));
+    Debug::Log(
+        fmt::format("TimeSync: {} time difference corrected. Server time: {}, New client time: {}, Original "
+                    "client time: {}",
+                    d, serverTime, RealTime() - _simulationStartTime, client));
 }
 
 void GameController::ChangeTimeScale(float timeScale) {

@@ -110,7 +110,8 @@ public:
     // Session batches: an instant batch is played at once; a prediction is held until the next frame.
     void OnServerMessageReceived(const EventList& events);
     void OnPredictionReceived(const EventList& events);
-    void OnMsgSimulationEventBatchBeginReceived(const Kyr::Mobile::Messaging::ClientGameServer::MsgSimulationEventBatchBegin&);
+    void OnMsgSimulationEventBatchBeginReceived(
+        const Kyr::Mobile::Messaging::ClientGameServer::MsgSimulationEventBatchBegin&);
     void SyncTime(float serverTime);
     void ChangeTimeScale(float timeScale);
     void SimulationUpdate();
@@ -161,7 +162,9 @@ public:
     void BrowseAllPlatforms(const std::function<void(Platform&)>& action);
 
     // Object table.
-    IObjectView* ViewAt(uint32_t index) const { return index < kObjectCount ? _objects[index].get() : nullptr; }
+    IObjectView* ViewAt(uint32_t index) const {
+        return index < kObjectCount ? _objects[index].get() : nullptr;
+    }
     uint32_t GenerationAt(uint32_t index) const { return index < kObjectCount ? _generations[index] : 0; }
     bool IsLive(DataModel::ObjectHandle handle) const;
     const std::vector<uint32_t>& AliveObjectsIndexes() const { return _aliveObjectsIndexes; }
@@ -222,7 +225,8 @@ public:
     const std::unordered_map<uint16_t, std::vector<SinglePlatform2DGroup>>& Platforms2DGroupIDDict() const {
         return _platforms2DGroupIDDict;
     }
-    const std::unordered_map<uint16_t, std::vector<CannonTriggerAreaGame>>& CannonTriggerAreaGroupIDDict() const {
+    const std::unordered_map<uint16_t, std::vector<CannonTriggerAreaGame>>& CannonTriggerAreaGroupIDDict()
+        const {
         return _cannonTriggerAreaGroupIDDict;
     }
     const std::unordered_map<uint16_t, std::vector<std::shared_ptr<IZoneVisual>>>& FogBlockersIDDict() const {
@@ -364,8 +368,8 @@ private:
     };
     std::unordered_map<uint16_t, CardPlayedVisualEntry> _cardPlayedVisuals;
     std::shared_ptr<const Messages::CardPlayedEvent> _lastCardPlayedEvent;  // of the current dispatch
-    std::set<std::pair<uint16_t, uint32_t>> _cannonHighlightsShown;        // group, start-time bits
-    std::set<std::tuple<uint8_t, uint8_t, uint32_t>> _pointsCollected;     // player, points, start bits
+    std::set<std::pair<uint16_t, uint32_t>> _cannonHighlightsShown;         // group, start-time bits
+    std::set<std::tuple<uint8_t, uint8_t, uint32_t>> _pointsCollected;      // player, points, start bits
 
     uint32_t _localPlayerId = 0;
     std::shared_ptr<IObjectView> _player1Controller, _player2Controller;

@@ -1,7 +1,7 @@
 // Card selection, the per-frame validation of the selected card at the pointer, the play sent to the
 // session, the tutorial hooks, and the match context that card targeting reads.
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "cardmodel/Card.h"
 #include "cardmodel/CardExtension.h"
@@ -44,13 +44,15 @@ rt::Vector2 Rt(CardModel::Vector2 v) {
 }  // namespace
 
 bool GameController::IsFreeMoveSelected() const {
-    return m_canDeselectCard && _selectedCard == -1 && _freeMove && _selectedCardInfo == _freeMove->CardInfo();
+    return m_canDeselectCard && _selectedCard == -1 && _freeMove &&
+           _selectedCardInfo == _freeMove->CardInfo();
 }
 
 void GameController::SelectCard(int32_t index, bool force) {
     if (_isInCannonMode || index < 0 || index >= kHandSize) return;
     if (force) {
-        if (index != _selectedCard && _selectedCardInteraction) _views.feedbacks->HideInteractionFeedbacks(true);
+        if (index != _selectedCard && _selectedCardInteraction)
+            _views.feedbacks->HideInteractionFeedbacks(true);
     } else {
         if (m_canDeselectCard || (index != _selectedCard && _selectedCardInteraction))
             _views.feedbacks->HideInteractionFeedbacks(true);
@@ -76,7 +78,8 @@ void GameController::SelectPower(bool force) {
     if (_isInCannonMode) return;
     const int32_t index = kHandSize;
     if (force) {
-        if (index != _selectedCard && _selectedCardInteraction) _views.feedbacks->HideInteractionFeedbacks(true);
+        if (index != _selectedCard && _selectedCardInteraction)
+            _views.feedbacks->HideInteractionFeedbacks(true);
     } else {
         if (m_canDeselectCard || (index != _selectedCard && _selectedCardInteraction))
             _views.feedbacks->HideInteractionFeedbacks(true);
@@ -97,7 +100,8 @@ void GameController::SelectPower(bool force) {
 }
 
 void GameController::SelectCustomCard(Card* card) {
-    if (_selectedCard != kHandSize + 1 && _selectedCardInteraction) _views.feedbacks->HideInteractionFeedbacks(true);
+    if (_selectedCard != kHandSize + 1 && _selectedCardInteraction)
+        _views.feedbacks->HideInteractionFeedbacks(true);
     _selectedCard = kHandSize + 1;
     _selectedCardInfo = card ? card->CardInfo() : nullptr;
     _selectedCardInteraction = card ? card->CardInteraction() : nullptr;
@@ -127,7 +131,8 @@ void GameController::SnapCardAtRestrictedArea(rt::Vector2 offset) {
     p.x = std::clamp(p.x, c.x - h.x + 0.1f, std::max(c.x - h.x + 0.1f, c.x + h.x - 0.1f));
     p.y = std::clamp(p.y, c.y - h.y + 0.1f, std::max(c.y - h.y + 0.1f, c.y + h.y - 0.1f));
     const rt::Vector2 s = p - offset;
-    if ((s - _mouseWorldPosition).SqrMagnitude() < m_tutorialRestrictedAreasnappingDistance) _mouseWorldPosition = s;
+    if ((s - _mouseWorldPosition).SqrMagnitude() < m_tutorialRestrictedAreasnappingDistance)
+        _mouseWorldPosition = s;
 }
 
 void GameController::UpdateCardPlay() {
@@ -137,17 +142,21 @@ void GameController::UpdateCardPlay() {
         _views.feedbacks->HideInteractionFeedbacks(true);
         return;
     }
-    if (_gameOver || _hasStartedGameOverAnimationCoroutine || (!m_canDeselectCard && _selectedCard < 0)) return;
+    if (_gameOver || _hasStartedGameOverAnimationCoroutine || (!m_canDeselectCard && _selectedCard < 0))
+        return;
     IObjectView* hero = LocalPlayerController();
-    if (_selectedCardInteraction && ((m_canDeselectCard && _cardIsBeingPlayed) || (hero && hero->HasMovedDuringLastUpdate())) &&
+    if (_selectedCardInteraction &&
+        ((m_canDeselectCard && _cardIsBeingPlayed) || (hero && hero->HasMovedDuringLastUpdate())) &&
         dynamic_cast<PathFindingInteractionNode*>(_selectedCardInteraction)) {
         _views.feedbacks->HideInteractionFeedbacks(true);
-        if (_views.input->PointerReleasedThisFrame() && !_views.input->IsMouseInsideCardsContainer(m_mouseScreenPosition.y))
+        if (_views.input->PointerReleasedThisFrame() &&
+            !_views.input->IsMouseInsideCardsContainer(m_mouseScreenPosition.y))
             UnSelectCard(false);
         return;
     }
     if (m_canDeselectCard && !_selectedCardInfo) UnSelectCard(false);
-    if ((!_views.camera->IsMovingTooFast() || dynamic_cast<PlayAnywhereInteractionNode*>(_selectedCardInteraction)) &&
+    if ((!_views.camera->IsMovingTooFast() ||
+         dynamic_cast<PlayAnywhereInteractionNode*>(_selectedCardInteraction)) &&
         !_isWaitingForCannonFlight) {
         m_mouseScreenPosition = _views.input->PointerScreenPosition();
         _mouseWorldPosition = _views.camera->ScreenToWorld(m_mouseScreenPosition);
@@ -157,7 +166,8 @@ void GameController::UpdateCardPlay() {
             _forcedMouseFocusPosition.reset();
         else
             _mouseWorldPosition = *_forcedMouseFocusPosition;
-    } else if (!_views.input->PointerHeld() && !_views.input->PointerReleasedThisFrame() && _selectedCard == -1 && hero) {
+    } else if (!_views.input->PointerHeld() && !_views.input->PointerReleasedThisFrame() &&
+               _selectedCard == -1 && hero) {
         _mouseWorldPosition = hero->Position();
     }
     if (_restrictedCardPlayArea && _selectedCardInteraction) {
@@ -179,8 +189,8 @@ void GameController::UpdateCardPlay() {
     bool canBePlayedHere = false;
     bool verdict = false;
     if (!isInCardsContainer && _selectedCardInfo && _selectedCardInteraction) {
-        _mouseWorldPosition = _views.feedbacks->GetAllowedPlayPosition(_mouseWorldPosition, canBePlayedHere,
-                                                                       *_selectedCardInfo, *_selectedCardInteraction);
+        _mouseWorldPosition = _views.feedbacks->GetAllowedPlayPosition(
+            _mouseWorldPosition, canBePlayedHere, *_selectedCardInfo, *_selectedCardInteraction);
         verdict = hasMana && canBePlayedHere;
     }
     _canPlayCard = verdict;
@@ -214,8 +224,9 @@ void GameController::UpdateCardPlay() {
         if (!hasMana && !SelectedCardIsPower()) Fire(GameplayEvent::NotEnoughMana);
     }
     const std::string name = _selectedCardInfo ? _selectedCardInfo->m_name : std::string();
-    Debug::Log(fmt::format("Selected card \"{}\" cannot be played. Has enough mana: {}. Is a card being played: {}", name,
-                           Bool(hasMana), Bool(_cardIsBeingPlayed)));
+    Debug::Log(
+        fmt::format("Selected card \"{}\" cannot be played. Has enough mana: {}. Is a card being played: {}",
+                    name, Bool(hasMana), Bool(_cardIsBeingPlayed)));
     Debug::Log(fmt::format("Mouse position: ({}, {})", _mouseWorldPosition.x, _mouseWorldPosition.y));
     Debug::Log(fmt::format("\"{}\" card is power: {}", name, Bool(SelectedCardIsPower())));
     if (_localPlayerStunned) Debug::Log("Local player is stunned!");
@@ -261,7 +272,8 @@ bool GameController::PlayCard(rt::Vector2 position) {
             _isWaitingForCannonFlight = true;
             auto* assets = ServicesManager::Get<Core::IAssetManager>();
             Card* fire = assets ? assets->GetCannonFireCard() : nullptr;
-            _views.hud->StartCannonLightsAnimation(fire && fire->CardInfo() ? fire->CardInfo()->CardDelay() : 0);
+            _views.hud->StartCannonLightsAnimation(fire && fire->CardInfo() ? fire->CardInfo()->CardDelay()
+                                                                            : 0);
         }
     }
     if (_tutorialTriggerAreas.empty()) return true;
@@ -300,7 +312,8 @@ bool GameController::NextCardCouldBePlayedAfterNextMove() const {
     if (!_nextCard) return false;
     for (Card* card : _hand) {
         if (!card || !card->CardInfo()) continue;
-        if (CardExtension::CanBePlayedWithMana(*_nextCard, _currentMana - static_cast<float>(card->CardInfo()->ManaCost())))
+        if (CardExtension::CanBePlayedWithMana(
+                *_nextCard, _currentMana - static_cast<float>(card->CardInfo()->ManaCost())))
             return true;
     }
     return false;
@@ -314,8 +327,8 @@ void GameController::RefreshNextCardCountDownFillAmount(int32_t selected) {
     } else {
         Card* card = _hand[selected];
         could = _nextCard && card && card->CardInfo() &&
-                CardExtension::CanBePlayedWithMana(*_nextCard,
-                                                   _currentMana - static_cast<float>(card->CardInfo()->ManaCost()));
+                CardExtension::CanBePlayedWithMana(
+                    *_nextCard, _currentMana - static_cast<float>(card->CardInfo()->ManaCost()));
     }
     _views.hud->SetNextCardCountDownFill(could ? 0.0f : 1.0f);
 }
@@ -345,7 +358,8 @@ bool GameController::IsOutsideLevelZones(CardModel::Vector2 point, const Area& p
 
 bool GameController::IsTargetInNoActionArea(const CardInfoNode& cardInfo, CardModel::Vector2 point,
                                             const Area& playArea) const {
-    return NoActionAreaUtils::IsTargetInNoActionArea(_allNoActionAreas, cardInfo, Rt(point), playArea, nullptr);
+    return NoActionAreaUtils::IsTargetInNoActionArea(_allNoActionAreas, cardInfo, Rt(point), playArea,
+                                                     nullptr);
 }
 
 std::optional<CardModel::Vector2> GameController::GetClosestPathNode(CardModel::Vector2 point) const {
@@ -356,10 +370,10 @@ std::optional<CardModel::Vector2> GameController::GetClosestPathNode(CardModel::
 }
 
 void GameController::GenerateShortestPaths(const ShortestPathsRequest& r) {
-    _graphManager.GenerateShortestPaths(Rt(r.start), r.maxJumpDistance, r.maxXDistance, r.maxYDistance, _allPlatforms1D,
-                                        _allCreatedWalls, _allPlatforms2D, _allColliderAreas,
-                                        static_cast<::Layers::LayerMask>(r.collisionLayerMask), r.objectHeight,
-                                        r.entireStage);
+    _graphManager.GenerateShortestPaths(Rt(r.start), r.maxJumpDistance, r.maxXDistance, r.maxYDistance,
+                                        _allPlatforms1D, _allCreatedWalls, _allPlatforms2D, _allColliderAreas,
+                                        static_cast<::Layers::LayerMask>(r.collisionLayerMask),
+                                        r.objectHeight, r.entireStage);
 }
 
 }  // namespace ProjectVantor::Match

@@ -1,9 +1,9 @@
 // Level construction from the layout, and the topology events that switch level items on and off during
 // the match.
+#include <fmt/format.h>
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "Time.h"
 #include "cardmodel/targeting/InteractionNodes.h"
@@ -86,8 +86,8 @@ LevelInfo* GameController::ChooseLevel(int32_t chapterIndex, int32_t levelId) {
         }
         const auto& list = chapter->ListLevelInfos();
         if (index < 0 || index >= static_cast<int64_t>(list.size()) || !list[index]) {
-            Debug::LogError(fmt::format("Level construction: level {} of chapter {} is not in its level list", levelId,
-                                        chapterIndex));
+            Debug::LogError(fmt::format("Level construction: level {} of chapter {} is not in its level list",
+                                        levelId, chapterIndex));
             return nullptr;
         }
         return list[index].Get();
@@ -115,7 +115,8 @@ LevelInfo* GameController::ChooseLevel(int32_t chapterIndex, int32_t levelId) {
 }
 
 rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t chapterIndex, int32_t levelId,
-                                            std::function<void()> onComplete, std::function<void()> onFailed) {
+                                            std::function<void()> onComplete,
+                                            std::function<void()> onFailed) {
     PvE = pve;
     auto fail = [&] {
         if (onFailed) {
@@ -133,10 +134,11 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     const rt::TextAsset* text = info->LevelJson().Get();
     std::string error;
     std::vector<std::string> warnings;
-    std::optional<Editor::Level> level = text ? Editor::Level::Parse(text->text(), &error, &warnings) : std::nullopt;
+    std::optional<Editor::Level> level =
+        text ? Editor::Level::Parse(text->text(), &error, &warnings) : std::nullopt;
     if (!level) {
-        Debug::LogError(fmt::format("Level construction: the layout of level {} cannot be read: {}", info->LevelId(),
-                                    text ? error : "no layout text"));
+        Debug::LogError(fmt::format("Level construction: the layout of level {} cannot be read: {}",
+                                    info->LevelId(), text ? error : "no layout text"));
         fail();
         co_return;
     }
@@ -155,8 +157,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     float maxMana = 10;
     if (_limitedMana) {
         maxMana = conditions.m_maxMana;
-        _limitedManaSubscription =
-            onCardSelected.Subscribe([this](int32_t selected) { RefreshNextCardCountDownFillAmount(selected); });
+        _limitedManaSubscription = onCardSelected.Subscribe(
+            [this](int32_t selected) { RefreshNextCardCountDownFillAmount(selected); });
     }
     _views.hud->InitMana(maxMana);
     _collectTotal = GameLevels::LevelGeneration::GetScoringPoints(*info);
@@ -188,7 +190,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     Quests::AchievementsManager::Instance()->RegisterQuestProgressEvent();
     while (BundlesLoading()) co_yield nullptr;
     if (auto* assets = ServicesManager::Get<Core::IAssetManager>()) _freeMove = assets->GetFreeMovementCard();
-    _views.hud->InitTopBar(PvSingleOpponent(), _collectTotal, static_cast<int32_t>(_raceOpponentsTransforms.size()));
+    _views.hud->InitTopBar(PvSingleOpponent(), _collectTotal,
+                           static_cast<int32_t>(_raceOpponentsTransforms.size()));
     _views.hud->InitObjectivePanel(PvSingleOpponent(), _collectTotal,
                                    static_cast<int32_t>(_raceOpponentsTransforms.size()));
     // Blocking-tile junctions: the end cells of each wall take the sprite of the walls that touch them.
@@ -241,8 +244,8 @@ void GameController::AddNoActionArea(const NoActionArea& area, bool grouped) {
 void GameController::AddLaserDoor(const Editor::Platform& p) {
     LaserDoor door(CenterOf(p), HalfOf(p.m_width, p.m_height), p.m_groupID, kLaserDoorPrefix);
     if (p.m_groupID != 0) _laserDoorGroupIDDict[door.DictionaryKey()].push_back(door);
-    if (auto visual = _views.level->CreateZoneVisual(ZoneVisualKind::LaserDoor, door.Center(), door.HalfExtends(),
-                                                     door.GroupId()))
+    if (auto visual = _views.level->CreateZoneVisual(ZoneVisualKind::LaserDoor, door.Center(),
+                                                     door.HalfExtends(), door.GroupId()))
         _laserDoorDict.push_back({door, visual});
     _allLaserDoors.push_back(door);
 }
@@ -271,14 +274,17 @@ void GameController::BuildLevelItems() {
     for (const Editor::Zone& zone : level.m_listZones) {
         for (const auto& p : zone.m_listPlatforms) platforms.push_back(&p);
         for (const auto& a : zone.m_listNoActionAreas) areas.push_back(&a);
-        const rt::Vector2 pos{static_cast<float>(zone.m_zonePosition.x), static_cast<float>(zone.m_zonePosition.y)};
+        const rt::Vector2 pos{static_cast<float>(zone.m_zonePosition.x),
+                              static_cast<float>(zone.m_zonePosition.y)};
         const rt::Vector2 size{static_cast<float>(zone.m_zoneSize.x), static_cast<float>(zone.m_zoneSize.y)};
         _levelZones.emplace_back(pos + size / 2, size / 2);
     }
     for (const Editor::Platform* p : platforms) {
         switch (p->m_platformType) {
             case Editor::PlatformType::Platform2D:
-            case Editor::PlatformType::Platform2D_NoPathFinding: AddPlatform2D(*p); break;
+            case Editor::PlatformType::Platform2D_NoPathFinding:
+                AddPlatform2D(*p);
+                break;
             case Editor::PlatformType::Platform1D:
             case Editor::PlatformType::Platform1D_NoPathFinding: {
                 const float hw = static_cast<float>(p->m_width) / 2, hh = static_cast<float>(p->m_height) / 2;
@@ -290,12 +296,14 @@ void GameController::BuildLevelItems() {
                 _ownedPlatforms.push_back(std::move(platform));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     for (const Editor::NoActionArea* a : areas) {
         const auto type = static_cast<AreaType>(a->m_noActionAreaType);
-        NoActionArea area({a->m_centerX, a->m_centerY}, HalfOf(a->m_width, a->m_height), type, a->m_groupID, "");
+        NoActionArea area({a->m_centerX, a->m_centerY}, HalfOf(a->m_width, a->m_height), type, a->m_groupID,
+                          "");
         if (a->m_groupID != 0) {
             _noActionAreaGroupIDDict[area.DictionaryKey()].push_back(area);
             if (a->m_groupID == 6 && type == AreaType::NoCardArea)
@@ -304,15 +312,16 @@ void GameController::BuildLevelItems() {
                     _noCardAreasDict.push_back({area, v});
         }
         if (type == AreaType::NoPlayerArea) {
-            if (auto v = _views.level->CreateZoneVisual(ZoneVisualKind::NoHeroArea, area.Center(), area.HalfExtends(),
-                                                        a->m_groupID))
+            if (auto v = _views.level->CreateZoneVisual(ZoneVisualKind::NoHeroArea, area.Center(),
+                                                        area.HalfExtends(), a->m_groupID))
                 _noPlayerAreasDict.push_back({area, v});
             auto collider = std::make_unique<ColliderArea>(
                 Layers::Layer::NOPLAYERAREA,
                 ColliderInfo(ColliderShape::Box,
                              {static_cast<float>(a->m_width), static_cast<float>(a->m_height)}, 0, {0, 0}),
                 area.Center(), a->m_groupID);
-            if (a->m_groupID != 0) _colliderAreasGroupIDDict[collider->DictionaryKey()].push_back(collider.get());
+            if (a->m_groupID != 0)
+                _colliderAreasGroupIDDict[collider->DictionaryKey()].push_back(collider.get());
             _allColliderAreas.push_back(collider.get());
             _ownedColliderAreas.push_back(std::move(collider));
         }
@@ -329,9 +338,9 @@ void GameController::BuildLevelItems() {
     for (const Editor::Zone& zone : level.m_listZones) {
         for (const auto& c : zone.m_listCannonTriggerAreas)
             if (c.m_groupID != 0)
-                _cannonTriggerAreaGroupIDDict[c.m_groupID].emplace_back(c.m_centerX, c.m_centerY,
-                                                                        static_cast<float>(c.m_width) * 0.5f,
-                                                                        static_cast<float>(c.m_height) * 0.5f);
+                _cannonTriggerAreaGroupIDDict[c.m_groupID].emplace_back(
+                    c.m_centerX, c.m_centerY, static_cast<float>(c.m_width) * 0.5f,
+                    static_cast<float>(c.m_height) * 0.5f);
         for (const auto& w : zone.m_listWaterAreas)
             _waterAreas.emplace_back(w.m_centerX, w.m_centerY, static_cast<float>(w.m_width) * 0.5f,
                                      static_cast<float>(w.m_height) * 0.5f);
@@ -344,7 +353,8 @@ void GameController::BuildLevelItems() {
                 for (int32_t dy = 0; dy < h; ++dy) {
                     const rt::Vector2 c{static_cast<float>(f.m_posX + dx) + 0.5f,
                                         static_cast<float>(f.m_posY + dy) + 0.5f};
-                    auto v = _views.level->CreateZoneVisual(ZoneVisualKind::FogBlocker, c, {0.5f, 0.5f}, f.m_groupID);
+                    auto v = _views.level->CreateZoneVisual(ZoneVisualKind::FogBlocker, c, {0.5f, 0.5f},
+                                                            f.m_groupID);
                     if (f.m_groupID != 0) _fogBlockersIDDict[f.m_groupID].push_back(v);
                 }
         }
@@ -354,14 +364,16 @@ void GameController::BuildLevelItems() {
             LevelZone lock({z.m_centerX, z.m_centerY}, HalfOf(z.m_width, z.m_height));
             size_t at = z.m_index >= 1 ? z.m_index - 1u : 0u;
             if (at > _autoLockZones.size()) {
-                Debug::LogWarning(fmt::format("Level layout: auto-lock zone index {} follows {} zones; appended",
-                                              z.m_index, _autoLockZones.size()));
+                Debug::LogWarning(
+                    fmt::format("Level layout: auto-lock zone index {} follows {} zones; appended", z.m_index,
+                                _autoLockZones.size()));
                 at = _autoLockZones.size();
             }
             _autoLockZones.insert(_autoLockZones.begin() + static_cast<long>(at), lock);
         }
         for (const auto& t : zone.m_listTutorialTriggerAreas)
-            _tutorialTriggerAreas.push_back({t.m_groupID, {t.m_centerX, t.m_centerY}, HalfOf(t.m_width, t.m_height)});
+            _tutorialTriggerAreas.push_back(
+                {t.m_groupID, {t.m_centerX, t.m_centerY}, HalfOf(t.m_width, t.m_height)});
     }
 }
 
@@ -433,7 +445,8 @@ void GameController::RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& e
         std::erase_if(_ownedPlatforms, [&](const auto& owned) { return owned.get() == single.m_platform2D; });
     }
     _platforms2DGroupIDDict.erase(group);
-    if (auto doors = _laserDoorGroupIDDict.find(CommonDictionariesUtils::GetDictionaryKey(g, kLaserDoorPrefix));
+    if (auto doors =
+            _laserDoorGroupIDDict.find(CommonDictionariesUtils::GetDictionaryKey(g, kLaserDoorPrefix));
         doors != _laserDoorGroupIDDict.end()) {
         for (const LaserDoor& door : doors->second) {
             EraseFirstEqual(_allLaserDoors, door);
@@ -445,7 +458,8 @@ void GameController::RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& e
         }
         _laserDoorGroupIDDict.erase(doors);
     }
-    if (auto tiles = _blockingTileGroupIDDict.find(CommonDictionariesUtils::GetDictionaryKey(g, kBlockingTilePrefix));
+    if (auto tiles =
+            _blockingTileGroupIDDict.find(CommonDictionariesUtils::GetDictionaryKey(g, kBlockingTilePrefix));
         tiles != _blockingTileGroupIDDict.end()) {
         for (const BlockingTile& tile : tiles->second) {
             EraseFirstEqual(_allBlockingTiles, tile);
@@ -499,8 +513,8 @@ void GameController::EnableNoActionAreas(const Messages::EnableNoActionAreasEven
                     _noPlayerAreasDict.push_back({area, v});
                 auto collider = std::make_unique<ColliderArea>(
                     Layers::Layer::NOPLAYERAREA,
-                    ColliderInfo(ColliderShape::Box, {static_cast<float>(a.m_width), static_cast<float>(a.m_height)},
-                                 0, {0, 0}),
+                    ColliderInfo(ColliderShape::Box,
+                                 {static_cast<float>(a.m_width), static_cast<float>(a.m_height)}, 0, {0, 0}),
                     area.Center(), g);
                 _colliderAreasGroupIDDict[collider->DictionaryKey()].push_back(collider.get());
                 _allColliderAreas.push_back(collider.get());
@@ -512,8 +526,8 @@ void GameController::EnableNoActionAreas(const Messages::EnableNoActionAreasEven
 }
 
 void GameController::RemoveNoActionAreas(const Messages::RemoveNoActionAreasEvent& e) {
-    const int32_t key = CommonDictionariesUtils::GetDictionaryKey(static_cast<AreaType>(e.NoActionAreasType()),
-                                                                  e.NoActionAreasGroupID(), "");
+    const int32_t key = CommonDictionariesUtils::GetDictionaryKey(
+        static_cast<AreaType>(e.NoActionAreasType()), e.NoActionAreasGroupID(), "");
     auto found = _noActionAreaGroupIDDict.find(key);
     if (found == _noActionAreaGroupIDDict.end()) return;
     const std::vector<NoActionArea> list = std::move(found->second);
@@ -540,7 +554,8 @@ void GameController::EnableGoalZones(const Messages::EnableGoalZonesEvent& e) {
     auto& list = _goalZoneGroupIDDict[zone.DictionaryKey()];
     if (std::find(list.begin(), list.end(), zone) != list.end()) return;
     list.push_back(zone);
-    if (auto v = _views.level->CreateZoneVisual(ZoneVisualKind::GoalZone, zone.Center(), zone.HalfExtends(), 1))
+    if (auto v =
+            _views.level->CreateZoneVisual(ZoneVisualKind::GoalZone, zone.Center(), zone.HalfExtends(), 1))
         _goalZonesDict.push_back({zone, v});
     _allGoalZones.push_back(zone);
 }
@@ -585,7 +600,8 @@ void GameController::LockZone(const Messages::LockZoneEvent& e) {
     if (_autoLockZones.empty() || _autoLockZones.size() != e.AutoLockZonesNumber()) return;
     const LevelZone zone = _autoLockZones.front();
     _autoLockZones.erase(_autoLockZones.begin());
-    auto platform = std::make_unique<Platform2D>(zone.Center(), zone.HalfExtends() * 2, 0, false, _levelZones);
+    auto platform =
+        std::make_unique<Platform2D>(zone.Center(), zone.HalfExtends() * 2, 0, false, _levelZones);
     AttachPlatformFeedback(*platform);
     _allPlatforms2D.push_back(platform.get());
     _ownedPlatforms.push_back(std::move(platform));
@@ -624,10 +640,11 @@ void GameController::RemoveCreatedWallOrPlatform(Platform1D* platform, Layers::L
 void GameController::Fill(const Messages::FillEvent& e, float now) {
     if (!IsLive(e.Target())) return;
     const float end = e.EndTimestamp();
-    const float amount = end >= 0 && now >= end
-                             ? 0.0f
-                             : std::clamp(e.StartFill() + m_currentTimeScale * e.FillSpeed() * (now - e.StartTimestamp()),
-                                          0.0f, 1.0f);
+    const float amount =
+        end >= 0 && now >= end
+            ? 0.0f
+            : std::clamp(e.StartFill() + m_currentTimeScale * e.FillSpeed() * (now - e.StartTimestamp()),
+                         0.0f, 1.0f);
     _objects[e.Target().m_index]->SetFillValue(amount, GetPlayerColor(e.PlayerId()));
 }
 
@@ -669,7 +686,8 @@ void GameController::StartCatchUpCannonMode(const Messages::StartCatchUpCannonMo
         }
         if (nearest) _forcedMouseFocusPosition = nearest;
         _views.hud->EnableFireCannonButton(true);
-        if (auto* assets = ServicesManager::Get<Core::IAssetManager>()) SelectCustomCard(assets->GetCannonFireCard());
+        if (auto* assets = ServicesManager::Get<Core::IAssetManager>())
+            SelectCustomCard(assets->GetCannonFireCard());
         _isInCannonMode = true;
     }
     if (IsLive(e.Target()))

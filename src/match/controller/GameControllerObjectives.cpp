@@ -40,7 +40,8 @@ float GameController::BarWorldHeight(const rt::RectTransform* bar, const rt::Cam
 
 void GameController::UpdateLocationMarkers() {
     const size_t n = _currentObjectives.size();
-    const bool pickupMarkers = _limitedMana && !_haveEnoughManaToPlayOneHandCard && !_views.hud->IsHeroPowerReady();
+    const bool pickupMarkers =
+        _limitedMana && !_haveEnoughManaToPlayOneHandCard && !_views.hud->IsHeroPowerReady();
     if (n == 0)
         for (const auto& marker : _levelObjectiveMarkers)
             if (marker) marker->SetActive(false);
@@ -94,7 +95,8 @@ void GameController::UpdateLimitedManaRemainingObjectsArrow(const CameraBox& box
         if (view && marker) PlaceMarkerOnBorder(*marker, box, CenterOf(*view));
 }
 
-void GameController::AddLimitedManaRemainingObjectArrow(IObjectView& view, std::shared_ptr<ILocationMarker> marker) {
+void GameController::AddLimitedManaRemainingObjectArrow(IObjectView& view,
+                                                        std::shared_ptr<ILocationMarker> marker) {
     if (!marker) return;
     for (auto& [known, existing] : _limitedManaRemainingObjectsArrow)
         if (known == &view) {
@@ -129,7 +131,8 @@ void GameController::ForgetObjectiveMarkers(IObjectView* view) {
         _currentObjectives.erase(_currentObjectives.begin() + static_cast<long>(k));
         break;
     }
-    for (auto it = _limitedManaRemainingObjectsArrow.begin(); it != _limitedManaRemainingObjectsArrow.end(); ++it) {
+    for (auto it = _limitedManaRemainingObjectsArrow.begin(); it != _limitedManaRemainingObjectsArrow.end();
+         ++it) {
         if (it->first != view) continue;
         if (it->second) it->second->ReturnToPool();
         _limitedManaRemainingObjectsArrow.erase(it);

@@ -1,11 +1,11 @@
 // Playback of the server's event stream: prediction receipt and merge, the per-frame simulation update, the
 // dispatch of each event kind, and the handlers that create, move and remove objects and change their
 // status.
+#include <fmt/format.h>
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <fmt/format.h>
 
 #include "Time.h"
 #include "cardmodel/Card.h"
@@ -78,7 +78,8 @@ rt::Vector2 GameController::ObjectCenter(uint32_t index) const {
 void GameController::OnPredictionReceived(const EventList& incoming) {
     if (ConnectionLost) return;
     if (!incoming.empty() && _currentServerPrediction) {
-        Debug::Log("New prediction received, while unprocessed predictions still in queue. Merging predictions.");
+        Debug::Log(
+            "New prediction received, while unprocessed predictions still in queue. Merging predictions.");
         const float T = incoming.front() ? incoming.front()->ServerSimulatedAt() : 0;
         EventList& pending = *_currentServerPrediction;
         for (size_t k = pending.size(); k-- > 0;) {
@@ -154,7 +155,8 @@ void GameController::SimulationUpdate() {
                 for (const EventPtr& e : _simulationEvents)
                     if (e && e->EventType() == EventType::QuadraticBezierTrajectory)
                         keep.insert({e->Target().m_handle, Bits(e->StartTimestamp())});
-                std::erase_if(_quadraticBezierTrajectoriesDict, [&](const auto& kv) { return !keep.contains(kv.first); });
+                std::erase_if(_quadraticBezierTrajectoriesDict,
+                              [&](const auto& kv) { return !keep.contains(kv.first); });
             }
         }
     }
@@ -176,7 +178,8 @@ void GameController::SimulationUpdate() {
             const rt::Vector2 half = hero->Config()->HitBoxSize() * 0.5f;
             for (const TutorialTriggerAreaGame& area : _tutorialTriggerAreas) {
                 const rt::Vector2 h = area._halfExtends + rt::Vector2{0.0001f, 0.0001f};
-                if (std::fabs(c.x - area._center.x) <= half.x + h.x && std::fabs(c.y - area._center.y) <= half.y + h.y)
+                if (std::fabs(c.x - area._center.x) <= half.x + h.x &&
+                    std::fabs(c.y - area._center.y) <= half.y + h.y)
                     Fire(GameplayEvent::ZoneReached, {.m_intData = area._groupId});
             }
         }
@@ -230,52 +233,72 @@ void GameController::Simulate(float t) {
 void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
     using namespace Messages;
     switch (e.EventType()) {
-        case EventType::GameOver: return SetGameOver(static_cast<const GameOverEvent&>(e));
+        case EventType::GameOver:
+            return SetGameOver(static_cast<const GameOverEvent&>(e));
         case EventType::CardPlayed: {
             for (const EventPtr& p : _simulationEvents)
                 if (p.get() == &e) _lastCardPlayedEvent = std::static_pointer_cast<const CardPlayedEvent>(p);
             return CardPlayed(static_cast<const CardPlayedEvent&>(e));
         }
         case EventType::LinearTrajectory:
-        case EventType::PhysicsTrajectory: return Trajectory(static_cast<const TrajectoryEvent&>(e), t);
-        case EventType::Teleport: return Teleport(static_cast<const TeleportEvent&>(e));
+        case EventType::PhysicsTrajectory:
+            return Trajectory(static_cast<const TrajectoryEvent&>(e), t);
+        case EventType::Teleport:
+            return Teleport(static_cast<const TeleportEvent&>(e));
         case EventType::HomingTrajectory:
         case EventType::ConstrainedHomingTrajectory:
             return HomingTrajectory(static_cast<const HomingTrajectoryEvent&>(e), t);
         case EventType::RotateAroundTrajectory:
             return RotateAroundTrajectory(static_cast<const RotateAroundTrajectoryEvent&>(e), t);
-        case EventType::StickToObject: return StickToObject(static_cast<const StickToObjectEvent&>(e), t);
-        case EventType::Health: return Health(static_cast<const HealthEvent&>(e));
-        case EventType::Armor: return Armor(static_cast<const ArmorEvent&>(e));
-        case EventType::Mana: return Mana(static_cast<const ManaEvent&>(e), t);
-        case EventType::Stun: return Stun(static_cast<const StunEvent&>(e), t);
-        case EventType::ObjectLifetime: return ObjectLifetime(static_cast<const ObjectLifetimeEvent&>(e), t);
-        case EventType::ObjectSpawned: return ObjectSpawned(static_cast<const ObjectSpawnedEvent&>(e));
-        case EventType::IsObjective: return IsObjective(static_cast<const IsObjectiveEvent&>(e));
-        case EventType::RemovePlatforms2D: return RemovePlatforms2D(static_cast<const RemovePlatforms2DEvent&>(e));
+        case EventType::StickToObject:
+            return StickToObject(static_cast<const StickToObjectEvent&>(e), t);
+        case EventType::Health:
+            return Health(static_cast<const HealthEvent&>(e));
+        case EventType::Armor:
+            return Armor(static_cast<const ArmorEvent&>(e));
+        case EventType::Mana:
+            return Mana(static_cast<const ManaEvent&>(e), t);
+        case EventType::Stun:
+            return Stun(static_cast<const StunEvent&>(e), t);
+        case EventType::ObjectLifetime:
+            return ObjectLifetime(static_cast<const ObjectLifetimeEvent&>(e), t);
+        case EventType::ObjectSpawned:
+            return ObjectSpawned(static_cast<const ObjectSpawnedEvent&>(e));
+        case EventType::IsObjective:
+            return IsObjective(static_cast<const IsObjectiveEvent&>(e));
+        case EventType::RemovePlatforms2D:
+            return RemovePlatforms2D(static_cast<const RemovePlatforms2DEvent&>(e));
         case EventType::EnablePlatforms2D:
             return EnablePlatforms2D(static_cast<const EnablePlatforms2DEvent&>(e).PlatformsGroupID());
         case EventType::RemoveNoActionAreas:
             return RemoveNoActionAreas(static_cast<const RemoveNoActionAreasEvent&>(e));
         case EventType::EnableNoActionAreas:
             return EnableNoActionAreas(static_cast<const EnableNoActionAreasEvent&>(e));
-        case EventType::RemoveGoalZones: return RemoveGoalZones();
-        case EventType::EnableGoalZones: return EnableGoalZones(static_cast<const EnableGoalZonesEvent&>(e));
+        case EventType::RemoveGoalZones:
+            return RemoveGoalZones();
+        case EventType::EnableGoalZones:
+            return EnableGoalZones(static_cast<const EnableGoalZonesEvent&>(e));
         case EventType::EnableCannonTriggerAreas:
             return EnableCannonTriggerAreas(static_cast<const EnableCannonTriggerAreasEvent&>(e));
         case EventType::RemoveCannonTriggerAreas:
             _cannonTriggerAreaGroupIDDict.erase(
                 static_cast<const RemoveCannonTriggerAreasEvent&>(e).CannonTriggerAreasGroupID());
             return;
-        case EventType::RemoveFogBlocker: return RemoveFogBlocker(static_cast<const RemoveFogBlockerEvent&>(e));
-        case EventType::LockZone: return LockZone(static_cast<const LockZoneEvent&>(e));
-        case EventType::Fill: return Fill(static_cast<const FillEvent&>(e), t);
+        case EventType::RemoveFogBlocker:
+            return RemoveFogBlocker(static_cast<const RemoveFogBlockerEvent&>(e));
+        case EventType::LockZone:
+            return LockZone(static_cast<const LockZoneEvent&>(e));
+        case EventType::Fill:
+            return Fill(static_cast<const FillEvent&>(e), t);
         case EventType::ScaleStartToEnd:
-        case EventType::LinearScale: return Scale(static_cast<const ScaleEvent&>(e), t);
-        case EventType::InterruptAction: return InterruptAction(static_cast<const InterruptActionEvent&>(e));
+        case EventType::LinearScale:
+            return Scale(static_cast<const ScaleEvent&>(e), t);
+        case EventType::InterruptAction:
+            return InterruptAction(static_cast<const InterruptActionEvent&>(e));
         case EventType::CardPlayedVisual:
             return CardPlayedVisualEventHandler(static_cast<const CardPlayedVisualEvent&>(e));
-        case EventType::PointCollected: return PointCollected(static_cast<const PointCollectedEvent&>(e));
+        case EventType::PointCollected:
+            return PointCollected(static_cast<const PointCollectedEvent&>(e));
         case EventType::StartCatchUpCannonMode:
             return StartCatchUpCannonMode(static_cast<const StartCatchUpCannonModeEvent&>(e));
         case EventType::StopCatchUpCannonMode:
@@ -287,18 +310,20 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
             return;
         case EventType::InverseKinematic:
             if (IsLive(e.Target()))
-                if (auto* a = _objects[e.Target().m_index]->Animation()) a->IkEvent(static_cast<const IkEvent&>(e));
+                if (auto* a = _objects[e.Target().m_index]->Animation())
+                    a->IkEvent(static_cast<const IkEvent&>(e));
             return;
         case EventType::LookAt:
             if (IsLive(e.Target()))
-                _objects[e.Target().m_index]->SetLookAtPosition(Rt(static_cast<const LookAtEvent&>(e).Position()));
+                _objects[e.Target().m_index]->SetLookAtPosition(
+                    Rt(static_cast<const LookAtEvent&>(e).Position()));
             return;
         case EventType::RemoveColliderAreas:
             return RemoveColliderAreas(static_cast<const RemoveColliderAreasEvent&>(e));
         case EventType::Visibility:
             if (IsLive(e.Target()))
-                _objects[e.Target().m_index]->SetVisibility(static_cast<const VisibilityEvent&>(e).Visibility(),
-                                                            _localPlayerId);
+                _objects[e.Target().m_index]->SetVisibility(
+                    static_cast<const VisibilityEvent&>(e).Visibility(), _localPlayerId);
             return;
         case EventType::SpineEvent:
             if (IsLive(e.Target()))
@@ -307,7 +332,8 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
             return;
         case EventType::Flip:
             if (IsLive(e.Target()))
-                if (auto* a = _objects[e.Target().m_index]->Animation()) a->FlipEvent(static_cast<const FlipEvent&>(e));
+                if (auto* a = _objects[e.Target().m_index]->Animation())
+                    a->FlipEvent(static_cast<const FlipEvent&>(e));
             return;
         case EventType::QuadSwitchEvent:
             if (IsLive(e.Target())) _views.boss->ChangeQuadrant(static_cast<const QuadSwitchEvent&>(e));
@@ -322,9 +348,11 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
             const auto& stream = static_cast<const ToggleStreamEvent&>(e);
             const auto size = stream.Size();
             const rt::Vector2 bottomLeft =
-                Rt(stream.Position()) - rt::Vector2{static_cast<float>(size.x), static_cast<float>(size.y)} / 2;
+                Rt(stream.Position()) -
+                rt::Vector2{static_cast<float>(size.x), static_cast<float>(size.y)} / 2;
             _views.level->ToggleStream(stream.Enable(), bottomLeft, {size.x, size.y},
-                                       static_cast<int32_t>(stream.Type()), static_cast<int32_t>(stream.Direction()));
+                                       static_cast<int32_t>(stream.Type()),
+                                       static_cast<int32_t>(stream.Direction()));
             return;
         }
         case EventType::FxBehaviour:
@@ -368,7 +396,8 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
     const bool open = end < 0 || now < end;
     const bool instant = s == end;
     const ObjectType kind = e.ObjectType();
-    const bool create = (open || instant) && (_generations[i] < g || (kind == ObjectType::Player && !_objects[i]));
+    const bool create =
+        (open || instant) && (_generations[i] < g || (kind == ObjectType::Player && !_objects[i]));
     if (create) {
         // A hero waits for the local id: nothing is recorded until its view can be made.
         if (kind == ObjectType::Player && _localPlayerId == 0) return;
@@ -382,8 +411,8 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
         std::shared_ptr<IObjectView> view = _views.pools->GetFromPool(kind);
         const ObjectConfig* config =
             assets ? (kind == ObjectType::Projectile
-                          ? static_cast<ObjectConfig*>(assets->GetObjectConfigByUniqueIDHash<ProjectileConfig>(
-                                e.ConfigGUIDHash()))
+                          ? static_cast<ObjectConfig*>(
+                                assets->GetObjectConfigByUniqueIDHash<ProjectileConfig>(e.ConfigGUIDHash()))
                           : assets->GetObjectConfigByUniqueIDHash(e.ConfigGUIDHash()))
                    : nullptr;
         const rt::Vector2 start = Rt(e.StartPosition());
@@ -407,7 +436,8 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
             view->Init(*config, GetPlayerColor(e.PlayerID()), i, e.PlayerID(), start, custom, e.Level());
             if (config->IsTeslaTower()) {
                 auto found = _teslaTowerPerPlayer.find(e.PlayerID());
-                std::shared_ptr<IObjectView> other = found != _teslaTowerPerPlayer.end() ? found->second.lock() : nullptr;
+                std::shared_ptr<IObjectView> other =
+                    found != _teslaTowerPerPlayer.end() ? found->second.lock() : nullptr;
                 if (other)
                     view->InitTeslaLine(*other);
                 else
@@ -423,12 +453,12 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
             _objectGenerics.push_back(view.get());
         } else {
             const uint8_t n = static_cast<uint8_t>(i);
-            const auto* playerConfig = assets ? assets->GetObjectConfigByUniqueIDHash<PlayerConfig>(e.ConfigGUIDHash())
-                                              : nullptr;
+            const auto* playerConfig =
+                assets ? assets->GetObjectConfigByUniqueIDHash<PlayerConfig>(e.ConfigGUIDHash()) : nullptr;
             if (n == 2 || n == 3) {
                 (n == 3 ? _player2Controller : _player1Controller) = view;
-                view->InitPlayer(playerConfig, n == _localPlayerId ? _localPlayerColor : _enemyPlayerColor, n, start,
-                                 n == _localPlayerId, e.Level());
+                view->InitPlayer(playerConfig, n == _localPlayerId ? _localPlayerColor : _enemyPlayerColor, n,
+                                 start, n == _localPlayerId, e.Level());
                 _listBlockingTileObjectsEnablers.push_back(view.get());
             }
             _views.hud->SetPlayerPictureInHud(n == _localPlayerId, playerConfig);
@@ -452,13 +482,16 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
                 health->SetHealthRatio(h, false, nullptr);
             }
         } else if (kind == ObjectType::Player && e.LifeRegenRatioPerSecond() != 0) {
-            IObjectView* player = i == 2 ? _player1Controller.get() : i == 3 ? _player2Controller.get() : nullptr;
+            IObjectView* player = i == 2   ? _player1Controller.get()
+                                  : i == 3 ? _player2Controller.get()
+                                           : nullptr;
             IHealthView* health = player ? player->Health() : nullptr;
             if (now > 0 && health) {
                 const float h = std::min(1.0f, health->HealthRatio() + e.LifeRegenRatioPerSecond() * step);
                 health->SetHealthRatio(h, false, nullptr);
                 if (i == _localPlayerId)
-                    if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>()) sounds->SetPlayerHealthRatio(h);
+                    if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>())
+                        sounds->SetPlayerHealthRatio(h);
             }
         }
     }
@@ -473,8 +506,9 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
             std::erase(_listBlockingTileObjectsEnablers, view);
             view->ProjectileOnDeath();
         } else {
-            Debug::LogWarning("Object of type Projectile doesn't have a Projectile component on it. Gameobject: " +
-                              view->Name());
+            Debug::LogWarning(
+                "Object of type Projectile doesn't have a Projectile component on it. Gameobject: " +
+                view->Name());
         }
     }
     if (_isTutorialLevel) Fire(GameplayEvent::CardDestroyed, {.m_intData = e.ConfigGUIDHash()});
@@ -531,7 +565,8 @@ void GameController::HomingTrajectory(const Messages::HomingTrajectoryEvent& e, 
     const float step = Step() * m_currentTimeScale;
     rt::Vector2 next;
     if (e.EventType() == EventType::ConstrainedHomingTrajectory) {
-        const rt::Vector2 u = Rt(static_cast<const Messages::ConstrainedHomingTrajectoryEvent&>(e).ConstraintDirection());
+        const rt::Vector2 u =
+            Rt(static_cast<const Messages::ConstrainedHomingTrajectoryEvent&>(e).ConstraintDirection());
         const rt::Vector2 velocity = n * std::fabs(e.Speed());
         next = P + u * ((velocity.x * u.x + velocity.y * u.y) * step);
     } else {
@@ -551,8 +586,8 @@ void GameController::RotateAroundTrajectory(const Messages::RotateAroundTrajecto
             const rt::Vector2 q = found->second;
             const rt::Vector2 delta = m - q;
             if (delta.SqrMagnitude() != 0)
-                m = q + delta / delta.Magnitude() * std::min(e.FollowSpeed() * Step() * m_currentTimeScale,
-                                                              delta.Magnitude());
+                m = q + delta / delta.Magnitude() *
+                            std::min(e.FollowSpeed() * Step() * m_currentTimeScale, delta.Magnitude());
         }
         _previousRotationCenter[i] = m;
     }
@@ -562,15 +597,16 @@ void GameController::RotateAroundTrajectory(const Messages::RotateAroundTrajecto
     else
         SetObjectPosition(i, m + o, false);
     if (auto found = _cardPlayCountDict.find(e.CardPlayCount()); found != _cardPlayCountDict.end())
-        if (auto* animation = view->Animation()) animation->RotateAroundTrajectoryEvent(e, found->second, now);
+        if (auto* animation = view->Animation())
+            animation->RotateAroundTrajectoryEvent(e, found->second, now);
 }
 
 void GameController::StickToObject(const Messages::StickToObjectEvent& e, float now) {
     if (!IsLive(e.Target()) || !IsLive(e.ObjectToStickTo())) return;
     const uint32_t i = e.Target().m_index;
     IObjectView* view = _objects[i].get();
-    const rt::Vector2 position =
-        ObjectCenter(e.ObjectToStickTo().m_index) + Rt(e.StickOffset()) + (view->Position() - ObjectCenter(i));
+    const rt::Vector2 position = ObjectCenter(e.ObjectToStickTo().m_index) + Rt(e.StickOffset()) +
+                                 (view->Position() - ObjectCenter(i));
     SetObjectPosition(i, position, false);
     if (_cardPlayCountDict.contains(e.CardPlayCount()))
         if (auto* animation = view->Animation()) animation->TrajectoryEvent(e, now);
@@ -583,7 +619,8 @@ void GameController::QuadraticBezierTrajectory(const Messages::QuadraticBezierTr
     auto found = _quadraticBezierTrajectoriesDict.find(key);
     if (found == _quadraticBezierTrajectoriesDict.end())
         found = _quadraticBezierTrajectoriesDict
-                    .emplace(key, QuadraticBezier(e.ControlPoint1(), e.ControlPoint2(), e.ControlPoint3(), e.MoveFactor()))
+                    .emplace(key, QuadraticBezier(e.ControlPoint1(), e.ControlPoint2(), e.ControlPoint3(),
+                                                  e.MoveFactor()))
                     .first;
     QuadraticBezier& curve = found->second;
     if (!curve.ReachedEndOfCurve()) {
@@ -627,9 +664,10 @@ void GameController::ShowCardPlayedVisual(const Messages::CardPlayedEvent& e, Ca
     const std::string name = info ? info->m_name : std::string();
     IObjectView* view = ViewAt(index);
     if (!view) {
-        Debug::LogError(fmt::format("ShowCardPlayedVisual for card {}({}) on an object that doesn't exist. Object "
-                                    "index: {}",
-                                    card ? card->GetName() : "", name, index));
+        Debug::LogError(
+            fmt::format("ShowCardPlayedVisual for card {}({}) on an object that doesn't exist. Object "
+                        "index: {}",
+                        card ? card->GetName() : "", name, index));
         return;
     }
     if (info && info->GetCardType() != CardModel::CardType::Vigilance && index == _localPlayerId)
@@ -638,20 +676,23 @@ void GameController::ShowCardPlayedVisual(const Messages::CardPlayedEvent& e, Ca
     if (auto* animation = view->Animation()) animation->CardShowEvent(e, card);
     std::shared_ptr<const Messages::CardPlayedEvent> event = _lastCardPlayedEvent;
     if (!event || event.get() != &e) event = std::make_shared<const Messages::CardPlayedEvent>(e);
-    if (visual) visual->RefreshVisuals(view->Position(), Rt(e.Position()), card, GetPlayerColor(e.PlayerId()), e);
+    if (visual)
+        visual->RefreshVisuals(view->Position(), Rt(e.Position()), card, GetPlayerColor(e.PlayerId()), e);
     auto found = _cardPlayedVisuals.find(e.CardPlayCount());
     if (found != _cardPlayedVisuals.end()) {
         const CardPlayedVisualEntry& old = found->second;
         const auto* oldInfo = old.card ? old.card->CardInfo() : nullptr;
-        Debug::LogWarning(fmt::format("Card played visual for card {}({}) played by {} overrides the one for {}({}) "
-                                      "played by {}",
-                                      card ? card->GetName() : "", name, index, old.card ? old.card->GetName() : "",
-                                      oldInfo ? oldInfo->m_name : "", old.event ? old.event->Target().m_index : 0));
+        Debug::LogWarning(
+            fmt::format("Card played visual for card {}({}) played by {} overrides the one for {}({}) "
+                        "played by {}",
+                        card ? card->GetName() : "", name, index, old.card ? old.card->GetName() : "",
+                        oldInfo ? oldInfo->m_name : "", old.event ? old.event->Target().m_index : 0));
         if (old.visual) old.visual->ReturnToPool();
     }
     _cardPlayedVisuals[e.CardPlayCount()] = {visual, card, event};
     if (info && info->CardDelay() == 0)
-        StartCoroutine(HideCardPlayedVisualCo(info->MinimumCardPlayedVisualDisplayDuration(), e.CardPlayCount()));
+        StartCoroutine(
+            HideCardPlayedVisualCo(info->MinimumCardPlayedVisualDisplayDuration(), e.CardPlayCount()));
 }
 
 void GameController::HideCardPlayedVisual(uint16_t cardPlayCount) {
@@ -710,7 +751,8 @@ void GameController::Health(const Messages::HealthEvent& e) {
         const float h0 = bar->HealthRatio();
         bar->SetHealthRatio(e.NewHealthRatio(), true, &e);
         if (index == _localPlayerId)
-            if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>()) sounds->SetPlayerHealthRatio(e.NewHealthRatio());
+            if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>())
+                sounds->SetPlayerHealthRatio(e.NewHealthRatio());
         const float a = e.NewArmorRatio(), r = bar->ArmorRatio(), h1 = bar->HealthRatio();
         bar->SetArmorRatio(a, h0 == h1 && a < r, &e);
         if (a < r) player->PostSound(ObjectSound::ArmorHit);
@@ -734,7 +776,8 @@ void GameController::Health(const Messages::HealthEvent& e) {
 
 void GameController::Armor(const Messages::ArmorEvent& e) {
     if (IObjectView* player = PlayerSlotFor(e.Target().m_index))
-        if (IHealthView* bar = player->Health()) bar->InitArmor(e.ArmorRegenRatioPerSecond(), e.ArmorRefreshTime());
+        if (IHealthView* bar = player->Health())
+            bar->InitArmor(e.ArmorRegenRatioPerSecond(), e.ArmorRefreshTime());
 }
 
 void GameController::Mana(const Messages::ManaEvent& e, float now) {
@@ -779,7 +822,8 @@ void GameController::PointCollected(const Messages::PointCollectedEvent& e) {
 void GameController::IsObjective(const Messages::IsObjectiveEvent& e) {
     if (!(PvE.first && !PvE.second) || !IsLive(e.Target())) return;
     IObjectView* view = _objects[e.Target().m_index].get();
-    if (std::find(_currentObjectives.begin(), _currentObjectives.end(), view) != _currentObjectives.end()) return;
+    if (std::find(_currentObjectives.begin(), _currentObjectives.end(), view) != _currentObjectives.end())
+        return;
     std::shared_ptr<ILocationMarker> marker = _views.pools->GetLocationMarker();
     if (marker && view->Config()) marker->SetSprite(*view->Config());
     AddObjectiveMarker(*view, marker);

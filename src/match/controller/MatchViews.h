@@ -77,7 +77,8 @@ public:
                                               const ICardPlayedVisual* /*visual*/) {}
     virtual void LinearTrajectoryEvent(const Ev::LinearTrajectoryEvent&, float /*now*/) {}
     virtual void PhysicsTrajectoryEvent(const Ev::PhysicsTrajectoryEvent&, float /*now*/) {}
-    virtual void HomingTrajectory(const Ev::HomingTrajectoryEvent&, const Card*, float /*now*/, rt::Vector2) {}
+    virtual void HomingTrajectory(const Ev::HomingTrajectoryEvent&, const Card*, float /*now*/, rt::Vector2) {
+    }
     virtual void RotateAroundTrajectoryEvent(const Ev::RotateAroundTrajectoryEvent&, const Card*, float) {}
     virtual void TrajectoryEvent(const Ev::TrajectoryEvent&, float /*now*/) {}
     virtual void QuadraticBezierEvent(const Ev::QuadraticBezierTrajectoryEvent&, float /*now*/) {}
@@ -127,8 +128,8 @@ public:
     virtual void PostSound(ObjectSound, const Card* = nullptr) {}
 
     // Generic objects and projectiles.
-    virtual void Init(const ObjectConfig&, rt::Color, uint32_t /*index*/, uint8_t /*playerId*/, rt::Vector2 /*start*/,
-                      const rt::Vector2* /*customColliderSize*/, uint8_t /*level*/) {}
+    virtual void Init(const ObjectConfig&, rt::Color, uint32_t /*index*/, uint8_t /*playerId*/,
+                      rt::Vector2 /*start*/, const rt::Vector2* /*customColliderSize*/, uint8_t /*level*/) {}
     virtual bool IsProjectile() const { return false; }
     virtual bool IsGeneric() const { return false; }
     virtual bool IsPlayer() const { return false; }
@@ -252,7 +253,8 @@ public:
     virtual void ShowGameOverCircularCurtain() {}
     virtual void SetGameOver(GameOverType, uint8_t /*lossReason*/) {}
     virtual void InitTopBar(bool /*singleOpponent*/, int32_t /*collectTotal*/, int32_t /*opponents*/) {}
-    virtual void InitObjectivePanel(bool /*singleOpponent*/, int32_t /*collectTotal*/, int32_t /*opponents*/) {}
+    virtual void InitObjectivePanel(bool /*singleOpponent*/, int32_t /*collectTotal*/,
+                                    int32_t /*opponents*/) {}
 };
 
 class IMatchCamera {
@@ -312,7 +314,8 @@ public:
     virtual void Initialize(const CardModel::CardInteractionNode&) {}
     // The allowed position for the pointer position; canBePlayedHere says whether the card may go there.
     virtual rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                               const CardModel::CardInfoNode&, CardModel::CardInteractionNode&) {
+                                               const CardModel::CardInfoNode&,
+                                               CardModel::CardInteractionNode&) {
         canBePlayedHere = true;
         return position;
     }

@@ -12,7 +12,9 @@ namespace {
 
 using Mathematics::Geometry;
 
-Mathematics::Vector2 M(rt::Vector2 v) { return {v.x, v.y}; }
+Mathematics::Vector2 M(rt::Vector2 v) {
+    return {v.x, v.y};
+}
 
 // One pass along a border: `onBorder` picks the markers of that border, `axis` reads the coordinate along it.
 template <class OnBorder, class Axis>
@@ -85,25 +87,34 @@ void GroupMarkersOfKind(const std::vector<ILocationMarker*>& markers, const Came
                         MarkerGroupingScratch& scratch) {
     scratch.vertical.assign(markers.begin(), markers.end());
     scratch.horizontal.assign(markers.begin(), markers.end());
-    std::stable_sort(scratch.vertical.begin(), scratch.vertical.end(),
-                     [](ILocationMarker* a, ILocationMarker* b) { return a->Position().y < b->Position().y; });
-    std::stable_sort(scratch.horizontal.begin(), scratch.horizontal.end(),
-                     [](ILocationMarker* a, ILocationMarker* b) { return a->Position().x < b->Position().x; });
+    std::stable_sort(
+        scratch.vertical.begin(), scratch.vertical.end(),
+        [](ILocationMarker* a, ILocationMarker* b) { return a->Position().y < b->Position().y; });
+    std::stable_sort(
+        scratch.horizontal.begin(), scratch.horizontal.end(),
+        [](ILocationMarker* a, ILocationMarker* b) { return a->Position().x < b->Position().x; });
     const float verticalThreshold = std::fabs(box.topRight.y - box.bottomLeft.y) * verticalThresholdPercent;
-    const float horizontalThreshold = std::fabs(box.topRight.x - box.bottomLeft.x) * horizontalThresholdPercent;
+    const float horizontalThreshold =
+        std::fabs(box.topRight.x - box.bottomLeft.x) * horizontalThresholdPercent;
     const rt::Vector2 c = box.center;
     const auto onSide = [&](rt::Vector2 p) { return p.y != box.bottomLeft.y && p.y != box.topRight.y; };
-    const auto onTopOrBottom = [&](rt::Vector2 p) { return p.x != box.bottomLeft.x && p.x != box.topRight.x; };
+    const auto onTopOrBottom = [&](rt::Vector2 p) {
+        return p.x != box.bottomLeft.x && p.x != box.topRight.x;
+    };
     const auto y = [](rt::Vector2 p) { return p.y; };
     const auto x = [](rt::Vector2 p) { return p.x; };
-    Pass(scratch.vertical, verticalThreshold, true, c, scratch.group,
-         [&](rt::Vector2 p) { return onSide(p) && p.x <= c.x; }, y);
-    Pass(scratch.vertical, verticalThreshold, true, c, scratch.group,
-         [&](rt::Vector2 p) { return onSide(p) && p.x >= c.x; }, y);
-    Pass(scratch.horizontal, horizontalThreshold, false, c, scratch.group,
-         [&](rt::Vector2 p) { return onTopOrBottom(p) && p.y <= c.y; }, x);
-    Pass(scratch.horizontal, horizontalThreshold, false, c, scratch.group,
-         [&](rt::Vector2 p) { return onTopOrBottom(p) && p.y >= c.y; }, x);
+    Pass(
+        scratch.vertical, verticalThreshold, true, c, scratch.group,
+        [&](rt::Vector2 p) { return onSide(p) && p.x <= c.x; }, y);
+    Pass(
+        scratch.vertical, verticalThreshold, true, c, scratch.group,
+        [&](rt::Vector2 p) { return onSide(p) && p.x >= c.x; }, y);
+    Pass(
+        scratch.horizontal, horizontalThreshold, false, c, scratch.group,
+        [&](rt::Vector2 p) { return onTopOrBottom(p) && p.y <= c.y; }, x);
+    Pass(
+        scratch.horizontal, horizontalThreshold, false, c, scratch.group,
+        [&](rt::Vector2 p) { return onTopOrBottom(p) && p.y >= c.y; }, x);
 }
 
 }  // namespace ProjectVantor::Match

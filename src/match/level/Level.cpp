@@ -6,7 +6,8 @@
 
 namespace ProjectVantor::GameLevels::Editor {
 
-std::optional<Level> Level::Parse(std::string_view json, std::string* error, std::vector<std::string>* warnings) {
+std::optional<Level> Level::Parse(std::string_view json, std::string* error,
+                                  std::vector<std::string>* warnings) {
     std::string parseError;
     std::optional<rt::Json> document = rt::ParseJson(json, &parseError);
     if (!document || !document->is_object()) {

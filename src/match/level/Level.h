@@ -424,9 +424,9 @@ struct Zone {
     std::vector<TutorialTriggerArea> m_listTutorialTriggerAreas;
     std::vector<StreamArea> m_listStreamAreas;
     std::vector<WaterArea> m_listWaterAreas;
-    RT_FIELDS(m_zoneNumber, m_zonePosition, m_zoneSize, m_listPlatforms, m_listCardSpawners, m_listNoActionAreas,
-              m_listGoalZones, m_listCannonTriggerAreas, m_listFogBlockers, m_listAutoLockZones,
-              m_listTutorialTriggerAreas, m_listStreamAreas, m_listWaterAreas)
+    RT_FIELDS(m_zoneNumber, m_zonePosition, m_zoneSize, m_listPlatforms, m_listCardSpawners,
+              m_listNoActionAreas, m_listGoalZones, m_listCannonTriggerAreas, m_listFogBlockers,
+              m_listAutoLockZones, m_listTutorialTriggerAreas, m_listStreamAreas, m_listWaterAreas)
 };
 
 struct Level {

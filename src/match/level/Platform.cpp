@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/debugging/Debug.h"
 #include "content/data/CommonDictionariesUtils.h"
+#include "engine/debugging/Debug.h"
 #include "match/pathfinding/PathFindingUtils.h"
 #include "match/pathfinding/PlatformUtils.h"
 
 namespace ProjectVantor::Match {
 
-Platform::Platform(rt::Vector2 center, rt::Vector2 topLeft, rt::Vector2 topRight, int32_t playerId, bool walkable,
-                   std::span<const LevelZone> levelZones) {
+Platform::Platform(rt::Vector2 center, rt::Vector2 topLeft, rt::Vector2 topRight, int32_t playerId,
+                   bool walkable, std::span<const LevelZone> levelZones) {
     if (topLeft.x > topRight.x) {
-        CobbalEngine::Debug::LogError("Platform constructor error: pointTopRight is at the left of pointTopLeft");
+        CobbalEngine::Debug::LogError(
+            "Platform constructor error: pointTopRight is at the left of pointTopLeft");
         return;
     }
     PlayerId = playerId;

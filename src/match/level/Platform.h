@@ -114,7 +114,9 @@ public:
     void RefreshAccessibilityFeedback(bool canPlay);
     void HideAccessibilityFeedback();
     void HideGlows();
-    void SetAccessibilityFeedback(std::shared_ptr<IPlatformFeedback> feedback) { _feedback = std::move(feedback); }
+    void SetAccessibilityFeedback(std::shared_ptr<IPlatformFeedback> feedback) {
+        _feedback = std::move(feedback);
+    }
     IPlatformFeedback* AccessibilityFeedback() const { return _feedback.get(); }
     // Top edge length.
     float PlatformSizeX() const { return _platformSizeX; }
@@ -144,10 +146,10 @@ private:
 class Platform1D : public Platform {
 public:
     Platform1D(rt::Vector2 platformCenter, rt::Vector2 pointTopLeftRelativeToCenter,
-               rt::Vector2 pointTopRightRelativeToCenter, Layers::Layer layer, int32_t playerId, bool walkable,
-               std::span<const LevelZone> levelZones = {})
-        : Platform(platformCenter, pointTopLeftRelativeToCenter, pointTopRightRelativeToCenter, playerId, walkable,
-                   levelZones),
+               rt::Vector2 pointTopRightRelativeToCenter, Layers::Layer layer, int32_t playerId,
+               bool walkable, std::span<const LevelZone> levelZones = {})
+        : Platform(platformCenter, pointTopLeftRelativeToCenter, pointTopRightRelativeToCenter, playerId,
+                   walkable, levelZones),
           Layer(layer) {}
 
     Layers::Layer Layer;

@@ -127,7 +127,8 @@ const std::vector<PlatformNode*>& GraphAdjacencyList::GetShortestPath(PlatformNo
 }
 
 void GraphAdjacencyList::UpdateNodesAccessibility(
-    const std::vector<std::pair<IPlatform*, std::vector<PlatformNode*>>>& platforms, const IGraphManager& gm) {
+    const std::vector<std::pair<IPlatform*, std::vector<PlatformNode*>>>& platforms,
+    const IGraphManager& gm) {
     constexpr float kMax = std::numeric_limits<float>::max();
     rt::Vector2 min{kMax, kMax}, max{-kMax, -kMax};
     bool any = false;
@@ -147,7 +148,8 @@ void GraphAdjacencyList::UpdateNodesAccessibility(
         platform->SetAccessibility(gm, reached >= 2);
         if (!platform->IsAccessible()) continue;
         any = true;
-        const rt::Vector2 l = platform->MostLeftAccessiblePosition(), r = platform->MostRightAccessiblePosition();
+        const rt::Vector2 l = platform->MostLeftAccessiblePosition(),
+                          r = platform->MostRightAccessiblePosition();
         min = {std::min({min.x, l.x, r.x}), std::min({min.y, l.y, r.y})};
         max = {std::max({max.x, l.x, r.x}), std::max({max.y, l.y, r.y})};
     }

@@ -37,8 +37,9 @@ public:
     const std::vector<PlatformNode*>& GetShortestPath(PlatformNode* destinationNode);
     // Marks every node of the given platforms reachable or not, then each platform accessible when at least
     // two of its nodes are; refreshes the accessible box.
-    void UpdateNodesAccessibility(const std::vector<std::pair<IPlatform*, std::vector<PlatformNode*>>>& platforms,
-                                  const IGraphManager& graphManager);
+    void UpdateNodesAccessibility(
+        const std::vector<std::pair<IPlatform*, std::vector<PlatformNode*>>>& platforms,
+        const IGraphManager& graphManager);
     rt::Vector2 PathAccessibilitySize() const { return _pathAccessibilitySize; }
     rt::Vector2 PathAccessibilityCenter() const { return _pathAccessibilityCenter; }
     size_t NodeCount() const { return _nodes.size(); }

@@ -16,7 +16,8 @@ float Fingerprint(const std::vector<T*>& items) {
     float sum = 0;
     for (const T* item : items) {
         if constexpr (std::is_base_of_v<IColliderArea, T>)
-            sum += item->GetBottomLeft().x + item->GetBottomLeft().y + item->GetTopRight().x + item->GetTopRight().y;
+            sum += item->GetBottomLeft().x + item->GetBottomLeft().y + item->GetTopRight().x +
+                   item->GetTopRight().y;
         else
             sum += item->BottomLeft().x + item->BottomLeft().y + item->TopRight().x + item->TopRight().y;
     }
@@ -38,17 +39,18 @@ void GraphManager::GenerateShortestPaths(rt::Vector2 start, float maxJumpDistanc
                                          float maxDistanceY, const std::vector<Platform1D*>& platforms1D,
                                          const std::vector<Platform1D*>& createdWalls,
                                          const std::vector<Platform2D*>& platforms2D,
-                                         const std::vector<ColliderArea*>& colliderAreas, Layers::LayerMask mask,
-                                         float objectHeight, bool entireStage) {
+                                         const std::vector<ColliderArea*>& colliderAreas,
+                                         Layers::LayerMask mask, float objectHeight, bool entireStage) {
     const float f1 = Fingerprint(platforms1D), fw = Fingerprint(createdWalls), f2 = Fingerprint(platforms2D),
                 fc = Fingerprint(colliderAreas);
-    const bool cached = _generated && start == _startPositionOnPlatform && maxJumpDistance == _maxJumpDistance &&
-                        maxDistanceX == _maxDistanceX && maxDistanceY == _maxDistanceY &&
-                        platforms1D.size() == _platforms1DCount && f1 == _platforms1DIdKindOf &&
-                        createdWalls.size() == _createdWallsCount && fw == _createdWallsIdKindOf &&
-                        platforms2D.size() == _platforms2DCount && f2 == _platforms2DIdKindOf &&
-                        colliderAreas.size() == _colliderAreasCount && fc == _colliderAreasIdKindOf &&
-                        mask == _collisionLayerMask && objectHeight == _objectHeight && entireStage == _entireStage;
+    const bool cached = _generated && start == _startPositionOnPlatform &&
+                        maxJumpDistance == _maxJumpDistance && maxDistanceX == _maxDistanceX &&
+                        maxDistanceY == _maxDistanceY && platforms1D.size() == _platforms1DCount &&
+                        f1 == _platforms1DIdKindOf && createdWalls.size() == _createdWallsCount &&
+                        fw == _createdWallsIdKindOf && platforms2D.size() == _platforms2DCount &&
+                        f2 == _platforms2DIdKindOf && colliderAreas.size() == _colliderAreasCount &&
+                        fc == _colliderAreasIdKindOf && mask == _collisionLayerMask &&
+                        objectHeight == _objectHeight && entireStage == _entireStage;
     _platforms1D = platforms1D, _createdWalls = createdWalls, _platforms2D = platforms2D,
     _colliderAreas = colliderAreas;
     if (cached) {
@@ -61,7 +63,8 @@ void GraphManager::GenerateShortestPaths(rt::Vector2 start, float maxJumpDistanc
     _maxJumpDistance = maxJumpDistance, _maxDistanceX = maxDistanceX, _maxDistanceY = maxDistanceY;
     _platforms1DCount = platforms1D.size(), _createdWallsCount = createdWalls.size();
     _platforms2DCount = platforms2D.size(), _colliderAreasCount = colliderAreas.size();
-    _platforms1DIdKindOf = f1, _createdWallsIdKindOf = fw, _platforms2DIdKindOf = f2, _colliderAreasIdKindOf = fc;
+    _platforms1DIdKindOf = f1, _createdWallsIdKindOf = fw, _platforms2DIdKindOf = f2,
+    _colliderAreasIdKindOf = fc;
     _collisionLayerMask = mask, _objectHeight = objectHeight, _entireStage = entireStage;
 
     FindNodesInConstraints(maxDistanceX, maxDistanceY);
@@ -114,7 +117,8 @@ bool GraphManager::IsPositionValid(rt::Vector2 position, rt::Vector2& hitBottomL
     hitBottomLeft = hitTopRight = {0, 0};
     const rt::Vector2 top = position + rt::Vector2{0, _objectHeight};
     ColliderArea* area = nullptr;
-    if (ColliderAreaUtils::IntersectsColliderAreas(position, top, _colliderAreas, _collisionLayerMask, area)) {
+    if (ColliderAreaUtils::IntersectsColliderAreas(position, top, _colliderAreas, _collisionLayerMask,
+                                                   area)) {
         hitBottomLeft = area->GetCenter() - area->GetHalfExtends();
         hitTopRight = area->GetCenter() + area->GetHalfExtends();
         return false;
@@ -144,25 +148,29 @@ void GraphManager::AddNodesInConstraints(IPlatform& platform, rt::Vector2 bottom
     for (const auto& node : nodes) {
         const rt::Vector2 p = node->Position();
         if (p.x < bottomLeft.x - kEpsilon || p.x > topRight.x + kEpsilon) continue;
-        if (p.y - PlatformNode::Y_OFFSET_ABOVE_COLLIDER > topRight.y + kEpsilon || p.y < bottomLeft.y - kEpsilon)
+        if (p.y - PlatformNode::Y_OFFSET_ABOVE_COLLIDER > topRight.y + kEpsilon ||
+            p.y < bottomLeft.y - kEpsilon)
             continue;
         if (!IsPositionValid(p, bl, tr, nullptr, nullptr)) continue;
         AddNodeInConstraint(platform, node.get());
-        if (std::fabs(p.x - bottomLeft.x) <= PlatformNode::MIN_DYNAMIC_NODE_DISTANCE_TO_PLATFORM_NODE) leftCut = false;
-        if (std::fabs(p.x - topRight.x) <= PlatformNode::MIN_DYNAMIC_NODE_DISTANCE_TO_PLATFORM_NODE) rightCut = false;
+        if (std::fabs(p.x - bottomLeft.x) <= PlatformNode::MIN_DYNAMIC_NODE_DISTANCE_TO_PLATFORM_NODE)
+            leftCut = false;
+        if (std::fabs(p.x - topRight.x) <= PlatformNode::MIN_DYNAMIC_NODE_DISTANCE_TO_PLATFORM_NODE)
+            rightCut = false;
     }
     if (leftCut || rightCut)
         CreateDynamicNodes(platform, bottomLeft.y, topRight.y, leftCut, rightCut, bottomLeft.x, topRight.x);
 }
 
-void GraphManager::CreateDynamicNodes(IPlatform& platform, float bottomY, float topY, bool leftCut, bool rightCut,
-                                      float minX, float maxX) {
+void GraphManager::CreateDynamicNodes(IPlatform& platform, float bottomY, float topY, bool leftCut,
+                                      bool rightCut, float minX, float maxX) {
     const rt::Vector2 a = platform.TopLeft(), b = platform.TopRight();
     const float length = (b - a).Magnitude();
     auto make = [&](float x) -> std::unique_ptr<PlatformNode> {
         const float t = length > 0 ? std::fabs(x - a.x) / length : 0;
         const rt::Vector2 p = a + (b - a) * t + rt::Vector2{0, PlatformNode::Y_OFFSET_ABOVE_COLLIDER};
-        if (p.y - PlatformNode::Y_OFFSET_ABOVE_COLLIDER > topY + kEpsilon || p.y < bottomY - kEpsilon) return {};
+        if (p.y - PlatformNode::Y_OFFSET_ABOVE_COLLIDER > topY + kEpsilon || p.y < bottomY - kEpsilon)
+            return {};
         rt::Vector2 bl, tr;
         if (!IsPositionValid(p, bl, tr, nullptr, nullptr)) return {};
         auto node = std::make_unique<PlatformNode>();
@@ -269,14 +277,16 @@ const std::vector<PathPoint>& GraphManager::GetShortestPath(rt::Vector2 play, bo
     _pathPoints.push_back({_startPositionOnPlatform, _startPlatform});
     // path[0] is the start node; the destination stays last.
     for (size_t k = 1; k + 1 < path.size(); ++k)
-        _pathPoints.push_back({{path[k]->Position().x, path[k]->Platform()->TopLeft().y}, path[k]->Platform()});
+        _pathPoints.push_back(
+            {{path[k]->Position().x, path[k]->Platform()->TopLeft().y}, path[k]->Platform()});
     IPlatform* D = destination->Platform();
-    const bool boxLike = D->IsPlatform2D() ||
-                         std::find(_createdWalls.begin(), _createdWalls.end(), D) != _createdWalls.end();
+    const bool boxLike =
+        D->IsPlatform2D() || std::find(_createdWalls.begin(), _createdWalls.end(), D) != _createdWalls.end();
     const rt::Vector2 edge = D->TopRight() - D->TopLeft();
     rt::Vector2 projected = D->TopLeft();
     if (edge.SqrMagnitude() > 0) {
-        const float t = ((play.x - D->TopLeft().x) * edge.x + (play.y - D->TopLeft().y) * edge.y) / edge.SqrMagnitude();
+        const float t =
+            ((play.x - D->TopLeft().x) * edge.x + (play.y - D->TopLeft().y) * edge.y) / edge.SqrMagnitude();
         projected = D->TopLeft() + edge * t;
     }
     float x = projected.x, y = projected.y;

@@ -30,8 +30,9 @@ public:
                                float maxDistanceY, const std::vector<Platform1D*>& platforms1D,
                                const std::vector<Platform1D*>& createdWalls,
                                const std::vector<Platform2D*>& platforms2D,
-                               const std::vector<ColliderArea*>& colliderAreas, Layers::LayerMask collisionLayerMask,
-                               float objectHeight, bool entireStage = false);
+                               const std::vector<ColliderArea*>& colliderAreas,
+                               Layers::LayerMask collisionLayerMask, float objectHeight,
+                               bool entireStage = false);
     // The path from the start to the allowed point nearest the play position; fewer than two points means
     // no path. The same list object every time, valid until the next call or generation.
     const std::vector<PathPoint>& GetShortestPath(rt::Vector2 playPosition, bool jumpsOnly);
@@ -47,12 +48,13 @@ private:
     void FindNodesInConstraints(float maxDistanceX, float maxDistanceY);
     void AddNodesInConstraints(IPlatform& platform, rt::Vector2 bottomLeft, rt::Vector2 topRight);
     void AddNodeInConstraint(IPlatform& platform, PlatformNode* node);
-    bool IsPositionValid(rt::Vector2 position, rt::Vector2& collisionBottomLeft, rt::Vector2& collisionTopRight,
+    bool IsPositionValid(rt::Vector2 position, rt::Vector2& collisionBottomLeft,
+                         rt::Vector2& collisionTopRight,
                          const std::vector<const IPlatform*>* excludedPlatforms2D,
                          const std::vector<const IPlatform*>* excludedCreatedWall) const;
     void AddNodesIfNeeded();
-    void CreateDynamicNodes(IPlatform& platform, float bottomY, float topY, bool leftCut, bool rightCut, float minX,
-                            float maxX);
+    void CreateDynamicNodes(IPlatform& platform, float bottomY, float topY, bool leftCut, bool rightCut,
+                            float minX, float maxX);
     void GenerateGraph(float maxJumpDistance);
     std::vector<PlatformNode*>* ListOf(IPlatform* platform);
 
@@ -68,7 +70,8 @@ private:
     std::vector<Platform2D*> _platforms2D;
     std::vector<ColliderArea*> _colliderAreas;
     size_t _platforms1DCount = 0, _createdWallsCount = 0, _platforms2DCount = 0, _colliderAreasCount = 0;
-    float _platforms1DIdKindOf = 0, _createdWallsIdKindOf = 0, _platforms2DIdKindOf = 0, _colliderAreasIdKindOf = 0;
+    float _platforms1DIdKindOf = 0, _createdWallsIdKindOf = 0, _platforms2DIdKindOf = 0,
+          _colliderAreasIdKindOf = 0;
     Layers::LayerMask _collisionLayerMask{};
     std::vector<PathPoint> _pathPoints;
     std::vector<const IPlatform*> _excludedPlatforms2D, _excludedCreatedWall;

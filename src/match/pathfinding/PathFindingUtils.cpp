@@ -5,19 +5,23 @@
 namespace ProjectVantor::Match {
 
 void PathFindingUtils::CreateNodes(IPlatform* platform, std::vector<std::unique_ptr<PlatformNode>>& nodes,
-                                   rt::Vector2 center, rt::Vector2 topLeft, rt::Vector2 topRight, bool lessNodes) {
-    const float spacing = lessNodes ? MIN_DIST_BETWEEN_PATH_FINDING_LESS_NODES : MIN_DIST_BETWEEN_PATH_FINDING_NODES;
+                                   rt::Vector2 center, rt::Vector2 topLeft, rt::Vector2 topRight,
+                                   bool lessNodes) {
+    const float spacing =
+        lessNodes ? MIN_DIST_BETWEEN_PATH_FINDING_LESS_NODES : MIN_DIST_BETWEEN_PATH_FINDING_NODES;
     const float inset = 0.0001f;
     const rt::Vector2 start = topLeft + rt::Vector2{inset, 0};
     const rt::Vector2 end = topRight - rt::Vector2{inset, 0};
     const float length = (end - start).Magnitude();
-    const int count = (spacing > length || !std::isfinite(length)) ? 2 : static_cast<int>(std::ceil(length / spacing)) + 1;
+    const int count =
+        (spacing > length || !std::isfinite(length)) ? 2 : static_cast<int>(std::ceil(length / spacing)) + 1;
     nodes.clear();
     nodes.reserve(count);
     for (int i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(count - 1);
         auto node = std::make_unique<PlatformNode>();
-        const rt::Vector2 p = center + start + (end - start) * t + rt::Vector2{0, PlatformNode::Y_OFFSET_ABOVE_COLLIDER};
+        const rt::Vector2 p =
+            center + start + (end - start) * t + rt::Vector2{0, PlatformNode::Y_OFFSET_ABOVE_COLLIDER};
         node->Initialize(platform, p, false);
         node->IsAccessible = false;
         nodes.push_back(std::move(node));

@@ -30,7 +30,8 @@ public:
                             rt::Vector2 pointTopRightRelativeToCenter, bool lessNodes);
     // The node nearest to the position, strictly below squared distance 9; the first of equal ones wins.
     // Inaccessible nodes are skipped unless ignoreAccessibility.
-    static PlatformNode* GetClosestNode(rt::Vector2 worldPosition, std::span<PlatformNode* const> platformNodes,
+    static PlatformNode* GetClosestNode(rt::Vector2 worldPosition,
+                                        std::span<PlatformNode* const> platformNodes,
                                         bool ignoreAccessibility);
     // Inserts the platform corners that make a path walk along level ground between jumps.
     static void MakePathOnTheGroundAsMuchAsPossible(std::vector<PathPoint>& pathPoints);

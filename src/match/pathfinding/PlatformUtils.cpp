@@ -11,7 +11,8 @@ Mathematics::Vector2 Pv(rt::Vector2 v) {
 }
 }  // namespace
 
-bool PlatformUtils::SegmentTouchesBox(rt::Vector2 p1, rt::Vector2 p2, rt::Vector2 bottomLeft, rt::Vector2 topRight) {
+bool PlatformUtils::SegmentTouchesBox(rt::Vector2 p1, rt::Vector2 p2, rt::Vector2 bottomLeft,
+                                      rt::Vector2 topRight) {
     return Geometry::SegmentIntersectsAABB(Pv(p1), Pv(p2), Pv(bottomLeft), Pv(topRight));
 }
 
@@ -68,7 +69,8 @@ rt::Vector2 PlatformUtils::FindWallIntersection(rt::Vector2 start, rt::Vector2 e
         Geometry::FindHorizontalIntersection(s, e, Pv(platform.TopLeft()), Pv(platform.TopRight()), clamp),
         Geometry::FindVerticalIntersection(s, e, Pv(platform.TopRight()), Pv(platform.BottomRight()), clamp),
         Geometry::FindVerticalIntersection(s, e, Pv(platform.TopLeft()), Pv(platform.BottomLeft()), clamp),
-        Geometry::FindHorizontalIntersection(s, e, Pv(platform.BottomLeft()), Pv(platform.BottomRight()), clamp),
+        Geometry::FindHorizontalIntersection(s, e, Pv(platform.BottomLeft()), Pv(platform.BottomRight()),
+                                             clamp),
     };
     rt::Vector2 best{0, 0};
     float bestSqr = 0;

@@ -23,8 +23,8 @@ public:
                                      rt::Vector2& mostRightAccessiblePosition);
     // The crossing of the segment with the top, right, left and bottom edges nearest to the start (an
     // earlier edge wins a tie); the zero vector when there is none.
-    static rt::Vector2 FindWallIntersection(rt::Vector2 startPoint, rt::Vector2 endPoint, const IPlatform& platform,
-                                            bool clampOnPlatform);
+    static rt::Vector2 FindWallIntersection(rt::Vector2 startPoint, rt::Vector2 endPoint,
+                                            const IPlatform& platform, bool clampOnPlatform);
 
     // The list scanned from the last platform to the first: the first box that overlaps or touches the
     // rectangle.
@@ -44,7 +44,8 @@ public:
                                                  float height, const std::vector<T*>& platforms,
                                                  T*& collidingPlatform);
 
-    static bool SegmentTouchesBox(rt::Vector2 p1, rt::Vector2 p2, rt::Vector2 bottomLeft, rt::Vector2 topRight);
+    static bool SegmentTouchesBox(rt::Vector2 p1, rt::Vector2 p2, rt::Vector2 bottomLeft,
+                                  rt::Vector2 topRight);
 };
 
 namespace detail {
@@ -57,12 +58,13 @@ inline bool IsExcluded(const IPlatform* platform, const std::vector<const IPlatf
 }  // namespace detail
 
 template <class T>
-bool PlatformUtils::AABBIntersectPlatforms(rt::Vector2 center, rt::Vector2 half, const std::vector<T*>& platforms,
-                                           T*& colliding) {
+bool PlatformUtils::AABBIntersectPlatforms(rt::Vector2 center, rt::Vector2 half,
+                                           const std::vector<T*>& platforms, T*& colliding) {
     colliding = nullptr;
     for (auto it = platforms.rbegin(); it != platforms.rend(); ++it) {
         T* p = *it;
-        const rt::Vector2 ph{(p->TopRight().x - p->TopLeft().x) / 2, (p->TopLeft().y - p->BottomLeft().y) / 2};
+        const rt::Vector2 ph{(p->TopRight().x - p->TopLeft().x) / 2,
+                             (p->TopLeft().y - p->BottomLeft().y) / 2};
         const rt::Vector2 pc = p->BottomLeft() + ph;
         if (std::abs(pc.x - center.x) <= ph.x + half.x && std::abs(pc.y - center.y) <= ph.y + half.y) {
             colliding = p;

@@ -19,25 +19,37 @@ using namespace Collection;
 using ProjectVantor::CardModel::Card;
 using ProjectVantor::CardModel::TaggedValues;
 
-int32_t CardDetailsPanel::CardId() const { return _currentCard ? _currentCard->GetUniqueIdHashCode() : 0; }
-int32_t CardDetailsPanel::ItemLevel() const { return PlayerResources()->GetGadgetLevel(CardId()); }
-StoppedUpgradeReason CardDetailsPanel::CanUpgradeItem() const { return PlayerResources()->CanUpgradeGadget(CardId()); }
+int32_t CardDetailsPanel::CardId() const {
+    return _currentCard ? _currentCard->GetUniqueIdHashCode() : 0;
+}
+int32_t CardDetailsPanel::ItemLevel() const {
+    return PlayerResources()->GetGadgetLevel(CardId());
+}
+StoppedUpgradeReason CardDetailsPanel::CanUpgradeItem() const {
+    return PlayerResources()->CanUpgradeGadget(CardId());
+}
 void CardDetailsPanel::ItemDuplicates(int32_t& owned, int32_t& required) const {
     PlayerResources()->GetGadgetsForUpgrade(CardId(), owned, required);
 }
-std::shared_ptr<CommonCost> CardDetailsPanel::ItemCost() const { return PlayerResources()->GetUpgradeGadgetCost(CardId()); }
-int32_t CardDetailsPanel::ItemXpGain() const { return PlayerResources()->GetUpgradeGadgetXPGain(CardId()); }
-void CardDetailsPanel::SendUpgrade() { PlayerResources()->UpgradeGadget(CardId()); }
+std::shared_ptr<CommonCost> CardDetailsPanel::ItemCost() const {
+    return PlayerResources()->GetUpgradeGadgetCost(CardId());
+}
+int32_t CardDetailsPanel::ItemXpGain() const {
+    return PlayerResources()->GetUpgradeGadgetXPGain(CardId());
+}
+void CardDetailsPanel::SendUpgrade() {
+    PlayerResources()->UpgradeGadget(CardId());
+}
 
-void CardDetailsPanel::Start() { SingleCardVisual::ResetMaxCardLevelFontSize(); }
+void CardDetailsPanel::Start() {
+    SingleCardVisual::ResetMaxCardLevelFontSize();
+}
 
 void CardDetailsPanel::OnEnable() {
     _languageChanged.Reset();
     if (auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>())
-        _languageChanged =
-            l->onLanguageChangedEvent().Subscribe([](rt::SystemLanguage language) {
-                SingleCardVisual::ResetMaxCardLevelFontSize(language);
-            });
+        _languageChanged = l->onLanguageChangedEvent().Subscribe(
+            [](rt::SystemLanguage language) { SingleCardVisual::ResetMaxCardLevelFontSize(language); });
 }
 
 void CardDetailsPanel::OnDisable() {
@@ -90,7 +102,8 @@ void CardDetailsPanel::RefreshUI() {
 void CardDetailsPanel::DrawDuplicateIcon() {
     auto* tile = _singleCardVisual.Get();
     if (!tile) return;
-    if (auto* image = _duplicateBGIconImage.Get()) image->SetSprite(tile->GetAssociatedCardBackgroundSprite());
+    if (auto* image = _duplicateBGIconImage.Get())
+        image->SetSprite(tile->GetAssociatedCardBackgroundSprite());
     if (auto* image = _duplicateIconImage.Get()) image->SetSprite(tile->GetAssociatedCardBorderSprite());
     if (auto* image = _duplicateCardIconImage.Get()) image->SetSprite(tile->GetAssociatedCardArtSprite());
 }
@@ -120,7 +133,8 @@ void CardDetailsPanel::ResetBarsStats(int32_t level, int32_t next, int32_t max) 
             }
         if (!values) continue;
         if (_uiStatsGaugeIndex >= _uiStatsGauge.size()) {
-            rt::Log::Error("Not enough stats gauges to display all stats for card " + _currentCard->GetName());
+            rt::Log::Error("Not enough stats gauges to display all stats for card " +
+                           _currentCard->GetName());
             return;
         }
         if (ProjectVantor::CardModel::TaggedValuesNode::GetTaggedValuesType(*values) !=
@@ -129,10 +143,11 @@ void CardDetailsPanel::ResetBarsStats(int32_t level, int32_t next, int32_t max) 
                            ". The feature is not yet implemented.");
             continue;
         }
-        const auto triple = CardGaugeValues(values->m_values, level, next, max, info->m_alwaysTreatValueAsPositive);
+        const auto triple =
+            CardGaugeValues(values->m_values, level, next, max, info->m_alwaysTreatValueAsPositive);
         if (!triple) {
-            rt::Log::Error("An error occured while setting the gauge values for card " + _currentCard->GetName() +
-                           " with key " + values->m_tag);
+            rt::Log::Error("An error occured while setting the gauge values for card " +
+                           _currentCard->GetName() + " with key " + values->m_tag);
             continue;
         }
         UIStatsGauge* gauge = _uiStatsGauge[_uiStatsGaugeIndex].Get();
@@ -140,8 +155,8 @@ void CardDetailsPanel::ResetBarsStats(int32_t level, int32_t next, int32_t max) 
         _uiStatsGaugeTaggedValues[_uiStatsGaugeIndex] = values;
         _uiStatsGaugeInfos[_uiStatsGaugeIndex] = info;
         gauge->GetGameObject()->SetActive(true);
-        gauge->SetGaugeInfoAndValues(static_cast<int>(_uiStatsGaugeIndex), triple->current, triple->next, triple->max,
-                                     info);
+        gauge->SetGaugeInfoAndValues(static_cast<int>(_uiStatsGaugeIndex), triple->current, triple->next,
+                                     triple->max, info);
         ++_uiStatsGaugeIndex;
     }
 }
@@ -156,7 +171,8 @@ void CardDetailsPanel::UpgradeBarStats(size_t i, int32_t level, int32_t next, in
     if (i >= _uiStatsGaugeIndex || i >= _uiStatsGauge.size() || !_uiStatsGaugeTaggedValues[i]) return;
     const TaggedValues* values = _uiStatsGaugeTaggedValues[i];
     const CardStatsGaugeInfo* info = _uiStatsGaugeInfos[i];
-    const auto triple = CardGaugeValues(values->m_values, level, next, max, info && info->m_alwaysTreatValueAsPositive);
+    const auto triple =
+        CardGaugeValues(values->m_values, level, next, max, info && info->m_alwaysTreatValueAsPositive);
     if (!triple) {
         rt::Log::Error("An error occured while setting the gauge values for card " + _currentCard->GetName() +
                        " with key " + values->m_tag);
@@ -199,7 +215,9 @@ void CardDetailsPanel::PlayFlash() {
         auto copyScale = [from, to] {
             if (from && to) to->GetTransform()->SetLocalScale(from->GetLocalScale());
         };
-        rt::DOScale(container, rt::Vector3(g, 2 - g, 1), d / 4).SetEase(rt::Ease::Flash, 2).OnUpdate(copyScale);
+        rt::DOScale(container, rt::Vector3(g, 2 - g, 1), d / 4)
+            .SetEase(rt::Ease::Flash, 2)
+            .OnUpdate(copyScale);
         rt::DOScale(container, rt::Vector3(2 - g, g, 1), d / 4)
             .SetDelay(d / 4)
             .SetEase(rt::Ease::Flash, 2)

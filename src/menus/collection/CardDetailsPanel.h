@@ -9,8 +9,8 @@
 
 #include "cardmodel/TaggedValues.h"
 #include "content/data/UIEditableDataManager.h"
-#include "menus/collection/UpgradeDetailsPanel.h"
 #include "input/Input.h"
+#include "menus/collection/UpgradeDetailsPanel.h"
 #include "ui/CanvasGroup.h"
 
 namespace ProjectVantor::CardModel {

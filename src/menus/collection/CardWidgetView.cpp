@@ -5,5 +5,6 @@
 
 void CardWidgetView::SetCard(ProjectVantor::CardModel::Card* card) {
     _card = card;
-    if (auto* draggable = GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>()) draggable->SetCard(card);
+    if (auto* draggable = GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>())
+        draggable->SetCard(card);
 }

@@ -44,8 +44,12 @@ void CarousselScroll::AddObjectToCaroussel(ChestRewardContainer* container) {
     _startPositions.push_back(t->GetPosition());
 }
 
-float CarousselScroll::CenterHeight() const { return _center ? _center->GetPosition().y : 0.f; }
-float CarousselScroll::EndHeight() const { return _endPosition ? _endPosition->GetPosition().y : 0.f; }
+float CarousselScroll::CenterHeight() const {
+    return _center ? _center->GetPosition().y : 0.f;
+}
+float CarousselScroll::EndHeight() const {
+    return _endPosition ? _endPosition->GetPosition().y : 0.f;
+}
 
 void CarousselScroll::SetCurrentIndex(int index) {
     _currentIndex = index;
@@ -141,7 +145,9 @@ void CarousselScroll::OnEndDrag(rt::PointerEventData&) {
     if (!_slideToFirstElement) _inertia = true;
 }
 
-void CarousselScroll::Update() { Step(rt::Time::GetDeltaTime()); }
+void CarousselScroll::Update() {
+    Step(rt::Time::GetDeltaTime());
+}
 
 void CarousselScroll::Step(float deltaTime) {
     if (_slideToFirstElement) {

@@ -32,7 +32,9 @@ void ChestOddsPanel::OnOpenNoTransition(Callback onComplete) {
     DOTweenMenu::OnOpenNoTransition(std::move(onComplete));
 }
 
-void ChestOddsPanel::ClosePopup() { Collection::Contexts()->RequestContextBack(); }
+void ChestOddsPanel::ClosePopup() {
+    Collection::Contexts()->RequestContextBack();
+}
 
 void ChestOddsPanel::DisplayOddsInfo() {
     const GameOptionsManager* options = GameOptionsManager::Instance();

@@ -23,7 +23,8 @@ public:
     rt::Ref<ImageTextElement> _guaranteedSoftCurrency, _guaranteedHardCurrency, _chanceSoftCurrency,
         _chanceHardCurrency;
     rt::Ref<ImageTextElement> _guaranteedCardRarity1, _guaranteedCardRarity2, _guaranteedCardRarity3,
-        _guaranteedCardRarity4, _chanceCardRarity1, _chanceCardRarity2, _chanceCardRarity3, _chanceCardRarity4;
+        _guaranteedCardRarity4, _chanceCardRarity1, _chanceCardRarity2, _chanceCardRarity3,
+        _chanceCardRarity4;
     rt::Ref<ImageTextElement> _guaranteedCardMat1, _guaranteedCardMat2, _guaranteedCardMat3, _chanceCardMat1,
         _chanceCardMat2, _chanceCardMat3;
     rt::Ref<ImageTextElement> _guaranteedHeroMat1, _guaranteedHeroMat2, _guaranteedHeroMat3, _chanceHeroMat1,

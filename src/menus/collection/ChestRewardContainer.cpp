@@ -52,7 +52,8 @@ void ChestRewardContainer::Initialize(const RewardsManagerRewardStack& reward) {
         } else {
             Show(_unknownHero, true);
             auto* hero = Assets()->GetHeroByUniqueID(UniqueId);
-            if (_heroImage) _heroImage->SetSprite(hero ? Assets()->GetIcon(hero->HeroPortraitHalf()) : nullptr);
+            if (_heroImage)
+                _heroImage->SetSprite(hero ? Assets()->GetIcon(hero->HeroPortraitHalf()) : nullptr);
             CardDescription = hero ? Localize(hero->DescriptionLocalizationKey()) : std::string();
         }
         return;
@@ -60,7 +61,8 @@ void ChestRewardContainer::Initialize(const RewardsManagerRewardStack& reward) {
     Show(_resourceSlot, true);
     if (_resourceImage) _resourceImage->SetSprite(Assets()->GetIcon(icon));
     LocalizedName = Localize(icon);
-    LocalizedType = Localize(RewardId.find("CURRENCY") != std::string::npos ? CURRENCY_LOC_KEY : RESOURCE_LOC_KEY);
+    LocalizedType =
+        Localize(RewardId.find("CURRENCY") != std::string::npos ? CURRENCY_LOC_KEY : RESOURCE_LOC_KEY);
     CardDescription.clear();
     IsCardOrHero = false;
 }
@@ -72,7 +74,8 @@ void ChestRewardContainer::Explode(rt::Vector2 velocity) {
     GetTransform()->SetLocalScale({_explosionScaleStart, _explosionScaleStart, _explosionScaleStart});
 }
 
-void ChestRewardContainer::StackTo(float time, float delay, rt::Vector3 point, std::function<void()> onStacked) {
+void ChestRewardContainer::StackTo(float time, float delay, rt::Vector3 point,
+                                   std::function<void()> onStacked) {
     _exploding = false;
     _stacking = true;
     _startPosition = GetTransform()->GetPosition();
@@ -88,7 +91,9 @@ void ChestRewardContainer::SpinBy(float degrees) {
     t->SetLocalRotation(t->GetLocalRotation() * rt::Quaternion::AngleAxis(degrees, {0, 0, 1}));
 }
 
-void ChestRewardContainer::Update() { Step(rt::Time::GetDeltaTime()); }
+void ChestRewardContainer::Update() {
+    Step(rt::Time::GetDeltaTime());
+}
 
 void ChestRewardContainer::Step(float dt) {
     if (_exploding) {
@@ -124,7 +129,8 @@ void ChestRewardContainer::Step(float dt) {
 }
 
 void ChestRewardContainer::StartRevealAnimation(bool isNew) {
-    const bool faceDown = (_unknownCard && _unknownCard->IsActiveSelf()) || (_unknownHero && _unknownHero->IsActiveSelf());
+    const bool faceDown =
+        (_unknownCard && _unknownCard->IsActiveSelf()) || (_unknownHero && _unknownHero->IsActiveSelf());
     const char* state = nullptr;
     if (IsCardOrHero) {
         if (!faceDown) return;
@@ -162,7 +168,8 @@ void ChestRewardContainer::OnRevealAnimationEnd() {
 
 void ChestRewardContainer::Select(bool selected) {
     if (_quantity)
-        rt::DOScale(_quantity->GetTransform(), selected ? 1.f : 0.f, 0.2f).SetLink(_quantity->GetGameObject());
+        rt::DOScale(_quantity->GetTransform(), selected ? 1.f : 0.f, 0.2f)
+            .SetLink(_quantity->GetGameObject());
     if (_animator) _animator->SetBool("IsSelected", selected);
 }
 
@@ -183,8 +190,8 @@ void ChestRewardContainer::ChangeColor(rt::Color color) {
         if (g) g->SetColor(color);
 }
 
-void ChestRewardContainer::StartFlyingResourceAnimation(rt::Transform* destination, float duration, float delay,
-                                                        std::function<void()> onLanded) {
+void ChestRewardContainer::StartFlyingResourceAnimation(rt::Transform* destination, float duration,
+                                                        float delay, std::function<void()> onLanded) {
     FlyingResource* flying = _flyingResource.Get();
     if (!flying || !destination) {
         if (onLanded) onLanded();
@@ -192,8 +199,8 @@ void ChestRewardContainer::StartFlyingResourceAnimation(rt::Transform* destinati
     }
     const rt::Vector3 from = GetTransform()->GetPosition();
     const rt::Vector3 to = destination->GetPosition();
-    const FlyingResourceAnimInfos infos({from.x, from.y}, {from.x, from.y}, {to.x, to.y}, {to.x, to.y}, 0, 0, 1, 1,
-                                        0.5f);
+    const FlyingResourceAnimInfos infos({from.x, from.y}, {from.x, from.y}, {to.x, to.y}, {to.x, to.y}, 0, 0,
+                                        1, 1, 0.5f);
     flying->StartAnimation(infos, duration, delay, false, std::move(onLanded));
 }
 

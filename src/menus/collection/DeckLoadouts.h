@@ -26,7 +26,8 @@ template <class Element>
 void ShowUnlockLevels(const std::vector<rt::Ref<Element>>& elements) {
     auto* upgrades = PlayerResources()->GetUpgradesData();
     if (!upgrades) return;
-    const auto levels = DeckUnlockLevels(upgrades->PlayerDataPerLevel(), static_cast<int32_t>(elements.size()));
+    const auto levels =
+        DeckUnlockLevels(upgrades->PlayerDataPerLevel(), static_cast<int32_t>(elements.size()));
     for (size_t i = 0; i < levels.size() && i < elements.size(); ++i)
         if (levels[i] > 0)
             if (auto* e = elements[i].Get()) e->SetUnlockLevel(levels[i]);

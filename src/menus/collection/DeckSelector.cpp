@@ -23,7 +23,9 @@ void DeckSelectorElement::SetUnlockLevel(int32_t level) {
     if (auto* t = _levelText.Get()) t->SetText(UnlockLevelText(level));
 }
 
-void DeckSelector::Start() { ShowUnlockLevels(_deckSelectorElements); }
+void DeckSelector::Start() {
+    ShowUnlockLevels(_deckSelectorElements);
+}
 
 void DeckSelector::OnEnable() {
     _recordChanged.Reset();
@@ -76,7 +78,9 @@ void DeckSelector::RefreshHeroesVignette() {
     }
 }
 
-void DeckSelector::ActivateElement(int32_t deckNumber) { DisplayLevelBubble(PickLoadout(deckNumber)); }
+void DeckSelector::ActivateElement(int32_t deckNumber) {
+    DisplayLevelBubble(PickLoadout(deckNumber));
+}
 
 void DeckSelector::DisplayLevelBubble(int32_t deckNumber) {
     for (size_t i = 0; i < _deckSelectorElements.size(); ++i)

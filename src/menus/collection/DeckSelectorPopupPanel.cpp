@@ -31,7 +31,8 @@ void DeckSelectorCardSlot::Set(const ProjectVantor::CardModel::Card* card, const
     }
     if (_duplicateBorder) _duplicateBorder->SetSprite(border);
     const auto* info = card ? card->CardInfo() : nullptr;
-    if (_duplicateCardImage) _duplicateCardImage->SetSprite(info ? Assets()->GetIcon(info->m_cardVisual) : nullptr);
+    if (_duplicateCardImage)
+        _duplicateCardImage->SetSprite(info ? Assets()->GetIcon(info->m_cardVisual) : nullptr);
 }
 
 void DeckSelectorFullElement::SetDeck(const ProjectVantor::Persistence::Deck* deck) {
@@ -66,13 +67,17 @@ void DeckSelectorFullElement::SetSelected(bool selected) {
     if (selected && _background) _background->SetColor(_selectedColor);
 }
 
-void DeckSelectorFullElement::DisplayBubble(bool show) { Show(_bubble, show); }
+void DeckSelectorFullElement::DisplayBubble(bool show) {
+    Show(_bubble, show);
+}
 
 void DeckSelectorFullElement::SetUnlockLevel(int32_t level) {
     if (_levelText) _levelText->SetText(UnlockLevelText(level));
 }
 
-void DeckSelectorPopupPanel::Start() { ShowUnlockLevels(_deckSelectorElements); }
+void DeckSelectorPopupPanel::Start() {
+    ShowUnlockLevels(_deckSelectorElements);
+}
 
 void DeckSelectorPopupPanel::OnEnable() {
     _recordChanged.Reset();
@@ -94,13 +99,16 @@ void DeckSelectorPopupPanel::RefreshHeroesVignette() {
     const int32_t current = resources->GetCurrentDeckIndex();
     const int32_t count = static_cast<int32_t>(_deckSelectorElements.size());
     for (int32_t i = 0; i < count; ++i)
-        if (auto* e = _deckSelectorElements[static_cast<size_t>(i)].Get()) e->SetState(LoadoutUsable(i, loadouts));
+        if (auto* e = _deckSelectorElements[static_cast<size_t>(i)].Get())
+            e->SetState(LoadoutUsable(i, loadouts));
     DisplayLevelBubble(current + 1);
     for (int32_t i = 0; i < count && i < loadouts; ++i)
         if (auto* e = _deckSelectorElements[static_cast<size_t>(i)].Get()) e->SetDeck(resources->GetDeck(i));
 }
 
-void DeckSelectorPopupPanel::ActivateElement(int32_t deckNumber) { DisplayLevelBubble(PickLoadout(deckNumber)); }
+void DeckSelectorPopupPanel::ActivateElement(int32_t deckNumber) {
+    DisplayLevelBubble(PickLoadout(deckNumber));
+}
 
 void DeckSelectorPopupPanel::DisplayLevelBubble(int32_t deckNumber) {
     for (size_t i = 0; i < _deckSelectorElements.size(); ++i)

@@ -11,16 +11,26 @@
 
 rt::Sprite* FlyingResource::SpriteFor(ResourcesType kind) const {
     switch (kind) {
-        case ResourcesType::SoftCurrency: return _softCurrencySprite.Get();
-        case ResourcesType::HardCurrency: return _hardCurrencySprite.Get();
-        case ResourcesType::CardCraftsMaterialTier1: return _cardResTier1Sprite.Get();
-        case ResourcesType::CardCraftsMaterialTier2: return _cardResTier2Sprite.Get();
-        case ResourcesType::CardCraftsMaterialTier3: return _cardResTier3Sprite.Get();
-        case ResourcesType::HeroCraftsMaterialTier1: return _heroResTier1Sprite.Get();
-        case ResourcesType::HeroCraftsMaterialTier2: return _heroResTier2Sprite.Get();
-        case ResourcesType::HeroCraftsMaterialTier3: return _heroResTier3Sprite.Get();
-        case ResourcesType::PlayerXP: return _xpSprite.Get();
-        default: return nullptr;
+        case ResourcesType::SoftCurrency:
+            return _softCurrencySprite.Get();
+        case ResourcesType::HardCurrency:
+            return _hardCurrencySprite.Get();
+        case ResourcesType::CardCraftsMaterialTier1:
+            return _cardResTier1Sprite.Get();
+        case ResourcesType::CardCraftsMaterialTier2:
+            return _cardResTier2Sprite.Get();
+        case ResourcesType::CardCraftsMaterialTier3:
+            return _cardResTier3Sprite.Get();
+        case ResourcesType::HeroCraftsMaterialTier1:
+            return _heroResTier1Sprite.Get();
+        case ResourcesType::HeroCraftsMaterialTier2:
+            return _heroResTier2Sprite.Get();
+        case ResourcesType::HeroCraftsMaterialTier3:
+            return _heroResTier3Sprite.Get();
+        case ResourcesType::PlayerXP:
+            return _xpSprite.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -83,7 +93,8 @@ void FlyingResource::Step(float deltaTime) {
         _animationTimer = 0;
     }
     if (_animationPhase == 1) {
-        const float t = _animationDuration > 0 ? std::clamp(_animationTimer / _animationDuration, 0.f, 1.f) : 1.f;
+        const float t =
+            _animationDuration > 0 ? std::clamp(_animationTimer / _animationDuration, 0.f, 1.f) : 1.f;
         const float bow = Collection::FlightBow(_midTranslationOffset, t);
         const rt::Vector2 p = rt::Vector2::Lerp(_basePosition, _destination, t) + _directionNormal * bow;
         GetTransform()->SetPosition({p.x, p.y, 0});

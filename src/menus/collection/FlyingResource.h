@@ -22,12 +22,18 @@ struct FlyingResourceAnimInfos {
 
     FlyingResourceAnimInfos() = default;
     FlyingResourceAnimInfos(rt::Vector2 minPosition, rt::Vector2 maxPosition, rt::Vector2 minDestination,
-                            rt::Vector2 maxDestination, float minTranslationOffset, float maxTranslationOffset,
-                            float minStartScale, float maxStartScale, float destinationScaleFactor)
-        : _minPosition(minPosition), _maxPosition(maxPosition), _minDestination(minDestination),
-          _maxDestination(maxDestination), _minTranslationOffset(minTranslationOffset),
-          _maxTranslationOffset(maxTranslationOffset), _minStartScale(minStartScale),
-          _maxStartScale(maxStartScale), _destinationScaleFactor(destinationScaleFactor) {}
+                            rt::Vector2 maxDestination, float minTranslationOffset,
+                            float maxTranslationOffset, float minStartScale, float maxStartScale,
+                            float destinationScaleFactor)
+        : _minPosition(minPosition),
+          _maxPosition(maxPosition),
+          _minDestination(minDestination),
+          _maxDestination(maxDestination),
+          _minTranslationOffset(minTranslationOffset),
+          _maxTranslationOffset(maxTranslationOffset),
+          _minStartScale(minStartScale),
+          _maxStartScale(maxStartScale),
+          _destinationScaleFactor(destinationScaleFactor) {}
 };
 
 class FlyingResource : public rt::MonoBehaviour {
@@ -35,7 +41,8 @@ class FlyingResource : public rt::MonoBehaviour {
 public:
     rt::Ref<rt::Image> _spriteImage;
     rt::Ref<rt::Sprite> _softCurrencySprite, _hardCurrencySprite, _xpSprite, _cardResTier1Sprite,
-        _cardResTier2Sprite, _cardResTier3Sprite, _heroResTier1Sprite, _heroResTier2Sprite, _heroResTier3Sprite;
+        _cardResTier2Sprite, _cardResTier3Sprite, _heroResTier1Sprite, _heroResTier2Sprite,
+        _heroResTier3Sprite;
 
     void StartAnimation(ResourcesType kind, const FlyingResourceAnimInfos& infos, float duration, float delay,
                         bool hideSpriteBeforeStart, std::function<void()> onEnd);

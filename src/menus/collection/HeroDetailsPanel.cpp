@@ -7,15 +7,15 @@
 #include "Log.h"
 #include "RectTransform.h"
 #include "TransformTweens.h"
-#include "ui/UiTweens.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "content/data/CommonCost.h"
-#include "menus/collection/CollectionServices.h"
 #include "lobby/offline/record/Player.h"
+#include "menus/collection/CollectionServices.h"
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/TileUpgradeState.h"
 #include "menus/collection/WidgetSetters.h"
+#include "ui/UiTweens.h"
 
 using namespace Collection;
 
@@ -39,14 +39,24 @@ int32_t Strength(const ProjectVantor::CardModel::Card* power, int32_t heroLevel)
 
 }  // namespace
 
-int32_t HeroDetailsPanel::HeroId() const { return _currentHero ? _currentHero->GetUniqueIdHashCode() : 0; }
-int32_t HeroDetailsPanel::ItemLevel() const { return PlayerResources()->GetHeroLevel(HeroId()); }
-StoppedUpgradeReason HeroDetailsPanel::CanUpgradeItem() const { return PlayerResources()->CanUpgradeHero(HeroId()); }
+int32_t HeroDetailsPanel::HeroId() const {
+    return _currentHero ? _currentHero->GetUniqueIdHashCode() : 0;
+}
+int32_t HeroDetailsPanel::ItemLevel() const {
+    return PlayerResources()->GetHeroLevel(HeroId());
+}
+StoppedUpgradeReason HeroDetailsPanel::CanUpgradeItem() const {
+    return PlayerResources()->CanUpgradeHero(HeroId());
+}
 void HeroDetailsPanel::ItemDuplicates(int32_t& owned, int32_t& required) const {
     PlayerResources()->GetHeroesForUpgrade(HeroId(), owned, required);
 }
-std::shared_ptr<CommonCost> HeroDetailsPanel::ItemCost() const { return PlayerResources()->GetUpgradeHeroCost(HeroId()); }
-int32_t HeroDetailsPanel::ItemXpGain() const { return PlayerResources()->GetUpgradeHeroXPGain(HeroId()); }
+std::shared_ptr<CommonCost> HeroDetailsPanel::ItemCost() const {
+    return PlayerResources()->GetUpgradeHeroCost(HeroId());
+}
+int32_t HeroDetailsPanel::ItemXpGain() const {
+    return PlayerResources()->GetUpgradeHeroXPGain(HeroId());
+}
 void HeroDetailsPanel::SendUpgrade() {
     rt::Log::Info("Upgrading now");
     PlayerResources()->UpgradeHero(HeroId());
@@ -177,7 +187,10 @@ void HeroDetailsPanel::PlayFlash() {
         };
         rt::Transform* t = flash->GetTransform();
         rt::DOScale(t, rt::Vector3(g, 2 - g, 1), d / 4).SetEase(rt::Ease::Flash, 2).OnUpdate(copyScale);
-        rt::DOScale(t, rt::Vector3(2 - g, g, 1), d / 4).SetDelay(d / 4).SetEase(rt::Ease::Flash, 2).OnUpdate(copyScale);
+        rt::DOScale(t, rt::Vector3(2 - g, g, 1), d / 4)
+            .SetDelay(d / 4)
+            .SetEase(rt::Ease::Flash, 2)
+            .OnUpdate(copyScale);
     }
     PlaySparkle(d / 2);
 }

@@ -21,7 +21,8 @@ public:
     static constexpr rt::KeyCode kSimulateSuccessKey = rt::KeyCode::D;  // developer builds
 
     rt::Ref<rt::Text> _heroName, _heroDescription, _heroSkillDescription, _heroLevel, _badgeLevelValue;
-    rt::Ref<rt::Text> _hero_CollectedLabel, _hero_CollectedCount, _hero_NeededLabel, _hero_NeededCount, _heroDuplicates;
+    rt::Ref<rt::Text> _hero_CollectedLabel, _hero_CollectedCount, _hero_NeededLabel, _hero_NeededCount,
+        _heroDuplicates;
     rt::Ref<rt::Image> _heroIllustration, _imageFlashingEffect, _heroDuplicatesFill;
     rt::Ref<rt::GameObject> _useBtn, _belowIconUpgradeVisual, _belowIconDuplicatesCountVisual;
 
@@ -34,7 +35,8 @@ public:
     // The stat each gauge in use shows, in gauge order.
     const std::vector<HeroStatsGaugeInfoType>& GaugeStats() const { return _gaugeStats; }
     // The gauge triple of a stat at the given hero levels.
-    Collection::StatTriple StatValues(HeroStatsGaugeInfoType stat, int32_t level, int32_t next, int32_t max) const;
+    Collection::StatTriple StatValues(HeroStatsGaugeInfoType stat, int32_t level, int32_t next,
+                                      int32_t max) const;
 
     template <class V>
     void Reflect(V& v) {

@@ -23,7 +23,9 @@ using CobbalEngine::Core::ServicesManager;
 
 namespace {
 
-CobbalEngine::Core::ISoundsManager* Sounds() { return ServicesManager::Get<CobbalEngine::Core::ISoundsManager>(); }
+CobbalEngine::Core::ISoundsManager* Sounds() {
+    return ServicesManager::Get<CobbalEngine::Core::ISoundsManager>();
+}
 
 void Activate(const rt::Ref<rt::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -51,7 +53,9 @@ void OpenChestDragRelay::OnBeginDrag(rt::PointerEventData&) {
     if (_panel) _panel->OnBeginDrag();
 }
 
-void OpenChestPanel::Start() { Activate(_results, false); }
+void OpenChestPanel::Start() {
+    Activate(_results, false);
+}
 
 void OpenChestPanel::OnOpen(Callback onComplete) {
     BeginOpening();
@@ -76,7 +80,8 @@ void OpenChestPanel::BeginOpening() {
     _endWait = false;
     _completed = false;
     if (_chestAnimationHandler)
-        _burstSubscription = _chestAnimationHandler->OnClickEvent.Subscribe([this] { OnChestOpenedAnimation(); });
+        _burstSubscription =
+            _chestAnimationHandler->OnClickEvent.Subscribe([this] { OnChestOpenedAnimation(); });
     const GameOptionsManager* options = GameOptionsManager::Instance();
     _chestOpened = options->ChestTypeOpened.has_value();
     _currentRewardIndex = 0;
@@ -107,12 +112,14 @@ void OpenChestPanel::DisplayChestToOpen() {
     if (_currentRewardIndex < count)
         chestId = options->ChestsOpened[_currentRewardIndex];
     else
-        rt::Log::Warning("OpenChestPanel: no chest id for reward list " + std::to_string(_currentRewardIndex));
+        rt::Log::Warning("OpenChestPanel: no chest id for reward list " +
+                         std::to_string(_currentRewardIndex));
     _chestOpeningData = Collection::Assets()->GetChestOpeningData(chestId);
     if (rt::SkeletonGraphic* chest = _chestToOpenImage.Get()) {
         chest->Initialize(false);
         if (rt::Skeleton* skeleton = chest->GetSkeleton()) {
-            if (_chestOpeningData && !_chestOpeningData->m_skin.empty()) skeleton->SetSkin(_chestOpeningData->m_skin);
+            if (_chestOpeningData && !_chestOpeningData->m_skin.empty())
+                skeleton->SetSkin(_chestOpeningData->m_skin);
             skeleton->SetToSetupPose();
         }
         if (rt::AnimationState* state = chest->GetAnimationState()) state->ClearTracks();
@@ -244,7 +251,8 @@ void OpenChestPanel::CheckEpicOrLegendary(const std::string& rewardKey) {
 
 void OpenChestPanel::OnChestOpenAnimationEnd() {
     if (rt::SkeletonGraphic* chest = _chestToOpenImage.Get())
-        if (rt::AnimationState* state = chest->GetAnimationState()) state->SetAnimation(0, "Idle_grounded", true);
+        if (rt::AnimationState* state = chest->GetAnimationState())
+            state->SetAnimation(0, "Idle_grounded", true);
     const rt::Vector3 point = _stackingPosition ? _stackingPosition->GetPosition() : rt::Vector3();
     if (_currentlyDisplayedRewards.empty()) {
         // Nothing to stack: straight on, so the chest still ends.
@@ -257,8 +265,8 @@ void OpenChestPanel::OnChestOpenAnimationEnd() {
                                              _stackingVelocity + _stackingVelocityOffset);
         const float delay = rt::Random::Range(0.f, _stackingDelay);
         const float o = _stackingPositionOffset;
-        const rt::Vector3 at = point + rt::Vector3(rt::Random::Range(-o, o), rt::Random::Range(-o, o),
-                                                   rt::Random::Range(-o, o));
+        const rt::Vector3 at =
+            point + rt::Vector3(rt::Random::Range(-o, o), rt::Random::Range(-o, o), rt::Random::Range(-o, o));
         container->StackTo(time, delay, at, [this] { OnRewardStacked(); });
     }
     if (auto* sounds = Sounds()) sounds->OnRewardsStartStacking();
@@ -407,7 +415,8 @@ void OpenChestPanel::OnCarousselCompleted() {
     ColorTo(_glowCenter.Get(), rt::Color(1, 1, 1, 0), 0.25f);
     CarousselScroll* caroussel = _caroussel.Get();
     if (caroussel && caroussel->CurrentIndex() >= 1 && caroussel->CurrentIndex() - 1 < caroussel->Count())
-        if (ChestRewardContainer* last = caroussel->Element(caroussel->CurrentIndex() - 1)) last->Select(false);
+        if (ChestRewardContainer* last = caroussel->Element(caroussel->CurrentIndex() - 1))
+            last->Select(false);
     Activate(_resourcesPanelObject, true);
     if (_resourcesPanel) {
         _resourcesPanel->SetAlpha(0);
@@ -423,7 +432,9 @@ void OpenChestPanel::OnCarousselCompleted() {
     bool currency = false;
     for (auto& container : _currentlyDisplayedRewards) {
         flies.push_back(container && DestinationFor(*container) != nullptr);
-        if (container) currency = currency || container->RewardId == "SOFT_CURRENCY" || container->RewardId == "HARD_CURRENCY";
+        if (container)
+            currency =
+                currency || container->RewardId == "SOFT_CURRENCY" || container->RewardId == "HARD_CURRENCY";
     }
     const std::optional<int32_t> ending = Collection::SequenceEndingReward(flies);
     for (int k = 0; k < static_cast<int>(_currentlyDisplayedRewards.size()); ++k) {

@@ -97,7 +97,9 @@ public:
 
     // The reward's counter in the resources panel; null for a reward that does not fly.
     rt::Transform* DestinationFor(const ChestRewardContainer& container) const;
-    const std::vector<rt::Ref<ChestRewardContainer>>& DisplayedRewards() const { return _currentlyDisplayedRewards; }
+    const std::vector<rt::Ref<ChestRewardContainer>>& DisplayedRewards() const {
+        return _currentlyDisplayedRewards;
+    }
     int CurrentRewardIndex() const { return _currentRewardIndex; }
     bool ChestIsOpened() const { return _chestOpened; }
     bool IsChestTappable() const { return _chestTappable; }

@@ -70,14 +70,18 @@ void PlayerProfileMenu::RefreshVisual() {
 
     const auto* deck = resources->GetCurrentDeck();
     const auto* hero = deck ? assets->GetHeroByUniqueIDHash(deck->m_heroIdHashCode) : nullptr;
-    if (_heroPortraitImg) _heroPortraitImg->SetSprite(hero ? assets->GetIcon(hero->HeroPortraitHalf()) : nullptr);
+    if (_heroPortraitImg)
+        _heroPortraitImg->SetSprite(hero ? assets->GetIcon(hero->HeroPortraitHalf()) : nullptr);
 
     const int32_t level = resources->GetCurrentPlayerLevel();
     Write(_levelTxt, std::to_string(level));
     const UpgradesData* upgrades = resources->GetUpgradesData();
-    const auto need = [&](int32_t l) { return upgrades ? upgrades->GetExperienceNeededForPlayerLevel(l) : 0; };
+    const auto need = [&](int32_t l) {
+        return upgrades ? upgrades->GetExperienceNeededForPlayerLevel(l) : 0;
+    };
     ShowProgress(_experienceBarTxt, _experienceFillBarImg,
-         ExperienceBar(resources->GetExperience(), level, resources->GetMaxPlayerLevel(), need(level), need(level + 1)));
+                 ExperienceBar(resources->GetExperience(), level, resources->GetMaxPlayerLevel(), need(level),
+                               need(level + 1)));
 
     const int32_t maxLevel = upgrades ? upgrades->MaxGadgetsAndHeroesLevel() : 0;
     const auto all = resources->GetGadgets(CardSetType::AvailableGadgets);
@@ -85,13 +89,15 @@ void PlayerProfileMenu::RefreshVisual() {
     int32_t cardsAtMax = 0;
     if (const auto* cards = resources->GetUnlockedGadgets())
         for (const auto& card : *cards) cardsAtMax += card.m_level == maxLevel ? 1 : 0;
-    ShowProgress(_cardsOwnedTxt, _cardsOwnedFillBarImg, Progress(resources->GetUnlockedGadgetsCount(), allCards));
+    ShowProgress(_cardsOwnedTxt, _cardsOwnedFillBarImg,
+                 Progress(resources->GetUnlockedGadgetsCount(), allCards));
     ShowProgress(_cardsAtMaxLevelTxt, _cardsAtMaxLevelFillBarImg, Progress(cardsAtMax, allCards));
     const int32_t allHeroes = resources->GetAvailableHeroesCount();
     int32_t heroesAtMax = 0;
     if (const auto* heroes = resources->GetUnlockedHeroes())
         for (const auto& owned : *heroes) heroesAtMax += owned.m_level == maxLevel ? 1 : 0;
-    ShowProgress(_heroesOwnedTxt, _heroesOwnedFillBarImg, Progress(resources->GetUnlockedHeroesCount(), allHeroes));
+    ShowProgress(_heroesOwnedTxt, _heroesOwnedFillBarImg,
+                 Progress(resources->GetUnlockedHeroesCount(), allHeroes));
     ShowProgress(_heroesAtMaxLevelTxt, _heroesAtMaxLevelFillBarImg, Progress(heroesAtMax, allHeroes));
 
     if (const LevelInfo* arena = assets->GetPVPLevelInfo(resources->GetCurrentArena())) {
@@ -112,7 +118,7 @@ void PlayerProfileMenu::RefreshVisual() {
         if (_currentChapterThumbnailImg) _currentChapterThumbnailImg->SetSprite(info->WorldImage().Get());
     }
     ShowProgress(_pveStagesBeatenTxt, _pveStagesBeatenFillBarImg,
-         Progress(resources->GetCompletedLevels(), assets->GetPVELevelsCount()));
+                 Progress(resources->GetCompletedLevels(), assets->GetPVELevelsCount()));
 }
 
 void PlayerProfileMenu::RefreshAchievements() {
@@ -122,16 +128,18 @@ void PlayerProfileMenu::RefreshAchievements() {
 
 // Rows beyond the list are destroyed from the last; new rows go first and redraw both lists on a claim.
 void PlayerProfileMenu::DisplayAvailableAchievements() {
-    const auto available = ProjectVantor::Quests::AchievementsManager::Instance()->GetAllAvailableAchievements(false);
+    const auto available =
+        ProjectVantor::Quests::AchievementsManager::Instance()->GetAllAvailableAchievements(false);
     rt::Ref<PlayerProfileMenu> self(this);
-    ProgressionScreens::ResizeRows<AchievementElement>(
-        _achievementElements, available.size(), _achievementElementPrefab.Get(), _contentParent.Get(),
-        [self](AchievementElement& row) {
-            row.GetTransform()->SetAsFirstSibling();
-            row.OnClaim = [self] {
-                if (auto* s = self.Get()) s->RefreshAchievements();
-            };
-        });
+    ProgressionScreens::ResizeRows<AchievementElement>(_achievementElements, available.size(),
+                                                       _achievementElementPrefab.Get(), _contentParent.Get(),
+                                                       [self](AchievementElement& row) {
+                                                           row.GetTransform()->SetAsFirstSibling();
+                                                           row.OnClaim = [self] {
+                                                               if (auto* s = self.Get())
+                                                                   s->RefreshAchievements();
+                                                           };
+                                                       });
     auto* resources = PlayerResources();
     for (size_t i = 0; i < _achievementElements.size(); ++i) {
         AchievementElement* row = _achievementElements[i].Get();
@@ -145,7 +153,8 @@ void PlayerProfileMenu::DisplayAvailableAchievements() {
 }
 
 void PlayerProfileMenu::DisplayCompletedAchievements() {
-    const auto completed = ProjectVantor::Quests::AchievementsManager::Instance()->GetAllCompletedAchievements();
+    const auto completed =
+        ProjectVantor::Quests::AchievementsManager::Instance()->GetAllCompletedAchievements();
     ProgressionScreens::ResizeRows<CompletedAchievementElement>(
         _completedAchievements, completed.size(), _completedAchievementPrefab.Get(), _contentParent.Get(),
         [](CompletedAchievementElement& row) { row.GetTransform()->SetAsLastSibling(); });

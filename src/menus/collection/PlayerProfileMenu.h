@@ -1,6 +1,7 @@
 // PlayerProfileMenu: the profile screen with four tabs (general, PvP, campaign, achievements): the current
 // hero, level and experience, collection progress, arena and trophies, campaign progress, and the achievement
-// lists (available ones with their claim, completed ones by name). It follows the player record only while open.
+// lists (available ones with their claim, completed ones by name). It follows the player record only while
+// open.
 #pragma once
 
 #include <vector>
@@ -16,12 +17,13 @@ class PlayerProfileMenu : public DOTweenMenu {
     RT_OBJECT(PlayerProfileMenu, DOTweenMenu, "PlayerProfileMenu")
 public:
     rt::Ref<rt::ScrollRect> _scrollRect;
-    rt::Ref<rt::Image> _heroPortraitImg, _experienceFillBarImg, _cardsOwnedFillBarImg, _cardsAtMaxLevelFillBarImg,
-        _heroesOwnedFillBarImg, _heroesAtMaxLevelFillBarImg, _currentArenaThumbnailImg, _currentChapterThumbnailImg,
-        _pveStagesBeatenFillBarImg;
+    rt::Ref<rt::Image> _heroPortraitImg, _experienceFillBarImg, _cardsOwnedFillBarImg,
+        _cardsAtMaxLevelFillBarImg, _heroesOwnedFillBarImg, _heroesAtMaxLevelFillBarImg,
+        _currentArenaThumbnailImg, _currentChapterThumbnailImg, _pveStagesBeatenFillBarImg;
     rt::Ref<rt::Text> _levelTxt, _experienceBarTxt, _cardsOwnedTxt, _cardsAtMaxLevelTxt, _heroesOwnedTxt,
         _heroesAtMaxLevelTxt, _currentArenaTxt, _currentTrophiesTxt, _topTrophiesTxt, _pvpMatchesWonTxt,
-        _opponentsBeatenInCurrentArenaTxt, _flagsTakenInCurrentArenaTxt, _currentChapterTxt, _pveStagesBeatenTxt;
+        _opponentsBeatenInCurrentArenaTxt, _flagsTakenInCurrentArenaTxt, _currentChapterTxt,
+        _pveStagesBeatenTxt;
     rt::Ref<rt::GameObject> _generalScrollView, _pvpScrollView, _campaignScrollView, _achievementScrollView;
     std::vector<rt::Ref<AchievementElement>> _achievementElements;
     std::vector<rt::Ref<CompletedAchievementElement>> _completedAchievements;

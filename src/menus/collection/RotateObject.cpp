@@ -4,9 +4,13 @@
 #include "Time.h"
 #include "Transform.h"
 
-void RotateObject::Awake() { LastRotation = GetTransform()->GetRotation(); }
+void RotateObject::Awake() {
+    LastRotation = GetTransform()->GetRotation();
+}
 
-void RotateObject::Update() { Spin(rt::Time::GetDeltaTime()); }
+void RotateObject::Update() {
+    Spin(rt::Time::GetDeltaTime());
+}
 
 void RotateObject::Spin(float seconds) {
     const float degrees = degreesPerSecond * seconds * (Clockwise ? -1.f : 1.f);

@@ -1,12 +1,12 @@
 #include "menus/collection/SingleCardVisual.h"
 
 #include "Log.h"
+#include "RectTransform.h"
 #include "engine/core/DelayedActionPool.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/MenuManager.h"
 #include "menus/collection/TileUpgradeState.h"
-#include "RectTransform.h"
 #include "view/input/CardDraggable.h"
 
 namespace {
@@ -115,7 +115,8 @@ void SingleCardVisual::RefreshUpgradeVisual() {
         in.reason = resources->CanUpgradeGadget(id);
         if (auto* level = _cardLevel.Get()) {
             const float size = MaxCardLevelFontSize();
-            level->SetText(Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
+            level->SetText(
+                Collection::LevelLine(Collection::Localize(LEVEL_TEXT_KEY), resources->GetGadgetLevel(id)));
             level->SetResizeTextForBestFit(false);
             level->SetFontSize(static_cast<int>(size));
         }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "GameObject.h"
-#include "SystemLanguage.h"
 #include "MonoBehaviour.h"
+#include "SystemLanguage.h"
 #include "cardmodel/Card.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/collection/CardWidgetView.h"
@@ -64,7 +64,8 @@ public:
     virtual void RefreshUpgradeVisual();
     void HideUpgradeVisual();
     void HideCardCountProgression();
-    // The level font size every card tile uses: measured once (auto-sized "Level 10" minus 1) after each reset.
+    // The level font size every card tile uses: measured once (auto-sized "Level 10" minus 1) after each
+    // reset.
     float MaxCardLevelFontSize();
     static void ResetMaxCardLevelFontSize() { _maxCardLevelFontSize = -1; }
     static void ResetMaxCardLevelFontSize(rt::SystemLanguage) { ResetMaxCardLevelFontSize(); }

@@ -40,8 +40,9 @@ void SingleCardsContainer::RefreshContainerVisual() {
         case CardSetType::ArenaHeroes: {
             const auto heroes = resources->GetHeroesOfArena(m_arena).value_or(std::vector<Hero*>{});
             const bool locked = resources->GetCurrentArena() < m_arena;
-            ReuseChildren<HeroSlot>(parent, m_heroSlotPrefab.Get(), static_cast<int>(heroes.size()),
-                                    [&](HeroSlot* slot, int i) { slot->Init(heroes[static_cast<size_t>(i)], locked); });
+            ReuseChildren<HeroSlot>(
+                parent, m_heroSlotPrefab.Get(), static_cast<int>(heroes.size()),
+                [&](HeroSlot* slot, int i) { slot->Init(heroes[static_cast<size_t>(i)], locked); });
             break;
         }
         default: {

@@ -1,7 +1,7 @@
 // StatusBarManager: the main menu's top bar (hard currency, soft currency, player level), redrawn on every
 // player-record change; while enabled it also follows the platform's hard and soft currency wallets, and asks
-// them for fresh balances after a chest paid out currency. NavBarFreeChestNotification: the badge shown while the free chest can be claimed,
-// checked once per second of game time and on each free-chest opening.
+// them for fresh balances after a chest paid out currency. NavBarFreeChestNotification: the badge shown while
+// the free chest can be claimed, checked once per second of game time and on each free-chest opening.
 #pragma once
 
 #include "MonoBehaviour.h"

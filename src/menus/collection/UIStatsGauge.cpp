@@ -8,8 +8,8 @@
 #include "TransformTweens.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
-#include "ui/UiTweens.h"
 #include "menus/collection/WidgetSetters.h"
+#include "ui/UiTweens.h"
 
 using Collection::SetAlpha;
 using Collection::Write;
@@ -23,7 +23,9 @@ void UIStatsGauge::Update() {
     if (_isAnimated && !_isPaused) Step(rt::Time::GetDeltaTime());
 }
 
-void UIStatsGauge::HideSparkle() { SetAlpha(_sparkleImageEffect.Get(), 0); }
+void UIStatsGauge::HideSparkle() {
+    SetAlpha(_sparkleImageEffect.Get(), 0);
+}
 
 void UIStatsGauge::CheckIfInfoInitializationIsNeeded(const StatsGaugeInfo* info) {
     if (info != _statsGaugeInfo) InitializeInfo(info);
@@ -48,7 +50,8 @@ void UIStatsGauge::SetGaugeInfoAndValues(int gaugeIndex, int32_t current, int32_
 }
 
 void UIStatsGauge::SetGaugeInfoAndValuesAnimated(int32_t current, int32_t afterUpgrade, int32_t max,
-                                                 const StatsGaugeInfo* info, const UIStatsGaugeAnimInfos& timings) {
+                                                 const StatsGaugeInfo* info,
+                                                 const UIStatsGaugeAnimInfos& timings) {
     HideSparkle();
     CheckIfInfoInitializationIsNeeded(info);
     SetValuesAnimated(current, afterUpgrade, max, timings);
@@ -110,7 +113,9 @@ void UIStatsGauge::Step(float deltaTime) {
     if (_animationPhase == 1 && _animationTimer >= 0) {
         if (!_phaseOpened) {
             _phaseOpened = true;
-            if (_fillBlueSlider) rt::DOValue(_fillBlueSlider.Get(), _moveBackAmount, a._blueMoveBackUpdateDuration).SetLink(self);
+            if (_fillBlueSlider)
+                rt::DOValue(_fillBlueSlider.Get(), _moveBackAmount, a._blueMoveBackUpdateDuration)
+                    .SetLink(self);
         }
         if (_animationTimer < a._blueMoveBackUpdateDuration) return;
         _animationPhase = 2;
@@ -121,7 +126,8 @@ void UIStatsGauge::Step(float deltaTime) {
         if (!_phaseOpened) {
             _phaseOpened = true;
             if (_fillBlueSlider)
-                rt::DOValue(_fillBlueSlider.Get(), _values.currentFraction, a._blueUpdateDuration).SetLink(self);
+                rt::DOValue(_fillBlueSlider.Get(), _values.currentFraction, a._blueUpdateDuration)
+                    .SetLink(self);
             if (_statIcon)
                 rt::DOScale(_statIcon->GetTransform(), rt::Vector3(1.5f, 1.5f, 1), a._blueUpdateDuration)
                     .SetEase(rt::Ease::Flash, 2)
@@ -150,8 +156,11 @@ void UIStatsGauge::Step(float deltaTime) {
             if (rt::Image* sparkle = _sparkleImageEffect.Get()) {
                 SetAlpha(sparkle, 1);
                 sparkle->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
-                rt::DOScale(sparkle->GetTransform(), rt::Vector3(2, 2, 1), _sparkleScalingDuration).SetLink(self);
-                rt::DOFade(sparkle, 0, _sparkleScalingDuration).SetDelay(_sparkleScalingDuration / 2).SetLink(self);
+                rt::DOScale(sparkle->GetTransform(), rt::Vector3(2, 2, 1), _sparkleScalingDuration)
+                    .SetLink(self);
+                rt::DOFade(sparkle, 0, _sparkleScalingDuration)
+                    .SetDelay(_sparkleScalingDuration / 2)
+                    .SetLink(self);
             }
             if (_statIcon)
                 rt::DOScale(_statIcon->GetTransform(), rt::Vector3(0.33f, 0.33f, 1), a._blueUpdateDuration)

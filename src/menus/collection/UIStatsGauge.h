@@ -19,11 +19,16 @@ struct UIStatsGaugeAnimInfos {
     bool _pauseAfterBluePop = false;
 
     UIStatsGaugeAnimInfos() = default;
-    UIStatsGaugeAnimInfos(float blueMoveBack, float blueUpdate, float bluePop, float greenUpdate, float delayBlue,
-                          float delayGreen, float shaking, bool pauseAfterBluePop)
-        : _blueMoveBackUpdateDuration(blueMoveBack), _blueUpdateDuration(blueUpdate), _bluePopDuration(bluePop),
-          _greenUpdateDuration(greenUpdate), _delayBeforeBlueUpdate(delayBlue), _delayBeforeGreenUpdate(delayGreen),
-          _statShakingDuration(shaking), _pauseAfterBluePop(pauseAfterBluePop) {}
+    UIStatsGaugeAnimInfos(float blueMoveBack, float blueUpdate, float bluePop, float greenUpdate,
+                          float delayBlue, float delayGreen, float shaking, bool pauseAfterBluePop)
+        : _blueMoveBackUpdateDuration(blueMoveBack),
+          _blueUpdateDuration(blueUpdate),
+          _bluePopDuration(bluePop),
+          _greenUpdateDuration(greenUpdate),
+          _delayBeforeBlueUpdate(delayBlue),
+          _delayBeforeGreenUpdate(delayGreen),
+          _statShakingDuration(shaking),
+          _pauseAfterBluePop(pauseAfterBluePop) {}
 };
 
 class UIStatsGauge : public rt::MonoBehaviour {
@@ -48,7 +53,8 @@ public:
     void CancelAnimation() {}
     void ResetAnimation() {}
     void SetValuesInstant(int32_t current, int32_t afterUpgrade, int32_t max);
-    void SetValuesAnimated(int32_t current, int32_t afterUpgrade, int32_t max, const UIStatsGaugeAnimInfos& timings);
+    void SetValuesAnimated(int32_t current, int32_t afterUpgrade, int32_t max,
+                           const UIStatsGaugeAnimInfos& timings);
 
     bool IsAnimated() const { return _isAnimated; }
     bool IsPaused() const { return _isPaused; }

@@ -10,13 +10,13 @@
 #include "TransformTweens.h"
 #include "engine/core/ISoundsManager.h"
 #include "input/Input.h"
-#include "session/devtools/DeveloperBuild.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/StatusBarManager.h"
 #include "menus/collection/TileUpgradeState.h"
 #include "menus/collection/WidgetSetters.h"
+#include "session/devtools/DeveloperBuild.h"
 #include "tween/Tweens.h"
 #include "ui/UiTweens.h"
 
@@ -43,7 +43,8 @@ std::string ReasonText(StoppedUpgradeReason reason) {
                                              "NotEnoughResTier3"};
     std::string out;
     for (int bit = 0; bit < 9; ++bit)
-        if (static_cast<int32_t>(reason) & (1 << bit)) out += (out.empty() ? "" : ", ") + std::string(kNames[bit]);
+        if (static_cast<int32_t>(reason) & (1 << bit))
+            out += (out.empty() ? "" : ", ") + std::string(kNames[bit]);
     return out.empty() ? "None" : out;
 }
 
@@ -62,14 +63,14 @@ void WorldArea(const rt::Transform* t, rt::Vector2& middle, rt::Vector2& diagona
 }
 
 // Flights from a share of one area to a share of another, with the panel's bow and scales.
-FlyingResourceAnimInfos Flights(const rt::Transform* from, float fromShare, const rt::Transform* to, float toShare) {
+FlyingResourceAnimInfos Flights(const rt::Transform* from, float fromShare, const rt::Transform* to,
+                                float toShare) {
     rt::Vector2 a, da, b, db;
     WorldArea(from, a, da);
     WorldArea(to, b, db);
-    return FlyingResourceAnimInfos(a - da * fromShare, a + da * fromShare, b - db * toShare, b + db * toShare, -1.f,
-                                   1.f, 0.45f, 0.66f, 2.f);
+    return FlyingResourceAnimInfos(a - da * fromShare, a + da * fromShare, b - db * toShare, b + db * toShare,
+                                   -1.f, 1.f, 0.45f, 0.66f, 2.f);
 }
-
 
 }  // namespace
 
@@ -106,7 +107,8 @@ void UpgradeDetailsPanel<T>::DisplayCostIcons(bool hide, StoppedUpgradeReason re
     int32_t owned = 0, required = 0;
     ItemDuplicates(owned, required);
     UpgradeCost cost;
-    if (auto record = ItemCost()) cost = {record->SC, record->ResourceTier1, record->ResourceTier2, record->ResourceTier3};
+    if (auto record = ItemCost())
+        cost = {record->SC, record->ResourceTier1, record->ResourceTier2, record->ResourceTier3};
     DrawDuplicateIcon();
     _costView = CostArea(hide, reason, owned, required, cost, HeroResources());
     const CostAreaView& v = _costView;
@@ -237,8 +239,8 @@ void UpgradeDetailsPanel<T>::FlyMaterials() {
     for (int32_t k = 0; k < t.matsAnimFlyingCount && k < static_cast<int32_t>(_flyingResources.size()); ++k)
         if (auto* flight = _flyingResources[static_cast<size_t>(k)].Get())
             flight->StartAnimation(FlightKind(k, _resourcesNeeded, HeroResources()), _matsAnimInfos,
-                                   t.matsAnimFlyingDuration, static_cast<float>(k) * t.matsAnimFlyingDelay, true,
-                                   nullptr);
+                                   t.matsAnimFlyingDuration, static_cast<float>(k) * t.matsAnimFlyingDelay,
+                                   true, nullptr);
     rt::Transform* visual = GrowingVisual();
     if (!visual) return;
     // One shake per arriving icon, while the item grows under them.
@@ -295,8 +297,10 @@ void UpgradeDetailsPanel<T>::UpgradeGauges() {
         // Each gauge pops in turn and holds until the experience has flown.
         const UIStatsGaugeAnimInfos timings(
             t.statsAnimBlueMoveBackDuration, t.statsAnimBlueUpdateDuration, t.statsAnimBluePopDuration,
-            t.statsAnimGreenUpdateDuration, t.statsAnimBlueDelay + static_cast<float>(i) * t.statsAnimBlueDelayStep,
-            t.xpAnimFlyingDelay + t.xpAnimFlyingDuration + t.statsAnimGreenDelay + phase1 - t.statsAnimBlueDelay,
+            t.statsAnimGreenUpdateDuration,
+            t.statsAnimBlueDelay + static_cast<float>(i) * t.statsAnimBlueDelayStep,
+            t.xpAnimFlyingDelay + t.xpAnimFlyingDuration + t.statsAnimGreenDelay + phase1 -
+                t.statsAnimBlueDelay,
             phase1, true);
         UpgradeBarStats(static_cast<size_t>(i), level, next, max, timings);
     }
@@ -340,7 +344,8 @@ void UpgradeDetailsPanel<T>::ApplySuccessStep(SuccessStep step) {
                 if (auto* bar = rt::FindObjectOfType<StatusBarManager>())
                     if (bar->_levelText) _xpTopBarBadge = bar->_levelText->GetGameObject();
             rt::RectTransform* destination = MaterialDestination();
-            _matsAnimInfos = Flights(_upgradeButton ? _upgradeButton->GetTransform() : nullptr, 0.25f, destination, 0.1f);
+            _matsAnimInfos =
+                Flights(_upgradeButton ? _upgradeButton->GetTransform() : nullptr, 0.25f, destination, 0.1f);
             _xpAnimInfos = Flights(_xpBadge ? _xpBadge->GetTransform() : nullptr, 0.f,
                                    _xpTopBarBadge ? _xpTopBarBadge->GetTransform() : nullptr, 0.f);
             _currentLevel = ItemLevel();
@@ -399,7 +404,8 @@ void UpgradeDetailsPanel<T>::Update() {
         ApplyFailureFrame(_failure.Advance(dt));
     }
     // The shortcut that replays the success animation exists in developer builds only.
-    if (ProjectVantor::Session::DeveloperBuild::IsDeveloperBuild() && rt::Input::GetKeyDown(T::kSimulateSuccessKey))
+    if (ProjectVantor::Session::DeveloperBuild::IsDeveloperBuild() &&
+        rt::Input::GetKeyDown(T::kSimulateSuccessKey))
         SimulateSuccess();
 }
 

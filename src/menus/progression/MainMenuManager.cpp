@@ -27,12 +27,13 @@ void MainMenuManager::TellAboutAnUnreadableSave() {
     if (!FakeMobileLobby::HasInstance() || !FakeMobileLobby::Instance().TakeUnreadableSaveNotice()) return;
     using ProgressionScreens::Localize;
     // The popup's buttons do only what their actions do: OK closes it.
-    PopUpManager::OpenOkPopup(Localize("menu_save_unreadable_text"), Localize("menu_save_unreadable_title"),
-                              Localize("menu_ok"), [] {
-                                  if (auto* contexts = CobbalEngine::Core::ServicesManager::Get<
-                                          CobbalEngine::Core::IContextManager>())
-                                      contexts->RequestContextBack();
-                              });
+    PopUpManager::OpenOkPopup(
+        Localize("menu_save_unreadable_text"), Localize("menu_save_unreadable_title"), Localize("menu_ok"),
+        [] {
+            if (auto* contexts =
+                    CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IContextManager>())
+                contexts->RequestContextBack();
+        });
 }
 
 void MainMenuManager::OnDestroy() {

@@ -47,9 +47,11 @@ void RegisterMenusProgressionTypes() {
         rt::MethodRegistry::Register("ClosePopup", &SettingsManager::ClosePopup);
         rt::MethodRegistry::Register("DisableAll", &SettingsManager::DisableAll);
         rt::MethodRegistry::Register("OpenSupport", &SettingsManager::OpenSupport);
-        rt::MethodRegistry::Register("OnBeginDrag", static_cast<void (MapMenuManager::*)(rt::PointerEventData*)>(
-                                                        &MapMenuManager::OnBeginDrag));
-        rt::MethodRegistry::Register("OnEndDrag", static_cast<void (MapMenuManager::*)(rt::PointerEventData*)>(
-                                                      &MapMenuManager::OnEndDrag));
+        rt::MethodRegistry::Register(
+            "OnBeginDrag",
+            static_cast<void (MapMenuManager::*)(rt::PointerEventData*)>(&MapMenuManager::OnBeginDrag));
+        rt::MethodRegistry::Register(
+            "OnEndDrag",
+            static_cast<void (MapMenuManager::*)(rt::PointerEventData*)>(&MapMenuManager::OnEndDrag));
     });
 }

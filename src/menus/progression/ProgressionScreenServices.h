@@ -31,6 +31,8 @@ inline std::string Localize(std::string_view key) {
     auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
     return l ? l->GetLocalizedText(key) : std::string(key);
 }
-inline std::chrono::system_clock::time_point UtcNow() { return rt::Clock::Current().UtcNow(); }
+inline std::chrono::system_clock::time_point UtcNow() {
+    return rt::Clock::Current().UtcNow();
+}
 
 }  // namespace ProgressionScreens

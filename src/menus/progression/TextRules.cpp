@@ -13,7 +13,8 @@ std::string Trimmed(std::string_view text) {
 std::string FillPlaceholders(std::string format, const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string token = "{" + std::to_string(i) + "}";
-        for (size_t at = format.find(token); at != std::string::npos; at = format.find(token, at + args[i].size()))
+        for (size_t at = format.find(token); at != std::string::npos;
+             at = format.find(token, at + args[i].size()))
             format.replace(at, token.size(), args[i]);
     }
     return format;

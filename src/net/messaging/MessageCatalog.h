@@ -54,11 +54,11 @@ using AllFamilies = std::tuple<
     KyFamilyEntry<NetworkNetwork::Family, Core::KyMessageList<>,
                   NetworkNetwork::NetworkNetworkMessageHandler>>;
 
-using AllRecordLists = std::tuple<Ulm::Messaging::UlmMessageStructs::AllRecords, ClientGameServer::EventRecords,
-                                  ServerServer::Records, ServerControllerServer::Records, DatabaseWorkerServer::Records,
-                                  Ulm::Messaging::UlmMessageStructs::AllStaticDataRecords,
-                                  Ulm::Messaging::UlmMessageStructs::AllQuestRecords,
-                                  VantorLobbyGameServer::Records>;
+using AllRecordLists =
+    std::tuple<Ulm::Messaging::UlmMessageStructs::AllRecords, ClientGameServer::EventRecords,
+               ServerServer::Records, ServerControllerServer::Records, DatabaseWorkerServer::Records,
+               Ulm::Messaging::UlmMessageStructs::AllStaticDataRecords,
+               Ulm::Messaging::UlmMessageStructs::AllQuestRecords, VantorLobbyGameServer::Records>;
 
 // Calls f.template operator()<Entry>() for each element type of a tuple of types.
 template <class Tuple, class F>

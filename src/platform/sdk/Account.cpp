@@ -8,7 +8,9 @@
 namespace orbit {
 using _impl::Request;
 
-void LegalDocument::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_LegalDocument", void(void*))(h); }
+void LegalDocument::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_LegalDocument", void(void*))(h);
+}
 
 void SessionExternalAccountInfo::DestroyNative(void* h) {
     ORBIT_ENTRY("delete_orbit_SessionExternalAccountInfo", void(void*))(h);
@@ -18,18 +20,22 @@ std::optional<std::string> SessionExternalAccountInfo::Platform() {
         ORBIT_ENTRY("orbit_SessionExternalAccountInfo__GetPlatform", char*(void*))(nativeHandle));
 }
 
-void User::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_User", void(void*))(h); }
+void User::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_User", void(void*))(h);
+}
 std::string User::Id() {
     return NativeLibrary::TakeTextOrEmpty(ORBIT_ENTRY("orbit_User__GetId", char*(void*))(nativeHandle));
 }
 std::string User::_GetMasterAccountId() {
-    return NativeLibrary::TakeTextOrEmpty(ORBIT_ENTRY("orbit_User__GetMasterAccountId", char*(void*))(nativeHandle));
+    return NativeLibrary::TakeTextOrEmpty(
+        ORBIT_ENTRY("orbit_User__GetMasterAccountId", char*(void*))(nativeHandle));
 }
 std::string User::Username() {
     return NativeLibrary::TakeTextOrEmpty(ORBIT_ENTRY("orbit_User__GetUsername", char*(void*))(nativeHandle));
 }
 std::string User::SessionId() {
-    return NativeLibrary::TakeTextOrEmpty(ORBIT_ENTRY("orbit_User__GetSessionId", char*(void*))(nativeHandle));
+    return NativeLibrary::TakeTextOrEmpty(
+        ORBIT_ENTRY("orbit_User__GetSessionId", char*(void*))(nativeHandle));
 }
 std::shared_ptr<SessionExternalAccountInfo> User::SessionExternalAccountInfo() {
     void* info = ORBIT_ENTRY("orbit_User__GetSessionExternalAccountInfo", void*(void*))(nativeHandle);
@@ -41,10 +47,15 @@ void User::Logout() {
 std::shared_ptr<AsyncOperationProxy> User::Logout(Callbacks::LogoutCallback callback) {
     return Request<CallbackFunctorImpls::LogoutCallback>(
         std::move(callback),
-        [this](void* f) { return ORBIT_ENTRY("orbit_User_Logout__ovl1", void*(void*, void*))(nativeHandle, f); }, false);
+        [this](void* f) {
+            return ORBIT_ENTRY("orbit_User_Logout__ovl1", void*(void*, void*))(nativeHandle, f);
+        },
+        false);
 }
 
-void AccountResult::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_AccountResult", void(void*))(h); }
+void AccountResult::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_AccountResult", void(void*))(h);
+}
 std::shared_ptr<User> AccountResult::User() {
     void* user = ORBIT_ENTRY("orbit_AccountResult__GetUser", void*(void*))(nativeHandle);
     if (!user) return nullptr;
@@ -60,29 +71,37 @@ void AccountAuthenticationStatus::DestroyNative(void* h) {
     ORBIT_ENTRY("delete_orbit_AccountAuthenticationStatus", void(void*))(h);
 }
 
-AccountQuickCreationInfo::AccountQuickCreationInfo(const std::string& email, Country country, Language language,
-                                                   bool newsOfferOptIn, bool coppaCompliant)
-    : Proxy(ORBIT_ENTRY("new_orbit_AccountQuickCreationInfo", void*(const char*, int32_t, int32_t, bool, bool))(
-                email.c_str(), static_cast<int32_t>(country), static_cast<int32_t>(language), newsOfferOptIn,
-                coppaCompliant),
-            true) {}
+AccountQuickCreationInfo::AccountQuickCreationInfo(const std::string& email, Country country,
+                                                   Language language, bool newsOfferOptIn,
+                                                   bool coppaCompliant)
+    : Proxy(
+          ORBIT_ENTRY("new_orbit_AccountQuickCreationInfo", void*(const char*, int32_t, int32_t, bool, bool))(
+              email.c_str(), static_cast<int32_t>(country), static_cast<int32_t>(language), newsOfferOptIn,
+              coppaCompliant),
+          true) {}
 void AccountQuickCreationInfo::DestroyNative(void* h) {
     ORBIT_ENTRY("delete_orbit_AccountQuickCreationInfo", void(void*))(h);
 }
 void AccountQuickCreationInfo::AddAcceptedLegalDocument(int32_t documentId) {
-    ORBIT_ENTRY("orbit_AccountQuickCreationInfo_AddAcceptedLegalDocument", void(void*, int32_t))(nativeHandle, documentId);
+    ORBIT_ENTRY("orbit_AccountQuickCreationInfo_AddAcceptedLegalDocument", void(void*, int32_t))
+    (nativeHandle, documentId);
 }
 uint32_t AccountQuickCreationInfo::LEGAL_DOCUMENT_SIZE() {
-    static const uint32_t value = ORBIT_ENTRY("orbit_AccountQuickCreationInfo_LEGAL_DOCUMENT_SIZE_get", uint32_t())();
+    static const uint32_t value =
+        ORBIT_ENTRY("orbit_AccountQuickCreationInfo_LEGAL_DOCUMENT_SIZE_get", uint32_t())();
     return value;
 }
 
-void ExternalAuthInfo::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_ExternalAuthInfo", void(void*))(h); }
+void ExternalAuthInfo::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_ExternalAuthInfo", void(void*))(h);
+}
 
 GoogleExternalAuthInfo::GoogleExternalAuthInfo(const std::string& token)
-    : GoogleExternalAuthInfo(ORBIT_ENTRY("new_orbit_GoogleExternalAuthInfo", void*(const char*))(token.c_str())) {}
+    : GoogleExternalAuthInfo(
+          ORBIT_ENTRY("new_orbit_GoogleExternalAuthInfo", void*(const char*))(token.c_str())) {}
 GoogleExternalAuthInfo::GoogleExternalAuthInfo(void* subclassHandle)
-    : ExternalAuthInfo(ORBIT_ENTRY("orbit_GoogleExternalAuthInfo_Upcast", void*(void*))(subclassHandle), true),
+    : ExternalAuthInfo(ORBIT_ENTRY("orbit_GoogleExternalAuthInfo_Upcast", void*(void*))(subclassHandle),
+                       true),
       _subclassHandle(subclassHandle) {}
 
 void GoogleExternalAuthInfo::Dispose() {
@@ -98,12 +117,13 @@ void GoogleExternalAuthInfo::Dispose() {
 }
 
 std::shared_ptr<AsyncOperationProxy> Account::GameAccountCredentialsAuthenticate(
-    const std::string& username, const std::string& password, Callbacks::AccountAuthenticationCallback callback) {
+    const std::string& username, const std::string& password,
+    Callbacks::AccountAuthenticationCallback callback) {
     return Request<CallbackFunctorImpls::AccountAuthenticationCallback>(
         std::move(callback),
         [&](void* f) {
-            return ORBIT_ENTRY("orbit_Account_GameAccountCredentialsAuthenticate", void*(const char*, const char*, void*))(
-                username.c_str(), password.c_str(), f);
+            return ORBIT_ENTRY("orbit_Account_GameAccountCredentialsAuthenticate",
+                               void*(const char*, const char*, void*))(username.c_str(), password.c_str(), f);
         },
         false);
 }
@@ -125,8 +145,9 @@ std::shared_ptr<AsyncOperationProxy> Account::GameAccountExternalAuthenticate(
     return Request<CallbackFunctorImpls::AccountAuthenticationCallback>(
         std::move(callback),
         [&](void* f) {
-            return ORBIT_ENTRY("orbit_Account_GameAccountExternalAuthenticate__ovl1", void*(void*, const char*, void*))(
-                Proxy::getCPtr(authInfo), userSessionToken.c_str(), f);
+            return ORBIT_ENTRY("orbit_Account_GameAccountExternalAuthenticate__ovl1",
+                               void*(void*, const char*, void*))(Proxy::getCPtr(authInfo),
+                                                                 userSessionToken.c_str(), f);
         },
         true);
 }
@@ -136,31 +157,39 @@ std::shared_ptr<AsyncOperationProxy> Account::AnonymousAccountAuthenticate(
     return Request<CallbackFunctorImpls::AccountAuthenticationCallback>(
         std::move(callback),
         [&](void* f) {
-            return ORBIT_ENTRY("orbit_Account_AnonymousAccountAuthenticate", void*(const char*, void*))(accountId.c_str(), f);
+            return ORBIT_ENTRY("orbit_Account_AnonymousAccountAuthenticate", void*(const char*, void*))(
+                accountId.c_str(), f);
         },
         false);
 }
 
 std::shared_ptr<AsyncOperationProxy> Account::SessionQuickCreate(
-    const std::shared_ptr<AccountQuickCreationInfo>& creationInfo, Callbacks::AccountQuickCreationCallback callback) {
+    const std::shared_ptr<AccountQuickCreationInfo>& creationInfo,
+    Callbacks::AccountQuickCreationCallback callback) {
     return Request<CallbackFunctorImpls::AccountQuickCreationCallback>(
         std::move(callback),
         [&](void* f) {
-            return ORBIT_ENTRY("orbit_Account_SessionQuickCreate", void*(void*, void*))(Proxy::getCPtr(creationInfo), f);
+            return ORBIT_ENTRY("orbit_Account_SessionQuickCreate", void*(void*, void*))(
+                Proxy::getCPtr(creationInfo), f);
         },
         true);
 }
 
-std::shared_ptr<AsyncOperationProxy> Account::AnonymousCreate(Callbacks::AccountAnonymousCreationCallback callback) {
+std::shared_ptr<AsyncOperationProxy> Account::AnonymousCreate(
+    Callbacks::AccountAnonymousCreationCallback callback) {
     return Request<CallbackFunctorImpls::AccountAnonymousCreationCallback>(
-        std::move(callback), [](void* f) { return ORBIT_ENTRY("orbit_Account_AnonymousCreate", void*(void*))(f); }, false);
+        std::move(callback),
+        [](void* f) { return ORBIT_ENTRY("orbit_Account_AnonymousCreate", void*(void*))(f); }, false);
 }
 
 std::shared_ptr<AsyncOperationProxy> Account::ResumeLogin(const std::string& resumeToken,
                                                           Callbacks::ResumeLoginCallback callback) {
     return Request<CallbackFunctorImpls::ResumeLoginCallback>(
         std::move(callback),
-        [&](void* f) { return ORBIT_ENTRY("orbit_Account_ResumeLogin", void*(const char*, void*))(resumeToken.c_str(), f); },
+        [&](void* f) {
+            return ORBIT_ENTRY("orbit_Account_ResumeLogin", void*(const char*, void*))(resumeToken.c_str(),
+                                                                                       f);
+        },
         false);
 }
 

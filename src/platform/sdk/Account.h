@@ -57,8 +57,8 @@ class AccountAuthenticationStatus : public Proxy {
 
 class AccountQuickCreationInfo : public Proxy {
     ORBIT_PROXY(AccountQuickCreationInfo)
-    AccountQuickCreationInfo(const std::string& email, Country country, Language language, bool newsOfferOptIn,
-                             bool coppaCompliant);
+    AccountQuickCreationInfo(const std::string& email, Country country, Language language,
+                             bool newsOfferOptIn, bool coppaCompliant);
     void AddAcceptedLegalDocument(int32_t documentId);
     static uint32_t LEGAL_DOCUMENT_SIZE();
 };
@@ -83,7 +83,8 @@ private:
 class Account {
 public:
     static std::shared_ptr<AsyncOperationProxy> GameAccountCredentialsAuthenticate(
-        const std::string& username, const std::string& password, Callbacks::AccountAuthenticationCallback callback);
+        const std::string& username, const std::string& password,
+        Callbacks::AccountAuthenticationCallback callback);
     // Raise a pending native error (a missing authInfo).
     static std::shared_ptr<AsyncOperationProxy> GameAccountExternalAuthenticate(
         const std::shared_ptr<ExternalAuthInfo>& authInfo, Callbacks::AccountAuthenticationCallback callback);
@@ -94,8 +95,10 @@ public:
         const std::string& accountId, Callbacks::AccountAuthenticationCallback callback);
     // Raises a pending native error (a missing creationInfo).
     static std::shared_ptr<AsyncOperationProxy> SessionQuickCreate(
-        const std::shared_ptr<AccountQuickCreationInfo>& creationInfo, Callbacks::AccountQuickCreationCallback callback);
-    static std::shared_ptr<AsyncOperationProxy> AnonymousCreate(Callbacks::AccountAnonymousCreationCallback callback);
+        const std::shared_ptr<AccountQuickCreationInfo>& creationInfo,
+        Callbacks::AccountQuickCreationCallback callback);
+    static std::shared_ptr<AsyncOperationProxy> AnonymousCreate(
+        Callbacks::AccountAnonymousCreationCallback callback);
     static std::shared_ptr<AsyncOperationProxy> ResumeLogin(const std::string& resumeToken,
                                                             Callbacks::ResumeLoginCallback callback);
 };

@@ -2,8 +2,12 @@
 
 namespace orbit {
 
-void ArrayView_byte::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_ArrayView_byte", void(void*))(h); }
-uint32_t ArrayView_byte::size() { return ORBIT_ENTRY("orbit_ArrayView_byte_size", uint32_t(void*))(nativeHandle); }
+void ArrayView_byte::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_ArrayView_byte", void(void*))(h);
+}
+uint32_t ArrayView_byte::size() {
+    return ORBIT_ENTRY("orbit_ArrayView_byte_size", uint32_t(void*))(nativeHandle);
+}
 uint8_t ArrayView_byte::getat(uint32_t i) {
     return ORBIT_ENTRY("orbit_ArrayView_byte_getat", uint8_t(void*, uint32_t))(nativeHandle, i);
 }

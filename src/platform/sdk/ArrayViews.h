@@ -20,7 +20,8 @@ public:
     using RegisteredAs = ListProxy;
     static constexpr bool kRegistered = true;
     using Element = typename Traits::Element;
-    ListProxy(void* handle, bool owns, std::shared_ptr<Proxy> owner = nullptr) : Proxy(handle, owns, std::move(owner)) {}
+    ListProxy(void* handle, bool owns, std::shared_ptr<Proxy> owner = nullptr)
+        : Proxy(handle, owns, std::move(owner)) {}
     static void ClearAllProxies() { RegistryOf<ListProxy>().ClearAllProxies(); }
 
     uint32_t size() {
@@ -52,11 +53,11 @@ protected:
     }
 };
 
-#define ORBIT_LIST_TRAITS(Name, Path, ElementType)                   \
-    struct Name##Traits {                                            \
-        using Element = ElementType;                                 \
-        static constexpr const char* kDelete = "delete_orbit_" Path; \
-        static constexpr const char* kSize = "orbit_" Path "_size";  \
+#define ORBIT_LIST_TRAITS(Name, Path, ElementType)                    \
+    struct Name##Traits {                                             \
+        using Element = ElementType;                                  \
+        static constexpr const char* kDelete = "delete_orbit_" Path;  \
+        static constexpr const char* kSize = "orbit_" Path "_size";   \
         static constexpr const char* kGetAt = "orbit_" Path "_getat"; \
     };
 

@@ -28,7 +28,8 @@ auto DataTuple(uint64_t op, void* data, uint64_t error, void* status) {
 
 template <class List>
 auto ListTuple(uint64_t op, void* data, uint64_t error, void* status) {
-    return std::make_tuple(op, List::Copy(data, true, nullptr), static_cast<OrbitError>(error), Borrow(status));
+    return std::make_tuple(op, List::Copy(data, true, nullptr), static_cast<OrbitError>(error),
+                           Borrow(status));
 }
 
 auto AccountTuple(uint64_t op, void* data, uint64_t error, void* status) {
@@ -42,10 +43,12 @@ auto StatusTuple(uint64_t op, uint64_t error, void* status) {
 
 }  // namespace
 
-CallbackSignature<Callbacks::LogFct>::Tuple LogFctTraits::Wrap(int32_t severity, int32_t channel, const char* text) {
+CallbackSignature<Callbacks::LogFct>::Tuple LogFctTraits::Wrap(int32_t severity, int32_t channel,
+                                                               const char* text) {
     return {static_cast<LoggerSeverity>(severity), static_cast<LoggerChannel>(channel), text ? text : ""};
 }
-CallbackSignature<Callbacks::OrbitErrorCallback>::Tuple OrbitErrorCallbackTraits::Wrap(uint64_t op, void* data,
+CallbackSignature<Callbacks::OrbitErrorCallback>::Tuple OrbitErrorCallbackTraits::Wrap(uint64_t op,
+                                                                                       void* data,
                                                                                        uint64_t error) {
     // Always an object, even for a null native result.
     return {op, NewProxy<OrbitErrorResult>(data, true), static_cast<OrbitError>(error)};
@@ -56,7 +59,8 @@ CallbackSignature<Callbacks::TerminatedCB>::Tuple TerminatedCBTraits::Wrap(uint6
 CallbackSignature<Callbacks::VoidCallback>::Tuple VoidCallbackTraits::Wrap(uint64_t op, uint64_t e, void* s) {
     return StatusTuple(op, e, s);
 }
-CallbackSignature<Callbacks::LogoutCallback>::Tuple LogoutCallbackTraits::Wrap(uint64_t op, uint64_t e, void* s) {
+CallbackSignature<Callbacks::LogoutCallback>::Tuple LogoutCallbackTraits::Wrap(uint64_t op, uint64_t e,
+                                                                               void* s) {
     return StatusTuple(op, e, s);
 }
 CallbackSignature<Callbacks::AccountAuthenticationCallback>::Tuple AccountAuthenticationCallbackTraits::Wrap(
@@ -67,12 +71,13 @@ CallbackSignature<Callbacks::AccountQuickCreationCallback>::Tuple AccountQuickCr
     uint64_t op, void* d, uint64_t e, void* s) {
     return AccountTuple(op, d, e, s);
 }
-CallbackSignature<Callbacks::AccountAnonymousCreationCallback>::Tuple AccountAnonymousCreationCallbackTraits::Wrap(
-    uint64_t op, void* d, uint64_t e, void* s) {
+CallbackSignature<Callbacks::AccountAnonymousCreationCallback>::Tuple
+AccountAnonymousCreationCallbackTraits::Wrap(uint64_t op, void* d, uint64_t e, void* s) {
     return AccountTuple(op, d, e, s);
 }
 CallbackSignature<Callbacks::ResumeLoginCallback>::Tuple ResumeLoginCallbackTraits::Wrap(uint64_t op, void* d,
-                                                                                         uint64_t e, void* s) {
+                                                                                         uint64_t e,
+                                                                                         void* s) {
     return AccountTuple(op, d, e, s);
 }
 CallbackSignature<Callbacks::LegalDocumentListCallback>::Tuple LegalDocumentListCallbackTraits::Wrap(
@@ -83,12 +88,16 @@ CallbackSignature<Callbacks::EntitlementsItemListCallback>::Tuple EntitlementsIt
     uint64_t op, void* d, uint64_t e, void* s) {
     return ListTuple<_impl::Vector_EntitlementsItem>(op, d, e, s);
 }
-CallbackSignature<Callbacks::WalletBalanceCallback>::Tuple WalletBalanceCallbackTraits::Wrap(uint64_t op, void* d,
-                                                                                             uint64_t e, void* s) {
+CallbackSignature<Callbacks::WalletBalanceCallback>::Tuple WalletBalanceCallbackTraits::Wrap(uint64_t op,
+                                                                                             void* d,
+                                                                                             uint64_t e,
+                                                                                             void* s) {
     return DataTuple<Quessa::Wallet::Balance>(op, d, e, s);
 }
-CallbackSignature<Callbacks::WalletPurchaseCallback>::Tuple WalletPurchaseCallbackTraits::Wrap(uint64_t op, void* d,
-                                                                                               uint64_t e, void* s) {
+CallbackSignature<Callbacks::WalletPurchaseCallback>::Tuple WalletPurchaseCallbackTraits::Wrap(uint64_t op,
+                                                                                               void* d,
+                                                                                               uint64_t e,
+                                                                                               void* s) {
     return DataTuple<Quessa::Wallet::PurchaseResult>(op, d, e, s);
 }
 CallbackSignature<Callbacks::UpdateFirstPartyEntitlementsCallback>::Tuple
@@ -100,8 +109,10 @@ CallbackSignature<Callbacks::QuessaCatalogItemListCallback>::Tuple QuessaCatalog
     // Always an object; its handle is null when the SDK gave none.
     return {op, NewProxy<Quessa::Catalog::ListItemsResult>(d, true), static_cast<OrbitError>(e), Borrow(s)};
 }
-CallbackSignature<Callbacks::TitleStorageGetCallback>::Tuple TitleStorageGetCallbackTraits::Wrap(uint64_t op, void* d,
-                                                                                                 uint64_t e, void* s) {
+CallbackSignature<Callbacks::TitleStorageGetCallback>::Tuple TitleStorageGetCallbackTraits::Wrap(uint64_t op,
+                                                                                                 void* d,
+                                                                                                 uint64_t e,
+                                                                                                 void* s) {
     return DataTuple<TitleStorage::DownloadData>(op, d, e, s);
 }
 

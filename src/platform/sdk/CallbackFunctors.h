@@ -78,7 +78,8 @@ private:
             if (!self) return;
             // Nothing may unwind into the native caller.
             try {
-                std::apply([&](auto&&... a) { self->Call(std::forward<decltype(a)>(a)...); }, Traits::Wrap(native...));
+                std::apply([&](auto&&... a) { self->Call(std::forward<decltype(a)>(a)...); },
+                           Traits::Wrap(native...));
             } catch (const std::exception& e) {
                 rt::Log::Exception(std::string("[orbit] A platform SDK callback threw: ") + e.what());
             }
@@ -126,25 +127,26 @@ public:
     std::vector<std::shared_ptr<CallbackFunctorImpl>> gcRefs;
 };
 
-#define ORBIT_FUNCTOR_TRAITS(Kind, Registered, ...)                                     \
-    struct Kind##Traits {                                                               \
-        static constexpr const char* kNew = "new_orbit_" #Kind "Functor";               \
-        static constexpr const char* kDelete = "delete_orbit_" #Kind "Functor";         \
+#define ORBIT_FUNCTOR_TRAITS(Kind, Registered, ...)                                        \
+    struct Kind##Traits {                                                                  \
+        static constexpr const char* kNew = "new_orbit_" #Kind "Functor";                  \
+        static constexpr const char* kDelete = "delete_orbit_" #Kind "Functor";            \
         static constexpr const char* kConnect = "orbit_" #Kind "Functor_director_connect"; \
-        static constexpr bool kRegistered = Registered;                                 \
-        using Callback = Callbacks::Kind;                                               \
-        using Native = void(void*, __VA_ARGS__);                                        \
-        static CallbackSignature<Callback>::Tuple Wrap(__VA_ARGS__);                    \
-    };                                                                                  \
-    using Kind##Functor = CallbackFunctor<Kind##Traits>;                                \
-    namespace CallbackFunctorImpls {                                                    \
-    using Kind = CallbackFunctorImpl<Kind##Traits>;                                     \
+        static constexpr bool kRegistered = Registered;                                    \
+        using Callback = Callbacks::Kind;                                                  \
+        using Native = void(void*, __VA_ARGS__);                                           \
+        static CallbackSignature<Callback>::Tuple Wrap(__VA_ARGS__);                       \
+    };                                                                                     \
+    using Kind##Functor = CallbackFunctor<Kind##Traits>;                                   \
+    namespace CallbackFunctorImpls {                                                       \
+    using Kind = CallbackFunctorImpl<Kind##Traits>;                                        \
     }
 
 // Requests with a result: (operation id, data, error, status).
 #define ORBIT_DATA_FUNCTOR(Kind) ORBIT_FUNCTOR_TRAITS(Kind, true, uint64_t, void*, uint64_t, void*)
 // Requests without one: (operation id, error, status).
-#define ORBIT_STATUS_FUNCTOR(Kind, Registered) ORBIT_FUNCTOR_TRAITS(Kind, Registered, uint64_t, uint64_t, void*)
+#define ORBIT_STATUS_FUNCTOR(Kind, Registered) \
+    ORBIT_FUNCTOR_TRAITS(Kind, Registered, uint64_t, uint64_t, void*)
 
 ORBIT_FUNCTOR_TRAITS(LogFct, true, int32_t, int32_t, const char*)
 ORBIT_FUNCTOR_TRAITS(OrbitErrorCallback, false, uint64_t, void*, uint64_t)

@@ -44,30 +44,33 @@ using Status = std::shared_ptr<HttpResponseInfo>;
 using AccountStatus = std::shared_ptr<AccountAuthenticationStatus>;
 
 using LogFct = std::function<void(LoggerSeverity logLevel, LoggerChannel channel, std::string str)>;
-using OrbitErrorCallback = std::function<void(uint64_t operationId, std::shared_ptr<OrbitErrorResult> data, OrbitError error)>;
+using OrbitErrorCallback =
+    std::function<void(uint64_t operationId, std::shared_ptr<OrbitErrorResult> data, OrbitError error)>;
 using TerminatedCB = std::function<void(uint64_t operationId, OrbitError error, Status status)>;
 using VoidCallback = std::function<void(uint64_t operationId, OrbitError error, Status status)>;
 using LogoutCallback = std::function<void(uint64_t operationId, OrbitError error, Status status)>;
-using AccountAuthenticationCallback =
-    std::function<void(uint64_t operationId, std::shared_ptr<AccountResult> data, OrbitError error, AccountStatus status)>;
+using AccountAuthenticationCallback = std::function<void(
+    uint64_t operationId, std::shared_ptr<AccountResult> data, OrbitError error, AccountStatus status)>;
 using AccountQuickCreationCallback = AccountAuthenticationCallback;
 using AccountAnonymousCreationCallback = AccountAuthenticationCallback;
 using ResumeLoginCallback = AccountAuthenticationCallback;
-using LegalDocumentListCallback =
-    std::function<void(uint64_t operationId, ProxyArray<LegalDocument> data, OrbitError error, Status status)>;
-using EntitlementsItemListCallback =
-    std::function<void(uint64_t operationId, ProxyArray<Entitlements::Item> data, OrbitError error, Status status)>;
-using WalletBalanceCallback =
-    std::function<void(uint64_t operationId, std::shared_ptr<Quessa::Wallet::Balance> data, OrbitError error, Status status)>;
-using WalletPurchaseCallback = std::function<void(uint64_t operationId, std::shared_ptr<Quessa::Wallet::PurchaseResult> data,
-                                                  OrbitError error, Status status)>;
-using UpdateFirstPartyEntitlementsCallback =
-    std::function<void(uint64_t operationId, std::shared_ptr<Quessa::Fulfillment::UpdateFulfillmentResponse> data,
+using LegalDocumentListCallback = std::function<void(uint64_t operationId, ProxyArray<LegalDocument> data,
+                                                     OrbitError error, Status status)>;
+using EntitlementsItemListCallback = std::function<void(
+    uint64_t operationId, ProxyArray<Entitlements::Item> data, OrbitError error, Status status)>;
+using WalletBalanceCallback = std::function<void(
+    uint64_t operationId, std::shared_ptr<Quessa::Wallet::Balance> data, OrbitError error, Status status)>;
+using WalletPurchaseCallback =
+    std::function<void(uint64_t operationId, std::shared_ptr<Quessa::Wallet::PurchaseResult> data,
                        OrbitError error, Status status)>;
-using QuessaCatalogItemListCallback = std::function<void(
-    uint64_t operationId, std::shared_ptr<Quessa::Catalog::ListItemsResult> data, OrbitError error, Status status)>;
-using TitleStorageGetCallback = std::function<void(uint64_t operationId, std::shared_ptr<TitleStorage::DownloadData> data,
-                                                   OrbitError error, Status status)>;
+using UpdateFirstPartyEntitlementsCallback = std::function<void(
+    uint64_t operationId, std::shared_ptr<Quessa::Fulfillment::UpdateFulfillmentResponse> data,
+    OrbitError error, Status status)>;
+using QuessaCatalogItemListCallback =
+    std::function<void(uint64_t operationId, std::shared_ptr<Quessa::Catalog::ListItemsResult> data,
+                       OrbitError error, Status status)>;
+using TitleStorageGetCallback = std::function<void(
+    uint64_t operationId, std::shared_ptr<TitleStorage::DownloadData> data, OrbitError error, Status status)>;
 
 }  // namespace Callbacks
 }  // namespace orbit

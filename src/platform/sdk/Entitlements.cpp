@@ -11,12 +11,19 @@ void EntitlementsType::BaseMapping::DestroyNative(void* h) {
 
 namespace Entitlements {
 
-void Item::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_Entitlements_Item", void(void*))(h); }
-int32_t Item::_GetId() { return ORBIT_ENTRY("orbit_Entitlements_Item__GetId", int32_t(void*))(nativeHandle); }
-bool Item::_IsConsumable() { return ORBIT_ENTRY("orbit_Entitlements_Item__IsConsumable", bool(void*))(nativeHandle); }
+void Item::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_Entitlements_Item", void(void*))(h);
+}
+int32_t Item::_GetId() {
+    return ORBIT_ENTRY("orbit_Entitlements_Item__GetId", int32_t(void*))(nativeHandle);
+}
+bool Item::_IsConsumable() {
+    return ORBIT_ENTRY("orbit_Entitlements_Item__IsConsumable", bool(void*))(nativeHandle);
+}
 
 Mapping::Mapping(void* handle, bool owns, std::shared_ptr<Proxy> owner)
-    : BaseMapping(ORBIT_ENTRY("orbit_Entitlements_Mapping_Upcast", void*(void*))(handle), owns, std::move(owner)),
+    : BaseMapping(ORBIT_ENTRY("orbit_Entitlements_Mapping_Upcast", void*(void*))(handle), owns,
+                  std::move(owner)),
       _mappingHandle(handle) {}
 
 void Mapping::Dispose() {
@@ -30,7 +37,8 @@ void Mapping::Dispose() {
     BaseMapping::Dispose();
 }
 
-std::shared_ptr<AsyncOperationProxy> Funcs::List(const std::shared_ptr<User>& user, int32_t entitlementProductId,
+std::shared_ptr<AsyncOperationProxy> Funcs::List(const std::shared_ptr<User>& user,
+                                                 int32_t entitlementProductId,
                                                  Callbacks::EntitlementsItemListCallback cb) {
     void* userHandle = Proxy::getCPtr(user);
     return _impl::Request<CallbackFunctorImpls::EntitlementsItemListCallback>(

@@ -37,13 +37,15 @@ private:
 class Funcs {
 public:
     // Raises a pending native error (a missing user).
-    static std::shared_ptr<AsyncOperationProxy> List(const std::shared_ptr<User>& user, int32_t entitlementProductId,
+    static std::shared_ptr<AsyncOperationProxy> List(const std::shared_ptr<User>& user,
+                                                     int32_t entitlementProductId,
                                                      Callbacks::EntitlementsItemListCallback cb);
 };
 
 }  // namespace Entitlements
 
-ORBIT_LIST_TRAITS(ArrayView_EntitlementsMapping, "ArrayView_EntitlementsMapping", ::orbit::Entitlements::Mapping)
+ORBIT_LIST_TRAITS(ArrayView_EntitlementsMapping, "ArrayView_EntitlementsMapping",
+                  ::orbit::Entitlements::Mapping)
 using ArrayView_EntitlementsMapping = ListProxy<ArrayView_EntitlementsMappingTraits>;
 namespace _impl {
 ORBIT_LIST_TRAITS(Vector_EntitlementsItem, "_impl_Vector_EntitlementsItem", ::orbit::Entitlements::Item)

@@ -6,12 +6,16 @@
 
 namespace orbit {
 
-EventLog::CustomEvent::CustomEvent(const std::string& eventType, std::chrono::system_clock::time_point eventTime,
+EventLog::CustomEvent::CustomEvent(const std::string& eventType,
+                                   std::chrono::system_clock::time_point eventTime,
                                    const std::string& payload)
     : Proxy(ORBIT_ENTRY("new_orbit_EventLog_CustomEvent", void*(const char*, int64_t, const char*))(
-                eventType.c_str(), _impl::TimePointHelper::DateTimeToMsSinceLinuxEpoch(eventTime), payload.c_str()),
+                eventType.c_str(), _impl::TimePointHelper::DateTimeToMsSinceLinuxEpoch(eventTime),
+                payload.c_str()),
             true) {}
-void EventLog::CustomEvent::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_EventLog_CustomEvent", void(void*))(h); }
+void EventLog::CustomEvent::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_EventLog_CustomEvent", void(void*))(h);
+}
 
 Temp_ArrayView_EventLogCustomEventCs::Temp_ArrayView_EventLogCustomEventCs()
     : Proxy(ORBIT_ENTRY("new_orbit_Temp_ArrayView_EventLogCustomEventCs", void*())(), true) {}
@@ -19,11 +23,13 @@ void Temp_ArrayView_EventLogCustomEventCs::DestroyNative(void* h) {
     ORBIT_ENTRY("delete_orbit_Temp_ArrayView_EventLogCustomEventCs", void(void*))(h);
 }
 void Temp_ArrayView_EventLogCustomEventCs::push_back(const std::shared_ptr<EventLog::CustomEvent>& val) {
-    ORBIT_ENTRY("orbit_Temp_ArrayView_EventLogCustomEventCs_push_back", void(void*, void*))(nativeHandle, Proxy::getCPtr(val));
+    ORBIT_ENTRY("orbit_Temp_ArrayView_EventLogCustomEventCs_push_back", void(void*, void*))
+    (nativeHandle, Proxy::getCPtr(val));
     PendingNativeError::Check();
 }
 std::shared_ptr<ArrayView_EventLogCustomEventCs> Temp_ArrayView_EventLogCustomEventCs::ToArrayView() {
-    void* view = ORBIT_ENTRY("orbit_Temp_ArrayView_EventLogCustomEventCs_ToArrayView", void*(void*))(nativeHandle);
+    void* view =
+        ORBIT_ENTRY("orbit_Temp_ArrayView_EventLogCustomEventCs_ToArrayView", void*(void*))(nativeHandle);
     return NewProxy<ArrayView_EventLogCustomEventCs>(view, true);
 }
 

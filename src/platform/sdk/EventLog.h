@@ -18,7 +18,8 @@ namespace EventLog {
 class CustomEvent : public Proxy {
     ORBIT_PROXY(CustomEvent)
     // eventTime is an instant; it is passed as whole milliseconds since 1970 UTC.
-    CustomEvent(const std::string& eventType, std::chrono::system_clock::time_point eventTime, const std::string& payload);
+    CustomEvent(const std::string& eventType, std::chrono::system_clock::time_point eventTime,
+                const std::string& payload);
 };
 
 class Funcs {

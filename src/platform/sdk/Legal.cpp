@@ -10,8 +10,8 @@ std::shared_ptr<AsyncOperationProxy> Funcs::ListLegalDocuments(Country country, 
     return _impl::Request<CallbackFunctorImpls::LegalDocumentListCallback>(
         std::move(cb),
         [&](void* f) {
-            return ORBIT_ENTRY("ListLegalDocuments", void*(int32_t, bool, void*))(static_cast<int32_t>(country),
-                                                                                  downloadContent, f);
+            return ORBIT_ENTRY("ListLegalDocuments", void*(int32_t, bool, void*))(
+                static_cast<int32_t>(country), downloadContent, f);
         },
         false);
 }

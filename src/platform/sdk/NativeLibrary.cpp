@@ -43,8 +43,8 @@ void* LoadLocked() {
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        throw NotSupportedException("The platform SDK library '" + path + "' could not be loaded: " +
-                                    (why ? why : "unknown error"));
+        throw NotSupportedException("The platform SDK library '" + path +
+                                    "' could not be loaded: " + (why ? why : "unknown error"));
     }
     using GeneralFn = void (*)(void (*)(int32_t, const char*));
     using ArgumentFn = void (*)(void (*)(int32_t, const char*, const char*));
@@ -54,7 +54,8 @@ void* LoadLocked() {
     auto strings = reinterpret_cast<StringFn>(dlsym(handle, "OrbitBind_RegisterStringCreator"));
     if (!general || !argument || !strings) {
         dlclose(handle);
-        throw NotSupportedException("The platform SDK library '" + path + "' lacks its registration entry points");
+        throw NotSupportedException("The platform SDK library '" + path +
+                                    "' lacks its registration entry points");
     }
     general(&PendingNativeError::OnGeneralError);
     argument(&PendingNativeError::OnArgumentError);

@@ -72,10 +72,10 @@ private:
 };
 
 // One cached entry point per call site: ORBIT_ENTRY("orbit_User__GetId", char*(void*))(handle).
-#define ORBIT_ENTRY(Name, ...)                                \
-    ([]() -> ::orbit::EntryPoint<__VA_ARGS__>& {              \
-        static ::orbit::EntryPoint<__VA_ARGS__> entry{Name};  \
-        return entry;                                         \
+#define ORBIT_ENTRY(Name, ...)                               \
+    ([]() -> ::orbit::EntryPoint<__VA_ARGS__>& {             \
+        static ::orbit::EntryPoint<__VA_ARGS__> entry{Name}; \
+        return entry;                                        \
     }())
 
 }  // namespace orbit

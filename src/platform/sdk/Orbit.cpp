@@ -7,14 +7,16 @@
 namespace orbit {
 
 Orbit::ErrorCode Orbit::Initialize(const std::shared_ptr<Product>& product, Language language,
-                                   const std::shared_ptr<ServerInfo>& serverInfo, Callbacks::TerminatedCB terminationCB,
+                                   const std::shared_ptr<ServerInfo>& serverInfo,
+                                   Callbacks::TerminatedCB terminationCB,
                                    Callbacks::OrbitErrorCallback internalErrorCB,
                                    const std::shared_ptr<OrbitOption>& option) {
     auto terminated = NewProxy<CallbackFunctorImpls::TerminatedCB>(std::move(terminationCB));
     auto internalError = NewProxy<CallbackFunctorImpls::OrbitErrorCallback>(std::move(internalErrorCB));
-    const int32_t code = ORBIT_ENTRY("orbit_Orbit_Initialize", int32_t(void*, int32_t, void*, void*, void*, void*))(
-        Proxy::getCPtr(product), static_cast<int32_t>(language), Proxy::getCPtr(serverInfo),
-        Proxy::getCPtr(terminated), Proxy::getCPtr(internalError), Proxy::getCPtr(option));
+    const int32_t code =
+        ORBIT_ENTRY("orbit_Orbit_Initialize", int32_t(void*, int32_t, void*, void*, void*, void*))(
+            Proxy::getCPtr(product), static_cast<int32_t>(language), Proxy::getCPtr(serverInfo),
+            Proxy::getCPtr(terminated), Proxy::getCPtr(internalError), Proxy::getCPtr(option));
     PendingNativeError::Check();
     return static_cast<ErrorCode>(code);
 }

@@ -19,15 +19,18 @@ public:
 
     // Raises a pending native error (a missing product, server information or options).
     static ErrorCode Initialize(const std::shared_ptr<Product>& product, Language language,
-                                const std::shared_ptr<ServerInfo>& serverInfo, Callbacks::TerminatedCB terminationCB,
-                                Callbacks::OrbitErrorCallback internalErrorCB, const std::shared_ptr<OrbitOption>& option);
+                                const std::shared_ptr<ServerInfo>& serverInfo,
+                                Callbacks::TerminatedCB terminationCB,
+                                Callbacks::OrbitErrorCallback internalErrorCB,
+                                const std::shared_ptr<OrbitOption>& option);
     // True once the SDK is initialised and until it has terminated. False while the binding library has not
     // been loaded: nothing can have initialised it then, and asking does not load it.
     static bool IsInitialized();
     static void Pump();
     static void Terminate();
 
-    // For tests of code that only waits on the SDK: forces IsInitialized's answer; none gives it back to the SDK.
+    // For tests of code that only waits on the SDK: forces IsInitialized's answer; none gives it back to the
+    // SDK.
     static void SetInitialized(std::optional<bool> forced);
 
 private:

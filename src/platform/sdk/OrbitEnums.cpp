@@ -6,377 +6,700 @@ namespace orbit {
 
 std::string ToString(OrbitServer value) {
     switch (value) {
-        case OrbitServer::Main: return "Main";
-        case OrbitServer::Lorrin: return "Lorrin";
-        case OrbitServer::Session: return "Session";
-        case OrbitServer::Presence: return "Presence";
-        case OrbitServer::Entitlements: return "Entitlements";
-        case OrbitServer::Cdp: return "Cdp";
-        case OrbitServer::Ugc: return "Ugc";
-        case OrbitServer::Notification_REST: return "Notification_REST";
-        case OrbitServer::Notification: return "Notification";
-        case OrbitServer::Friends: return "Friends";
-        case OrbitServer::Quessa: return "Quessa";
-        case OrbitServer::OAuth: return "OAuth";
-        case OrbitServer::TitleStorage: return "TitleStorage";
-        case OrbitServer::Services: return "Services";
-        case OrbitServer::EventLogging: return "EventLogging";
-        case OrbitServer::CMS: return "CMS";
-        case OrbitServer::ProfanityFilter: return "ProfanityFilter";
-        case OrbitServer::CloudSave: return "CloudSave";
-        case OrbitServer::Gsp: return "Gsp";
-        case OrbitServer::CDS: return "CDS";
-        case OrbitServer::NatTraversal: return "NatTraversal";
-        case OrbitServer::Messaging: return "Messaging";
-        case OrbitServer::Count: return "Count";
+        case OrbitServer::Main:
+            return "Main";
+        case OrbitServer::Lorrin:
+            return "Lorrin";
+        case OrbitServer::Session:
+            return "Session";
+        case OrbitServer::Presence:
+            return "Presence";
+        case OrbitServer::Entitlements:
+            return "Entitlements";
+        case OrbitServer::Cdp:
+            return "Cdp";
+        case OrbitServer::Ugc:
+            return "Ugc";
+        case OrbitServer::Notification_REST:
+            return "Notification_REST";
+        case OrbitServer::Notification:
+            return "Notification";
+        case OrbitServer::Friends:
+            return "Friends";
+        case OrbitServer::Quessa:
+            return "Quessa";
+        case OrbitServer::OAuth:
+            return "OAuth";
+        case OrbitServer::TitleStorage:
+            return "TitleStorage";
+        case OrbitServer::Services:
+            return "Services";
+        case OrbitServer::EventLogging:
+            return "EventLogging";
+        case OrbitServer::CMS:
+            return "CMS";
+        case OrbitServer::ProfanityFilter:
+            return "ProfanityFilter";
+        case OrbitServer::CloudSave:
+            return "CloudSave";
+        case OrbitServer::Gsp:
+            return "Gsp";
+        case OrbitServer::CDS:
+            return "CDS";
+        case OrbitServer::NatTraversal:
+            return "NatTraversal";
+        case OrbitServer::Messaging:
+            return "Messaging";
+        case OrbitServer::Count:
+            return "Count";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(GatewayEnvironmentType value) {
     switch (value) {
-        case GatewayEnvironmentType::Dev: return "Dev";
-        case GatewayEnvironmentType::Testing: return "Testing";
-        case GatewayEnvironmentType::Integration: return "Integration";
-        case GatewayEnvironmentType::Staging: return "Staging";
-        case GatewayEnvironmentType::Cert: return "Cert";
-        case GatewayEnvironmentType::Live: return "Live";
-        case GatewayEnvironmentType::LoadTest: return "LoadTest";
-        case GatewayEnvironmentType::Count: return "Count";
+        case GatewayEnvironmentType::Dev:
+            return "Dev";
+        case GatewayEnvironmentType::Testing:
+            return "Testing";
+        case GatewayEnvironmentType::Integration:
+            return "Integration";
+        case GatewayEnvironmentType::Staging:
+            return "Staging";
+        case GatewayEnvironmentType::Cert:
+            return "Cert";
+        case GatewayEnvironmentType::Live:
+            return "Live";
+        case GatewayEnvironmentType::LoadTest:
+            return "LoadTest";
+        case GatewayEnvironmentType::Count:
+            return "Count";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(Language value) {
     switch (value) {
-        case Language::CHINESE_SIMPLIFIED: return "CHINESE_SIMPLIFIED";
-        case Language::CHINESE_TRADITIONAL: return "CHINESE_TRADITIONAL";
-        case Language::ENGLISH: return "ENGLISH";
-        case Language::FRENCH: return "FRENCH";
-        case Language::GERMAN: return "GERMAN";
-        case Language::ITALIAN: return "ITALIAN";
-        case Language::JAPANESE: return "JAPANESE";
-        case Language::KOREAN: return "KOREAN";
-        case Language::LATIN_AMERICAN_SPANISH: return "LATIN_AMERICAN_SPANISH";
-        case Language::POLISH: return "POLISH";
-        case Language::PORTUGUESE: return "PORTUGUESE";
-        case Language::PORTUGUESE_BRAZIL: return "PORTUGUESE_BRAZIL";
-        case Language::RUSSIAN: return "RUSSIAN";
-        case Language::SPANISH: return "SPANISH";
-        case Language::TURKISH: return "TURKISH";
-        case Language::UNKNOWN_LANGUAGE: return "UNKNOWN_LANGUAGE";
-        case Language::COUNT: return "COUNT";
+        case Language::CHINESE_SIMPLIFIED:
+            return "CHINESE_SIMPLIFIED";
+        case Language::CHINESE_TRADITIONAL:
+            return "CHINESE_TRADITIONAL";
+        case Language::ENGLISH:
+            return "ENGLISH";
+        case Language::FRENCH:
+            return "FRENCH";
+        case Language::GERMAN:
+            return "GERMAN";
+        case Language::ITALIAN:
+            return "ITALIAN";
+        case Language::JAPANESE:
+            return "JAPANESE";
+        case Language::KOREAN:
+            return "KOREAN";
+        case Language::LATIN_AMERICAN_SPANISH:
+            return "LATIN_AMERICAN_SPANISH";
+        case Language::POLISH:
+            return "POLISH";
+        case Language::PORTUGUESE:
+            return "PORTUGUESE";
+        case Language::PORTUGUESE_BRAZIL:
+            return "PORTUGUESE_BRAZIL";
+        case Language::RUSSIAN:
+            return "RUSSIAN";
+        case Language::SPANISH:
+            return "SPANISH";
+        case Language::TURKISH:
+            return "TURKISH";
+        case Language::UNKNOWN_LANGUAGE:
+            return "UNKNOWN_LANGUAGE";
+        case Language::COUNT:
+            return "COUNT";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(Platform value) {
     switch (value) {
-        case Platform::GOOGLEPLAY: return "GOOGLEPLAY";
-        case Platform::XBOXLIVE: return "XBOXLIVE";
-        case Platform::PLAYSTATIONNETWORK: return "PLAYSTATIONNETWORK";
-        case Platform::WINDOWS: return "WINDOWS";
-        case Platform::APPLEGAMECENTER: return "APPLEGAMECENTER";
-        case Platform::LINUX: return "LINUX";
-        case Platform::ORBIT: return "ORBIT";
-        case Platform::NINTENDONSA: return "NINTENDONSA";
-        case Platform::UNKNOWN_PLATFORM: return "UNKNOWN_PLATFORM";
+        case Platform::GOOGLEPLAY:
+            return "GOOGLEPLAY";
+        case Platform::XBOXLIVE:
+            return "XBOXLIVE";
+        case Platform::PLAYSTATIONNETWORK:
+            return "PLAYSTATIONNETWORK";
+        case Platform::WINDOWS:
+            return "WINDOWS";
+        case Platform::APPLEGAMECENTER:
+            return "APPLEGAMECENTER";
+        case Platform::LINUX:
+            return "LINUX";
+        case Platform::ORBIT:
+            return "ORBIT";
+        case Platform::NINTENDONSA:
+            return "NINTENDONSA";
+        case Platform::UNKNOWN_PLATFORM:
+            return "UNKNOWN_PLATFORM";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(LoggerSeverity value) {
     switch (value) {
-        case LoggerSeverity::None: return "None";
-        case LoggerSeverity::Trace: return "Trace";
-        case LoggerSeverity::Debug: return "Debug";
-        case LoggerSeverity::Info: return "Info";
-        case LoggerSeverity::Warning: return "Warning";
-        case LoggerSeverity::Error: return "Error";
-        case LoggerSeverity::Critical: return "Critical";
+        case LoggerSeverity::None:
+            return "None";
+        case LoggerSeverity::Trace:
+            return "Trace";
+        case LoggerSeverity::Debug:
+            return "Debug";
+        case LoggerSeverity::Info:
+            return "Info";
+        case LoggerSeverity::Warning:
+            return "Warning";
+        case LoggerSeverity::Error:
+            return "Error";
+        case LoggerSeverity::Critical:
+            return "Critical";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(LoggerChannel value) {
     switch (value) {
-        case LoggerChannel::Assert: return "Assert";
-        case LoggerChannel::Network: return "Network";
-        case LoggerChannel::Memory: return "Memory";
-        case LoggerChannel::Test: return "Test";
-        case LoggerChannel::Lorrin: return "Lorrin";
-        case LoggerChannel::Cdp: return "Cdp";
-        case LoggerChannel::Friends: return "Friends";
-        case LoggerChannel::Usl: return "Usl";
-        case LoggerChannel::Ugc: return "Ugc";
-        case LoggerChannel::EventLogging: return "EventLogging";
-        case LoggerChannel::P2p: return "P2p";
-        case LoggerChannel::MessagingLogging: return "MessagingLogging";
-        case LoggerChannel::User: return "User";
-        case LoggerChannel::Count: return "Count";
+        case LoggerChannel::Assert:
+            return "Assert";
+        case LoggerChannel::Network:
+            return "Network";
+        case LoggerChannel::Memory:
+            return "Memory";
+        case LoggerChannel::Test:
+            return "Test";
+        case LoggerChannel::Lorrin:
+            return "Lorrin";
+        case LoggerChannel::Cdp:
+            return "Cdp";
+        case LoggerChannel::Friends:
+            return "Friends";
+        case LoggerChannel::Usl:
+            return "Usl";
+        case LoggerChannel::Ugc:
+            return "Ugc";
+        case LoggerChannel::EventLogging:
+            return "EventLogging";
+        case LoggerChannel::P2p:
+            return "P2p";
+        case LoggerChannel::MessagingLogging:
+            return "MessagingLogging";
+        case LoggerChannel::User:
+            return "User";
+        case LoggerChannel::Count:
+            return "Count";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(OrbitErrorCode value) {
     switch (value) {
-        case OrbitErrorCode::Success: return "Success";
-        case OrbitErrorCode::ErrorAlreadyInitialized: return "ErrorAlreadyInitialized";
-        case OrbitErrorCode::ErrorNoServersActivated: return "ErrorNoServersActivated";
+        case OrbitErrorCode::Success:
+            return "Success";
+        case OrbitErrorCode::ErrorAlreadyInitialized:
+            return "ErrorAlreadyInitialized";
+        case OrbitErrorCode::ErrorNoServersActivated:
+            return "ErrorNoServersActivated";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(TvkHostInitializeError value) {
     switch (value) {
-        case TvkHostInitializeError::Success: return "Success";
-        case TvkHostInitializeError::ErrorAlreadyInitialized: return "ErrorAlreadyInitialized";
-        case TvkHostInitializeError::ErrorNoServersActivated: return "ErrorNoServersActivated";
-        case TvkHostInitializeError::ErrorNoConfig: return "ErrorNoConfig";
+        case TvkHostInitializeError::Success:
+            return "Success";
+        case TvkHostInitializeError::ErrorAlreadyInitialized:
+            return "ErrorAlreadyInitialized";
+        case TvkHostInitializeError::ErrorNoServersActivated:
+            return "ErrorNoServersActivated";
+        case TvkHostInitializeError::ErrorNoConfig:
+            return "ErrorNoConfig";
     }
     return std::to_string(static_cast<int32_t>(value));
 }
 
 std::string ToString(Country value) {
     switch (value) {
-        case Country::AFGHANISTAN: return "AFGHANISTAN";
-        case Country::ALAND_ISLANDS: return "ALAND_ISLANDS";
-        case Country::ALBANIA: return "ALBANIA";
-        case Country::ALGERIA: return "ALGERIA";
-        case Country::AMERICAN_SAMOA: return "AMERICAN_SAMOA";
-        case Country::ANDORRA: return "ANDORRA";
-        case Country::ANGOLA: return "ANGOLA";
-        case Country::ANGUILLA: return "ANGUILLA";
-        case Country::ANTIGUA_AND_BARBUDA: return "ANTIGUA_AND_BARBUDA";
-        case Country::ARGENTINA: return "ARGENTINA";
-        case Country::ARMENIA: return "ARMENIA";
-        case Country::ARUBA: return "ARUBA";
-        case Country::AUSTRALIA: return "AUSTRALIA";
-        case Country::AUSTRIA: return "AUSTRIA";
-        case Country::AZERBAIJAN: return "AZERBAIJAN";
-        case Country::BAHAMAS: return "BAHAMAS";
-        case Country::BAHRAIN: return "BAHRAIN";
-        case Country::BANGLADESH: return "BANGLADESH";
-        case Country::BARBADOS: return "BARBADOS";
-        case Country::BELARUS: return "BELARUS";
-        case Country::BELGIUM: return "BELGIUM";
-        case Country::BELIZE: return "BELIZE";
-        case Country::BENIN: return "BENIN";
-        case Country::BERMUDA: return "BERMUDA";
-        case Country::BHUTAN: return "BHUTAN";
-        case Country::BOLIVIA: return "BOLIVIA";
-        case Country::BONAIRE: return "BONAIRE";
-        case Country::BOSNIA_AND_HERZEGOVINA: return "BOSNIA_AND_HERZEGOVINA";
-        case Country::BOTSWANA: return "BOTSWANA";
-        case Country::BRAZIL: return "BRAZIL";
-        case Country::BRITISH_INDIAN_OCEAN_TERRITORY: return "BRITISH_INDIAN_OCEAN_TERRITORY";
-        case Country::BRITISH_VIRGIN_ISLANDS: return "BRITISH_VIRGIN_ISLANDS";
-        case Country::BRUNEI: return "BRUNEI";
-        case Country::BULGARIA: return "BULGARIA";
-        case Country::BURKINA_FASO: return "BURKINA_FASO";
-        case Country::BURUNDI: return "BURUNDI";
-        case Country::CAMBODIA: return "CAMBODIA";
-        case Country::CAMEROON: return "CAMEROON";
-        case Country::CANADA: return "CANADA";
-        case Country::CAPE_VERDE: return "CAPE_VERDE";
-        case Country::CAYMAN_ISLANDS: return "CAYMAN_ISLANDS";
-        case Country::CENTRAL_AFRICAN_REPUBLIC: return "CENTRAL_AFRICAN_REPUBLIC";
-        case Country::CHAD: return "CHAD";
-        case Country::CHILE: return "CHILE";
-        case Country::CHINA: return "CHINA";
-        case Country::CHRISTMAS_ISLAND: return "CHRISTMAS_ISLAND";
-        case Country::COCOS_ISLANDS: return "COCOS_ISLANDS";
-        case Country::COLOMBIA: return "COLOMBIA";
-        case Country::COMOROS: return "COMOROS";
-        case Country::COOK_ISLANDS: return "COOK_ISLANDS";
-        case Country::COSTA_RICA: return "COSTA_RICA";
-        case Country::COTE_DIVOIRE: return "COTE_DIVOIRE";
-        case Country::CROATIA: return "CROATIA";
-        case Country::CURACAO: return "CURACAO";
-        case Country::CYPRUS: return "CYPRUS";
-        case Country::CZECH_REPUBLIC: return "CZECH_REPUBLIC";
-        case Country::DEMOCRATIC_REPUBLIC_OF_THE_CONGO: return "DEMOCRATIC_REPUBLIC_OF_THE_CONGO";
-        case Country::DENMARK: return "DENMARK";
-        case Country::DJIBOUTI: return "DJIBOUTI";
-        case Country::DOMINICA: return "DOMINICA";
-        case Country::DOMINICAN_REPUBLIC: return "DOMINICAN_REPUBLIC";
-        case Country::EAST_TIMOR: return "EAST_TIMOR";
-        case Country::ECUADOR: return "ECUADOR";
-        case Country::EGYPT: return "EGYPT";
-        case Country::EL_SALVADOR: return "EL_SALVADOR";
-        case Country::EQUATORIAL_GUINEA: return "EQUATORIAL_GUINEA";
-        case Country::ERITREA: return "ERITREA";
-        case Country::ESTONIA: return "ESTONIA";
-        case Country::ETHIOPIA: return "ETHIOPIA";
-        case Country::FALKLAND_ISLANDS: return "FALKLAND_ISLANDS";
-        case Country::FAROE_ISLANDS: return "FAROE_ISLANDS";
-        case Country::FIJI: return "FIJI";
-        case Country::FINLAND: return "FINLAND";
-        case Country::FRANCE: return "FRANCE";
-        case Country::FRENCH_POLYNESIA: return "FRENCH_POLYNESIA";
-        case Country::FRENCH_SOUTHERN_AND_ANTARCTIC_LANDS: return "FRENCH_SOUTHERN_AND_ANTARCTIC_LANDS";
-        case Country::GABON: return "GABON";
-        case Country::GEORGIA: return "GEORGIA";
-        case Country::GERMANY: return "GERMANY";
-        case Country::GHANA: return "GHANA";
-        case Country::GIBRALTAR: return "GIBRALTAR";
-        case Country::GREECE: return "GREECE";
-        case Country::GREENLAND: return "GREENLAND";
-        case Country::GRENADA: return "GRENADA";
-        case Country::GUADALOUPE: return "GUADALOUPE";
-        case Country::GUAM: return "GUAM";
-        case Country::GUATEMALA: return "GUATEMALA";
-        case Country::GUERNSEY: return "GUERNSEY";
-        case Country::GUINEA: return "GUINEA";
-        case Country::GUINEA_BISSAU: return "GUINEA_BISSAU";
-        case Country::GUYANA: return "GUYANA";
-        case Country::HAITI: return "HAITI";
-        case Country::HEARD_ISLAND: return "HEARD_ISLAND";
-        case Country::HONDURAS: return "HONDURAS";
-        case Country::HONG_KONG: return "HONG_KONG";
-        case Country::HUNGARY: return "HUNGARY";
-        case Country::ICELAND: return "ICELAND";
-        case Country::INDIA: return "INDIA";
-        case Country::INDONESIA: return "INDONESIA";
-        case Country::IRAQ: return "IRAQ";
-        case Country::IRELAND: return "IRELAND";
-        case Country::ISLE_OF_MAN: return "ISLE_OF_MAN";
-        case Country::ISRAEL: return "ISRAEL";
-        case Country::ITALY: return "ITALY";
-        case Country::JAMAICA: return "JAMAICA";
-        case Country::JAPAN: return "JAPAN";
-        case Country::JERSEY: return "JERSEY";
-        case Country::JORDAN: return "JORDAN";
-        case Country::KAZAKHSTAN: return "KAZAKHSTAN";
-        case Country::KENYA: return "KENYA";
-        case Country::KIRIBATI: return "KIRIBATI";
-        case Country::KUWAIT: return "KUWAIT";
-        case Country::KYRGYZSTAN: return "KYRGYZSTAN";
-        case Country::LAOS: return "LAOS";
-        case Country::LATVIA: return "LATVIA";
-        case Country::LEBANON: return "LEBANON";
-        case Country::LESOTHO: return "LESOTHO";
-        case Country::LIBERIA: return "LIBERIA";
-        case Country::LIBYA: return "LIBYA";
-        case Country::LIECHTENSTEIN: return "LIECHTENSTEIN";
-        case Country::LITHUANIA: return "LITHUANIA";
-        case Country::LUXEMBOURG: return "LUXEMBOURG";
-        case Country::MACAO: return "MACAO";
-        case Country::MACEDONIA: return "MACEDONIA";
-        case Country::MADAGASCAR: return "MADAGASCAR";
-        case Country::MALAWI: return "MALAWI";
-        case Country::MALAYSIA: return "MALAYSIA";
-        case Country::MALDIVES: return "MALDIVES";
-        case Country::MALI: return "MALI";
-        case Country::MALTA: return "MALTA";
-        case Country::MARSHALL_ISLANDS: return "MARSHALL_ISLANDS";
-        case Country::MARTINIQUE: return "MARTINIQUE";
-        case Country::MAURITANIA: return "MAURITANIA";
-        case Country::MAURITIUS: return "MAURITIUS";
-        case Country::MAYOTTE: return "MAYOTTE";
-        case Country::MEXICO: return "MEXICO";
-        case Country::MICRONESIA: return "MICRONESIA";
-        case Country::MOLDOVA: return "MOLDOVA";
-        case Country::MONACO: return "MONACO";
-        case Country::MONGOLIA: return "MONGOLIA";
-        case Country::MONTENEGRO: return "MONTENEGRO";
-        case Country::MONTSERRAT: return "MONTSERRAT";
-        case Country::MOROCCO: return "MOROCCO";
-        case Country::MOZAMBIQUE: return "MOZAMBIQUE";
-        case Country::MYANMAR: return "MYANMAR";
-        case Country::NAMIBIA: return "NAMIBIA";
-        case Country::NAURU: return "NAURU";
-        case Country::NEPAL: return "NEPAL";
-        case Country::NETHERLANDS: return "NETHERLANDS";
-        case Country::NEW_CALEDONIA: return "NEW_CALEDONIA";
-        case Country::NEW_ZEALAND: return "NEW_ZEALAND";
-        case Country::NICARAGUA: return "NICARAGUA";
-        case Country::NIGER: return "NIGER";
-        case Country::NIGERIA: return "NIGERIA";
-        case Country::NIUE: return "NIUE";
-        case Country::NORFOLK_ISLAND: return "NORFOLK_ISLAND";
-        case Country::NORTHERN_MARIANA_ISLANDS: return "NORTHERN_MARIANA_ISLANDS";
-        case Country::NORWAY: return "NORWAY";
-        case Country::OMAN: return "OMAN";
-        case Country::PAKISTAN: return "PAKISTAN";
-        case Country::PALAU: return "PALAU";
-        case Country::PALESTINE: return "PALESTINE";
-        case Country::PANAMA: return "PANAMA";
-        case Country::PAPUA_NEW_GUINEA: return "PAPUA_NEW_GUINEA";
-        case Country::PARAGUAY: return "PARAGUAY";
-        case Country::PERU: return "PERU";
-        case Country::PHILIPPINES: return "PHILIPPINES";
-        case Country::PITCAIRN_ISLANDS: return "PITCAIRN_ISLANDS";
-        case Country::POLAND: return "POLAND";
-        case Country::PORTUGAL: return "PORTUGAL";
-        case Country::PUERTO_RICO: return "PUERTO_RICO";
-        case Country::QATAR: return "QATAR";
-        case Country::REPUBLIC_OF_THE_CONGO: return "REPUBLIC_OF_THE_CONGO";
-        case Country::REPUBLIC_OF_THE_GAMBIA: return "REPUBLIC_OF_THE_GAMBIA";
-        case Country::ROMANIA: return "ROMANIA";
-        case Country::RUSSIA: return "RUSSIA";
-        case Country::RWANDA: return "RWANDA";
-        case Country::SAINT_BARTHELEMY: return "SAINT_BARTHELEMY";
-        case Country::SAINT_HELENA: return "SAINT_HELENA";
-        case Country::SAINT_KITTS_AND_NEVIS: return "SAINT_KITTS_AND_NEVIS";
-        case Country::SAINT_LUCIA: return "SAINT_LUCIA";
-        case Country::SAINT_PIERRE_AND_MIQUELON: return "SAINT_PIERRE_AND_MIQUELON";
-        case Country::SAINT_VINCENT_AND_THE_GRENADINES: return "SAINT_VINCENT_AND_THE_GRENADINES";
-        case Country::SAINT_MARTIN: return "SAINT_MARTIN";
-        case Country::SAMOA: return "SAMOA";
-        case Country::SAN_MARINO: return "SAN_MARINO";
-        case Country::SAO_TOME_AND_PRINCIPE: return "SAO_TOME_AND_PRINCIPE";
-        case Country::SAUDI_ARABIA: return "SAUDI_ARABIA";
-        case Country::SENEGAL: return "SENEGAL";
-        case Country::SERBIA: return "SERBIA";
-        case Country::SEYCHELLES: return "SEYCHELLES";
-        case Country::SIERRA_LEONE: return "SIERRA_LEONE";
-        case Country::SINGAPORE: return "SINGAPORE";
-        case Country::SINT_MAARTEN: return "SINT_MAARTEN";
-        case Country::SLOVAKIA: return "SLOVAKIA";
-        case Country::SLOVENIA: return "SLOVENIA";
-        case Country::SOLOMON_ISLANDS: return "SOLOMON_ISLANDS";
-        case Country::SOMALIA: return "SOMALIA";
-        case Country::SOUTH_AFRICA: return "SOUTH_AFRICA";
-        case Country::SOUTH_GEORGIA: return "SOUTH_GEORGIA";
-        case Country::SOUTH_KOREA: return "SOUTH_KOREA";
-        case Country::SPAIN: return "SPAIN";
-        case Country::SRI_LANKA: return "SRI_LANKA";
-        case Country::SURINAME: return "SURINAME";
-        case Country::SVALBARD_AND_JAN_MAYEN: return "SVALBARD_AND_JAN_MAYEN";
-        case Country::SWAZILAND: return "SWAZILAND";
-        case Country::SWEDEN: return "SWEDEN";
-        case Country::SWITZERLAND: return "SWITZERLAND";
-        case Country::TAIWAN: return "TAIWAN";
-        case Country::TAJIKISTAN: return "TAJIKISTAN";
-        case Country::TANZANIA: return "TANZANIA";
-        case Country::THAILAND: return "THAILAND";
-        case Country::TOGO: return "TOGO";
-        case Country::TOKELAU: return "TOKELAU";
-        case Country::TONGA: return "TONGA";
-        case Country::TRINIDAD_AND_TOBAGO: return "TRINIDAD_AND_TOBAGO";
-        case Country::TUNISIA: return "TUNISIA";
-        case Country::TURKEY: return "TURKEY";
-        case Country::TURKMENISTAN: return "TURKMENISTAN";
-        case Country::TURKS_AND_CAICOS_ISLANDS: return "TURKS_AND_CAICOS_ISLANDS";
-        case Country::TUVALU: return "TUVALU";
-        case Country::US_VIRGIN_ISLANDS: return "US_VIRGIN_ISLANDS";
-        case Country::UGANDA: return "UGANDA";
-        case Country::UKRAINE: return "UKRAINE";
-        case Country::UNITED_ARAB_EMIRATES: return "UNITED_ARAB_EMIRATES";
-        case Country::UNITED_KINGDOM: return "UNITED_KINGDOM";
-        case Country::UNITED_STATES: return "UNITED_STATES";
-        case Country::URUGUAY: return "URUGUAY";
-        case Country::UZBEKISTAN: return "UZBEKISTAN";
-        case Country::VANUATU: return "VANUATU";
-        case Country::VATICAN_CITY: return "VATICAN_CITY";
-        case Country::VENEZUELA: return "VENEZUELA";
-        case Country::VIETNAM: return "VIETNAM";
-        case Country::WALLIS_AND_FUTUNA: return "WALLIS_AND_FUTUNA";
-        case Country::YEMEN: return "YEMEN";
-        case Country::ZAMBIA: return "ZAMBIA";
-        case Country::ZIMBABWE: return "ZIMBABWE";
-        case Country::COUNT: return "COUNT";
+        case Country::AFGHANISTAN:
+            return "AFGHANISTAN";
+        case Country::ALAND_ISLANDS:
+            return "ALAND_ISLANDS";
+        case Country::ALBANIA:
+            return "ALBANIA";
+        case Country::ALGERIA:
+            return "ALGERIA";
+        case Country::AMERICAN_SAMOA:
+            return "AMERICAN_SAMOA";
+        case Country::ANDORRA:
+            return "ANDORRA";
+        case Country::ANGOLA:
+            return "ANGOLA";
+        case Country::ANGUILLA:
+            return "ANGUILLA";
+        case Country::ANTIGUA_AND_BARBUDA:
+            return "ANTIGUA_AND_BARBUDA";
+        case Country::ARGENTINA:
+            return "ARGENTINA";
+        case Country::ARMENIA:
+            return "ARMENIA";
+        case Country::ARUBA:
+            return "ARUBA";
+        case Country::AUSTRALIA:
+            return "AUSTRALIA";
+        case Country::AUSTRIA:
+            return "AUSTRIA";
+        case Country::AZERBAIJAN:
+            return "AZERBAIJAN";
+        case Country::BAHAMAS:
+            return "BAHAMAS";
+        case Country::BAHRAIN:
+            return "BAHRAIN";
+        case Country::BANGLADESH:
+            return "BANGLADESH";
+        case Country::BARBADOS:
+            return "BARBADOS";
+        case Country::BELARUS:
+            return "BELARUS";
+        case Country::BELGIUM:
+            return "BELGIUM";
+        case Country::BELIZE:
+            return "BELIZE";
+        case Country::BENIN:
+            return "BENIN";
+        case Country::BERMUDA:
+            return "BERMUDA";
+        case Country::BHUTAN:
+            return "BHUTAN";
+        case Country::BOLIVIA:
+            return "BOLIVIA";
+        case Country::BONAIRE:
+            return "BONAIRE";
+        case Country::BOSNIA_AND_HERZEGOVINA:
+            return "BOSNIA_AND_HERZEGOVINA";
+        case Country::BOTSWANA:
+            return "BOTSWANA";
+        case Country::BRAZIL:
+            return "BRAZIL";
+        case Country::BRITISH_INDIAN_OCEAN_TERRITORY:
+            return "BRITISH_INDIAN_OCEAN_TERRITORY";
+        case Country::BRITISH_VIRGIN_ISLANDS:
+            return "BRITISH_VIRGIN_ISLANDS";
+        case Country::BRUNEI:
+            return "BRUNEI";
+        case Country::BULGARIA:
+            return "BULGARIA";
+        case Country::BURKINA_FASO:
+            return "BURKINA_FASO";
+        case Country::BURUNDI:
+            return "BURUNDI";
+        case Country::CAMBODIA:
+            return "CAMBODIA";
+        case Country::CAMEROON:
+            return "CAMEROON";
+        case Country::CANADA:
+            return "CANADA";
+        case Country::CAPE_VERDE:
+            return "CAPE_VERDE";
+        case Country::CAYMAN_ISLANDS:
+            return "CAYMAN_ISLANDS";
+        case Country::CENTRAL_AFRICAN_REPUBLIC:
+            return "CENTRAL_AFRICAN_REPUBLIC";
+        case Country::CHAD:
+            return "CHAD";
+        case Country::CHILE:
+            return "CHILE";
+        case Country::CHINA:
+            return "CHINA";
+        case Country::CHRISTMAS_ISLAND:
+            return "CHRISTMAS_ISLAND";
+        case Country::COCOS_ISLANDS:
+            return "COCOS_ISLANDS";
+        case Country::COLOMBIA:
+            return "COLOMBIA";
+        case Country::COMOROS:
+            return "COMOROS";
+        case Country::COOK_ISLANDS:
+            return "COOK_ISLANDS";
+        case Country::COSTA_RICA:
+            return "COSTA_RICA";
+        case Country::COTE_DIVOIRE:
+            return "COTE_DIVOIRE";
+        case Country::CROATIA:
+            return "CROATIA";
+        case Country::CURACAO:
+            return "CURACAO";
+        case Country::CYPRUS:
+            return "CYPRUS";
+        case Country::CZECH_REPUBLIC:
+            return "CZECH_REPUBLIC";
+        case Country::DEMOCRATIC_REPUBLIC_OF_THE_CONGO:
+            return "DEMOCRATIC_REPUBLIC_OF_THE_CONGO";
+        case Country::DENMARK:
+            return "DENMARK";
+        case Country::DJIBOUTI:
+            return "DJIBOUTI";
+        case Country::DOMINICA:
+            return "DOMINICA";
+        case Country::DOMINICAN_REPUBLIC:
+            return "DOMINICAN_REPUBLIC";
+        case Country::EAST_TIMOR:
+            return "EAST_TIMOR";
+        case Country::ECUADOR:
+            return "ECUADOR";
+        case Country::EGYPT:
+            return "EGYPT";
+        case Country::EL_SALVADOR:
+            return "EL_SALVADOR";
+        case Country::EQUATORIAL_GUINEA:
+            return "EQUATORIAL_GUINEA";
+        case Country::ERITREA:
+            return "ERITREA";
+        case Country::ESTONIA:
+            return "ESTONIA";
+        case Country::ETHIOPIA:
+            return "ETHIOPIA";
+        case Country::FALKLAND_ISLANDS:
+            return "FALKLAND_ISLANDS";
+        case Country::FAROE_ISLANDS:
+            return "FAROE_ISLANDS";
+        case Country::FIJI:
+            return "FIJI";
+        case Country::FINLAND:
+            return "FINLAND";
+        case Country::FRANCE:
+            return "FRANCE";
+        case Country::FRENCH_POLYNESIA:
+            return "FRENCH_POLYNESIA";
+        case Country::FRENCH_SOUTHERN_AND_ANTARCTIC_LANDS:
+            return "FRENCH_SOUTHERN_AND_ANTARCTIC_LANDS";
+        case Country::GABON:
+            return "GABON";
+        case Country::GEORGIA:
+            return "GEORGIA";
+        case Country::GERMANY:
+            return "GERMANY";
+        case Country::GHANA:
+            return "GHANA";
+        case Country::GIBRALTAR:
+            return "GIBRALTAR";
+        case Country::GREECE:
+            return "GREECE";
+        case Country::GREENLAND:
+            return "GREENLAND";
+        case Country::GRENADA:
+            return "GRENADA";
+        case Country::GUADALOUPE:
+            return "GUADALOUPE";
+        case Country::GUAM:
+            return "GUAM";
+        case Country::GUATEMALA:
+            return "GUATEMALA";
+        case Country::GUERNSEY:
+            return "GUERNSEY";
+        case Country::GUINEA:
+            return "GUINEA";
+        case Country::GUINEA_BISSAU:
+            return "GUINEA_BISSAU";
+        case Country::GUYANA:
+            return "GUYANA";
+        case Country::HAITI:
+            return "HAITI";
+        case Country::HEARD_ISLAND:
+            return "HEARD_ISLAND";
+        case Country::HONDURAS:
+            return "HONDURAS";
+        case Country::HONG_KONG:
+            return "HONG_KONG";
+        case Country::HUNGARY:
+            return "HUNGARY";
+        case Country::ICELAND:
+            return "ICELAND";
+        case Country::INDIA:
+            return "INDIA";
+        case Country::INDONESIA:
+            return "INDONESIA";
+        case Country::IRAQ:
+            return "IRAQ";
+        case Country::IRELAND:
+            return "IRELAND";
+        case Country::ISLE_OF_MAN:
+            return "ISLE_OF_MAN";
+        case Country::ISRAEL:
+            return "ISRAEL";
+        case Country::ITALY:
+            return "ITALY";
+        case Country::JAMAICA:
+            return "JAMAICA";
+        case Country::JAPAN:
+            return "JAPAN";
+        case Country::JERSEY:
+            return "JERSEY";
+        case Country::JORDAN:
+            return "JORDAN";
+        case Country::KAZAKHSTAN:
+            return "KAZAKHSTAN";
+        case Country::KENYA:
+            return "KENYA";
+        case Country::KIRIBATI:
+            return "KIRIBATI";
+        case Country::KUWAIT:
+            return "KUWAIT";
+        case Country::KYRGYZSTAN:
+            return "KYRGYZSTAN";
+        case Country::LAOS:
+            return "LAOS";
+        case Country::LATVIA:
+            return "LATVIA";
+        case Country::LEBANON:
+            return "LEBANON";
+        case Country::LESOTHO:
+            return "LESOTHO";
+        case Country::LIBERIA:
+            return "LIBERIA";
+        case Country::LIBYA:
+            return "LIBYA";
+        case Country::LIECHTENSTEIN:
+            return "LIECHTENSTEIN";
+        case Country::LITHUANIA:
+            return "LITHUANIA";
+        case Country::LUXEMBOURG:
+            return "LUXEMBOURG";
+        case Country::MACAO:
+            return "MACAO";
+        case Country::MACEDONIA:
+            return "MACEDONIA";
+        case Country::MADAGASCAR:
+            return "MADAGASCAR";
+        case Country::MALAWI:
+            return "MALAWI";
+        case Country::MALAYSIA:
+            return "MALAYSIA";
+        case Country::MALDIVES:
+            return "MALDIVES";
+        case Country::MALI:
+            return "MALI";
+        case Country::MALTA:
+            return "MALTA";
+        case Country::MARSHALL_ISLANDS:
+            return "MARSHALL_ISLANDS";
+        case Country::MARTINIQUE:
+            return "MARTINIQUE";
+        case Country::MAURITANIA:
+            return "MAURITANIA";
+        case Country::MAURITIUS:
+            return "MAURITIUS";
+        case Country::MAYOTTE:
+            return "MAYOTTE";
+        case Country::MEXICO:
+            return "MEXICO";
+        case Country::MICRONESIA:
+            return "MICRONESIA";
+        case Country::MOLDOVA:
+            return "MOLDOVA";
+        case Country::MONACO:
+            return "MONACO";
+        case Country::MONGOLIA:
+            return "MONGOLIA";
+        case Country::MONTENEGRO:
+            return "MONTENEGRO";
+        case Country::MONTSERRAT:
+            return "MONTSERRAT";
+        case Country::MOROCCO:
+            return "MOROCCO";
+        case Country::MOZAMBIQUE:
+            return "MOZAMBIQUE";
+        case Country::MYANMAR:
+            return "MYANMAR";
+        case Country::NAMIBIA:
+            return "NAMIBIA";
+        case Country::NAURU:
+            return "NAURU";
+        case Country::NEPAL:
+            return "NEPAL";
+        case Country::NETHERLANDS:
+            return "NETHERLANDS";
+        case Country::NEW_CALEDONIA:
+            return "NEW_CALEDONIA";
+        case Country::NEW_ZEALAND:
+            return "NEW_ZEALAND";
+        case Country::NICARAGUA:
+            return "NICARAGUA";
+        case Country::NIGER:
+            return "NIGER";
+        case Country::NIGERIA:
+            return "NIGERIA";
+        case Country::NIUE:
+            return "NIUE";
+        case Country::NORFOLK_ISLAND:
+            return "NORFOLK_ISLAND";
+        case Country::NORTHERN_MARIANA_ISLANDS:
+            return "NORTHERN_MARIANA_ISLANDS";
+        case Country::NORWAY:
+            return "NORWAY";
+        case Country::OMAN:
+            return "OMAN";
+        case Country::PAKISTAN:
+            return "PAKISTAN";
+        case Country::PALAU:
+            return "PALAU";
+        case Country::PALESTINE:
+            return "PALESTINE";
+        case Country::PANAMA:
+            return "PANAMA";
+        case Country::PAPUA_NEW_GUINEA:
+            return "PAPUA_NEW_GUINEA";
+        case Country::PARAGUAY:
+            return "PARAGUAY";
+        case Country::PERU:
+            return "PERU";
+        case Country::PHILIPPINES:
+            return "PHILIPPINES";
+        case Country::PITCAIRN_ISLANDS:
+            return "PITCAIRN_ISLANDS";
+        case Country::POLAND:
+            return "POLAND";
+        case Country::PORTUGAL:
+            return "PORTUGAL";
+        case Country::PUERTO_RICO:
+            return "PUERTO_RICO";
+        case Country::QATAR:
+            return "QATAR";
+        case Country::REPUBLIC_OF_THE_CONGO:
+            return "REPUBLIC_OF_THE_CONGO";
+        case Country::REPUBLIC_OF_THE_GAMBIA:
+            return "REPUBLIC_OF_THE_GAMBIA";
+        case Country::ROMANIA:
+            return "ROMANIA";
+        case Country::RUSSIA:
+            return "RUSSIA";
+        case Country::RWANDA:
+            return "RWANDA";
+        case Country::SAINT_BARTHELEMY:
+            return "SAINT_BARTHELEMY";
+        case Country::SAINT_HELENA:
+            return "SAINT_HELENA";
+        case Country::SAINT_KITTS_AND_NEVIS:
+            return "SAINT_KITTS_AND_NEVIS";
+        case Country::SAINT_LUCIA:
+            return "SAINT_LUCIA";
+        case Country::SAINT_PIERRE_AND_MIQUELON:
+            return "SAINT_PIERRE_AND_MIQUELON";
+        case Country::SAINT_VINCENT_AND_THE_GRENADINES:
+            return "SAINT_VINCENT_AND_THE_GRENADINES";
+        case Country::SAINT_MARTIN:
+            return "SAINT_MARTIN";
+        case Country::SAMOA:
+            return "SAMOA";
+        case Country::SAN_MARINO:
+            return "SAN_MARINO";
+        case Country::SAO_TOME_AND_PRINCIPE:
+            return "SAO_TOME_AND_PRINCIPE";
+        case Country::SAUDI_ARABIA:
+            return "SAUDI_ARABIA";
+        case Country::SENEGAL:
+            return "SENEGAL";
+        case Country::SERBIA:
+            return "SERBIA";
+        case Country::SEYCHELLES:
+            return "SEYCHELLES";
+        case Country::SIERRA_LEONE:
+            return "SIERRA_LEONE";
+        case Country::SINGAPORE:
+            return "SINGAPORE";
+        case Country::SINT_MAARTEN:
+            return "SINT_MAARTEN";
+        case Country::SLOVAKIA:
+            return "SLOVAKIA";
+        case Country::SLOVENIA:
+            return "SLOVENIA";
+        case Country::SOLOMON_ISLANDS:
+            return "SOLOMON_ISLANDS";
+        case Country::SOMALIA:
+            return "SOMALIA";
+        case Country::SOUTH_AFRICA:
+            return "SOUTH_AFRICA";
+        case Country::SOUTH_GEORGIA:
+            return "SOUTH_GEORGIA";
+        case Country::SOUTH_KOREA:
+            return "SOUTH_KOREA";
+        case Country::SPAIN:
+            return "SPAIN";
+        case Country::SRI_LANKA:
+            return "SRI_LANKA";
+        case Country::SURINAME:
+            return "SURINAME";
+        case Country::SVALBARD_AND_JAN_MAYEN:
+            return "SVALBARD_AND_JAN_MAYEN";
+        case Country::SWAZILAND:
+            return "SWAZILAND";
+        case Country::SWEDEN:
+            return "SWEDEN";
+        case Country::SWITZERLAND:
+            return "SWITZERLAND";
+        case Country::TAIWAN:
+            return "TAIWAN";
+        case Country::TAJIKISTAN:
+            return "TAJIKISTAN";
+        case Country::TANZANIA:
+            return "TANZANIA";
+        case Country::THAILAND:
+            return "THAILAND";
+        case Country::TOGO:
+            return "TOGO";
+        case Country::TOKELAU:
+            return "TOKELAU";
+        case Country::TONGA:
+            return "TONGA";
+        case Country::TRINIDAD_AND_TOBAGO:
+            return "TRINIDAD_AND_TOBAGO";
+        case Country::TUNISIA:
+            return "TUNISIA";
+        case Country::TURKEY:
+            return "TURKEY";
+        case Country::TURKMENISTAN:
+            return "TURKMENISTAN";
+        case Country::TURKS_AND_CAICOS_ISLANDS:
+            return "TURKS_AND_CAICOS_ISLANDS";
+        case Country::TUVALU:
+            return "TUVALU";
+        case Country::US_VIRGIN_ISLANDS:
+            return "US_VIRGIN_ISLANDS";
+        case Country::UGANDA:
+            return "UGANDA";
+        case Country::UKRAINE:
+            return "UKRAINE";
+        case Country::UNITED_ARAB_EMIRATES:
+            return "UNITED_ARAB_EMIRATES";
+        case Country::UNITED_KINGDOM:
+            return "UNITED_KINGDOM";
+        case Country::UNITED_STATES:
+            return "UNITED_STATES";
+        case Country::URUGUAY:
+            return "URUGUAY";
+        case Country::UZBEKISTAN:
+            return "UZBEKISTAN";
+        case Country::VANUATU:
+            return "VANUATU";
+        case Country::VATICAN_CITY:
+            return "VATICAN_CITY";
+        case Country::VENEZUELA:
+            return "VENEZUELA";
+        case Country::VIETNAM:
+            return "VIETNAM";
+        case Country::WALLIS_AND_FUTUNA:
+            return "WALLIS_AND_FUTUNA";
+        case Country::YEMEN:
+            return "YEMEN";
+        case Country::ZAMBIA:
+            return "ZAMBIA";
+        case Country::ZIMBABWE:
+            return "ZIMBABWE";
+        case Country::COUNT:
+            return "COUNT";
     }
     return std::to_string(static_cast<int32_t>(value));
 }

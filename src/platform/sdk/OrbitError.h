@@ -931,8 +931,12 @@ enum class OrbitError : uint64_t {
     SessionInvalidSession = 0x002C000000000000ull,
 };
 
-constexpr uint64_t ErrorFamily(OrbitError e) { return static_cast<uint64_t>(e) >> 48; }
-constexpr uint64_t ErrorCodeInFamily(OrbitError e) { return static_cast<uint64_t>(e) & 0xFFFFFFFFFFFFull; }
+constexpr uint64_t ErrorFamily(OrbitError e) {
+    return static_cast<uint64_t>(e) >> 48;
+}
+constexpr uint64_t ErrorCodeInFamily(OrbitError e) {
+    return static_cast<uint64_t>(e) & 0xFFFFFFFFFFFFull;
+}
 
 // The member name, or the decimal value when the value is not a member.
 std::string OrbitErrorName(OrbitError error);

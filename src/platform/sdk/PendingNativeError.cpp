@@ -21,20 +21,34 @@ int gPendingCount = 0;
 
 [[noreturn]] void Raise(const Slot& e) {
     switch (e.kind) {
-        case NativeErrorKind::Argument: throw ArgumentException(e.message, e.param);
-        case NativeErrorKind::ArgumentNull: throw ArgumentNullException(e.message, e.param);
-        case NativeErrorKind::ArgumentOutOfRange: throw ArgumentOutOfRangeException(e.message, e.param);
-        case NativeErrorKind::Application: throw ApplicationException(e.message);
-        case NativeErrorKind::Arithmetic: throw ArithmeticException(e.message);
-        case NativeErrorKind::DivideByZero: throw DivideByZeroException(e.message);
-        case NativeErrorKind::IndexOutOfRange: throw IndexOutOfRangeException(e.message);
-        case NativeErrorKind::InvalidCast: throw InvalidCastException(e.message);
-        case NativeErrorKind::InvalidOperation: throw InvalidOperationException(e.message);
-        case NativeErrorKind::IO: throw IOException(e.message);
-        case NativeErrorKind::NullReference: throw NullReferenceException(e.message);
-        case NativeErrorKind::OutOfMemory: throw OutOfMemoryException(e.message);
-        case NativeErrorKind::Overflow: throw OverflowException(e.message);
-        case NativeErrorKind::System: break;
+        case NativeErrorKind::Argument:
+            throw ArgumentException(e.message, e.param);
+        case NativeErrorKind::ArgumentNull:
+            throw ArgumentNullException(e.message, e.param);
+        case NativeErrorKind::ArgumentOutOfRange:
+            throw ArgumentOutOfRangeException(e.message, e.param);
+        case NativeErrorKind::Application:
+            throw ApplicationException(e.message);
+        case NativeErrorKind::Arithmetic:
+            throw ArithmeticException(e.message);
+        case NativeErrorKind::DivideByZero:
+            throw DivideByZeroException(e.message);
+        case NativeErrorKind::IndexOutOfRange:
+            throw IndexOutOfRangeException(e.message);
+        case NativeErrorKind::InvalidCast:
+            throw InvalidCastException(e.message);
+        case NativeErrorKind::InvalidOperation:
+            throw InvalidOperationException(e.message);
+        case NativeErrorKind::IO:
+            throw IOException(e.message);
+        case NativeErrorKind::NullReference:
+            throw NullReferenceException(e.message);
+        case NativeErrorKind::OutOfMemory:
+            throw OutOfMemoryException(e.message);
+        case NativeErrorKind::Overflow:
+            throw OverflowException(e.message);
+        case NativeErrorKind::System:
+            break;
     }
     throw SystemException(e.message);
 }
@@ -75,7 +89,8 @@ int PendingNativeError::PendingCount() {
 void PendingNativeError::OnGeneralError(int32_t kind, const char* message) {
     // The library numbers its general kinds from Application.
     int32_t k = kind + static_cast<int32_t>(NativeErrorKind::Application);
-    if (k < static_cast<int32_t>(NativeErrorKind::Application) || k > static_cast<int32_t>(NativeErrorKind::System))
+    if (k < static_cast<int32_t>(NativeErrorKind::Application) ||
+        k > static_cast<int32_t>(NativeErrorKind::System))
         k = static_cast<int32_t>(NativeErrorKind::System);
     Set(static_cast<NativeErrorKind>(k), message ? message : "");
 }

@@ -117,17 +117,19 @@ template <class T>
 using ProxyArray = std::optional<std::vector<std::shared_ptr<T>>>;
 
 // Declares a registered proxy class: its registry and its construction from a handle.
-#define ORBIT_PROXY(Class)                                                            \
-public:                                                                               \
-    using RegisteredAs = Class;                                                       \
-    static constexpr bool kRegistered = true;                                         \
-    Class(void* handle, bool owns, std::shared_ptr<::orbit::Proxy> owner = nullptr)   \
-        : ::orbit::Proxy(handle, owns, std::move(owner)) {}                           \
-    static void ClearAllProxies() { ::orbit::RegistryOf<Class>().ClearAllProxies(); } \
-                                                                                      \
-protected:                                                                            \
-    void DestroyNative(void* handle) override;                                        \
-                                                                                      \
+#define ORBIT_PROXY(Class)                                                          \
+public:                                                                             \
+    using RegisteredAs = Class;                                                     \
+    static constexpr bool kRegistered = true;                                       \
+    Class(void* handle, bool owns, std::shared_ptr<::orbit::Proxy> owner = nullptr) \
+        : ::orbit::Proxy(handle, owns, std::move(owner)) {}                         \
+    static void ClearAllProxies() {                                                 \
+        ::orbit::RegistryOf<Class>().ClearAllProxies();                             \
+    }                                                                               \
+                                                                                    \
+protected:                                                                          \
+    void DestroyNative(void* handle) override;                                      \
+                                                                                    \
 public:
 
 }  // namespace orbit

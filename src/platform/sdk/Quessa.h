@@ -62,9 +62,9 @@ class Item : public Proxy {
 class GooglePlayReceipt : public Proxy {
     ORBIT_PROXY(GooglePlayReceipt)
     // purchaseTime is an instant; it is passed as whole milliseconds since 1970 UTC.
-    GooglePlayReceipt(const std::string& orderId, const std::string& packageName, const std::string& productId,
-                      std::chrono::system_clock::time_point purchaseTime, uint64_t purchaseState,
-                      const std::string& purchaseToken);
+    GooglePlayReceipt(const std::string& orderId, const std::string& packageName,
+                      const std::string& productId, std::chrono::system_clock::time_point purchaseTime,
+                      uint64_t purchaseState, const std::string& purchaseToken);
 };
 
 class UpdateFulfillmentResponse : public Proxy {
@@ -108,9 +108,10 @@ class ListItemsResult : public Proxy {
 class Funcs {
 public:
     // Raises a pending native error (a missing includeFulfillments).
-    static std::shared_ptr<AsyncOperationProxy> ListItems(const std::string& catalogExternalId,
-                                                          const std::shared_ptr<IncludeFulfillmentsT>& includeFulfillments,
-                                                          Callbacks::QuessaCatalogItemListCallback cb);
+    static std::shared_ptr<AsyncOperationProxy> ListItems(
+        const std::string& catalogExternalId,
+        const std::shared_ptr<IncludeFulfillmentsT>& includeFulfillments,
+        Callbacks::QuessaCatalogItemListCallback cb);
 };
 
 }  // namespace Catalog
@@ -132,9 +133,11 @@ class Funcs {
 public:
     // Both raise a pending native error (a missing user).
     static std::shared_ptr<AsyncOperationProxy> GetBalance(const std::shared_ptr<User>& user,
-                                                           const std::string& externalCurrencyId, bool useGlobalWallet,
+                                                           const std::string& externalCurrencyId,
+                                                           bool useGlobalWallet,
                                                            Callbacks::WalletBalanceCallback cb);
-    static std::shared_ptr<AsyncOperationProxy> Purchase(const std::shared_ptr<User>& user, Price::IdType priceId,
+    static std::shared_ptr<AsyncOperationProxy> Purchase(const std::shared_ptr<User>& user,
+                                                         Price::IdType priceId,
                                                          Callbacks::WalletPurchaseCallback cb);
 };
 
@@ -146,6 +149,7 @@ ORBIT_LIST_TRAITS(ArrayView_QuessaCatalogItem, "ArrayView_QuessaCatalogItem", ::
 using ArrayView_QuessaCatalogItem = ListProxy<ArrayView_QuessaCatalogItemTraits>;
 ORBIT_LIST_TRAITS(ArrayView_QuessaPrice, "ArrayView_QuessaPrice", ::orbit::Quessa::Price)
 using ArrayView_QuessaPrice = ListProxy<ArrayView_QuessaPriceTraits>;
-ORBIT_LIST_TRAITS(ArrayView_QuessaFulfillmentItem, "ArrayView_QuessaFulfillmentItem", ::orbit::Quessa::Fulfillment::Item)
+ORBIT_LIST_TRAITS(ArrayView_QuessaFulfillmentItem, "ArrayView_QuessaFulfillmentItem",
+                  ::orbit::Quessa::Fulfillment::Item)
 using ArrayView_QuessaFulfillmentItem = ListProxy<ArrayView_QuessaFulfillmentItemTraits>;
 }  // namespace orbit

@@ -8,11 +8,16 @@ namespace orbit {
 
 Product::Product(const std::string& lorrinKey, const std::string& name, const std::string& version,
                  const std::string& webfilterKey, const std::string& gspKey)
-    : Proxy(ORBIT_ENTRY("new_orbit_Product", void*(const char*, const char*, const char*, const char*, const char*))(
+    : Proxy(ORBIT_ENTRY("new_orbit_Product",
+                        void*(const char*, const char*, const char*, const char*, const char*))(
                 lorrinKey.c_str(), name.c_str(), version.c_str(), webfilterKey.c_str(), gspKey.c_str()),
             true) {}
-void Product::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_Product", void(void*))(h); }
-void Product::OrbitKey(const std::string& v) { ORBIT_ENTRY("orbit_Product__SetOrbitKey", void(void*, const char*))(nativeHandle, v.c_str()); }
+void Product::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_Product", void(void*))(h);
+}
+void Product::OrbitKey(const std::string& v) {
+    ORBIT_ENTRY("orbit_Product__SetOrbitKey", void(void*, const char*))(nativeHandle, v.c_str());
+}
 void Product::EventLoggingProductId(uint64_t v) {
     ORBIT_ENTRY("orbit_Product__SetEventLoggingProductId", void(void*, uint64_t))(nativeHandle, v);
 }
@@ -37,13 +42,17 @@ bool Product::ENABLE_METRICS_LOGGING() {
 
 Gateway::Gateway(EnvironmentType target)
     : Proxy(ORBIT_ENTRY("new_orbit_Gateway", void*(int32_t))(static_cast<int32_t>(target)), true) {}
-void Gateway::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_Gateway", void(void*))(h); }
+void Gateway::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_Gateway", void(void*))(h);
+}
 
 ServerInfo::ServerInfo(const std::shared_ptr<Gateway>& target)
     : Proxy(ORBIT_ENTRY("new_orbit_ServerInfo", void*(void*))(Proxy::getCPtr(target)), true) {
     PendingNativeError::Check();
 }
-void ServerInfo::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_ServerInfo", void(void*))(h); }
+void ServerInfo::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_ServerInfo", void(void*))(h);
+}
 uint16_t ServerInfo::DEFAULT_HTTPS_PORT() {
     static const uint16_t value = ORBIT_ENTRY("orbit_ServerInfo_DEFAULT_HTTPS_PORT_get", uint16_t())();
     return value;
@@ -54,7 +63,9 @@ uint16_t ServerInfo::DEFAULT_HTTP_PORT() {
 }
 
 OrbitOption::OrbitOption() : Proxy(ORBIT_ENTRY("new_orbit_OrbitOption", void*())(), true) {}
-void OrbitOption::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_OrbitOption", void(void*))(h); }
+void OrbitOption::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_OrbitOption", void(void*))(h);
+}
 std::shared_ptr<OrbitOption> OrbitOption::SetSystemEnabled(OrbitServer server, bool enabled) {
     void* view = ORBIT_ENTRY("orbit_OrbitOption_SetSystemEnabled", void*(void*, int32_t, bool))(
         nativeHandle, static_cast<int32_t>(server), enabled);
@@ -62,7 +73,8 @@ std::shared_ptr<OrbitOption> OrbitOption::SetSystemEnabled(OrbitServer server, b
 }
 std::shared_ptr<OrbitOption> OrbitOption::SetLogFct(Callbacks::LogFct logFct) {
     auto functor = NewProxy<CallbackFunctorImpls::LogFct>(std::move(logFct));
-    void* view = ORBIT_ENTRY("orbit_OrbitOption_SetLogFct", void*(void*, void*))(nativeHandle, Proxy::getCPtr(functor));
+    void* view = ORBIT_ENTRY("orbit_OrbitOption_SetLogFct", void*(void*, void*))(nativeHandle,
+                                                                                 Proxy::getCPtr(functor));
     return NewProxy<OrbitOption>(view, false, proxyListHandle.lock());
 }
 void OrbitOption::_SetPersistentUserId(const std::string& id) {
@@ -81,22 +93,30 @@ uint32_t OrbitOption::MAX_FORMAT_SIZE() {
     return value;
 }
 uint32_t OrbitOption::MAX_PERSISTENT_USER_ID_SIZE() {
-    static const uint32_t value = ORBIT_ENTRY("orbit_OrbitOption_MAX_PERSISTENT_USER_ID_SIZE_get", uint32_t())();
+    static const uint32_t value =
+        ORBIT_ENTRY("orbit_OrbitOption_MAX_PERSISTENT_USER_ID_SIZE_get", uint32_t())();
     return value;
 }
 
-void OrbitErrorResult::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_OrbitErrorResult", void(void*))(h); }
+void OrbitErrorResult::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_OrbitErrorResult", void(void*))(h);
+}
 std::string OrbitErrorResult::Message() {
-    return NativeLibrary::TakeTextOrEmpty(ORBIT_ENTRY("orbit_OrbitErrorResult__GetMessage", char*(void*))(nativeHandle));
+    return NativeLibrary::TakeTextOrEmpty(
+        ORBIT_ENTRY("orbit_OrbitErrorResult__GetMessage", char*(void*))(nativeHandle));
 }
 
-void HttpResponseInfo::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_HttpResponseInfo", void(void*))(h); }
+void HttpResponseInfo::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_HttpResponseInfo", void(void*))(h);
+}
 uint32_t HttpResponseInfo::ERROR_MESSAGE_SIZE() {
     static const uint32_t value = ORBIT_ENTRY("orbit_HttpResponseInfo_ERROR_MESSAGE_SIZE_get", uint32_t())();
     return value;
 }
 
-void AsyncOperationProxy::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_AsyncOperationProxy", void(void*))(h); }
+void AsyncOperationProxy::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_AsyncOperationProxy", void(void*))(h);
+}
 uint64_t AsyncOperationProxy::OperationId() {
     return ORBIT_ENTRY("orbit_AsyncOperationProxy__GetOperationId", uint64_t(void*))(nativeHandle);
 }

@@ -11,7 +11,9 @@
 
 namespace orbit::TitleStorage {
 
-void DownloadData::DestroyNative(void* h) { ORBIT_ENTRY("delete_orbit_TitleStorage_DownloadData", void(void*))(h); }
+void DownloadData::DestroyNative(void* h) {
+    ORBIT_ENTRY("delete_orbit_TitleStorage_DownloadData", void(void*))(h);
+}
 
 std::string DownloadData::_GetLastUpdated() {
     return NativeLibrary::TakeTextOrEmpty(
@@ -21,18 +23,23 @@ std::string DownloadData::_GetLastUpdated() {
 std::shared_ptr<AsyncOperationProxy> DownloadData::Download(Callbacks::VoidCallback cb) {
     return _impl::Request<CallbackFunctorImpls::VoidCallback>(
         std::move(cb),
-        [this](void* f) { return ORBIT_ENTRY("orbit_TitleStorage_DownloadData_Download", void*(void*, void*))(nativeHandle, f); },
+        [this](void* f) {
+            return ORBIT_ENTRY("orbit_TitleStorage_DownloadData_Download", void*(void*, void*))(nativeHandle,
+                                                                                                f);
+        },
         false);
 }
 
 std::optional<std::vector<uint8_t>> DownloadData::_GetDownloadedFile() {
-    void* view = ORBIT_ENTRY("orbit_TitleStorage_DownloadData__GetDownloadedFile", void*(void*))(nativeHandle);
+    void* view =
+        ORBIT_ENTRY("orbit_TitleStorage_DownloadData__GetDownloadedFile", void*(void*))(nativeHandle);
     if (!view) return std::nullopt;
     return ArrayView_byte::CreateCsArray(NewProxy<ArrayView_byte>(view, true, proxyListHandle.lock()));
 }
 
-std::shared_ptr<AsyncOperationProxy> Funcs::Get(const std::string& platform, SlotId slot, const std::string& branch,
-                                                const std::string& build, Callbacks::TitleStorageGetCallback cb) {
+std::shared_ptr<AsyncOperationProxy> Funcs::Get(const std::string& platform, SlotId slot,
+                                                const std::string& branch, const std::string& build,
+                                                Callbacks::TitleStorageGetCallback cb) {
     return _impl::Request<CallbackFunctorImpls::TitleStorageGetCallback>(
         std::move(cb),
         [&](void* f) {
@@ -51,7 +58,8 @@ std::optional<int64_t> ParseLastUpdated(const std::string& text) {
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
     const std::string s = text.substr(begin, end - begin);
     // "ddd MMM dd HH:mm:ss yyyy": 24 characters; the day of month may be a blank and one digit.
-    if (s.size() != 24 || s[3] != ' ' || s[7] != ' ' || s[10] != ' ' || s[13] != ':' || s[16] != ':' || s[19] != ' ')
+    if (s.size() != 24 || s[3] != ' ' || s[7] != ' ' || s[10] != ' ' || s[13] != ':' || s[16] != ':' ||
+        s[19] != ' ')
         return std::nullopt;
     auto number = [&](size_t at, size_t n, int& out) {
         auto [p, ec] = std::from_chars(s.data() + at, s.data() + at + n, out);
@@ -64,8 +72,8 @@ std::optional<int64_t> ParseLastUpdated(const std::string& text) {
         if (s.compare(4, 3, kMonths[i]) == 0) month = i + 1;
     int day = 0, hour = 0, minute = 0, second = 0, year = 0;
     const bool padded = s[8] == ' ';
-    if (weekday < 0 || month < 0 || !(padded ? number(9, 1, day) : number(8, 2, day)) || !number(11, 2, hour) ||
-        !number(14, 2, minute) || !number(17, 2, second) || !number(20, 4, year))
+    if (weekday < 0 || month < 0 || !(padded ? number(9, 1, day) : number(8, 2, day)) ||
+        !number(11, 2, hour) || !number(14, 2, minute) || !number(17, 2, second) || !number(20, 4, year))
         return std::nullopt;
     if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
     using namespace std::chrono;

@@ -30,8 +30,9 @@ class DownloadData : public Proxy {
 class Funcs {
 public:
     // An empty build asks for the branch's file whatever its build.
-    static std::shared_ptr<AsyncOperationProxy> Get(const std::string& platform, SlotId slot, const std::string& branch,
-                                                    const std::string& build, Callbacks::TitleStorageGetCallback cb);
+    static std::shared_ptr<AsyncOperationProxy> Get(const std::string& platform, SlotId slot,
+                                                    const std::string& branch, const std::string& build,
+                                                    Callbacks::TitleStorageGetCallback cb);
 };
 
 // Unix seconds of a last-updated text in either form (surrounding white space allowed); none when it is

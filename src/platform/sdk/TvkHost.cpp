@@ -31,7 +31,8 @@ TvkHost::InitializeError TvkHost::Initialize(Language language, bool autoPump) {
     TvkHostConfig* config = _tvkHostConfig.Get();
     if (!config) {
         rt::Log::Error(
-            "TvkHost: Unable to initialize the TVK (null config). Be sure to complete setup available from the "
+            "TvkHost: Unable to initialize the TVK (null config). Be sure to complete setup available from "
+            "the "
             "Window > Orbit > TVK Config menu item");
         return InitializeError::ErrorNoConfig;
     }
@@ -40,7 +41,8 @@ TvkHost::InitializeError TvkHost::Initialize(Language language, bool autoPump) {
 
     auto gateway = NewProxy<Gateway>(config->Environment());
     auto serverInfo = NewProxy<ServerInfo>(gateway);
-    auto product = NewProxy<Product>(config->ClientApiKey(), config->ProductName(), config->ProductVersion(), "", "");
+    auto product =
+        NewProxy<Product>(config->ClientApiKey(), config->ProductName(), config->ProductVersion(), "", "");
     product->OrbitKey(config->OrbitKeyAndroid());
     product->EventLoggingProductId(config->EventLoggingProductIdAndroid());
     product->EventLoggingSecretKey(config->EventLoggingSecretAndroid());
@@ -59,7 +61,8 @@ TvkHost::InitializeError TvkHost::Initialize(Language language, bool autoPump) {
         }
         return InitializeError::Success;
     }
-    rt::Log::Error(fmt::format("TvkHost.Initialize: TVK failed to initialize with error code {0}", ToString(code)));
+    rt::Log::Error(
+        fmt::format("TvkHost.Initialize: TVK failed to initialize with error code {0}", ToString(code)));
     // The two results share names and values.
     return static_cast<InitializeError>(static_cast<int32_t>(code));
 }
@@ -106,7 +109,8 @@ void TvkHost::PreTerminateCallback() {
     OnPreTerminateCallback.Invoke();
 }
 
-void TvkHost::TerminationCallback(uint64_t operationId, OrbitError error, std::shared_ptr<HttpResponseInfo> status) {
+void TvkHost::TerminationCallback(uint64_t operationId, OrbitError error,
+                                  std::shared_ptr<HttpResponseInfo> status) {
     if (TvkHost* host = _instance.Get()) host->isTerminated = true;
     OnTerminationCallback.Invoke(operationId, error, std::move(status));
 }
@@ -132,7 +136,8 @@ void TvkHost::OnApplicationQuit() {
     while (Orbit::IsInitialized() && !isTerminated) {
         if (std::chrono::steady_clock::now() - start >= limit) {
             rt::Log::Warning(fmt::format(
-                "TvkHost: the SDK did not report its termination within {0} s; quitting without it", _quitTimeoutSeconds));
+                "TvkHost: the SDK did not report its termination within {0} s; quitting without it",
+                _quitTimeoutSeconds));
             return;
         }
         Orbit::Pump();

@@ -1,9 +1,9 @@
 // TvkHost: the scene component that starts, pumps and stops the platform SDK; the only code that
 // initialises and terminates it. Initialize loads TvkHostConfig, builds the product, server and options,
-// and with auto pump pumps the SDK at once and then every 0.5 s of real time (a time scale of 0 must not stall
-// the SDK's callbacks). At quit it raises OnPreTerminateCallback, terminates the SDK and pumps until the SDK
-// reports its termination, for at most QuitTimeoutSeconds of real time.
-// The four static events may be subscribed from any thread; SDK callbacks raise them on the main thread.
+// and with auto pump pumps the SDK at once and then every 0.5 s of real time (a time scale of 0 must not
+// stall the SDK's callbacks). At quit it raises OnPreTerminateCallback, terminates the SDK and pumps until
+// the SDK reports its termination, for at most QuitTimeoutSeconds of real time. The four static events may be
+// subscribed from any thread; SDK callbacks raise them on the main thread.
 #pragma once
 
 #include <functional>
@@ -45,7 +45,8 @@ public:
 
     static void LogFunction(LoggerSeverity severity, LoggerChannel channel, std::string text);
     static void PreTerminateCallback();
-    static void TerminationCallback(uint64_t operationId, OrbitError error, std::shared_ptr<HttpResponseInfo> status);
+    static void TerminationCallback(uint64_t operationId, OrbitError error,
+                                    std::shared_ptr<HttpResponseInfo> status);
     static void ErrorCallback(uint64_t operationId, std::shared_ptr<OrbitErrorResult> data, OrbitError error);
 
     rt::Routine TvkPumpRoutine();

@@ -25,7 +25,8 @@ TvkHostConfig* TvkHostConfig::LoadFromResources() {
     if (!config) return nullptr;
     const std::string keys = Under(rt::Paths::AssetsRoot(), config->_keySettingsFile);
     if (!config->ReadKeys(keys))
-        rt::Log::Warning("TvkHostConfig: the key settings file " + keys + " could not be read; the keys stay empty");
+        rt::Log::Warning("TvkHostConfig: the key settings file " + keys +
+                         " could not be read; the keys stay empty");
     return config;
 }
 
@@ -58,10 +59,10 @@ std::string TvkHostConfig::SdkSeedFile() const {
     return Under(rt::Paths::AssetsRoot(), _sdkSeedFile);
 }
 
-void TvkHostConfig::Init(std::string productName, std::string productVersion, GatewayEnvironmentType environment,
-                         std::string orbitKeyDefault, std::string orbitKeyIos, std::string orbitKeyAndroid,
-                         std::string clientApiKey, std::string oAuthClientId, int32_t entitlementProductId,
-                         const bool (&enabled)[20]) {
+void TvkHostConfig::Init(std::string productName, std::string productVersion,
+                         GatewayEnvironmentType environment, std::string orbitKeyDefault,
+                         std::string orbitKeyIos, std::string orbitKeyAndroid, std::string clientApiKey,
+                         std::string oAuthClientId, int32_t entitlementProductId, const bool (&enabled)[20]) {
     _productName = std::move(productName);
     _productVersion = std::move(productVersion);
     _environment = environment;
@@ -71,18 +72,32 @@ void TvkHostConfig::Init(std::string productName, std::string productVersion, Ga
     _clientApiKey = std::move(clientApiKey);
     _oAuthClientId = std::move(oAuthClientId);
     _entitlementProductId = entitlementProductId;
-    bool* flags[20] = {&_enabledSystemMain,         &_enabledSystemLorrin,      &_enabledSystemSession,
-                       &_enabledSystemPresence,     &_enabledSystemEntitlements, &_enabledSystemCdp,
-                       &_enabledSystemUgc,          &_enabledSystemNotification_REST, &_enabledSystemNotification,
-                       &_enabledSystemFriends,      &_enabledSystemQuessa,      &_enabledSystemOAuth,
-                       &_enabledSystemTitleStorage, &_enabledSystemServices,    &_enabledSystemEventLogging,
-                       &_enabledSystemCMS,          &_enabledSystemProfanityFilter, &_enabledSystemWebPurify,
-                       &_enabledSystemCloudSave,    &_enabledSystemGsp};
+    bool* flags[20] = {&_enabledSystemMain,
+                       &_enabledSystemLorrin,
+                       &_enabledSystemSession,
+                       &_enabledSystemPresence,
+                       &_enabledSystemEntitlements,
+                       &_enabledSystemCdp,
+                       &_enabledSystemUgc,
+                       &_enabledSystemNotification_REST,
+                       &_enabledSystemNotification,
+                       &_enabledSystemFriends,
+                       &_enabledSystemQuessa,
+                       &_enabledSystemOAuth,
+                       &_enabledSystemTitleStorage,
+                       &_enabledSystemServices,
+                       &_enabledSystemEventLogging,
+                       &_enabledSystemCMS,
+                       &_enabledSystemProfanityFilter,
+                       &_enabledSystemWebPurify,
+                       &_enabledSystemCloudSave,
+                       &_enabledSystemGsp};
     for (int i = 0; i < 20; ++i) *flags[i] = enabled[i];
 }
 
-void TvkHostConfig::SetEventLogging(uint64_t idDefault, uint64_t idIos, uint64_t idAndroid, std::string secretDefault,
-                                    std::string secretIos, std::string secretAndroid) {
+void TvkHostConfig::SetEventLogging(uint64_t idDefault, uint64_t idIos, uint64_t idAndroid,
+                                    std::string secretDefault, std::string secretIos,
+                                    std::string secretAndroid) {
     _eventLoggingProductIdDefault = idDefault;
     _eventLoggingProductIdIos = idIos;
     _eventLoggingProductIdAndroid = idAndroid;

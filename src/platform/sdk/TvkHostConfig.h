@@ -84,16 +84,17 @@ public:
     std::string _orbitKeyDefault, _orbitKeyIos, _orbitKeyAndroid;
     std::string _clientApiKey;
     std::string _oAuthClientId;
-    uint64_t _eventLoggingProductIdDefault = 0, _eventLoggingProductIdIos = 0, _eventLoggingProductIdAndroid = 0;
+    uint64_t _eventLoggingProductIdDefault = 0, _eventLoggingProductIdIos = 0,
+             _eventLoggingProductIdAndroid = 0;
     std::string _eventLoggingSecretDefault, _eventLoggingSecretIos, _eventLoggingSecretAndroid;
     int32_t _entitlementProductId = 0;
     bool _enabledSystemMain = false, _enabledSystemLorrin = false, _enabledSystemSession = false,
          _enabledSystemPresence = false, _enabledSystemEntitlements = false, _enabledSystemCdp = false,
-         _enabledSystemUgc = false, _enabledSystemNotification_REST = false, _enabledSystemNotification = false,
-         _enabledSystemFriends = false, _enabledSystemQuessa = false, _enabledSystemOAuth = false,
-         _enabledSystemTitleStorage = false, _enabledSystemServices = false, _enabledSystemEventLogging = false,
-         _enabledSystemCMS = false, _enabledSystemProfanityFilter = false, _enabledSystemWebPurify = false,
-         _enabledSystemCloudSave = false, _enabledSystemGsp = false;
+         _enabledSystemUgc = false, _enabledSystemNotification_REST = false,
+         _enabledSystemNotification = false, _enabledSystemFriends = false, _enabledSystemQuessa = false,
+         _enabledSystemOAuth = false, _enabledSystemTitleStorage = false, _enabledSystemServices = false,
+         _enabledSystemEventLogging = false, _enabledSystemCMS = false, _enabledSystemProfanityFilter = false,
+         _enabledSystemWebPurify = false, _enabledSystemCloudSave = false, _enabledSystemGsp = false;
     std::string _keySettingsFile = "settings/TvkHostKeys.json";
     std::string _nativeLibrary = "liborbitsdk.so";
     std::string _sdkDataFolder = "orbitsdk";

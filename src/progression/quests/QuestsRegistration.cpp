@@ -1,7 +1,7 @@
 #include "QuestsRegistration.h"
 
-#include "engine/debugging/Debug.h"
 #include "TextAsset.h"
+#include "engine/debugging/Debug.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"

@@ -42,7 +42,8 @@ bool TriggerDataMatches(const TutorialTrigger& t, const GameplayEventData& d) {
         case GameplayEvent::ContextChangeRequested:
             return t.m_textId == d.m_stringData;
         default:
-            return TutorialEventKinds::TriggerMatchesOnKind(t.m_gameplayEvent) || t.m_numericId == d.m_intData;
+            return TutorialEventKinds::TriggerMatchesOnKind(t.m_gameplayEvent) ||
+                   t.m_numericId == d.m_intData;
     }
 }
 

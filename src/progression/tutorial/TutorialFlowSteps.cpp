@@ -157,7 +157,8 @@ void WaitForGameplayEventStep::HandleEvent(GameplayEvent gameplayEvent, Gameplay
         const bool byText = gameplayEvent == GameplayEvent::ContextChanged ||
                             gameplayEvent == GameplayEvent::ContextChangeRequested;
         if (byText ? entry.m_textId == eventData.m_stringData
-                   : TutorialEventKinds::WaitMatchesOnKind(gameplayEvent) || entry.m_numericId == eventData.m_intData)
+                   : TutorialEventKinds::WaitMatchesOnKind(gameplayEvent) ||
+                         entry.m_numericId == eventData.m_intData)
             CompleteTutorialStep();
     }
 }

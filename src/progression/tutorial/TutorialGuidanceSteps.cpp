@@ -152,11 +152,16 @@ void PointerStep::Unlisten() {
 
 const char* PointerStep::ShopTabTag(PointerShopTab tab) {
     switch (tab) {
-        case PointerShopTab::Gacha: return "Contexts/MainMenu/Store/Gacha";
-        case PointerShopTab::Cosmectic: return "Contexts/MainMenu/Store/Cosmetic";
-        case PointerShopTab::SC: return "Contexts/MainMenu/Store/SC";
-        case PointerShopTab::HC: return "Contexts/MainMenu/Store/HC";
-        default: return "Contexts/MainMenu/Store/Cards";
+        case PointerShopTab::Gacha:
+            return "Contexts/MainMenu/Store/Gacha";
+        case PointerShopTab::Cosmectic:
+            return "Contexts/MainMenu/Store/Cosmetic";
+        case PointerShopTab::SC:
+            return "Contexts/MainMenu/Store/SC";
+        case PointerShopTab::HC:
+            return "Contexts/MainMenu/Store/HC";
+        default:
+            return "Contexts/MainMenu/Store/Cards";
     }
 }
 
@@ -210,7 +215,8 @@ bool PointerStep::PointInDeckMenu() {
     auto pointAtCard = [&](CardDraggable* card) {
         PointAt(card->GetGameObject());
         SingleCardVisual* tile = card->GetComponentInParent<SingleCardVisual>(true);
-        rt::Button* button = m_pointToCardDetailsButton && tile ? tile->InfoBtn() : FirstChildButton(card->GetGameObject());
+        rt::Button* button =
+            m_pointToCardDetailsButton && tile ? tile->InfoBtn() : FirstChildButton(card->GetGameObject());
         listening = Listen(button) || listening;
     };
     TutorialHighlight* highlight = TutorialHighlight::Instance();
@@ -246,7 +252,8 @@ bool PointerStep::PointInDeckMenu() {
             const std::string useTag = DECK_USE_TAG;
             if (!highlight || !highlight->TryGetHighlightedElementThatContains(key, use, &useTag) || !use) {
                 Debug::LogError(
-                    "[PointerStep.OnBeginTutorialStep] PointerContext:PointerContext.InDeckMenu Couldn't find a "
+                    "[PointerStep.OnBeginTutorialStep] PointerContext:PointerContext.InDeckMenu Couldn't "
+                    "find a "
                     "highlighted use button for card " +
                     key);
                 continue;
@@ -347,10 +354,18 @@ void PointerStep::OnCompleteTutorialStep() {
 
 void HighlightStep::OnBeginTutorialStep(bool) {
     switch (m_highlightContext) {
-        case HighlightContext::InGame: HighlightInGame(); return;
-        case HighlightContext::InShop: HighlightInShop(); return;
-        case HighlightContext::InHeroMenu: HighlightInHeroMenu(); return;
-        case HighlightContext::InDeckMenu: HighlightInDeckMenu(); return;
+        case HighlightContext::InGame:
+            HighlightInGame();
+            return;
+        case HighlightContext::InShop:
+            HighlightInShop();
+            return;
+        case HighlightContext::InHeroMenu:
+            HighlightInHeroMenu();
+            return;
+        case HighlightContext::InDeckMenu:
+            HighlightInDeckMenu();
+            return;
     }
     CompleteTutorialStep();
 }
@@ -359,8 +374,9 @@ namespace {
 // The local player's object in the running match, or null.
 rt::GameObject* LocalPlayerObject() {
     ProjectVantor::Match::GameController* controller = ProjectVantor::Match::GameController::Instance();
-    auto* view = controller ? dynamic_cast<ProjectVantor::View::ActorView*>(controller->LocalPlayerController())
-                            : nullptr;
+    auto* view = controller
+                     ? dynamic_cast<ProjectVantor::View::ActorView*>(controller->LocalPlayerController())
+                     : nullptr;
     return view ? view->Root() : nullptr;
 }
 
@@ -377,7 +393,8 @@ void HighlightStep::HighlightInGame() {
     TutorialHighlight* highlight = TutorialHighlight::Instance();
     for (const std::string& tag : m_highlightedItemsTag) {
         if (m_highlightOnlyOneTaggedItem) {
-            rt::GameObject* target = m_highlightOnLocalPlayer ? LocalPlayerObject() : rt::GameObject::FindWithTag(tag);
+            rt::GameObject* target =
+                m_highlightOnLocalPlayer ? LocalPlayerObject() : rt::GameObject::FindWithTag(tag);
             if (!target) {
                 Debug::LogError("GameObject with tag: " + tag + " has not been found");
                 return;
@@ -389,7 +406,8 @@ void HighlightStep::HighlightInGame() {
                 highlight->StopHighlight(tag, false);
             continue;
         }
-        auto targets = m_highlightOnBothPlayers ? PlayerObjects() : rt::GameObject::FindGameObjectsWithTag(tag);
+        auto targets =
+            m_highlightOnBothPlayers ? PlayerObjects() : rt::GameObject::FindGameObjectsWithTag(tag);
         if (targets.empty()) {
             Debug::LogError("GameObjects with tag: " + tag + " has not been found");
             return;
@@ -476,8 +494,8 @@ void HighlightStep::HighlightInHeroMenu() {
                 m_highlightedDeckCardNames.end())
                 continue;
             if (turningHighlightOn)
-                highlight->StartHighlight(name, tile->GetGameObject(), m_highlightFactor, m_keepOriginalParenting,
-                                          "", false);
+                highlight->StartHighlight(name, tile->GetGameObject(), m_highlightFactor,
+                                          m_keepOriginalParenting, "", false);
             else
                 highlight->StopHighlight(name, false);
         }
@@ -568,8 +586,9 @@ void TransformBottomBarIntoButtonStep::DisplayBottomBarButton() {
     TutorialBottomBarButton* bar = TutorialBottomBarButton::Instance();
     if (!bar) {
         // Nothing can be pressed: waiting would hold the tutorial for ever.
-        Debug::LogError("[TransformBottomBarIntoButtonStep] No tutorial bottom bar in the loaded interface for " +
-                        PlainName());
+        Debug::LogError(
+            "[TransformBottomBarIntoButtonStep] No tutorial bottom bar in the loaded interface for " +
+            PlainName());
         CompleteTutorialStep();
         return;
     }

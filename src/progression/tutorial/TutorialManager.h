@@ -56,7 +56,8 @@ public:
                                   std::string_view) {
             out.names.clear();
             if (!json.is_array()) return true;
-            for (const auto& e : json) out.names.push_back(e.is_string() ? e.get<std::string>() : std::string());
+            for (const auto& e : json)
+                out.names.push_back(e.is_string() ? e.get<std::string>() : std::string());
             return true;
         }
         static rt::Json WriteJsonValue(const CollectionNames&, rt::JsonWriteContext&) { return {}; }

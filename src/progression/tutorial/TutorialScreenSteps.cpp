@@ -2,13 +2,13 @@
 
 #include "GameObject.h"
 #include "content/data/GameOptionsManager.h"
+#include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
-#include "engine/core/IAssetManager.h"
-#include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
 #include "menus/progression/MainMenuPVE.h"
 #include "ui/ScrollablePanelsMenu.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
@@ -41,9 +41,10 @@ void OpenChestStep::OnBeginTutorialStep(bool) {
     if (!_player) _player = ServicesManager::Get<IPlayerResourcesManager>();
     if (!_player) return;
     rt::Ref<OpenChestStep> self(this);
-    _chestOpened = _player->onOpenTutorialChest().Subscribe([self](const IPlayerResourcesManager::Rewards& r) {
-        if (auto* s = self.Get()) s->OnOpenTutorialChest(r);
-    });
+    _chestOpened =
+        _player->onOpenTutorialChest().Subscribe([self](const IPlayerResourcesManager::Rewards& r) {
+            if (auto* s = self.Get()) s->OnOpenTutorialChest(r);
+        });
     _player->ClaimTutorialChest();
 }
 

@@ -64,7 +64,8 @@ protected:
 };
 
 class CardUpdaterPropertiesStep : public AbstractTutorialStep {
-    RT_OBJECT(CardUpdaterPropertiesStep, AbstractTutorialStep, "ProjectVantor.Tutorial.CardUpdaterPropertiesStep")
+    RT_OBJECT(CardUpdaterPropertiesStep, AbstractTutorialStep,
+              "ProjectVantor.Tutorial.CardUpdaterPropertiesStep")
 public:
     bool m_quitUpdaterOnOutsideCardsBoundsClick = false;
 

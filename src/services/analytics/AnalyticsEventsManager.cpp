@@ -129,22 +129,26 @@ TrackedOverallTutorial::Sink FunnelSink() {
         return tutorials ? tutorials->GetTutorialSessionId() : std::string();
     };
     sink.funnel = [session](const TrackedOverallTutorial& t, const TrackedOverallTutorial::FunnelRecord& r) {
-        S::TutorialFtueEventLog(session(), t.OverallTutorialId, t.OverallTutorialVersion, r.durationSeconds,
-                                static_cast<S::VantorEventLogType::TutorialState>(static_cast<int32_t>(r.state)),
-                                static_cast<VT>(static_cast<int32_t>(r.element)), r.previous, r.current, r.next,
-                                S::VantorEventLogType::TutorialNumberSteps::short_tutorial,
-                                S::VantorEventLogType::TutorialTone::tutorial_tone,
-                                S::VantorEventLogType::TutorialItemsUsed::simple_deck)
+        S::TutorialFtueEventLog(
+            session(), t.OverallTutorialId, t.OverallTutorialVersion, r.durationSeconds,
+            static_cast<S::VantorEventLogType::TutorialState>(static_cast<int32_t>(r.state)),
+            static_cast<VT>(static_cast<int32_t>(r.element)), r.previous, r.current, r.next,
+            S::VantorEventLogType::TutorialNumberSteps::short_tutorial,
+            S::VantorEventLogType::TutorialTone::tutorial_tone,
+            S::VantorEventLogType::TutorialItemsUsed::simple_deck)
             .Send();
     };
     sink.completion = [session](const TrackedOverallTutorial& t, int32_t seconds) {
-        S::TutorialCompletionEventLog(t.OverallTutorialVersion, session(), t.OverallTutorialId, seconds).Send();
+        S::TutorialCompletionEventLog(t.OverallTutorialVersion, session(), t.OverallTutorialId, seconds)
+            .Send();
     };
     sink.start = [session](const TrackedOverallTutorial& t) {
         S::TutorialStartEventLog(session(), t.OverallTutorialVersion, t.OverallTutorialId).Send();
     };
     sink.deleteSessionId = [] {
-        if (auto* tutorials = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>()) tutorials->DeleteTutorialSessionId();
+        if (auto* tutorials =
+                CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>())
+            tutorials->DeleteTutorialSessionId();
     };
     return sink;
 }
@@ -158,7 +162,8 @@ void AnalyticsEventsManager::RegisterTutorials(std::string_view tutorialCollecti
     for (const Tutorial* t : tutorials)
         if (t) sorted.push_back(t);
     std::stable_sort(sorted.begin(), sorted.end(), [](const Tutorial* a, const Tutorial* b) {
-        const auto ta = static_cast<int32_t>(a->m_tutorialOverallTag), tb = static_cast<int32_t>(b->m_tutorialOverallTag);
+        const auto ta = static_cast<int32_t>(a->m_tutorialOverallTag),
+                   tb = static_cast<int32_t>(b->m_tutorialOverallTag);
         return ta != tb ? ta < tb : a->m_tutorialId < b->m_tutorialId;
     });
     for (const Tutorial* t : sorted) {
@@ -168,8 +173,8 @@ void AnalyticsEventsManager::RegisterTutorials(std::string_view tutorialCollecti
             continue;
         auto& tracker = m_overallTutorials[tag];
         if (!tracker) tracker = std::make_shared<TrackedOverallTutorial>(tag, FunnelSink());
-        TrackedOverallTutorial::TutorialInfo info{t->m_tutorialId, t->m_tutorialGroupNumber,
-                                                  t->m_triggerWhenEndOfMatch, AssetName(*t), {}};
+        TrackedOverallTutorial::TutorialInfo info{
+            t->m_tutorialId, t->m_tutorialGroupNumber, t->m_triggerWhenEndOfMatch, AssetName(*t), {}};
         for (const auto& step : t->m_tutorialSteps)
             if (const AbstractTutorialStep* s = step.Get()) info.stepIds.push_back(s->m_stepId);
         tracker->AddTutorial(info);

@@ -17,16 +17,18 @@ using F = EventLogDestinationFlag;
     X(none, 0)               \
     X(ux_menu, 1) X(client_device, 2) X(options, 3) X(support, 4) X(game_started, 5) X(game_ended, 6)
 KY_ENUM(EventLogType, int32_t, KY_EVENT_LOG_TYPE)
-#define KY_SERVICES_LAUNCH_TYPE(X)                                                                        \
-    X(FIRST_LAUNCH, 0)                                                                                    \
-    X(NORMAL_LAUNCH, 1) X(DL_ASSET_BUNDLE_TUTO, 2) X(DL_ASSET_BUNDLE_ALL, 3) X(DL_ASSET_BUNDLE_UPDATE, 4) \
-        X(MATCHMAKING, 5) X(LAUNCH_PVE, 6) X(LAUNCH_STORE, 7)
+#define KY_SERVICES_LAUNCH_TYPE(X)                                                                      \
+    X(FIRST_LAUNCH, 0)                                                                                  \
+    X(NORMAL_LAUNCH, 1)                                                                                 \
+    X(DL_ASSET_BUNDLE_TUTO, 2) X(DL_ASSET_BUNDLE_ALL, 3) X(DL_ASSET_BUNDLE_UPDATE, 4) X(MATCHMAKING, 5) \
+        X(LAUNCH_PVE, 6) X(LAUNCH_STORE, 7)
 KY_ENUM(LaunchType, int32_t, KY_SERVICES_LAUNCH_TYPE)
 
 namespace VantorEventLogType {
 #define KY_VANTOR_EVENT_LOG_TYPE(X)                                                                         \
     X(none, 0)                                                                                              \
-    X(loading_time, 1) X(match_summary, 2) X(tutorial_ftue, 3) X(analytics_campaign_received, 4)            \
+    X(loading_time, 1)                                                                                      \
+    X(match_summary, 2) X(tutorial_ftue, 3) X(analytics_campaign_received, 4)                               \
         X(analytics_campaign_started, 5) X(analytics_campaign_ended, 6) X(transaction, 7) X(card_played, 8) \
             X(card_hit, 9)
 KY_ENUM(EventLogType, int32_t, KY_VANTOR_EVENT_LOG_TYPE)
@@ -135,8 +137,7 @@ struct LoadingTimePayload : EventLog::PlayerPayload {
         v("launch_type", launch_type);
     }
 };
-class LoadingTimeEventLog
-    : public EventLogKind<LoadingTimeEventLog, LoadingTimePayload, F::DDNA, F::DDNA> {
+class LoadingTimeEventLog : public EventLogKind<LoadingTimeEventLog, LoadingTimePayload, F::DDNA, F::DDNA> {
 public:
     LoadingTimeEventLog(int32_t duration, LaunchType launchType) {
         payload.duration = duration;
@@ -172,8 +173,7 @@ struct TutorialFtuePayload : EventLog::PlayerPayload {
         v("triggered_by", triggered_by);
     }
 };
-class TutorialFtueEventLog
-    : public EventLogKind<TutorialFtueEventLog, TutorialFtuePayload, F::ORBIT_DDNA> {
+class TutorialFtueEventLog : public EventLogKind<TutorialFtueEventLog, TutorialFtuePayload, F::ORBIT_DDNA> {
 public:
     TutorialFtueEventLog(Text sessionId, int32_t tutorialId, int32_t tutorialVersion, int32_t durationSeconds,
                          VantorEventLogType::TutorialState state, VantorEventLogType::TutorialElement trigger,
@@ -269,8 +269,8 @@ struct ExamplePayload : EventLog::PlayerPayload {
     }
 };
 // The sample record: every supported kind of field, for exercising the destinations.
-class ExampleEventLog : public EventLogKind<ExampleEventLog, ExamplePayload, F::ORBIT_DDNA,
-                                            F::ORBIT_DDNA, F::ORBIT_DDNA, F::NONE> {
+class ExampleEventLog : public EventLogKind<ExampleEventLog, ExamplePayload, F::ORBIT_DDNA, F::ORBIT_DDNA,
+                                            F::ORBIT_DDNA, F::NONE> {
 public:
     ExampleEventLog();
     std::string EventType() const override { return "example_event"; }

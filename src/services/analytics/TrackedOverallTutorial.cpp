@@ -51,7 +51,8 @@ void TrackedOverallTutorial::AddTutorial(const TutorialInfo& tutorial) {
         group.m_tutorialGroupIndex = tutorial.groupNumber;
         group.m_triggerWhenEndOfMatch = tutorial.triggerWhenEndOfMatch;
         m_trackedTutorialGroups.push_back(std::move(group));
-        it = m_trackedTutorialGroupsIds.emplace(tutorial.groupNumber, m_trackedTutorialGroups.size() - 1).first;
+        it = m_trackedTutorialGroupsIds.emplace(tutorial.groupNumber, m_trackedTutorialGroups.size() - 1)
+                 .first;
         stopWatchTutorialGroup[tutorial.groupNumber] = -1;
     }
     TrackedTutorialGroup& group = m_trackedTutorialGroups[it->second];
@@ -78,7 +79,8 @@ void TrackedOverallTutorial::AddTutorialStep(int32_t tutorialId, bool isOptional
     if (!Contains(tutorialId) && !isOptional) return;
     const auto at = std::clamp<size_t>(static_cast<size_t>(std::max(indexCurrentTrackedStepId, 0)), 0,
                                        m_trackedTutorialStepIds.size());
-    m_trackedTutorialStepIds.insert(m_trackedTutorialStepIds.begin() + static_cast<std::ptrdiff_t>(at), stepId);
+    m_trackedTutorialStepIds.insert(m_trackedTutorialStepIds.begin() + static_cast<std::ptrdiff_t>(at),
+                                    stepId);
     indexCurrentTrackedStepId = static_cast<int32_t>(at) + 1;
 }
 
@@ -106,7 +108,8 @@ TrackedOverallTutorial::TrackedTutorialGroup* TrackedOverallTutorial::GroupOf(in
     return nullptr;
 }
 
-std::pair<int32_t, int32_t> TrackedOverallTutorial::UpdateTutorialGroupState(int32_t tutorialId, State state) {
+std::pair<int32_t, int32_t> TrackedOverallTutorial::UpdateTutorialGroupState(int32_t tutorialId,
+                                                                             State state) {
     std::pair<int32_t, int32_t> found{0, 0};
     if (TrackedTutorialGroup* group = GroupOf(tutorialId)) {
         m_trackedFinishedTutorials[tutorialId] = state == State::Finished;
@@ -114,8 +117,9 @@ std::pair<int32_t, int32_t> TrackedOverallTutorial::UpdateTutorialGroupState(int
     }
     for (TrackedTutorialGroup& group : m_trackedTutorialGroups) {
         if (group.m_isCompleted) continue;
-        group.m_isCompleted = std::all_of(group.m_tutorials.begin(), group.m_tutorials.end(),
-                                          [&](const TutorialInfo& t) { return m_trackedFinishedTutorials[t.id]; });
+        group.m_isCompleted =
+            std::all_of(group.m_tutorials.begin(), group.m_tutorials.end(),
+                        [&](const TutorialInfo& t) { return m_trackedFinishedTutorials[t.id]; });
     }
     return found;
 }
@@ -175,7 +179,8 @@ void TrackedOverallTutorial::SendTutorialGroupEventLog(int32_t groupId, int64_t 
     for (size_t i = 0; i < m_trackedTutorialGroups.size(); ++i) {
         if (m_trackedTutorialGroups[i].m_tutorialGroupId != groupId) continue;
         if (i > 0) record.previous = m_trackedTutorialGroups[i - 1].m_tutorialGroupId;
-        if (i + 1 < m_trackedTutorialGroups.size()) record.next = m_trackedTutorialGroups[i + 1].m_tutorialGroupId;
+        if (i + 1 < m_trackedTutorialGroups.size())
+            record.next = m_trackedTutorialGroups[i + 1].m_tutorialGroupId;
         break;
     }
     Send(record, permitted);
@@ -205,7 +210,8 @@ void TrackedOverallTutorial::OnStageWon(GameplayEvent, GameplayEventData) {
     SendTutorialGroupEventLog(groupId, elapsed, State::Finished, true);
 }
 
-void TrackedOverallTutorial::OnStageWonBlocking(GameplayEvent e, GameplayEventData d, std::function<void()> done) {
+void TrackedOverallTutorial::OnStageWonBlocking(GameplayEvent e, GameplayEventData d,
+                                                std::function<void()> done) {
     OnStageWon(e, std::move(d));
     if (done) done();
 }
@@ -215,7 +221,8 @@ void TrackedOverallTutorial::StopListeningForStageWon() {
     _stageWonListening = false;
     if (auto* bus = ServicesManager::Get<IGameplayEventManager>()) {
         bus->UnregisterBlockingEventListener(
-            GameplayEvent::StageWon, BlockingEventListener(this, &TrackedOverallTutorial::OnStageWonBlocking));
+            GameplayEvent::StageWon,
+            BlockingEventListener(this, &TrackedOverallTutorial::OnStageWonBlocking));
         bus->UnregisterEventListener(GameplayEvent::StageWon,
                                      GameplayEventListener(this, &TrackedOverallTutorial::OnStageWon));
     }

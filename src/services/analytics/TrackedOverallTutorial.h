@@ -104,7 +104,7 @@ private:
     int32_t currentTutorialGroupIndex = -1;
     bool hasEnded = true;
     int32_t nextTutorialGroupIndex = -1;
-    bool _startNextWhenGroupCompletes = false;  // onTutorialGroupComplete holds the queued group start
+    bool _startNextWhenGroupCompletes = false;         // onTutorialGroupComplete holds the queued group start
     std::map<int32_t, double> stopWatchTutorialGroup;  // group number -> start (real seconds), -1 stopped
     bool _stageWonListening = false;
     Sink _sink;

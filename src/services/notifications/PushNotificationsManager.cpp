@@ -237,7 +237,8 @@ void PushNotificationsManager::LaunchStartNotifications() {
     const auto ids = player ? player->GetCurrentDailyQuests() : std::nullopt;
     for (const std::string& id : ids.value_or(std::vector<std::string>{})) {
         if (id.empty()) continue;
-        const DailyDescription* description = ProjectVantor::Quests::DailyQuestManager::Instance()->GetDailyDescriptionForId(id);
+        const DailyDescription* description =
+            ProjectVantor::Quests::DailyQuestManager::Instance()->GetDailyDescriptionForId(id);
         if (description == nullptr) {
             rt::Log::Error("Daily Description is null for special event quest id : " + id +
                            " Is it missing in the quest database? Maybe your Player Prefs are out of date?");

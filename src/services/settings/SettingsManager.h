@@ -1,6 +1,7 @@
 // SettingsManager: the settings popup: three volume sliders (stored, applied to the audio parameters at once
 // and reported as option changes), the two account marks, one row per supported language, one row per
-// notification category with a switch that turns them all off, support and close. Rows are built once, when the popup wakes.
+// notification category with a switch that turns them all off, support and close. Rows are built once, when
+// the popup wakes.
 #pragma once
 
 #include <string>

@@ -29,8 +29,10 @@ class KyTitleStorage;
 
 namespace ProjectVantor::Session {
 
-class KyLobbyConnectionController : public Kyr::Mobile::Services::KyMonoSingleton<KyLobbyConnectionController> {
-    RT_OBJECT(KyLobbyConnectionController, Kyr::Mobile::Services::KyMonoSingleton<KyLobbyConnectionController>,
+class KyLobbyConnectionController
+    : public Kyr::Mobile::Services::KyMonoSingleton<KyLobbyConnectionController> {
+    RT_OBJECT(KyLobbyConnectionController,
+              Kyr::Mobile::Services::KyMonoSingleton<KyLobbyConnectionController>,
               "KyLobbyConnectionController")
 public:
     using DisconnectReason = Kyr::Ulm::UlmMessageEnums::DisconnectReason;

@@ -7,7 +7,8 @@ namespace ProjectVantor::Session {
 bool GUIPopup::List(rt::Rect position, bool& showList, int& listEntry, const rt::GUIContent& buttonContent,
                     const std::vector<rt::GUIContent>& listContent, const rt::GUIStyle& listStyle,
                     const std::function<void()>& callback) {
-    return List(position, showList, listEntry, buttonContent, listContent, "button", "box", listStyle, callback);
+    return List(position, showList, listEntry, buttonContent, listContent, "button", "box", listStyle,
+                callback);
 }
 
 bool GUIPopup::List(rt::Rect position, bool& showList, int& listEntry, const rt::GUIContent& buttonContent,

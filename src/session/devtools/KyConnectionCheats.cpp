@@ -4,9 +4,9 @@
 
 #include "KeyValueStore.h"
 #include "engine/debugging/Debug.h"
+#include "services/logging/KyUILogger.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
-#include "services/logging/KyUILogger.h"
 #include "session/connections/TitleStorageConfig.h"
 
 namespace ProjectVantor::Session {

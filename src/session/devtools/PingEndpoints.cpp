@@ -56,7 +56,8 @@ bool PingEndpoints::AddIpOrHostname(const std::string& host) {
     auto resolved = rt::Ping::ResolveAll(host, error);
     if (resolved.empty()) {
         Debug::LogError("PING: Exception while resolving hostname: " + host + "\n" + error);
-        if (std::find(waitingToBeResolved.begin(), waitingToBeResolved.end(), host) == waitingToBeResolved.end())
+        if (std::find(waitingToBeResolved.begin(), waitingToBeResolved.end(), host) ==
+            waitingToBeResolved.end())
             waitingToBeResolved.push_back(host);
         return false;
     }
@@ -81,7 +82,8 @@ void PingEndpoints::Update() {
         if (!pingAborted && now - lastPingAtSec >= pingIntervalSec) Round(now);
         Sweep(now);
         if (destroyWhenDone && !pingAborted) {
-            bool allEnded = std::all_of(pings.begin(), pings.end(), [](const auto& p) { return p->IsDone(); });
+            bool allEnded =
+                std::all_of(pings.begin(), pings.end(), [](const auto& p) { return p->IsDone(); });
             if (allEnded) {
                 pingAborted = true;
                 rt::Destroy(GetGameObject());

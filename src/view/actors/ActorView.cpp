@@ -99,11 +99,16 @@ void ActorView::PostSound(Match::ObjectSound sound, const Match::Card* card) {
         emitter = hero->PlayerHealth()->GetGameObject();
     const auto [event, sw] = [&]() -> std::pair<const rt::AudioEvent*, const rt::AudioSwitch*> {
         switch (sound) {
-            case S::Destroyed: return {&config->EventOnDestroyed(), &config->SwitchOnDestroyed()};
-            case S::Hit: return {&config->EventOnHit(), &config->SwitchOnHit()};
-            case S::Healed: return {&config->EventOnHealed(), &config->SwitchOnHealed()};
-            case S::ArmorHit: return {&config->EventOnArmorHit(), &config->SwitchOnArmorHit()};
-            default: return {nullptr, nullptr};
+            case S::Destroyed:
+                return {&config->EventOnDestroyed(), &config->SwitchOnDestroyed()};
+            case S::Hit:
+                return {&config->EventOnHit(), &config->SwitchOnHit()};
+            case S::Healed:
+                return {&config->EventOnHealed(), &config->SwitchOnHealed()};
+            case S::ArmorHit:
+                return {&config->EventOnArmorHit(), &config->SwitchOnArmorHit()};
+            default:
+                return {nullptr, nullptr};
         }
     }();
     if (event && event->IsValid()) event->Post(emitter);

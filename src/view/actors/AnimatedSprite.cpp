@@ -13,7 +13,8 @@ float AnimatedSprite::Interval() const {
 
 void AnimatedSprite::Show(int index) {
     if (!_renderer && GetGameObject()) _renderer = GetGameObject()->GetComponent<rt::SpriteRenderer>();
-    if (_renderer && index >= 0 && index < static_cast<int>(sprites.size())) _renderer->SetSprite(sprites[index].Get());
+    if (_renderer && index >= 0 && index < static_cast<int>(sprites.size()))
+        _renderer->SetSprite(sprites[index].Get());
 }
 
 void AnimatedSprite::Start() {

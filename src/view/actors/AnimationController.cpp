@@ -14,7 +14,6 @@
 #include "content/data/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
 #include "match/level/Platform.h"
-#include "view/actors/MatchActorViews.h"
 #include "net/simulation/LinearTrajectoryEvent.h"
 #include "net/simulation/PhysicsTrajectoryEvent.h"
 #include "net/simulation/QuadraticBezierTrajectoryEvent.h"
@@ -27,6 +26,7 @@
 #include "skeleton/SkeletonData.h"
 #include "skeleton/Skin.h"
 #include "skeleton/Slot.h"
+#include "view/actors/MatchActorViews.h"
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 
@@ -195,18 +195,23 @@ void AnimationController::ListenToFootEvents() {
     if (!animator || animator == _footEvents.animator) return;
     auto& subscriptions = _footEvents.subscriptions;
     subscriptions.clear();
-    subscriptions.push_back(
-        animator->AddEventReceiver("OnLeftFootEvent", [this](const rt::AnimationEvent&) { OnLeftFootEvent(); }));
-    subscriptions.push_back(
-        animator->AddEventReceiver("OnRightFootEvent", [this](const rt::AnimationEvent&) { OnRightFootEvent(); }));
+    subscriptions.push_back(animator->AddEventReceiver(
+        "OnLeftFootEvent", [this](const rt::AnimationEvent&) { OnLeftFootEvent(); }));
+    subscriptions.push_back(animator->AddEventReceiver(
+        "OnRightFootEvent", [this](const rt::AnimationEvent&) { OnRightFootEvent(); }));
     _footEvents.animator = animator;
 }
 
-void AnimationController::OnLeftFootEvent() { PlaceFootstep(_leftFootBone); }
-void AnimationController::OnRightFootEvent() { PlaceFootstep(_rightFootBone); }
+void AnimationController::OnLeftFootEvent() {
+    PlaceFootstep(_leftFootBone);
+}
+void AnimationController::OnRightFootEvent() {
+    PlaceFootstep(_rightFootBone);
+}
 
 void AnimationController::PlaceFootstep(const rt::Slot* slot) {
-    Match::GameController* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+    Match::GameController* controller =
+        Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
     auto* views = controller ? dynamic_cast<MatchActorViews*>(controller->Views().pools) : nullptr;
     if (!slot || !views) return;
     const rt::Vector2 local = slot->GetBone().GetWorldPosition();
@@ -592,7 +597,8 @@ void AnimationController::CardHideEvent(const Ev::CardPlayedEvent&, const Match:
     }
 }
 
-void AnimationController::CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&, const Match::Card* card,
+void AnimationController::CardPlayedVisualEventHandler(const Ev::CardPlayedVisualEvent&,
+                                                       const Match::Card* card,
                                                        const Match::ICardPlayedVisual* visual) {
     if (visual) FaceDestination(visual->Position().x, false);
     CardPlayedVisualAnimHandler(card);

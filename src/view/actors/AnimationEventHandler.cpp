@@ -22,8 +22,8 @@ void AnimationEventHandler::BindEventHandler() {
     bind(GetComponent<rt::SkeletonAnimator>());
     bind(GetComponent<rt::SkeletonGraphic>());
     if (auto* animator = GetComponent<rt::Animator>())
-        _subscriptions.push_back(
-            animator->AddEventReceiver("moonwalk_start", [this](const rt::AnimationEvent&) { moonwalk_start(); }));
+        _subscriptions.push_back(animator->AddEventReceiver(
+            "moonwalk_start", [this](const rt::AnimationEvent&) { moonwalk_start(); }));
 }
 
 void AnimationEventHandler::HandleEvent(const rt::SkeletonEvent& event) {

@@ -1,9 +1,9 @@
 #include "view/actors/GrumwaldVisualBehaviour.h"
 
 #include "GameObject.h"
-#include "engine/debugging/Debug.h"
 #include "Time.h"
 #include "Transform.h"
+#include "engine/debugging/Debug.h"
 #include "match/controller/GameController.h"
 #include "net/simulation/SimulationEvents.h"
 #include "skeleton/Bone.h"
@@ -177,8 +177,9 @@ void GrumwaldVisualBehaviour::Update() {
     const bool haveHero = HeroCenter(center);
     rt::Vector3 target{};
     rt::SkeletonAnimator* skeleton = _animController ? _animController->_skeleton.Get() : nullptr;
-    if (haveHero) target = skeleton ? skeleton->GetTransform()->InverseTransformPoint({center.x, center.y, 0})
-                                    : rt::Vector3{center.x, center.y, 0};
+    if (haveHero)
+        target = skeleton ? skeleton->GetTransform()->InverseTransformPoint({center.x, center.y, 0})
+                          : rt::Vector3{center.x, center.y, 0};
     const float step = rt::Time::GetDeltaTime() * _iKConstraintSpeed;
     for (Arm& arm : _arms) {
         if (!arm.constraint) continue;

@@ -72,8 +72,8 @@ private:
     Messages::PartDamageState _nw{}, _sw{}, _ne{}, _se{};
     Messages::Quadrant _currentActiveQuad = Messages::Quadrant::NONE;
     // Aimed in the order SW, NE, SE, NW.
-    std::array<Arm, 4> _arms{Arm{Messages::Quadrant::SW}, Arm{Messages::Quadrant::NE}, Arm{Messages::Quadrant::SE},
-                             Arm{Messages::Quadrant::NW}};
+    std::array<Arm, 4> _arms{Arm{Messages::Quadrant::SW}, Arm{Messages::Quadrant::NE},
+                             Arm{Messages::Quadrant::SE}, Arm{Messages::Quadrant::NW}};
     bool _seIkStop = false;
     bool _isInstance = false;
     std::vector<std::string> _skins;

@@ -27,7 +27,8 @@ void MatchActorViews::EnsurePools() {
     rt::Ref<rt::GameObject> footstep = m_footstepTemplate;
     _footsteps = std::make_unique<ViewObjectPool>(
         [footstep]() -> rt::GameObject* {
-            rt::GameObject* go = footstep ? rt::Instantiate(footstep.Get()) : rt::GameObject::Create("Footstep");
+            rt::GameObject* go =
+                footstep ? rt::Instantiate(footstep.Get()) : rt::GameObject::Create("Footstep");
             if (!go->GetComponent<rt::ParticleSystem>()) go->AddComponent<rt::ParticleSystem>();
             go->SetActive(false);
             return go;
@@ -45,7 +46,8 @@ void MatchActorViews::PlaceFootstep(rt::Vector3 at) {
     fx->Clear(true);
     fx->Play(true);
     ViewObjectLease handle(*_footsteps, lease);
-    CobbalEngine::Core::DelayedActionPool::Add([handle]() mutable { handle.Release(); }, fx->main.duration, this);
+    CobbalEngine::Core::DelayedActionPool::Add([handle]() mutable { handle.Release(); }, fx->main.duration,
+                                               this);
 }
 
 ActorViewPool* MatchActorViews::PoolFor(Messages::ObjectType kind) {

@@ -1,6 +1,7 @@
-// MatchActorViews: the game scene's pools of hero, object and projectile views and of objective markers and card-played markers, handed to the match
-// controller as its view pools. It also holds the match's objective-capture count, shared by the views of
-// this set only. On Start it joins the controller's view set, keeping the members other views registered.
+// MatchActorViews: the game scene's pools of hero, object and projectile views and of objective markers and
+// card-played markers, handed to the match controller as its view pools. It also holds the match's
+// objective-capture count, shared by the views of this set only. On Start it joins the controller's view set,
+// keeping the members other views registered.
 #pragma once
 
 #include <memory>

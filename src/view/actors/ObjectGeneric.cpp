@@ -149,8 +149,8 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
         _animationController->Initialize(startPosition);
     }
 
-    _gameObjectForWwise = HasSkeletalVisual() && _skeletonAnimator ? _skeletonAnimator->GetGameObject()
-                                                                    : GetGameObject();
+    _gameObjectForWwise =
+        HasSkeletalVisual() && _skeletonAnimator ? _skeletonAnimator->GetGameObject() : GetGameObject();
     if (config.EventOnSpawned().IsValid()) config.EventOnSpawned().Post(_gameObjectForWwise.Get());
     if (config.SwitchOnSpawned().IsValid()) config.SwitchOnSpawned().SetValue(_gameObjectForWwise.Get());
 

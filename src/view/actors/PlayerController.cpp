@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "Log.h"
-#include "Time.h"
 #include "Quaternion.h"
+#include "Time.h"
 #include "Transform.h"
 #include "audio/AudioListener.h"
+#include "content/data/GameOptionsManager.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
+#include "match/pathfinding/PathFindingUtils.h"
 #include "skeleton/Bone.h"
 #include "skeleton/IkConstraint.h"
 #include "skeleton/Skeleton.h"
-#include "content/data/GameOptionsManager.h"
-#include "match/pathfinding/PathFindingUtils.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/CardPlayPreviews.h"
@@ -91,9 +91,10 @@ std::optional<rt::Vector2> PlayerController::EndGameWalkTarget(rt::Vector2 posit
     Match::GameController* controller = Controller();
     if (!controller || !_playerConfig) return std::nullopt;
     Match::GraphManager& graph = controller->Graph();
-    graph.GenerateShortestPaths(position, 1, 0.5f, 0.5f, controller->Platforms1D(), controller->CreatedWalls(),
-                                controller->Platforms2D(), controller->ColliderAreas(),
-                                _playerConfig->CollisionLayerMask(), _playerConfig->ColliderSize().y, false);
+    graph.GenerateShortestPaths(position, 1, 0.5f, 0.5f, controller->Platforms1D(),
+                                controller->CreatedWalls(), controller->Platforms2D(),
+                                controller->ColliderAreas(), _playerConfig->CollisionLayerMask(),
+                                _playerConfig->ColliderSize().y, false);
     const Match::PlatformNode* node =
         Match::PathFindingUtils::GetClosestNode(position, graph.NodesInConstraints(), false);
     if (!node || !node->Platform()) return std::nullopt;
@@ -105,7 +106,8 @@ std::optional<rt::Vector2> PlayerController::EndGameWalkTarget(rt::Vector2 posit
 
 void PlayerController::StartEndGameAnimationMovement() {
     const rt::Vector3 p = GetTransform()->GetPosition();
-    if (const std::optional<rt::Vector2> target = EndGameWalkTarget({p.x, p.y})) StartCoroutine(EndGameWalk(*target));
+    if (const std::optional<rt::Vector2> target = EndGameWalkTarget({p.x, p.y}))
+        StartCoroutine(EndGameWalk(*target));
 }
 
 rt::Routine PlayerController::EndGameWalk(rt::Vector2 target) {

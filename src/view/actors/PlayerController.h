@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Color.h"
-#include "GameObject.h"
 #include "Coroutine.h"
+#include "GameObject.h"
 #include "MonoBehaviour.h"
 #include "Vector2.h"
 #include "match/controller/MatchViews.h"

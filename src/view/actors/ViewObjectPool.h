@@ -52,7 +52,9 @@ class ViewObjectLease {
 public:
     ViewObjectLease(ViewObjectPool& pool, ViewObjectPool::Lease lease)
         : _poolAlive(pool.AliveToken()), _pool(&pool), _object(lease.object), _generation(lease.generation) {}
-    bool Current() const { return _object && !_poolAlive.expired() && _pool->Current(_object.Get(), _generation); }
+    bool Current() const {
+        return _object && !_poolAlive.expired() && _pool->Current(_object.Get(), _generation);
+    }
     // The leased object while the lease is current, else null.
     rt::GameObject* Object() const { return Current() ? _object.Get() : nullptr; }
     void Release() {

@@ -67,7 +67,8 @@ void CameraManager::Start() {
 
 void CameraManager::OnDestroy() {
     if (!_isDuplicate)
-        if (GameController* controller = GameController::Instance(); controller && controller->Views().camera == this) {
+        if (GameController* controller = GameController::Instance();
+            controller && controller->Views().camera == this) {
             Match::MatchViews views = controller->Views();
             views.camera = nullptr;
             controller->SetViews(views);
@@ -75,11 +76,13 @@ void CameraManager::OnDestroy() {
     MonoSingleton<CameraManager>::OnDestroy();
 }
 
-void CameraManager::Initialize(const std::vector<LevelZone>& levelZones, int32_t cameraType, rt::Vector2 cameraOffset) {
+void CameraManager::Initialize(const std::vector<LevelZone>& levelZones, int32_t cameraType,
+                               rt::Vector2 cameraOffset) {
     const GameLevels::Editor::Level* level = nullptr;
     if (GameController* controller = GameController::Instance(); controller && controller->CurrentLevel())
         level = &*controller->CurrentLevel();
-    const CameraType type = cameraType == static_cast<int32_t>(CameraType::FREE) ? CameraType::FREE : CameraType::LOCKED;
+    const CameraType type =
+        cameraType == static_cast<int32_t>(CameraType::FREE) ? CameraType::FREE : CameraType::LOCKED;
     _cameraPosition.InitializeLevelZones(levelZones, type, cameraOffset,
                                          levelZones.empty() ? LevelBounds(level) : LevelZone{});
     ResetValues();
@@ -97,7 +100,9 @@ void CameraManager::EnableGameOverFollowMode() {
     _orthographicSizeZoomTarget = _gameOverCameraFinalZoom != 0 ? size / _gameOverCameraFinalZoom : size;
 }
 
-void CameraManager::OnZoneLocked(const LevelZone& zoneLocked) { _cameraPosition.OnZoneLocked(zoneLocked); }
+void CameraManager::OnZoneLocked(const LevelZone& zoneLocked) {
+    _cameraPosition.OnZoneLocked(zoneLocked);
+}
 
 rt::Vector2 CameraManager::ScreenToWorld(rt::Vector2 screen) const {
     if (!_camera) return screen;
@@ -165,12 +170,13 @@ void CameraManager::UpdateGameOverZoom() {
     if (_triggeredEndAnimation) return;
     const float span = _orthographicSizeZoomTarget - _initialOrthographicSize;
     // No zoom to make (final zoom 1): the zoom is complete at once.
-    const float progress = span != 0 ? std::clamp((next - _initialOrthographicSize) / span, 0.0f, 1.0f) : 1.0f;
+    const float progress =
+        span != 0 ? std::clamp((next - _initialOrthographicSize) / span, 0.0f, 1.0f) : 1.0f;
     if (progress < _zoomPercentageToTriggerEndAnimation) return;
     _triggeredEndAnimation = true;
     if (GameController* controller = GameController::Instance())
-        CobbalEngine::Core::CoroutineManager::StartCoroutine(controller->OnCameraZoomedOnPlayerDuringGameOver(),
-                                                             controller);
+        CobbalEngine::Core::CoroutineManager::StartCoroutine(
+            controller->OnCameraZoomedOnPlayerDuringGameOver(), controller);
 }
 
 }  // namespace ProjectVantor::View

@@ -20,7 +20,8 @@ struct Level;
 
 namespace ProjectVantor::View {
 
-class CameraManager final : public CobbalEngine::Core::MonoSingleton<CameraManager>, public Match::IMatchCamera {
+class CameraManager final : public CobbalEngine::Core::MonoSingleton<CameraManager>,
+                            public Match::IMatchCamera {
     RT_OBJECT(CameraManager, MonoSingleton<CameraManager>, "CameraManager")
 public:
     static constexpr float DEPTH_OFFSET = -10;
@@ -29,7 +30,8 @@ public:
     // view-sized box at the origin for an empty layout.
     static LevelZone LevelBounds(const GameLevels::Editor::Level* level);
 
-    void Initialize(const std::vector<LevelZone>& levelZones, int32_t cameraType, rt::Vector2 cameraOffset) override;
+    void Initialize(const std::vector<LevelZone>& levelZones, int32_t cameraType,
+                    rt::Vector2 cameraOffset) override;
     void SetLocalPlayer(Match::IObjectView& player) override;
     void EnableGameOverFollowMode() override;
     void OnZoneLocked(const LevelZone& zoneLocked) override;

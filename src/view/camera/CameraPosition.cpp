@@ -11,8 +11,8 @@ bool Contains(const LevelZone& zone, rt::Vector2 p, float margin) {
 }
 }  // namespace
 
-void CameraPosition::InitializeLevelZones(const std::vector<LevelZone>& zones, CameraType type, rt::Vector2 offset,
-                                          const LevelZone& fallback) {
+void CameraPosition::InitializeLevelZones(const std::vector<LevelZone>& zones, CameraType type,
+                                          rt::Vector2 offset, const LevelZone& fallback) {
     _cameraType = type;
     _cameraOffset = offset;
     _levelZones = zones;
@@ -28,7 +28,8 @@ void CameraPosition::InitializePosition(rt::Vector2, rt::Vector2 target) {
         UpdateFreeCamera(target, true);
     } else {
         LevelZone zone;
-        if (!TryFindZoneForPosition(target, 0, zone)) zone = _levelZones.empty() ? LevelZone{} : _levelZones.front();
+        if (!TryFindZoneForPosition(target, 0, zone))
+            zone = _levelZones.empty() ? LevelZone{} : _levelZones.front();
         SetCurrentZone(zone);
     }
     _cameraPosition = _cameraTargetPosition;
@@ -47,7 +48,8 @@ void CameraPosition::Update(rt::Vector2 target, bool targetGrounded, float delta
     if (_cameraPosition != _cameraTargetPosition && deltaTime > 0) {
         const rt::Vector2 old = _cameraPosition;
         rt::Vector2 next = rt::Vector2::Lerp(old, _cameraTargetPosition, speed * deltaTime);
-        if ((next - _cameraTargetPosition).SqrMagnitude() < LERP_SQR_MIN_DISTANCE) next = _cameraTargetPosition;
+        if ((next - _cameraTargetPosition).SqrMagnitude() < LERP_SQR_MIN_DISTANCE)
+            next = _cameraTargetPosition;
         _cameraPosition = next;
         cameraSpeed = (old - next).Magnitude() / deltaTime;
     }
@@ -84,9 +86,11 @@ void CameraPosition::SetCurrentZone(const LevelZone& zone) {
 void CameraPosition::UpdateFreeCamera(rt::Vector2 target, bool grounded) {
     UpdateFreeCameraBounds(target);
     if (std::fabs(target.x - _focusPosition.x) > FREE_CAMERA_X_MARGIN)
-        _focusPosition.x = target.x < _focusPosition.x ? target.x + FREE_CAMERA_X_MARGIN : target.x - FREE_CAMERA_X_MARGIN;
+        _focusPosition.x =
+            target.x < _focusPosition.x ? target.x + FREE_CAMERA_X_MARGIN : target.x - FREE_CAMERA_X_MARGIN;
     if (!grounded && std::fabs(target.y - _focusPosition.y) > FREE_CAMERA_Y_MARGIN)
-        _focusPosition.y = target.y < _focusPosition.y ? target.y + FREE_CAMERA_Y_MARGIN : target.y - FREE_CAMERA_Y_MARGIN;
+        _focusPosition.y =
+            target.y < _focusPosition.y ? target.y + FREE_CAMERA_Y_MARGIN : target.y - FREE_CAMERA_Y_MARGIN;
     else if (grounded && !_wasGrounded)
         _focusPosition.y = target.y;
     _wasGrounded = grounded;
@@ -94,8 +98,10 @@ void CameraPosition::UpdateFreeCamera(rt::Vector2 target, bool grounded) {
     rt::Vector2 t = GetCameraPosition(_focusPosition);
     // A zone narrower than the view has no centre range: keep its middle rather than an inverted clamp.
     auto clamp = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) / 2; };
-    t.x = clamp(t.x, _freeCameraMinBounds.x + ZONE_MAX_WIDTH / 2, _freeCameraMaxBounds.x - ZONE_MAX_WIDTH / 2);
-    t.y = clamp(t.y, _freeCameraMinBounds.y + ZONE_MAX_HEIGHT / 2, _freeCameraMaxBounds.y - ZONE_MAX_HEIGHT / 2);
+    t.x =
+        clamp(t.x, _freeCameraMinBounds.x + ZONE_MAX_WIDTH / 2, _freeCameraMaxBounds.x - ZONE_MAX_WIDTH / 2);
+    t.y = clamp(t.y, _freeCameraMinBounds.y + ZONE_MAX_HEIGHT / 2,
+                _freeCameraMaxBounds.y - ZONE_MAX_HEIGHT / 2);
     if (_freeCameraMaxBounds.y == _currentLevelZone.MaxY()) t += NO_ZONE_ABOVE_OFFSET;
     _cameraTargetPosition = t;
 }

@@ -35,7 +35,8 @@ void DirectionArrows::Init(float size, float speed, float lifetime) {
         particles->emission.SetBurst(0, burst);
     }
     particles->main.startSpeed.constantMax = v;
-    if (particles->main.startSpeed.mode == rt::ParticleSystemCurveMode::Constant) particles->main.startSpeed.constant = v;
+    if (particles->main.startSpeed.mode == rt::ParticleSystemCurveMode::Constant)
+        particles->main.startSpeed.constant = v;
     particles->main.startSize3D = true;
     particles->main.startSizeX = rt::MinMaxCurve(s);
     particles->main.startSizeY = rt::MinMaxCurve(s);
@@ -59,7 +60,8 @@ void DirectionArrows::ChangeColorAtDistance(float distance) {
     particles->colorOverLifetime.color = rt::MinMaxGradient(gradient);
 }
 
-std::optional<float> DirectionArrows::FreeLength(const AoeFeedbackZoneData& zone, bool canPlay, rt::Vector2 start,
+std::optional<float> DirectionArrows::FreeLength(const AoeFeedbackZoneData& zone, bool canPlay,
+                                                 rt::Vector2 start,
                                                  std::span<const Match::IPlatform* const> walls,
                                                  std::span<const rt::Vector2> targets) {
     if (!zone.m_active) return std::nullopt;
@@ -101,7 +103,8 @@ void DirectionArrows::Update() {
     _walls.clear();
     for (const Match::Platform2D* platform : controller->Platforms2D()) _walls.push_back(platform);
     for (const Match::Platform1D* wall : controller->CreatedWalls())
-        if (wall && static_cast<uint32_t>(wall->PlayerId) != controller->LocalPlayerId()) _walls.push_back(wall);
+        if (wall && static_cast<uint32_t>(wall->PlayerId) != controller->LocalPlayerId())
+            _walls.push_back(wall);
     _targets.clear();
     for (uint32_t index : controller->AliveObjectsIndexes()) {
         auto* view = dynamic_cast<ActorView*>(controller->ViewAt(index));

@@ -30,9 +30,11 @@ float ScreenLength(const rt::Camera& camera, rt::Vector2 at, rt::Vector2 span) {
 
 }  // namespace
 
-GameOverCircularCurtain::Circle GameOverCircularCurtain::At(const Circle& start, const Circle& end, float followSpeed,
-                                                            float scalingSpeed, float lerp) {
-    return {Lerp(start.position, end.position, followSpeed * lerp), Lerp(start.size, end.size, scalingSpeed * lerp)};
+GameOverCircularCurtain::Circle GameOverCircularCurtain::At(const Circle& start, const Circle& end,
+                                                            float followSpeed, float scalingSpeed,
+                                                            float lerp) {
+    return {Lerp(start.position, end.position, followSpeed * lerp),
+            Lerp(start.size, end.size, scalingSpeed * lerp)};
 }
 
 void GameOverCircularCurtain::Update() {
@@ -57,7 +59,8 @@ void GameOverCircularCurtain::Update() {
     const float scale = circle->GetLossyScale().x > 0 ? circle->GetLossyScale().x : 1;
     const rt::Vector3 now = circle->GetPosition();
     const rt::Vector2 size = circle->GetSizeDelta() * scale;
-    if (now.x == target.position.x && now.y == target.position.y && size.x == target.size.x && size.y == target.size.y)
+    if (now.x == target.position.x && now.y == target.position.y && size.x == target.size.x &&
+        size.y == target.size.y)
         return;
     _lerpFactor += rt::Time::GetDeltaTime();
     const Circle step = At(_initial, target, _circleFollowPlayerSpeed, _circleScalingSpeed, _lerpFactor);

@@ -22,7 +22,8 @@ public:
     struct Circle {
         rt::Vector2 position, size;
     };
-    static Circle At(const Circle& start, const Circle& end, float followSpeed, float scalingSpeed, float lerp);
+    static Circle At(const Circle& start, const Circle& end, float followSpeed, float scalingSpeed,
+                     float lerp);
 
     void Update() override;
     bool Started() const { return _started; }

@@ -60,15 +60,32 @@ HudRules::PowerCharge HudRules::Power(float spent, float cost) {
 
 HudRules::ObjectiveKeys HudRules::Objective(int32_t gameMode) {
     switch (gameMode) {
-        case 1: return {"wincondition_collect_title", "wincondition_collect_description", "wincondition_collect_description2"};
-        case 2: return {"wincondition_destroy_title", "wincondition_destroy_description", "wincondition_destroy_description2"};
-        case 3: return {"wincondition_escort_title", "wincondition_escort_description", "wincondition_escort_description2"};
-        case 4: return {"wincondition_catch_title", "wincondition_catch_description", "wincondition_catch_description2"};
-        case 5: return {"wincondition_reach_title", "wincondition_reach_description", "wincondition_reach_description2"};
-        case 6: return {"wincondition_survival_title", "wincondition_survival_description", "wincondition_survival_description2"};
-        case 7: return {"wincondition_boss_title", "wincondition_boss_description", "wincondition_boss_description2"};
-        case 8: return {"wincondition_puzzle_title", "wincondition_puzzle_description", "wincondition_puzzle_description2"};
-        default: return {};
+        case 1:
+            return {"wincondition_collect_title", "wincondition_collect_description",
+                    "wincondition_collect_description2"};
+        case 2:
+            return {"wincondition_destroy_title", "wincondition_destroy_description",
+                    "wincondition_destroy_description2"};
+        case 3:
+            return {"wincondition_escort_title", "wincondition_escort_description",
+                    "wincondition_escort_description2"};
+        case 4:
+            return {"wincondition_catch_title", "wincondition_catch_description",
+                    "wincondition_catch_description2"};
+        case 5:
+            return {"wincondition_reach_title", "wincondition_reach_description",
+                    "wincondition_reach_description2"};
+        case 6:
+            return {"wincondition_survival_title", "wincondition_survival_description",
+                    "wincondition_survival_description2"};
+        case 7:
+            return {"wincondition_boss_title", "wincondition_boss_description",
+                    "wincondition_boss_description2"};
+        case 8:
+            return {"wincondition_puzzle_title", "wincondition_puzzle_description",
+                    "wincondition_puzzle_description2"};
+        default:
+            return {};
     }
 }
 

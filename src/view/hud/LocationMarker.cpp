@@ -172,7 +172,8 @@ rt::GameObject* BuildLocationMarker() {
     marker->_arrow->GetTransform()->SetLocalPosition({0, 0.8f, 0});
     marker->_marker = Child(root, "Marker")->AddComponent<rt::SpriteRenderer>();
     rt::GameObject* badge = Child(root, "CountBackground");
-    badge->AddComponent<rt::SpriteRenderer>()->SetSprite(rt::Sprite::CreatePlaceholder("MarkerCount", 32, 32));
+    badge->AddComponent<rt::SpriteRenderer>()->SetSprite(
+        rt::Sprite::CreatePlaceholder("MarkerCount", 32, 32));
     badge->GetTransform()->SetLocalPosition({0.5f, -0.5f, 0});
     badge->SetActive(false);
     marker->_markerCountBackground = badge;

@@ -13,8 +13,8 @@
 #include "MonoBehaviour.h"
 #include "match/controller/MatchViews.h"
 #include "rendering/SpriteRenderer.h"
-#include "view/actors/ViewObjectPool.h"
 #include "ui/WorldRichText.h"
+#include "view/actors/ViewObjectPool.h"
 
 namespace ProjectVantor::View {
 
@@ -31,7 +31,8 @@ public:
     void SetArrowColor(rt::Color color);
     // An empty sprite shows a red empty icon of kind 0.
     void SetMarkerSprite(rt::Sprite* sprite);
-    // As SetMarkerSprite, then scales the icon to 0.7 of the background; an empty sprite is logged and ignored.
+    // As SetMarkerSprite, then scales the icon to 0.7 of the background; an empty sprite is logged and
+    // ignored.
     void SetMarkerSpriteAndMakeItFitToBackground(rt::Sprite* sprite);
     // Counts of 1 or less hide the badge; an unchanged count writes nothing.
     void SetMarkerCount(int32_t count);

@@ -32,14 +32,17 @@ void ManaBar::SetMana(float amount, bool limitedMana) {
         pulse->SetEnabled(false);
         for (const auto& u : _manaUnits) {
             rt::Image* unit = u.Get();
-            rt::Transform* child = unit && unit->GetTransform()->GetChildCount() > 0 ? unit->GetTransform()->GetChild(0) : nullptr;
+            rt::Transform* child = unit && unit->GetTransform()->GetChildCount() > 0
+                                       ? unit->GetTransform()->GetChild(0)
+                                       : nullptr;
             if (auto* highlight = child ? child->GetGameObject()->GetComponent<rt::Image>() : nullptr)
                 highlight->SetColor({1, 1, 1, 0});
         }
     }
     if (!limitedMana || !pulse || !pulsing) return;
     for (size_t i = 0; i < _manaUnits.size() && i < _manaUnitsGlow.size(); ++i)
-        if (_manaUnits[i] && _manaUnitsGlow[i]) _manaUnitsGlow[i]->SetFillAmount(_manaUnits[i]->GetFillAmount());
+        if (_manaUnits[i] && _manaUnitsGlow[i])
+            _manaUnitsGlow[i]->SetFillAmount(_manaUnits[i]->GetFillAmount());
 }
 
 }  // namespace ProjectVantor::View

@@ -24,7 +24,9 @@ std::string Localize(std::string_view key) {
     return l ? l->GetLocalizedText(key) : std::string(key);
 }
 
-CobbalEngine::Core::IContextManager* Contexts() { return ServicesManager::Get<CobbalEngine::Core::IContextManager>(); }
+CobbalEngine::Core::IContextManager* Contexts() {
+    return ServicesManager::Get<CobbalEngine::Core::IContextManager>();
+}
 }  // namespace
 
 void PveResultScreen::OnOpen(Callback onComplete) {
@@ -59,7 +61,8 @@ void PveResultScreen::Fill() {
 
     GameOptionsManager* options = GameOptionsManager::Instance();
     const bool won = options && options->GameOverResult == GameOverType::Won;
-    if (m_resultText) m_resultText->SetText(Localize(won ? ResultScreen::WIN_STRING : ResultScreen::LOSE_STRING));
+    if (m_resultText)
+        m_resultText->SetText(Localize(won ? ResultScreen::WIN_STRING : ResultScreen::LOSE_STRING));
     if (won) {
         for (const auto& row : _rewardElements)
             if (row) row->GetGameObject()->SetActive(false);
@@ -79,7 +82,8 @@ void PveResultScreen::Fill() {
     if (level)
         for (const auto& p : level->EndGameConditions().m_scoringPoints) amounts.push_back(p.m_amount);
     if (_objectiveCount)
-        _objectiveCount->SetText(ResultScreen::ObjectiveCount(won, amounts, options ? options->LocalPlayerScore : 0));
+        _objectiveCount->SetText(
+            ResultScreen::ObjectiveCount(won, amounts, options ? options->LocalPlayerScore : 0));
 }
 
 void PveResultScreen::PopulateProgressedQuests() {
@@ -88,7 +92,8 @@ void PveResultScreen::PopulateProgressedQuests() {
     _missions.clear(), _quests.clear(), _achievements.clear();
     _completedMissionCount = _completedQuestCount = _completedAchievementCount = 0;
 
-    const auto missions = source.missionsProgressed ? source.missionsProgressed() : std::vector<QuestProgressEvent>{};
+    const auto missions =
+        source.missionsProgressed ? source.missionsProgressed() : std::vector<QuestProgressEvent>{};
     _hasMissions = !missions.empty();
     for (bool redeemablePass : {true, false}) {
         for (const QuestProgressEvent& m : missions) {
@@ -97,12 +102,14 @@ void PveResultScreen::PopulateProgressedQuests() {
             const bool redeemable = resources && resources->IsQuestRedeemable(m.m_questId);
             if (redeemable != redeemablePass) continue;
             if (redeemable) ++_completedMissionCount;
-            _missions.push_back({m.m_questId, *name, m.m_progress, redeemable, -1, QuestCategory::DailyQuest});
+            _missions.push_back(
+                {m.m_questId, *name, m.m_progress, redeemable, -1, QuestCategory::DailyQuest});
         }
     }
     SetShown(_missionsNotification, _completedMissionCount > 0);
 
-    const auto quests = source.questsProgressed ? source.questsProgressed() : std::vector<QuestProgressEvent>{};
+    const auto quests =
+        source.questsProgressed ? source.questsProgressed() : std::vector<QuestProgressEvent>{};
     _hasQuests = !quests.empty();
     for (bool redeemablePass : {true, false}) {
         for (const QuestProgressEvent& q : quests) {
@@ -185,9 +192,10 @@ void PveResultScreen::OnContinue() {
     GameOptionsManager* options = GameOptionsManager::Instance();
     if (!options) return;
     const bool won = options->GameOverResult == GameOverType::Won;
-    switch (ResultScreen::PveContinueTarget(options->IsFTUETutorial(), won,
-                                            CobbalEngine::AssetBundles::AssetBundleManager::m_downloadAllBundlesInBackground,
-                                            options->PreviousLevelId, options->PreviousLevelJustCompleted)) {
+    switch (ResultScreen::PveContinueTarget(
+        options->IsFTUETutorial(), won,
+        CobbalEngine::AssetBundles::AssetBundleManager::m_downloadAllBundlesInBackground,
+        options->PreviousLevelId, options->PreviousLevelJustCompleted)) {
         case ResultScreen::PveContinue::ReplayTutorialStage:
             options->LevelId = options->PreviousLevelId;
             contexts->RequestContextChange(m_gameContextTag);
@@ -200,7 +208,9 @@ void PveResultScreen::OnContinue() {
             contexts->RequestContextChange(m_pveMapContextTag);
             contexts->AddToPreviousContextsStack(m_pveContextTag);
             break;
-        case ResultScreen::PveContinue::Story: contexts->RequestContextChange(m_storyContextTag); break;
+        case ResultScreen::PveContinue::Story:
+            contexts->RequestContextChange(m_storyContextTag);
+            break;
     }
 }
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GameObject.h"
-#include "ui/framework/menus/DOTweenMenu.h"
 #include "skeleton/SkeletonGraphic.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "ui/framework/menus/DOTweenMenu.h"
 #include "view/hud/ResultScreen.h"
 
 namespace ProjectVantor::View {
@@ -25,7 +25,8 @@ public:
     std::string m_splashScreenContextTag = "Contexts/Boot";
     rt::Ref<rt::Text> m_resultText;
     std::vector<rt::Ref<ImageTextElement>> _rewardElements;
-    rt::Ref<rt::GameObject> _rewardsNotification, _missionsNotification, _questsNotification, _achievementsNotification;
+    rt::Ref<rt::GameObject> _rewardsNotification, _missionsNotification, _questsNotification,
+        _achievementsNotification;
     rt::Ref<rt::GameObject> _rewardsParent, _missionScrollView, _dailyScrollView, _achievementScrollView;
     rt::Ref<rt::GameObject> _youGetText;
     rt::Ref<rt::Image> _topBackground;

@@ -30,7 +30,8 @@ std::string Localize(std::string_view key) {
 }
 }  // namespace
 
-PvpResultScreen::Tab PvpResultScreen::FirstTab(bool ftue, bool hasQuests, bool hasRewards, bool hasAchievements) {
+PvpResultScreen::Tab PvpResultScreen::FirstTab(bool ftue, bool hasQuests, bool hasRewards,
+                                               bool hasAchievements) {
     if (ftue) return Tab::Rewards;
     if (hasQuests) return Tab::Quests;
     if (hasRewards || !hasAchievements) return Tab::Rewards;
@@ -58,7 +59,7 @@ void PvpResultScreen::Fill() {
         _trophyCountText->SetText(won ? fmt::format("+{}", trophies) : std::to_string(trophies));
         _trophyCountText->SetColor(won ? _trophyGainColor : _trophyLostColor);
     }
-    const char* header = won ? ResultScreen::WIN_STRING
+    const char* header = won                            ? ResultScreen::WIN_STRING
                          : result == GameOverType::Draw ? ResultScreen::DRAW_STRING
                                                         : ResultScreen::LOSE_STRING;
     if (_resultHeaderText) _resultHeaderText->SetText(Localize(header));
@@ -83,12 +84,19 @@ void PvpResultScreen::Fill() {
     SetShown(_rewardsNotification, _hasRewards);
     PopulateProgressedQuests();
     const int32_t score = options ? options->LocalPlayerScore : 0;
-    for (size_t i = 0; i < _localPlayerFlags.size(); ++i) SetShown(_localPlayerFlags[i], static_cast<int32_t>(i) < score);
+    for (size_t i = 0; i < _localPlayerFlags.size(); ++i)
+        SetShown(_localPlayerFlags[i], static_cast<int32_t>(i) < score);
 
     switch (FirstTab(options && options->IsFTUETutorial(), _hasQuests, _hasRewards, _hasAchievements)) {
-        case Tab::Rewards: DisplayRewards(); break;
-        case Tab::Quests: DisplayQuests(); break;
-        case Tab::Achievements: DisplayAchievements(); break;
+        case Tab::Rewards:
+            DisplayRewards();
+            break;
+        case Tab::Quests:
+            DisplayQuests();
+            break;
+        case Tab::Achievements:
+            DisplayAchievements();
+            break;
     }
 }
 
@@ -99,7 +107,8 @@ void PvpResultScreen::PopulateProgressedQuests() {
     _quests.clear(), _achievements.clear();
     _completedQuestCount = _completedAchievementCount = 0;
 
-    const auto quests = source.questsProgressed ? source.questsProgressed() : std::vector<QuestProgressEvent>{};
+    const auto quests =
+        source.questsProgressed ? source.questsProgressed() : std::vector<QuestProgressEvent>{};
     _hasQuests = !quests.empty();
     for (bool redeemablePass : {true, false}) {
         for (size_t i = 0; i < quests.size(); ++i) {
@@ -108,8 +117,9 @@ void PvpResultScreen::PopulateProgressedQuests() {
             if (entry.redeemable) ++_completedQuestCount;
             const auto name = source.questName ? source.questName(entry.id) : std::nullopt;
             entry.name = name.value_or(entry.id);
-            Debug::Log(fmt::format("questDescription.GetDescription(){} dailyDescriptions[i].m_progress {} i: {}",
-                                   entry.name, entry.progress, i));
+            Debug::Log(
+                fmt::format("questDescription.GetDescription(){} dailyDescriptions[i].m_progress {} i: {}",
+                            entry.name, entry.progress, i));
             _quests.push_back(std::move(entry));
         }
     }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "GameObject.h"
-#include "ui/framework/menus/DOTweenMenu.h"
 #include "skeleton/SkeletonGraphic.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "ui/framework/menus/DOTweenMenu.h"
 #include "view/hud/ResultScreen.h"
 
 namespace ProjectVantor::View {

@@ -2,12 +2,12 @@
 
 #include <numeric>
 
+#include "AssetReferences.h"
+#include "content/data/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
-#include "AssetReferences.h"
-#include "content/data/GameOptionsManager.h"
 #include "input/Input.h"
 #include "lobby/offline/rewards/RewardsManager.h"
 #include "ui/framework/contexts/FocusGroup.h"
@@ -65,19 +65,24 @@ void ResultScreen::RefreshRewards(const std::vector<std::pair<std::string, int32
         row->GetGameObject()->SetActive(true);
         if (row->m_text) row->m_text->SetText(std::to_string(rewards[i].second));
         rt::Sprite* icon = nullptr;
-        if (assets) icon = assets->GetIcon(MobileLobby::RewardsManager::IsCard(rewards[i].first) ? "CardRarity1" : rewards[i].first);
+        if (assets)
+            icon = assets->GetIcon(MobileLobby::RewardsManager::IsCard(rewards[i].first) ? "CardRarity1"
+                                                                                         : rewards[i].first);
         if (icon && row->m_image) row->m_image->SetSprite(icon);
     }
 }
 
-std::string ResultScreen::ObjectiveCount(bool won, const std::vector<int32_t>& scoringAmounts, int32_t localScore) {
-    const int32_t total = scoringAmounts.empty() ? 1 : std::accumulate(scoringAmounts.begin(), scoringAmounts.end(), 0);
+std::string ResultScreen::ObjectiveCount(bool won, const std::vector<int32_t>& scoringAmounts,
+                                         int32_t localScore) {
+    const int32_t total =
+        scoringAmounts.empty() ? 1 : std::accumulate(scoringAmounts.begin(), scoringAmounts.end(), 0);
     const int32_t shown = won && total == 1 ? 1 : localScore;
     return std::to_string(shown) + "/" + std::to_string(total);
 }
 
 ResultScreen::PveContinue ResultScreen::PveContinueTarget(bool ftue, bool won, bool downloadingBundles,
-                                                          int32_t previousLevelId, bool previousLevelJustCompleted) {
+                                                          int32_t previousLevelId,
+                                                          bool previousLevelJustCompleted) {
     if (ftue && !won) return PveContinue::ReplayTutorialStage;
     if (downloadingBundles) return PveContinue::SplashScreen;
     if (previousLevelId % 15 != 0 || !won || !previousLevelJustCompleted) return PveContinue::Map;
@@ -106,7 +111,8 @@ ResultListEntry ResultScreen::PlaceQuest(const QuestProgressEvent& progress, boo
         entry.redeemable = resources->IsExtraDailyQuestReadyToRedeem(slot);
         return entry;
     }
-    const std::vector<std::string> all = resources->GetSpecialEventQuests({}).value_or(std::vector<std::string>{});
+    const std::vector<std::string> all =
+        resources->GetSpecialEventQuests({}).value_or(std::vector<std::string>{});
     std::vector<std::string> searched = all;
     if (pveLocked) {
         const auto& goal = ResultQuestSource::Current().questGoalCategory;

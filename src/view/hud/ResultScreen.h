@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "GameObject.h"
-#include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "MonoBehaviour.h"
+#include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "skeleton/SkeletonGraphic.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -35,7 +35,8 @@ struct QuestProgressEvent {
 // What the result screens read of the mission, daily-quest and achievement managers. The default source
 // has no progress; the quest subsystem installs the real one.
 struct ResultQuestSource {
-    std::function<std::vector<QuestProgressEvent>()> missionsProgressed, questsProgressed, achievementsProgressed;
+    std::function<std::vector<QuestProgressEvent>()> missionsProgressed, questsProgressed,
+        achievementsProgressed;
     // The localized name of a mission, quest or achievement; none when it has no description.
     std::function<std::optional<std::string>(const std::string&)> missionName, questName, achievementName;
     // The goal category of a quest (DailyDescription.QuestCategory; 1 is Pve).
@@ -69,12 +70,13 @@ public:
 
     // "shown/total" of the PvE objective: total = the sum of the scoring amounts (1 without any); shown = 1
     // for a won single-goal stage, else the local score.
-    static std::string ObjectiveCount(bool won, const std::vector<int32_t>& scoringAmounts, int32_t localScore);
+    static std::string ObjectiveCount(bool won, const std::vector<int32_t>& scoringAmounts,
+                                      int32_t localScore);
 
     // Where continuing the PvE screen leads after the empty scene.
     enum class PveContinue { ReplayTutorialStage, SplashScreen, Map, Story };
-    static PveContinue PveContinueTarget(bool ftue, bool won, bool downloadingBundles, int32_t previousLevelId,
-                                         bool previousLevelJustCompleted);
+    static PveContinue PveContinueTarget(bool ftue, bool won, bool downloadingBundles,
+                                         int32_t previousLevelId, bool previousLevelJustCompleted);
 
     // The unfiltered slot of a special-event quest found in a filtered list: the search list may leave
     // quests out, but the completion times and ready flags are indexed on the full list. -1 when absent.

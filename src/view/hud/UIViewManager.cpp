@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/debugging/Debug.h"
 #include "Time.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
@@ -13,25 +12,26 @@
 #include "content/data/ObjectConfigKinds.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
-#include "menus/progression/StageDifficultyManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "engine/utils/IntExtensions.h"
 #include "match/controller/GameController.h"
+#include "menus/progression/StageDifficultyManager.h"
 #include "session/errors/ConnectionErrorPopup.h"
 
 namespace ProjectVantor::View {
 
 namespace {
-using CobbalEngine::Core::ServicesManager;
 using CobbalEngine::Debug;
 using CobbalEngine::IntExtensions;
 using CobbalEngine::Core::GameplayEvent;
+using CobbalEngine::Core::ServicesManager;
 using Match::GameController;
 using Match::GameOverType;
 
@@ -72,7 +72,9 @@ int32_t StageScore(int32_t chapterIndex) {
     return StageDifficultyManager::Instance()->GetScoreForStage(chapterIndex, options->LevelId);
 }
 
-CobbalEngine::Core::IAssetManager* Assets() { return ServicesManager::Get<CobbalEngine::Core::IAssetManager>(); }
+CobbalEngine::Core::IAssetManager* Assets() {
+    return ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+}
 }  // namespace
 
 void UIViewManager::Start() {
@@ -80,7 +82,8 @@ void UIViewManager::Start() {
     if (rt::GameObject* exit = _tempExitButton.Get()) rt::Destroy(exit);
     _matchResultReceived = false;
     if (auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>())
-        _matchResultSubscription = resources->onMatchResultEventReceived().Subscribe([this] { OnMatchResultReceived(); });
+        _matchResultSubscription =
+            resources->onMatchResultEventReceived().Subscribe([this] { OnMatchResultReceived(); });
     Show(m_objectivePanel, false);
     _timerContainer = _pveTimerContainer;
     _timerText = _pveTimerText;
@@ -95,7 +98,8 @@ void UIViewManager::OnDestroy() {
     _matchResultSubscription = {};
     CancelMatchActions();
     if (!_isDuplicate)
-        if (GameController* controller = GameController::Instance(); controller && controller->Views().hud == this) {
+        if (GameController* controller = GameController::Instance();
+            controller && controller->Views().hud == this) {
             Match::MatchViews views = controller->Views();
             views.hud = nullptr;
             controller->SetViews(views);
@@ -111,7 +115,8 @@ void UIViewManager::Update() {
         } else {
             const float t = std::min(1.0f, 2 * rt::Time::GetDeltaTime());
             float fill = lost->GetFillAmount() + (_lostHealthTarget - lost->GetFillAmount()) * t;
-            if (std::fabs(fill - _lostHealthTarget) < 0.01f) fill = _lostHealthTarget, _lostHealthMoving = false;
+            if (std::fabs(fill - _lostHealthTarget) < 0.01f)
+                fill = _lostHealthTarget, _lostHealthMoving = false;
             lost->SetFillAmount(fill);
         }
     }
@@ -189,7 +194,8 @@ void UIViewManager::UnselectCard(int32_t index) {
 }
 
 void UIViewManager::DisableMatchPointerInput() {
-    if (rt::GraphicRaycaster* raycaster = _canvasMatchThresholdGraphicRaycaster.Get()) raycaster->SetEnabled(false);
+    if (rt::GraphicRaycaster* raycaster = _canvasMatchThresholdGraphicRaycaster.Get())
+        raycaster->SetEnabled(false);
     if (CardDraggable* dragged = CardDraggable::CurrentlyDraggedCard()) dragged->ResetToInitialProperties();
     for (const auto& card : _cards)
         if (card) card->SetUnselectable();
@@ -227,7 +233,11 @@ void UIViewManager::SetCountdownText(int32_t seconds, bool singleOpponent) {
     text->GetGameObject()->SetActive(step.visible);
     if (!step.hideLater) return;
     rt::Ref<rt::Text> ref = _countdownText;
-    AddMatchAction([ref] { if (rt::Text* t = ref.Get()) t->GetGameObject()->SetActive(false); }, 1);
+    AddMatchAction(
+        [ref] {
+            if (rt::Text* t = ref.Get()) t->GetGameObject()->SetActive(false);
+        },
+        1);
 }
 
 void UIViewManager::SetTimerText(int32_t seconds) {
@@ -243,16 +253,23 @@ void UIViewManager::UpdateGameTimer(int32_t seconds) {
         case HudRules::EndText::FormattedSeconds:
             SetText(_timerEndText, fmt::format(fmt::runtime(Localize(GAME_TIMER_KEY)), seconds));
             break;
-        case HudRules::EndText::Number: SetText(_timerEndText, std::to_string(seconds)); break;
-        case HudRules::EndText::Zero: SetText(_timerEndText, "0"); break;
-        case HudRules::EndText::Unchanged: break;
+        case HudRules::EndText::Number:
+            SetText(_timerEndText, std::to_string(seconds));
+            break;
+        case HudRules::EndText::Zero:
+            SetText(_timerEndText, "0");
+            break;
+        case HudRules::EndText::Unchanged:
+            break;
     }
     if (!effect) return;
     for (std::string_view trigger : step.triggers)
         if (!trigger.empty()) effect->SetTrigger(trigger);
 }
 
-void UIViewManager::HideConnectingSplashScreen() { Show(_connectingSplashScreen, false); }
+void UIViewManager::HideConnectingSplashScreen() {
+    Show(_connectingSplashScreen, false);
+}
 
 void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
     Show(singleOpponent ? _pvpTopHud : _pveTopHud, true);
@@ -262,19 +279,27 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
     const LevelInfo* level = controller ? controller->CurrentLevelInfo() : nullptr;
     if (!singleOpponent && controller) {
         switch (controller->GameMode()) {
-            case ::GameMode::None: Show(_pveTopHud, false); break;
+            case ::GameMode::None:
+                Show(_pveTopHud, false);
+                break;
             case ::GameMode::FindAndCollect:
             case ::GameMode::Destroy:
-            case ::GameMode::Survival: UpdateGoalCounter(); break;
-            case ::GameMode::BossFight: SetText(_goalCounter, Localize(HP_KEY)); break;
-            default: break;
+            case ::GameMode::Survival:
+                UpdateGoalCounter();
+                break;
+            case ::GameMode::BossFight:
+                SetText(_goalCounter, Localize(HP_KEY));
+                break;
+            default:
+                break;
         }
         const ::GameMode mode = controller->GameMode();
         const HudRules::ObjectiveKeys keys = HudRules::Objective(static_cast<int32_t>(mode));
         if (!keys.title.empty()) SetText(_gameModeText, Localize(keys.title));
         const int32_t chapter = ChapterIndex();
         TintTopBar(chapter, StageScore(chapter));
-        if (rt::Image* icon = _gameModeIcon.Get(); icon && Assets()) icon->SetSprite(Assets()->GetGameModeIcon(mode));
+        if (rt::Image* icon = _gameModeIcon.Get(); icon && Assets())
+            icon->SetSprite(Assets()->GetGameModeIcon(mode));
         UpdateObjectiveBar(0, false, false);
     }
     const bool timed = level && level->EndGameConditions().m_hasTimeLimit;
@@ -327,7 +352,8 @@ void UIViewManager::UpdateGoalCounter() {
     const float collected = HudRules::Ratio(static_cast<float>(c), static_cast<float>(t));
     UpdateObjectiveBar(collected, true, false);
     SetText(_goalCounter, fmt::format("{}/{}", c, t));
-    if (auto* sounds = ServicesManager::Get<CobbalEngine::Core::ISoundsManager>()) sounds->SetItemsCollectedRatio(collected);
+    if (auto* sounds = ServicesManager::Get<CobbalEngine::Core::ISoundsManager>())
+        sounds->SetItemsCollectedRatio(collected);
 }
 
 void UIViewManager::UpdateGoalCounterRace(int32_t distance) {
@@ -363,7 +389,8 @@ void UIViewManager::SetPlayerPictureInHud(bool local, const PlayerConfig* config
     const size_t i = local ? 0 : 1;
     if (!config || i >= _pvpPlayerHud.size() || !_pvpPlayerHud[i]) return;
     PvpPlayerHud* panel = _pvpPlayerHud[i].Get();
-    rt::Sprite* picture = local || FtueTutorial() ? config->PlayerHudPicture().Get() : config->OpponentHudPicture().Get();
+    rt::Sprite* picture =
+        local || FtueTutorial() ? config->PlayerHudPicture().Get() : config->OpponentHudPicture().Get();
     if (panel->_playerPicture) panel->_playerPicture->SetSprite(picture);
     panel->GetGameObject()->SetActive(true);
 }
@@ -408,13 +435,21 @@ void UIViewManager::StartCannonLightsAnimation(float duration) {
 void UIViewManager::ShowGameOverWinOrLoseBanner(GameOverType result, uint8_t) {
     Show(_gameOverWinOrLoseBanner, true);
     switch (result) {
-        case GameOverType::Won: SetText(_gameOverResultText, Localize("gameover_result_won")); break;
-        case GameOverType::Lost: SetText(_gameOverResultText, Localize("gameover_result_lose")); break;
-        case GameOverType::Draw: SetText(_gameOverResultText, Localize("gameover_result_draw")); break;
+        case GameOverType::Won:
+            SetText(_gameOverResultText, Localize("gameover_result_won"));
+            break;
+        case GameOverType::Lost:
+            SetText(_gameOverResultText, Localize("gameover_result_lose"));
+            break;
+        case GameOverType::Draw:
+            SetText(_gameOverResultText, Localize("gameover_result_draw"));
+            break;
     }
 }
 
-void UIViewManager::ShowGameOverCircularCurtain() { Show(_gameOverCircularCurtainClose, true); }
+void UIViewManager::ShowGameOverCircularCurtain() {
+    Show(_gameOverCircularCurtainClose, true);
+}
 
 std::string UIViewManager::GetLossReasonTextKey(uint8_t lossReason) {
     GameController* controller = GameController::Instance();
@@ -424,7 +459,9 @@ std::string UIViewManager::GetLossReasonTextKey(uint8_t lossReason) {
     }
     const LevelInfo* level = controller->CurrentLevelInfo();
     if (!level) {
-        Debug::LogError("GetLossReasonTextKey: GameController.Instance.CurrentLevelInfo is null. Returning an empty string");
+        Debug::LogError(
+            "GetLossReasonTextKey: GameController.Instance.CurrentLevelInfo is null. Returning an empty "
+            "string");
         return {};
     }
     if (lossReason == static_cast<uint8_t>(LossReason::Count)) {
@@ -495,22 +532,26 @@ void UIViewManager::ProceedToResultScreen() {
         [context] {
             if (auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>())
                 contexts->RequestContextChange(context);
-            if (GameOptionsManager* o = GameOptionsManager::Instance()) o->PreviousLevelId = o->LevelId, o->LevelId = -1;
+            if (GameOptionsManager* o = GameOptionsManager::Instance())
+                o->PreviousLevelId = o->LevelId, o->LevelId = -1;
         },
         1);
-    if (auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>()) contexts->ClearContextHistory();
+    if (auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>())
+        contexts->ClearContextHistory();
 }
 
 void UIViewManager::GiveUpWaitingForMatchResult() {
     _waitingForResult = false;
     Debug::LogWarning(fmt::format("No match result after {} s; returning to the menus", kMatchResultTimeout));
     Show(_connectingSplashScreen, false);
-    Session::ConnectionErrorPopup::Show(Session::ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed);
+    Session::ConnectionErrorPopup::Show(
+        Session::ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed);
     if (auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>()) {
         contexts->ClearContextHistory();
         contexts->RequestContextChange(m_menuContextTag);
     }
-    if (GameOptionsManager* o = GameOptionsManager::Instance()) o->PreviousLevelId = o->LevelId, o->LevelId = -1;
+    if (GameOptionsManager* o = GameOptionsManager::Instance())
+        o->PreviousLevelId = o->LevelId, o->LevelId = -1;
 }
 
 void UIViewManager::ExitGameFromUI() {

@@ -19,13 +19,13 @@
 #include "engine/core/DelayedActionHandle.h"
 #include "engine/core/MonoSingleton.h"
 #include "match/controller/MatchViews.h"
+#include "ui/GraphicRaycaster.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/hud/GameObjectivePanel.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/PvpPlayerHud.h"
 #include "view/input/CardDraggable.h"
-#include "ui/GraphicRaycaster.h"
 
 namespace ProjectVantor::View {
 
@@ -163,7 +163,8 @@ public:
     void ExitGameFromUI();
     void OnBackButtonPressed();
 
-    // The localization key of a loss reason of the current level; empty (with an error line) when there is none.
+    // The localization key of a loss reason of the current level; empty (with an error line) when there is
+    // none.
     static std::string GetLossReasonTextKey(uint8_t lossReason);
 
     bool MatchResultReceived() const { return _matchResultReceived; }

@@ -6,6 +6,8 @@
 #include "view/camera/CameraManager.h"
 #include "view/camera/ReconnectCamera.h"
 #include "view/hud/DirectionArrows.h"
+#include "view/hud/GameObjectivePanel.h"
+#include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/LocalPlayerArrow.h"
 #include "view/hud/LocationMarker.h"
 #include "view/hud/ManaBar.h"
@@ -16,12 +18,10 @@
 #include "view/hud/UIViewManager.h"
 #include "view/input/ActionRangeDraw.h"
 #include "view/input/AfflictedActorIndicator.h"
-#include "view/hud/GameObjectivePanel.h"
-#include "view/hud/GameOverCircularCurtain.h"
 #include "view/input/AimFeedback.h"
-#include "view/input/PlatformAccessibilityFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
+#include "view/input/PlatformAccessibilityFeedback.h"
 
 namespace ProjectVantor::View {
 

@@ -21,16 +21,17 @@ std::optional<bool> ZoneHitsActor(const AoeFeedbackZoneData& zone, rt::Vector2 c
                                               {h.x, h.y});
     if (area.m_areaShape == CardModel::AreaShape::RECTANGLE && (area.m_size.x != 0 || area.m_size.y != 0)) {
         const rt::Vector2 d = zone.m_direction;
-        const float angle =
-            d.x == 0 && d.y == 0 ? 0.0f : static_cast<float>(std::atan2(-d.x, d.y) * 180.0 / std::numbers::pi);
-        return Geometry::OBBIntersectsOBB({zone.m_center.x, zone.m_center.y}, {area.m_size.x, area.m_size.y}, angle,
-                                          {c.x, c.y}, {h.x, h.y}, 0);
+        const float angle = d.x == 0 && d.y == 0
+                                ? 0.0f
+                                : static_cast<float>(std::atan2(-d.x, d.y) * 180.0 / std::numbers::pi);
+        return Geometry::OBBIntersectsOBB({zone.m_center.x, zone.m_center.y}, {area.m_size.x, area.m_size.y},
+                                          angle, {c.x, c.y}, {h.x, h.y}, 0);
     }
     return std::nullopt;
 }
 
-void AfflictedActorIndicator::Init(Match::IObjectCenter* center, const ObjectConfig& config, uint32_t playerId,
-                                   uint32_t localPlayerId) {
+void AfflictedActorIndicator::Init(Match::IObjectCenter* center, const ObjectConfig& config,
+                                   uint32_t playerId, uint32_t localPlayerId) {
     _center = center;
     _halfExtends = config.HitBoxSize() * 0.5f;
     _playerId = playerId;
@@ -63,10 +64,12 @@ void AfflictedActorIndicator::ShowFor(const AoeFeedbackZoneData& zone, uint32_t 
         return;
     }
     if (!IsInLayer(_objectLayer, zone.m_layer)) return;
-    const TargetTeam team = _playerId != localPlayerId && _playerId != 1 ? TargetTeam::ENEMIES : TargetTeam::ALLIES;
+    const TargetTeam team =
+        _playerId != localPlayerId && _playerId != 1 ? TargetTeam::ENEMIES : TargetTeam::ALLIES;
     if (!IsInTeam(team, zone.m_targetTeam)) return;
     const rt::Vector2 center = _center ? _center->Center() : rt::Vector2{};
-    if (const std::optional<bool> hit = ZoneHitsActor(zone, center, _halfExtends)) _indicatorGraphic->SetActive(*hit);
+    if (const std::optional<bool> hit = ZoneHitsActor(zone, center, _halfExtends))
+        _indicatorGraphic->SetActive(*hit);
 }
 
 }  // namespace ProjectVantor::View

@@ -19,18 +19,22 @@ enum class TargetTeam : int32_t { ALLIES = 1, ENEMIES = 2 };
 
 // Whether the active zone takes in the box (actor centre, half extents); none when its shape decides
 // nothing (the indicator keeps its state).
-std::optional<bool> ZoneHitsActor(const AoeFeedbackZoneData& zone, rt::Vector2 center, rt::Vector2 halfExtends);
+std::optional<bool> ZoneHitsActor(const AoeFeedbackZoneData& zone, rt::Vector2 center,
+                                  rt::Vector2 halfExtends);
 
 class AfflictedActorIndicator final : public rt::MonoBehaviour {
     RT_OBJECT(AfflictedActorIndicator, rt::MonoBehaviour, "ProjectVantor.View.AfflictedActorIndicator")
 public:
     rt::Ref<rt::GameObject> _indicatorGraphic;
 
-    static bool IsInLayer(Layers::Layer layer, int32_t mask) { return (mask & (1 << static_cast<int32_t>(layer))) != 0; }
+    static bool IsInLayer(Layers::Layer layer, int32_t mask) {
+        return (mask & (1 << static_cast<int32_t>(layer))) != 0;
+    }
     static bool IsInTeam(TargetTeam team, int32_t mask) { return (mask & static_cast<int32_t>(team)) != 0; }
 
     // `center` is the actor view's and outlives this component on the same view.
-    void Init(Match::IObjectCenter* center, const ObjectConfig& config, uint32_t playerId, uint32_t localPlayerId);
+    void Init(Match::IObjectCenter* center, const ObjectConfig& config, uint32_t playerId,
+              uint32_t localPlayerId);
     // Against the local hero's current zone.
     void ShowAfflictedActorFeedback(uint32_t localPlayerId, float startTimeStamp);
     // The same with the zone given.

@@ -52,7 +52,8 @@ float CardDraggable::GetCountDownFillAmount(float mana, float cost, bool limited
 
 rt::Vector2 CardDraggable::OutsideDragOffset(rt::Vector2 minMouseToBottom, rt::Vector2 previewOffset,
                                              rt::Vector2 bottomOfCard) {
-    return rt::Vector2{std::max(minMouseToBottom.x, previewOffset.x), std::max(minMouseToBottom.y, previewOffset.y)} +
+    return rt::Vector2{std::max(minMouseToBottom.x, previewOffset.x),
+                       std::max(minMouseToBottom.y, previewOffset.y)} +
            bottomOfCard;
 }
 
@@ -72,10 +73,13 @@ void CardDraggable::Awake() {
 void CardDraggable::OnEnable() {
     GameController* controller = GameController::Instance();
     if (!_inGame || !controller) return;
-    _cardSelectedSubscription = controller->onCardSelected.Subscribe([this](int32_t selected) { CardSelected(selected); });
+    _cardSelectedSubscription =
+        controller->onCardSelected.Subscribe([this](int32_t selected) { CardSelected(selected); });
 }
 
-void CardDraggable::OnDisable() { _cardSelectedSubscription = {}; }
+void CardDraggable::OnDisable() {
+    _cardSelectedSubscription = {};
+}
 
 void CardDraggable::OnDestroy() {
     _cardSelectedSubscription = {};
@@ -141,17 +145,29 @@ void CardDraggable::UpdateUI(bool inCardContainer) {
     const CardModel::CardInfoNode* info = _card->CardInfo();
     const float cost = CardCost();
     if (_costText) _costText->SetText(std::to_string(static_cast<int32_t>(cost)));
-    for (auto* badge : {&_movementHighlight, &_attackHighlight, &_trapHighlight, &_summonHighlight, &_vigilanceHighlight})
+    for (auto* badge :
+         {&_movementHighlight, &_attackHighlight, &_trapHighlight, &_summonHighlight, &_vigilanceHighlight})
         Show(*badge, false);
     Show(_manaHighlight, true);
     if (info) {
         switch (info->GetCardType()) {
-            case CardModel::CardType::Movement: Show(_movementHighlight, true); break;
-            case CardModel::CardType::Projectile: Show(_attackHighlight, true); break;
-            case CardModel::CardType::Trap: Show(_trapHighlight, true); break;
-            case CardModel::CardType::Vigilance: Show(_vigilanceHighlight, true); break;
-            case CardModel::CardType::Summon: Show(_summonHighlight, true); break;
-            default: break;
+            case CardModel::CardType::Movement:
+                Show(_movementHighlight, true);
+                break;
+            case CardModel::CardType::Projectile:
+                Show(_attackHighlight, true);
+                break;
+            case CardModel::CardType::Trap:
+                Show(_trapHighlight, true);
+                break;
+            case CardModel::CardType::Vigilance:
+                Show(_vigilanceHighlight, true);
+                break;
+            case CardModel::CardType::Summon:
+                Show(_summonHighlight, true);
+                break;
+            default:
+                break;
         }
     }
     m_cardLocKey = _card->NameKey();
@@ -159,15 +175,15 @@ void CardDraggable::UpdateUI(bool inCardContainer) {
         rt::Sprite* art = info && !info->CardVisual().empty() ? assets->GetIcon(info->CardVisual()) : nullptr;
         for (rt::Image* image : {_cardImage.Get(), _cardImageRipL.Get(), _cardImageRipR.Get()})
             if (image) image->SetSprite(art);
-        const CardVisualElement* look = info ? assets->GetCardVisualElement(_powerCard ? CardModel::CardType::Hero
-                                                                                      : info->GetCardType())
-                                             : nullptr;
+        const CardVisualElement* look =
+            info ? assets->GetCardVisualElement(_powerCard ? CardModel::CardType::Hero : info->GetCardType())
+                 : nullptr;
         if (look) {
             const auto rarity = static_cast<size_t>(_card->Rarity());
-            rt::Sprite* frameSprite = rarity < look->m_cardBackground.size() ? look->m_cardBackground[rarity].Get()
-                                                                             : nullptr;
-            for (rt::Image* image : {_cardBorder.Get(), _cardBorderFX.Get(), _cardBorderRipL.Get(),
-                                     _cardBorderRipR.Get()})
+            rt::Sprite* frameSprite =
+                rarity < look->m_cardBackground.size() ? look->m_cardBackground[rarity].Get() : nullptr;
+            for (rt::Image* image :
+                 {_cardBorder.Get(), _cardBorderFX.Get(), _cardBorderRipL.Get(), _cardBorderRipR.Get()})
                 if (image) image->SetSprite(frameSprite);
             if (_manaIcon) _manaIcon->SetSprite(look->m_manaIcon.Get());
             for (rt::Image* image : {_imageBackground.Get(), _manaCountDown.Get(), _manaMask.Get()})
@@ -205,7 +221,8 @@ void CardDraggable::ResetCardAnimator() {
 }
 
 void CardDraggable::ResetToInitialProperties() {
-    if (rt::Transform* parent = GetTransform()->GetParent()) GetTransform()->SetPosition(parent->GetPosition());
+    if (rt::Transform* parent = GetTransform()->GetParent())
+        GetTransform()->SetPosition(parent->GetPosition());
     GetTransform()->SetLocalScale({1, 1, 1});
     if (_cardImage) _cardImage->SetColor({1, 1, 1, 1});
 }
@@ -250,8 +267,8 @@ void CardDraggable::SetGrayscale(bool enable) {
         if (own && own != _grayscaleMaterial.Get()) return;
     }
     rt::Material* grey = enable ? _grayscaleMaterial.Get() : nullptr;
-    for (rt::Image* image : {_imageBackground.Get(), _manaIcon.Get(), _manaCountDown.Get(), _manaMask.Get(),
-                             _cardImage.Get()})
+    for (rt::Image* image :
+         {_imageBackground.Get(), _manaIcon.Get(), _manaCountDown.Get(), _manaMask.Get(), _cardImage.Get()})
         if (image) image->SetMaterial(grey);
     if (rt::Image* frame = _cardBorder.Get()) frame->SetMaterial(enable ? grey : _cardMaterial.Get());
 }
@@ -320,7 +337,8 @@ rt::Vector2 CardDraggable::ToScreen(rt::Vector3 world) const {
     rt::Graphic* art = _cardImage.Get();
     rt::Canvas* canvas = art ? art->GetCanvas() : nullptr;
     rt::Camera* camera = rt::Camera::GetMain();
-    if (!camera || !canvas || canvas->GetRenderMode() == rt::RenderMode::ScreenSpaceOverlay) return {world.x, world.y};
+    if (!camera || !canvas || canvas->GetRenderMode() == rt::RenderMode::ScreenSpaceOverlay)
+        return {world.x, world.y};
     const rt::Vector3 s = camera->WorldToScreenPoint(world);
     return {s.x, s.y};
 }
@@ -329,7 +347,8 @@ rt::Vector3 CardDraggable::ToWorld(rt::Vector2 screen) const {
     rt::Graphic* art = _cardImage.Get();
     rt::Canvas* canvas = art ? art->GetCanvas() : nullptr;
     rt::Camera* camera = rt::Camera::GetMain();
-    if (!camera || !canvas || canvas->GetRenderMode() == rt::RenderMode::ScreenSpaceOverlay) return {screen.x, screen.y, 0};
+    if (!camera || !canvas || canvas->GetRenderMode() == rt::RenderMode::ScreenSpaceOverlay)
+        return {screen.x, screen.y, 0};
     const rt::Vector3 w = camera->ScreenToWorldPoint({screen.x, screen.y, -CameraManager::DEPTH_OFFSET});
     return {w.x, w.y, 0};
 }
@@ -349,8 +368,9 @@ void CardDraggable::OnBeginDrag(rt::PointerEventData& eventData) {
     GameController* controller = GameController::Instance();
     if (const GameVariables* variables = controller ? controller->Variables() : nullptr) {
         CameraManager* camera = CameraManager::Instance();
-        _minMouseToBottomOfCardScreenOffset = camera ? camera->GetVectorInScreenSpace(variables->m_minMouseToBottomOfCardOffset)
-                                                     : variables->m_minMouseToBottomOfCardOffset;
+        _minMouseToBottomOfCardScreenOffset =
+            camera ? camera->GetVectorInScreenSpace(variables->m_minMouseToBottomOfCardOffset)
+                   : variables->m_minMouseToBottomOfCardOffset;
     }
     _currentlyDraggedCard = this;
 }
@@ -360,10 +380,11 @@ void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
     const bool inside = InsideStrip(PointerY(eventData));
     _isOutsideOfContainer = !inside;
     if (!inside)
-        _mouseScreenOffset =
-            OutsideDragOffset(_minMouseToBottomOfCardScreenOffset, m_cardDraggableScreenOffset, _bottomOfCardScreenOffset);
+        _mouseScreenOffset = OutsideDragOffset(_minMouseToBottomOfCardScreenOffset,
+                                               m_cardDraggableScreenOffset, _bottomOfCardScreenOffset);
     UpdateUI(inside);
-    const rt::Vector2 scale = inside ? rt::Vector2{1, 1} : (_powerCard ? _powerCardInGameScale : _inGameScale);
+    const rt::Vector2 scale =
+        inside ? rt::Vector2{1, 1} : (_powerCard ? _powerCardInGameScale : _inGameScale);
     GetTransform()->SetLocalScale({scale.x, scale.y, 1});
     if (_animator) _animator->SetBool("DraggingCard", !inside);
     if (_cardImage) _cardImage->SetColor(inside ? rt::Color{1, 1, 1, 1} : _inGameColor);
@@ -374,7 +395,8 @@ void CardDraggable::OnEndDrag(rt::PointerEventData& eventData) {
     Debug::Log("[CardDraggable.OnEndDrag] End dragging card " + Describe());
     if (!_selectableOrDraggableInGame || !_currentlyDraggedCard) return;
     _isOutsideOfContainer = !InsideStrip(PointerY(eventData));
-    Debug::Log(fmt::format("[CardDraggable.OnEndDrag] _isOutsideOfContainer: {}", _isOutsideOfContainer ? "True" : "False"));
+    Debug::Log(fmt::format("[CardDraggable.OnEndDrag] _isOutsideOfContainer: {}",
+                           _isOutsideOfContainer ? "True" : "False"));
     ResetToInitialProperties();
     if (!_isOutsideOfContainer) Select(false);
     if (_animator) _animator->SetBool("DraggingCard", false);

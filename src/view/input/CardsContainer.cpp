@@ -27,7 +27,8 @@ void CardsContainer::Start() {
 
 void CardsContainer::OnDestroy() {
     if (!_isDuplicate)
-        if (GameController* controller = GameController::Instance(); controller && controller->Views().input == this) {
+        if (GameController* controller = GameController::Instance();
+            controller && controller->Views().input == this) {
             Match::MatchViews views = controller->Views();
             views.input = nullptr;
             controller->SetViews(views);
@@ -47,9 +48,13 @@ rt::Vector2 CardsContainer::PointerScreenPosition() const {
     return {p.x, p.y};
 }
 
-bool CardsContainer::PointerHeld() const { return rt::Input::GetMouseButton(0); }
+bool CardsContainer::PointerHeld() const {
+    return rt::Input::GetMouseButton(0);
+}
 
-bool CardsContainer::PointerReleasedThisFrame() const { return rt::Input::GetMouseButtonUp(0); }
+bool CardsContainer::PointerReleasedThisFrame() const {
+    return rt::Input::GetMouseButtonUp(0);
+}
 
 bool CardsContainer::ResetDraggedCard() {
     CardDraggable* dragged = CardDraggable::CurrentlyDraggedCard();

@@ -10,7 +10,8 @@
 
 namespace ProjectVantor::View {
 
-class CardsContainer final : public CobbalEngine::Core::MonoSingleton<CardsContainer>, public Match::IMatchInput {
+class CardsContainer final : public CobbalEngine::Core::MonoSingleton<CardsContainer>,
+                             public Match::IMatchInput {
     RT_OBJECT(CardsContainer, MonoSingleton<CardsContainer>, "CardsContainer")
 public:
     // Whether a pointer at screenY pixels is over a strip stripHeight units high on a 1920-unit reference

@@ -76,7 +76,8 @@ public:
     }
     void RefreshPlatformsAccessibility(bool canPlay) override {
         if (Match::GameController* controller = Controller())
-            controller->BrowseAllPlatforms([canPlay](Match::Platform& p) { p.RefreshAccessibilityFeedback(canPlay); });
+            controller->BrowseAllPlatforms(
+                [canPlay](Match::Platform& p) { p.RefreshAccessibilityFeedback(canPlay); });
     }
     void HidePlatformsAccessibility() override {
         if (Match::GameController* controller = Controller())

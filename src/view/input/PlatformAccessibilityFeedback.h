@@ -8,7 +8,8 @@
 namespace ProjectVantor::View {
 
 class PlatformAccessibilityFeedback final : public rt::MonoBehaviour {
-    RT_OBJECT(PlatformAccessibilityFeedback, rt::MonoBehaviour, "ProjectVantor.View.PlatformAccessibilityFeedback")
+    RT_OBJECT(PlatformAccessibilityFeedback, rt::MonoBehaviour,
+              "ProjectVantor.View.PlatformAccessibilityFeedback")
 public:
     rt::Ref<rt::Transform> m_centerBar, m_leftBound, m_rightBound;
 

@@ -5,15 +5,17 @@
 
 namespace ProjectVantor::View {
 
-void PreviewCurves::StraightLine(rt::Vector2 start, rt::Vector2 end, std::vector<rt::Vector2>& out, float spacing) {
+void PreviewCurves::StraightLine(rt::Vector2 start, rt::Vector2 end, std::vector<rt::Vector2>& out,
+                                 float spacing) {
     const float length = (end - start).Magnitude();
     const int n = spacing > 0 ? static_cast<int>(length / spacing) : 0;
-    for (int i = 0; i < n; ++i) out.push_back(start + (end - start) * (static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 0; i < n; ++i)
+        out.push_back(start + (end - start) * (static_cast<float>(i) / static_cast<float>(n)));
     out.push_back(end);
 }
 
-void PreviewCurves::Parabola(rt::Vector2 start, rt::Vector2 end, float airSpeed, float gravityY, float overshootLength,
-                             std::vector<rt::Vector2>& out, float spacing) {
+void PreviewCurves::Parabola(rt::Vector2 start, rt::Vector2 end, float airSpeed, float gravityY,
+                             float overshootLength, std::vector<rt::Vector2>& out, float spacing) {
     const rt::Vector2 d = end - start;
     const float length = d.Magnitude();
     if (!(airSpeed > 0) || !(length > 0) || !std::isfinite(length)) {
@@ -46,8 +48,8 @@ float PreviewCurves::ThrowSpeed(rt::Vector2 start, rt::Vector2 pointer, float mu
     return std::max(0.5f, (pointer - start).Magnitude()) * multiplier;
 }
 
-rt::Vector2 PreviewCurves::ThrowSpritePoint(rt::Vector2 start, rt::Vector2 pointer, rt::Vector2 landing, float speed,
-                                            float gravityY) {
+rt::Vector2 PreviewCurves::ThrowSpritePoint(rt::Vector2 start, rt::Vector2 pointer, rt::Vector2 landing,
+                                            float speed, float gravityY) {
     const rt::Vector2 d = pointer - start;
     const float flight = speed > 0 ? d.Magnitude() / speed : 0;
     if (!(flight > 0)) return pointer;

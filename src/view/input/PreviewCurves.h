@@ -21,14 +21,15 @@ struct PreviewCurves {
     // Appends the arc leaving start that reaches end at airSpeed under gravityY; with an overshoot it goes
     // on overshootLength units (along the arc) past end instead of ending at end. No speed or no distance:
     // a straight leg.
-    static void Parabola(rt::Vector2 start, rt::Vector2 end, float airSpeed, float gravityY, float overshootLength,
-                         std::vector<rt::Vector2>& out, float spacing = kDistanceBetweenGizmos);
+    static void Parabola(rt::Vector2 start, rt::Vector2 end, float airSpeed, float gravityY,
+                         float overshootLength, std::vector<rt::Vector2>& out,
+                         float spacing = kDistanceBetweenGizmos);
     // The throw speed for a pointer at that distance from the start.
     static float ThrowSpeed(rt::Vector2 start, rt::Vector2 pointer, float multiplier);
     // Where the placement sprite sits on a throw arc: x is the pointer's x clamped between start and the
     // landing, y the arc's height there. The pointer itself when the arc has no horizontal speed.
-    static rt::Vector2 ThrowSpritePoint(rt::Vector2 start, rt::Vector2 pointer, rt::Vector2 landing, float speed,
-                                        float gravityY);
+    static rt::Vector2 ThrowSpritePoint(rt::Vector2 start, rt::Vector2 pointer, rt::Vector2 landing,
+                                        float speed, float gravityY);
 };
 
 }  // namespace ProjectVantor::View

@@ -15,10 +15,14 @@ using Side = BorderPulse::LaserPosition;
 
 Side Clockwise(Side side) {
     switch (side) {
-        case Side::Up: return Side::Right;
-        case Side::Right: return Side::Down;
-        case Side::Down: return Side::Left;
-        case Side::Left: return Side::Up;
+        case Side::Up:
+            return Side::Right;
+        case Side::Right:
+            return Side::Down;
+        case Side::Down:
+            return Side::Left;
+        case Side::Left:
+            return Side::Up;
     }
     return Side::Up;
 }
@@ -41,10 +45,18 @@ void BorderPulse::Init(rt::Vector2 zoneSize, LaserPosition side, bool goalZone) 
     const float r = horizontal ? rt::Random::Range(-w / 3, w / 3) : rt::Random::Range(-h / 3, h / 3);
     rt::Vector2 at;
     switch (side) {
-        case Side::Up: at = {r, h / 2 + _offset}; break;
-        case Side::Down: at = {r, -h / 2 - _offset}; break;
-        case Side::Left: at = {-w / 2 - _offset, r}; break;
-        case Side::Right: at = {w / 2 + _offset, r}; break;
+        case Side::Up:
+            at = {r, h / 2 + _offset};
+            break;
+        case Side::Down:
+            at = {r, -h / 2 - _offset};
+            break;
+        case Side::Left:
+            at = {-w / 2 - _offset, r};
+            break;
+        case Side::Right:
+            at = {w / 2 + _offset, r};
+            break;
     }
     GetTransform()->SetLocalPosition({at.x, at.y, 0});
 }
@@ -54,10 +66,18 @@ void BorderPulse::EnterSide(LaserPosition side) {
     float angle = 0;
     const std::string* layer = &m_topSortingLayerName;
     switch (side) {
-        case Side::Up: angle = 0, layer = &m_topSortingLayerName; break;
-        case Side::Down: angle = 180, layer = &m_bottomSortingLayerName; break;
-        case Side::Left: angle = 90, layer = &m_leftSortingLayerName; break;
-        case Side::Right: angle = 270, layer = &m_rightSortingLayerName; break;
+        case Side::Up:
+            angle = 0, layer = &m_topSortingLayerName;
+            break;
+        case Side::Down:
+            angle = 180, layer = &m_bottomSortingLayerName;
+            break;
+        case Side::Left:
+            angle = 90, layer = &m_leftSortingLayerName;
+            break;
+        case Side::Right:
+            angle = 270, layer = &m_rightSortingLayerName;
+            break;
     }
     GetTransform()->SetLocalRotation(rt::Quaternion::Euler(0, 0, angle));
     if (_spriteRenderer && !layer->empty()) _spriteRenderer->SetSortingLayerName(*layer);
@@ -68,10 +88,18 @@ void BorderPulse::PlaceAtStart(LaserPosition side) {
     const float w = _zoneSize.x, h = _zoneSize.y;
     rt::Vector2 at;
     switch (side) {
-        case Side::Up: at = {-w / 2 - _overflow, h / 2 + _offset}; break;
-        case Side::Right: at = {w / 2 + _offset, h / 2 + _overflow}; break;
-        case Side::Down: at = {w / 2 + _overflow, -h / 2 - _offset}; break;
-        case Side::Left: at = {-w / 2 - _offset, -h / 2 - _overflow}; break;
+        case Side::Up:
+            at = {-w / 2 - _overflow, h / 2 + _offset};
+            break;
+        case Side::Right:
+            at = {w / 2 + _offset, h / 2 + _overflow};
+            break;
+        case Side::Down:
+            at = {w / 2 + _overflow, -h / 2 - _offset};
+            break;
+        case Side::Left:
+            at = {-w / 2 - _offset, -h / 2 - _overflow};
+            break;
     }
     GetTransform()->SetLocalPosition({at.x, at.y, 0});
 }
@@ -81,10 +109,18 @@ void BorderPulse::Advance(float d) {
     const float w = _zoneSize.x, h = _zoneSize.y;
     bool past = false;
     switch (_currentLaserPosition) {
-        case Side::Up: p.x += d, past = p.x >= w / 2 + _overflow; break;
-        case Side::Down: p.x -= d, past = p.x <= -w / 2 - _overflow; break;
-        case Side::Left: p.y += d, past = p.y >= h / 2 + _overflow; break;
-        case Side::Right: p.y -= d, past = p.y <= -h / 2 - _overflow; break;
+        case Side::Up:
+            p.x += d, past = p.x >= w / 2 + _overflow;
+            break;
+        case Side::Down:
+            p.x -= d, past = p.x <= -w / 2 - _overflow;
+            break;
+        case Side::Left:
+            p.y += d, past = p.y >= h / 2 + _overflow;
+            break;
+        case Side::Right:
+            p.y -= d, past = p.y <= -h / 2 - _overflow;
+            break;
     }
     if (!past) {
         GetTransform()->SetLocalPosition(p);

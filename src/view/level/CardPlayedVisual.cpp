@@ -20,8 +20,9 @@ void CardPlayedVisual::RefreshVisuals(rt::Vector2, rt::Vector2 aim, const Match:
     if (_cardSprite) {
         _cardSprite->GetGameObject()->SetActive(true);
         // A picture that is not found shows none rather than the last card's.
-        rt::Sprite* picture = info && !info->CardVisual().empty() ? rt::Resources::Load<rt::Sprite>(info->CardVisual())
-                                                                   : nullptr;
+        rt::Sprite* picture = info && !info->CardVisual().empty()
+                                  ? rt::Resources::Load<rt::Sprite>(info->CardVisual())
+                                  : nullptr;
         _cardSprite->SetSprite(picture);
     }
     _timer = info ? info->CardDelay() : 0;

@@ -90,10 +90,14 @@ std::shared_ptr<Match::IZoneVisual> Handle(ZoneVisualBase* zone) {
 const AreaSettings* Settings(const LevelArtSprites* art, Match::ZoneVisualKind kind) {
     if (!art) return nullptr;
     switch (kind) {
-        case Match::ZoneVisualKind::NoHeroArea: return &art->m_noHeroAreaSettings;
-        case Match::ZoneVisualKind::NoCardArea: return &art->m_noCardAreaSettings;
-        case Match::ZoneVisualKind::GoalZone: return &art->m_damageTrapZoneSettings;
-        default: return nullptr;
+        case Match::ZoneVisualKind::NoHeroArea:
+            return &art->m_noHeroAreaSettings;
+        case Match::ZoneVisualKind::NoCardArea:
+            return &art->m_noCardAreaSettings;
+        case Match::ZoneVisualKind::GoalZone:
+            return &art->m_damageTrapZoneSettings;
+        default:
+            return nullptr;
     }
 }
 
@@ -131,7 +135,9 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
             rt::Sprite* corner = settings ? settings->m_areaCornerSprite.Get() : m_areaCornerSprite.Get();
             const rt::Color inner = settings ? settings->m_borderInnerColor : m_borderInnerColor;
             const rt::Color outer = settings ? settings->m_borderOuterColor : m_borderOuterColor;
-            const char* name = kind == K::NoHeroArea ? "NoHeroArea" : kind == K::NoCardArea ? "NoCardArea" : "GoalZone";
+            const char* name = kind == K::NoHeroArea   ? "NoHeroArea"
+                               : kind == K::NoCardArea ? "NoCardArea"
+                                                       : "GoalZone";
             auto* go = rt::GameObject::Create(name);
             if (kind == K::GoalZone) {
                 auto* zone = go->AddComponent<GoalZoneVisual>();
@@ -191,7 +197,8 @@ rt::Material* LevelViewManager::ZoneMaterial(Match::ZoneVisualKind kind) {
     return material;
 }
 
-std::shared_ptr<Match::IPlatformFeedback> LevelViewManager::CreatePlatformFeedback(const Match::Platform& platform) {
+std::shared_ptr<Match::IPlatformFeedback> LevelViewManager::CreatePlatformFeedback(
+    const Match::Platform& platform) {
     PlatformGlow::Setup setup;
     setup.level = m_loadedLevel ? &*m_loadedLevel : nullptr;
     setup.art = m_currentLevelArtInventory.Get();

@@ -13,12 +13,12 @@
 #include "MonoBehaviour.h"
 #include "match/controller/MatchViews.h"
 #include "match/level/Level.h"
+#include "rendering/Shader.h"
 #include "rendering/Tile.h"
 #include "rendering/Tilemap.h"
 #include "view/level/BGRendering.h"
 #include "view/level/LevelArtSprites.h"
 #include "view/level/LevelEditorsUtils.h"
-#include "rendering/Shader.h"
 
 namespace ProjectVantor::View {
 
@@ -57,7 +57,7 @@ public:
         m_blockingTileSprite;
     std::vector<rt::Ref<rt::Sprite>> m_blockingTileJunctionSprites;  // by BlockingTileJunction
     rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
-    int m_zoneBorderPulses = 4;   // pulses built into each zone rectangle
+    int m_zoneBorderPulses = 4;    // pulses built into each zone rectangle
     float m_borderPulseSpeed = 1;  // units per second
     // Each platform's reachability marker, and the template of its glow materials.
     rt::Ref<rt::GameObject> m_platformAccessibilityFeedback;
@@ -82,7 +82,8 @@ public:
     // animation-zone material; the fallback material without a set.
     rt::Material* ZoneMaterial(Match::ZoneVisualKind kind);
     // The platform's marker and glow over the loaded level's art.
-    std::shared_ptr<Match::IPlatformFeedback> CreatePlatformFeedback(const Match::Platform& platform) override;
+    std::shared_ptr<Match::IPlatformFeedback> CreatePlatformFeedback(
+        const Match::Platform& platform) override;
     rt::TileBase* GetDefaultWall(bool usesPlaceholderWall) const;
     rt::TileBase* GetStreamTile(Messages::StreamType type, Messages::StreamDirection direction) const;
     LevelArtSprites* CurrentLevelArt() const { return m_currentLevelArtInventory.Get(); }

@@ -26,7 +26,9 @@ rt::Transform* SectionOf(const LevelEditorsUtils::Sections* sections, int32_t in
     return (*sections)[index]->GetTransform();
 }
 
-bool Within(float v, float lo, float hi) { return v >= lo && v <= hi; }
+bool Within(float v, float lo, float hi) {
+    return v >= lo && v <= hi;
+}
 
 float WorldWidth(const rt::Sprite* sprite, float scale) {
     const float ppu = sprite->GetPixelsPerUnit();
@@ -34,8 +36,8 @@ float WorldWidth(const rt::Sprite* sprite, float scale) {
 }
 
 // A glow object: the sprite on the environment layer at that order, placed in world space, then parented.
-rt::GameObject* PlaceGlow(rt::Sprite* glow, int order, rt::Material* material, rt::Vector3 position, float width,
-                          float height, rt::Transform* parent, rt::Color color) {
+rt::GameObject* PlaceGlow(rt::Sprite* glow, int order, rt::Material* material, rt::Vector3 position,
+                          float width, float height, rt::Transform* parent, rt::Color color) {
     auto* go = rt::GameObject::Create(glow->GetName());
     auto* renderer = go->AddComponent<rt::SpriteRenderer>();
     renderer->SetSprite(glow);
@@ -72,7 +74,8 @@ rt::Material* PlatformGlow::NewGlowMaterial(const Setup& setup) {
 void PlatformGlow::InitializeGlowSprite(const Setup& setup, const Match::Platform& platform) {
     _hasLevelArt = setup.level && setup.level->m_containsLevelArt;
     _hasArtSet = setup.art != nullptr;
-    if (setup.art) _glowColor = setup.art->m_platformGlowColor, _cantPlayColor = setup.art->m_platformGlowCantPlayColor;
+    if (setup.art)
+        _glowColor = setup.art->m_platformGlowColor, _cantPlayColor = setup.art->m_platformGlowCantPlayColor;
     if (!_hasLevelArt || !setup.art) return;
     const Ed::Level& level = *setup.level;
     const rt::Vector2 bl = platform.BottomLeft(), br = platform.BottomRight(), tl = platform.TopLeft();
@@ -93,9 +96,9 @@ void PlatformGlow::InitializeGlowSprite(const Setup& setup, const Match::Platfor
                 return;
             }
             _glowSpriteMaterial = NewGlowMaterial(setup);
-            _glowSpriteGO = PlaceGlow(glow, kGlowOrder, _glowSpriteMaterial.Get(), {art->m_posX, art->m_posY, 0},
-                                      art->m_width, art->m_height, SectionOf(setup.platformSections, art->m_sectionNumber),
-                                      _glowColor);
+            _glowSpriteGO = PlaceGlow(glow, kGlowOrder, _glowSpriteMaterial.Get(),
+                                      {art->m_posX, art->m_posY, 0}, art->m_width, art->m_height,
+                                      SectionOf(setup.platformSections, art->m_sectionNumber), _glowColor);
             _scaleX = art->m_width;
             _platformArtMinX = art->m_posX;
             _platformArtWidth = WorldWidth(sprite, art->m_width);
@@ -117,8 +120,8 @@ void PlatformGlow::InitializeGlowSprite(const Setup& setup, const Match::Platfor
                                w.m_sectionNumber);
 }
 
-void PlatformGlow::LoadWallGlowSprite(const Setup& setup, size_t index, const std::string& spriteName, float x,
-                                      float y, float width, float height, int32_t sectionNumber) {
+void PlatformGlow::LoadWallGlowSprite(const Setup& setup, size_t index, const std::string& spriteName,
+                                      float x, float y, float width, float height, int32_t sectionNumber) {
     rt::Sprite* sprite = LevelEditorsUtils::GetPlatformSpriteFromName(spriteName, setup.art);
     if (!sprite) {
         rt::Log::Warning("Wall sprite couldn't find " + spriteName);
@@ -141,7 +144,8 @@ void PlatformGlow::LoadWallGlowSprite(const Setup& setup, size_t index, const st
 }
 
 bool PlatformGlow::AnyWallGlow() const {
-    return std::any_of(_wallGlows.begin(), _wallGlows.end(), [](const WallGlow& w) { return bool(w.object); });
+    return std::any_of(_wallGlows.begin(), _wallGlows.end(),
+                       [](const WallGlow& w) { return bool(w.object); });
 }
 
 void PlatformGlow::Refresh(bool canPlay, bool isAccessible, rt::Vector2 mostLeft, rt::Vector2 mostRight,
@@ -163,8 +167,9 @@ void PlatformGlow::Refresh(bool canPlay, bool isAccessible, rt::Vector2 mostLeft
         const bool sized = _platformArtWidth > 0;
         _glowSpriteGO->SetActive(sized);
         if (sized) {
-            _glowSpriteMaterial->SetVector("_MinMax", {(mostLeft.x - _platformArtMinX) / _platformArtWidth,
-                                                       (mostRight.x - _platformArtMinX) / _platformArtWidth, 0, 0});
+            _glowSpriteMaterial->SetVector("_MinMax",
+                                           {(mostLeft.x - _platformArtMinX) / _platformArtWidth,
+                                            (mostRight.x - _platformArtMinX) / _platformArtWidth, 0, 0});
             _glowSpriteMaterial->SetFloat("_XExtraTexTiling", platformSizeX * kTilingPerUnit);
             _glowSpriteMaterial->SetColor("_Color", color);
         }

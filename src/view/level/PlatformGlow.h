@@ -22,7 +22,8 @@ class PlatformAccessibilityFeedback;
 
 class PlatformGlow final : public Match::IPlatformFeedback {
 public:
-    // What the level view lends; every member may be missing. The pointers must outlive the construction only.
+    // What the level view lends; every member may be missing. The pointers must outlive the construction
+    // only.
     struct Setup {
         const GameLevels::Editor::Level* level = nullptr;  // null: a level without art
         const LevelArtSprites* art = nullptr;

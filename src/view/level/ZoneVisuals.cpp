@@ -64,10 +64,11 @@ void BorderedZone::LayBorders(float w, float h, rt::Material* border) {
 }
 
 void BorderedZone::LayCorners(float cx, float cy, rt::Sprite* corner) {
-    const std::pair<rt::SpriteRenderer*, rt::Vector2> corners[] = {{m_zoneEmitterTopLeftGO.Get(), {-cx, cy}},
-                                                                   {m_zoneEmitterTopRightGO.Get(), {cx, cy}},
-                                                                   {m_zoneEmitterBottomLeftGO.Get(), {-cx, -cy}},
-                                                                   {m_zoneEmitterBottomRightGO.Get(), {cx, -cy}}};
+    const std::pair<rt::SpriteRenderer*, rt::Vector2> corners[] = {
+        {m_zoneEmitterTopLeftGO.Get(), {-cx, cy}},
+        {m_zoneEmitterTopRightGO.Get(), {cx, cy}},
+        {m_zoneEmitterBottomLeftGO.Get(), {-cx, -cy}},
+        {m_zoneEmitterBottomRightGO.Get(), {cx, -cy}}};
     for (auto [r, at] : corners) {
         if (!r) continue;
         if (corner) r->SetSprite(corner);
@@ -112,8 +113,8 @@ void AnimationZone::Init(rt::Material* zoneMaterial, rt::Vector2 center, rt::Vec
         if (r) r->GetGameObject()->SetActive(corner != nullptr);
 }
 
-void GoalZoneVisual::Init(rt::Material* zoneMaterial, rt::Vector2 bottomLeft, rt::Vector2 size, rt::Sprite* corner,
-                          rt::Color inner, rt::Color outer) {
+void GoalZoneVisual::Init(rt::Material* zoneMaterial, rt::Vector2 bottomLeft, rt::Vector2 size,
+                          rt::Sprite* corner, rt::Color inner, rt::Color outer) {
     const float w = size.x, h = size.y;
     GetTransform()->SetPosition({bottomLeft.x, bottomLeft.y + 1.5f, 0});
     GetTransform()->SetLocalScale({2, 1.5f, 1});

@@ -1,7 +1,8 @@
 // The zone visuals of the level: a no-action area's animated rectangle (AnimationZone, borders sharing one
 // material per ordered pair of border colours), a goal zone's rectangle (GoalZoneVisual, a border material of
-// its own), both with light pulses along their borders, a laser door's bar (LaserDoorZone) and a blocking-tile
-// wall's cells that fade in near players (BlockingTileZone), each also the controller's IZoneVisual.
+// its own), both with light pulses along their borders, a laser door's bar (LaserDoorZone) and a
+// blocking-tile wall's cells that fade in near players (BlockingTileZone), each also the controller's
+// IZoneVisual.
 #pragma once
 
 #include <cstdint>

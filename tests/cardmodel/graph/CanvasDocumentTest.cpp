@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/TestNodes.h"
+#include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/graph/CanvasDocument.h"
 #include "cardmodel/graph/NodeCanvas.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
+#include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/graph/NodeTypes.h"
 #include "cardmodel/nodes/BehaviourNodes.h"
 #include "cardmodel/nodes/ObjectNodes.h"
@@ -68,7 +68,8 @@ void ExpectKnob(ValueConnectionKnob* knob, std::string_view name, Direction dire
 }
 
 bool IsEnemiesMask(const TargetMask& mask) {
-    return mask.ignoreSpawner && mask.ignoreSelf && mask.m_targetTeam == static_cast<int32_t>(Layers::TargetTeam::ENEMIES) &&
+    return mask.ignoreSpawner && mask.ignoreSelf &&
+           mask.m_targetTeam == static_cast<int32_t>(Layers::TargetTeam::ENEMIES) &&
            mask.m_layer == 2147483647;
 }
 

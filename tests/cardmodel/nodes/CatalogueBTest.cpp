@@ -10,6 +10,7 @@
 #include "cardmodel/AIConfig.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
+#include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/nodes/AIConfigNode.h"
 #include "cardmodel/nodes/EffectNodes.h"
@@ -17,7 +18,6 @@
 #include "cardmodel/nodes/LogicNodes.h"
 #include "cardmodel/nodes/ProcessingNodes.h"
 #include "cardmodel/nodes/StorageNodes.h"
-#include "cardmodel/TestPlayerResources.h"
 
 namespace ProjectVantor::CardModel {
 namespace {

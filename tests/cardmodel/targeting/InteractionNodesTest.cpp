@@ -68,9 +68,9 @@ TEST_F(InteractionNodesTest, RangeBoundaryIsInclusiveWithASmallToleranceAndZeroI
         float distance;
         bool allowed;
     };
-    const Case cases[] = {{5, 5, true},         {5, 5 + 1e-5f, true}, {5, 5 + 1e-4f, false},
-                          {5, 4, true},         {5, 50, false},       {0, 1e6f, true},
-                          {0.5f, 0.5f, true},   {0.5f, 0.5001f, false}};
+    const Case cases[] = {{5, 5, true},       {5, 5 + 1e-5f, true},  {5, 5 + 1e-4f, false},
+                          {5, 4, true},       {5, 50, false},        {0, 1e6f, true},
+                          {0.5f, 0.5f, true}, {0.5f, 0.5001f, false}};
     for (const Case& c : cases) {
         atPosition->m_range->SetValue(c.range);
         throwNode->m_range->SetValue(c.range);

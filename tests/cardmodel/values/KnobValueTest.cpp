@@ -20,9 +20,12 @@ TEST(KnobValue, ReadsFallBackFromObjectToPlayToConstant) {
         int32_t expected;
     };
     const Case cases[] = {
-        {3, ObjectHandle(12u, 1u), 7}, {3, ObjectHandle(12u, 9u), 7},  // the generation is not part of the
-                                                                       // key
-        {3, ObjectHandle(13u, 1u), 5}, {3, std::nullopt, 5},          {4, ObjectHandle(12u, 1u), 1},
+        {3, ObjectHandle(12u, 1u), 7},
+        {3, ObjectHandle(12u, 9u), 7},  // the generation is not part of the
+                                        // key
+        {3, ObjectHandle(13u, 1u), 5},
+        {3, std::nullopt, 5},
+        {4, ObjectHandle(12u, 1u), 1},
         {4, std::nullopt, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(value.GetValue(c.play, c.object), c.expected) << c.play;

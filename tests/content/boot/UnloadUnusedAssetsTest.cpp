@@ -31,7 +31,8 @@ TEST(UnloadUnusedAssetsTest, TheEmptySceneFreesWhatOnlyTheLastSceneHeld) {
     rt::TypeRegistry::Register(TextHolder::StaticType());
     rt::LogCapture log;
     rt::GameObject* holder = rt::Prefab::FromJson(
-        rt::Json::parse(R"({"components": [{"$type": "Tests.TextHolder", "m_text": "Scenes/BuildSettings"}]})"),
+        rt::Json::parse(
+            R"({"components": [{"$type": "Tests.TextHolder", "m_text": "Scenes/BuildSettings"}]})"),
         "test");
     ASSERT_TRUE(holder && holder->GetComponent<TextHolder>()->m_text);
     std::weak_ptr<rt::ObjectCell> byField = holder->GetComponent<TextHolder>()->m_text->Cell();

@@ -119,8 +119,13 @@ struct SampleContent {
     SampleContent& Add(std::string name, std::string assetId, std::vector<std::string> deps = {},
                        std::string entry = {}, std::string bytes = "content", int64_t sizeKB = 1) {
         if (entry.empty()) entry = assetId + ".txt";
-        bundles.push_back({std::move(name), std::move(assetId), std::move(entry), std::move(bytes),
-                           std::move(deps), sizeKB, {}});
+        bundles.push_back({std::move(name),
+                           std::move(assetId),
+                           std::move(entry),
+                           std::move(bytes),
+                           std::move(deps),
+                           sizeKB,
+                           {}});
         return *this;
     }
     // Adds an entry beside the asset of the bundle added last.

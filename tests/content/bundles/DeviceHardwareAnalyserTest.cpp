@@ -18,25 +18,24 @@ protected:
 };
 
 TEST_F(DeviceHardwareAnalyserTest, FirstSettingTheDevicePassesOnScreenAndMemory) {
-    analyser.m_qualitySettings = {{Variant::FOUR_K, {2560, 1440}, 4000},
-                                  {Variant::HD, {1280, 720}, 2000},
-                                  {Variant::SD, {0, 0}, 0}};
+    analyser.m_qualitySettings = {
+        {Variant::FOUR_K, {2560, 1440}, 4000}, {Variant::HD, {1280, 720}, 2000}, {Variant::SD, {0, 0}, 0}};
     struct Case {
         int width, height, memory;
         Variant variant;
     } cases[] = {
-        {1920, 1080, 3000, Variant::HD},     // too small for 4k
-        {1280, 720, 3000, Variant::SD},      // neither side exceeds the hd threshold
-        {1080, 1920, 3000, Variant::HD},     // portrait: the long side is the height
-        {1281, 600, 3000, Variant::HD},      // one side is enough
-        {3840, 2160, 3000, Variant::HD},     // too little memory for 4k
-        {3840, 2160, 4000, Variant::FOUR_K},
-        {1920, 1080, 1000, Variant::SD},
+        {1920, 1080, 3000, Variant::HD},  // too small for 4k
+        {1280, 720, 3000, Variant::SD},   // neither side exceeds the hd threshold
+        {1080, 1920, 3000, Variant::HD},  // portrait: the long side is the height
+        {1281, 600, 3000, Variant::HD},   // one side is enough
+        {3840, 2160, 3000, Variant::HD},  // too little memory for 4k
+        {3840, 2160, 4000, Variant::FOUR_K}, {1920, 1080, 1000, Variant::SD},
     };
     for (const Case& c : cases) {
         rt::Screen::SetResolution(c.width, c.height);
         rt::SystemInfo::SetSystemMemorySize(c.memory);
-        EXPECT_EQ(analyser.GetBundleVariantForDevice(), c.variant) << c.width << "x" << c.height << " " << c.memory;
+        EXPECT_EQ(analyser.GetBundleVariantForDevice(), c.variant)
+            << c.width << "x" << c.height << " " << c.memory;
     }
 }
 

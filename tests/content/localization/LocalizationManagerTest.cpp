@@ -16,8 +16,8 @@
 #include "content/ContentAssetRegistration.h"
 #include "content/localization/LocalizationFile.h"
 #include "content/localization/LocalizationManager.h"
-#include "engine/core/ServicesManager.h"
 #include "engine/core/EngineCoreRegistration.h"
+#include "engine/core/ServicesManager.h"
 
 namespace {
 
@@ -252,7 +252,8 @@ TEST_F(LocalizationManagerTest, PreloadsRunAsTasksOfTheMainTaskManager) {
     manager_->PreLoadTextureGroup("Icons", nullptr);
     manager_->PreLoadAudioGroup("Voices", nullptr);
     Frames(3);
-    EXPECT_EQ(tasks.CompletedCount() + tasks.ForegroundActiveCount() + tasks.ForegroundQueuedCount(), before + 2);
+    EXPECT_EQ(tasks.CompletedCount() + tasks.ForegroundActiveCount() + tasks.ForegroundQueuedCount(),
+              before + 2);
     EXPECT_TRUE(manager_->IsTextureGroupHeld("Icons"));
 }
 

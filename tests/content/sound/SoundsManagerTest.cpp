@@ -19,9 +19,9 @@
 #include "content/sound/WaitForAudioExtensions.h"
 #include "content/sound/WwiseGlobalTrigger.h"
 #include "content/sound/WwiseParticlePlaySound.h"
+#include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ServicesManager.h"
 #include "rendering/ParticleSystem.h"
-#include "engine/core/EngineCoreRegistration.h"
 
 namespace {
 
@@ -218,7 +218,8 @@ TEST_F(SoundsManagerTest, CuesAndParametersGoToTheGlobalObject) {
 }
 
 TEST_F(SoundsManagerTest, GlobalTriggerSetsItsSwitchThenPostsItsEventAtItsTiming) {
-    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(sounds_);
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(
+        sounds_);
     app_->Step(0.016f);
     Cues();
     auto* go = rt::GameObject::Create("trigger");

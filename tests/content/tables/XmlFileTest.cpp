@@ -109,7 +109,9 @@ TEST(XmlFile, EntitiesAndCharacterDataDecode) {
     auto s = XmlFile::ReadXmlContent<Settings>(
         "<Settings><name>&lt;a&amp;b&gt; &#233;&#x41;<![CDATA[<raw>]]>&bogus;</name></Settings>");
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->name, "<a&b> \xC3\xA9" "A<raw>&bogus;");
+    EXPECT_EQ(s->name,
+              "<a&b> \xC3\xA9"
+              "A<raw>&bogus;");
 }
 
 TEST(XmlFile, ADocumentOfAnotherTypeIsEmptyWithoutALogLine) {

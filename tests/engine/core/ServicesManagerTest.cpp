@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,12 +71,12 @@ class DefaultedService : public RecordingService<DefaultedService, ITestDefaulte
 };
 
 // Three services with their own interfaces, for ordering.
-#define ORDERED_SERVICE(Name)                                                          \
-    class I##Name : public virtual IService {                                          \
-        VANTOR_SERVICE_INTERFACE("Tests.I" #Name)                                      \
-    };                                                                                 \
-    class Name : public RecordingService<Name, I##Name> {                              \
-        RT_OBJECT(Name, BaseScriptableService, "Tests." #Name)                         \
+#define ORDERED_SERVICE(Name)                                  \
+    class I##Name : public virtual IService {                  \
+        VANTOR_SERVICE_INTERFACE("Tests.I" #Name)              \
+    };                                                         \
+    class Name : public RecordingService<Name, I##Name> {      \
+        RT_OBJECT(Name, BaseScriptableService, "Tests." #Name) \
     };
 ORDERED_SERVICE(First)
 ORDERED_SERVICE(Second)
@@ -168,7 +168,8 @@ TEST_F(ServicesManagerTest, UnregisteredInterfaceGetsItsNullServiceThenARealOneR
     auto* real = ServicesManager::Get<ITestWidgetService>();
     ASSERT_NE(real, nullptr);
     EXPECT_EQ(real->Kind(), "real");
-    EXPECT_EQ((std::vector<std::string>{"WidgetService(Instance).OnInitialize", "WidgetService(Instance).OnRegister"}),
+    EXPECT_EQ((std::vector<std::string>{"WidgetService(Instance).OnInitialize",
+                                        "WidgetService(Instance).OnRegister"}),
               Calls());
 
     // A second registration disposes the first at once; the new one starts one frame later.

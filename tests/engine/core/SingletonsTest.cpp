@@ -101,7 +101,8 @@ TEST_F(SingletonsTest, ASceneManagerListingASingletonDestroysItselfButCreatesIt)
     EXPECT_FALSE(localRef);
     EXPECT_TRUE(ListedSingleton::HasInstance());
     const auto& held = persistent->m_scriptableSingletons;
-    EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](auto& r) { return r.Get() == ListedSingleton::Instance(); }));
+    EXPECT_TRUE(std::any_of(held.begin(), held.end(),
+                            [](auto& r) { return r.Get() == ListedSingleton::Instance(); }));
 }
 
 TEST_F(SingletonsTest, FirstSceneSingletonWinsAndTheDuplicateGoes) {

@@ -23,8 +23,8 @@
 #include "engine/tasks/DownloadTask.h"
 #include "engine/tasks/NetworkReachability.h"
 #include "engine/tasks/RetryDelay.h"
-#include "engine/tasks/TransferRetries.h"
 #include "engine/tasks/TasksManager.h"
+#include "engine/tasks/TransferRetries.h"
 
 namespace CobbalEngine::Tasks {
 namespace {

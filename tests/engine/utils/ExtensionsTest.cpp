@@ -122,9 +122,10 @@ TEST(TypeExtensions, NameContainsRecursivelySearchesNamesInterfacesAndBases) {
     const struct {
         const char* name;
         bool found;
-    } cases[] = {{"Popup", true},     {"Store", true},  {"Shop", false},  {"Refresh", true}, {"Updatable", true},
-                 {"Widget", true},    {"popup", false}, {"Panel", true},  {"", true},        {"Missing", false}};
-    for (const auto& c : cases) EXPECT_EQ(TypeExtensions::NameContainsRecursively(leaf, c.name), c.found) << c.name;
+    } cases[] = {{"Popup", true},  {"Store", true},  {"Shop", false}, {"Refresh", true}, {"Updatable", true},
+                 {"Widget", true}, {"popup", false}, {"Panel", true}, {"", true},        {"Missing", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TypeExtensions::NameContainsRecursively(leaf, c.name), c.found) << c.name;
     EXPECT_FALSE(TypeExtensions::NameContainsRecursively(root, "Panel")) << "bases only, never derived types";
 }
 

@@ -26,7 +26,8 @@ protected:
         Single("HERO_MAX");
         for (const char* card : {"CARD_BUBBLE", "CARD_GRENADE", "CARD_NOT_SHIPPED"}) Single(card);
         AddList("soft", {Entry("SOFT_CURRENCY", 1.f, 50), Entry("HERO_MAX", 1.f)}, true);
-        AddList("commons", {Entry("CARD_BUBBLE", 1.f), Entry("CARD_GRENADE", 1.f), Entry("CARD_NOT_SHIPPED", 1.f)},
+        AddList("commons",
+                {Entry("CARD_BUBBLE", 1.f), Entry("CARD_GRENADE", 1.f), Entry("CARD_NOT_SHIPPED", 1.f)},
                 true);
     }
     void TearDown() override {

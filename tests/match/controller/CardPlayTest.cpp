@@ -28,7 +28,8 @@ public:
     bool allowed = true;
     Kind kind = Kind::Other;
     float offset = 0;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can, const ProjectVantor::CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can,
+                                       const ProjectVantor::CardModel::CardInfoNode&,
                                        ProjectVantor::CardModel::CardInteractionNode&) override {
         can = allowed;
         return p;
@@ -44,7 +45,9 @@ public:
     void Reflect(V& v) {
         LevelInfo::Reflect(v);
     }
-    void Set(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
+    void Set(std::string layout) {
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+    }
 };
 class OneLevelChapter final : public ChapterInfo {
     RT_OBJECT(OneLevelChapter, ChapterInfo, "Tests.CardPlayChapter")
@@ -60,9 +63,10 @@ class CardPlayTest : public ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
-        controller->SetViews(MatchViews{.pools = &pools, .hud = &hud, .input = &input, .feedbacks = &feedbacks});
-        for (auto [hash, cost, type] : {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kWatch, 1, 3},
-                                        {kNext, 3, 1}}) {
+        controller->SetViews(
+            MatchViews{.pools = &pools, .hud = &hud, .input = &input, .feedbacks = &feedbacks});
+        for (auto [hash, cost, type] :
+             {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kWatch, 1, 3}, {kNext, 3, 1}}) {
             cards.push_back(MakeCard(cost, type));
             assets->cards[hash] = cards.back().get();
         }
@@ -89,17 +93,19 @@ protected:
         hand.cardGUIDHashes = {kCheap, kDear, kWatch};
         hand.nextCardGUIDHash = kNext;
         hand.simulationEventFields = Server::Fields(2, 1, 0, 0);
-        server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
-                      Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand))},
-                     *session);
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
+             Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand))},
+            *session);
         Frame();
         Wire::ObjectLifetimeEventFields hero;
         hero.objectType = "Player";
         hero.configGUIDHash = kHero;
         hero.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, -1);
         server.Batch(SimulationType::Prediction, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, hero))},
+                     {Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(
+                         SimulationType::Prediction, hero))},
                      *session);
         Frame();
         ASSERT_NE(controller->LocalPlayerController(), nullptr);
@@ -111,7 +117,8 @@ protected:
         mana.manaSpent = spent;
         mana.simulationEventFields = Server::Fields(2, 1, 0, 0);
         server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))}, *session);
+                     {Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))},
+                     *session);
     }
     // Selects, then releases the pointer at the given world position (the camera maps screen = world).
     void Release(rt::Vector2 at) {
@@ -169,9 +176,10 @@ TEST_F(CardPlayTest, RefusedReleasesSendNothingAndSayWhy) {
         {"stun",
          [&] {
              Wire::SimulationEventFields stun = Server::Fields(2, 1, 0, -1);
-             server.Batch(SimulationType::Prediction, 0, 1,
-                          {Server::Frame(Server::Event<Wire::MsgStunEventMessage>(SimulationType::Prediction, stun))},
-                          *session);
+             server.Batch(
+                 SimulationType::Prediction, 0, 1,
+                 {Server::Frame(Server::Event<Wire::MsgStunEventMessage>(SimulationType::Prediction, stun))},
+                 *session);
              Frame();
          },
          0, "Local player is stunned!", false},
@@ -202,9 +210,10 @@ TEST_F(CardPlayTest, OneCardAtATimeExceptVigilance) {
     played.playerId = 2;
     played.cardEventFields.cardPlayCount = 1;
     played.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, 0);
-    server.Batch(SimulationType::Instant, 0, 1,
-                 {Server::Frame(Server::Event<Wire::MsgCardPlayedEventMessage>(SimulationType::Instant, played))},
-                 *session);
+    server.Batch(
+        SimulationType::Instant, 0, 1,
+        {Server::Frame(Server::Event<Wire::MsgCardPlayedEventMessage>(SimulationType::Instant, played))},
+        *session);
     ASSERT_TRUE(controller->CardIsBeingPlayed());
     controller->SelectCard(0, true);
     Release({3, 4});

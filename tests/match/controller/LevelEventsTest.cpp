@@ -21,7 +21,9 @@ public:
     void Reflect(V& v) {
         LevelInfo::Reflect(v);
     }
-    void Set(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
+    void Set(std::string layout) {
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+    }
 };
 class EventsChapter final : public ChapterInfo {
     RT_OBJECT(EventsChapter, ChapterInfo, "Tests.EventsChapter")
@@ -45,7 +47,8 @@ class CountingLevelView final : public IMatchLevelView {
 public:
     std::map<ZoneVisualKind, int> made;
     int destroyed = 0;
-    std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2, rt::Vector2, uint16_t) override {
+    std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2, rt::Vector2,
+                                                  uint16_t) override {
         ++made[kind];
         return std::make_shared<DestroyCounting>(destroyed);
     }
@@ -80,8 +83,8 @@ protected:
         Frame();
         ASSERT_TRUE(controller->CurrentLevel().has_value());
         server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(SimulationType::Instant,
-                                                                                 Server::Fields(0, 0, 0, 600)))},
+                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(
+                         SimulationType::Instant, Server::Fields(0, 0, 0, 600)))},
                      *session);
     }
     template <class M>
@@ -100,9 +103,10 @@ protected:
     void StartLocalPlayer() {
         Wire::PlayerPowerEventFields power;
         power.simulationEventFields = Server::Fields(2, 1, 0, 0);
-        server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power))},
-                     *session);
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power))},
+            *session);
         Frame();
     }
     // A live generic object in slot `index` at the given position.
@@ -116,7 +120,8 @@ protected:
         f.configGUIDHash = 777;
         f.startPosition = {at.x, at.y};
         f.cardEventFields.simulationEventFields = Server::Fields(index, 1, 0, -1);
-        lifetimes.push_back(Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f)));
+        lifetimes.push_back(
+            Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f)));
         return nullptr;
     }
     // Sends the lifetimes gathered so far together with the given events, as one prediction.
@@ -144,7 +149,7 @@ TEST_F(LevelEventsTest, APlatformGroupIsRemovedWithItsDoorsTilesAndWallAreasThen
     EXPECT_TRUE(controller->BlockingTiles().empty());
     EXPECT_EQ(controller->NoActionAreas().size(), areas - 1);  // the wall's no-card area
     EXPECT_EQ(controller->Platforms1D().size(), 1u);
-    EXPECT_EQ(levelView.destroyed, 3);  // the door and the tile's two parts
+    EXPECT_EQ(levelView.destroyed, 3);                     // the door and the tile's two parts
     Play<Wire::MsgRemovePlatforms2DEventMessage>(remove);  // again: nothing held for the group
     EXPECT_EQ(levelView.destroyed, 3);
     auto enable = Record<Wire::EnablePlatforms2DEventFields>();
@@ -208,8 +213,8 @@ TEST_F(LevelEventsTest, ALastingCannonEventHighlightsAndAnnouncesOnce) {
     auto cannon = Record<Wire::EnableCannonTriggerAreasEventFields>(0, 1);
     cannon.cannonTriggerAreasGroupID = 2;
     server.Batch(SimulationType::Prediction, 0, 1,
-                 {Server::Frame(Server::Event<Wire::MsgEnableCannonTriggerAreasEventMessage>(SimulationType::Prediction,
-                                                                                           cannon))},
+                 {Server::Frame(Server::Event<Wire::MsgEnableCannonTriggerAreasEventMessage>(
+                     SimulationType::Prediction, cannon))},
                  *session);
     for (int k = 0; k < 20; ++k) Frame();
     EXPECT_EQ(levelView.made[ZoneVisualKind::CannonTriggerHighlight], 2);
@@ -223,7 +228,8 @@ TEST_F(LevelEventsTest, ALastingPointEventCountsOnce) {
     auto points = Record<Wire::PointCollectedEventFields>(0, 1);
     points.playerId = 2, points.pointsNumber = 4;
     server.Batch(SimulationType::Prediction, 0, 1,
-                 {Server::Frame(Server::Event<Wire::MsgPointCollectedEventMessage>(SimulationType::Prediction, points))},
+                 {Server::Frame(
+                     Server::Event<Wire::MsgPointCollectedEventMessage>(SimulationType::Prediction, points))},
                  *session);
     for (int k = 0; k < 20; ++k) Frame();
     EXPECT_EQ(controller->CollectCount(), 4);
@@ -244,7 +250,7 @@ Wire::TrajectoryEventFields TrajectoryFields(uint32_t index, float start, float 
 
 TEST_F(LevelEventsTest, HomingAndOrbitsMoveByTheirClosedForms) {
     Object(20, {0, 0});
-    Object(21, {4, 0});   // homing target
+    Object(21, {4, 0});    // homing target
     Object(22, {10, 10});  // orbit centre
     Object(23, {0, 0});    // orbiter
     Object(24, {5, 5});    // sits on its aim point
@@ -261,16 +267,20 @@ TEST_F(LevelEventsTest, HomingAndOrbitsMoveByTheirClosedForms) {
     away.homingTarget = 24 + (1u << 12);
     away.speed = -2;
     away.trajectoryEventFields = TrajectoryFields(24, 0, -1);
-    Predict({Server::Frame(Server::Event<Wire::MsgHomingTrajectoryEventMessage>(SimulationType::Prediction, homing)),
-             Server::Frame(Server::Event<Wire::MsgRotateAroundTrajectoryEventMessage>(SimulationType::Prediction, orbit)),
-             Server::Frame(Server::Event<Wire::MsgHomingTrajectoryEventMessage>(SimulationType::Prediction, away))});
+    Predict({Server::Frame(
+                 Server::Event<Wire::MsgHomingTrajectoryEventMessage>(SimulationType::Prediction, homing)),
+             Server::Frame(Server::Event<Wire::MsgRotateAroundTrajectoryEventMessage>(
+                 SimulationType::Prediction, orbit)),
+             Server::Frame(
+                 Server::Event<Wire::MsgHomingTrajectoryEventMessage>(SimulationType::Prediction, away))});
     Frame();
     const float step = rt::Time::GetFixedDeltaTime();
     // Homing: |Speed| x step towards the target each call.
     EXPECT_NEAR(View(20)->position.x, 2 * step, 1e-5f);
     // Orbit with no follow speed: centre (its centre, 0.5 above its position) + offset + the rotated start.
     EXPECT_NEAR(View(23)->position.x, 11, 1e-4f);
-    EXPECT_NEAR(View(23)->position.y, 10.5f - 0.5f, 1e-4f);  // the view's centre is set; its position is 0.5 lower
+    EXPECT_NEAR(View(23)->position.y, 10.5f - 0.5f,
+                1e-4f);  // the view's centre is set; its position is 0.5 lower
     // Moving away from an aim point it sits on: straight up.
     EXPECT_NEAR(View(24)->position.x, 5, 1e-5f);
     EXPECT_NEAR(View(24)->position.y, 5 + 2 * step, 1e-5f);
@@ -283,7 +293,8 @@ TEST_F(LevelEventsTest, BezierCurvesAreKeptPerEventAndDroppedWhenTheirEventEnds)
         Wire::QuadraticBezierTrajectoryEventFields f;
         f.controlPoint2 = {1, 2}, f.controlPoint3 = {2, 0}, f.speed = 1;
         f.trajectoryEventFields = TrajectoryFields(index, start, end);
-        return Server::Frame(Server::Event<Wire::MsgQuadraticBezierTrajectoryEventMessage>(SimulationType::Prediction, f));
+        return Server::Frame(
+            Server::Event<Wire::MsgQuadraticBezierTrajectoryEventMessage>(SimulationType::Prediction, f));
     };
     // Start 1.0 on slot 3 and start 2.0 on slot 2 share 1.0 + 3 = 2.0 + 2 under a sum key.
     Predict({bezier(3, 0.01f, 0.5f), bezier(2, 0.02f, 0.3f)});
@@ -324,7 +335,8 @@ TEST_F(LevelEventsTest, AHeroThatNeverLandsHoldsTheResultAndIsReportedOnce) {
     f.objectType = "Player";
     f.configGUIDHash = 800;
     f.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, -1);
-    lifetimes.push_back(Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f)));
+    lifetimes.push_back(
+        Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f)));
     Wire::GameOverEventFields over;
     over.winnerId = 2;
     over.simulationEventFields = Server::Fields(0, 0, 0, 0);

@@ -59,8 +59,11 @@ TEST(ObjectiveMarkerRules, PlacementOnTheBorderPointsAwayFromTheCentre) {
         rt::Vector2 target, at;
         float angle;
     } cases[] = {
-        {{19, 0}, {9.5f, 0}, -90},  {{-19, 0}, {-9.5f, 0}, 90}, {{0, 10}, {0, 5}, 0},
-        {{0, -10}, {0, -5}, 180},   {{-19, 2}, {-9.5f, 1}, 90 - std::atan2(1.0f, 9.5f) * 180 / 3.14159265f},
+        {{19, 0}, {9.5f, 0}, -90},
+        {{-19, 0}, {-9.5f, 0}, 90},
+        {{0, 10}, {0, 5}, 0},
+        {{0, -10}, {0, -5}, 180},
+        {{-19, 2}, {-9.5f, 1}, 90 - std::atan2(1.0f, 9.5f) * 180 / 3.14159265f},
     };
     for (const Case& c : cases) {
         FakeMarker m;
@@ -95,7 +98,8 @@ TEST(ObjectiveMarkerRules, CrowdedMarkersOnOneBorderMergeIntoOneCountedMarker) {
 TEST(ObjectiveMarkerRules, BordersAndCornersGroupApart) {
     // Two on the top border close together merge along x; one on the right border stays; a corner marker
     // takes part in no pass; a hidden marker is not considered.
-    FakeMarker top1 = At(1, 5), top2 = At(2, 5), right = At(9.5f, 4), corner = At(9.5f, 5), hidden = At(1.5f, 5);
+    FakeMarker top1 = At(1, 5), top2 = At(2, 5), right = At(9.5f, 4), corner = At(9.5f, 5),
+               hidden = At(1.5f, 5);
     hidden.active = false;
     corner.count = 7;
     corner.rotation = 12;
@@ -174,26 +178,28 @@ protected:
         camera->SetOrthographicSize(5);
         camera->SetAspect(2);
         server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(SimulationType::Instant,
-                                                                                 Server::Fields(0, 0, 0, 120)))},
+                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(
+                         SimulationType::Instant, Server::Fields(0, 0, 0, 120)))},
                      *session);
         Wire::PlayerPowerEventFields p;
         p.powerGUIDHash = kPower;
         p.simulationEventFields = Server::Fields(2, 1, 0, 0);
-        server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, p))},
-                     *session);
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, p))},
+            *session);
         Frame();
     }
-    static std::vector<uint8_t> Lifetime(const char* kind, uint32_t index, int32_t config, float end, rt::Vector2 at,
-                                         uint8_t owner) {
+    static std::vector<uint8_t> Lifetime(const char* kind, uint32_t index, int32_t config, float end,
+                                         rt::Vector2 at, uint8_t owner) {
         Wire::ObjectLifetimeEventFields f;
         f.objectType = kind;
         f.configGUIDHash = config;
         f.startPosition = {at.x, at.y};
         f.playerID = owner;
         f.cardEventFields.simulationEventFields = Server::Fields(index, 1, 0, end);
-        return Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
+        return Server::Frame(
+            Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
     }
     static std::vector<uint8_t> Objective(uint32_t index) {
         Wire::IsObjectiveEventFields f;
@@ -213,13 +219,14 @@ protected:
 
 TEST_F(ObjectiveMarkersTest, OffScreenObjectivesGetBorderMarkersMergedPerKind) {
     // Objects 10 and 11 (flags) far left and close together, 12 (a chest) between them, 13 (a flag) in view.
-    server.Batch(SimulationType::Prediction, 0, 1,
-                 {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 10, kFlag, 5, {-30, 1}, 0),
-                  Lifetime("ObjectGeneric", 11, kFlag, -1, {-30, 2}, 0),
-                  Lifetime("ObjectGeneric", 12, kChest, -1, {-30, 1.5f}, 0),
-                  Lifetime("ObjectGeneric", 13, kFlag, -1, {2, 0}, 0), Objective(10), Objective(11), Objective(12),
-                  Objective(13)},
-                 *session);
+    server.Batch(
+        SimulationType::Prediction, 0, 1,
+        {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 10, kFlag, 5, {-30, 1}, 0),
+         Lifetime("ObjectGeneric", 11, kFlag, -1, {-30, 2}, 0),
+         Lifetime("ObjectGeneric", 12, kChest, -1, {-30, 1.5f}, 0),
+         Lifetime("ObjectGeneric", 13, kFlag, -1, {2, 0}, 0), Objective(10), Objective(11), Objective(12),
+         Objective(13)},
+        *session);
     Frame();
     Frame();
     ASSERT_EQ(markerPools.markers.size(), 4u);
@@ -252,10 +259,11 @@ TEST_F(ObjectiveMarkersTest, OffScreenObjectivesGetBorderMarkersMergedPerKind) {
 
 TEST_F(ObjectiveMarkersTest, AnObjectiveTouchingTheBoxFromOutsideHidesItsMarker) {
     // Box right edge at 9.5; a 1 x 1 hit box centred 10 units right touches it, 10.01 does not.
-    server.Batch(SimulationType::Prediction, 0, 1,
-                 {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 10, kFlag, -1, {10, 0}, 0),
-                  Lifetime("ObjectGeneric", 11, kChest, -1, {10.01f, 0}, 0), Objective(10), Objective(11)},
-                 *session);
+    server.Batch(
+        SimulationType::Prediction, 0, 1,
+        {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 10, kFlag, -1, {10, 0}, 0),
+         Lifetime("ObjectGeneric", 11, kChest, -1, {10.01f, 0}, 0), Objective(10), Objective(11)},
+        *session);
     Frame();
     Frame();
     ASSERT_EQ(markerPools.markers.size(), 2u);
@@ -276,7 +284,8 @@ public:
         LevelInfo::Reflect(v);
     }
     void Set() {
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20}}]})"));
+        m_levelJson = rt::Ref<rt::TextAsset>(
+            rt::New<rt::TextAsset>(R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20}}]})"));
         m_endGameConditions.m_gameMode = ::GameMode::Race;
     }
 };
@@ -297,8 +306,8 @@ public:
         calls.push_back("bar " + std::to_string(v).substr(0, 4) + (animate ? " a" : "") + (lost ? " l" : ""));
     }
     void UpdateRaceTracker(float a, float b, int32_t i) override {
-        calls.push_back("tracker " + std::to_string(a).substr(0, 4) + " " + std::to_string(b).substr(0, 4) + " " +
-                        std::to_string(i));
+        calls.push_back("tracker " + std::to_string(a).substr(0, 4) + " " + std::to_string(b).substr(0, 4) +
+                        " " + std::to_string(i));
     }
 };
 
@@ -316,19 +325,20 @@ TEST_F(ObjectiveMarkersTest, RaceBarShowsTheHerosRemainingDistance) {
     controller->SetViews(MatchViews{.pools = &markerPools, .hud = &bars});
     assets->configs[kRival] = rt::CreateInstance<NpcConfig>();
     // Hero centre (0, 0.5), rival at (0, 0), destination at (20, 0.5): 20 units for the hero to cover.
-    server.Batch(SimulationType::Prediction, 0, 1,
-                 {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 20, kRival, -1, {0, 0}, 0),
-                  Lifetime("ObjectGeneric", 21, kFlag, -1, {20, 0.5f}, 0), Objective(21)},
-                 *session);
+    server.Batch(
+        SimulationType::Prediction, 0, 1,
+        {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 20, kRival, -1, {0, 0}, 0),
+         Lifetime("ObjectGeneric", 21, kFlag, -1, {20, 0.5f}, 0), Objective(21)},
+        *session);
     Frame();
     Frame();
     Frame();
     ASSERT_FALSE(bars.calls.empty());
     const std::vector<std::string> first(bars.calls.begin(), bars.calls.begin() + 3);
     const float rival = std::sqrt(20.0f * 20.0f + 0.25f) / 20;  // the rival's distance over the hero's 20
-    EXPECT_EQ(first, (std::vector<std::string>{"counter 20", "bar 0.00", "tracker 0.00 " +
-                                                                           std::to_string(1 - std::min(rival, 1.0f)).substr(0, 4) +
-                                                                           " 0"}));
+    EXPECT_EQ(first, (std::vector<std::string>{
+                         "counter 20", "bar 0.00",
+                         "tracker 0.00 " + std::to_string(1 - std::min(rival, 1.0f)).substr(0, 4) + " 0"}));
     // Nothing moved: the HUD hears nothing more.
     const size_t told = bars.calls.size();
     Frame();

@@ -30,7 +30,7 @@ protected:
 
     std::vector<uint8_t> GameStart(float stamp, float end = 120) {
         return Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(SimulationType::Instant,
-                                                                          Server::Fields(0, 0, stamp, end)));
+                                                                           Server::Fields(0, 0, stamp, end)));
     }
     std::vector<uint8_t> Lifetime(const char* kind, uint32_t index, uint32_t gen, int32_t config, float start,
                                   float end, rt::Vector2 at, uint8_t owner, float simulatedAt = 0) {
@@ -40,7 +40,8 @@ protected:
         f.startPosition = {at.x, at.y};
         f.playerID = owner;
         f.cardEventFields.simulationEventFields = Server::Fields(index, gen, start, end, simulatedAt);
-        return Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
+        return Server::Frame(
+            Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
     }
     std::vector<uint8_t> Linear(uint32_t index, uint32_t gen, float start, float end, rt::Vector2 from,
                                 rt::Vector2 to) {
@@ -49,8 +50,10 @@ protected:
         f.trajectoryEventFields.startPosition = {from.x, from.y};
         f.trajectoryEventFields.endPosition = {to.x, to.y};
         f.trajectoryEventFields.trajectoryType = "Neutral";
-        f.trajectoryEventFields.cardEventFields.simulationEventFields = Server::Fields(index, gen, start, end);
-        return Server::Frame(Server::Event<Wire::MsgLinearTrajectoryEventMessage>(SimulationType::Prediction, f));
+        f.trajectoryEventFields.cardEventFields.simulationEventFields =
+            Server::Fields(index, gen, start, end);
+        return Server::Frame(
+            Server::Event<Wire::MsgLinearTrajectoryEventMessage>(SimulationType::Prediction, f));
     }
     void Instant(const std::vector<std::vector<uint8_t>>& frames, float serverTime = 0) {
         server.Batch(SimulationType::Instant, serverTime, 1, frames, *session);
@@ -72,9 +75,10 @@ protected:
         Wire::ManaEventFields mana;
         mana.mana = 3;
         mana.simulationEventFields = Server::Fields(2, 1, 0, 0);
-        Instant({Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
-                 Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand)),
-                 Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))});
+        Instant(
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
+             Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand)),
+             Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))});
         Frame();
     }
 
@@ -142,13 +146,16 @@ TEST_F(PlaybackTest, GoldenStreamCreatesMovesAndRemovesObjectsInTheirFrames) {
     EXPECT_TRUE(shot->returned);
     EXPECT_NEAR(shot->position.x, 5, 1e-4f);
     EXPECT_EQ(controller->PlaybackCount(), 2u);  // the open-ended hero lifetimes stay
-    std::vector<std::string> expected{"Init", "Timescale1.000000", "Destroyed", "Sound0", "OnDeath", "ReturnToPool"};
+    std::vector<std::string> expected{"Init",   "Timescale1.000000", "Destroyed",
+                                      "Sound0", "OnDeath",           "ReturnToPool"};
     EXPECT_EQ(shot->calls, expected);
 }
 
 TEST_F(PlaybackTest, ClockSyncMovesTheStartEarlierOnlyAndLogsTheAheadCaseOnce) {
     StartMatch();  // the clock started at real time 0; one frame of 0.02 s ran
-    auto client = [&] { return static_cast<float>(rt::Time::GetRealtimeSinceStartup()) - controller->SimulationStartTime(); };
+    auto client = [&] {
+        return static_cast<float>(rt::Time::GetRealtimeSinceStartup()) - controller->SimulationStartTime();
+    };
     Frame(0.88f);
     rt::LogCapture log;
     controller->SyncTime(1.0f);  // client 0.9, server 1.0: moved back by 0.1
@@ -166,7 +173,8 @@ TEST_F(PlaybackTest, ClockSyncMovesTheStartEarlierOnlyAndLogsTheAheadCaseOnce) {
     controller->SyncTime(1.0f);
     EXPECT_EQ(controller->SimulationStartTime(), start);
     int lines = 0;
-    for (const auto& line : ahead.Lines()) lines += line.text.find("Client ahead of server") != std::string::npos;
+    for (const auto& line : ahead.Lines())
+        lines += line.text.find("Client ahead of server") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
@@ -176,19 +184,24 @@ TEST_F(PlaybackTest, HeadersBeforeTheClockStartsChangeNothing) {
     Instant({GameStart(-2)}, 6.0f);
     EXPECT_EQ(controller->SimulationStartTime(), GameController::kClockNotStarted);
     int lines = 0;
-    for (const auto& line : log.Lines()) lines += line.text.find("Client ahead of server") != std::string::npos;
+    for (const auto& line : log.Lines())
+        lines += line.text.find("Client ahead of server") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
 TEST_F(PlaybackTest, PredictionsMergeAndTheLatestListWins) {
     StartMatch();
-    auto at = [&](float s, float e, uint32_t index) { return Lifetime("ObjectGeneric", index, 1, kCrate, s, e, {0, 0}, 0, 5); };
-    Prediction({Lifetime("ObjectGeneric", 20, 1, kCrate, 4, 5, {0, 0}, 0), Lifetime("ObjectGeneric", 21, 1, kCrate, 6, 7, {0, 0}, 0),
+    auto at = [&](float s, float e, uint32_t index) {
+        return Lifetime("ObjectGeneric", index, 1, kCrate, s, e, {0, 0}, 0, 5);
+    };
+    Prediction({Lifetime("ObjectGeneric", 20, 1, kCrate, 4, 5, {0, 0}, 0),
+                Lifetime("ObjectGeneric", 21, 1, kCrate, 6, 7, {0, 0}, 0),
                 Lifetime("ObjectGeneric", 22, 1, kCrate, 3, -1, {0, 0}, 0)},
                0);
     rt::LogCapture log;
     Prediction({at(5, 6, 30)}, 0);  // computed at 5 (its events' stamp), header at the client's time
-    EXPECT_TRUE(log.Has("New prediction received, while unprocessed predictions still in queue. Merging predictions."));
+    EXPECT_TRUE(log.Has(
+        "New prediction received, while unprocessed predictions still in queue. Merging predictions."));
     Frame();
     // Kept: the 4.0 event; dropped: the 6.0 and the open-ended 3.0 events; then the second prediction's.
     EXPECT_EQ(controller->PlaybackCount(), 2u);
@@ -228,8 +241,9 @@ TEST_F(PlaybackTest, EventsOfAStaleGenerationNeverReachTheNewObject) {
     Prediction({Lifetime("ObjectGeneric", 50, 1, kCrate, 0, -1, {0, 0}, 0)}, 0);
     Frame();
     FakeView* first = View(50);
-    Prediction({Lifetime("ObjectGeneric", 50, 2, kCrate, 0, -1, {3, 3}, 0), Linear(50, 1, 0, 10, {0, 0}, {10, 0})},
-               0.1f);
+    Prediction(
+        {Lifetime("ObjectGeneric", 50, 2, kCrate, 0, -1, {3, 3}, 0), Linear(50, 1, 0, 10, {0, 0}, {10, 0})},
+        0.1f);
     Frame();
     ASSERT_NE(View(50), first);
     EXPECT_TRUE(first->returned);
@@ -246,7 +260,9 @@ TEST_F(PlaybackTest, AMissingConfigurationLeavesTheSlotEmptyAndTheNewViewInItsPo
     EXPECT_TRUE(old->returned);
     EXPECT_EQ(controller->ViewAt(60), nullptr);
     EXPECT_TRUE(pools.made.back()->returned);
-    EXPECT_EQ(std::count(controller->AliveObjectsIndexes().begin(), controller->AliveObjectsIndexes().end(), 60u), 0);
+    EXPECT_EQ(
+        std::count(controller->AliveObjectsIndexes().begin(), controller->AliveObjectsIndexes().end(), 60u),
+        0);
 }
 
 TEST_F(PlaybackTest, AHeroLifetimeBeforeTheLocalIdWaitsWithoutRecordingItsSlot) {
@@ -272,7 +288,8 @@ TEST_F(PlaybackTest, GameOverInAPredictionDecidesTheOutcomeOnce) {
     Wire::GameOverEventFields over;
     over.winnerId = 2;
     over.simulationEventFields = Server::Fields(0, 0, 0.1f, 0.1f);
-    const auto frame = Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over));
+    const auto frame =
+        Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over));
     auto token = controller->onCardSelected.Subscribe([](int32_t) {});
     ASSERT_EQ(controller->onCardSelected.Count(), 1u);
     Prediction({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2), frame}, 0.05f);
@@ -308,7 +325,9 @@ TEST_F(PlaybackTest, AHandLargerThanItsHashesFillsOnlyTheSlotsItCarries) {
 
 TEST_F(PlaybackTest, AnEmptyPredictionDoesNotWipeThePlayingList) {
     StartMatch();
-    Prediction({Lifetime("ObjectGeneric", 70, 1, kCrate, 0, -1, {0, 0}, 0), Linear(70, 1, 0, 50, {0, 0}, {50, 0})}, 0);
+    Prediction(
+        {Lifetime("ObjectGeneric", 70, 1, kCrate, 0, -1, {0, 0}, 0), Linear(70, 1, 0, 50, {0, 0}, {50, 0})},
+        0);
     Frame();
     ASSERT_EQ(controller->PlaybackCount(), 2u);
     rt::LogCapture log;
@@ -337,8 +356,9 @@ TEST_F(PlaybackTest, ANewTimeScaleReachesEveryAliveObjectOnce) {
 TEST_F(PlaybackTest, InstantEventOfAnotherKindIsLoggedAndTheBatchGoesOn) {
     rt::LogCapture log;
     Instant({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2), GameStart(-3)});
-    EXPECT_TRUE(log.Has("An invalid simulation event was received as part of an instant message. Event type was "
-                        "ObjectLifetime"));
+    EXPECT_TRUE(
+        log.Has("An invalid simulation event was received as part of an instant message. Event type was "
+                "ObjectLifetime"));
     EXPECT_TRUE(hud.Has("Countdown 3"));
 }
 

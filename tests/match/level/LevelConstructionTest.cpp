@@ -89,7 +89,8 @@ public:
         f = std::make_shared<RecordingPlatformFeedback>();
         return f;
     }
-    std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2 c, rt::Vector2, uint16_t) override {
+    std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2 c, rt::Vector2,
+                                                  uint16_t) override {
         ++made[kind];
         if (kind == ZoneVisualKind::FogBlocker) fogCenters.push_back(c);
         return std::make_shared<IZoneVisual>();
@@ -125,10 +126,11 @@ protected:
             if (!p.Nodes().empty()) walkable.push_back(&p);
         });
         ASSERT_FALSE(walkable.empty());
-        controller->Graph().GenerateShortestPaths({1, 0.001f}, 2, 100, 100, controller->Platforms1D(),
-                                                  controller->CreatedWalls(), controller->Platforms2D(),
-                                                  controller->ColliderAreas(), Layers::LayerMask::WALL_MASK, 1);
-        for (Platform* p : walkable) EXPECT_TRUE(p->IsAccessible()) << p->TopLeft().x << "," << p->TopLeft().y;
+        controller->Graph().GenerateShortestPaths(
+            {1, 0.001f}, 2, 100, 100, controller->Platforms1D(), controller->CreatedWalls(),
+            controller->Platforms2D(), controller->ColliderAreas(), Layers::LayerMask::WALL_MASK, 1);
+        for (Platform* p : walkable)
+            EXPECT_TRUE(p->IsAccessible()) << p->TopLeft().x << "," << p->TopLeft().y;
     }
 
     CountingLevelView levelView;
@@ -178,8 +180,10 @@ TEST(LevelLayoutTest, ScoringPointsCountTheTopAmountOfEachId) {
         bool flag;
         int total;
     };
-    const Case cases[] = {{{{1, 5}, {1, 5}, {2, 3}}, true, 13}, {{{1, 5}, {1, 2}}, true, 5},
-                          {{{3, -2}}, true, 0},                 {{{1, 5}}, false, 0}};
+    const Case cases[] = {{{{1, 5}, {1, 5}, {2, 3}}, true, 13},
+                          {{{1, 5}, {1, 2}}, true, 5},
+                          {{{3, -2}}, true, 0},
+                          {{{1, 5}}, false, 0}};
     for (const Case& c : cases) {
         std::vector<ScoringPoints> list;
         for (auto [id, amount] : c.points) {
@@ -205,12 +209,18 @@ TEST_F(LevelConstructionTest, TheShippedSampleLevelsBuildWithoutWarningsAndConne
         int32_t chapter;
     };
     const Sample samples[] = {
-        {"assets/samples/content/chapter1/stage_01.json", "assets/samples/content/chapter1/stage_01_layout.json",
-         {true, false}, 0},
-        {"assets/samples/content/arenas/0_Arena1.json", "assets/samples/content/arenas/arena_01_layout.json",
-         {false, false}, 0},
-        {"assets/samples/content/tutorial/tutorial_01.json", "assets/samples/content/tutorial/tutorial_01_layout.json",
-         {true, false}, -1},
+        {"assets/samples/content/chapter1/stage_01.json",
+         "assets/samples/content/chapter1/stage_01_layout.json",
+         {true, false},
+         0},
+        {"assets/samples/content/arenas/0_Arena1.json",
+         "assets/samples/content/arenas/arena_01_layout.json",
+         {false, false},
+         0},
+        {"assets/samples/content/tutorial/tutorial_01.json",
+         "assets/samples/content/tutorial/tutorial_01_layout.json",
+         {true, false},
+         -1},
     };
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.layout);
@@ -256,8 +266,9 @@ TEST_F(LevelConstructionTest, EveryPlatformGetsOneMarkerThatFollowsTheLastPathSe
     });
     EXPECT_EQ(levelView.feedbacks.size(), platforms);
     // A removed platform removes its marker once; later refreshes reach nothing.
-    Platform* first = controller->Platforms1D().empty() ? static_cast<Platform*>(controller->Platforms2D().front())
-                                                        : controller->Platforms1D().front();
+    Platform* first = controller->Platforms1D().empty()
+                          ? static_cast<Platform*>(controller->Platforms2D().front())
+                          : controller->Platforms1D().front();
     auto kept = levelView.feedbacks[first];
     first->DestroyPlatform();
     first->DestroyPlatform();
@@ -295,8 +306,8 @@ TEST_F(LevelConstructionTest, CampaignLevelIdsWrapByFifteenAndMissingLevelsAreRe
         std::pair<bool, bool> pve;
         int32_t chapter, level;
     };
-    for (const Refusal& r : {Refusal{{true, false}, 7, 1}, Refusal{{true, false}, 2, 5}, Refusal{{false, false}, 0, 99},
-                             Refusal{{true, false}, -1, 1}}) {
+    for (const Refusal& r : {Refusal{{true, false}, 7, 1}, Refusal{{true, false}, 2, 5},
+                             Refusal{{false, false}, 0, 99}, Refusal{{true, false}, -1, 1}}) {
         rt::LogCapture log;
         EXPECT_FALSE(Build(r.pve, r.chapter, r.level));
         EXPECT_TRUE(failed) << r.chapter << " " << r.level;
@@ -339,10 +350,10 @@ TEST_F(LevelConstructionTest, ConstructionRulesForAreasDoorsFogLocksAndWaves) {
     EXPECT_EQ(controller->LaserDoors().size(), 1u);
     EXPECT_EQ(controller->Platforms2D().size(), 1u);
     EXPECT_EQ(controller->Platforms1D().size(), 0u);
-    EXPECT_EQ(controller->NoActionAreas().size(), 4u);  // three layout areas and the wall's
+    EXPECT_EQ(controller->NoActionAreas().size(), 4u);         // three layout areas and the wall's
     EXPECT_EQ(levelView.made[ZoneVisualKind::NoCardArea], 1);  // group 6 only
     EXPECT_EQ(levelView.made[ZoneVisualKind::NoHeroArea], 1);
-    EXPECT_EQ(controller->ColliderAreas().size(), 1u);  // the no-hero area, ungrouped
+    EXPECT_EQ(controller->ColliderAreas().size(), 1u);                 // the no-hero area, ungrouped
     EXPECT_EQ(controller->CannonTriggerAreaGroupIDDict().size(), 1u);  // group 0 is not kept
     ASSERT_EQ(levelView.fogCenters.size(), 6u);
     EXPECT_EQ(levelView.fogCenters.front(), (rt::Vector2{4.5f, 1.5f}));

@@ -27,8 +27,9 @@ struct SmallLevel {
     Platform1D* Add(float left, float right, float top) {
         const float cx = (left + right) / 2;
         top += kLift;
-        owned.push_back(std::make_unique<Platform1D>(rt::Vector2{cx, top - 0.5f}, rt::Vector2{left - cx, 0.5f},
-                                                     rt::Vector2{right - cx, 0.5f}, Layers::Layer::PLATFORM, 0, true));
+        owned.push_back(
+            std::make_unique<Platform1D>(rt::Vector2{cx, top - 0.5f}, rt::Vector2{left - cx, 0.5f},
+                                         rt::Vector2{right - cx, 0.5f}, Layers::Layer::PLATFORM, 0, true));
         platforms.push_back(owned.back().get());
         return owned.back().get();
     }
@@ -84,7 +85,7 @@ TEST(PathfindingTest, ClosestNodeNeedsADistanceBelowThree) {
 TEST(PathfindingTest, ShortestPathsReachPlatformsWithinTheJumpAndTheCacheHolds) {
     SmallLevel level;
     Platform1D* a = level.Add(0, 4, 0);
-    Platform1D* b = level.Add(5, 8, 1);     // 1.41 from a's right end
+    Platform1D* b = level.Add(5, 8, 1);      // 1.41 from a's right end
     Platform1D* c = level.Add(9, 12, 2.5f);  // 1.80 from b's right end
     Platform1D* far = level.Add(20, 24, 0);  // 8 away: unreachable
     GraphManager graph;
@@ -147,14 +148,15 @@ TEST(PathfindingTest, ABoxThatCutsAPlatformAddsDynamicNodesAndPlaysEndWithinTheR
     ASSERT_FALSE(nodes.empty());
     int dynamic = 0;
     for (PlatformNode* n : nodes) dynamic += n->Dynamic();
-    EXPECT_EQ(dynamic, 0);  // both cuts fall on nodes (within 0.05)
+    EXPECT_EQ(dynamic, 0);                        // both cuts fall on nodes (within 0.05)
     level.Generate(graph, {5.2f, 0.001f}, 2, 3);  // box x 2.2 .. 8.2: cuts 0.2 from the nearest nodes
     dynamic = 0;
     for (PlatformNode* n : graph.NodesInConstraints()) dynamic += n->Dynamic();
     EXPECT_EQ(dynamic, 2);
     const auto& path = graph.GetShortestPath(At(6.0f, 0), true);
     ASSERT_EQ(path.size(), 2u);
-    const float nodeX = PathFindingUtils::GetClosestNode(At(6.0f, 0), graph.NodesInConstraints(), false)->Position().x;
+    const float nodeX =
+        PathFindingUtils::GetClosestNode(At(6.0f, 0), graph.NodesInConstraints(), false)->Position().x;
     EXPECT_NEAR(path.back()._position.x, 6.0f, 1e-4f);
     (void)nodeX;
     // 2 beyond the reachable end: a quarter past the destination node, then held at the reachable extent.

@@ -7,22 +7,22 @@
 #include "CollectionTestCards.h"
 #include "LogCapture.h"
 #include "Prefab.h"
+#include "RectTransform.h"
+#include "content/assets/ResourcesAssetManager.h"
 #include "content/data/CommonCost.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "input/Input.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/DeckFiltersPopup.h"
-#include "menus/collection/SingleCardVisual.h"
-#include "ui/MethodRegistry.h"
-#include "content/assets/ResourcesAssetManager.h"
 #include "menus/collection/FlyingResource.h"
 #include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/UIStatsGauge.h"
-#include "ui/Slider.h"
-#include "input/Input.h"
 #include "session/devtools/DeveloperBuild.h"
-#include "RectTransform.h"
-#include "engine/core/ILocalizationManager.h"
+#include "ui/MethodRegistry.h"
+#include "ui/Slider.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ protected:
     }
     // The parts the success animation moves: the tile, gauges, flights, flash, sparkle, the badge copy.
     void AddAnimatedParts(size_t gauges) {
-        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(rt::CreateInstance<GaugeAssets>());
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            rt::CreateInstance<GaugeAssets>());
         auto ui = [](const char* name) {
             auto* go = rt::GameObject::Create(name);
             go->AddComponent<rt::RectTransform>();
@@ -135,7 +136,8 @@ protected:
             gauge->_fillBlueSlider = go->AddComponent<rt::Slider>();
             panel->_uiStatsGauge.emplace_back(gauge);
         }
-        for (int i = 0; i < 12; ++i) panel->_flyingResources.emplace_back(ui("Flight")->AddComponent<FlyingResource>());
+        for (int i = 0; i < 12; ++i)
+            panel->_flyingResources.emplace_back(ui("Flight")->AddComponent<FlyingResource>());
         auto* container = ui("Flash");
         container->SetActive(false);
         panel->_flashingEffectContainer = container->GetTransform();
@@ -244,7 +246,8 @@ TEST_F(CardDetailsPanelTest, GaugesShowTheCardsUpgradableWholeNumbersAtItsLevel)
         Collection::StatTriple damage, shield;
     };
     // Level 0 is a card not owned: it reads the first level's values, never the entry before it.
-    for (const Case& c : std::vector<Case>{{0, {10, 10, 40}, {1, 1, 10}}, {2, {12, 15, 40}, {2, 3, 10}},
+    for (const Case& c : std::vector<Case>{{0, {10, 10, 40}, {1, 1, 10}},
+                                           {2, {12, 15, 40}, {2, 3, 10}},
                                            {10, {40, 40, 40}, {10, 10, 10}}}) {
         SCOPED_TRACE(c.level);
         resources->level = c.level;
@@ -266,7 +269,8 @@ TEST_F(CardDetailsPanelTest, GaugesShowTheCardsUpgradableWholeNumbersAtItsLevel)
     EXPECT_EQ(log.Count("Not enough stats gauges to display all stats for card Zapper"), 1);
 }
 
-TEST_F(CardDetailsPanelTest, TheSuccessFliesTheMaterialsGrowsAndFlashesTheTileAndHoldsTheGaugesForTheExperience) {
+TEST_F(CardDetailsPanelTest,
+       TheSuccessFliesTheMaterialsGrowsAndFlashesTheTileAndHoldsTheGaugesForTheExperience) {
     AddAnimatedParts(2);
     auto card = MakeCardWithValues();
     panel->OpenPanel(card.get());
@@ -291,7 +295,8 @@ TEST_F(CardDetailsPanelTest, TheSuccessFliesTheMaterialsGrowsAndFlashesTheTileAn
         badgeShown = badgeShown || panel->_xpBadgeTopMenu->IsActiveSelf();
         // While the experience flies (phase 3) every gauge waits after its blue pop.
         if (panel->SuccessPhase() == 3)
-            heldForExperience = heldForExperience || (panel->_uiStatsGauge[0]->IsPaused() && panel->_uiStatsGauge[1]->IsPaused());
+            heldForExperience = heldForExperience ||
+                                (panel->_uiStatsGauge[0]->IsPaused() && panel->_uiStatsGauge[1]->IsPaused());
     }
     EXPECT_FALSE(panel->IsAnimating());
     EXPECT_EQ(maxFlying, 12);  // the ten materials (one per flight), then twelve experience icons
@@ -372,7 +377,8 @@ TEST_F(CardDetailsPanelTest, EveryTileDrawsItsLevelAtTheSizeMeasuredForTheLangua
     auto* prefab = rt::Prefab::Load("Prefabs/Collection/CardTile");
     ASSERT_NE(prefab, nullptr);
     auto tile = [&](float width) {
-        auto* t = rt::Instantiate(prefab, static_cast<rt::Transform*>(nullptr))->GetComponent<SingleCardVisual>();
+        auto* t =
+            rt::Instantiate(prefab, static_cast<rt::Transform*>(nullptr))->GetComponent<SingleCardVisual>();
         dynamic_cast<rt::RectTransform*>(t->_cardLevel->GetTransform())->SetSizeDelta({width, 40});
         return t;
     };

@@ -4,12 +4,12 @@
 
 #include "Application.h"
 #include "ClientRegistration.h"
+#include "CollectionTestCards.h"
 #include "GameObject.h"
 #include "Transform.h"
+#include "menus/collection/CardWidgetView.h"
 #include "menus/collection/CarousselScroll.h"
 #include "menus/collection/FlyingResource.h"
-#include "CollectionTestCards.h"
-#include "menus/collection/CardWidgetView.h"
 #include "view/input/CardDraggable.h"
 
 namespace {

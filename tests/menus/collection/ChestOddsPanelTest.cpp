@@ -59,7 +59,9 @@ protected:
 };
 
 TEST_F(ChestOddsPanelTest, ShowsTheChestsOddsAndHidesThoseOfTheChestBefore) {
-    Show("OddsA", {{"SoftCurrency", 3, 5, 1.f}, {"CardRarity2", 1, 0, 0.125f}, {"ResourceHero3", 2, 4, 0.5f},
+    Show("OddsA", {{"SoftCurrency", 3, 5, 1.f},
+                   {"CardRarity2", 1, 0, 0.125f},
+                   {"ResourceHero3", 2, 4, 0.5f},
                    {"CardRarity2", 9, 9, 1.f}});
     EXPECT_TRUE(Shown(panel->_guaranteedSoftCurrency));
     EXPECT_EQ(TextOf(panel->_guaranteedSoftCurrency), "100.00%\n3 - 5");

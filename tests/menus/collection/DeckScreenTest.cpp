@@ -1,42 +1,42 @@
 // The deck screen on the offline lobby: opened from the main menu through its context, edited through
 // the lobby, and its input given back when no redraw follows.
+#include <array>
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
+#include "RectTransform.h"
 #include "SceneManager.h"
+#include "TextAsset.h"
 #include "cardmodel/Hero.h"
 #include "content/assets/ResourcesAssetManager.h"
+#include "content/data/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
+#include "input/Input.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
-#include "menus/collection/CardDetailsPanel.h"
-#include "menus/collection/ChestOddsPanel.h"
-#include "content/data/GameOptionsManager.h"
-#include "TextAsset.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
-#include "menus/collection/OpenChestPanel.h"
-#include "menus/collection/PlayerProfileMenu.h"
+#include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/ChestOddsPanel.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/DeckRules.h"
-#include "menus/collection/FlyingResource.h"
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/DeckSelectorPopupPanel.h"
+#include "menus/collection/FlyingResource.h"
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/MainMenuInputs.h"
+#include "menus/collection/OpenChestPanel.h"
+#include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/StatusBarManager.h"
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/QuestsRegistration.h"
-#include "ui/RectTransformUtility.h"
-#include "RectTransform.h"
-#include <array>
 #include "ui/EventSystem.h"
-#include "input/Input.h"
+#include "ui/RectTransformUtility.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -152,7 +152,8 @@ protected:
         ASSERT_NE(rect, nullptr);
         std::array<rt::Vector3, 4> corners;
         rect->GetWorldCorners(corners);
-        const rt::Vector2 at = rt::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        const rt::Vector2 at =
+            rt::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
         rt::PointerEventData pointer(rt::EventSystem::GetCurrent());
         pointer.position = at;
         std::vector<rt::RaycastResult> hits;
@@ -523,13 +524,15 @@ TEST_F(DeckScreenTest, PlayerProfileShowsTheRecordWhileOpenAndSwitchesTabs) {
         void (PlayerProfileMenu::*show)();
         rt::Ref<rt::GameObject> PlayerProfileMenu::*view;
     };
-    const std::vector<Tab> tabs = {{&PlayerProfileMenu::DisplayPVPTab, &PlayerProfileMenu::_pvpScrollView},
-                                   {&PlayerProfileMenu::DisplayCampaignTab, &PlayerProfileMenu::_campaignScrollView},
-                                   {&PlayerProfileMenu::DisplayAchievementsTab, &PlayerProfileMenu::_achievementScrollView},
-                                   {&PlayerProfileMenu::DisplayGeneralTab, &PlayerProfileMenu::_generalScrollView}};
+    const std::vector<Tab> tabs = {
+        {&PlayerProfileMenu::DisplayPVPTab, &PlayerProfileMenu::_pvpScrollView},
+        {&PlayerProfileMenu::DisplayCampaignTab, &PlayerProfileMenu::_campaignScrollView},
+        {&PlayerProfileMenu::DisplayAchievementsTab, &PlayerProfileMenu::_achievementScrollView},
+        {&PlayerProfileMenu::DisplayGeneralTab, &PlayerProfileMenu::_generalScrollView}};
     for (const Tab& tab : tabs) {
         (profile->*tab.show)();
-        for (const Tab& other : tabs) EXPECT_EQ((profile->*other.view)->IsActiveSelf(), other.view == tab.view);
+        for (const Tab& other : tabs)
+            EXPECT_EQ((profile->*other.view)->IsActiveSelf(), other.view == tab.view);
     }
     contexts->RequestContextBack();
     Frames(40);
@@ -584,7 +587,8 @@ TEST_F(DeckScreenTest, AClaimedAchievementMovesFromTheProfilesAvailableListToThe
     auto* profile = rt::FindObjectOfType<PlayerProfileMenu>();
     ASSERT_NE(profile, nullptr);
     auto shown = [](const auto& rows) {
-        return std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r && r->GetGameObject()->IsActiveSelf(); });
+        return std::count_if(rows.begin(), rows.end(),
+                             [](const auto& r) { return r && r->GetGameObject()->IsActiveSelf(); });
     };
     ASSERT_EQ(shown(profile->_achievementElements), static_cast<long>(available.size()));
     EXPECT_EQ(shown(profile->_completedAchievements), static_cast<long>(completedBefore));

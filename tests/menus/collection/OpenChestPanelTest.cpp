@@ -52,7 +52,9 @@ public:
 class KeyedAssets final : public ResourcesAssetManager {
     RT_OBJECT(KeyedAssets, ResourcesAssetManager, "Tests.Collection.KeyedAssets")
 public:
-    std::string GetUniqueIdByLocalizationKey(std::string_view key) override { return "id_" + std::string(key); }
+    std::string GetUniqueIdByLocalizationKey(std::string_view key) override {
+        return "id_" + std::string(key);
+    }
     Card* GetCardByUniqueID(std::string_view) override { return nullptr; }
     Hero* GetHeroByUniqueID(std::string_view) override { return nullptr; }
     UIEditableDataManagerChestOpeningData* GetChestOpeningData(std::string_view) override { return &chest; }
@@ -105,7 +107,8 @@ protected:
         auto* options = GameOptionsManager::Instance();
         options->RewardsStacks = lists;
         options->ChestsOpened.clear();
-        for (size_t i = 0; chests && i < lists.size(); ++i) options->ChestsOpened.push_back("Chest" + std::to_string(i));
+        for (size_t i = 0; chests && i < lists.size(); ++i)
+            options->ChestsOpened.push_back("Chest" + std::to_string(i));
         options->ChestTypeOpened = chests ? std::optional<ChestType>(ChestType::PVP) : std::nullopt;
         ASSERT_TRUE(panel->Open());
     }
@@ -140,7 +143,8 @@ TEST_F(OpenChestPanelTest, ThreeChestsCountDownAndCloseAfterTheThird) {
     std::vector<std::string> counters;
     for (int chest = 0; chest < 3; ++chest) {
         ASSERT_TRUE(panel->IsChestTappable()) << chest;
-        counters.push_back(panel->_chestNotificationIcon->IsActiveSelf() ? panel->_chestCountText->GetText() : "-");
+        counters.push_back(panel->_chestNotificationIcon->IsActiveSelf() ? panel->_chestCountText->GetText()
+                                                                         : "-");
         ASSERT_TRUE(PlayList()) << chest;
         Frames(3);
     }
@@ -177,10 +181,15 @@ TEST_F(OpenChestPanelTest, EveryListEndsEvenWithNothingToFly) {
 
 TEST_F(OpenChestPanelTest, RewardsComeOutInOrderAndNewOnesPauseTheCarousel) {
     GameOptionsManager::Instance()->AllUnlockedCardsBeforeChest = {rt::StringHash("id_A_Known")};
-    Open({{{"HARD_CURRENCY", 1}, {"RESOURCE_CARD_TIER1", 2}, {"A_Known", 1}, {"SOFT_CURRENCY", 3}, {"HERO_New", 1}}},
+    Open({{{"HARD_CURRENCY", 1},
+           {"RESOURCE_CARD_TIER1", 2},
+           {"A_Known", 1},
+           {"SOFT_CURRENCY", 3},
+           {"HERO_New", 1}}},
          true);
     panel->OpenChest();
-    for (int frame = 0; frame < 200 && (Caroussel()->Count() == 0 || Caroussel()->IsSliding()); ++frame) Frames(1);
+    for (int frame = 0; frame < 200 && (Caroussel()->Count() == 0 || Caroussel()->IsSliding()); ++frame)
+        Frames(1);
     std::vector<std::string> order;
     for (auto& container : panel->DisplayedRewards()) order.push_back(container->RewardId);
     EXPECT_EQ(order, (std::vector<std::string>{"A_Known", "HERO_New", "SOFT_CURRENCY", "RESOURCE_CARD_TIER1",
@@ -232,7 +241,8 @@ TEST_F(OpenChestPanelTest, TheRatingPromptFollowsOnlyThisOpeningsEpicReward) {
         Open({{{c.reward, 1}}}, true);
         ASSERT_TRUE(PlayList());
         Frames(5);
-        const bool asked = std::count(contexts->changes.begin(), contexts->changes.end(), "Contexts/RateApp") > 0;
+        const bool asked =
+            std::count(contexts->changes.begin(), contexts->changes.end(), "Contexts/RateApp") > 0;
         EXPECT_EQ(asked, c.rateAsked);
         EXPECT_TRUE(panel->Close());
         Frames(5);

@@ -5,15 +5,15 @@
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "GameObject.h"
+#include "RectTransform.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "menus/collection/FlyingResource.h"
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/HeroSlot.h"
-#include "menus/collection/FlyingResource.h"
-#include "RectTransform.h"
-#include "rendering/Sprite.h"
 #include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/UIStatsGauge.h"
+#include "rendering/Sprite.h"
 
 namespace {
 
@@ -199,7 +199,8 @@ TEST_F(HeroPanelTest, TheSuccessGrowsAndFlashesThePortrait) {
     panel->_imageFlashingEffect = ui("Flash")->AddComponent<rt::Image>();
     auto* art = rt::Sprite::CreatePlaceholder("portrait", 8, 8);
     panel->_heroIllustration->SetSprite(art);
-    for (int i = 0; i < 12; ++i) panel->_flyingResources.emplace_back(ui("Flight")->AddComponent<FlyingResource>());
+    for (int i = 0; i < 12; ++i)
+        panel->_flyingResources.emplace_back(ui("Flight")->AddComponent<FlyingResource>());
     panel->OpenPanel(hero);
     panel->_heroIllustration->SetSprite(art);  // no asset service draws it here
     panel->SimulateSuccess();
@@ -247,7 +248,8 @@ TEST_F(HeroPanelTest, AnArenaHeroListGreysItsSlotsUntilTheArenaIsReached) {
         list->RefreshContainerVisual();
         std::vector<HeroSlot*> slots;
         for (int c = 0; c < listObject->GetTransform()->GetChildCount(); ++c)
-            if (auto* slot = listObject->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<HeroSlot>())
+            if (auto* slot =
+                    listObject->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<HeroSlot>())
                 slots.push_back(slot);
         ASSERT_EQ(slots.size(), 2u) << arena;
         EXPECT_EQ(slots[0]->ShownHero(), hero);

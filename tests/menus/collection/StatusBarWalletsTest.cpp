@@ -32,8 +32,8 @@ protected:
         ProjectVantor::RegisterClientTypes();
         app = std::make_unique<rt::Application>();
         resources = rt::CreateInstance<BarResources>();
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
-            resources);
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
     }
     void TearDown() override {
         app.reset();

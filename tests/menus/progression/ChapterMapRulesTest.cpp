@@ -45,7 +45,8 @@ TEST(ChapterMapRules, DotLineAlongTheChapterScrollBar) {
         size_t index, count;
         float x;
     };
-    for (const Case& c : {Case{600, 0, 4, 150}, Case{600, 3, 4, 600}, Case{500, 0, 1, 500}, Case{600, 0, 0, 0}})
+    for (const Case& c :
+         {Case{600, 0, 4, 150}, Case{600, 3, 4, 600}, Case{500, 0, 1, 500}, Case{600, 0, 0, 0}})
         EXPECT_FLOAT_EQ(ChapterDotX(c.width, c.index, c.count), c.x) << c.index << "/" << c.count;
     // Dots at 150 and 600 on a bar of 600: the sliding area loses what lies before the first dot.
     EXPECT_FLOAT_EQ(SlidingAreaWidthOffset(600, 600, 150), -150);

@@ -1,5 +1,6 @@
 // The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, the information
-// panel over other screens, a campaign from the analytics service, and the settings popup opened from its button.
+// panel over other screens, a campaign from the analytics service, and the settings popup opened from its
+// button.
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
@@ -89,7 +90,8 @@ TEST_F(MainMenuTest, UnlockedPveButtonOpensThePveScreen) {
     EXPECT_EQ(GameOptionsManager::Instance()->PvE, (std::pair<bool, bool>{true, false}));
 }
 
-// The information panel is an overlay: it opens over any screen, a popup context included, and backs out to it.
+// The information panel is an overlay: it opens over any screen, a popup context included, and backs out to
+// it.
 TEST_F(MainMenuTest, InfoPanelOpensOverTheCurrentScreenAndBacksOutToIt) {
     FakeMobileLobby::Instance().SetExperience(100);
     for (const char* under : {"Contexts/Pve", "Contexts/RateApp"}) {

@@ -11,12 +11,12 @@
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/MainMenuPVE.h"
-#include "ui/ExecuteEvents.h"
-#include "ui/ScrollRect.h"
 #include "menus/progression/PvELevelRestrictionsMenu.h"
 #include "menus/progression/PveMapLevelInfoMenu.h"
 #include "menus/progression/SetPvE.h"
 #include "menus/progression/store/StoreManager.h"
+#include "ui/ExecuteEvents.h"
+#include "ui/ScrollRect.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -136,7 +136,8 @@ TEST_F(PveScreenTest, APressedPinStartsItsLevelThroughTheStageEventIntoTheGame) 
 }
 
 // The chapter strip of the shipped screen: one dot per chapter spread along the scroll bar, the sliding area
-// spanning the dots, the strip's scrolling moving the bar, and the slide the snapper selects choosing the chapter.
+// spanning the dots, the strip's scrolling moving the bar, and the slide the snapper selects choosing the
+// chapter.
 TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
@@ -230,7 +231,8 @@ TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
     EXPECT_TRUE(popup->_playButton->IsActiveSelf());
     // Each grid is as tall as its lines: one required card, nothing restricted.
     ASSERT_TRUE(popup->_requiredCardsGrid && popup->_restrictedCardsGrid && popup->_lineTemplate);
-    const float line = dynamic_cast<rt::RectTransform*>(popup->_lineTemplate->GetTransform())->GetRect().height;
+    const float line =
+        dynamic_cast<rt::RectTransform*>(popup->_lineTemplate->GetTransform())->GetRect().height;
     EXPECT_FLOAT_EQ(popup->_requiredCardsGrid->GetRect().height, line);
     EXPECT_FLOAT_EQ(popup->_restrictedCardsGrid->GetRect().height, 0);
     // Opened a second time, the play button still starts the level once.

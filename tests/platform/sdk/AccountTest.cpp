@@ -15,7 +15,8 @@ struct Answer {
     bool statusGiven = false;
 
     Callbacks::AccountAuthenticationCallback Callback() {
-        return [this](uint64_t, std::shared_ptr<AccountResult> r, OrbitError e, Callbacks::AccountStatus status) {
+        return [this](uint64_t, std::shared_ptr<AccountResult> r, OrbitError e,
+                      Callbacks::AccountStatus status) {
             ++calls;
             result = std::move(r);
             error = e;
@@ -112,7 +113,8 @@ TEST_F(Accounts, CredentialsResumeAndQuickCreation) {
     ASSERT_EQ(resumed.error, OrbitError::Success);
     EXPECT_EQ(resumed.result->User()->Id(), user->Id());
 
-    auto info = NewProxy<AccountQuickCreationInfo>("new@example.org", Country::FRANCE, Language::FRENCH, true, true);
+    auto info =
+        NewProxy<AccountQuickCreationInfo>("new@example.org", Country::FRANCE, Language::FRENCH, true, true);
     info->AddAcceptedLegalDocument(301);
     info->AddAcceptedLegalDocument(302);
     Answer created;

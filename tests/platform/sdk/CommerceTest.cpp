@@ -15,7 +15,8 @@ protected:
         SdkTest::SetUp();
         user = CreateAnonymous()->User();
     }
-    std::shared_ptr<Catalog::ListItemsResult> List(const std::string& catalog, bool include, OrbitError* error = nullptr) {
+    std::shared_ptr<Catalog::ListItemsResult> List(const std::string& catalog, bool include,
+                                                   OrbitError* error = nullptr) {
         auto option = NewProxy<Catalog::IncludeFulfillmentsT>();
         option->include(include);
         std::shared_ptr<Catalog::ListItemsResult> result;
@@ -144,37 +145,42 @@ TEST_F(Commerce, WalletPurchasesCheckTheBalanceAndGrantFulfillments) {
 
     // The granted entitlement is listed; consumable ones are marked.
     ProxyArray<Entitlements::Item> listed;
-    Entitlements::Funcs::List(user, 2711, [&](uint64_t, auto data, OrbitError e, auto) { listed = std::move(data); });
+    Entitlements::Funcs::List(user, 2711,
+                              [&](uint64_t, auto data, OrbitError e, auto) { listed = std::move(data); });
     Orbit::Pump();
     ASSERT_TRUE(listed.has_value());
     ASSERT_EQ(listed->size(), 1u);
     EXPECT_EQ(listed->front()->_GetId(), 72);
     EXPECT_FALSE(listed->front()->_IsConsumable());
 
-    EXPECT_THROW(Wallet::Funcs::GetBalance(nullptr, "HARD_CURRENCY", true, [](uint64_t, auto, OrbitError, auto) {}),
-                 ArgumentNullException);
+    EXPECT_THROW(
+        Wallet::Funcs::GetBalance(nullptr, "HARD_CURRENCY", true, [](uint64_t, auto, OrbitError, auto) {}),
+        ArgumentNullException);
 }
 
 TEST_F(Commerce, AStoreReceiptIsFulfilledOnce) {
     using namespace std::chrono;
     const auto purchaseTime = sys_days{2026y / March / 5} + hours(10) + microseconds(900);
-    auto receipt = NewProxy<Fulfillment::GooglePlayReceipt>("GPA.1", "com.example.game", "gems_small", purchaseTime, 0,
-                                                            "token-1");
+    auto receipt = NewProxy<Fulfillment::GooglePlayReceipt>("GPA.1", "com.example.game", "gems_small",
+                                                            purchaseTime, 0, "token-1");
     std::vector<OrbitError> errors;
     auto hand = [&] {
-        Fulfillment::Funcs::UpdateFirstPartyEntitlements(user, receipt, [&](uint64_t, auto r, OrbitError e, auto) {
-            errors.push_back(e);
-            EXPECT_EQ(r != nullptr, e == OrbitError::Success);
-        });
+        Fulfillment::Funcs::UpdateFirstPartyEntitlements(
+            user, receipt, [&](uint64_t, auto r, OrbitError e, auto) {
+                errors.push_back(e);
+                EXPECT_EQ(r != nullptr, e == OrbitError::Success);
+            });
         Orbit::Pump();
     };
     hand();
     hand();
-    EXPECT_EQ(errors, (std::vector<OrbitError>{OrbitError::Success, OrbitError::QuessaFulfillmentAlreadyFulfilledAndActive}));
+    EXPECT_EQ(errors, (std::vector<OrbitError>{OrbitError::Success,
+                                               OrbitError::QuessaFulfillmentAlreadyFulfilledAndActive}));
     EXPECT_EQ(Balance("HARD_CURRENCY"), 180);
     const nlohmann::json receipts = SdkControl::Query("state")["receipts"];
     EXPECT_EQ(receipts[0]["purchaseTime"], 1772668800000 + 36000000);
-    EXPECT_THROW(Fulfillment::Funcs::UpdateFirstPartyEntitlements(user, nullptr, [](uint64_t, auto, OrbitError, auto) {}),
+    EXPECT_THROW(Fulfillment::Funcs::UpdateFirstPartyEntitlements(user, nullptr,
+                                                                  [](uint64_t, auto, OrbitError, auto) {}),
                  ArgumentNullException);
 }
 

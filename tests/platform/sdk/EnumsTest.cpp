@@ -33,7 +33,8 @@ TEST(OrbitErrorNames, MembersPrintByNameAndOtherValuesInDecimal) {
         {0x00FF000000000000ull, "71776119061217280"},
         {7, "7"},
     };
-    for (const auto& c : cases) EXPECT_EQ(OrbitErrorName(static_cast<OrbitError>(c.value)), c.name) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(OrbitErrorName(static_cast<OrbitError>(c.value)), c.name) << c.value;
     EXPECT_EQ(static_cast<uint64_t>(OrbitError::TooManyRequests), 0x000300000001001Dull);
     EXPECT_EQ(ErrorFamily(OrbitError::TitleStorageNotFound), 19u);
     EXPECT_EQ(ErrorCodeInFamily(OrbitError::TitleStorageNotFound), 8u);

@@ -128,7 +128,8 @@ TEST_F(ProxyModel, AWithheldCallbackKeepsItsFunctorAndCapturesAlive) {
     auto target = std::make_shared<int>(0);
     std::weak_ptr<int> watch = target;
     SdkControl::Withhold("orbit_Account_AnonymousCreate", true);
-    Account::AnonymousCreate([target](uint64_t, std::shared_ptr<AccountResult>, OrbitError, auto) { ++*target; });
+    Account::AnonymousCreate(
+        [target](uint64_t, std::shared_ptr<AccountResult>, OrbitError, auto) { ++*target; });
     target.reset();
     Orbit::Pump();
     ASSERT_FALSE(watch.expired());
@@ -171,7 +172,8 @@ TEST_F(ProxyModel, AMissingEntryPointIsReportedByName) {
         ORBIT_ENTRY("orbit_Orbit_NoSuchOperation", void())();
         FAIL() << "no exception";
     } catch (const NotSupportedException& e) {
-        EXPECT_NE(std::string(e.what()).find("'OrbitBind_orbit_Orbit_NoSuchOperation'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("'OrbitBind_orbit_Orbit_NoSuchOperation'"), std::string::npos)
+            << e.what();
     }
     // A library that is not there names itself.
     Orbit::Terminate();

@@ -31,21 +31,30 @@ struct SdkControl {
     }
     static void Reset() { Fn<void()>("orbitsdk_control_Reset")(); }
     static void InjectNativeError(const char* entry, int kind, const char* message) {
-        Fn<void(const char*, int32_t, const char*)>("orbitsdk_control_InjectNativeError")(entry, kind, message);
+        Fn<void(const char*, int32_t, const char*)>("orbitsdk_control_InjectNativeError")(entry, kind,
+                                                                                          message);
     }
     static void FailNextRequest(const char* entry, OrbitError error) {
-        Fn<void(const char*, uint64_t)>("orbitsdk_control_FailNextRequest")(entry, static_cast<uint64_t>(error));
+        Fn<void(const char*, uint64_t)>("orbitsdk_control_FailNextRequest")(entry,
+                                                                            static_cast<uint64_t>(error));
     }
-    static void RefuseNextRequest(const char* entry) { Fn<void(const char*)>("orbitsdk_control_RefuseNextRequest")(entry); }
+    static void RefuseNextRequest(const char* entry) {
+        Fn<void(const char*)>("orbitsdk_control_RefuseNextRequest")(entry);
+    }
     static void SetCallbackDelay(int pumps) { Fn<void(int32_t)>("orbitsdk_control_SetCallbackDelay")(pumps); }
-    static void Withhold(const char* entry, bool on) { Fn<void(const char*, bool)>("orbitsdk_control_WithholdCallbacks")(entry, on); }
+    static void Withhold(const char* entry, bool on) {
+        Fn<void(const char*, bool)>("orbitsdk_control_WithholdCallbacks")(entry, on);
+    }
     static void RaiseInternalError(OrbitError error, const char* message) {
-        Fn<void(uint64_t, const char*)>("orbitsdk_control_RaiseInternalError")(static_cast<uint64_t>(error), message);
+        Fn<void(uint64_t, const char*)>("orbitsdk_control_RaiseInternalError")(static_cast<uint64_t>(error),
+                                                                               message);
     }
     static void EmitLog(int severity, int channel, const char* text) {
         Fn<void(int32_t, int32_t, const char*)>("orbitsdk_control_EmitLog")(severity, channel, text);
     }
-    static void InvalidateHandle(void* handle) { Fn<void(void*)>("orbitsdk_control_InvalidateHandle")(handle); }
+    static void InvalidateHandle(void* handle) {
+        Fn<void(void*)>("orbitsdk_control_InvalidateHandle")(handle);
+    }
     static nlohmann::json Query(const char* what) {
         char* text = Fn<char*(const char*)>("orbitsdk_control_Query")(what);
         nlohmann::json out = nlohmann::json::parse(text);
@@ -85,13 +94,15 @@ protected:
     }
     virtual bool InitializeSdk() const { return true; }
 
-    Orbit::ErrorCode StartSdk(Callbacks::TerminatedCB onTerminated = {}, Callbacks::OrbitErrorCallback onError = {}) {
+    Orbit::ErrorCode StartSdk(Callbacks::TerminatedCB onTerminated = {},
+                              Callbacks::OrbitErrorCallback onError = {}) {
         auto gateway = NewProxy<Gateway>(Gateway::EnvironmentType::Dev);
         auto server = NewProxy<ServerInfo>(gateway);
         auto product = NewProxy<Product>("api-key", "Test", "1.0", "", "");
         auto options = NewProxy<OrbitOption>();
         options->SetSystemEnabled(OrbitServer::Main, true);
-        return Orbit::Initialize(product, Language::ENGLISH, server, std::move(onTerminated), std::move(onError), options);
+        return Orbit::Initialize(product, Language::ENGLISH, server, std::move(onTerminated),
+                                 std::move(onError), options);
     }
 
     // Pumps once and returns the account result of an anonymous creation.

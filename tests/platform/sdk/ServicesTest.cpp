@@ -14,10 +14,11 @@ using TitleStorage::DownloadData;
 TEST_F(Services, TitleStorageDescribesThenDownloadsASlot) {
     std::shared_ptr<DownloadData> file;
     OrbitError error = OrbitError::Unknown;
-    TitleStorage::Funcs::Get("googleplay", TitleStorage::SlotId{2}, "live", "", [&](uint64_t, auto data, OrbitError e, auto) {
-        file = std::move(data);
-        error = e;
-    });
+    TitleStorage::Funcs::Get("googleplay", TitleStorage::SlotId{2}, "live", "",
+                             [&](uint64_t, auto data, OrbitError e, auto) {
+                                 file = std::move(data);
+                                 error = e;
+                             });
     Orbit::Pump();
     ASSERT_EQ(error, OrbitError::Success);
     ASSERT_NE(file, nullptr);
@@ -48,7 +49,9 @@ TEST_F(Services, TheLobbySlotAndAMissingSlot) {
     std::vector<std::pair<OrbitError, bool>> answers;
     auto get = [&](uint64_t slot, const char* branch) {
         TitleStorage::Funcs::Get("googleplay", TitleStorage::SlotId{slot}, branch, "1234",
-                                 [&](uint64_t, auto data, OrbitError e, auto) { answers.push_back({e, data != nullptr}); });
+                                 [&](uint64_t, auto data, OrbitError e, auto) {
+                                     answers.push_back({e, data != nullptr});
+                                 });
     };
     get(1, "live");
     get(9, "live");
@@ -65,15 +68,11 @@ TEST(LastUpdated, BothDateFormsParse) {
         const char* text;
         std::optional<int64_t> seconds;
     } cases[] = {
-        {"Thu Mar 05 09:07:03 2026", 1772701623},
-        {"Thu Mar  5 09:07:03 2026", 1772701623},
-        {"  Thu Mar  5 09:07:03 2026 \n", 1772701623},
-        {"Thu Jan  1 00:00:00 1970", 0},
+        {"Thu Mar 05 09:07:03 2026", 1772701623},      {"Thu Mar  5 09:07:03 2026", 1772701623},
+        {"  Thu Mar  5 09:07:03 2026 \n", 1772701623}, {"Thu Jan  1 00:00:00 1970", 0},
         {"Wed Mar  5 09:07:03 2026", std::nullopt},  // not a Wednesday
-        {"Thu Mar 5 09:07:03 2026", std::nullopt},
-        {"Thu Mar 05 24:07:03 2026", std::nullopt},
-        {"Thu Feb 30 09:07:03 2026", std::nullopt},
-        {"", std::nullopt},
+        {"Thu Mar 5 09:07:03 2026", std::nullopt},     {"Thu Mar 05 24:07:03 2026", std::nullopt},
+        {"Thu Feb 30 09:07:03 2026", std::nullopt},    {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(TitleStorage::ParseLastUpdated(c.text), c.seconds) << c.text;
 }

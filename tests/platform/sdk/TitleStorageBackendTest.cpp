@@ -48,12 +48,14 @@ TEST_F(Backend, FailuresReachTheCallerOnce) {
     backend.Get("googleplay", 2, "live", std::nullopt, record);
     backend.Get("googleplay", -1, "live", std::nullopt, record);  // not a slot id
     Orbit::Pump();
-    const std::vector<std::pair<OrbitError, bool>> expected{
-        {OrbitError::TitleStorageNotFound, false}, {OrbitError::Unknown, false}, {OrbitError::Unknown, false}};
+    const std::vector<std::pair<OrbitError, bool>> expected{{OrbitError::TitleStorageNotFound, false},
+                                                            {OrbitError::Unknown, false},
+                                                            {OrbitError::Unknown, false}};
     EXPECT_EQ(answers, expected);
 
     std::shared_ptr<ITitleStorageBackend::DownloadData> file;
-    backend.Get("googleplay", 2, "live", std::nullopt, [&](OrbitError, auto data) { file = std::move(data); });
+    backend.Get("googleplay", 2, "live", std::nullopt,
+                [&](OrbitError, auto data) { file = std::move(data); });
     Orbit::Pump();
     ASSERT_NE(file, nullptr);
     SdkControl::FailNextRequest("orbit_TitleStorage_DownloadData_Download", OrbitError::TitleStorageNotFound);

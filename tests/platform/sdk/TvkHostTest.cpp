@@ -126,10 +126,14 @@ TEST_F(Host, PumpsAtOnceThenEveryHalfSecondOfRealTimeEvenWhenTimeIsFrozen) {
 TEST_F(Host, LogAndInternalErrorCallbacksReachTheHostEvents) {
     std::vector<std::string> lines;
     std::vector<OrbitError> errors;
-    auto logSub = TvkHost::OnLogCallback.Subscribe(
-        [&](LoggerSeverity s, LoggerChannel c, std::string text) { lines.push_back(ToString(s) + "/" + ToString(c) + ":" + text); });
-    auto errorSub = TvkHost::OnErrorCallback.Subscribe(
-        [&](OrbitError e, std::shared_ptr<OrbitErrorResult> data) { errors.push_back(e); EXPECT_EQ(data->Message(), "boom"); });
+    auto logSub = TvkHost::OnLogCallback.Subscribe([&](LoggerSeverity s, LoggerChannel c, std::string text) {
+        lines.push_back(ToString(s) + "/" + ToString(c) + ":" + text);
+    });
+    auto errorSub =
+        TvkHost::OnErrorCallback.Subscribe([&](OrbitError e, std::shared_ptr<OrbitErrorResult> data) {
+            errors.push_back(e);
+            EXPECT_EQ(data->Message(), "boom");
+        });
     ASSERT_EQ(TvkHost::Instance()->Initialize(Language::ENGLISH, false), TvkHost::InitializeError::Success);
     SdkControl::EmitLog(4, 9, "a line");
     SdkControl::RaiseInternalError(OrbitError::InternalJsonParserError, "boom");

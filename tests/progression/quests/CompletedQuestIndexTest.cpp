@@ -31,8 +31,8 @@ TEST_F(QuestsTest, CompletedQuestLookUpFollowsTheRecordList) {
     EXPECT_FALSE(lobby.IsQuestCompleted("Mission_20"));
     done.clear();
     EXPECT_FALSE(lobby.IsQuestCompleted("Mission_1"));
-    for (const char* id : {"Achievement_1", "Achievement_2", "Achievement_3", "Achievement_4", "Achievement_5",
-                           "Achievement_6"})
+    for (const char* id : {"Achievement_1", "Achievement_2", "Achievement_3", "Achievement_4",
+                           "Achievement_5", "Achievement_6"})
         done.push_back(id);  // the same buffer refilled
     EXPECT_TRUE(lobby.IsQuestCompleted("Achievement_1"));
     EXPECT_FALSE(lobby.IsQuestCompleted("Mission_2"));

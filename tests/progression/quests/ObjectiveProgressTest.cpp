@@ -531,9 +531,18 @@ TEST_F(QuestsTest, RedeemedStateFollowsEveryChangeOfTheRecordList) {
         {"listed", [&] { done = {"A"}; }, 0},
         {"cleared", [&] { done.clear(); }, 1},
         {"appended", [&] { done.push_back("A"); }, 1},
-        {"new list without it", [&] { done = std::vector<std::string>{"X", "Y"}; }, 2},
+        {"new list without it",
+         [&] {
+             done = std::vector<std::string>{"X", "Y"};
+         },
+         2},
         {"last entry replaced by it", [&] { done.back() = "A"; }, 2},
-        {"completed through the lobby", [&] { done.clear(); lobby_->CompleteQuest("A"); }, 2},
+        {"completed through the lobby",
+         [&] {
+             done.clear();
+             lobby_->CompleteQuest("A");
+         },
+         2},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);

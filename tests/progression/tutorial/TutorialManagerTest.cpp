@@ -1,9 +1,9 @@
 #include <regex>
 
 #include "LogCapture.h"
+#include "TutorialFixture.h"
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleBuilder.h"
-#include "TutorialFixture.h"
 #include "content/data/GameOptionsManager.h"
 
 namespace TutorialTesting {

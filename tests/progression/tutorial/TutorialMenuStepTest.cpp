@@ -5,13 +5,13 @@
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
 #include "lobby/resources/FakeAssetManager.h"
-#include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/CollectionTestCards.h"
 #include "menus/collection/DeckDisplayManager.h"
-#include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
+#include "menus/collection/SingleCardVisual.h"
 #include "menus/progression/MainMenuPVE.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialScreenSteps.h"
@@ -204,8 +204,8 @@ TEST_F(MenuStepTest, BottomBarStartsTheMatchOnlyWithAFullDeck) {
         bar->CloseButtonClicked(true);
         EXPECT_EQ(equipEvents, c.starts ? 0 : 1);
         EXPECT_EQ(closed, c.starts ? 1 : 0);
-        EXPECT_EQ(contexts->requests, c.starts ? std::vector<std::string>{"Contexts/NetworkLobby"}
-                                               : std::vector<std::string>{});
+        EXPECT_EQ(contexts->requests,
+                  c.starts ? std::vector<std::string>{"Contexts/NetworkLobby"} : std::vector<std::string>{});
         EXPECT_EQ(GameOptionsManager::Instance()->LevelId, c.starts ? 3 : 0);
         EXPECT_EQ(bar->_pvpButton->GetGameObject()->IsActiveSelf(), !c.starts);
         rt::ObjectTable::DestroyImmediate(bar->GetGameObject());
@@ -275,7 +275,8 @@ TEST_F(MenuStepTest, PanelsPlaceBubblesForTheScreenShapeAndSwipeBetweenPages) {
         EXPECT_EQ(menu->Dots().size(), static_cast<size_t>(panels));
         EXPECT_EQ(content->GetTransform()->GetChildCount(), panels) << "an earlier opening's pages are gone";
         EXPECT_EQ(menu->_scrollRect->GetHorizontal(), panels > 1);
-        auto* shown = content->GetTransform()->GetChild(0)->GetGameObject()->GetComponentInChildren<SpeechBubble>();
+        auto* shown =
+            content->GetTransform()->GetChild(0)->GetGameObject()->GetComponentInChildren<SpeechBubble>();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->ShownText(), "Line\nTwo");
 
@@ -353,12 +354,15 @@ TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
         bool* flag;
     };
     const std::vector<Case> cases = {
-        {"HeroUseBtnPropertyStep", &FlagStep<HeroUseBtnPropertyStep, &HeroUseBtnPropertyStep::m_canEnableUseButton>,
+        {"HeroUseBtnPropertyStep",
+         &FlagStep<HeroUseBtnPropertyStep, &HeroUseBtnPropertyStep::m_canEnableUseButton>,
          &HeroDetailsPanel::CanEnableUseButton},
         {"CardUpdaterPropertiesStep",
-         &FlagStep<CardUpdaterPropertiesStep, &CardUpdaterPropertiesStep::m_quitUpdaterOnOutsideCardsBoundsClick>,
+         &FlagStep<CardUpdaterPropertiesStep,
+                   &CardUpdaterPropertiesStep::m_quitUpdaterOnOutsideCardsBoundsClick>,
          &CardUpdateManager::QuitUpdaterOnOutsideCardsBoundsClick},
-        {"HeroSwapBtnPropertyStep", &FlagStep<HeroSwapBtnPropertyStep, &HeroSwapBtnPropertyStep::m_canEnableSwapButton>,
+        {"HeroSwapBtnPropertyStep",
+         &FlagStep<HeroSwapBtnPropertyStep, &HeroSwapBtnPropertyStep::m_canEnableSwapButton>,
          &HeroCardVisual::CanEnableSwapButton},
     };
     // One tutorial per case and value, all in the one collection, each started by its own text.
@@ -366,7 +370,8 @@ TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
     int32_t id = 100;
     for (const Case& c : cases)
         for (bool on : {false, true}) {
-            Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+            Tutorial* asset =
+                MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
             asset->m_tutorialSteps = {c.make(on), MakeManual()};
             runs.emplace_back(&c, on, asset);
             id += 100;
@@ -391,7 +396,8 @@ TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
 // chapter the campaign map over the chapter screen.
 TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
     auto* chapters = rt::CreateInstance<FakeAssetManager>();
-    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(chapters);
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+        chapters);
     for (int i = 0; i < 3; ++i) chapters->chapters.push_back(rt::CreateInstance<ChapterInfo>());
     struct Case {
         int32_t chapterIndex;
@@ -412,7 +418,8 @@ TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
         step->m_pveContextTag = "Contexts/Pve";
         step->m_pveMapContextTag = "Contexts/PveMap";
         const auto id = static_cast<int32_t>(100 * (i + 1));
-        Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+        Tutorial* asset =
+            MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
         asset->m_tutorialSteps = {step, MakeManual()};
         assets.push_back(asset);
     }
@@ -447,7 +454,9 @@ TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
 TEST_F(MenuStepTest, DisableCardsStepFreezesTaggedCardsAndDropsADraggedOne) {
     using ProjectVantor::View::CardDraggable;
     std::vector<std::pair<CardDraggable*, bool>> greyCalls;
-    DisableCardsStep::setCardGrayscale = [&](CardDraggable& card, bool grey) { greyCalls.emplace_back(&card, grey); };
+    DisableCardsStep::setCardGrayscale = [&](CardDraggable& card, bool grey) {
+        greyCalls.emplace_back(&card, grey);
+    };
     auto makeCard = [](const std::string& tag) {
         auto* root = rt::GameObject::Create(tag);
         root->SetTag(tag);
@@ -469,7 +478,8 @@ TEST_F(MenuStepTest, DisableCardsStepFreezesTaggedCardsAndDropsADraggedOne) {
         step->m_cardsState = state;
         step->m_cardsToDisable = {"Tutorial/Missing", "Tutorial/NoCard", "Tutorial/Card1", "Tutorial/Card2"};
         const auto id = static_cast<int32_t>(100 * (assets.size() + 1));
-        Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+        Tutorial* asset =
+            MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
         asset->m_tutorialSteps = {step, MakeManual()};
         assets.push_back(asset);
     }
@@ -572,11 +582,29 @@ TEST_F(MenuStepTest, InGameHighlightKeysTaggedObjectsAndPlayers) {
          towers,
          true,
          nullptr},
-        {"both players", "Tutorial/Player", false, true, {"Tutorial/Player0", "Tutorial/Player1"}, players, true,
+        {"both players",
+         "Tutorial/Player",
+         false,
+         true,
+         {"Tutorial/Player0", "Tutorial/Player1"},
+         players,
+         true,
          nullptr},
-        {"one missing", "Tutorial/None", true, false, {}, {}, false,
+        {"one missing",
+         "Tutorial/None",
+         true,
+         false,
+         {},
+         {},
+         false,
          "GameObject with tag: Tutorial/None has not been found"},
-        {"all missing", "Tutorial/None", false, false, {}, {}, false,
+        {"all missing",
+         "Tutorial/None",
+         false,
+         false,
+         {},
+         {},
+         false,
          "GameObjects with tag: Tutorial/None has not been found"},
     };
     std::vector<Tutorial*> assets;
@@ -586,7 +614,8 @@ TEST_F(MenuStepTest, InGameHighlightKeysTaggedObjectsAndPlayers) {
         step->m_highlightOnlyOneTaggedItem = cases[i].onlyOne;
         step->m_highlightOnBothPlayers = cases[i].bothPlayers;
         const auto id = static_cast<int32_t>(100 * (i + 1));
-        Tutorial* asset = MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+        Tutorial* asset =
+            MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
         asset->m_tutorialSteps = {step, MakeManual()};
         assets.push_back(asset);
     }
@@ -689,8 +718,8 @@ TEST_F(DeckStepTest, PointerOnADeckCardWaitsForItsButtonOrItsInfoButton) {
         point->AreCardsInCurrentDeck = true;
         point->m_pointedDeckCardName = "Bolt";
         point->m_pointToCardDetailsButton = details;
-        Tutorial* asset = MakeTutorial(details ? 200 : 100, 0,
-                                       On(GameplayEvent::ContextChanged, details ? "Contexts/B" : "Contexts/A"));
+        Tutorial* asset = MakeTutorial(
+            details ? 200 : 100, 0, On(GameplayEvent::ContextChanged, details ? "Contexts/B" : "Contexts/A"));
         asset->m_tutorialSteps = {point, MakeManual()};
         assets.push_back(asset);
     }
@@ -741,7 +770,8 @@ TEST_F(DeckStepTest, PointerFindsTheHighlightedUseButtonOfACollectionCard) {
     drop->m_highlightedDeckCardNames = {"Bolt"};
     EXPECT_EQ(Run({lift, point, drop}), 0) << "the pointer waits for the use button";
     EXPECT_EQ(RecordedKeys(), std::vector<std::string>{"Bolt1"});
-    EXPECT_EQ(highlight->Recorded()[0].second.m_highlightedElement.Get(), tiles[1].use->GetTransform()->GetParent()->GetGameObject());
+    EXPECT_EQ(highlight->Recorded()[0].second.m_highlightedElement.Get(),
+              tiles[1].use->GetTransform()->GetParent()->GetGameObject());
     EXPECT_EQ(tiles[1].use->onClick.GetRuntimeListenerCount(), 1);
     EXPECT_EQ(tiles[0].use->onClick.GetRuntimeListenerCount(), 0);
     tiles[1].use->onClick.Invoke();

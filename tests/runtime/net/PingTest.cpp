@@ -9,7 +9,8 @@
 namespace {
 
 bool WaitDone(rt::Ping& ping) {
-    for (int i = 0; i < 2000 && !ping.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !ping.IsDone(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return ping.IsDone();
 }
 

@@ -120,7 +120,8 @@ TEST_F(GUITest, LayoutStacksControlsDownAColumn) {
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0].position, rt::Rect(0, 0, 1920, 100));
     EXPECT_EQ(drawn[1].position, rt::Rect(0, 100, 300, rt::GUILayout::kLineHeight));
-    EXPECT_EQ(drawn[2].position, rt::Rect(0, 100 + rt::GUILayout::kLineHeight, 1920, rt::GUILayout::kLineHeight));
+    EXPECT_EQ(drawn[2].position,
+              rt::Rect(0, 100 + rt::GUILayout::kLineHeight, 1920, rt::GUILayout::kLineHeight));
 }
 
 TEST_F(GUITest, TheEnginePointerArrivesWithItsYAxisFlipped) {

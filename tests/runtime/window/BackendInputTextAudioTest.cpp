@@ -2,10 +2,10 @@
 // event system, and sounds recorded without a device.
 #include <SDL.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "LogCapture.h"
 #include "Paths.h"
@@ -174,8 +174,12 @@ TEST(SdlInput, MapsKeysToTheRuntimeCodes) {
 std::string Wav() {
     const uint32_t samples = 800, rate = 8000;
     std::string b = "RIFF";
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { for (int i = 0; i < 2; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        for (int i = 0; i < 2; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
     u32(36 + samples);
     b += "WAVEfmt ";
     u32(16);

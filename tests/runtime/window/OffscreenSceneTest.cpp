@@ -12,11 +12,11 @@
 #include "rendering/Tile.h"
 #include "rendering/Tilemap.h"
 #include "ui/Canvas.h"
+#include "ui/GUI.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/Image.h"
 #include "ui/RectMask2D.h"
 #include "ui/ScrollRect.h"
-#include "ui/GUI.h"
 #include "ui/Text.h"
 #include "window/FontFace.h"
 
@@ -160,7 +160,7 @@ TEST_F(OffscreenSceneTest, AScrollViewShowsOnlyWhatIsInsideItsViewport) {
     scroll->SetHorizontal(false);
     Draw();
     EXPECT_COLOR_AT(200, 150, kRed);
-    EXPECT_COLOR_AT(200, 50, kWhite);   // the green row is below the viewport: clipped
+    EXPECT_COLOR_AT(200, 50, kWhite);  // the green row is below the viewport: clipped
     EXPECT_COLOR_AT(100, 150, kWhite);
 
     scroll->SetVerticalNormalizedPosition(0);  // to the bottom: the blue row shows
@@ -202,7 +202,7 @@ TEST_F(OffscreenSceneTest, ATilemapDrawsEachCellInItsTileColour) {
         t->color = c;
         return t;
     };
-    map->SetTile({0, 0, 0}, tile(kRed));    // x 200..220, y 150..170
+    map->SetTile({0, 0, 0}, tile(kRed));     // x 200..220, y 150..170
     map->SetTile({-1, 0, 0}, tile(kGreen));  // x 180..200
     map->SetTile({0, -2, 0}, tile(kBlue));   // y 110..130
     Draw();
@@ -293,12 +293,13 @@ TEST_F(OffscreenSceneTest, TheImmediateModeInterfaceDrawsOverTheSceneFromTheTopL
     // Box centre (70, 45) from the top is pixel row 300 - 45 from the bottom: dark over the red canvas.
     const Color box = At(70, 255);
     EXPECT_LT(box.r, 0.3f) << box;
-    EXPECT_COLOR_AT(70, 150, kRed);  // outside every control
+    EXPECT_COLOR_AT(70, 150, kRed);    // outside every control
     const Color button = At(204, 96);  // a corner of the button, clear of its text
     EXPECT_LT(button.r, 0.5f) << button;
     EXPECT_GT(button.b, 0.3f) << button;
     if (std::unique_ptr<rt::FontFace> font = rt::FontFace::OpenDefault()) {
-        const int light = CountPixels(200, 60, 320, 100, [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; });
+        const int light =
+            CountPixels(200, 60, 320, 100, [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; });
         EXPECT_GT(light, 5) << "the button's text is not drawn";
     }
     EXPECT_FALSE(clicked);

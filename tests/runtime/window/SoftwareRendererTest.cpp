@@ -25,12 +25,12 @@ Color Over(Color dst, Color src) {
 
 ::testing::AssertionResult Close(Color got, Color want) {
     const float tol = 1.5f / 255;
-    if (std::fabs(got.r - want.r) <= tol && std::fabs(got.g - want.g) <= tol && std::fabs(got.b - want.b) <= tol &&
-        std::fabs(got.a - want.a) <= tol)
+    if (std::fabs(got.r - want.r) <= tol && std::fabs(got.g - want.g) <= tol &&
+        std::fabs(got.b - want.b) <= tol && std::fabs(got.a - want.a) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a
-                                         << ") want (" << want.r << ", " << want.g << ", " << want.b << ", "
-                                         << want.a << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << ") want (" << want.r
+           << ", " << want.g << ", " << want.b << ", " << want.a << ")";
 }
 
 // A one-row texture of varied colours whose texels cycle through opaque, clear and partly clear ones,

@@ -45,8 +45,8 @@ public:
                 ::dup2(null, 2);
             }
             std::string fd = std::to_string(fds[1]);
-            ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-                    "tcp", static_cast<char*>(nullptr));
+            ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
+                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -166,7 +166,8 @@ class VirtualDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string xvfb = VirtualDisplay::Find();
-        if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs the xvfb package)";
+        if (xvfb.empty())
+            GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs the xvfb package)";
         ASSERT_TRUE(display_.Start(xvfb)) << "Xvfb did not start";
         ::setenv("DISPLAY", display_.Display().c_str(), 1);
         ::unsetenv("WAYLAND_DISPLAY");
@@ -178,16 +179,17 @@ protected:
 };
 
 TEST_F(VirtualDisplayTest, AnIdleWindowPresentsOnlyWhatChangedOrWhatTheWindowSystemAsksFor) {
-    static const char* const kFailures[] = {"", "no window could be opened", "an unchanged frame was presented",
-                                            "an exposed window was not presented again",
-                                            "a changed frame was not presented"};
+    static const char* const kFailures[] = {
+        "", "no window could be opened", "an unchanged frame was presented",
+        "an exposed window was not presented again", "a changed frame was not presented"};
     int code = InChild(RunPresentSession);
     ASSERT_GE(code, 0) << "the window session crashed";
     EXPECT_EQ(code, 0) << (code < 5 ? kFailures[code] : "unexpected exit code");
 }
 
 TEST_F(VirtualDisplayTest, AWindowRunsSixtyFramesAndTakesAScreenshot) {
-    const fs::path shot = fs::temp_directory_path() / ("vantor-window-" + std::to_string(::getpid()) + ".png");
+    const fs::path shot =
+        fs::temp_directory_path() / ("vantor-window-" + std::to_string(::getpid()) + ".png");
     int code = InChild([&] { return RunWindowSession(shot.string()); });
     ASSERT_GE(code, 0) << "the window session crashed";
     static const char* const kFailures[] = {"",

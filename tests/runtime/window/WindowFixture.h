@@ -70,6 +70,6 @@ inline bool Near(rt::Color a, rt::Color b, float tolerance = 2.5f / 255) {
 
 }  // namespace rt_test
 
-#define EXPECT_COLOR_AT(x, y, expected)                                                          \
-    EXPECT_TRUE(rt_test::Near(At((x), (y)), (expected))) << "at (" << (x) << ", " << (y) << "): " \
-                                                         << At((x), (y)) << " expected " << (expected)
+#define EXPECT_COLOR_AT(x, y, expected)                  \
+    EXPECT_TRUE(rt_test::Near(At((x), (y)), (expected))) \
+        << "at (" << (x) << ", " << (y) << "): " << At((x), (y)) << " expected " << (expected)

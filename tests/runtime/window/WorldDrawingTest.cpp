@@ -143,8 +143,8 @@ TEST_F(WorldDrawingTest, SkeletonSlotsDrawAlongTheirBonesThroughTheirMeshRendere
     struct Case {
         const char* name;
         bool meshRenderer;
-        float turn;         // degrees about z of the object
-        Color expected;     // slot colour times the material's
+        float turn;      // degrees about z of the object
+        Color expected;  // slot colour times the material's
         int inX, inY, outX, outY;
     };
     // The box: from the bone's origin, 4 units long and 2 high (x 200..280, y 130..170 unturned).
@@ -159,7 +159,8 @@ TEST_F(WorldDrawingTest, SkeletonSlotsDrawAlongTheirBonesThroughTheirMeshRendere
         go->SetActive(false);
         auto* skeleton = go->AddComponent<rt::SkeletonAnimation>();
         skeleton->SetSkeletonDataAsset(ArmSkeleton());
-        if (c.meshRenderer) go->AddComponent<rt::MeshRenderer>()->SetSharedMaterial(MaterialOf({0.5f, 1, 1, 1}));
+        if (c.meshRenderer)
+            go->AddComponent<rt::MeshRenderer>()->SetSharedMaterial(MaterialOf({0.5f, 1, 1, 1}));
         go->GetTransform()->SetEulerAngles({0, 0, c.turn});
         go->SetActive(true);
         ASSERT_NE(skeleton->GetSkeleton(), nullptr);
@@ -279,9 +280,9 @@ TEST_F(WorldDrawingTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
         int x, y;
         Color expected;
     } probes[] = {
-        {155, 140, kRed}, {185, 140, kBlue}, {195, 140, kRed}, {225, 140, kBlue},  // two whole tiles
-        {235, 140, kRed}, {245, 140, kRed},                                        // the cut half: red only
-        {155, 165, kRed}, {185, 165, kBlue},                                       // the second row
+        {155, 140, kRed},        {185, 140, kBlue}, {195, 140, kRed}, {225, 140, kBlue},  // two whole tiles
+        {235, 140, kRed},        {245, 140, kRed},   // the cut half: red only
+        {155, 165, kRed},        {185, 165, kBlue},  // the second row
         {255, 140, kBackground},
     };
     for (const auto& p : probes) EXPECT_COLOR_AT(p.x, p.y, p.expected);

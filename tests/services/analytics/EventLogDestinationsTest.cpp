@@ -52,8 +52,8 @@ struct FlatListPayload : EventLog::PlayerPayload {
         v("nowhere", nowhere, F::ORBIT_DDNA);
     }
 };
-class FlatListEventLog : public EventLogKind<FlatListEventLog, FlatListPayload, F::ORBIT_DDNA, F::NONE,
-                                             F::ORBIT_DDNA> {
+class FlatListEventLog
+    : public EventLogKind<FlatListEventLog, FlatListPayload, F::ORBIT_DDNA, F::NONE, F::ORBIT_DDNA> {
 public:
     std::string EventType() const override { return "flat_list"; }
 };

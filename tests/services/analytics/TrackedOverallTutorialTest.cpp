@@ -2,9 +2,9 @@
 // end-of-match groups and the overall record with the time spent across runs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "Application.h"
 #include "ClientRegistration.h"
@@ -32,8 +32,8 @@ protected:
         std::filesystem::create_directories(dir_);
         rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
         bus = rt::CreateInstance<CobbalEngine::Core::GameplayEventManager>();
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IGameplayEventManager>(
-            bus);
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->RegisterService<CobbalEngine::Core::IGameplayEventManager>(bus);
         TrackedOverallTutorial::Sink sink;
         sink.funnel = [this](const TrackedOverallTutorial&, const Record& r) { records.push_back(r); };
         sink.completion = [this](const TrackedOverallTutorial&, int32_t s) { completions.push_back(s); };
@@ -140,8 +140,8 @@ TEST_F(FunnelTest, GroupsAreTimedInOrderAndTheOverallRecordEndsTheFunnel) {
     EXPECT_EQ(records[2].previous, 23 + 201 + 101 + 102);
     EXPECT_EQ(records[2].next, std::nullopt);
     EXPECT_NEAR(records[2].durationSeconds, 5, 1) << "timed from group 2's start";
-    const int64_t total = std::stoll(
-        rt::KeyValueStore::Default().GetString(TrackedOverallTutorial::TUTORIAL_TIME_SPENT_KEY));
+    const int64_t total =
+        std::stoll(rt::KeyValueStore::Default().GetString(TrackedOverallTutorial::TUTORIAL_TIME_SPENT_KEY));
     EXPECT_NEAR(static_cast<double>(total), 1000 + 10000, 300);
     bus->FireEvent(CobbalEngine::Core::GameplayEvent::StageWon, {});
     EXPECT_EQ(records.size(), 3u) << "one won stage ends the wait";

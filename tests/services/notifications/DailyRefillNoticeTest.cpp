@@ -40,8 +40,8 @@ TEST_F(DailyRefillNotice, OnlyWithoutADailyQuestToPlay) {
         int64_t delay;
     } cases[] = {
         {{}, 43'200'000},
-        {{"", ""}, 43'200'000},              // empty slots
-        {{"NoSuchQuest"}, 43'200'000},       // logged and skipped
+        {{"", ""}, 43'200'000},         // empty slots
+        {{"NoSuchQuest"}, 43'200'000},  // logged and skipped
         {{"", "PLAYABLE"}, -1},
     };
     for (const Case& c : cases) {

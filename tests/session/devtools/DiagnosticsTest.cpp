@@ -128,9 +128,8 @@ TEST_F(GUIPopupTest, TheAddressScreenEditsTheOverrideAndContinuesOnce) {
     rt::ResourceFolder::SetRoot(root);
     rt::Screen::SetResolution(800, 600);
     int loads = 0;
-    auto loaded = rt::SceneManager::SceneLoaded().Subscribe([&](rt::Scene scene, rt::LoadSceneMode) {
-        loads += scene.GetName() == "Second";
-    });
+    auto loaded = rt::SceneManager::SceneLoaded().Subscribe(
+        [&](rt::Scene scene, rt::LoadSceneMode) { loads += scene.GetName() == "Second"; });
     auto* go = rt::GameObject::Create("DebugEnterIp");
     rt::DontDestroyOnLoad(go);
     auto* screen = go->AddComponent<DebugEnterIp>();
@@ -144,7 +143,8 @@ TEST_F(GUIPopupTest, TheAddressScreenEditsTheOverrideAndContinuesOnce) {
 
     rt::GUI::InjectMouseDown({400, 280});
     rt::GUI::InjectMouseUp({400, 280});
-    for (char32_t c : U"10.0.0.9") if (c) rt::GUI::InjectCharacter(c);
+    for (char32_t c : U"10.0.0.9")
+        if (c) rt::GUI::InjectCharacter(c);
     Step();
     EXPECT_EQ(IpConfig::m_ipAddress, "10.0.0.9");
     for (int click = 0; click < 2; ++click) {

@@ -17,8 +17,8 @@
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleArchive.h"
 #include "bundles/BundleWebRequest.h"
-#include "web/WebRequest.h"
 #include "content/tables/StringZipper.h"
+#include "web/WebRequest.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
     EXPECT_EQ(ReadFile(cdn / "BundleMapHashcode.txt"), result.hash);
     EXPECT_EQ(ReadFile(cdn / "BundleMapUncompressed.txt"), result.mapJson);
     // Read back with the client's own reader.
-    const StringZipper::UnzipResult decoded = StringZipper::UnzipString(ReadFile(cdn / "BundleMapCompressed.txt"));
+    const StringZipper::UnzipResult decoded =
+        StringZipper::UnzipString(ReadFile(cdn / "BundleMapCompressed.txt"));
     ASSERT_TRUE(decoded.Ok());
     EXPECT_EQ(decoded.text, result.mapJson);
 

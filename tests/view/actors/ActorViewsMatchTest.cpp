@@ -4,9 +4,9 @@
 #include "../../match/MatchTestSupport.h"
 
 #include "Resources.h"
-#include "audio/AudioEngine.h"
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
+#include "audio/AudioEngine.h"
 #include "rendering/ParticleSystem.h"
 #include "rendering/Sprite.h"
 #include "skeleton/Skeleton.h"
@@ -380,8 +380,8 @@ TEST_F(ActorViewsMatchTest, ACardPlayedMarkersEventTurnsTheHeroTowardsTheMarker)
         marker.cardEventFields.cardPlayCount = play;
         marker.cardEventFields.simulationEventFields = Server::Fields(2, 1, now, now + 0.1f);
         Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {5, 1}, 2),
-                 Server::Frame(Server::Event<Wire::MsgCardPlayedVisualEventMessage>(SimulationType::Prediction,
-                                                                                    marker))});
+                 Server::Frame(Server::Event<Wire::MsgCardPlayedVisualEventMessage>(
+                     SimulationType::Prediction, marker))});
         EXPECT_EQ(driver->Mirrored(), before);  // the marker alone has not turned the hero yet
         Frame();
         Frame();
@@ -508,9 +508,11 @@ TEST_F(ActorViewsMatchTest, AnObjectsSoundsPlayOnItsEmitterFromSpawnToDestructio
     std::map<int, std::string> spawnSwitch;
     for (const rt::AudioCall& call : rt::AudioEngine::GetCalls()) {
         if (call.kind == rt::AudioCallKind::PostEvent) posted[call.objectId].push_back(call.name);
-        if (call.kind == rt::AudioCallKind::SetSwitch) spawnSwitch[call.objectId] = call.name + "/" + call.value;
+        if (call.kind == rt::AudioCallKind::SetSwitch)
+            spawnSwitch[call.objectId] = call.name + "/" + call.value;
     }
-    EXPECT_EQ(posted[crateEmitter], (std::vector<std::string>{"Play_Crate", "Hit_Crate", "Heal_Crate", "Break_Crate"}));
+    EXPECT_EQ(posted[crateEmitter],
+              (std::vector<std::string>{"Play_Crate", "Hit_Crate", "Heal_Crate", "Break_Crate"}));
     EXPECT_EQ(posted[totemEmitter], (std::vector<std::string>{"Play_Totem", "Break_Totem"}));
     EXPECT_EQ(spawnSwitch[crateEmitter], "Size/Small");
     EXPECT_EQ(spawnSwitch[totemEmitter], "Size/Small");

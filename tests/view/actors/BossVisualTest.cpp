@@ -28,8 +28,9 @@ TEST(BossRules, HeroQuadrantSplitsAtTen) {
         rt::Vector2 center;
         Quadrant quad;
     } cases[] = {{{10, 10}, Quadrant::NE}, {{9.99f, 10}, Quadrant::NW}, {{10, 9.99f}, Quadrant::SE},
-                 {{3, 3}, Quadrant::SW},   {{-5, 40}, Quadrant::NW},   {{40, -5}, Quadrant::SE}};
-    for (const Case& c : cases) EXPECT_EQ(View::BossQuadrantOf(c.center), c.quad) << c.center.x << "," << c.center.y;
+                 {{3, 3}, Quadrant::SW},   {{-5, 40}, Quadrant::NW},    {{40, -5}, Quadrant::SE}};
+    for (const Case& c : cases)
+        EXPECT_EQ(View::BossQuadrantOf(c.center), c.quad) << c.center.x << "," << c.center.y;
 }
 
 TEST(BossRules, PartSkinsInOrderSouthEastFirst) {

@@ -27,8 +27,8 @@ protected:
         app = std::make_unique<rt::Application>();
         controller = rt::GameObject::Create("Game")->AddComponent<Match::GameController>();
         // A walkable ledge from (-2, 1) to (2, 1).
-        ledge = std::make_unique<Match::Platform1D>(rt::Vector2{0, 0.5f}, rt::Vector2{-2, 0.5f}, rt::Vector2{2, 0.5f},
-                                                    Layers::Layer::PLATFORM, 0, true);
+        ledge = std::make_unique<Match::Platform1D>(rt::Vector2{0, 0.5f}, rt::Vector2{-2, 0.5f},
+                                                    rt::Vector2{2, 0.5f}, Layers::Layer::PLATFORM, 0, true);
         controller->AddCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
         config = rt::CreateInstance<PlayerConfig>();
         hero = rt::GameObject::Create("Hero")->AddComponent<PlayerController>();

@@ -98,7 +98,7 @@ TEST_F(TemplateComponentsTest, DelayedEffectPlaysOnceAfterItsDelay) {
     auto* delay = go->AddComponent<DelayFxActivation>();
     delay->m_delay = 1;
     delay->m_particleSystem.emplace_back(particles);
-    Frame(0.25f);  // starts: the delay counts from this frame's time
+    Frame(0.25f);                              // starts: the delay counts from this frame's time
     for (int k = 0; k < 4; ++k) Frame(0.25f);  // exactly at the delay: not yet
     EXPECT_FALSE(particles->IsPlaying());
     EXPECT_TRUE(delay->IsEnabled());
@@ -111,7 +111,8 @@ TEST_F(TemplateComponentsTest, FlipBookPingPongsWithAPauseAtTheBottom) {
     rt::GameObject* go = rt::GameObject::Create("Flip");
     auto* renderer = go->AddComponent<rt::SpriteRenderer>();
     auto* book = go->AddComponent<AnimatedSprite>();
-    std::vector<rt::Sprite*> pqr{rt::Sprite::CreatePlaceholder("P", 4, 4), rt::Sprite::CreatePlaceholder("Q", 4, 4),
+    std::vector<rt::Sprite*> pqr{rt::Sprite::CreatePlaceholder("P", 4, 4),
+                                 rt::Sprite::CreatePlaceholder("Q", 4, 4),
                                  rt::Sprite::CreatePlaceholder("R", 4, 4)};
     for (rt::Sprite* s : pqr) book->sprites.emplace_back(s);
     book->spritePerSeconds = 4;  // a change every 0.25 s

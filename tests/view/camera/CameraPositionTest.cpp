@@ -66,7 +66,8 @@ TEST(CameraPositionTest, LockedGlideAndTooFastFlagAtChosenFrames) {
     EXPECT_NEAR(camera.Position().x, start.x + 10 * 2.5f * dt, 1e-4f);
     EXPECT_TRUE(camera.IsMovingTooFast());
     int frames = 1;
-    while (camera.Position() != camera.TargetPosition() && frames < 10000) camera.Update({15, 5}, true, dt), ++frames;
+    while (camera.Position() != camera.TargetPosition() && frames < 10000)
+        camera.Update({15, 5}, true, dt), ++frames;
     EXPECT_LT(frames, 10000);
     ExpectNear(camera.Position(), {15, start.y});
     // Arrived: the next frame does not move and is not too fast.
@@ -117,7 +118,8 @@ TEST(CameraPositionTest, FreeCameraIgnoresSmallJumpsAndCatchesUpOnLanding) {
 
 TEST(CameraPositionTest, FreeBoundsWidenByNeighboursFoundOneUnitBeyondEachEdge) {
     // Centre zone with neighbours right and above; one far zone that touches nothing.
-    const std::vector<LevelZone> zones{Box(0, 0, 20, 20), Box(20, 0, 40, 20), Box(0, 20, 20, 40), Box(100, 100, 120, 120)};
+    const std::vector<LevelZone> zones{Box(0, 0, 20, 20), Box(20, 0, 40, 20), Box(0, 20, 20, 40),
+                                       Box(100, 100, 120, 120)};
     CameraPosition camera;
     camera.InitializeLevelZones(zones, CameraType::FREE, {0, 0}, {});
     camera.InitializePosition({}, {10, 10});

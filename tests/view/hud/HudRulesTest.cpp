@@ -13,9 +13,9 @@ TEST(HudRulesTest, ManaUnitsFillFromTheLeftWithAHalfAlphaPartUnit) {
     struct Case {
         float amount, max;
         bool limited;
-        int full;          // units at fill 1 and alpha 1
-        float partFill;    // fill of the unit after them
-        float partAlpha;   // its alpha (-1: kept)
+        int full;         // units at fill 1 and alpha 1
+        float partFill;   // fill of the unit after them
+        float partAlpha;  // its alpha (-1: kept)
     };
     const std::vector<Case> cases{
         {7.9f, 10, false, 7, 0.9f, 0.5f},
@@ -23,7 +23,7 @@ TEST(HudRulesTest, ManaUnitsFillFromTheLeftWithAHalfAlphaPartUnit) {
         {10, 10, false, 10, 0, 0},  // no unit after the last
         {0, 10, false, 0, 0, 0.5f},
         {2.5f, 5, false, 5, 0, 0.5f},  // a max of 5 over 10 units: two units per mana
-        {3, 0, false, 0, 0, 0.5f},  // no max: empty bar, no division by zero
+        {3, 0, false, 0, 0, 0.5f},     // no max: empty bar, no division by zero
     };
     for (const Case& c : cases) {
         std::vector<HudRules::ManaUnit> units(10);
@@ -53,10 +53,14 @@ TEST(HudRulesTest, TimerEndStepsByValue) {
         std::string_view first, second;
     };
     const std::vector<Case> cases{
-        {31, false, E::Unchanged, "", ""},         {30, true, E::FormattedSeconds, "SlowTimerText", ""},
-        {20, true, E::FormattedSeconds, "SlowTimerText", ""}, {11, true, E::Unchanged, "", ""},
-        {10, true, E::Number, "FastTimerText", ""}, {9, true, E::Number, "LoopTimerText", ""},
-        {1, true, E::Number, "LoopTimerText", ""},  {0, true, E::Zero, "LoopTimerText", "ExitTimerText"},
+        {31, false, E::Unchanged, "", ""},
+        {30, true, E::FormattedSeconds, "SlowTimerText", ""},
+        {20, true, E::FormattedSeconds, "SlowTimerText", ""},
+        {11, true, E::Unchanged, "", ""},
+        {10, true, E::Number, "FastTimerText", ""},
+        {9, true, E::Number, "LoopTimerText", ""},
+        {1, true, E::Number, "LoopTimerText", ""},
+        {0, true, E::Zero, "LoopTimerText", "ExitTimerText"},
         {-5, true, E::Number, "LoopTimerText", ""},
     };
     for (const Case& c : cases) {
@@ -74,7 +78,9 @@ TEST(HudRulesTest, CountdownShowsOneToThreeAndHidesGoLater) {
         const char* text;
         bool visible, hideLater;
     };
-    for (const Case& c : std::vector<Case>{{3, "3", true, false}, {1, "1", true, false}, {0, "Go!", false, true},
+    for (const Case& c : std::vector<Case>{{3, "3", true, false},
+                                           {1, "1", true, false},
+                                           {0, "Go!", false, true},
                                            {5, "Go!", false, true}}) {
         const auto step = HudRules::Countdown(c.seconds);
         EXPECT_EQ(step.text, c.text);
@@ -90,8 +96,8 @@ TEST(HudRulesTest, PowerChargeCapsTextAndFill) {
         float fill;
         bool ready;
     };
-    for (const Case& c : std::vector<Case>{{4, 4, 4, 1, true}, {3.9f, 4, 3, 0.975f, false}, {9, 4, 4, 1, true},
-                                           {0, 0, 0, 1, true}}) {
+    for (const Case& c : std::vector<Case>{
+             {4, 4, 4, 1, true}, {3.9f, 4, 3, 0.975f, false}, {9, 4, 4, 1, true}, {0, 0, 0, 1, true}}) {
         const auto p = HudRules::Power(c.spent, c.cost);
         EXPECT_EQ(p.spentText, c.text) << c.spent;
         EXPECT_NEAR(p.fill, c.fill, 1e-5f) << c.spent;

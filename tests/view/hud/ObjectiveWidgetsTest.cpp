@@ -190,8 +190,8 @@ AoeFeedbackZoneData Aim() {
 TEST(DirectionStrip, FreeLengthStopsAtTheFirstWallOrMarkedTarget) {
     using ProjectVantor::Match::IPlatform;
     using ProjectVantor::Match::Platform2D;
-    const Platform2D wall({5, 0}, {4, 4}, 0, false);  // left face at x = 3
-    const Platform2D far({50, 0}, {4, 4}, 0, false);  // beyond the rays
+    const Platform2D wall({5, 0}, {4, 4}, 0, false);           // left face at x = 3
+    const Platform2D far({50, 0}, {4, 4}, 0, false);           // beyond the rays
     const Platform2D offside({5, 0.5f}, {4, 0.2f}, 0, false);  // only the upper ray meets it, at x = 3
     const std::vector<const IPlatform*> walls{&wall};
     const std::vector<const IPlatform*> none{&far};
@@ -216,7 +216,8 @@ TEST(DirectionStrip, FreeLengthStopsAtTheFirstWallOrMarkedTarget) {
     }
     AoeFeedbackZoneData circle = Aim();
     circle.m_area.m_areaShape = ProjectVantor::CardModel::AreaShape::CIRCLE;
-    EXPECT_EQ(DirectionArrows::FreeLength(circle, true, {0, 0}, walls, {}), kMax);  // walls stop rectangles only
+    EXPECT_EQ(DirectionArrows::FreeLength(circle, true, {0, 0}, walls, {}),
+              kMax);  // walls stop rectangles only
     EXPECT_EQ(DirectionArrows::FreeLength(Aim(), false, {0, 0}, walls, {}), 0.0f);
     AoeFeedbackZoneData idle = Aim();
     idle.m_active = false;

@@ -12,8 +12,8 @@
 #include "TextAsset.h"
 #include "cardmodel/Hero.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ObjectConfigKinds.h"
 #include "content/data/GameOptionsManager.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
@@ -39,8 +39,8 @@ TEST(ResultScreenRules, ObjectiveCount) {
         int32_t score;
         const char* expected;
     };
-    for (const Case& c : std::vector<Case>{{true, {}, 0, "1/1"}, {false, {3, 3}, 2, "2/6"}, {false, {}, 0, "0/1"},
-                                          {true, {6}, 6, "6/6"}}) {
+    for (const Case& c : std::vector<Case>{
+             {true, {}, 0, "1/1"}, {false, {3, 3}, 2, "2/6"}, {false, {}, 0, "0/1"}, {true, {6}, 6, "6/6"}}) {
         EXPECT_EQ(ResultScreen::ObjectiveCount(c.won, c.amounts, c.score), c.expected);
     }
 }
@@ -54,12 +54,16 @@ TEST(ResultScreenRules, WhereContinuingThePveScreenLeads) {
         P expected;
     };
     const std::vector<Case> cases{
-        {false, true, false, 15, true, P::Story},  {false, true, false, 15, false, P::Map},
-        {false, true, false, 7, true, P::Map},     {false, false, false, 30, true, P::Map},
-        {true, false, false, 2, false, P::ReplayTutorialStage}, {false, true, true, 15, true, P::SplashScreen},
+        {false, true, false, 15, true, P::Story},
+        {false, true, false, 15, false, P::Map},
+        {false, true, false, 7, true, P::Map},
+        {false, false, false, 30, true, P::Map},
+        {true, false, false, 2, false, P::ReplayTutorialStage},
+        {false, true, true, 15, true, P::SplashScreen},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ResultScreen::PveContinueTarget(c.ftue, c.won, c.downloading, c.previous, c.firstTime), c.expected)
+        EXPECT_EQ(ResultScreen::PveContinueTarget(c.ftue, c.won, c.downloading, c.previous, c.firstTime),
+                  c.expected)
             << c.previous;
 }
 
@@ -109,7 +113,9 @@ class PortraitAssets final : public ResourcesAssetManager {
     RT_OBJECT(PortraitAssets, ResourcesAssetManager, "Tests.ResultPortraitAssets")
 public:
     ProjectVantor::CardModel::Hero* hero = nullptr;
-    ProjectVantor::CardModel::Hero* GetHeroByUniqueIDHash(int32_t h) override { return h == 77 ? hero : nullptr; }
+    ProjectVantor::CardModel::Hero* GetHeroByUniqueIDHash(int32_t h) override {
+        return h == 77 ? hero : nullptr;
+    }
     template <class V>
     void Reflect(V& v) {
         ResourcesAssetManager::Reflect(v);
@@ -123,8 +129,8 @@ protected:
         CobbalEngine::Core::RegisterEngineCoreTypes();
         RegisterViewHudTypes();
         resources = rt::CreateInstance<QuestResources>();
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
-            resources);
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(resources);
         auto& source = ResultQuestSource::Current();
         source = {};
         source.questGoalCategory = [](const std::string& id) { return id == "pve" ? 1 : 0; };
@@ -144,7 +150,8 @@ protected:
         hero->SetPlayerConfig(config);
         auto* assets = rt::CreateInstance<PortraitAssets>();
         assets->hero = hero;
-        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            assets);
         resources->deck.m_heroIdHashCode = 77;
         return skeleton;
     }
@@ -235,7 +242,8 @@ TEST_F(ResultScreenTest, ScreensShowTheOutcomeAndTheRewards) {
             ASSERT_TRUE(screen->Open());
             EXPECT_EQ(screen->_trophyCountText->GetText(), c.trophies);
             EXPECT_EQ(screen->PortraitAnimation(), c.animation);
-            EXPECT_EQ(background->GetColor(), c.result == GameOverType::Won ? screen->_winColor : screen->_loseColor);
+            EXPECT_EQ(background->GetColor(),
+                      c.result == GameOverType::Won ? screen->_winColor : screen->_loseColor);
             EXPECT_TRUE(screen->_localPlayerFlags[0]->IsActiveSelf());
             EXPECT_FALSE(screen->_localPlayerFlags[1]->IsActiveSelf());
         } else {

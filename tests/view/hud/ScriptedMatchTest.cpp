@@ -55,7 +55,9 @@ public:
     void Reflect(V& v) {
         LevelInfo::Reflect(v);
     }
-    void Set(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
+    void Set(std::string layout) {
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+    }
 };
 class ScriptChapter final : public ChapterInfo {
     RT_OBJECT(ScriptChapter, ChapterInfo, "Tests.ScriptChapter")
@@ -127,7 +129,7 @@ protected:
     }
     std::vector<uint8_t> GameStart(float stamp) {
         return Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(SimulationType::Instant,
-                                                                          Server::Fields(0, 0, stamp, 180)));
+                                                                           Server::Fields(0, 0, stamp, 180)));
     }
     std::vector<uint8_t> Hero(uint32_t id, rt::Vector2 at) {
         Wire::ObjectLifetimeEventFields f;
@@ -136,7 +138,8 @@ protected:
         f.startPosition = {at.x, at.y};
         f.playerID = static_cast<uint8_t>(id);
         f.cardEventFields.simulationEventFields = Server::Fields(id, 1, 0, -1);
-        return Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
+        return Server::Frame(
+            Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
     }
     std::vector<uint8_t> Mana(float mana) {
         Wire::ManaEventFields f;
@@ -194,7 +197,8 @@ TEST_F(ScriptedMatchTest, FromGameStartToTheResultScreen) {
     hand.nextCardGUIDHash = kNext;
     hand.simulationEventFields = Server::Fields(2, 1, 0, 0);
     Instant({Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
-             Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand)), Mana(3)});
+             Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand)),
+             Mana(3)});
     server.Batch(SimulationType::Prediction, 0, 1, {Hero(2, {5, 5}), Hero(3, {8, 5})}, *session);
     Frame();
     Frame();
@@ -213,10 +217,11 @@ TEST_F(ScriptedMatchTest, FromGameStartToTheResultScreen) {
     Wire::GameOverEventFields over;
     over.winnerId = 2;
     over.simulationEventFields = Server::Fields(0, 0, 0, 0);
-    server.Batch(SimulationType::Prediction, 0, 1,
-                 {Hero(2, {5, 5}), Hero(3, {8, 5}),
-                  Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over))},
-                 *session);
+    server.Batch(
+        SimulationType::Prediction, 0, 1,
+        {Hero(2, {5, 5}), Hero(3, {8, 5}),
+         Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over))},
+        *session);
     Frame();
     ASSERT_TRUE(controller->GameOver());
     EXPECT_TRUE(cameraManager->GameOverFollowMode());

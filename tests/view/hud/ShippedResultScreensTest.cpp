@@ -9,13 +9,13 @@
 #include "ClientRegistration.h"
 #include "GameObject.h"
 #include "RectTransform.h"
-#include "input/Input.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "input/Input.h"
 #include "ui/framework/contexts/ContextManager.h"
 #include "ui/framework/contexts/FocusGroup.h"
 #include "view/hud/PveResultScreen.h"
@@ -44,7 +44,8 @@ protected:
         ProgressSlider::ResetStatics();
         FocusGroup::ClearFocusStack();
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(rt::CreateInstance<ReadyPlayer>());
+        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(
+            rt::CreateInstance<ReadyPlayer>());
         manager = dynamic_cast<ContextManager*>(ServicesManager::Get<IContextManager>());
         ASSERT_NE(manager, nullptr);
         SettleOn("Contexts/MainMenu");
@@ -56,7 +57,8 @@ protected:
         rt::ObjectTable::DestroyAll();
     }
     void SettleOn(const std::string& context) {
-        for (int i = 0; i < 600 && (manager->CurrentContext() != context || manager->InContextTransition()); ++i)
+        for (int i = 0; i < 600 && (manager->CurrentContext() != context || manager->InContextTransition());
+             ++i)
             app->Step(1.0f / 60);
         ASSERT_EQ(manager->CurrentContext(), context);
     }
@@ -86,7 +88,8 @@ TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAnd
         SettleOn("Contexts/MainMenu");
         manager->RequestContextChange(c.context);
         SettleOn(c.context);
-        rt::GameObject* root = rt::GameObject::Find(std::string(c.context).substr(std::string("Contexts/").size()));
+        rt::GameObject* root =
+            rt::GameObject::Find(std::string(c.context).substr(std::string("Contexts/").size()));
         ASSERT_NE(root, nullptr);
         const rt::Text* header = nullptr;
         std::vector<rt::Ref<ProjectVantor::View::ImageTextElement>> rows;
@@ -124,10 +127,13 @@ TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
         const char* previous;  // the context history's top after arriving; empty: not checked
     };
     for (const Case& c : {
-             Case{"Contexts/PveResult", GameOverType::Lost, 3, false, false, "Contexts/PveMap", "Contexts/Pve"},
-             Case{"Contexts/PveResult", GameOverType::Lost, 3, false, true, "Contexts/PveMap", "Contexts/Pve"},
+             Case{"Contexts/PveResult", GameOverType::Lost, 3, false, false, "Contexts/PveMap",
+                  "Contexts/Pve"},
+             Case{"Contexts/PveResult", GameOverType::Lost, 3, false, true, "Contexts/PveMap",
+                  "Contexts/Pve"},
              Case{"Contexts/PveResult", GameOverType::Won, 15, true, true, "Contexts/Story", ""},
-             Case{"Contexts/PveResult", GameOverType::Won, 15, false, false, "Contexts/PveMap", "Contexts/Pve"},
+             Case{"Contexts/PveResult", GameOverType::Won, 15, false, false, "Contexts/PveMap",
+                  "Contexts/Pve"},
              Case{"Contexts/PvpResult", GameOverType::Won, 0, false, false, "Contexts/Pvp", ""},
              Case{"Contexts/PvpResult", GameOverType::Draw, 0, false, true, "Contexts/Pvp", ""},
          }) {
@@ -143,7 +149,8 @@ TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
         SettleOn("Contexts/MainMenu");
         manager->RequestContextChange(c.context);
         SettleOn(c.context);
-        const std::string root = "ResultCanvas/" + std::string(c.context).substr(std::string("Contexts/").size());
+        const std::string root =
+            "ResultCanvas/" + std::string(c.context).substr(std::string("Contexts/").size());
         if (c.backKey) {
             rt::Input::InjectKey(rt::KeyCode::Escape, true);
             app->Step(1.0f / 60);
@@ -153,7 +160,8 @@ TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
             ASSERT_NE(button, nullptr);
             std::array<rt::Vector3, 4> corners{};
             button->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
-            rt::Input::InjectMousePosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+            rt::Input::InjectMousePosition(
+                {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
             app->Step(1.0f / 60);
             rt::Input::InjectMouseButton(0, true);
             app->Step(1.0f / 60);

@@ -181,7 +181,8 @@ TEST_F(HudTest, GoalCounterWithNothingToCountShowsAnEmptyBar) {
     auto* counter = Widget<rt::Text>("Goal counter");
     hudView->_goalCounter = counter;
     auto* sounds = rt::CreateInstance<RecordingSounds>();
-    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(sounds);
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(
+        sounds);
     hudView->UpdateGoalCounter();
     EXPECT_EQ(counter->GetText(), "0/0");
     EXPECT_FLOAT_EQ(health->GetFillAmount(), 0);
@@ -223,7 +224,8 @@ TEST_F(HudTest, CountdownAndTimerAtChosenFrames) {
         bool visible;
         const char* text;
     };
-    for (const Step& s : std::vector<Step>{{4, false, "Go!"}, {3, true, "3"}, {2, true, "2"}, {1, true, "1"}}) {
+    for (const Step& s :
+         std::vector<Step>{{4, false, "Go!"}, {3, true, "3"}, {2, true, "2"}, {1, true, "1"}}) {
         hudView->SetCountdownText(s.countdown, true);
         Frame();
         EXPECT_EQ(countdown->GetGameObject()->IsActiveSelf(), s.visible) << s.countdown;
@@ -238,7 +240,8 @@ TEST_F(HudTest, CountdownAndTimerAtChosenFrames) {
     for (int i = 0; i < 15; ++i) Frame(0.02f);
     EXPECT_FALSE(countdown->GetGameObject()->IsActiveSelf());
 
-    for (const auto& [seconds, text] : std::vector<std::pair<int, const char*>>{{65, "1:05"}, {9, "0:09"}, {-5, "-0:05"}}) {
+    for (const auto& [seconds, text] :
+         std::vector<std::pair<int, const char*>>{{65, "1:05"}, {9, "0:09"}, {-5, "-0:05"}}) {
         hudView->UpdateGameTimer(seconds);
         EXPECT_EQ(timer->GetText(), text);
     }

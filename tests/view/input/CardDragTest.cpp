@@ -40,7 +40,8 @@ class RecordingFeedbacks final : public IVisualFeedbacks {
 public:
     bool allowed = true;
     std::vector<std::string> shown;  // "canPlay" / "cannotPlay" / "inHand"
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can, const ProjectVantor::CardModel::CardInfoNode&,
+    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can,
+                                       const ProjectVantor::CardModel::CardInfoNode&,
                                        ProjectVantor::CardModel::CardInteractionNode&) override {
         can = allowed;
         return p;
@@ -57,7 +58,9 @@ public:
     void Reflect(V& v) {
         LevelInfo::Reflect(v);
     }
-    void Set(std::string layout) { m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout))); }
+    void Set(std::string layout) {
+        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+    }
 };
 class DragChapter final : public ChapterInfo {
     RT_OBJECT(DragChapter, ChapterInfo, "Tests.DragChapter")
@@ -110,7 +113,8 @@ protected:
         hudView->_cards.emplace_back(card);
         hudObject->SetActive(true);
 
-        for (auto [hash, cost, type] : {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kNext, 3, 1}}) {
+        for (auto [hash, cost, type] :
+             {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kNext, 3, 1}}) {
             cards.push_back(MakeCard(cost, type));
             assets->cards[hash] = cards.back().get();
         }
@@ -118,7 +122,8 @@ protected:
         assets->freeMove = freeMove.get();
         assets->configs[kHero] = rt::CreateInstance<PlayerConfig>();
         auto* info = rt::CreateInstance<DragLevelInfo>();
-        info->Set(R"({"m_listZones": [{"m_zonePosition": {"x": 0, "y": 0}, "m_zoneSize": {"x": 2000, "y": 1200}}]})");
+        info->Set(
+            R"({"m_listZones": [{"m_zonePosition": {"x": 0, "y": 0}, "m_zoneSize": {"x": 2000, "y": 1200}}]})");
         auto* chapter = rt::CreateInstance<DragChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
@@ -133,17 +138,19 @@ protected:
         hand.cardGUIDHashes = {kCheap, kDear};
         hand.nextCardGUIDHash = kNext;
         hand.simulationEventFields = Server::Fields(2, 1, 0, 0);
-        server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
-                      Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand))},
-                     *session);
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power)),
+             Server::Frame(Server::Event<Wire::MsgPlayerHandEventMessage>(SimulationType::Instant, hand))},
+            *session);
         Frame();
         Wire::ObjectLifetimeEventFields hero;
         hero.objectType = "Player";
         hero.configGUIDHash = kHero;
         hero.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, -1);
         server.Batch(SimulationType::Prediction, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, hero))},
+                     {Server::Frame(Server::Event<Wire::MsgObjectLifetimeEventMessage>(
+                         SimulationType::Prediction, hero))},
                      *session);
         Frame();
         Wire::ManaEventFields mana;
@@ -151,7 +158,8 @@ protected:
         mana.manaSpent = 10;
         mana.simulationEventFields = Server::Fields(2, 1, 0, 0);
         server.Batch(SimulationType::Instant, 0, 1,
-                     {Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))}, *session);
+                     {Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))},
+                     *session);
         Frame();
         controller->RestrictCardPlayToArea(-1);
     }
@@ -258,11 +266,14 @@ TEST_F(CardDragTest, WidgetsTakeTheFrameManaIconAndSilhouetteOfTheirCardTypesLoo
         bool power;
         const char *frame, *silhouette;
     };
-    for (const Case& c : {Case{false, "Frame common", "Silhouette"}, Case{true, "Hero frame", "Hero silhouette"}}) {
+    for (const Case& c :
+         {Case{false, "Frame common", "Silhouette"}, Case{true, "Hero frame", "Hero silhouette"}}) {
         SCOPED_TRACE(c.frame);
         auto* go = rt::GameObject::Create("Widget");
         auto* w = go->AddComponent<CardDraggable>();
-        auto image = [&](const char* name) { return rt::GameObject::Create(name)->AddComponent<rt::Image>(); };
+        auto image = [&](const char* name) {
+            return rt::GameObject::Create(name)->AddComponent<rt::Image>();
+        };
         w->_cardBorder = image("Frame"), w->_cardBorderFX = image("FX"), w->_cardBorderRipL = image("L"),
         w->_cardBorderRipR = image("R"), w->_manaIcon = image("Mana"), w->_imageBackground = image("Bg"),
         w->_manaCountDown = image("Countdown"), w->_manaMask = image("Mask");
@@ -301,7 +312,8 @@ TEST_F(CardDragTest, WithLimitedManaTheReadyPowerWidgetPulsesAndStopsWhenSpent) 
         bool highlighted;
     };
     // The power costs 4; without limited mana readiness never highlights.
-    const Step steps[] = {{false, 1, false}, {false, 4, false}, {true, 1, false}, {true, 4, true}, {true, 2, false}};
+    const Step steps[] = {
+        {false, 1, false}, {false, 4, false}, {true, 1, false}, {true, 4, true}, {true, 2, false}};
     for (const Step& st : steps) {
         hud->SetMana(5, st.limited);
         hud->SetManaSpent(st.spent);
@@ -362,7 +374,9 @@ TEST_F(CardDraggableLooks, GreyscaleCoversEveryImageUnlessTheBackgroundHasACusto
         SCOPED_TRACE(custom);
         auto* go = rt::GameObject::Create("Card");
         auto* card = go->AddComponent<CardDraggable>();
-        auto image = [&](const char* name) { return rt::GameObject::Create(name)->AddComponent<rt::Image>(); };
+        auto image = [&](const char* name) {
+            return rt::GameObject::Create(name)->AddComponent<rt::Image>();
+        };
         card->_imageBackground = image("Background");
         card->_cardBorder = image("Frame");
         card->_manaIcon = image("Mana");
@@ -375,8 +389,10 @@ TEST_F(CardDraggableLooks, GreyscaleCoversEveryImageUnlessTheBackgroundHasACusto
         card->SetGrayscale(true);
         for (rt::Image* i : {card->_cardBorder.Get(), card->_manaIcon.Get(), card->_manaCountDown.Get(),
                              card->_manaMask.Get(), card->_cardImage.Get()})
-            EXPECT_EQ(i->GetAssignedMaterial(), custom ? nullptr : card->_grayscaleMaterial.Get()) << i->GetName();
-        EXPECT_EQ(card->_imageBackground->GetAssignedMaterial(), custom ? look : card->_grayscaleMaterial.Get());
+            EXPECT_EQ(i->GetAssignedMaterial(), custom ? nullptr : card->_grayscaleMaterial.Get())
+                << i->GetName();
+        EXPECT_EQ(card->_imageBackground->GetAssignedMaterial(),
+                  custom ? look : card->_grayscaleMaterial.Get());
         card->SetGrayscale(false);
         if (!custom) {
             for (rt::Image* i : {card->_imageBackground.Get(), card->_cardImage.Get(), card->_manaMask.Get()})
@@ -391,8 +407,12 @@ TEST(CardDraggableRules, CountdownFractionAndStripTest) {
         bool limited;
         float expected;
     };
-    for (const Fill& f : std::vector<Fill>{{2, 4, false, 0.5f}, {2, 4, true, 1}, {5, 4, false, 0}, {5, 4, true, 0},
-                                          {0, 4, false, 1}, {3, 0, false, 0}}) {
+    for (const Fill& f : std::vector<Fill>{{2, 4, false, 0.5f},
+                                           {2, 4, true, 1},
+                                           {5, 4, false, 0},
+                                           {5, 4, true, 0},
+                                           {0, 4, false, 1},
+                                           {3, 0, false, 0}}) {
         EXPECT_FLOAT_EQ(CardDraggable::GetCountDownFillAmount(f.mana, f.cost, f.limited), f.expected)
             << f.mana << "/" << f.cost << (f.limited ? " limited" : "");
     }

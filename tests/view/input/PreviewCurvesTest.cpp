@@ -35,7 +35,8 @@ TEST(PreviewCurvesTest, ParabolaSampledAtKnownPoints) {
         int index;
         rt::Vector2 expected;
     };
-    for (const Point& p : {Point{0, {0, 0}}, {4, {1, 4.905f * 0.5f - 4.905f / 2 * 0.25f}}, {8, {2, 2.4525f}}, {16, {4, 0}}})
+    for (const Point& p :
+         {Point{0, {0, 0}}, {4, {1, 4.905f * 0.5f - 4.905f / 2 * 0.25f}}, {8, {2, 2.4525f}}, {16, {4, 0}}})
         ExpectNear(s[p.index], p.expected);
     // A short arc still has at least 4 steps.
     s.clear();

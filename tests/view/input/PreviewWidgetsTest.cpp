@@ -59,7 +59,7 @@ AoeFeedbackZoneData Circle(rt::Vector2 at, float radius, int32_t layers, int32_t
 }
 
 TEST_F(PreviewWidgetsTest, IndicatorsMarkActorsOfTheZonesLayersAndTeams) {
-    auto* hero = rt::CreateInstance<PlayerConfig>();      // layer PLAYER (2): bit 4
+    auto* hero = rt::CreateInstance<PlayerConfig>();         // layer PLAYER (2): bit 4
     auto* pickup = rt::CreateInstance<CollectibleConfig>();  // never marked
     auto* npc = rt::CreateInstance<NpcConfig>();             // layer NPC (3): bit 8
     FixedCenter at;

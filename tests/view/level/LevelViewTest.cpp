@@ -244,7 +244,8 @@ TEST_F(LevelViewTest, ZonesTakeTheLooksOfTheLoadedArtSetsAreaSettings) {
     auto* goal = rt::FindObjectOfType<GoalZoneVisual>();
     ASSERT_NE(goal, nullptr);
     EXPECT_FLOAT_EQ(goal->m_centerTexture->GetSharedMaterial()->GetColor("_Color").g, 0.5f);
-    EXPECT_EQ(goal->m_zoneEmitterTopLeftGO->GetSprite(), set->m_damageTrapZoneSettings.m_areaCornerSprite.Get());
+    EXPECT_EQ(goal->m_zoneEmitterTopLeftGO->GetSprite(),
+              set->m_damageTrapZoneSettings.m_areaCornerSprite.Get());
 }
 
 TEST_F(LevelViewTest, AnArtSetThatNeverLoadsIsLoggedAfterTenSecondsAndTheLevelBuildsWithoutIt) {

@@ -7,8 +7,8 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "LogCapture.h"
-#include "TypeInfo.h"
 #include "Transform.h"
+#include "TypeInfo.h"
 #include "match/level/Level.h"
 #include "match/level/Platform.h"
 #include "rendering/Sprite.h"
@@ -81,9 +81,9 @@ protected:
 };
 
 TEST_F(PlatformGlowTest, ThePlatformArtGlowIsBuiltHiddenFromTheMatchedSprite) {
-    AddPlatformArt(10, 2.5f);   // elsewhere
+    AddPlatformArt(10, 2.5f);    // elsewhere
     AddPlatformArt(3.1f, 2.6f);  // within 0.2 of the bottom-left corner once lowered by 0.5
-    AddPlatformArt(3, 2.5f);    // matches too, but comes later
+    AddPlatformArt(3, 2.5f);     // matches too, but comes later
     const auto platform = MakePlatform();
     PlatformGlow glow(setup, platform);
     rt::GameObject* go = glow.GlowObject();
@@ -162,7 +162,8 @@ TEST_F(PlatformGlowTest, ShortWallGlowsShowOnlyTheReachablePartOfEachWall) {
         for (size_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
             const auto& w = glow.WallGlows()[i];
-            EXPECT_EQ(w.object->GetComponent<rt::SpriteRenderer>()->GetSortingOrder(), PlatformGlow::kWallGlowOrder);
+            EXPECT_EQ(w.object->GetComponent<rt::SpriteRenderer>()->GetSortingOrder(),
+                      PlatformGlow::kWallGlowOrder);
             EXPECT_EQ(w.object->IsActiveSelf(), active[i]);
             if (!active[i]) continue;
             const rt::Vector4 range = w.material->GetVector("_MinMax");

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "Application.h"
-#include "Random.h"
 #include "GameObject.h"
+#include "Random.h"
 #include "Transform.h"
 #include "rendering/Material.h"
 #include "rendering/Sprite.h"
@@ -180,8 +180,8 @@ TEST_F(ZoneVisualsTest, PulsesRunClockwiseAndRestartAfterTheirSideOrTheNextOne) 
         const rt::Vector3 p = pulse->GetTransform()->GetLocalPosition();
         EXPECT_NEAR(p.x, c.restart.x, 1e-5f);
         EXPECT_NEAR(p.y, c.restart.y, 1e-5f);
-        EXPECT_NEAR(std::fmod(pulse->GetTransform()->GetLocalRotation().EulerAngles().z + 360, 360.0f), c.angle,
-                    1e-3f);
+        EXPECT_NEAR(std::fmod(pulse->GetTransform()->GetLocalRotation().EulerAngles().z + 360, 360.0f),
+                    c.angle, 1e-3f);
     }
 }
 

@@ -269,7 +269,8 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(controller->_topBarTransform->GetGameObject(), hud->_pveTopHud.Get());
     EXPECT_EQ(controller->_bottomBarTransform->GetGameObject(),
               ProjectVantor::View::CardsContainer::Instance()->GetGameObject());
-    for (const rt::RectTransform* bar : {controller->_topBarTransform.Get(), controller->_bottomBarTransform.Get()}) {
+    for (const rt::RectTransform* bar :
+         {controller->_topBarTransform.Get(), controller->_bottomBarTransform.Get()}) {
         std::array<rt::Vector3, 4> corners;
         bar->GetWorldCorners(corners);
         EXPECT_GT(corners[1].y - corners[0].y, 0.0f) << bar->GetGameObject()->GetName();
@@ -298,13 +299,16 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     ASSERT_TRUE(Until([&] { return controller->GameOver(); }, 20000));
     // The closing curtain's clear circle shrinks from the whole view onto the hero.
     rt::RectTransform* circle = nullptr;
-    ASSERT_TRUE(Until([&] {
-        auto* curtain = rt::FindObjectOfType<ProjectVantor::View::GameOverCircularCurtain>();
-        circle = curtain && curtain->Started() ? curtain->_inverseMaskCircle.Get() : nullptr;
-        return circle != nullptr;
-    }, 20000));
+    ASSERT_TRUE(Until(
+        [&] {
+            auto* curtain = rt::FindObjectOfType<ProjectVantor::View::GameOverCircularCurtain>();
+            circle = curtain && curtain->Started() ? curtain->_inverseMaskCircle.Get() : nullptr;
+            return circle != nullptr;
+        },
+        20000));
     const float opened = circle->GetSizeDelta().x;
-    ASSERT_TRUE(Until([&] { return Context() != "Contexts/Game" || circle->GetSizeDelta().x < opened * 0.9f; }));
+    ASSERT_TRUE(
+        Until([&] { return Context() != "Contexts/Game" || circle->GetSizeDelta().x < opened * 0.9f; }));
     EXPECT_LT(circle->GetSizeDelta().x, opened);
     ASSERT_TRUE(Until([&] { return Context() == "Contexts/PveResult"; }, 20000)) << "context: " << Context();
     EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);
@@ -323,7 +327,8 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     ASSERT_TRUE(hero && hero->GetPlayerConfig());
     // A hero without a skeleton of its own leaves the screen's placeholder skeleton in place.
     if (hero->GetPlayerConfig()->SkeletonData())
-        EXPECT_EQ(result->_characterPortrait->GetSkeletonDataAsset(), hero->GetPlayerConfig()->SkeletonData().Get());
+        EXPECT_EQ(result->_characterPortrait->GetSkeletonDataAsset(),
+                  hero->GetPlayerConfig()->SkeletonData().Get());
     ASSERT_NE(result->_characterPortrait->GetAnimationState(), nullptr);
     auto track = result->_characterPortrait->GetAnimationState()->GetCurrent(0);
     ASSERT_NE(track, nullptr);
@@ -350,7 +355,8 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     app_->Step(0.02f);
     rt::Input::InjectMouseButton(0, false);
     app_->Step(0.02f);
-    ASSERT_TRUE(Until([&] { return Context() == "Contexts/PveMap" && !contexts_->InContextTransition(); }, 600))
+    ASSERT_TRUE(
+        Until([&] { return Context() == "Contexts/PveMap" && !contexts_->InContextTransition(); }, 600))
         << "context: " << Context();
     EXPECT_EQ(contexts_->PreviousContext(), "Contexts/Pve");
 

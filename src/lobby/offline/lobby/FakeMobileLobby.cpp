@@ -118,7 +118,8 @@ FakeMobileLobby::FakeMobileLobby(FakeLobbyData* data) : _data(data) {
         std::vector<const rt::TextAsset*> leveled;
         for (const auto& t : _data->m_leveledLists)
             if (t) leveled.push_back(t.Get());
-        links.loadLootTables(_data->m_inventoryLookUpTable->text(), leveled, _data->m_stackDistributors.Get());
+        links.loadLootTables(_data->m_inventoryLookUpTable->text(), leveled,
+                             _data->m_stackDistributors.Get());
     }
     Debug::Log("Fake Mobile Lobby constructor");
     auto* service = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();

@@ -299,7 +299,9 @@ private:
             const size_t n = s.size();
             uint64_t h = n;
             if (n > 0) {
-                const auto at = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(s[i])); };
+                const auto at = [&](size_t i) {
+                    return static_cast<uint64_t>(static_cast<unsigned char>(s[i]));
+                };
                 h ^= at(0) << 8 ^ at(n / 2) << 16 ^ at(n - 1) << 24 ^ at(n > 1 ? n - 2 : 0) << 32;
             }
             return static_cast<uint32_t>((h * 0x9E3779B97F4A7C15ull) >> 56);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/UpgradesData.h"
 #include "SerializableDateTime.h"
+#include "engine/core/UpgradesData.h"
 
 namespace ProjectVantor::Persistence {
 

@@ -36,7 +36,8 @@ public:
     void RefreshWalletBalance(int32_t currencyType) override {
         using Kyr::Mobile::Services::KyTvkWalletController;
         if (!KyTvkWalletController::HasInstance()) return;
-        if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType)) wallet->RefreshBalance();
+        if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType))
+            wallet->RefreshBalance();
     }
     void OpenConnectionOverlay() override {
         if (auto* overlay = ConnectionOverlay::Instance()) overlay->Open();

@@ -62,7 +62,8 @@ public:
         std::function<void(const ProjectVantor::MobileLobby::GameplayEvents::QuestProgressEvent&)>
             addProgressedMission;
         // A quest, mission, achievement or special-event table the lobby sent, decoded.
-        std::function<void(Kyr::Mobile::StaticData::TableType, const Kyr::Mobile::StaticData::StaticDataTables&)>
+        std::function<void(Kyr::Mobile::StaticData::TableType,
+                           const Kyr::Mobile::StaticData::StaticDataTables&)>
             staticTableReceived;
     };
     static QuestCatalogues& Catalogues();

@@ -174,7 +174,8 @@ void LobbyPlayerResourcesManager::HandleMsgResponseUnlockAndOpenAllChests(
     if (m.currencyType == cSoftCurrencyType) onOpenChestCurrency_.Invoke(0, -cost);
     if (m.currencyType == cHardCurrencyType) onOpenChestCurrency_.Invoke(-cost, 0);
 
-    if (GameOptionsManager* options = GameOptionsManager::Instance()) options->KeepAllUnlockedCardsBeforeChest(*this);
+    if (GameOptionsManager* options = GameOptionsManager::Instance())
+        options->KeepAllUnlockedCardsBeforeChest(*this);
     std::vector<std::string> opened;
     std::vector<Rewards> stacks;
     for (const auto& chest : chestToOpenMsgList) {

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "engine/core/ITutorialManager.h"
-#include "progression/tutorial/Tutorial.h"
 #include "engine/debugging/Debug.h"
 #include "lobby/resources/service/LobbyLink.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "lobby/resources/service/LobbyResourcesCommon.h"
+#include "progression/tutorial/Tutorial.h"
 
 using CobbalEngine::Debug;
 using namespace Kyr::Mobile::Messaging::ClientVantorLobby;

@@ -14,8 +14,8 @@ class ChestIcon : public rt::MonoBehaviour {
     RT_OBJECT(ChestIcon, rt::MonoBehaviour, "ChestIcon")
 public:
     std::string _productId;
-    std::string _chestInfoTag;  // context of the chest odds popup
-    rt::Ref<rt::Image> _icon;                  // may be absent
+    std::string _chestInfoTag;                   // context of the chest odds popup
+    rt::Ref<rt::Image> _icon;                    // may be absent
     rt::Ref<rt::SkeletonGraphic> _skeletonIcon;  // may be absent
     rt::Ref<rt::Button> _button;
 

@@ -15,7 +15,9 @@ std::string HoursMinutesOrMinutesSeconds(seconds remaining) {
     return std::to_string(m) + "m " + std::to_string(s) + "s";
 }
 
-std::string PvpChestTimerText(seconds remaining) { return HoursMinutesOrMinutesSeconds(remaining + minutes(1)); }
+std::string PvpChestTimerText(seconds remaining) {
+    return HoursMinutesOrMinutesSeconds(remaining + minutes(1));
+}
 
 system_clock::time_point NextUtcMidnight(system_clock::time_point now) {
     return floor<days>(now) + days(1);

@@ -21,9 +21,9 @@ std::string PvpChestTimerText(std::chrono::seconds remaining);
 std::chrono::system_clock::time_point NextUtcMidnight(std::chrono::system_clock::time_point now);
 
 struct ParticipantProgress {
-    std::string flagText;  // "f / 6"
-    float fill = 0;        // f / 6, within 0..1
-    bool showBar = false;  // still collecting
+    std::string flagText;   // "f / 6"
+    float fill = 0;         // f / 6, within 0..1
+    bool showBar = false;   // still collecting
     bool showOpen = false;  // enough flags to claim
 };
 ParticipantProgress ParticipantProgressFor(int32_t flags);

@@ -11,7 +11,8 @@ namespace ProgressionScreens {
 bool StartLobbyProductPurchase(LobbyPurchasableId id, const std::string& purchaseContextTag) {
     auto* player = PlayerResources();
     int32_t price = 0, currency = 0;
-    if (!player->TryGetLobbyPurchasablePrice(id, price) || !player->TryGetLobbyPurchasableCurrencyId(id, currency))
+    if (!player->TryGetLobbyPurchasablePrice(id, price) ||
+        !player->TryGetLobbyPurchasableCurrencyId(id, currency))
         return false;
     if (!StoreManager::HasEnoughCurrency(static_cast<CurrencyType>(currency), price)) {
         if (auto* panel = BuyCurrencyPanel::Instance()) panel->OpenPanel(currency);
@@ -19,7 +20,8 @@ bool StartLobbyProductPurchase(LobbyPurchasableId id, const std::string& purchas
     }
     StoreData* store = Assets()->GetStoreData();
     std::shared_ptr<LobbyPurchasable> product;
-    if (store == nullptr || !store->TryGetLobbyOnlyProduct(static_cast<int32_t>(id), product) || !product) return false;
+    if (store == nullptr || !store->TryGetLobbyOnlyProduct(static_cast<int32_t>(id), product) || !product)
+        return false;
     GameOptionsManager::Instance()->ItemToBuy = product;
     Contexts()->RequestContextChange(purchaseContextTag);
     return true;

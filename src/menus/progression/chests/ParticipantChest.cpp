@@ -15,14 +15,18 @@ void SetShown(rt::GameObject* go, bool shown) {
 }
 }  // namespace
 
-void ParticipantChest::Awake() { _player = PlayerResources(); }
+void ParticipantChest::Awake() {
+    _player = PlayerResources();
+}
 
 void ParticipantChest::OnEnable() {
     _openSubscription = PlayerResources()->onOpenParticipantChest().Subscribe(
         [this](const CobbalEngine::Core::IPlayerResourcesManager::Rewards& r) { OnOpenParticipantChest(r); });
 }
 
-void ParticipantChest::OnDisable() { _openSubscription.Reset(); }
+void ParticipantChest::OnDisable() {
+    _openSubscription.Reset();
+}
 
 void ParticipantChest::Update() {
     _updateCounter += rt::Time::GetDeltaTime();
@@ -38,7 +42,8 @@ void ParticipantChest::Refresh() {
     SetShown(_lockedState.Get(), _locked);
     SetShown(_unlockedState.Get(), !_locked);
     if (!_locked) {
-        const auto progress = ChestTimerRules::ParticipantProgressFor(player->GetFlagForParticipantChestCount());
+        const auto progress =
+            ChestTimerRules::ParticipantProgressFor(player->GetFlagForParticipantChestCount());
         if (auto* text = _flagAmount.Get()) text->SetText(progress.flagText);
         if (auto* fill = _barFill.Get()) fill->SetFillAmount(progress.fill);
         SetShown(_progressBar.Get(), progress.showBar);
@@ -65,7 +70,8 @@ void ParticipantChest::Open() {
     PlayerResources()->ClaimParticipantChest();
 }
 
-void ParticipantChest::OnOpenParticipantChest(const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards) {
+void ParticipantChest::OnOpenParticipantChest(
+    const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards) {
     auto* options = GameOptionsManager::Instance();
     options->RewardsStacks = {rewards};
     options->ChestsOpened = {CHEST_ID};

@@ -4,12 +4,12 @@
 #include "Time.h"
 #include "content/data/CatalogRecords.h"
 #include "content/data/GameOptionsManager.h"
-#include "lobby/offline/record/Player.h"
 #include "engine/core/ITutorialManager.h"
-#include "net/shared/UlmMessageEnums.h"
+#include "lobby/offline/record/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/chests/ChestTimerRules.h"
 #include "menus/progression/chests/LobbyProductPurchase.h"
+#include "net/shared/UlmMessageEnums.h"
 #include "services/notifications/PushNotificationsManager.h"
 
 using namespace ProgressionScreens;
@@ -23,24 +23,32 @@ rt::GameObject* At(const std::vector<rt::Ref<rt::GameObject>>& list, size_t i) {
 }
 bool FirstTimeTutorialHoldsTimer() {
     auto* tutorials = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>();
-    return tutorials && tutorials->HasTutorialBeenLoaded() && !tutorials->HasCompletedTutorialOfType(Kyr::Ulm::UlmMessageEnums::TutorialType::Ftue);
+    return tutorials && tutorials->HasTutorialBeenLoaded() &&
+           !tutorials->HasCompletedTutorialOfType(Kyr::Ulm::UlmMessageEnums::TutorialType::Ftue);
 }
 }  // namespace
 
 void PvpChest::OnEnable() {
     _openSubscription = PlayerResources()->onOpenPVPChests().Subscribe(
-        [this](const std::vector<std::string>& ids, const std::vector<CobbalEngine::Core::IPlayerResourcesManager::Rewards>& r) {
+        [this](const std::vector<std::string>& ids,
+               const std::vector<CobbalEngine::Core::IPlayerResourcesManager::Rewards>& r) {
             OnOpenPVPChests(ids, r);
         });
     ForcePriceUpdate();
     Refresh();
 }
 
-void PvpChest::OnDisable() { _openSubscription.Reset(); }
+void PvpChest::OnDisable() {
+    _openSubscription.Reset();
+}
 
-void PvpChest::Update() { CheckPriceUpdate(); }
+void PvpChest::Update() {
+    CheckPriceUpdate();
+}
 
-void PvpChest::ForcePriceUpdate() { _priceUpdateDue = true; }
+void PvpChest::ForcePriceUpdate() {
+    _priceUpdateDue = true;
+}
 
 void PvpChest::CheckPriceUpdate() {
     const float now = rt::Time::GetTime();
@@ -80,7 +88,8 @@ void PvpChest::UpdatePrice() {
         const auto* start = player->GetStartPvpChestTime();
         const auto n = next ? next->ToDateTime() : std::nullopt;
         const auto s = start ? start->ToDateTime() : std::nullopt;
-        value = ChestTimerRules::HoursMinutesOrMinutesSeconds(n && s ? duration_cast<seconds>(*n - *s) : seconds(0));
+        value = ChestTimerRules::HoursMinutesOrMinutesSeconds(n && s ? duration_cast<seconds>(*n - *s)
+                                                                     : seconds(0));
     } else {
         system_clock::duration remaining{};
         if (player->HasPVPChestTimeExceeded(remaining)) {
@@ -120,8 +129,9 @@ void PvpChest::UnlockPVPChests(bool timeIsUp) {
     PlayerResources()->UnlockPVPChests(timeIsUp);
 }
 
-void PvpChest::OnOpenPVPChests(const std::vector<std::string>& chestIds,
-                               const std::vector<CobbalEngine::Core::IPlayerResourcesManager::Rewards>& rewards) {
+void PvpChest::OnOpenPVPChests(
+    const std::vector<std::string>& chestIds,
+    const std::vector<CobbalEngine::Core::IPlayerResourcesManager::Rewards>& rewards) {
     auto& notifications = Kyr::Mobile::Services::PushNotificationsManager::Instance();
     notifications.CancelPVPChestIsReadyToClaim();
     notifications.PlayerHasntLaunchedPVPChestTimerFor3Days(259'200'000);

@@ -12,7 +12,8 @@ constexpr float kCellSizeSmallRatio = 0.75f;
 constexpr int32_t kLevelsPerChapter = 15;
 
 std::string Quantity(int32_t amountMin, int32_t amountMax) {
-    if (amountMax != 0 && amountMax != amountMin) return std::to_string(amountMin) + " - " + std::to_string(amountMax);
+    if (amountMax != 0 && amountMax != amountMin)
+        return std::to_string(amountMin) + " - " + std::to_string(amountMax);
     return std::to_string(amountMin);
 }
 
@@ -24,7 +25,8 @@ std::string TwoDigits(int64_t n) {
 }  // namespace
 
 CellSize PromotionCellSize(int32_t heroCount, int32_t chestCount) {
-    if (heroCount + chestCount > 9) return {kCellSizeX * kCellSizeSmallRatio, kCellSizeY * kCellSizeSmallRatio};
+    if (heroCount + chestCount > 9)
+        return {kCellSizeX * kCellSizeSmallRatio, kCellSizeY * kCellSizeSmallRatio};
     return {kCellSizeX, kCellSizeY};
 }
 
@@ -43,7 +45,9 @@ PromotionBubbleLines PromotionBubbleFor(const std::vector<RewardLine>& rewards) 
     return lines;
 }
 
-std::string ArenaNameKey(int32_t arena) { return "PVP_Arena_" + TwoDigits(arena) + "_title"; }
+std::string ArenaNameKey(int32_t arena) {
+    return "PVP_Arena_" + TwoDigits(arena) + "_title";
+}
 
 std::optional<float> HeroHealthGainPercent(float current, float previous) {
     if (previous == 0.0f) return std::nullopt;
@@ -67,12 +71,14 @@ bool IsNewFeature(const PlayerLevelUnlockableFeature& feature, const PlayerLevel
 bool JustUnlockedPvE(const std::vector<PlayerLevelData>& levels, int32_t currentLevel) {
     for (const PlayerLevelData& level : levels)
         for (const auto& f : level.m_unlockableFeatures)
-            if (f.m_feature == PlayerLevelFeature::PvE) return level.m_level != -1 && level.m_level == currentLevel;
+            if (f.m_feature == PlayerLevelFeature::PvE)
+                return level.m_level != -1 && level.m_level == currentLevel;
     return false;
 }
 
 HoursMinutes LootCapTimeLeft(std::chrono::system_clock::duration remaining) {
-    const int64_t totalMinutes = std::max<int64_t>(std::chrono::floor<std::chrono::minutes>(remaining).count(), 0);
+    const int64_t totalMinutes =
+        std::max<int64_t>(std::chrono::floor<std::chrono::minutes>(remaining).count(), 0);
     return {totalMinutes / 60, totalMinutes % 60};
 }
 

@@ -1,11 +1,11 @@
 #include "menus/progression/notices/PromotionMenu.h"
 
 #include "GameObject.h"
-#include "ui/RichText.h"
 #include "cardmodel/Hero.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/notices/NoticeRules.h"
+#include "ui/RichText.h"
 
 using namespace ProgressionScreens;
 
@@ -41,8 +41,10 @@ void PromotionMenu::OnOpen(Callback onComplete) {
 void PromotionMenu::PopulateRewardGrid() {
     auto* player = PlayerResources();
     const std::vector<std::string> chests = player->GetChestList().value_or(std::vector<std::string>{});
-    const auto heroes = player->GetHeroesOfArena(player->GetCurrentArena()).value_or(std::vector<CobbalEngine::Core::IPlayerResourcesManager::Hero*>{});
-    const auto cell = NoticeRules::PromotionCellSize(static_cast<int32_t>(heroes.size()), static_cast<int32_t>(chests.size()));
+    const auto heroes = player->GetHeroesOfArena(player->GetCurrentArena())
+                            .value_or(std::vector<CobbalEngine::Core::IPlayerResourcesManager::Hero*>{});
+    const auto cell = NoticeRules::PromotionCellSize(static_cast<int32_t>(heroes.size()),
+                                                     static_cast<int32_t>(chests.size()));
     if (auto* grid = _gridLayout.Get()) grid->SetCellSize({cell.x, cell.y});
     for (size_t i = 0; i < _chestIcons.size(); ++i) {
         auto* icon = _chestIcons[i].Get();

@@ -20,8 +20,10 @@ void SetShown(rt::GameObject* go, bool shown) {
 }  // namespace
 
 void DemotionMenu::OnOpen(Callback onComplete) {
-    const std::string arenaName = Trimmed(Localize(NoticeRules::ArenaNameKey(PlayerResources()->GetCurrentArena())));
-    if (auto* text = _arenaNameText.Get()) text->SetText(FillPlaceholders(Trimmed(Localize(ARENA_CHANGE_KEY)), {arenaName}));
+    const std::string arenaName =
+        Trimmed(Localize(NoticeRules::ArenaNameKey(PlayerResources()->GetCurrentArena())));
+    if (auto* text = _arenaNameText.Get())
+        text->SetText(FillPlaceholders(Trimmed(Localize(ARENA_CHANGE_KEY)), {arenaName}));
     DOTweenMenu::OnOpen(std::move(onComplete));
 }
 
@@ -43,18 +45,21 @@ void PlayerLevelUpPanel::OnOpen(Callback onComplete) {
     const std::vector<PlayerLevelData>& levels = upgrades ? upgrades->PlayerDataPerLevel() : none;
     const int32_t level = current ? current->m_level : player->GetCurrentPlayerLevel();
     // Level n sits at index n - 1, so the previous level is at n - 2; absent at level 1 or past the table.
-    const PlayerLevelData* previous =
-        level >= 2 && static_cast<size_t>(level - 2) < levels.size() ? &levels[static_cast<size_t>(level - 2)] : nullptr;
+    const PlayerLevelData* previous = level >= 2 && static_cast<size_t>(level - 2) < levels.size()
+                                          ? &levels[static_cast<size_t>(level - 2)]
+                                          : nullptr;
 
-    const auto gain = current && previous ? NoticeRules::HeroHealthGainPercent(current->m_heroBaseHealthMultiplier,
-                                                                                previous->m_heroBaseHealthMultiplier)
-                                          : std::nullopt;
+    const auto gain = current && previous
+                          ? NoticeRules::HeroHealthGainPercent(current->m_heroBaseHealthMultiplier,
+                                                               previous->m_heroBaseHealthMultiplier)
+                          : std::nullopt;
     if (auto* text = _heroesHealth.Get()) {
         text->GetGameObject()->SetActive(gain.has_value());
         if (gain) text->SetText(FillPlaceholders(Localize(HERO_HEALTH), {NoticeRules::OneDecimal(*gain)}));
     }
 
-    const auto& features = current ? current->m_unlockableFeatures : std::vector<PlayerLevelUnlockableFeature>{};
+    const auto& features =
+        current ? current->m_unlockableFeatures : std::vector<PlayerLevelUnlockableFeature>{};
     if (features.empty()) {
         SetShown(_featuresSection ? _featuresSection->GetGameObject() : nullptr, false);
         SetShown(_featuresIcon ? _featuresIcon->GetGameObject() : nullptr, false);
@@ -77,7 +82,8 @@ void PlayerLevelUpPanel::OnOpen(Callback onComplete) {
             }
             const std::string number = std::to_string(static_cast<int32_t>(feature.m_feature));
             if (auto* t = slot.m_name.Get()) t->SetText(Localize(std::string(FEATURE_NAME_KEY) + number));
-            if (auto* t = slot.m_description.Get()) t->SetText(Localize(std::string(FEATURE_DESCRIPTION_KEY) + number));
+            if (auto* t = slot.m_description.Get())
+                t->SetText(Localize(std::string(FEATURE_DESCRIPTION_KEY) + number));
             SetShown(slot.m_object.Get(), true);
         }
         CobbalEngine::Core::DelayedActionPool::AddFrames(
@@ -123,12 +129,15 @@ void LootCapPopup::OnOpen(Callback onComplete) {
     auto* player = PlayerResources();
     const auto left = NoticeRules::LootCapTimeLeft(player->GetLootCapMaxTime() - UtcNow());
     if (auto* text = _timeLabel.Get())
-        text->SetText(FillPlaceholders(Localize(TIME_LABEL_KEY), {std::to_string(left.hours), std::to_string(left.minutes)}));
+        text->SetText(FillPlaceholders(Localize(TIME_LABEL_KEY),
+                                       {std::to_string(left.hours), std::to_string(left.minutes)}));
     player->SetLootCapNotificationPending(true);
     DOTweenMenu::OnOpen(std::move(onComplete));
 }
 
-void LootCapPopup::ClosePopup() { Contexts()->RequestContextBack(); }
+void LootCapPopup::ClosePopup() {
+    Contexts()->RequestContextBack();
+}
 
 void ShipPartElement::Start() {
     const Tutorial* tutorial = _shipPartTutorial.Get();
@@ -137,5 +146,6 @@ void ShipPartElement::Start() {
     SetShown(_notFoundState.Get(), !found);
     if (tutorial && !tutorial->m_tutorialTriggers.empty())
         if (auto* text = _locationText.Get())
-            text->SetText(Localize(NoticeRules::ShipPartChapterKey(tutorial->m_tutorialTriggers.front().m_numericId)));
+            text->SetText(
+                Localize(NoticeRules::ShipPartChapterKey(tutorial->m_tutorialTriggers.front().m_numericId)));
 }

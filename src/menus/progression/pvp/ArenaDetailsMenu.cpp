@@ -14,14 +14,16 @@ void ArenaDetailsMenu::OnOpen(Callback onComplete) {
     const int32_t arena = GameOptionsManager::Instance()->LevelId;
     const ArenaTrophyDataManager* table = PlayerResources()->GetArenaTrophyDataManager();
     const ArenaTrophyData* record = table ? table->GetArenaData(arena) : nullptr;
-    if (record == nullptr) rt::Log::Warning("ArenaDetailsMenu: no arena record for arena " + std::to_string(arena));
+    if (record == nullptr)
+        rt::Log::Warning("ArenaDetailsMenu: no arena record for arena " + std::to_string(arena));
     const int32_t minimum = record ? record->m_minTrophies : 0;
     if (auto* zone = _scoreZone.Get()) zone->SetActive(minimum > 0);
     if (auto* text = _scoreText.Get()) text->SetText(std::to_string(minimum));
 
     LevelInfo* level = Assets()->GetPVPLevelInfo(arena);
     if (auto* text = _title.Get()) text->SetText(level ? Localize(level->LevelTitle()) : std::string());
-    if (auto* text = _description.Get()) text->SetText(level ? Localize(level->LevelDescription()) : std::string());
+    if (auto* text = _description.Get())
+        text->SetText(level ? Localize(level->LevelDescription()) : std::string());
 
     int32_t cards = 0, heroes = 0;
     if (auto* c = _cardContainer.Get()) {

@@ -22,7 +22,8 @@ std::optional<TrophyBar> ComputeTrophyBar(int32_t currentArena, int32_t trophies
     bar.toArena = a + 1;
     bar.from = fromRecord->m_minTrophies;
     bar.to = toRecord->m_minTrophies;
-    bar.fill = InverseLerp01(static_cast<float>(bar.from), static_cast<float>(bar.to), static_cast<float>(trophies));
+    bar.fill =
+        InverseLerp01(static_cast<float>(bar.from), static_cast<float>(bar.to), static_cast<float>(trophies));
     return bar;
 }
 
@@ -36,7 +37,8 @@ int32_t SnapIndex(int32_t currentArena, int32_t slideCount) {
 }
 
 bool ArenaDetailsScroll(int32_t cardCount, int32_t heroCount) {
-    return cardCount > 8 || heroCount > 8 || (cardCount >= 1 && heroCount > 4) || (heroCount >= 1 && cardCount > 4);
+    return cardCount > 8 || heroCount > 8 || (cardCount >= 1 && heroCount > 4) ||
+           (heroCount >= 1 && cardCount > 4);
 }
 
 }  // namespace PvpRules

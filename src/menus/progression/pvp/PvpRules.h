@@ -13,8 +13,8 @@ class ArenaTrophyDataManager;
 namespace PvpRules {
 
 inline constexpr int32_t kArenaCount = 5;
-inline constexpr std::array<std::string_view, 4> kArenaDetailsChestIds{"Chest_Silver", "Chest_Gold", "Chest_Magic",
-                                                                       "Chest_Giant"};
+inline constexpr std::array<std::string_view, 4> kArenaDetailsChestIds{"Chest_Silver", "Chest_Gold",
+                                                                       "Chest_Magic", "Chest_Giant"};
 
 struct TrophyBar {
     int32_t fromArena = 0;  // the arena whose picture is on the left
@@ -26,7 +26,8 @@ struct TrophyBar {
 
 // The bar from the player's arena (capped one below the last) to the next one. Empty when the table lacks
 // either record; an arena below 1 reads as arena 1.
-std::optional<TrophyBar> ComputeTrophyBar(int32_t currentArena, int32_t trophies, const ArenaTrophyDataManager& table);
+std::optional<TrophyBar> ComputeTrophyBar(int32_t currentArena, int32_t trophies,
+                                          const ArenaTrophyDataManager& table);
 
 // Where trophies lie between from and to, clamped to 0..1; 0 when from equals to.
 float InverseLerp01(float from, float to, float value);

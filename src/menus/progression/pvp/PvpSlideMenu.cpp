@@ -21,7 +21,8 @@ void PvpSlideMenu::OnAwake() {
         if (auto* details = go->GetComponentInChildren<SetLevelId>(true)) details->m_levelId = arena;
         if (LevelInfo* level = Assets()->GetPVPLevelInfo(arena)) {
             if (auto* image = slide->m_arenaImage.Get()) image->SetSprite(level->MissionThumbnail().Get());
-            if (auto* image = slide->m_lockImage.Get()) image->SetSprite(level->MissionLockedThumbnail().Get());
+            if (auto* image = slide->m_lockImage.Get())
+                image->SetSprite(level->MissionLockedThumbnail().Get());
         }
         slide->AddListener([weak = rt::Ref<PvpSlideMenu>(this)] {
             if (auto* menu = weak.Get()) menu->SnapToCurrentArena();
@@ -44,5 +45,6 @@ void PvpSlideMenu::OnOpen(Callback onComplete) {
 
 void PvpSlideMenu::SnapToCurrentArena() {
     if (auto* snapper = _snapper.Get())
-        snapper->SmoothlySnapTo(PvpRules::SnapIndex(_currentArenaId, static_cast<int32_t>(_slides.size())), 0.0f);
+        snapper->SmoothlySnapTo(PvpRules::SnapIndex(_currentArenaId, static_cast<int32_t>(_slides.size())),
+                                0.0f);
 }

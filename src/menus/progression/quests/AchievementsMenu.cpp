@@ -20,7 +20,8 @@ void AchievementElement::SetAchievementData(AchievementElementData data) {
     const bool claimable = _data.m_canRedeem && _data.m_displayRewards;
     SetShown(_claimButton.Get(), claimable);
     SetShown(_progressBar.Get(), !claimable);
-    const auto rewards = a ? a->GetRewardInfo().value_or(std::vector<RewardInfo>{}) : std::vector<RewardInfo>{};
+    const auto rewards =
+        a ? a->GetRewardInfo().value_or(std::vector<RewardInfo>{}) : std::vector<RewardInfo>{};
     for (size_t i = 0; i < _rewardElements.size(); ++i) {
         auto* element = _rewardElements[i].Get();
         if (element == nullptr) continue;
@@ -33,7 +34,8 @@ void AchievementElement::SetAchievementData(AchievementElementData data) {
     // A redeemable achievement reads full, whatever the progress beyond its target.
     const int32_t shown = _data.m_canRedeem ? amount : _data.m_progress;
     if (auto* t = _countText.Get()) t->SetText(std::to_string(shown) + " / " + std::to_string(amount));
-    if (auto* fill = _fillBar.Get()) fill->SetFillAmount(_data.m_canRedeem ? 1.0f : DailyQuestRules::ProgressFill(shown, amount));
+    if (auto* fill = _fillBar.Get())
+        fill->SetFillAmount(_data.m_canRedeem ? 1.0f : DailyQuestRules::ProgressFill(shown, amount));
     if (auto* t = _nameText.Get()) t->SetText(a ? a->GetDescription() : std::string());
     if (auto* icon = _questIcon.Get()) icon->SetSprite(a ? Assets()->GetIcon(a->m_iconName) : nullptr);
     if (auto* height = _height.Get()) height->SetHeight();
@@ -74,8 +76,9 @@ void AchievementsMenu::Refresh() {
             row->SetAchievementData({available[i], player->GetQuestValue(available[i]->m_questId),
                                      player->IsQuestRedeemable(available[i]->m_questId), true});
     const auto completed = catalogue->GetAllCompletedAchievements();
-    ResizeRows<CompletedAchievementElement>(_completed, completed.size(), _completedTemplate.Get(), _content.Get(),
-                                            [](CompletedAchievementElement& row) { row.GetTransform()->SetAsLastSibling(); });
+    ResizeRows<CompletedAchievementElement>(
+        _completed, completed.size(), _completedTemplate.Get(), _content.Get(),
+        [](CompletedAchievementElement& row) { row.GetTransform()->SetAsLastSibling(); });
     for (size_t i = 0; i < _completed.size() && i < completed.size(); ++i)
         if (auto* row = _completed[i].Get()) row->SetAchievementName(completed[i]->GetDescription());
 }

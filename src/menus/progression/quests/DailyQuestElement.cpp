@@ -50,7 +50,8 @@ void DailyQuestElement::ShowClaimButton(bool show) {
 
 void DailyQuestElement::Refresh() {
     auto* player = PlayerResources();
-    if (_data.m_questType == QuestCategory::ExtraDailyQuest && player->ExtraDailyQuestHasBeenRedeemed(_data.m_questSlot)) {
+    if (_data.m_questType == QuestCategory::ExtraDailyQuest &&
+        player->ExtraDailyQuestHasBeenRedeemed(_data.m_questSlot)) {
         GetGameObject()->SetActive(false);
         return;
     }
@@ -60,9 +61,12 @@ void DailyQuestElement::Refresh() {
     const DailyDescription* quest = _data.m_dailyQuest;
     const int32_t amount = quest ? quest->m_amount : 0;
     if (auto* t = _nameText.Get()) t->SetText(quest ? quest->GetDescription() : std::string());
-    if (auto* t = _countText.Get()) t->SetText(std::to_string(_data.m_progress) + " / " + std::to_string(amount));
-    if (auto* fill = _fillBar.Get()) fill->SetFillAmount(DailyQuestRules::ProgressFill(_data.m_progress, amount));
-    if (_data.m_questType == QuestCategory::SpecialEventTutorialQuest) SetShown(_nextQuestTimerText.Get(), false);
+    if (auto* t = _countText.Get())
+        t->SetText(std::to_string(_data.m_progress) + " / " + std::to_string(amount));
+    if (auto* fill = _fillBar.Get())
+        fill->SetFillAmount(DailyQuestRules::ProgressFill(_data.m_progress, amount));
+    if (_data.m_questType == QuestCategory::SpecialEventTutorialQuest)
+        SetShown(_nextQuestTimerText.Get(), false);
     if (auto* icon = _questIcon.Get())
         icon->SetSprite(quest ? Assets()->GetQuestIcon(quest->m_questCategory) : nullptr);
     if (m_IsInResultScreen)
@@ -117,7 +121,8 @@ void DailyQuestElement::CompactForm() {
     section->GetGameObject()->SetActive(!_data.m_rewardsInfo.empty());
     std::vector<ImageTextElement*> elements;
     for (int c = 0; c < section->GetChildCount(); ++c)
-        if (auto* e = section->GetChild(c)->GetGameObject()->GetComponent<ImageTextElement>()) elements.push_back(e);
+        if (auto* e = section->GetChild(c)->GetGameObject()->GetComponent<ImageTextElement>())
+            elements.push_back(e);
     while (elements.size() < _data.m_rewardsInfo.size()) {
         auto* go = rt::Instantiate(first->GetGameObject(), section);
         if (go == nullptr) break;
@@ -129,8 +134,10 @@ void DailyQuestElement::CompactForm() {
         const bool shown = i < _data.m_rewardsInfo.size();
         elements[i]->GetGameObject()->SetActive(shown);
         if (!shown) continue;
-        if (auto* image = elements[i]->m_image.Get()) image->SetSprite(Assets()->GetIcon(_data.m_rewardsInfo[i].ItemIcon));
-        if (auto* text = elements[i]->m_text.Get()) text->SetText(std::to_string(_data.m_rewardsInfo[i].AmountMin));
+        if (auto* image = elements[i]->m_image.Get())
+            image->SetSprite(Assets()->GetIcon(_data.m_rewardsInfo[i].ItemIcon));
+        if (auto* text = elements[i]->m_text.Get())
+            text->SetText(std::to_string(_data.m_rewardsInfo[i].AmountMin));
     }
 }
 
@@ -140,7 +147,8 @@ void DailyQuestElement::Update() {
     if (_data.m_questType == QuestCategory::SpecialEventQuest)
         if (auto end = _data.m_specialEventTime.ToDateTime())
             if (auto* t = _specialTimeRemainingText.Get())
-                t->SetText(DailyQuestRules::DaysHoursMinutesSecondsText(*end - std::chrono::floor<std::chrono::seconds>(UtcNow())));
+                t->SetText(DailyQuestRules::DaysHoursMinutesSecondsText(
+                    *end - std::chrono::floor<std::chrono::seconds>(UtcNow())));
 }
 
 void DailyQuestElement::CheckTimeLeft() {
@@ -151,7 +159,8 @@ void DailyQuestElement::CheckTimeLeft() {
     if (!times || slot < 0 || static_cast<size_t>(slot) >= times->size()) {
         // Once per refresh: the check runs every frame.
         if (!_invalidSlotLogged)
-            rt::Log::Error("DailyQuestElement::CheckTimeLeft - invalid quest slot (" + std::to_string(slot) + ")");
+            rt::Log::Error("DailyQuestElement::CheckTimeLeft - invalid quest slot (" + std::to_string(slot) +
+                           ")");
         _invalidSlotLogged = true;
         return;
     }
@@ -207,7 +216,8 @@ void DailyQuestRewardBubble::Init(const std::vector<RewardInfo>& rewards) {
         if (i >= _rewardSlots.size()) {
             rt::Log::Warning("Not enough reward slots. Instancing.");
             auto* source = _rewardTemplate.Get();
-            auto* go = source ? rt::Instantiate(source->GetGameObject(), source->GetTransform()->GetParent()) : nullptr;
+            auto* go = source ? rt::Instantiate(source->GetGameObject(), source->GetTransform()->GetParent())
+                              : nullptr;
             auto* made = go ? go->GetComponent<ImageTextElement>() : nullptr;
             if (made == nullptr) return;
             _rewardSlots.emplace_back(made);

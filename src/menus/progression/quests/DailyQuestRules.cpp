@@ -9,7 +9,8 @@ namespace DailyQuestRules {
 using namespace std::chrono;
 
 RowPlan PlanRows(const std::vector<std::string>& questIds,
-                 const std::function<const DailyDescription*(std::string_view)>& definitionOf, const PlanInput& in) {
+                 const std::function<const DailyDescription*(std::string_view)>& definitionOf,
+                 const PlanInput& in) {
     RowPlan plan;
     for (size_t slot = 0; slot < questIds.size(); ++slot) {
         const std::string& id = questIds[slot];
@@ -19,7 +20,8 @@ RowPlan PlanRows(const std::vector<std::string>& questIds,
                            " Is it missing in the quest database? Maybe your Player Prefs are out of date?");
             continue;
         }
-        if (std::find(in.excluded.begin(), in.excluded.end(), definition->m_questCategory) != in.excluded.end())
+        if (std::find(in.excluded.begin(), in.excluded.end(), definition->m_questCategory) !=
+            in.excluded.end())
             continue;
         if (in.specialEvents) {
             const bool tutorial = definition->m_specialEvent == kTutorialEvent;
@@ -51,7 +53,9 @@ float ProgressFill(int32_t progress, int32_t amount) {
 }
 
 namespace {
-std::string MinutesSeconds(int64_t t) { return std::to_string((t / 60) % 60) + "m:" + std::to_string(t % 60) + "s"; }
+std::string MinutesSeconds(int64_t t) {
+    return std::to_string((t / 60) % 60) + "m:" + std::to_string(t % 60) + "s";
+}
 }  // namespace
 
 std::string HoursMinutesSecondsText(seconds span) {
@@ -69,7 +73,8 @@ int64_t SlotRefreshSecondsLeft(sys_seconds completed, system_clock::time_point n
 }
 
 std::string QuantityText(int32_t amountMin, int32_t amountMax) {
-    if (amountMax != 0 && amountMax != amountMin) return std::to_string(amountMin) + " - " + std::to_string(amountMax);
+    if (amountMax != 0 && amountMax != amountMin)
+        return std::to_string(amountMin) + " - " + std::to_string(amountMax);
     return std::to_string(amountMin);
 }
 
@@ -78,7 +83,8 @@ RewardIconKind RewardIconFor(size_t rewardCount) {
     return rewardCount == 1 ? RewardIconKind::Single : RewardIconKind::Stack;
 }
 
-BuyMoreBlock BuyMoreBlockFor(std::optional<sys_seconds> lastPurchase, system_clock::time_point now, bool canBuy) {
+BuyMoreBlock BuyMoreBlockFor(std::optional<sys_seconds> lastPurchase, system_clock::time_point now,
+                             bool canBuy) {
     BuyMoreBlock block;
     if (lastPurchase && *lastPurchase + seconds(kSecondsToRefreshSlot) > now) {
         block.descriptionKey = "menu_dailyquest_addslots_cooldown";

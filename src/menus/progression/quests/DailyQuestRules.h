@@ -30,15 +30,17 @@ struct RowPlan {
 };
 
 struct PlanInput {
-    bool specialEvents = false;                       // apply the running-event test
-    std::vector<std::string> runningEvents;           // names of the running special events
-    std::vector<DailyDescriptionQuestCategory> excluded;  // categories left out (quests of no definition pass)
+    bool specialEvents = false;              // apply the running-event test
+    std::vector<std::string> runningEvents;  // names of the running special events
+    std::vector<DailyDescriptionQuestCategory>
+        excluded;  // categories left out (quests of no definition pass)
 };
 
 // One row per quest id that has a definition (ids without one are skipped with the screen's error line),
 // that passes the exclusion and, for special events, belongs to a running event or to "Tutorial".
 RowPlan PlanRows(const std::vector<std::string>& questIds,
-                 const std::function<const DailyDescription*(std::string_view)>& definitionOf, const PlanInput& in);
+                 const std::function<const DailyDescription*(std::string_view)>& definitionOf,
+                 const PlanInput& in);
 
 // The slot number the lobby redeems: daily quests first, then extra quests, then special-event quests.
 int32_t CombinedSlot(QuestCategory kind, int32_t slot, int32_t dailyCount, int32_t extraCount);

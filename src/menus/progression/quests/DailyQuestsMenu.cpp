@@ -45,7 +45,8 @@ SlotState StateOf(Player& p, QuestCategory kind, int32_t slot) {
             s.ready = p.IsDailyQuestReadyToRedeem(slot);
             break;
     }
-    if (times && slot >= 0 && static_cast<size_t>(slot) < times->size()) s.completed = (*times)[static_cast<size_t>(slot)];
+    if (times && slot >= 0 && static_cast<size_t>(slot) < times->size())
+        s.completed = (*times)[static_cast<size_t>(slot)];
     return s;
 }
 std::vector<RewardInfo> RewardsOf(Player& p, QuestCategory kind, int32_t slot) {
@@ -90,13 +91,16 @@ void DailyQuestsMenu::Refresh() {
     auto* player = PlayerResources();
     ShowKind(QuestCategory::DailyQuest, player->GetCurrentDailyQuests().value_or(std::vector<std::string>{}));
     // Rows of extra quests claimed since the last refresh go with the list.
-    ShowKind(QuestCategory::ExtraDailyQuest, player->GetExtraDailyQuests().value_or(std::vector<std::string>{}));
+    ShowKind(QuestCategory::ExtraDailyQuest,
+             player->GetExtraDailyQuests().value_or(std::vector<std::string>{}));
     // Every special quest, so that a row's position is its slot; the PvE filter applies to the rows.
-    ShowKind(QuestCategory::SpecialEventQuest, player->GetSpecialEventQuests({}).value_or(std::vector<std::string>{}));
+    ShowKind(QuestCategory::SpecialEventQuest,
+             player->GetSpecialEventQuests({}).value_or(std::vector<std::string>{}));
     if (auto* t = _extraQuestNumberText.Get()) t->SetText("4");
     auto* store = Assets() ? Assets()->GetStoreData() : nullptr;
     std::shared_ptr<ContentSeams::LobbyPurchasable> extra;
-    if (store && store->TryGetLobbyOnlyProduct(static_cast<int32_t>(LobbyPurchasableId::ExtraDailyQuests), extra))
+    if (store &&
+        store->TryGetLobbyOnlyProduct(static_cast<int32_t>(LobbyPurchasableId::ExtraDailyQuests), extra))
         if (auto* t = _buyPriceLabel.Get()) t->SetText(extra->GetPriceTag());
 }
 
@@ -105,14 +109,17 @@ void DailyQuestsMenu::ShowKind(QuestCategory kind, const std::vector<std::string
     DailyQuestRules::PlanInput in;
     if (kind == QuestCategory::SpecialEventQuest) {
         in.specialEvents = true;
-        in.runningEvents = ProjectVantor::SpecialEvents::SpecialEventsManager::Instance()->GetAllNameRunningSpecialEvent();
+        in.runningEvents =
+            ProjectVantor::SpecialEvents::SpecialEventsManager::Instance()->GetAllNameRunningSpecialEvent();
         if (!player->HasUnlockedPVE()) in.excluded = {DailyDescriptionQuestCategory::Pve};
     }
     const auto* catalogue = ProjectVantor::Quests::DailyQuestManager::Instance();
     const auto plan = DailyQuestRules::PlanRows(
         ids, [catalogue](std::string_view id) { return catalogue->GetDailyDescriptionForId(id); }, in);
 
-    auto& rows = kind == QuestCategory::DailyQuest ? _dailyRows : kind == QuestCategory::ExtraDailyQuest ? _extraRows : _specialRows;
+    auto& rows = kind == QuestCategory::DailyQuest        ? _dailyRows
+                 : kind == QuestCategory::ExtraDailyQuest ? _extraRows
+                                                          : _specialRows;
     while (rows.size() > plan.rows.size()) {
         if (auto* row = rows.back().Get()) rt::Destroy(row->GetGameObject());
         rows.pop_back();
@@ -136,7 +143,8 @@ void DailyQuestsMenu::ShowKind(QuestCategory kind, const std::vector<std::string
         const bool header = !plan.rows.empty() && !plan.tutorialList;
         if (header) event = FindEvent(plan.rows.front().definition->m_specialEvent);
         SetShown(_specialEventHeader.Get(), header && event);
-        for (auto* t : {_specialEventTitle.Get(), _specialEventDescription.Get(), _specialEventTimeLeft.Get()})
+        for (auto* t :
+             {_specialEventTitle.Get(), _specialEventDescription.Get(), _specialEventTimeLeft.Get()})
             SetShown(t, header && event);
         _eventStart = _eventEnd = std::nullopt;
         if (header && event) {
@@ -162,12 +170,14 @@ void DailyQuestsMenu::ShowKind(QuestCategory kind, const std::vector<std::string
         const SlotState state = StateOf(*player, kind, planned.slot);
         DailyQuestElement::DailyQuestElementData data;
         data.m_dailyQuest = planned.definition;
-        data.m_progress = state.ready ? planned.definition->m_amount : player->GetQuestValue(planned.definition->m_questId);
+        data.m_progress =
+            state.ready ? planned.definition->m_amount : player->GetQuestValue(planned.definition->m_questId);
         if (state.completed) data.m_timeDailyQuestWasCompleted = *state.completed;
         data.m_questSlot = planned.slot;
         data.m_rewardsInfo = RewardsOf(*player, kind, planned.slot);
         data.m_questType = rowKind;
-        if (kind == QuestCategory::SpecialEventQuest && event) data.m_specialEventTime = ProjectVantor::Persistence::SerializableDateTime(event->end);
+        if (kind == QuestCategory::SpecialEventQuest && event)
+            data.m_specialEventTime = ProjectVantor::Persistence::SerializableDateTime(event->end);
         row->SetDailyQuestData(std::move(data));
         if (state.ready) row->ShowClaimButton(true);
     }

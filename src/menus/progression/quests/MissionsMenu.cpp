@@ -29,13 +29,15 @@ void MissionElement::Redraw() {
     if (_data.m_displayRewards) {
         SetShown(_progressBar.Get(), !_data.m_canRedeem);
         SetShown(_claimButton.Get(), _data.m_canRedeem);
-        const auto rewards = mission ? mission->GetRewardInfo().value_or(std::vector<RewardInfo>{}) : std::vector<RewardInfo>{};
+        const auto rewards = mission ? mission->GetRewardInfo().value_or(std::vector<RewardInfo>{})
+                                     : std::vector<RewardInfo>{};
         for (size_t i = 0; i < _rewardElements.size(); ++i) {
             auto* element = _rewardElements[i].Get();
             if (element == nullptr) continue;
             element->GetGameObject()->SetActive(i < rewards.size());
             if (i >= rewards.size()) continue;
-            if (auto* image = element->m_image.Get()) image->SetSprite(Assets()->GetIcon(rewards[i].ItemIcon));
+            if (auto* image = element->m_image.Get())
+                image->SetSprite(Assets()->GetIcon(rewards[i].ItemIcon));
             if (auto* text = element->m_text.Get()) text->SetText(std::to_string(rewards[i].AmountMin));
         }
     } else {
@@ -43,10 +45,13 @@ void MissionElement::Redraw() {
         SetShown(_claimButton.Get(), false);
     }
     const int32_t amount = mission ? mission->m_amount : 0;
-    if (auto* t = _countText.Get()) t->SetText(std::to_string(_data.m_progress) + " / " + std::to_string(amount));
-    if (auto* fill = _fillBar.Get()) fill->SetFillAmount(DailyQuestRules::ProgressFill(_data.m_progress, amount));
+    if (auto* t = _countText.Get())
+        t->SetText(std::to_string(_data.m_progress) + " / " + std::to_string(amount));
+    if (auto* fill = _fillBar.Get())
+        fill->SetFillAmount(DailyQuestRules::ProgressFill(_data.m_progress, amount));
     if (auto* t = _nameText.Get()) t->SetText(mission ? mission->GetDescription() : std::string());
-    if (auto* icon = _questIcon.Get()) icon->SetSprite(mission ? Assets()->GetIcon(mission->m_iconName) : nullptr);
+    if (auto* icon = _questIcon.Get())
+        icon->SetSprite(mission ? Assets()->GetIcon(mission->m_iconName) : nullptr);
     if (auto* height = _height.Get()) height->SetHeight();
 }
 
@@ -69,7 +74,6 @@ void TempMissionUIElement::OnEnable() {
     if (auto* t = _progressText.Get()) t->SetText(std::to_string(progress) + "/3");
 }
 
-
 void MissionsMenu::OnOpen(Callback onComplete) {
     _changed = PlayerResources()->onPlayerObjectChanged().Subscribe([this] { Refresh(); });
     Refresh();
@@ -83,12 +87,13 @@ void MissionsMenu::OnClose(Callback onComplete) {
 
 void MissionsMenu::FillAvailable(std::vector<rt::Ref<MissionElement>>& rows, rt::GameObject* rowTemplate,
                                  const std::vector<const MissionDescription*>& missions, int position) {
-    ResizeRows<MissionElement>(rows, missions.size(), rowTemplate, _content.Get(), [this, position](MissionElement& row) {
-        row.GetTransform()->SetSiblingIndex(position);
-        row.OnClaimMission = [weak = rt::Ref<MissionsMenu>(this)](const MissionDescription* m) {
-            if (auto* menu = weak.Get()) menu->OnClaimMission(m);
-        };
-    });
+    ResizeRows<MissionElement>(
+        rows, missions.size(), rowTemplate, _content.Get(), [this, position](MissionElement& row) {
+            row.GetTransform()->SetSiblingIndex(position);
+            row.OnClaimMission = [weak = rt::Ref<MissionsMenu>(this)](const MissionDescription* m) {
+                if (auto* menu = weak.Get()) menu->OnClaimMission(m);
+            };
+        });
     auto* player = PlayerResources();
     for (size_t i = 0; i < rows.size() && i < missions.size(); ++i) {
         auto* row = rows[i].Get();
@@ -106,7 +111,8 @@ void MissionsMenu::Refresh() {
     const int32_t chapterId = chapterIndex + 1;
     const auto chapters = Assets()->GetChaptersInfo();
     if (auto* t = _chapterName.Get())
-        t->SetText(chapterIndex >= 0 && static_cast<size_t>(chapterIndex) < chapters.size() && chapters[chapterIndex]
+        t->SetText(chapterIndex >= 0 && static_cast<size_t>(chapterIndex) < chapters.size() &&
+                           chapters[chapterIndex]
                        ? Localize(chapters[chapterIndex]->TitleLocKey())
                        : std::string());
     SetShown(_hiddenMissionsFog.Get(), pve ? !pve->AreFogSectionsEnabled() : false);
@@ -116,13 +122,15 @@ void MissionsMenu::Refresh() {
 
     const auto completed = missions->GetAllCompletedMissions(chapterId);
     SetShown(_completedLabel.Get(), !completed.empty());
-    ResizeRows<CompletedMissionElement>(_completed, completed.size(), _completedTemplate.Get(), _content.Get(),
-                                        [](CompletedMissionElement& row) { row.GetTransform()->SetAsLastSibling(); });
+    ResizeRows<CompletedMissionElement>(
+        _completed, completed.size(), _completedTemplate.Get(), _content.Get(),
+        [](CompletedMissionElement& row) { row.GetTransform()->SetAsLastSibling(); });
     for (size_t i = 0; i < _completed.size() && i < completed.size(); ++i)
         if (auto* row = _completed[i].Get()) row->SetMissionName(completed[i]->GetDescription());
 
     const auto special = missions->GetAllSpecialEventAvailableMissions(chapterId, false);
-    FillAvailable(_special, _specialTemplate.Get() ? _specialTemplate.Get() : _missionTemplate.Get(), special, 1);
+    FillAvailable(_special, _specialTemplate.Get() ? _specialTemplate.Get() : _missionTemplate.Get(), special,
+                  1);
     _eventStart = _eventEnd = std::nullopt;
     const auto event = special.empty() ? std::nullopt : FindEvent(special.front()->m_specialEvent);
     SetShown(_specialEventSection.Get(), event.has_value());
@@ -140,7 +148,8 @@ void MissionsMenu::Update() {
 }
 
 void MissionsMenu::OnClaimMission(const MissionDescription* mission) {
-    if (mission && mission->m_questId.find(COMPLETION_MISSION_ID) != std::string::npos) _completionClaimed = true;
+    if (mission && mission->m_questId.find(COMPLETION_MISSION_ID) != std::string::npos)
+        _completionClaimed = true;
 }
 
 void MissionsMenu::ClosePopup() {

@@ -15,8 +15,8 @@ namespace ProgressionScreens {
 
 // Rows kept in `rows`; `placed` runs on each new row (its sibling position, its actions).
 template <class Row>
-void ResizeRows(std::vector<rt::Ref<Row>>& rows, size_t count, rt::GameObject* rowTemplate, rt::Transform* parent,
-                const std::function<void(Row&)>& placed) {
+void ResizeRows(std::vector<rt::Ref<Row>>& rows, size_t count, rt::GameObject* rowTemplate,
+                rt::Transform* parent, const std::function<void(Row&)>& placed) {
     while (rows.size() > count) {
         if (auto* row = rows.back().Get()) rt::Destroy(row->GetGameObject());
         rows.pop_back();

@@ -16,27 +16,41 @@
 #include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/DailyQuestsMenu.h"
 #include "menus/progression/quests/MissionsMenu.h"
-#include "menus/progression/quests/SpecialEventSection.h"
 #include "menus/progression/quests/ResultQuestJoin.h"
+#include "menus/progression/quests/SpecialEventSection.h"
 #include "ui/MethodRegistry.h"
 
 void RegisterMenusQuestScreensTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        for (const rt::TypeInfo* type : {&ChestIcon::StaticType(), &ArenaSlide::StaticType(),
-                                         &PvpSlideMenu::StaticType(), &MainMenuPVP::StaticType(),
-                                         &ArenaDetailsMenu::StaticType(), &PvpChest::StaticType(),
-                                         &ParticipantChest::StaticType(), &UpdateCraftResources::StaticType(),
-                                         &PromotionRewardBubble::StaticType(), &PromotionMenu::StaticType(),
-                                         &DemotionMenu::StaticType(), &PlayerLevelUpPanel::StaticType(),
-                                         &LootCapPopup::StaticType(), &ShipPartElement::StaticType(),
-                                         &DailyQuestElement::StaticType(), &DailyQuestRewardBubble::StaticType(),
-                                         &DailyQuestsMenu::StaticType(), &MissionElement::StaticType(),
-                                         &CompletedMissionElement::StaticType(), &TempMissionUIElement::StaticType(),
-                                         &MissionsMenu::StaticType(), &AchievementElement::StaticType(),
-                                         &CompletedAchievementElement::StaticType(), &AchievementsMenu::StaticType(),
-                                         &SpecialEventSection::StaticType(), &NewsComingSoon::StaticType(),
-                                         &MessageOfTheDayMenu::StaticType(), &LeaderboardMenu::StaticType()})
+        for (const rt::TypeInfo* type : {&ChestIcon::StaticType(),
+                                         &ArenaSlide::StaticType(),
+                                         &PvpSlideMenu::StaticType(),
+                                         &MainMenuPVP::StaticType(),
+                                         &ArenaDetailsMenu::StaticType(),
+                                         &PvpChest::StaticType(),
+                                         &ParticipantChest::StaticType(),
+                                         &UpdateCraftResources::StaticType(),
+                                         &PromotionRewardBubble::StaticType(),
+                                         &PromotionMenu::StaticType(),
+                                         &DemotionMenu::StaticType(),
+                                         &PlayerLevelUpPanel::StaticType(),
+                                         &LootCapPopup::StaticType(),
+                                         &ShipPartElement::StaticType(),
+                                         &DailyQuestElement::StaticType(),
+                                         &DailyQuestRewardBubble::StaticType(),
+                                         &DailyQuestsMenu::StaticType(),
+                                         &MissionElement::StaticType(),
+                                         &CompletedMissionElement::StaticType(),
+                                         &TempMissionUIElement::StaticType(),
+                                         &MissionsMenu::StaticType(),
+                                         &AchievementElement::StaticType(),
+                                         &CompletedAchievementElement::StaticType(),
+                                         &AchievementsMenu::StaticType(),
+                                         &SpecialEventSection::StaticType(),
+                                         &NewsComingSoon::StaticType(),
+                                         &MessageOfTheDayMenu::StaticType(),
+                                         &LeaderboardMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
         ProgressionScreens::InstallResultQuestSource();
         rt::MethodRegistry::Register("OpenChestPopup", &ChestIcon::OpenChestPopup);

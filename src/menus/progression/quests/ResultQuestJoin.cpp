@@ -27,7 +27,9 @@ std::optional<std::string> NameOf(const QuestDescription* description) {
 
 void InstallResultQuestSource() {
     auto& source = ProjectVantor::View::ResultQuestSource::Current();
-    source.missionsProgressed = [] { return Copy(MissionsManager::Instance()->GetAllMissionProgressDuringStage()); };
+    source.missionsProgressed = [] {
+        return Copy(MissionsManager::Instance()->GetAllMissionProgressDuringStage());
+    };
     source.questsProgressed = [] { return Copy(DailyQuestManager::Instance()->GetAllProgressedQuests()); };
     source.achievementsProgressed = [] {
         return Copy(AchievementsManager::Instance()->GetAllProgressedAchievements());

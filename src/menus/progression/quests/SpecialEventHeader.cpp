@@ -21,17 +21,20 @@ EventHeaderTexts EventTexts(std::string_view lowerName) {
 
 std::string EventTimeLeftText(std::chrono::sys_seconds end, std::chrono::system_clock::time_point now) {
     const auto left = end - std::chrono::floor<std::chrono::seconds>(now);
-    return Trimmed(Localize("menu_eventquests_time")) + " " + DailyQuestRules::DaysHoursMinutesSecondsText(left);
+    return Trimmed(Localize("menu_eventquests_time")) + " " +
+           DailyQuestRules::DaysHoursMinutesSecondsText(left);
 }
 
 std::string LowerCase(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
 std::optional<AnnouncedEvent> FindEvent(std::string_view name) {
-    const auto* event = ProjectVantor::SpecialEvents::SpecialEventsManager::Instance()->GetSpecialEventDescriptionForId(name);
+    const auto* event =
+        ProjectVantor::SpecialEvents::SpecialEventsManager::Instance()->GetSpecialEventDescriptionForId(name);
     if (event == nullptr) return std::nullopt;
     return AnnouncedEvent{LowerCase(event->m_eventName), event->m_startDate, event->m_endDate};
 }

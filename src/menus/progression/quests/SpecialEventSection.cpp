@@ -15,7 +15,8 @@ using namespace ProgressionScreens;
 
 void SpecialEventSection::Awake() {
     const auto ids = PlayerResources()->GetSpecialEventQuests({}).value_or(std::vector<std::string>{});
-    const auto running = ProjectVantor::SpecialEvents::SpecialEventsManager::Instance()->GetAllNameRunningSpecialEvent();
+    const auto running =
+        ProjectVantor::SpecialEvents::SpecialEventsManager::Instance()->GetAllNameRunningSpecialEvent();
     const auto* catalogue = ProjectVantor::Quests::DailyQuestManager::Instance();
     const DailyDescription* first = nullptr;
     for (const std::string& id : ids) {
@@ -55,7 +56,8 @@ void SpecialEventSection::Update() {
 
 void NewsComingSoon::OnClick() {
     std::string title = Localize("menu_newscomingsoon_title");
-    for (size_t at = title.find("\\n"); at != std::string::npos; at = title.find("\\n", at + 1)) title.replace(at, 2, "\n");
+    for (size_t at = title.find("\\n"); at != std::string::npos; at = title.find("\\n", at + 1))
+        title.replace(at, 2, "\n");
     if (auto* panel = InfoPopupPanel::Instance())
         panel->OpenPanel(title, Localize("menu_newscomingsoon_description"), InfoPopupImage::NewsComingSoon);
 }

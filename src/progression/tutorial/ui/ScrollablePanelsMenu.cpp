@@ -34,12 +34,18 @@ rt::Vector2 ScrollablePanelsMenu::BubblePosition(rt::Vector2 authored, float wid
 
 SpeechBubble* ScrollablePanelsMenu::TemplateFor(TailAnchor anchor) const {
     switch (anchor) {
-        case TailAnchor::BottomRight: return _bottomRightBubbleTemplate.Get();
-        case TailAnchor::BottomLeft: return _bottomLeftBubbleTemplate.Get();
-        case TailAnchor::TopRight: return _topRightBubbleTemplate.Get();
-        case TailAnchor::TopLeft: return _topLeftBubbleTemplate.Get();
-        case TailAnchor::BothBottom: return _bothBottomBubbleTemplate.Get();
-        default: return _noTailBubble.Get();
+        case TailAnchor::BottomRight:
+            return _bottomRightBubbleTemplate.Get();
+        case TailAnchor::BottomLeft:
+            return _bottomLeftBubbleTemplate.Get();
+        case TailAnchor::TopRight:
+            return _topRightBubbleTemplate.Get();
+        case TailAnchor::TopLeft:
+            return _topLeftBubbleTemplate.Get();
+        case TailAnchor::BothBottom:
+            return _bothBottomBubbleTemplate.Get();
+        default:
+            return _noTailBubble.Get();
     }
 }
 
@@ -71,14 +77,16 @@ void ScrollablePanelsMenu::OnOpen(Callback onComplete) {
         page->GetGameObject()->SetActive(true);
         if (rt::Image* image = page->m_image.Get()) image->SetSprite(panel.m_panelSprite.Get());
         for (const auto& bubbleData : panel.m_speechBubbles) {
-            SpeechBubble* bubble = rt::Instantiate(TemplateFor(bubbleData.m_tailAnchor), page->GetTransform());
+            SpeechBubble* bubble =
+                rt::Instantiate(TemplateFor(bubbleData.m_tailAnchor), page->GetTransform());
             if (!bubble) continue;
             const rt::Vector2 at = BubblePosition(bubbleData.m_speechBubblePosition, width, height);
             bubble->GetTransform()->SetLocalPosition(rt::Vector3(at.x, at.y, 0));
             bubble->GetGameObject()->SetActive(true);
             bubble->_firstInit = false;
             bubble->Initialize(BubbleText(bubbleData.m_text), false);
-            if (bubbleData.m_tailAnchor != TailAnchor::None) bubble->SetTailFacing(bubbleData.m_tailPointLeft);
+            if (bubbleData.m_tailAnchor != TailAnchor::None)
+                bubble->SetTailFacing(bubbleData.m_tailPointLeft);
         }
     }
     if (ScrollablePanels.size() == 1 && _scrollRect) _scrollRect->SetHorizontal(false);

@@ -58,7 +58,8 @@ void TutorialBottomBarButton::Initialize(std::function<void()> onCloseButtonClic
             button->SetInteractable(false);
             if (keepColours) continue;
             if (SelectableVisual* visual = button->GetXSelectable().m_visual.Get())
-                if (auto* image = visual->GetGameObject()->GetComponent<rt::Image>()) image->SetMaterial(grey);
+                if (auto* image = visual->GetGameObject()->GetComponent<rt::Image>())
+                    image->SetMaterial(grey);
         }
     }
 }

@@ -13,7 +13,7 @@ class TutorialBottomBarButton : public DOTweenMenu {
     RT_OBJECT(TutorialBottomBarButton, DOTweenMenu, "ProjectVantor.Tutorial.TutorialBottomBarButton")
 public:
     // The bottom bar's tags, in the order they are frozen; the last keeps its colours.
-    static constexpr const char* kFrozenTags[] = {"Tutorial/GoHome",   "Tutorial/SocialButton",
+    static constexpr const char* kFrozenTags[] = {"Tutorial/GoHome",     "Tutorial/SocialButton",
                                                   "Tutorial/DeckButton", "Tutorial/PvEButton",
                                                   "Tutorial/ShopButton", "Tutorial/PvPButton"};
     static constexpr const char* kPvPButtonTag = "Tutorial/PvPButton";

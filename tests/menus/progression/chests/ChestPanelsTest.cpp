@@ -73,7 +73,8 @@ TEST_F(ChestPanelsTest, PvpChestSlotsTimerAndFreeOpening) {
     Record().m_currentPvpChestsCount = 2;
     Record().m_currentPvpChests = {"Chest_Silver", "Chest_Gold", ""};
     Record().m_startPvpChestTime = SerializableDateTime(now - std::chrono::hours(1));
-    Record().m_nextPvpChestTime = SerializableDateTime(now + std::chrono::minutes(58) + std::chrono::seconds(30));
+    Record().m_nextPvpChestTime =
+        SerializableDateTime(now + std::chrono::minutes(58) + std::chrono::seconds(30));
     pvp->Refresh();
     ASSERT_EQ(pvp->_chests.size(), 3u);
     EXPECT_TRUE(pvp->_chests[0]->GetGameObject()->IsActiveSelf());

@@ -19,12 +19,14 @@ TEST(ChestTimerRules, PvpChestTimerAddsAMinute) {
         {seconds(-90), "0m 0s"},               // long past: never negative
         {hours(25) + minutes(10), "25h 11m"},  // a day is not dropped
     };
-    for (const Case& c : cases) EXPECT_EQ(ChestTimerRules::PvpChestTimerText(c.remaining), c.text) << c.remaining.count();
+    for (const Case& c : cases)
+        EXPECT_EQ(ChestTimerRules::PvpChestTimerText(c.remaining), c.text) << c.remaining.count();
 }
 
 TEST(ChestTimerRules, ParticipantTimerText) {
     EXPECT_EQ(ChestTimerRules::HoursMinutesOrMinutesSeconds(minutes(1)), "1m 0s");
-    EXPECT_EQ(ChestTimerRules::HoursMinutesOrMinutesSeconds(hours(23) + minutes(59) + seconds(59)), "23h 59m");
+    EXPECT_EQ(ChestTimerRules::HoursMinutesOrMinutesSeconds(hours(23) + minutes(59) + seconds(59)),
+              "23h 59m");
     EXPECT_EQ(ChestTimerRules::HoursMinutesOrMinutesSeconds(seconds(59)), "0m 59s");
 }
 

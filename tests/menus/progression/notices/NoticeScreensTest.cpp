@@ -49,7 +49,8 @@ TEST_F(NoticeScreensTest, PromotionWinsOverDemotionAndItsBubbleToggles) {
     ASSERT_NE(promotion, nullptr);
     EXPECT_EQ(promotion->State(), MENU_STATE::Opened);
     const auto chests = resources->GetChestList().value_or(std::vector<std::string>{});
-    const auto heroes = resources->GetHeroesOfArena(resources->GetCurrentArena()).value_or(std::vector<CardModel::Hero*>{});
+    const auto heroes =
+        resources->GetHeroesOfArena(resources->GetCurrentArena()).value_or(std::vector<CardModel::Hero*>{});
     const float expected = chests.size() + heroes.size() > 9 ? 265 * 0.75f : 265.0f;
     EXPECT_FLOAT_EQ(promotion->_gridLayout->GetCellSize().x, expected);
     ASSERT_GE(chests.size(), 2u);
@@ -93,8 +94,10 @@ TEST_F(NoticeScreensTest, LevelUpShowsTheGainAndOnlyTheLevelBringingPvEFiresItsE
         int fired = 0;
         auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
         const auto listener = CobbalEngine::Core::GameplayEventListener::Keyed(
-            &fired, [&fired](CobbalEngine::Core::GameplayEvent, CobbalEngine::Core::GameplayEventData) { ++fired; });
-        events->RegisterEventListener(CobbalEngine::Core::GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked, listener);
+            &fired,
+            [&fired](CobbalEngine::Core::GameplayEvent, CobbalEngine::Core::GameplayEventData) { ++fired; });
+        events->RegisterEventListener(
+            CobbalEngine::Core::GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked, listener);
         Enter("Contexts/LevelUp");
         auto* panel = rt::FindObjectOfType<PlayerLevelUpPanel>();
         ASSERT_NE(panel, nullptr);
@@ -108,7 +111,8 @@ TEST_F(NoticeScreensTest, LevelUpShowsTheGainAndOnlyTheLevelBringingPvEFiresItsE
         EXPECT_EQ(panel->JustUnlockedPVE(), level == 2);
         contexts->RequestContextBack();
         Frames(40);
-        events->UnregisterEventListener(CobbalEngine::Core::GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked, listener);
+        events->UnregisterEventListener(
+            CobbalEngine::Core::GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked, listener);
         EXPECT_EQ(fired, level == 2 ? 1 : 0);
     }
 }

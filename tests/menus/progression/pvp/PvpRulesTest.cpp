@@ -26,7 +26,7 @@ TEST(PvpRules, TrophyBar) {
         int32_t fromArena, toArena, from, to;
         float fill;
     } cases[] = {
-        {1, 150, 1, 2, 0, 300, 0.5f},       // half way
+        {1, 150, 1, 2, 0, 300, 0.5f},  // half way
         {1, 0, 1, 2, 0, 300, 0.0f},
         {2, 1000, 2, 3, 300, 700, 1.0f},    // above the next minimum: clamped
         {3, 650, 3, 4, 700, 1200, 0.0f},    // below its own minimum (demotion pending): clamped
@@ -60,9 +60,9 @@ TEST(PvpRules, SlidesOfArenaThree) {
         int32_t slide;
         bool lock, play, myArena, left, right;
     } cases[] = {
-        {1, true, false, true, false, true}, {2, true, false, true, false, true},
+        {1, true, false, true, false, true},  {2, true, false, true, false, true},
         {3, false, true, false, false, true},  // the current arena: play, its arrows unseen
-        {4, true, false, true, true, false}, {5, true, false, true, true, false},
+        {4, true, false, true, true, false},  {5, true, false, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("slide " + std::to_string(c.slide));
@@ -87,11 +87,11 @@ TEST(PvpRules, DetailsScroll) {
     struct Case {
         int32_t cards, heroes;
         bool scroll;
-    } cases[] = {{3, 5, true}, {4, 4, false}, {9, 0, true}, {0, 9, true}, {0, 8, false},
+    } cases[] = {{3, 5, true}, {4, 4, false}, {9, 0, true},  {0, 9, true}, {0, 8, false},
                  {5, 1, true}, {5, 0, false}, {8, 0, false}, {1, 4, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(PvpRules::ArenaDetailsScroll(c.cards, c.heroes), c.scroll) << c.cards << " cards, " << c.heroes
-                                                                             << " heroes";
+        EXPECT_EQ(PvpRules::ArenaDetailsScroll(c.cards, c.heroes), c.scroll)
+            << c.cards << " cards, " << c.heroes << " heroes";
 }
 
 }  // namespace

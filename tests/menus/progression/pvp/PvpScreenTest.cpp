@@ -72,7 +72,8 @@ TEST_F(PvpScreenTest, OpensOnThePlayersArenaAndPlayRequestsTheMatchChain) {
     int fired = 0;
     auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
     const auto listener = CobbalEngine::Core::GameplayEventListener::Keyed(
-        &fired, [&fired](CobbalEngine::Core::GameplayEvent, CobbalEngine::Core::GameplayEventData) { ++fired; });
+        &fired,
+        [&fired](CobbalEngine::Core::GameplayEvent, CobbalEngine::Core::GameplayEventData) { ++fired; });
     events->RegisterEventListener(CobbalEngine::Core::GameplayEvent::ArenaPlayBtnClicked, listener);
     auto* options = GameOptionsManager::Instance();
     options->PvE = {true, true};

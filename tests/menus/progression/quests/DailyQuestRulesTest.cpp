@@ -16,8 +16,10 @@ using Category = DailyDescriptionQuestCategory;
 
 class Catalogue {
 public:
-    void Add(const std::string& id, Category category, const std::string& event = "", const char* amount = "3") {
-        defs_[id] = std::make_unique<DailyDescription>(id, "R", "key_" + id, amount, "", "", "", "", event, category);
+    void Add(const std::string& id, Category category, const std::string& event = "",
+             const char* amount = "3") {
+        defs_[id] =
+            std::make_unique<DailyDescription>(id, "R", "key_" + id, amount, "", "", "", "", event, category);
     }
     std::function<const DailyDescription*(std::string_view)> Lookup() const {
         return [this](std::string_view id) -> const DailyDescription* {
@@ -52,7 +54,11 @@ TEST(DailyQuestRules, RowsKeepTheirSlotWhenQuestsAreSkipped) {
         bool tutorial;
     } cases[] = {
         {"daily, an undefined id first", {"missing", "a", "d"}, {}, {{"a", 1}, {"d", 2}}, false},
-        {"special, PvE filtered", {"pve", "a", "d"}, {true, {"Winter"}, {Category::Pve}}, {{"a", 1}, {"d", 2}}, false},
+        {"special, PvE filtered",
+         {"pve", "a", "d"},
+         {true, {"Winter"}, {Category::Pve}},
+         {{"a", 1}, {"d", 2}},
+         false},
         {"special, ended event", {"old", "a"}, {true, {"Winter"}, {}}, {{"a", 1}}, false},
         {"special, tutorial", {"a", "t"}, {true, {"Winter"}, {}}, {{"a", 0}, {"t", 1}}, true},
         {"daily lists ignore events", {"old", "t"}, {}, {{"old", 0}, {"t", 1}}, false},
@@ -63,8 +69,9 @@ TEST(DailyQuestRules, RowsKeepTheirSlotWhenQuestsAreSkipped) {
         EXPECT_EQ(IdsAndSlots(plan), k.rows);
         EXPECT_EQ(plan.tutorialList, k.tutorial);
     }
-    EXPECT_EQ(1, log.Count("Daily Description is null for special event quest id : missing Is it missing in the "
-                             "quest database? Maybe your Player Prefs are out of date?"));
+    EXPECT_EQ(1,
+              log.Count("Daily Description is null for special event quest id : missing Is it missing in the "
+                        "quest database? Maybe your Player Prefs are out of date?"));
 }
 
 TEST(DailyQuestRules, CombinedSlot) {

@@ -57,9 +57,10 @@ TEST_F(DailyQuestsScreenTest, RowsKeepTheirSlotAndAClaimRedeemsIt) {
     rt::LogCapture log;
     auto* menu = Open();
     ASSERT_NE(menu, nullptr);
-    EXPECT_GE(log.Count("Daily Description is null for special event quest id : NoSuchQuest Is it missing in the "
-                        "quest database? Maybe your Player Prefs are out of date?"),
-              1);
+    EXPECT_GE(
+        log.Count("Daily Description is null for special event quest id : NoSuchQuest Is it missing in the "
+                  "quest database? Maybe your Player Prefs are out of date?"),
+        1);
     const auto& rows = menu->Rows(QuestCategory::DailyQuest);
     ASSERT_EQ(rows.size(), 3u);
     for (size_t i = 0; i < rows.size(); ++i) {

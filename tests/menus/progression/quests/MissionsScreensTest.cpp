@@ -59,7 +59,9 @@ TEST_F(MissionsScreensTest, ARedeemableAchievementReadsFullAndItsClaimRefreshesT
     rt::LogCapture log;
     row->ClaimRewards();
     Frames(2);
-    EXPECT_EQ(std::count(Record().m_redeemableQuests.begin(), Record().m_redeemableQuests.end(), target->m_questId), 0);
+    EXPECT_EQ(
+        std::count(Record().m_redeemableQuests.begin(), Record().m_redeemableQuests.end(), target->m_questId),
+        0);
     EXPECT_EQ(log.Count("Requesting context: Contexts/OpenChest"), 1);
 }
 
@@ -80,13 +82,16 @@ TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompl
     for (const auto& r : menu->AvailableRows())
         if (r && r->MissionData().m_mission == target) row = r.Get();
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->_countText->GetText(), std::to_string(target->m_amount + 2) + " / " + std::to_string(target->m_amount));
+    EXPECT_EQ(row->_countText->GetText(),
+              std::to_string(target->m_amount + 2) + " / " + std::to_string(target->m_amount));
     EXPECT_TRUE(row->_claimButton->IsActiveSelf());
 
     // Claiming the chapter's completion mission arms the rate-app popup for the closing; others do not.
-    const MissionDescription completion(1, -1, 99, "C1_NonEventStage_01", "R", "key", "1", "", "", "", "", "", "");
+    const MissionDescription completion(1, -1, 99, "C1_NonEventStage_01", "R", "key", "1", "", "", "", "", "",
+                                        "");
     menu->OnClaimMission(target);
-    EXPECT_EQ(menu->ChapterCompletionClaimed(), target->m_questId.find("NonEventStage_01") != std::string::npos);
+    EXPECT_EQ(menu->ChapterCompletionClaimed(),
+              target->m_questId.find("NonEventStage_01") != std::string::npos);
     menu->OnClaimMission(&completion);
     EXPECT_TRUE(menu->ChapterCompletionClaimed());
 }
@@ -99,7 +104,8 @@ TEST_F(MissionsScreensTest, TheSpecialEventSectionNamesTheRunningEventInItsOwnWo
         bool shown;
         const char* title;
     };
-    for (const Case& c : {Case{"SEQ_Winter_Play", true, "Winter Festival"}, Case{"SEQ_Spring_Win", false, ""}}) {
+    for (const Case& c :
+         {Case{"SEQ_Winter_Play", true, "Winter Festival"}, Case{"SEQ_Spring_Win", false, ""}}) {
         SCOPED_TRACE(c.quest);
         Persistence::SpecialEventDailyQuestData quest;
         quest.m_questId = c.quest;

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
-#include <tuple>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <tuple>
 
 #include "Application.h"
 #include "ClientRegistration.h"
@@ -17,16 +17,16 @@
 #include "LogCapture.h"
 #include "Resources.h"
 #include "SceneManager.h"
+#include "SystemLanguage.h"
+#include "TextAsset.h"
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
-#include "SystemLanguage.h"
-#include "TextAsset.h"
-#include "engine/core/ILocalizationManager.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
@@ -86,8 +86,10 @@ protected:
 
     // The player taps the guide's dialog until the tutorial is past `step`; false when it never moves on.
     bool TapThroughDialogAt(Tutorial* tutorial, int step) {
-        if (!FramesUntil([&] { return tutorial->CurrentStepIndex() == step && TutorialDialog::Instance() &&
-                                      TutorialDialog::Instance()->State() == MENU_STATE::Opened; }))
+        if (!FramesUntil([&] {
+                return tutorial->CurrentStepIndex() == step && TutorialDialog::Instance() &&
+                       TutorialDialog::Instance()->State() == MENU_STATE::Opened;
+            }))
             return false;
         for (int taps = 0; taps < 10 && tutorial->CurrentStepIndex() == step; ++taps) {
             rt::GameObject* close = TutorialDialog::Instance()->_closeButton->GetGameObject();
@@ -215,9 +217,9 @@ TEST_F(FirstTimeTutorialTest, ShippedTutorialAndQuestTextsExistInBothLanguages) 
     ASSERT_FALSE(keys.empty());
     // Each table and the column of its text key; Variable1..4 fill {1}..{4}.
     const std::tuple<const char*, const char*> tables[] = {
-        {"Offline/Quests/DailyQuests", "TextKey"},   {"Offline/Quests/SpecialEventQuests", "Description"},
-        {"Offline/Quests/Missions", "TextKey"},      {"Offline/Quests/SpecialEventMissions", "TextKey"},
-        {"Offline/Quests/Achievements", "TextKey"},  {"Offline/Quests/SpecialEvents", "Description"}};
+        {"Offline/Quests/DailyQuests", "TextKey"},  {"Offline/Quests/SpecialEventQuests", "Description"},
+        {"Offline/Quests/Missions", "TextKey"},     {"Offline/Quests/SpecialEventMissions", "TextKey"},
+        {"Offline/Quests/Achievements", "TextKey"}, {"Offline/Quests/SpecialEvents", "Description"}};
     struct QuestText {
         std::string key;
         std::array<std::string, 4> variables;
@@ -246,7 +248,8 @@ TEST_F(FirstTimeTutorialTest, ShippedTutorialAndQuestTextsExistInBothLanguages) 
             q.key = text < static_cast<int>(rows[r].size()) ? rows[r][static_cast<size_t>(text)] : "";
             for (int v = 0; v < 4; ++v) {
                 const int c = at("Variable" + std::to_string(v + 1));
-                if (c >= 0 && c < static_cast<int>(rows[r].size())) q.variables[v] = rows[r][static_cast<size_t>(c)];
+                if (c >= 0 && c < static_cast<int>(rows[r].size()))
+                    q.variables[v] = rows[r][static_cast<size_t>(c)];
             }
             if (!q.key.empty()) quests.push_back(q);
         }
@@ -262,9 +265,11 @@ TEST_F(FirstTimeTutorialTest, ShippedTutorialAndQuestTextsExistInBothLanguages) 
             EXPECT_NE(textOf, q.key) << q.key;
             for (int v = 0; v < 4; ++v) {
                 if (textOf.find("{" + std::to_string(v + 1) + "}") == std::string::npos) continue;
-                EXPECT_FALSE(q.variables[v].empty()) << q.key << " fills {" << v + 1 << "} from an empty cell";
+                EXPECT_FALSE(q.variables[v].empty())
+                    << q.key << " fills {" << v + 1 << "} from an empty cell";
                 const bool number = q.variables[v].find_first_not_of("0123456789") == std::string::npos;
-                if (!number) EXPECT_NE(localization->GetLocalizedText(q.variables[v]), q.variables[v]) << q.key;
+                if (!number)
+                    EXPECT_NE(localization->GetLocalizedText(q.variables[v]), q.variables[v]) << q.key;
             }
         }
     }
