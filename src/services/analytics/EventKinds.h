@@ -13,25 +13,22 @@ namespace Kyr::Mobile::Services {
 
 using F = EventLogDestinationFlag;
 
+// clang-format off
 #define KY_EVENT_LOG_TYPE(X) \
-    X(none, 0)               \
-    X(ux_menu, 1) X(client_device, 2) X(options, 3) X(support, 4) X(game_started, 5) X(game_ended, 6)
+    X(none, 0) X(ux_menu, 1) X(client_device, 2) X(options, 3) X(support, 4) X(game_started, 5) X(game_ended, 6)
 KY_ENUM(EventLogType, int32_t, KY_EVENT_LOG_TYPE)
-#define KY_SERVICES_LAUNCH_TYPE(X)                                                                      \
-    X(FIRST_LAUNCH, 0)                                                                                  \
-    X(NORMAL_LAUNCH, 1)                                                                                 \
-    X(DL_ASSET_BUNDLE_TUTO, 2) X(DL_ASSET_BUNDLE_ALL, 3) X(DL_ASSET_BUNDLE_UPDATE, 4) X(MATCHMAKING, 5) \
-        X(LAUNCH_PVE, 6) X(LAUNCH_STORE, 7)
+#define KY_SERVICES_LAUNCH_TYPE(X) \
+    X(FIRST_LAUNCH, 0) X(NORMAL_LAUNCH, 1) X(DL_ASSET_BUNDLE_TUTO, 2) X(DL_ASSET_BUNDLE_ALL, 3) \
+    X(DL_ASSET_BUNDLE_UPDATE, 4) X(MATCHMAKING, 5) X(LAUNCH_PVE, 6) X(LAUNCH_STORE, 7)
 KY_ENUM(LaunchType, int32_t, KY_SERVICES_LAUNCH_TYPE)
 
 namespace VantorEventLogType {
-#define KY_VANTOR_EVENT_LOG_TYPE(X)                                                                         \
-    X(none, 0)                                                                                              \
-    X(loading_time, 1)                                                                                      \
-    X(match_summary, 2) X(tutorial_ftue, 3) X(analytics_campaign_received, 4)                               \
-        X(analytics_campaign_started, 5) X(analytics_campaign_ended, 6) X(transaction, 7) X(card_played, 8) \
-            X(card_hit, 9)
+#define KY_VANTOR_EVENT_LOG_TYPE(X) \
+    X(none, 0) X(loading_time, 1) X(match_summary, 2) X(tutorial_ftue, 3) X(analytics_campaign_received, 4) \
+    X(analytics_campaign_started, 5) X(analytics_campaign_ended, 6) X(transaction, 7) X(card_played, 8) \
+    X(card_hit, 9)
 KY_ENUM(EventLogType, int32_t, KY_VANTOR_EVENT_LOG_TYPE)
+// clang-format on
 #define KY_TUTORIAL_NUMBER_STEPS(X) X(short_tutorial, 0) X(intended_tutorial, 1) X(long_tutorial, 2)
 KY_ENUM(TutorialNumberSteps, int32_t, KY_TUTORIAL_NUMBER_STEPS)
 #define KY_TUTORIAL_TONE(X) X(in_universe_tone, 0) X(tutorial_tone, 1)
