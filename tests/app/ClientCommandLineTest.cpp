@@ -21,9 +21,9 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         long frames;
         std::string error;
         bool headless = false;
-        std::string screenshot;
+        std::string screenshot{};
         bool contentDelivery = false;
-        std::string contentRoot;
+        std::string contentRoot{};
     };
     const Case cases[] = {
         {{}, true, false, -1, ""},
