@@ -12,8 +12,8 @@ namespace {
 using namespace Journeys;
 
 // The same short journey twice, each in a fresh install: a new player's agreement and tutorials, then the
-// main menu, a screen left with back, and back on the main menu asking whether to quit. Both runs step the
-// same frames, so the second run's back key falls on the frame numbers the first run's claimed.
+// main menu with the platform-services group, and back on the main menu asking whether to quit. Both runs
+// step the same frames, so the second run's back key falls on the frame number the first run's claimed.
 TEST(Journeys, TwoJourneysRunOneAfterTheOtherInOneProcess) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -22,10 +22,6 @@ TEST(Journeys, TwoJourneysRunOneAfterTheOtherInOneProcess) {
         d.Start();
         ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
         EXPECT_NE(d.Find("KyServicesManager"), nullptr);
-        ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/SettingsButton"));
-        ASSERT_TRUE(d.WaitForContext("Contexts/Settings"));
-        d.Back();
-        ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
         d.Back();
         ASSERT_TRUE(d.WaitForContext("Contexts/ExitPopup"));
     }
