@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         rt::Log::Error("vantor: the boot scene could not be loaded");
         return 1;
     }
+    options.content.ApplyToBoot();
     int code = app.Run(options.frames);
     app.SetBackend(nullptr);
     if (!options.screenshot.empty() && !backend->ScreenshotWritten()) {

@@ -14,31 +14,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Application.h"
 #include "CdnServer.h"
-#include "ClientRegistration.h"
-#include "KeyValueStore.h"
 #include "Log.h"
-#include "Paths.h"
-#include "Resources.h"
-#include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/bundles/AssetBundleManager.h"
-#include "content/bundles/BundlesAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "engine/core/ServicesProvider.h"
-#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "services/ServicesRegistration.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
-#include "ui/framework/contexts/FocusGroup.h"
 
 #include "CountingAllocator.h"
+#include "support/InProcessClient.h"
 
 namespace {
 
@@ -51,42 +41,18 @@ struct Quiet {
 
 class Client {
 public:
-    // With contentDelivery the boot also creates the asset-bundle services, as a service list naming them
-    // would: the content comes from the content root that title storage gives.
-    explicit Client(bool contentDelivery = false) {
-        rt::KeyValueStore::ResetDefault((Folder() / "prefs.json").string());
-        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-        ProgressSlider::ResetStatics();
-        FocusGroup::ClearFocusStack();
-        app_ = std::make_unique<rt::Application>();
-        ProjectVantor::RegisterClientTypes();
-        rt::SceneManager::LoadScene(0);
-        if (!contentDelivery) return;
-        // A new process builds the platform group (the SDK, title storage) at its first scene load.
-        Kyr::Mobile::Services::CreatePlatformServicesGroup();
-        ServicesProvider::Create(CobbalEngine::AssetBundles::AssetBundleManager::StaticType().fullName);
-        ServicesProvider::Create(BundlesAssetManager::StaticType().fullName);
-    }
-    ~Client() {
-        rt::KeyValueStore::Default().Save();
-        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-        ProgressSlider::ResetStatics();
-        FocusGroup::ClearFocusStack();
-        rt::Resources::UnloadAll();
-        app_.reset();
-        rt::ObjectTable::DestroyAll();
-        rt::KeyValueStore::ResetDefault((Folder() / "prefs.json").string());
-    }
+    // With contentDelivery the content comes from the content root that title storage gives, as with the
+    // client's --content-delivery.
+    explicit Client(bool contentDelivery = false) : client_(Start(contentDelivery)) {}
     static const fs::path& Folder() {
         static const fs::path folder = [] {
             fs::path f = fs::temp_directory_path() / ("vantor-bench-boot-" + std::to_string(::getpid()));
             fs::create_directories(f);
-            rt::Paths::SetPersistentDataPath(f.string());
             return f;
         }();
         return folder;
     }
-    void Step() { app_->Step(1.0f / 60); }
+    void Step() { client_.Step(1.0f / 60); }
     // Frames until `done`; the count, or -1 past the frame limit or 20 s of real time (transfers run in
     // real time, frames as fast as they can).
     template <class F>
@@ -106,7 +72,12 @@ public:
     }
 
 private:
-    std::unique_ptr<rt::Application> app_;
+    static ClientSupport::ClientStart Start(bool contentDelivery) {
+        ClientSupport::ClientStart start{Folder(), {}, {}};
+        start.content.contentDelivery = contentDelivery;
+        return start;
+    }
+    ClientSupport::InProcessClient client_;
 };
 
 // Once per program: the record of a player past the agreement and the tutorials before the main menu.

@@ -52,6 +52,7 @@
 #include "ui/framework/contexts/FocusGroup.h"
 
 #include "CountingAllocator.h"
+#include "support/InProcessClient.h"
 
 extern char** environ;
 
@@ -111,7 +112,6 @@ const fs::path& Folder() {
     static const fs::path folder = [] {
         fs::path f = fs::temp_directory_path() / ("vantor-bench-match-" + std::to_string(::getpid()));
         fs::create_directories(f);
-        rt::Paths::SetPersistentDataPath(f.string());
         return f;
     }();
     return folder;
@@ -164,25 +164,8 @@ private:
 
 class Client {
 public:
-    Client() {
-        rt::KeyValueStore::ResetDefault((Folder() / "prefs.json").string());
-        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-        ProgressSlider::ResetStatics();
-        FocusGroup::ClearFocusStack();
-        app_ = std::make_unique<rt::Application>();
-        ProjectVantor::RegisterClientTypes();
-        rt::SceneManager::LoadScene(0);
-    }
-    ~Client() {
-        rt::KeyValueStore::Default().Save();
-        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-        ProgressSlider::ResetStatics();
-        FocusGroup::ClearFocusStack();
-        rt::Resources::UnloadAll();
-        app_.reset();
-        rt::ObjectTable::DestroyAll();
-    }
-    void Step() { app_->Step(1.0f / 60); }
+    Client() : client_(ClientSupport::ClientStart{Folder(), {}, {}}) {}
+    void Step() { client_.Step(1.0f / 60); }
     // Frames until `done`, with a little real time each for the peer's socket; false past the limit.
     template <class F>
     bool StepUntil(F done, int limit = 3600) {
@@ -199,7 +182,7 @@ public:
     }
 
 private:
-    std::unique_ptr<rt::Application> app_;
+    ClientSupport::InProcessClient client_;
 };
 
 bool MakeReturningPlayerOnce() {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "CoroutineRunner.h"
+#include "EndOfRun.h"
 #include "Object.h"
 #include "PlayerLoop.h"
 #include "Prefab.h"
@@ -149,6 +150,7 @@ void Application::Shutdown() {
     shutDown_ = true;
     ObjectTable::FlushDestroyed();
     ResetEngine();
+    EndOfRun::RunResets();
 }
 
 void Application::Quit() {

@@ -8,7 +8,8 @@
 // Tests construct an Application (with a ManualClock by default) and call Step with chosen deltas; the
 // client's main calls Run, which steps frames from the wall clock until Quit.
 // Construction resets the engine state (scenes, time, behaviour lists); destruction shuts down: quit
-// callbacks, the Quitting event, then every scene object destroyed (OnDisable, OnDestroy).
+// callbacks, the Quitting event, then every scene object destroyed (OnDisable, OnDestroy), then the resets of
+// the run's process-wide state (EndOfRun.h).
 #pragma once
 
 #include <atomic>

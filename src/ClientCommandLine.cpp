@@ -32,6 +32,21 @@ bool ClientCommandLine::Parse(std::span<const std::string_view> arguments, Clien
                 return false;
             }
             out.screenshot = std::string(arguments[++i]);
+        } else if (a == "--content-delivery") {
+            out.content.contentDelivery = true;
+        } else if (a == "--content-root") {
+            if (i + 1 == arguments.size()) {
+                error = "--content-root needs an address";
+                return false;
+            }
+            std::string_view root = arguments[++i];
+            std::string why;
+            if (!ContentSource::IsUsableRoot(root, why)) {
+                error = "--content-root: " + why + ", not \"" + std::string(root.substr(0, 80)) + "\"";
+                return false;
+            }
+            out.content.contentDelivery = true;
+            out.content.contentRoot = std::string(root);
         } else {
             error = "unknown argument \"" + std::string(a.substr(0, 40)) + "\"";
             return false;

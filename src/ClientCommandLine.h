@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/boot/ContentSource.h"
+
 namespace ProjectVantor {
 
 struct ClientCommandLine {
@@ -13,13 +15,19 @@ struct ClientCommandLine {
     bool headless = false;   // --headless: no window even when a display is there
     long frames = -1;        // --frames N: quit after N frames; -1 runs until stopped
     std::string screenshot;  // --screenshot FILE: a PNG of the last frame (needs --frames)
+    ContentSource content;   // --content-delivery, --content-root URL: content from the content server
 
     static constexpr const char* kUsage =
-        "usage: vantor [--headless] [--frames N] [--screenshot FILE] [--help]\n"
+        "usage: vantor [--headless] [--frames N] [--screenshot FILE] [--content-delivery] [--content-root "
+        "URL]\n"
+        "              [--help]\n"
         "  --headless         run without a window, even when a display is there\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG picture of the last frame to FILE (needs --frames N of 1 or more)\n"
-        "  --help, -h   print this text\n"
+        "  --content-delivery take the content from the content-delivery server that title storage names\n"
+        "                     (asks consent for the download, keeps it in the bundle cache)\n"
+        "  --content-root URL the same from the server at URL (http:// or https://, ending in /)\n"
+        "  --help, -h         print this text\n"
         "environment:\n"
         "  VANTOR_ASSETS  folder of the shipped content (default: the installed or built-in assets folder)\n"
         "  VANTOR_DATA    folder of the player's saved data (default: ~/.local/share/vantor)\n";

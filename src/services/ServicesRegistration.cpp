@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "EndOfRun.h"
 #include "GameObject.h"
 #include "SceneManager.h"
 #include "TypeInfo.h"
@@ -89,13 +90,15 @@ void RegisterServicesTypes() {
         };
         ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().pvpChestIsReadyToClaim =
             [](int64_t delayMs) { PushNotificationsManager::Instance().PVPChestIsReadyToClaim(delayMs); };
+        // Once per run: the group is persistent, and goes with the application.
+        static bool created = false;
         rt::SceneManager::SceneLoaded()
             .Subscribe([](rt::Scene, rt::LoadSceneMode) {
-                static bool created = false;
                 if (std::exchange(created, true)) return;
                 CreatePlatformServicesGroup();
             })
             .Release();
+        rt::EndOfRun::Register("services.group", [] { created = false; });
     });
 }
 

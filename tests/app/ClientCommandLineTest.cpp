@@ -21,7 +21,9 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         long frames;
         std::string error;
         bool headless = false;
-        std::string screenshot;
+        std::string screenshot{};
+        bool contentDelivery = false;
+        std::string contentRoot{};
     };
     const Case cases[] = {
         {{}, true, false, -1, ""},
@@ -45,6 +47,48 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
          false,
          -1,
          "--frames needs a whole number of 0 or more, not \"99999999999999999999999\""},
+        {{"--content-delivery"}, true, false, -1, "", false, "", true},
+        {{"--content-root", "http://127.0.0.1:8080/cdn/", "--headless"},
+         true,
+         false,
+         -1,
+         "",
+         true,
+         "",
+         true,
+         "http://127.0.0.1:8080/cdn/"},
+        {{"--content-root", "https://cdn.example.org/Android/"},
+         true,
+         false,
+         -1,
+         "",
+         false,
+         "",
+         true,
+         "https://cdn.example.org/Android/"},
+        {{"--content-root"}, false, false, -1, "--content-root needs an address"},
+        {{"--content-root", "file:///tmp/cdn/"},
+         false,
+         false,
+         -1,
+         "--content-root: the content root must be an http:// or https:// address, not \"file:///tmp/cdn/\""},
+        {{"--content-root", "http:///"},
+         false,
+         false,
+         -1,
+         "--content-root: the content root must be an http:// or https:// address, not \"http:///\""},
+        {{"--content-root", "http://127.0.0.1:8080/cdn"},
+         false,
+         false,
+         -1,
+         "--content-root: the content root must end with \"/\" (file names are appended to it), not "
+         "\"http://127.0.0.1:8080/cdn\""},
+        {{"--content-root", "http://host/a b/"},
+         false,
+         false,
+         -1,
+         "--content-root: the content root must not hold spaces or control characters, not \"http://host/a "
+         "b/\""},
         {{"--window"}, false, false, -1, "unknown argument \"--window\""},
         {{""}, false, false, -1, "unknown argument \"\""},
     };
@@ -58,6 +102,8 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         EXPECT_EQ(line.frames, c.frames);
         EXPECT_EQ(line.headless, c.headless);
         EXPECT_EQ(line.screenshot, c.screenshot);
+        EXPECT_EQ(line.content.contentDelivery, c.contentDelivery);
+        EXPECT_EQ(line.content.contentRoot, c.contentRoot);
     }
 }
 

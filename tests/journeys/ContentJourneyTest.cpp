@@ -1,7 +1,12 @@
 // The client booting from the content-delivery folder over the loopback: title storage names the content
 // root, the boot asks consent for the download, the content is downloaded and cached; a restart uses the
 // cache without asking.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +29,8 @@
 #include "engine/tasks/RetryDelay.h"
 #include "ui/RichText.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
+
+extern char** environ;
 
 namespace {
 
@@ -40,10 +48,10 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The stand-in SDK's world (kept in the journey's folder) names `root` in the content-delivery slot of the
-// branch the shipped title-storage configuration asks for.
-bool NameTheContentRoot(JourneyDriver& d, const std::string& root) {
-    const fs::path state = d.Folder() / "orbitsdk" / "state.json";
+// The stand-in SDK's world (kept in the player's data folder) names `root` in the content-delivery slot of
+// the branch the shipped title-storage configuration asks for.
+bool NameTheContentRoot(const fs::path& folder, const std::string& root) {
+    const fs::path state = folder / "orbitsdk" / "state.json";
     nlohmann::json world = nlohmann::json::parse(
         ReadFile(fs::exists(state) ? state : fs::path("assets/orbitsdk/OrbitSdkSeed.json")), nullptr, false);
     if (!world.is_object()) return false;
@@ -59,8 +67,12 @@ bool NameTheContentRoot(JourneyDriver& d, const std::string& root) {
                      {"content", {{"version", 1}, {"root_url", root}}}});
     fs::create_directories(state.parent_path());
     std::ofstream(state, std::ios::trunc) << world.dump(1);
-    d.Note("title storage names the content root " + root);
     return true;
+}
+
+bool NameTheContentRoot(JourneyDriver& d, const std::string& root) {
+    d.Note("title storage names the content root " + root);
+    return NameTheContentRoot(d.Folder(), root);
 }
 
 // The download size the map announces, as the consent popup writes it.
@@ -109,9 +121,11 @@ std::string ErrorLines(const rt::LogCapture& log) {
     return lines;
 }
 
+// As the client's --content-delivery: the root from title storage.
 void BootFromContentDelivery(JourneyDriver& d) {
-    d.SetExtraBootServices({std::string(AssetBundleManager::StaticType().fullName),
-                            std::string(BundlesAssetManager::StaticType().fullName)});
+    ContentSource content;
+    content.contentDelivery = true;
+    d.SetContentSource(content);
 }
 
 TEST(Journeys, ContentIsDownloadedWithConsentCachedAndUsedAgainWithoutAsking) {
@@ -247,6 +261,96 @@ TEST(Journeys, AFirstStartAsksForTheContentUpdateThenTheAgreementAndPlaysTheFirs
     ASSERT_TRUE(Journeys::AcceptTheAgreement(d));
     ASSERT_TRUE(d.WaitForContext("Contexts/Game"));
     EXPECT_EQ(ErrorLines(log), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The client executable, beside this test program.
+fs::path ClientExecutable() {
+    return fs::canonical("/proc/self/exe").parent_path() / "vantor";
+}
+
+// The client executable run headless on a data folder, its output in the folder's client.log; stopped as
+// a player's device stops it (SIGTERM) once `done` holds or its frames ran out. Its exit status, or -1
+// when it could not be started.
+int RunTheClient(const fs::path& data, std::vector<std::string> args, const std::function<bool()>& done) {
+    args.insert(args.begin(), {ClientExecutable().string(), "--headless", "--frames", "1800"});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string dataVariable = "VANTOR_DATA=" + data.string();
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("VANTOR_DATA=", 0) != 0) env.push_back(*e);
+    env.push_back(dataVariable.data());
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (data / "client.log").string();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    // Bounded: 1,800 frames at 60 per second end the client after 30 s whatever happens.
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (done()) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The shipped executable takes its content from the content-delivery server only when its command line
+// says so: the root from title storage (--content-delivery) or given (--content-root). It then fetches the
+// map's hash and the map and waits for the player's consent before any bundle; a plain start boots from
+// its resources without asking any server, even when title storage names one.
+TEST(Journeys, TheClientExecutableBootsFromTheContentServerOnlyWhenItsCommandLineSaysSo) {
+    if (!fs::exists(ClientExecutable())) GTEST_SKIP() << "the client is not built beside the tests";
+    ASSERT_GT(BundlesInTheMap(), 0u) << "the shipped content is not packed in " << kCdn;
+    cdnserver::CdnServer cdn(kCdn);
+    ASSERT_TRUE(cdn.Start());
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool titleStorageNamesTheRoot;
+        bool asksTheServer;
+    };
+    const Case cases[] = {
+        {"a plain start", {}, true, false},
+        {"--content-delivery", {"--content-delivery"}, true, true},
+        {"--content-root", {"--content-root", cdn.Root()}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path data =
+            fs::temp_directory_path() / ("vantor-exe-content-" + std::to_string(::getpid()));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (c.titleStorageNamesTheRoot) {
+            ASSERT_TRUE(NameTheContentRoot(data, cdn.Root()));
+        }
+        const int before = cdn.Requests();
+        const int bundlesBefore = cdn.BundleRequests();
+        const auto started = std::chrono::steady_clock::now();
+        // The plain start is given two seconds to ask; the others stop once hash and map have travelled.
+        const int status = RunTheClient(data, c.args, [&] {
+            if (c.asksTheServer) return cdn.Requests() - before >= 2;
+            return std::chrono::steady_clock::now() - started > std::chrono::seconds(2);
+        });
+        const std::string log = ReadFile(data / "client.log");
+        EXPECT_EQ(status, 0) << log;
+        EXPECT_EQ(cdn.Requests() - before, c.asksTheServer ? 2 : 0) << log;
+        EXPECT_EQ(cdn.BundleRequests(), bundlesBefore) << log;
+        fs::remove_all(data);
+    }
 }
 
 }  // namespace

@@ -7,27 +7,18 @@
 #include <thread>
 #include <vector>
 
-#include "ClientRegistration.h"
-#include "KeyValueStore.h"
 #include "Paths.h"
 #include "RectTransform.h"
-#include "Resources.h"
 #include "SceneManager.h"
-#include "content/boot/ProgressSlider.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
-#include "engine/core/ServicesProvider.h"
 #include "input/Input.h"
-#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "rendering/Camera.h"
 #include "rendering/PngCodec.h"
-#include "services/ServicesRegistration.h"
-#include "services/accounts/SecurePrefs.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransformUtility.h"
 #include "ui/Text.h"
-#include "ui/framework/contexts/FocusGroup.h"
 #include "window/DrawingBackend.h"
 
 namespace Journeys {
@@ -57,45 +48,26 @@ void JourneyDriver::Note(const std::string& what) const {
 }
 
 void JourneyDriver::Start() {
-    if (app_) return;
+    if (client_) return;
     Note("start the client");
-    rt::Paths::SetPersistentDataPath(folder_.string());
-    rt::KeyValueStore::ResetDefault((folder_ / "prefs.json").string());
-    // The signed-in account's cached ids belong to this journey's install, not to an earlier journey's.
-    Kyr::Mobile::Services::SecurePrefs::ResetDefault((folder_ / "secure-prefs.json").string());
-    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-    ProgressSlider::ResetStatics();
-    FocusGroup::ClearFocusStack();
-    app_ = std::make_unique<rt::Application>();
-    ProjectVantor::RegisterClientTypes();
-    if (!rt::SceneManager::LoadScene(0)) Fail("the boot scene did not load");
-    // A new process builds the platform-services group at its first scene load; a restart in this process
-    // builds it again here (the group went with the previous application).
-    Kyr::Mobile::Services::CreatePlatformServicesGroup();
-    for (const std::string& service : extraBootServices_) {
-        Note("boot service " + service);
-        CobbalEngine::Core::ServicesProvider::Create(service);
-    }
+    if (content_.contentDelivery)
+        Note("content from the content-delivery server " +
+             (content_.contentRoot.empty() ? std::string("that title storage names") : content_.contentRoot));
+    for (const std::string& service : extraBootServices_) Note("boot service " + service);
+    client_ = std::make_unique<ClientSupport::InProcessClient>(
+        ClientSupport::ClientStart{folder_, content_, extraBootServices_});
+    if (!client_->BootSceneLoaded()) Fail("the boot scene did not load");
 }
 
 void JourneyDriver::Stop() {
-    if (!app_) return;
+    if (!client_) return;
     Note("stop the client");
-    // What the client would have written as it quits.
-    rt::KeyValueStore::Default().Save();
-    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-    ProgressSlider::ResetStatics();
-    FocusGroup::ClearFocusStack();
-    rt::Resources::UnloadAll();
-    app_.reset();
-    rt::ObjectTable::DestroyAll();
-    // Reopened from the file at the next start, as a new process would.
-    rt::KeyValueStore::ResetDefault((folder_ / "prefs.json").string());
+    client_.reset();
 }
 
 void JourneyDriver::Frames(int count, float delta) {
-    for (int i = 0; i < count && app_; ++i) {
-        app_->Step(delta);
+    for (int i = 0; i < count && client_; ++i) {
+        client_->Step(delta);
         if (realTimePerFrame_.count() > 0) std::this_thread::sleep_for(realTimePerFrame_);
     }
 }
@@ -169,12 +141,12 @@ std::string JourneyDriver::ReadText(const std::string& path) const {
 }
 
 std::string JourneyDriver::CurrentContext() const {
-    auto* contexts = app_ ? ServicesManager::Get<IContextManager>() : nullptr;
+    auto* contexts = client_ ? ServicesManager::Get<IContextManager>() : nullptr;
     return contexts ? contexts->CurrentContext() : std::string();
 }
 
 bool JourneyDriver::InTransition() const {
-    auto* contexts = app_ ? ServicesManager::Get<IContextManager>() : nullptr;
+    auto* contexts = client_ ? ServicesManager::Get<IContextManager>() : nullptr;
     return contexts && contexts->InContextTransition();
 }
 
@@ -275,7 +247,7 @@ void JourneyDriver::Back() {
 }
 
 std::string JourneyDriver::Screenshot(const std::string& name) {
-    if (!app_) return {};
+    if (!client_) return {};
     rt::OffscreenBackend backend;
     // Outside the journey's folder, which goes with the test: the picture is for whoever reads the failure.
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / "vantor-journeys";

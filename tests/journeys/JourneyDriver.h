@@ -15,6 +15,8 @@
 #include "GameObject.h"
 #include "Vector2.h"
 #include "Vector3.h"
+#include "content/boot/ContentSource.h"
+#include "support/InProcessClient.h"
 
 namespace Journeys {
 
@@ -34,10 +36,12 @@ public:
         Stop();
         Start();
     }
-    bool Running() const { return app_ != nullptr; }
+    bool Running() const { return client_ != nullptr; }
 
+    // Where the client takes its content from, as its command line says; from the next Start on.
+    void SetContentSource(ContentSource content) { content_ = std::move(content); }
     // Service classes (full names) the boot creates after its configured list, as a service list naming
-    // them would; from the next Start on. The content-delivery journeys add the asset-bundle manager.
+    // them would; from the next Start on.
     void SetExtraBootServices(std::vector<std::string> classes) { extraBootServices_ = std::move(classes); }
 
     // One line of the journey's log.
@@ -73,7 +77,7 @@ public:
     std::string Screenshot(const std::string& name);
 
     const std::filesystem::path& Folder() const { return folder_; }
-    rt::Application& App() { return *app_; }
+    rt::Application& App() { return client_->App(); }
 
 private:
     bool ScreenPointOf(const rt::GameObject* target, rt::Vector2& screen, std::string& why) const;
@@ -81,8 +85,9 @@ private:
 
     std::string journey_;
     std::filesystem::path folder_;
-    std::unique_ptr<rt::Application> app_;
+    std::unique_ptr<ClientSupport::InProcessClient> client_;
     int screenshots_ = 0;
+    ContentSource content_;
     std::vector<std::string> extraBootServices_;
     std::chrono::microseconds realTimePerFrame_{0};
 };

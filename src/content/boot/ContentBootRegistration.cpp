@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "EndOfRun.h"
 #include "ProgressSlider.h"
 #include "TaskManagerProgressSlider.h"
 #include "TypeInfo.h"
@@ -16,6 +17,7 @@ void RegisterContentBootTypes() {
               &VersionText::StaticType(), &UnloadUnusedAssets::StaticType()})
             rt::TypeRegistry::Register(*type);
         ProgressSlider::RegisterMethods();
+        rt::EndOfRun::Register("content.boot", &ProgressSlider::ResetStatics);
     });
     // Set at every registration, so a test that cleared the hook gets it back.
     ProgressSlider::isConnectedToLobby = [] {

@@ -75,12 +75,19 @@ void AssetBundleManager::RegisterCreateMethod() {
 }
 
 void AssetBundleManager::LoadForClient() {
+    AssetBundleManager* made = MakeForClient();
+    if (!made) return;
+    if (auto* services = Core::ServicesManager::Instance())
+        services->RegisterService<Core::IAssetBundleManager>(made);
+}
+
+AssetBundleManager* AssetBundleManager::MakeForClient() {
     const std::string path = "Services/" + StaticType().name;
     rt::Log::Info(path);
     auto* asset = rt::Resources::Load<AssetBundleManager>(path);
     if (!asset) {
         rt::Log::Error("Service resource missing or unreadable: " + path);
-        return;
+        return nullptr;
     }
     // The manager holds subscriptions and cannot be copied: a fresh one takes the asset's saved fields.
     AssetBundleManager* made = CopyOfSavedFields(*asset);
@@ -93,8 +100,7 @@ void AssetBundleManager::LoadForClient() {
         }
     };
     made->contextIsBelow = &ContextIsBelowInTheContextTree;
-    if (auto* services = Core::ServicesManager::Instance())
-        services->RegisterService<Core::IAssetBundleManager>(made);
+    return made;
 }
 
 bool AssetBundleManager::ContextIsBelowInTheContextTree(std::string_view context, std::string_view ancestor) {

@@ -75,6 +75,9 @@ public:
     // The creation function RegisterCreateMethod installs: the configured asset, with titleStorageConfigData
     // answering the run's configuration.
     static void LoadForClient();
+    // The manager LoadForClient registers, not yet registered (its start-up begins at registration); null
+    // with an error line when the asset is missing.
+    static AssetBundleManager* MakeForClient();
     // contextIsBelow of the client: the registered context manager's tree (false without one).
     static bool ContextIsBelowInTheContextTree(std::string_view context, std::string_view ancestor);
 

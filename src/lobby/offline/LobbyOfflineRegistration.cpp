@@ -2,9 +2,11 @@
 
 #include <mutex>
 
+#include "EndOfRun.h"
 #include "TypeInfo.h"
 #include "engine/core/UpgradesData.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 
 namespace ProjectVantor::MobileLobby {
@@ -17,6 +19,8 @@ void RegisterLobbyOfflineTypes() {
         rt::TypeRegistry::Register(FakeLobbyPlayerResourcesManager::StaticType());
         FakeLobbyData::RegisterResolveInstance();
         FakeLobbyPlayerResourcesManager::RegisterLoad();
+        // The offline lobby holds the record it read from the run's store.
+        rt::EndOfRun::Register("lobby.offline", [] { FakeMobileLobby::SetInstance(nullptr); });
     });
 }
 

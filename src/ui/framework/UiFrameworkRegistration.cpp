@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "EndOfRun.h"
 #include "ExecutionOrder.h"
 #include "TypeInfo.h"
 #include "ui/MethodRegistry.h"
@@ -43,6 +44,10 @@
 void RegisterUiFrameworkTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        rt::EndOfRun::Register("ui.focus", [] {
+            FocusGroup::ClearFocusStack();
+            BackKeyPress::Reset();
+        });
         for (const rt::TypeInfo* type :
              {// contexts
               &ContextManager::StaticType(), &ContextEvent::StaticType(), &ContextTimedEvent::StaticType(),

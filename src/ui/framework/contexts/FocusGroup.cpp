@@ -13,12 +13,19 @@
 using CobbalEngine::Core::IContextManager;
 using CobbalEngine::Core::ServicesManager;
 
+namespace {
+int g_claimedFrame = -1;
+}  // namespace
+
 bool BackKeyPress::Claim() {
-    static int claimedFrame = -1;
     const int frame = rt::Time::GetFrameCount();
-    if (claimedFrame == frame) return false;
-    claimedFrame = frame;
+    if (g_claimedFrame == frame) return false;
+    g_claimedFrame = frame;
     return true;
+}
+
+void BackKeyPress::Reset() {
+    g_claimedFrame = -1;
 }
 
 std::vector<rt::Ref<FocusGroup>>& FocusGroup::currentFocusGroups() {

@@ -57,4 +57,6 @@ private:
 // listener of a frame claims the press.
 struct BackKeyPress {
     static bool Claim();
+    // Frame numbers start again with each run: the claim of the last run's frame must not refuse this one's.
+    static void Reset();
 };
