@@ -247,6 +247,7 @@ TEST(Journeys, OnlineAWalletPurchaseAndADeviceStorePurchaseAreFulfilledByTheLobb
                           "the wallets after the bundle", 3000))
         << "gems " << gems->Balance() << ", coins " << coins->Balance();
     EXPECT_TRUE(StoreManager::IsProductIgnored(bundle->LinkedGameId())) << "the one-time bundle is bought";
+    EXPECT_EQ(OwnedEntitlements(d), entitlementsBefore + 1) << "the bundle's entitlement is the player's";
     d.Back();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
 
@@ -270,11 +271,11 @@ TEST(Journeys, OnlineAWalletPurchaseAndADeviceStorePurchaseAreFulfilledByTheLobb
                           "the lobby asked to fulfil", 3000));
     ASSERT_TRUE(d.WaitForText(" bought!", 3000));
     EXPECT_EQ(PurchasingKit::Confirmed(), std::vector<std::string>{"founder_pack"})
-        << "the store purchase is confirmed once the platform and the lobby have fulfilled it";
+        << "the store purchase is confirmed with the store once the platform approved it";
     EXPECT_TRUE(d.WaitFor([&] { return gems->Balance() == gemsAfter; }, "the gems the pack gave", 3000))
         << "gems " << gems->Balance();
     EXPECT_TRUE(StoreManager::IsProductIgnored(pack->LinkedGameId())) << "the pack is sold once";
-    EXPECT_EQ(OwnedEntitlements(d), entitlementsBefore + 1) << "the pack's entitlement is the player's";
+    EXPECT_EQ(OwnedEntitlements(d), entitlementsBefore + 2) << "the pack's entitlement is the player's";
     PurchasingKit::Reset();
 }
 

@@ -1,5 +1,6 @@
 #include "LobbyPurchases.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "JsonFields.h"
@@ -31,7 +32,8 @@ std::vector<std::shared_ptr<Kyr::Mobile::Core::KyMessage>> AnswerStorePurchase(c
     const nlohmann::json wallets = row.value("refreshWallets", nlohmann::json::array());
     if (!wallets.is_array()) throw std::runtime_error("refreshWallets must be an array of currency types");
     for (const auto& currency : wallets) {
-        if (!currency.is_number_unsigned())
+        if (!currency.is_number_integer() || currency.get<int64_t>() < 0 ||
+            currency.get<int64_t>() > UINT32_MAX)
             throw std::runtime_error("refreshWallets holds a value that is not a currency type");
         auto refresh = std::make_shared<Mobile::MsgRefreshWallet>();
         refresh->currencyType = currency.get<uint32_t>();

@@ -58,7 +58,8 @@ TEST(LobbyPurchasesTest, OtherFramesAndMalformedRowsAreRefused) {
     EXPECT_TRUE(Peers::AnswerStorePurchase({}, FrameOf(Mobile::MsgHeartbeat{})).empty());
     for (const nlohmann::json& row :
          {nlohmann::json{{"result", "SOLD_OUT"}}, nlohmann::json{{"refreshWallets", 2}},
-          nlohmann::json{{"refreshWallets", {"gems"}}}, nlohmann::json(7)}) {
+          nlohmann::json{{"refreshWallets", {"gems"}}}, nlohmann::json{{"refreshWallets", {-1}}},
+          nlohmann::json(7)}) {
         SCOPED_TRACE(row.dump());
         EXPECT_THROW(Peers::AnswerStorePurchase({{"purchases", {{"p", row}}}}, Request("p", 1)),
                      std::runtime_error);
