@@ -2,16 +2,24 @@
 
 #include <fstream>
 
+#include "JourneySteps.h"
 #include "cardmodel/Hero.h"
+#include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/record/Player.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "progression/tutorial/Tutorial.h"
+#include "progression/tutorial/TutorialCollection.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "rendering/Screen.h"
+#include "session/connections/KyLobbyConnectionController.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 
@@ -109,6 +117,95 @@ bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& playe
         d.Note("the card took no play there: the next spot");
     }
     return false;
+}
+
+nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d) {
+    d.Start();
+    nlohmann::json record;
+    if (!AcceptTheAgreement(d) || !CompleteTheTutorialsThroughTheRecord(d)) {
+        d.Stop();
+        return record;
+    }
+    auto* player = ServicesManager::Get<IPlayerResourcesManager>();
+    auto* tutorials =
+        dynamic_cast<TutorialManager*>(ServicesManager::Get<CobbalEngine::Core::ITutorialManager>());
+    record["eulaVersionAccepted"] = ProgressSlider::CURRENT_EULA_VERSION;
+    record["playerLevel"] = 5;
+    record["experience"] = 100;
+    record["currentArena"] = 1;
+    record["topArena"] = 1;
+    record["lastTutorialLevelCompleted"] = true;
+    record["tutorialCollectionSet"] = true;
+    record["tutorialCollectionId"] = player->GetTutorialCollectionId();
+    record["cards"] = nlohmann::json::array();
+    if (const auto* cards = player->GetUnlockedGadgets())
+        for (const auto& c : *cards)
+            record["cards"].push_back({{"cardId", c.m_idHashCode}, {"cardLevel", c.m_level}});
+    record["heroes"] = nlohmann::json::array();
+    if (const auto* heroes = player->GetUnlockedHeroes())
+        for (const auto& h : *heroes)
+            record["heroes"].push_back({{"heroId", h.m_idHashCode}, {"heroLevel", h.m_level}});
+    if (const auto* deck = player->GetCurrentDeck())
+        record["decks"] = {{{"heroId", deck->m_heroIdHashCode}, {"cardIds", deck->m_cardIdHashCodes}}};
+    record["currentDeckIndex"] = 0;
+    record["completedTutorialsData"] = nlohmann::json::array();
+    if (TutorialCollection* collection = tutorials ? tutorials->GetCurrentTutorialCollection() : nullptr)
+        for (const auto& t : collection->m_tutorials)
+            if (t)
+                record["completedTutorialsData"].push_back(
+                    {{"tutorialId", t->m_tutorialId}, {"tutorialVersion", t->m_tutorialVersion}});
+    d.Stop();
+    return record;
+}
+
+bool WriteTheSdkWorld(JourneyDriver& d, int lobbyPort) {
+    const std::filesystem::path state = d.Folder() / "orbitsdk" / "state.json";
+    const std::filesystem::path from =
+        std::filesystem::exists(state)
+            ? state
+            : std::filesystem::path(SessionTest::SourceDir()) / "assets/orbitsdk/OrbitSdkSeed.json";
+    std::ifstream in(from, std::ios::binary);
+    nlohmann::json world = nlohmann::json::parse(in, nullptr, false);
+    if (!world.is_object()) return false;
+    nlohmann::json& files = world["titleStorage"];
+    if (!files.is_array()) files = nlohmann::json::array();
+    for (auto it = files.begin(); it != files.end();)
+        it = it->value("slot", 0) == 1 ? files.erase(it) : it + 1;
+    files.push_back({{"platform", "googleplay"},
+                     {"slot", 1},
+                     {"branch", "test"},
+                     {"build", ""},
+                     {"lastUpdated", "Mon Dec 28 06:00:00 2026"},
+                     {"content", {{"hostname", "127.0.0.1"}, {"port", lobbyPort}}}});
+    std::filesystem::create_directories(state.parent_path());
+    std::ofstream(state, std::ios::trunc) << world.dump(1);
+    d.Note("title storage names the lobby 127.0.0.1:" + std::to_string(lobbyPort));
+    return true;
+}
+
+bool SignInOnlineAtTheMainMenu(JourneyDriver& d, PeerProcess& lobby) {
+    using ProjectVantor::Session::KyLobbyConnectionController;
+    if (lobby.Port() <= 0) return false;
+    d.SetExtraBootServices({std::string(LobbyPlayerResourcesManager::StaticType().fullName)});
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+    d.Start();
+    // The platform-services group carries no lobby connection controller; the first reach makes it.
+    KyLobbyConnectionController::Instance();
+    auto connected = [] {
+        return KyLobbyConnectionController::HasInstance() &&
+               KyLobbyConnectionController::Instance()->IsConnectedToLobby();
+    };
+    auto recordArrived = [] {
+        auto* player =
+            dynamic_cast<LobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
+        return player && player->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION;
+    };
+    return d.WaitFor(connected, "the lobby connected", 3000) &&
+           d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000) &&
+           d.WaitFor(recordArrived, "the lobby's player record", 3000) &&
+           d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked",
+                     3000) &&
+           d.WaitForContext("Contexts/MainMenu", 3000);
 }
 
 }  // namespace Journeys

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "../session/SessionTestSupport.h"
 #include "JourneyDriver.h"
 
@@ -44,5 +46,16 @@ bool StartStageFromTheChapterMap(JourneyDriver& d, int pin);
 // refuses that place (what is allowed depends on where the heroes stand by then), on the next spot along the
 // level, until `played` counts one more play. False when no spot took it.
 bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& played);
+
+// The online client's set-up: the lobby's record of a returning player made offline in `d`'s folder (the
+// owned cards and heroes, the current deck, every tutorial done, the agreement's version; the client is
+// stopped afterwards), empty when the player could not be made.
+nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d);
+// The stand-in SDK's world in the journey's folder (from the shipped seed the first time), as the client
+// reads it at its next start: its title storage names the lobby at 127.0.0.1:`lobbyPort`.
+bool WriteTheSdkWorld(JourneyDriver& d, int lobbyPort);
+// The online client booted against `lobby` up to the main menu: signed in, the lobby's record and static
+// data received. The SDK world must name the lobby (WriteTheSdkWorld).
+bool SignInOnlineAtTheMainMenu(JourneyDriver& d, PeerProcess& lobby);
 
 }  // namespace Journeys

@@ -25,9 +25,7 @@ using ProjectVantor::MobileLobby::FakeMobileLobby;
 
 TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     JourneyDriver d("pve-stage");
-    ASSERT_TRUE(MakeReturningPlayer(d));
-    d.Start();
-    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
     const std::string scenario = WriteMatchScenario(d.Folder(), {});
     ASSERT_FALSE(scenario.empty());
     PeerProcess server("vantor-gameserver-peer", scenario);
@@ -72,9 +70,7 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
 // the soft currency and the craft resources it costs.
 TEST(Journeys, ADeckCardIsUpgradedFromItsDetails) {
     JourneyDriver d("card-upgrade");
-    ASSERT_TRUE(MakeReturningPlayer(d));
-    d.Start();
-    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
     ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the deck screen settled"));

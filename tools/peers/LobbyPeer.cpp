@@ -1,11 +1,13 @@
 // The scripted lobby: answers authentication, player data, static data, matchmaking (statuses, then the
-// game server of the match), the match result and heartbeats from a scenario file, one client at a time.
+// game server of the match), the match result, store-purchase fulfilments and heartbeats from a scenario
+// file, one client at a time.
 // Prints "LISTENING <port>" once it listens. See docs/peers.md.
 #include <unistd.h>
 #include <csignal>
 #include <iostream>
 
 #include "JsonFields.h"
+#include "LobbyPurchases.h"
 #include "PeerScript.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"
@@ -115,6 +117,10 @@ private:
         const auto& answers = s_.value("answers", nlohmann::json::object());
         if (frame.type == Vantor::MsgRequestStaticData::TypeId && !answers.contains(name)) {
             SendStaticData(c);
+            return;
+        }
+        if (frame.type == Mobile::MsgFulfillStorePurchase::TypeId && !answers.contains(name)) {
+            for (auto& m : AnswerStorePurchase(s_, frame)) SendLater(c, 0, m);
             return;
         }
         if (!answers.contains(name)) return;

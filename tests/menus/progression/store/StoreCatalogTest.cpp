@@ -195,15 +195,19 @@ TEST_F(StoreCatalog, ListingBindsTheSharedProductAndItsPriceTag) {
 }
 
 TEST_F(StoreCatalog, AFailedListingEndsTheRefreshAndTheNextEntryAsksAgain) {
+    // The first listing asked, the first-party catalog's, fails.
     SdkControl::FailNextRequest("ListItems", orbit::OrbitError::QuessaCatalogItemNotFound);
     int all = 0;
     store->InitializeCatalogs({}, {}, [&] { ++all; });
-    EXPECT_EQ(store->Status(StoreManager::CatalogType::Game), StoreManager::CatalogStatus::Refreshing);
+    EXPECT_EQ(store->Status(StoreManager::CatalogType::FirstParty), StoreManager::CatalogStatus::Refreshing);
     ASSERT_TRUE(PumpUntil([&] { return all == 1; }, 100));
-    EXPECT_EQ(store->Status(StoreManager::CatalogType::Game), StoreManager::CatalogStatus::ReadyForRefresh);
-    EXPECT_GE(LinesContaining("[OnCatalogProductListError] Catalog: store; Orbit Error: "), 1);
+    EXPECT_EQ(store->Status(StoreManager::CatalogType::FirstParty),
+              StoreManager::CatalogStatus::ReadyForRefresh);
+    EXPECT_GE(LinesContaining("[OnCatalogProductListError] Catalog: store_device; Orbit Error: "), 1);
+    EXPECT_EQ(LinesContaining("[OnCatalogProductListUpdated] Catalog: store_device"), 0);
     store->InitializeCatalogs({}, {}, [&] { ++all; });
     ASSERT_TRUE(PumpUntil([&] { return all == 2; }, 100));
+    EXPECT_EQ(LinesContaining("[OnCatalogProductListUpdated] Catalog: store_device"), 1) << "asked again";
     EXPECT_EQ(Ids(CatalogCategory::Chests), (std::vector<int32_t>{200}));
 }
 
