@@ -140,7 +140,7 @@ void QuestObjective::InternalEventHandler(GameplayEventData& gameplayEvent) {
 }
 
 void QuestObjective::HandleEvent(GameplayEventData& gameplayEvent, uint64_t completedVersion) {
-    if (!m_questRequirement->IsRequirementMet(gameplayEvent)) return;
+    if (!_requirementAlwaysMet && !m_questRequirement->IsRequirementMet(gameplayEvent)) return;
     if (IsRedeemed(completedVersion)) return;
     if (gameplayEvent.m_gameplayEvent == GameplayEvent::MatchResult) {
         // The bus builds each kind's own record class, so a match-result kind is a MatchResultEvent.
@@ -155,6 +155,7 @@ void QuestObjective::KeepClassAnswers() {
     if (_answersKept) return;
     _requiresSuccess = RequiresSuccess();
     _canCompleteInTutorial = CanCompleteInTutorial();
+    _requirementAlwaysMet = m_questRequirement->IsAlwaysMet();
     _answersKept = true;
 }
 

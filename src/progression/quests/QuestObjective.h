@@ -78,12 +78,14 @@ private:
     void HandleEvent(GameplayEventData& gameplayEvent, uint64_t completedVersion);
     // Whether the quest is redeemed, asked of the offline lobby again only when its completed list changed.
     bool IsRedeemed(uint64_t completedVersion);
-    // RequiresSuccess and CanCompleteInTutorial are constants of the class: read once.
+    // RequiresSuccess, CanCompleteInTutorial and whether the requirement always holds never change: read
+    // once.
     void KeepClassAnswers();
 
     uint64_t _redeemedVersion = 0;  // the lobby's completed-quests version of _redeemed; 0: never asked
     bool _redeemed = false;
-    bool _answersKept = false, _requiresSuccess = true, _canCompleteInTutorial = false;
+    bool _answersKept = false, _requiresSuccess = true, _canCompleteInTutorial = false,
+         _requirementAlwaysMet = false;
     bool _registered = false;
     GameplayEvent _registeredKind =
         GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)
