@@ -1,14 +1,14 @@
 // The quest objectives' dispatch: 1,000 lobby gameplay events (match results, currency changes, level-ups)
-// through 60 active objectives, The events pass the
-// objectives' shared checks (kind, requirement, not redeemed, won match) and are turned down by each class's
-// own filter, so that what is measured is the dispatch and not the offline lobby's save of a progress step.
-// Once with prebuilt records handed to the objectives of each kind, once through the lobby bus (which
-// rebuilds every record from its JSON text).
+// through 60 active objectives. The events pass the objectives' shared checks (kind, requirement, not
+// redeemed, won match) and are turned down by each class's own filter, so that what is measured is the
+// dispatch and not the offline lobby's save of a progress step. Three ways in: prebuilt records handed to
+// the objectives' listener of each kind (the dispatch itself), the typed records fired on the lobby bus as
+// the offline lobby sends them (one copy per event), and their JSON texts fired on the bus (one record
+// rebuilt from its text per event).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,7 +32,6 @@ struct QuestWorld {
     std::unique_ptr<rt::Application> app;
     std::filesystem::path dir;
     std::vector<std::unique_ptr<QuestObjective>> objectives;
-    std::map<GameplayEvent, std::vector<QuestObjective*>> byKind;
     std::vector<std::unique_ptr<GameplayEventData>> events;
     std::vector<std::pair<GameplayEvent, std::string>> texts;
 
@@ -53,7 +52,6 @@ struct QuestWorld {
             auto requirement = std::make_shared<AchievementRequirement>("", false);
             auto o = QuestFactory::MakeQuest(keyword, 1, "Quest_" + std::to_string(objectives.size()),
                                              "Reward", requirement, "10", std::move(vars));
-            byKind[o->GetHandledEvent()].push_back(o.get());
             objectives.push_back(std::move(o));
         };
         for (int i = 0; i < 10; ++i) add("MatchPlay", {"ANY", "menu_pvp", "True"});
@@ -118,15 +116,36 @@ void BM_ThousandEventsThroughSixtyObjectives(benchmark::State& state) {
     auto& completed = MobileLobby::FakeMobileLobby::Instance().GetPlayer().m_completedQuests;
     completed.clear();
     for (int64_t i = 0; i < state.range(0); ++i) completed.push_back("Redeemed_" + std::to_string(i));
-    for (auto _ : state) {
-        for (auto& e : w.events)
-            for (QuestObjective* o : w.byKind[e->m_gameplayEvent]) o->InternalEventHandler(*e);
-    }
+    for (auto _ : state)
+        for (auto& e : w.events) QuestObjective::DispatchToObjectives(e->m_gameplayEvent, *e);
     state.counters["events"] = static_cast<double>(w.events.size());
     state.counters["objectives"] = static_cast<double>(w.objectives.size());
     state.counters["completed"] = static_cast<double>(completed.size());
 }
 BENCHMARK(BM_ThousandEventsThroughSixtyObjectives)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+void BM_ThousandTypedEventsThroughTheLobbyBus(benchmark::State& state) {
+    auto& w = World();
+    auto* bus = FakeLobbyGameplayEventManager::Instance();
+    for (auto _ : state) {
+        for (const auto& e : w.events) {
+            switch (e->m_gameplayEvent) {
+                case GameplayEvent::MatchResult:
+                    bus->FireEvent(static_cast<const MatchResultEvent&>(*e));
+                    break;
+                case GameplayEvent::Currency:
+                    bus->FireEvent(static_cast<const CurrencyEvent&>(*e));
+                    break;
+                case GameplayEvent::LevelUp:
+                    bus->FireEvent(static_cast<const LevelUpEvent&>(*e));
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+BENCHMARK(BM_ThousandTypedEventsThroughTheLobbyBus)->Unit(benchmark::kMicrosecond);
 
 void BM_ThousandEventsThroughTheLobbyBus(benchmark::State& state) {
     auto& w = World();

@@ -22,6 +22,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "view/actors/ViewActorsRegistration.h"
 #include "view/hud/ViewHudRegistration.h"
+#include "view/input/FrozenCardLook.h"
 #include "view/tools/ViewToolsRegistration.h"
 
 namespace ProjectVantor {
@@ -50,6 +51,7 @@ void RegisterClientTypes() {
     ProjectVantor::View::RegisterViewHudTypes();
     ProjectVantor::View::RegisterViewActorTypes();
     ProjectVantor::View::RegisterViewToolsTypes();
+    ProjectVantor::View::InstallFrozenCardLook();
 }
 
 }  // namespace ProjectVantor

@@ -2,7 +2,8 @@
 // kind, drops what may not count (wrong kind, requirement not met, quest already redeemed, lost or tutorial
 // matches unless the class takes them) and hands the rest to its class's step, which advances the quest's
 // value in the offline player record. The objective holds only its definition; progress, completion and
-// redemption live in the record. It stays registered on the bus from Register() until it is destroyed.
+// redemption live in the record. It listens from Register() until it is destroyed; the registered
+// objectives of one kind share one bus listener, which hands each event to them in registration order.
 #pragma once
 
 #include <array>
@@ -46,8 +47,11 @@ public:
     // Starts listening for the class's kind (once; the factory calls it when the objective is built).
     void Register();
     void RemoveListeners();
-    // The bus listener: the only way events reach the objective.
+    // The objective's listener: the only way events reach the objective.
     void InternalEventHandler(GameplayEventData& gameplayEvent);
+    // The shared bus listener of `kind`: InternalEventHandler of every registered objective of that kind,
+    // in registration order (one removed meanwhile is skipped, one added meanwhile is called).
+    static void DispatchToObjectives(GameplayEvent kind, GameplayEventData& gameplayEvent);
 
     QuestType GetQuestType() const { return m_questRequirement->GetQuestType(); }
 
@@ -70,11 +74,18 @@ protected:
     void ResetProgress();
 
 private:
+    // InternalEventHandler past its kind check, with the lobby's completed-quests version of this moment.
+    void HandleEvent(GameplayEventData& gameplayEvent, uint64_t completedVersion);
     // Whether the quest is redeemed, asked of the offline lobby again only when its completed list changed.
-    bool IsRedeemed();
+    bool IsRedeemed(uint64_t completedVersion);
+    // RequiresSuccess, CanCompleteInTutorial and whether the requirement always holds never change: read
+    // once.
+    void KeepClassAnswers();
 
     uint64_t _redeemedVersion = 0;  // the lobby's completed-quests version of _redeemed; 0: never asked
     bool _redeemed = false;
+    bool _answersKept = false, _requiresSuccess = true, _canCompleteInTutorial = false,
+         _requirementAlwaysMet = false;
     bool _registered = false;
     GameplayEvent _registeredKind =
         GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)

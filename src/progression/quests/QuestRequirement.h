@@ -21,6 +21,8 @@ public:
     virtual ~QuestRequirement() = default;
     virtual QuestType GetQuestType() const = 0;
     virtual bool IsRequirementMet(const GameplayEventData& gameplayEvent) const = 0;
+    // IsRequirementMet holds for every event, whatever the player's state (the requirement never changes).
+    virtual bool IsAlwaysMet() const { return false; }
 };
 
 class DailyRequirement : public QuestRequirement {
@@ -65,6 +67,7 @@ public:
     QuestType GetQuestType() const override { return QuestType::Achievement; }
     // No parent, or counted while locked, or the parent quest is completed.
     bool IsRequirementMet(const GameplayEventData& gameplayEvent) const override;
+    bool IsAlwaysMet() const override { return m_parentQuestId.empty() || m_incrementEvenIfLocked; }
 
     std::string m_parentQuestId;
     bool m_incrementEvenIfLocked = false;

@@ -517,6 +517,37 @@ TEST_F(QuestsTest, CompletionRepeatsUntilRedeemedAndDestroyedObjectivesStopListe
     EXPECT_EQ(lobby_->GetQuestValue("B"), 4);  // four log-ins reached it before it was destroyed
 }
 
+// Objectives of one kind are called in the order they were made; one destroyed by an earlier one's progress
+// is skipped without skipping the one behind it, one made meanwhile is called in the same event.
+TEST_F(QuestsTest, ObjectivesDestroyedOrMadeDuringAnEventKeepTheOthersInOrder) {
+    Start();
+    auto a = Make("LogInAmount", "50", {}, "A");
+    auto b = Make("LogInAmount", "50", {}, "B");
+    auto c = Make("LogInAmount", "50", {}, "C");
+    std::unique_ptr<QuestObjective> d;
+    std::vector<std::string> progressed;
+    int key = 0;
+    auto listener = GameplayEventListener::Keyed(&key, [&](GameplayEventData& e) {
+        const auto& progress = dynamic_cast<const QuestProgressEvent&>(e);
+        const std::string& id = progress.m_questId;
+        if (id != "A" && id != "B" && id != "C" && id != "D") return;  // the shipped achievements count too
+        progressed.push_back(id);
+        if (progress.m_questId != "A" || d) return;
+        b.reset();
+        d = Make("LogInAmount", "50", {}, "D");
+    });
+    auto* bus = FakeLobbyGameplayEventManager::Instance();
+    bus->RegisterListener(GameplayEvent::QuestProgress, listener);
+    Fire(LoginEvent());
+    EXPECT_EQ(progressed, (std::vector<std::string>{"A", "C", "D"}));
+    progressed.clear();
+    Fire(LoginEvent());
+    EXPECT_EQ(progressed, (std::vector<std::string>{"A", "C", "D"}));
+    bus->RemoveListener(GameplayEvent::QuestProgress, listener);
+    EXPECT_EQ(lobby_->GetQuestValue("B"), 0);
+    EXPECT_EQ(lobby_->GetQuestValue("C"), 2);
+}
+
 // The objective remembers whether its quest is redeemed only while the record's list stays as it was.
 TEST_F(QuestsTest, RedeemedStateFollowsEveryChangeOfTheRecordList) {
     Start();

@@ -392,24 +392,27 @@ TEST_F(MenuStepTest, SharedFlagStepsSetTheirFlagAndCompleteAtOnce) {
     HeroCardVisual::CanEnableSwapButton = true;
 }
 
-// When the chapter-end panels close: the next chapter's screen at its first level, or after the last
-// chapter the campaign map over the chapter screen.
+// When the chapter-end panels close: the next chapter's screen at its first level (the open PvE screen
+// shows that chapter), or after the last chapter the campaign map over the chapter screen.
 TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
     auto* chapters = rt::CreateInstance<FakeAssetManager>();
     CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
         chapters);
     for (int i = 0; i < 3; ++i) chapters->chapters.push_back(rt::CreateInstance<ChapterInfo>());
+    auto* pve = rt::GameObject::Create("PveScreen")->AddComponent<MainMenuPVE>();
+    ASSERT_EQ(MainMenuPVE::Instance(), pve);
     struct Case {
         int32_t chapterIndex;
         std::vector<std::string> requests;
         std::vector<std::string> pushed;
         int32_t chapterAfter;
         int32_t levelAfter;
+        int32_t shownChapter;  // index of the chapter the PvE screen shows afterwards
     };
     const std::vector<Case> cases = {
-        {0, {"Contexts/Pve"}, {}, 1, 1},
-        {1, {"Contexts/Pve"}, {}, 2, 1},
-        {2, {"Contexts/PveMap"}, {"Contexts/Pve"}, 2, 7},
+        {0, {"Contexts/Pve"}, {}, 1, 1, 1},
+        {1, {"Contexts/Pve"}, {}, 2, 1, 2},
+        {2, {"Contexts/PveMap"}, {"Contexts/Pve"}, 2, 7, 0},
     };
     std::vector<Tutorial*> assets;
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -430,6 +433,9 @@ TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
         auto* options = GameOptionsManager::Instance();
         options->ChapterIndex = c.chapterIndex;
         options->LevelId = 7;
+        pve->SetChapterIndex(0);
+        pve->RefreshPve();
+        ASSERT_EQ(pve->CurrentChapter(), chapters->chapters[0]);
         contexts->requests.clear();
         contexts->pushedHistory.clear();
         Tutorial* runtime = manager->GetTutorialById(assets[i]->m_tutorialId);
@@ -445,6 +451,7 @@ TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
         EXPECT_EQ(contexts->pushedHistory, c.pushed);
         EXPECT_EQ(options->ChapterIndex, c.chapterAfter);
         EXPECT_EQ(options->LevelId, c.levelAfter);
+        EXPECT_EQ(pve->CurrentChapter(), chapters->chapters[c.shownChapter]) << "the PvE screen refreshed";
         EXPECT_EQ(RunStep(runtime, 1)->begins, 1);
     }
 }
@@ -454,6 +461,7 @@ TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
 TEST_F(MenuStepTest, DisableCardsStepFreezesTaggedCardsAndDropsADraggedOne) {
     using ProjectVantor::View::CardDraggable;
     std::vector<std::pair<CardDraggable*, bool>> greyCalls;
+    auto installed = DisableCardsStep::setCardGrayscale;
     DisableCardsStep::setCardGrayscale = [&](CardDraggable& card, bool grey) {
         greyCalls.emplace_back(&card, grey);
     };
@@ -499,7 +507,58 @@ TEST_F(MenuStepTest, DisableCardsStepFreezesTaggedCardsAndDropsADraggedOne) {
     EXPECT_TRUE(first->IsEnabled());
     EXPECT_TRUE(second->IsEnabled());
     EXPECT_EQ(greyCalls, (std::vector<std::pair<CardDraggable*, bool>>{{first, false}, {second, false}}));
-    DisableCardsStep::setCardGrayscale = nullptr;
+    DisableCardsStep::setCardGrayscale = installed;
+}
+
+// The client's own look: a frozen hand card turns grey in every image, and its art and frame come back when
+// it is given back.
+TEST_F(MenuStepTest, AFrozenHandCardLooksGreyUntilItIsGivenBack) {
+    using ProjectVantor::View::CardDraggable;
+    auto* root = rt::GameObject::Create("Tutorial/Card1");
+    root->SetTag("Tutorial/Card1");
+    root->SetActive(false);  // awakes once its images are set, as a hand card of the match scene
+    auto* card = root->AddComponent<CardDraggable>();
+    auto image = [&](const char* name) {
+        auto* go = rt::GameObject::Create(name);
+        go->GetTransform()->SetParent(root->GetTransform());
+        return go->AddComponent<rt::Image>();
+    };
+    card->_imageBackground = image("Background");
+    card->_cardBorder = image("Frame");
+    card->_manaIcon = image("Mana");
+    card->_cardImage = image("Art");
+    card->_grayscaleMaterial = rt::New<rt::Material>();
+    card->_selectedOutlineMaterial = rt::New<rt::Material>();
+    root->SetActive(true);
+    rt::Material* grey = card->_grayscaleMaterial.Get();
+    rt::Material* frameLook = card->CardMaterial();
+    ASSERT_NE(frameLook, nullptr);
+    ASSERT_EQ(card->_cardBorder->GetAssignedMaterial(), frameLook);
+
+    std::vector<Tutorial*> assets;
+    for (auto state : {DisableCardsStep::State::Disabled, DisableCardsStep::State::Enabled}) {
+        auto* step = rt::CreateInstance<DisableCardsStep>();
+        step->m_cardsState = state;
+        step->m_cardsToDisable = {"Tutorial/Card1"};
+        const auto id = static_cast<int32_t>(100 * (assets.size() + 1));
+        Tutorial* asset =
+            MakeTutorial(id, 0, On(GameplayEvent::ContextChanged, "Contexts/T" + std::to_string(id)));
+        asset->m_tutorialSteps = {step, MakeManual()};
+        assets.push_back(asset);
+    }
+    Load(assets);
+    const std::vector<rt::Image*> images = {card->_imageBackground.Get(), card->_cardBorder.Get(),
+                                            card->_manaIcon.Get(), card->_cardImage.Get()};
+
+    Fire(GameplayEvent::ContextChanged, "Contexts/T100");
+    EXPECT_FALSE(card->IsEnabled());
+    for (rt::Image* i : images) EXPECT_EQ(i->GetAssignedMaterial(), grey) << i->GetName() << " frozen";
+
+    Fire(GameplayEvent::ContextChanged, "Contexts/T200");
+    EXPECT_TRUE(card->IsEnabled());
+    for (rt::Image* i : {card->_imageBackground.Get(), card->_manaIcon.Get(), card->_cardImage.Get()})
+        EXPECT_EQ(i->GetAssignedMaterial(), nullptr) << i->GetName() << " given back";
+    EXPECT_EQ(card->_cardBorder->GetAssignedMaterial(), frameLook);
 }
 
 // The store forms: the pointer listens on every listed store element; the highlight lifts the listed ones.

@@ -21,6 +21,14 @@ void FakeLobbyGameplayEventManager::RemoveListener(GameplayEvent gameplayEvent,
 }
 
 void FakeLobbyGameplayEventManager::FireEvent(GameplayEvent gameplayEvent, std::string_view eventData) {
+    if (!HasListeners(gameplayEvent)) return;
+    std::unique_ptr<GameplayEventData> record =
+        GameplayEventFactory::MakeGamePlayEvent(gameplayEvent, eventData);
+    if (!record) return;
+    Dispatch(gameplayEvent, *record);
+}
+
+void FakeLobbyGameplayEventManager::Dispatch(GameplayEvent gameplayEvent, GameplayEventData& record) {
     auto it = _gameplayEvents.find(gameplayEvent);
     if (it == _gameplayEvents.end()) return;
     struct DropIfEmpty {
@@ -31,10 +39,7 @@ void FakeLobbyGameplayEventManager::FireEvent(GameplayEvent gameplayEvent, std::
             if (found != map.end() && !found->second.Dispatching() && found->second.Empty()) map.erase(found);
         }
     } drop{_gameplayEvents, gameplayEvent};
-    std::unique_ptr<GameplayEventData> record =
-        GameplayEventFactory::MakeGamePlayEvent(gameplayEvent, eventData);
-    if (!record) return;
-    it->second.ForEach([&](const GameplayEventListener& listener) { listener(*record); });
+    it->second.ForEach([&](const GameplayEventListener& listener) { listener(record); });
 }
 
 }  // namespace ProjectVantor::MobileLobby::GameplayEvents

@@ -168,7 +168,7 @@ FakeMobileLobby::~FakeMobileLobby() = default;
 
 template <class T>
 void FakeMobileLobby::FireLobbyEvent(const T& record) {
-    FakeLobbyGameplayEventManager::Instance()->FireEvent(T::kKind, record.ToJson());
+    FakeLobbyGameplayEventManager::Instance()->FireEvent(record);
 }
 
 void FakeMobileLobby::LoadOrStartRecord() {

@@ -26,7 +26,7 @@ namespace {
 
 template <class T>
 void Fire(const T& record) {
-    FakeLobbyGameplayEventManager::Instance()->FireEvent(T::kKind, record.ToJson());
+    FakeLobbyGameplayEventManager::Instance()->FireEvent(record);
 }
 
 template <class List>

@@ -24,7 +24,7 @@ namespace {
 
 template <class T>
 void Fire(const T& record) {
-    FakeLobbyGameplayEventManager::Instance()->FireEvent(T::kKind, record.ToJson());
+    FakeLobbyGameplayEventManager::Instance()->FireEvent(record);
 }
 
 SerializableDateTime::Seconds NowSeconds() {

@@ -199,6 +199,37 @@ TEST_F(FakeLobbyBusTest, RegistrationsCountAndListenersShareOneRecord) {
     EXPECT_EQ(progressSeen, (std::vector<int>{3, 4}));  // every dispatch rebuilds a fresh record
 }
 
+// A typed record reaches the listeners as the text would have rebuilt it, as a copy of its own: the
+// listeners share that copy and the sender's record stays as it was.
+TEST_F(FakeLobbyBusTest, ATypedRecordReachesListenersAsAFreshCopyOfItsOwnClass) {
+    int key = 0, other = 0;
+    const MatchResultEvent sent = FilledMatchResult();
+    const std::string sentText = sent.ToJson();
+    std::vector<std::string> seen;
+    std::vector<const GameplayEventData*> addresses;
+    Listen(GameplayEvent::MatchResult, GameplayEventListener::Keyed(&key, [&](GameplayEventData& d) {
+               auto& match = dynamic_cast<MatchResultEvent&>(d);
+               seen.push_back(match.ToJson());
+               addresses.push_back(&d);
+               match.m_stageId = 7;
+           }));
+    Listen(GameplayEvent::MatchResult, GameplayEventListener::Keyed(&other, [&](GameplayEventData& d) {
+               addresses.push_back(&d);
+               seen.push_back(std::to_string(dynamic_cast<MatchResultEvent&>(d).m_stageId));
+           }));
+    bus.FireEvent(sent);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], sentText);
+    EXPECT_EQ(seen[1], "7");
+    EXPECT_EQ(addresses[0], addresses[1]);
+    EXPECT_NE(addresses[0], &sent);
+    EXPECT_EQ(sent.ToJson(), sentText);
+    seen.clear();
+    bus.FireEvent(GameplayEvent::MatchResult, sentText);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], sentText) << "the text path rebuilds the same record";
+}
+
 TEST_F(FakeLobbyBusTest, ARemovalDuringTheDispatchDoesNotSkipTheNextListener) {
     int selfKey = 0, nextKey = 0, calls = 0;
     std::function<void()> removeSelf;
