@@ -27,6 +27,8 @@
 #include "services/notifications/NotificationToggleElement.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "services/settings/SettingsManager.h"
+#include "session/connections/KyGameServerConnectionController.h"
+#include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/ConnectionStatusHelper.h"
 
 namespace Kyr::Mobile::Services {
@@ -48,6 +50,11 @@ void CreatePlatformServicesGroup() {
     group->AddComponent<KyEventLogQueueController>();
     group->AddComponent<KyAnalyticsServiceController>();
     group->AddComponent<KyAttributionController>();
+    // The lobby controller dials on its first frame, and only when the player service plays with a lobby.
+    group->AddComponent<ProjectVantor::Session::KyLobbyConnectionController>()->DialOnlyForALobbyPlayer =
+        true;
+    group->AddComponent<ProjectVantor::Session::KyGameServerConnectionController>();
+    group->AddComponent<ProjectVantor::Session::KyClientConnectionsController>();
 }
 
 void RegisterServicesTypes() {

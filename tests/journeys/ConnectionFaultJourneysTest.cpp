@@ -1,15 +1,19 @@
 // Journeys through connection faults over the scripted peers: the game server dropping in the middle of an
-// offline player's match (the developer session stays in the match; only the production session leaves it).
+// offline player's match (the developer session stays in the match; only the production session leaves it);
+// and an offline client, which has no lobby to reach, never dialling one.
 #include <gtest/gtest.h>
 
 #include "JourneySteps.h"
+#include "LogCapture.h"
 #include "PeerJourneys.h"
 #include "match/controller/GameController.h"
+#include "session/connections/KyLobbyConnectionController.h"
 
 namespace {
 
 using namespace Journeys;
 using ProjectVantor::Match::GameController;
+using ProjectVantor::Session::KyLobbyConnectionController;
 
 TEST(Journeys, TheGameServerDroppingMidMatchShowsE1002WithoutALobbyPopupOffline) {
     JourneyDriver d("server-drop");
@@ -39,6 +43,23 @@ TEST(Journeys, TheGameServerDroppingMidMatchShowsE1002WithoutALobbyPopupOffline)
     ASSERT_TRUE(d.Tap("ConnectionErrorPopup/Panel/OkButton"));
     // The offline client has no lobby to lose: no lobby popup follows the match's.
     d.Frames(120);
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
+    EXPECT_FALSE(d.WaitForText("E1001", 60)) << "the offline client was told its lobby is down";
+}
+
+TEST(Journeys, AnOfflineClientNeverDialsALobbyNorTellsOfOne) {
+    JourneyDriver d("offline-no-lobby");
+    ASSERT_TRUE(MakeReturningPlayer(d));
+    rt::LogCapture log;
+    d.Start();
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    d.Frames(300, 0.1f);
+    // The controller is there, with the rest of the platform services, and made no attempt.
+    ASSERT_TRUE(KyLobbyConnectionController::HasInstance());
+    auto* lobby = KyLobbyConnectionController::Instance();
+    EXPECT_EQ(lobby->LobbyConnectionId, -1);
+    EXPECT_FALSE(lobby->IsConnectedToLobby());
+    EXPECT_FALSE(log.HasFragment("Attempting Connection to:"));
     EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
     EXPECT_FALSE(d.WaitForText("E1001", 60)) << "the offline client was told its lobby is down";
 }

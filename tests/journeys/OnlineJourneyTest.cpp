@@ -1,6 +1,7 @@
 // The online client over the scripted peers: signed in through the stand-in SDK, whose title storage names
 // the lobby peer; the lobby's player record and static data, matchmaking, a PvP match on the game-server
-// peer with a card played, the lobby's result and the trophies on the main menu; and the lobby going silent.
+// peer with cards played to its game over, the lobby's result with trophies and a chest, both shown on the
+// main menu; and the lobby going silent.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,10 +13,13 @@
 #include "JourneySteps.h"
 #include "PeerJourneys.h"
 #include "content/boot/ProgressSlider.h"
+#include "content/data/GameOptionsManager.h"
+#include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "match/controller/GameController.h"
 #include "progression/tutorial/Tutorial.h"
 #include "progression/tutorial/TutorialCollection.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -25,9 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Journeys;
+using CobbalEngine::Core::IContextManager;
 using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ITutorialManager;
 using CobbalEngine::Core::ServicesManager;
+using ProjectVantor::Match::GameController;
 using ProjectVantor::Session::KyLobbyConnectionController;
 
 std::string ReadFile(const fs::path& path) {
@@ -102,6 +108,13 @@ nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d, std::string& gameSer
     MatchScript match;
     match.isPvP = true;
     gameServerScenario = WriteMatchScenario(d.Folder(), match);
+    // The first arena is 30 wide: the two heroes stand on its ground at either end.
+    nlohmann::json scenario = nlohmann::json::parse(ReadFile(gameServerScenario), nullptr, false);
+    if (scenario.is_object() && scenario["objects"].size() == 2) {
+        scenario["objects"][0]["x"] = 4.0;
+        scenario["objects"][1]["x"] = 26.0;
+        std::ofstream(gameServerScenario, std::ios::trunc) << scenario.dump();
+    }
     d.Stop();
     return record;
 }
@@ -110,6 +123,8 @@ struct LobbyScript {
     nlohmann::json player = nlohmann::json::object();
     int gameServerPort = 1;
     int heartbeatIntervalMs = 200;
+    int trophiesAfterTheMatch = 31;
+    std::string chestWon = "Chest_PvP_Wood";
     std::string faults = "[]";
 };
 
@@ -124,7 +139,18 @@ std::string WriteLobbyScenario(const fs::path& folder, const LobbyScript& script
                         {"port", script.gameServerPort},
                         {"playerId", "player-online"},
                         {"sessionId", "gsess-online"}}}};
-    s["matchResult"] = {{"delayMs", 400}, {"fields", {{"winner", true}, {"trophyCount", 31}}}};
+    // Sent when the journey says the match is over, as a lobby does once its game server reports the end.
+    s["matchResult"] = {{"onCommand", true},
+                        {"fields",
+                         {{"winner", true},
+                          {"trophyCount", script.trophiesAfterTheMatch},
+                          {"topTrophyCount", script.trophiesAfterTheMatch},
+                          {"currentArena", 1},
+                          {"topArena", 1},
+                          {"pvpMatchesWonCount", 1},
+                          {"currentPvPChestsCount", 1},
+                          {"totalPvPChestsCount", 1},
+                          {"currentPvpChests", {script.chestWon}}}}};
     s["faults"] = nlohmann::json::parse(script.faults);
     const std::string path = (folder / "lobby.json").string();
     std::ofstream(path) << s.dump();
@@ -153,8 +179,7 @@ bool SignInOnline(JourneyDriver& d, PeerProcess& lobby) {
     BootOnline(d);
     d.SetRealTimePerFrame(std::chrono::milliseconds(1));
     d.Start();
-    // The platform-services group carries no lobby connection controller; the first reach makes it.
-    KyLobbyConnectionController::Instance();
+    // The client dials by itself: the platform-services group carries the lobby controller.
     return d.WaitFor(LobbyConnected, "the lobby connected", 3000) &&
            d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000) &&
            d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000) &&
@@ -163,7 +188,7 @@ bool SignInOnline(JourneyDriver& d, PeerProcess& lobby) {
            d.WaitForContext("Contexts/MainMenu", 3000);
 }
 
-TEST(Journeys, OnlineSignInTheLobbysRecordAndMatchmakingIntoAPvpMatch) {
+TEST(Journeys, OnlineSignInMatchmakingAndAPvpMatchPlayedToTheLobbysResult) {
     JourneyDriver d("online");
     LobbyScript script;
     std::string gameServerScenario;
@@ -182,10 +207,62 @@ TEST(Journeys, OnlineSignInTheLobbysRecordAndMatchmakingIntoAPvpMatch) {
     ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
     ASSERT_TRUE(
         d.WaitFor([&] { return lobby.Received("FindMatch") > 0; }, "the lobby asked for a match", 3000));
-    // The match itself needs a PvP level list, which the resources start does not carry: the journey ends
-    // with the client in the match context, joined to the game server the lobby named.
     ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") > 0; }, "the game server joined", 3000));
     ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+
+    d.Note("the match on the game server the lobby named");
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* c = GameController::Instance();
+            return c && c->SimulationTime() > 0;
+        },
+        "the match clock running", 3000));
+    EXPECT_TRUE(GameOptionsManager::Instance()->PvP());
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
+                  "the mana bar full"));
+    const auto played = [&] { return server.Received("PlayCard"); };
+    ASSERT_TRUE(PlayHandCard(d, 0, played)) << "the first card was never played";
+    ASSERT_TRUE(d.WaitFor([] { return !GameController::Instance()->CardIsBeingPlayed(); },
+                          "the first card's play over"));
+    ASSERT_TRUE(PlayHandCard(d, 2, played)) << "the second card was never played";
+    ASSERT_TRUE(d.WaitFor([] { return GameController::Instance() && GameController::Instance()->GameOver(); },
+                          "the game over", 6000));
+
+    d.Note("the lobby's result of the match");
+    // The client waits for the lobby's word before its result screen.
+    d.Frames(120);
+    EXPECT_NE(d.CurrentContext(), "Contexts/PvpResult") << "the result screen came before the lobby's result";
+    ASSERT_TRUE(lobby.Command("matchResult"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PvpResult", 3000));
+    auto* options = GameOptionsManager::Instance();
+    EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Won);
+    EXPECT_EQ(options->NewPvpChest, script.chestWon);
+    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the result screen settled"));
+    EXPECT_EQ(d.ReadText("ResultCanvas/PvpResult/Panel/Trophy count"),
+              "+" + std::to_string(script.trophiesAfterTheMatch));
+    EXPECT_TRUE(d.Find("ResultCanvas/PvpResult/Panel/Chest reward")) << "the won chest is not shown";
+    // The match's session is gone and told the game server so.
+    EXPECT_TRUE(d.WaitFor([&] { return server.Received("Disconnect") > 0; }, "the session's disconnect"));
+
+    d.Note("back on the main menu's PvP section: the trophies and the new chest");
+    ASSERT_TRUE(d.Tap("ResultCanvas/PvpResult/Panel/Continue button"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pvp", 3000));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the PvP section settled"));
+    EXPECT_TRUE(d.WaitFor(
+        [&] {
+            return d.ReadText("Pvp/PvpContent/TrophyBar/Trophies") ==
+                   std::to_string(script.trophiesAfterTheMatch);
+        },
+        "the trophies on the PvP section", 120))
+        << d.ReadText("Pvp/PvpContent/TrophyBar/Trophies");
+    // The section's chests button lies under its arena strip: the chests screen is asked for directly.
+    ServicesManager::Get<IContextManager>()->RequestContextChange("Contexts/PvpChests");
+    ASSERT_TRUE(d.WaitForContext("Contexts/PvpChests"));
+    EXPECT_TRUE(d.WaitFor([&] { return d.Find("PvpChests/PvpChestsContent/PvpChestPanel/Slot0") != nullptr; },
+                          "the new chest in its slot", 120));
+    EXPECT_FALSE(d.Find("PvpChests/PvpChestsContent/PvpChestPanel/Slot1")) << "one chest was won, not two";
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
 }
 
 TEST(Journeys, OnlineALobbyGoneSilentShowsE1001AndTheClientSignsInAgain) {

@@ -69,15 +69,23 @@ public:
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        int out[2];
+        int out[2], in[2];
         if (::pipe2(out, O_CLOEXEC) != 0) return;
+        if (::pipe2(in, O_CLOEXEC) != 0) {
+            ::close(out[0]);
+            ::close(out[1]);
+            return;
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
+        ::close(in[0]);
         fd_ = out[0];
+        commands_ = in[1];
         reader_ = std::thread([this] { ReadLines(); });
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (port_ == 0 && std::chrono::steady_clock::now() < deadline && !ended_)
@@ -90,8 +98,17 @@ public:
         }
         if (reader_.joinable()) reader_.join();
         if (fd_ >= 0) ::close(fd_);
+        if (commands_ >= 0) ::close(commands_);
     }
     int Port() const { return port_; }
+    // Writes one command line to the peer's standard input; false when it cannot be written.
+    bool Command(const std::string& line) {
+        // A peer that has ended must fail the write, not stop the test process.
+        ::signal(SIGPIPE, SIG_IGN);
+        const std::string text = line + "\n";
+        return commands_ >= 0 &&
+               ::write(commands_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
     int Received(const std::string& name) const {
         std::lock_guard g(lock_);
         int n = 0;
@@ -118,6 +135,7 @@ private:
 
     pid_t pid_ = -1;
     int fd_ = -1;
+    int commands_ = -1;
     std::atomic<int> port_{0};
     std::atomic<bool> ended_{false};
     std::thread reader_;

@@ -1,7 +1,10 @@
 // The scripted lobby: answers authentication, player data, static data, matchmaking (statuses, then the
 // game server of the match), the match result, store-purchase fulfilments and heartbeats from a scenario
 // file, one client at a time.
-// Prints "LISTENING <port>" once it listens. See docs/peers.md.
+// Prints "LISTENING <port>" once it listens. A line "matchResult" on its standard input sends the scenario's
+// match result at once (what the lobby does when the game server reports the end of a match). See
+// docs/peers.md.
+#include <poll.h>
 #include <unistd.h>
 #include <csignal>
 #include <iostream>
@@ -71,6 +74,7 @@ private:
                 if (!c.Open()) break;
             }
             if (!state_.silent) schedule_.RunDue();
+            if (!state_.silent) ReadCommands(c);
             if (heartbeatMs > 0 && !state_.silent && Clock::now() >= nextHeartbeat) {
                 c.Send(Mobile::MsgHeartbeat{});
                 nextHeartbeat = Clock::now() + std::chrono::milliseconds(heartbeatMs);
@@ -103,6 +107,42 @@ private:
 
     void SendLater(PeerConnection& c, int delayMs, std::shared_ptr<KyMessage> m) {
         schedule_.After(delayMs, [&c, m] { c.Send(*m); });
+    }
+
+    // Commands arrive a line at a time on the standard input; they are read without waiting and no more
+    // once it ends.
+    void ReadCommands(PeerConnection& c) {
+        if (!commandsOpen_) return;
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0) return;
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            commandsOpen_ = false;
+            return;
+        }
+        // A line longer than any command is junk: dropped whole.
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buffer[i] != '\n') {
+                if (command_.size() < 64) command_ += buffer[i];
+                continue;
+            }
+            if (command_ == "matchResult") {
+                SendMatchResult(c, 0);
+            } else if (!command_.empty()) {
+                Log(o_, "lobby: unknown command " + command_);
+            }
+            command_.clear();
+        }
+    }
+
+    void SendMatchResult(PeerConnection& c, int delayMs) {
+        if (!s_.contains("matchResult")) {
+            Log(o_, "lobby: the scenario has no match result");
+            return;
+        }
+        const auto& r = s_.at("matchResult");
+        SendLater(c, delayMs, Make("MatchResult", r.value("fields", nlohmann::json())));
     }
 
     void Handle(PeerConnection& c, const Frame& frame) {
@@ -160,11 +200,9 @@ private:
         if (o_.gameServerPort) found["port"] = o_.gameServerPort;
         SendLater(c, at += delay, Make("FoundMatch", found));
         schedule_.After(at, [this, &c] { Moment(c, "afterFoundMatch"); });
-        if (s_.contains("matchResult")) {
-            const auto& r = s_.at("matchResult");
-            SendLater(c, at + r.value("delayMs", 0),
-                      Make("MatchResult", r.value("fields", nlohmann::json())));
-        }
+        // Unless the result waits for its command, it follows the found match after its delay.
+        if (s_.contains("matchResult") && !s_.at("matchResult").value("onCommand", false))
+            SendMatchResult(c, at + s_.at("matchResult").value("delayMs", 0));
     }
 
     Options o_;
@@ -173,6 +211,8 @@ private:
     std::vector<Fault> faults_;
     FaultState state_;
     Schedule schedule_;
+    bool commandsOpen_ = true;
+    std::string command_;
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "KeyValueStore.h"
 #include "Time.h"
 #include "TitleStorageConfig.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "net/core/KyEnum.h"
 #include "net/messaging/ClientVantorLobby.h"
@@ -84,6 +86,12 @@ void KyLobbyConnectionController::SendMessageToLobby(const Kyr::Mobile::Core::Ky
 
 void KyLobbyConnectionController::ConnectToLobby() {
     LastHeartbeatTime = -1;
+    // An offline client has no lobby: dialling the fallback would only end in the lobby popup.
+    auto* player = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    if (DialOnlyForALobbyPlayer && !(player && player->ShouldConnectToLobby())) {
+        Debug::Log("[KyLobbyConnectionController] The player service plays without a lobby: not connecting");
+        return;
+    }
     TitleStorageConfig* config = TitleStorageConfig::Current();
     if (!config) return;
     if (config->TitleStorageUsage() == TitleStorageUsageType::BYPASS) {

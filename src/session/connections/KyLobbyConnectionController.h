@@ -47,11 +47,15 @@ public:
     bool pingEnabled = false;
     // The current diagnostics pinger, or none.
     rt::Ref<PingEndpoints> ping;
+    // Set by the platform-services group before the first frame: then the controller dials only while the
+    // player-resources service asks for a lobby (ShouldConnectToLobby), so an offline client never does.
+    bool DialOnlyForALobbyPlayer = false;
 
     bool IsConnectedToLobby() const;
     // Without a connection of that id: the manager's error line and the failure action at once.
     void SendMessageToLobby(const Kyr::Mobile::Core::KyMessage& message,
                             std::function<void()> onFailure = {});
+    // Does nothing (logged) when DialOnlyForALobbyPlayer is set and the player service wants no lobby.
     void ConnectToLobby();
     void ConnectTo(const ConnectionInfo* info);
     void ConnectTo(std::string host, int32_t port);
