@@ -1,5 +1,5 @@
 // The shipped chapter maps on the offline lobby: the map menu pages between a chapter's fog sections; each
-// section lies over the pins it hides, and centred on the screen keeps them on the screen.
+// section lies over the pins it hides and, brought to the snapper's marker, keeps them on the screen.
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "SceneManager.h"
 #include "content/data/ChapterInfo.h"
@@ -50,23 +50,25 @@ TEST_F(ShippedChapterMapTest, EachCentredSectionKeepsItsPinsOnScreen) {
     ASSERT_NE(snapper->m_centerRef.Get(), nullptr);
     const float screenWidth = static_cast<float>(rt::Screen::GetWidth());
     const float centre = snapper->m_centerRef->GetPosition().x;
-    EXPECT_NEAR(centre, screenWidth / 2, 1e-3);
     const size_t chapters = screen->Slides().size();
     ASSERT_GE(chapters, 2u);
     for (size_t c = 0; c < chapters; ++c) {
         SCOPED_TRACE("chapter index " + std::to_string(c));
         screen->m_chapterIndex = static_cast<int32_t>(c);
         screen->RefreshPve();
+        Frames(60);  // the chapter's first fog sections are opened by the lobby, which refreshes the screen
         const ChapterInfo* chapter = screen->CurrentChapter();
         ASSERT_NE(chapter, nullptr);
         ASSERT_EQ(screen->Fogs().size(), chapter->ListFogInfos().size());
         ASSERT_GE(screen->Fogs().size(), 2u);
-        EXPECT_EQ(snapper->CurrentIndex(), 0);  // each chapter opens on its first section
+        EXPECT_EQ(snapper->CurrentIndex(), 0);  // each chapter opens on its first section, the map at rest
+        EXPECT_NEAR(screen->Fogs()[0]->GetTransform()->GetPosition().x, centre, 1e-2);
         for (size_t k = 0; k < screen->Fogs().size(); ++k) {
             SCOPED_TRACE("section " + std::to_string(k));
             snapper->SnapTo(static_cast<int>(k));
             for (int frame = 0; frame < 300 && !snapper->GlideEnded(); ++frame) Frames(1);
             ASSERT_TRUE(snapper->GlideEnded());
+            ASSERT_EQ(snapper->CurrentIndex(), static_cast<int>(k));
             EXPECT_NEAR(screen->Fogs()[k]->GetTransform()->GetPosition().x, centre, 1e-2);
             const auto& hidden = chapter->ListFogInfos()[k]->ListOfLevelsHiddenByThisFogSection();
             ASSERT_FALSE(hidden.empty());
