@@ -1,15 +1,19 @@
 // The deck screen on the offline lobby: opened from the main menu through its context, edited through
 // the lobby, and its input given back when no redraw follows.
 #include <array>
+#include <set>
+
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "RectTransform.h"
 #include "SceneManager.h"
 #include "TextAsset.h"
 #include "cardmodel/Hero.h"
+#include "cardmodel/TaggedValuesNode.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
@@ -33,6 +37,7 @@
 #include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/StatusBarManager.h"
+#include "menus/collection/UIStatsGauge.h"
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/QuestsRegistration.h"
 #include "ui/EventSystem.h"
@@ -53,17 +58,6 @@ public:
     std::map<int32_t, Hero*> heroes;
     Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
     Hero* GetHeroByUniqueIDHash(int32_t h) override { return heroes.contains(h) ? heroes[h] : nullptr; }
-    // The shipped content authors no gauge records yet: one per hero stat.
-    std::vector<HeroStatsGaugeInfo> gauges = [] {
-        std::vector<HeroStatsGaugeInfo> list(4);
-        for (int i = 0; i < 4; ++i) list[i].m_type = static_cast<HeroStatsGaugeInfoType>(i);
-        return list;
-    }();
-    std::vector<HeroStatsGaugeInfo*> GetAllHeroStatsGaugeInfo() override {
-        std::vector<HeroStatsGaugeInfo*> out;
-        for (auto& g : gauges) out.push_back(&g);
-        return out;
-    }
     template <class V>
     void Reflect(V& v) {
         ResourcesAssetManager::Reflect(v);
@@ -90,6 +84,11 @@ protected:
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
         Frames(3);
         auto* assets = rt::CreateInstance<ShippedAssets>();
+        // The gauge records of the booted asset service's configuration.
+        auto* booted =
+            dynamic_cast<ResourcesAssetManager*>(ServicesManager::Get<CobbalEngine::Core::IAssetManager>());
+        ASSERT_NE(booted, nullptr);
+        assets->_uiEditableDataManager = booted->_uiEditableDataManager;
         for (const auto& [id, card] : cardsById_) assets->cards[card->GetUniqueIdHashCode()] = card;
         for (const auto& entry : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/Heroes"))
             if (auto* hero = rt::Resources::Load<CardModel::Hero>("Heroes/" + entry.path().stem().string()))
@@ -338,11 +337,22 @@ TEST_F(DeckScreenTest, HeroInfoOpensItsDetailsAndUseMakesItTheDeckHero) {
     EXPECT_NE(contexts->CurrentContext(), "Contexts/HeroDetails");
 }
 
+// The main menu's compact loadout row (one row in the client, under the main menu's content).
+DeckSelector* MainMenuDeckRow() {
+    DeckSelector* found = nullptr;
+    int rows = 0;
+    for (auto* row : rt::FindObjectsOfType<DeckSelector>(true)) {
+        ++rows;
+        if (row->GetTransform()->GetParent()->GetGameObject()->GetName() == "MainMenuContent") found = row;
+    }
+    return rows == 1 ? found : nullptr;
+}
+
 TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
     Enter("Contexts/MainMenu");
-    Enter("Contexts/Deck");
-    auto* selector = rt::FindObjectOfType<DeckSelector>();
+    auto* selector = MainMenuDeckRow();
     ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(selector->GetGameObject()->IsActiveInHierarchy());
     ASSERT_EQ(selector->_deckSelectorElements.size(), 5u);
     auto* level = resources->GetCurrentPlayerLevelData();
     const int32_t usable = level ? level->DeckLoadoutCount() : -1;
@@ -357,6 +367,43 @@ TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
     EXPECT_FALSE(selector->_deckSelectorElements[4]->_unlockedState->IsActiveSelf());
     // The current loadout's place holds the selected element, with its number.
     EXPECT_EQ(selector->_deckIndexText->GetText(), std::to_string(current + 1));
+}
+
+// Picking a usable loadout on the main menu's row: once the lobby accepts, the selected element moves into
+// that loadout's place (22% of the row, the others 19.5% each) and the element it left shows again.
+TEST_F(DeckScreenTest, TheMainMenuRowMovesTheSelectedElementToThePickedLoadout) {
+    Enter("Contexts/MainMenu");
+    auto* selector = MainMenuDeckRow();
+    ASSERT_NE(selector, nullptr);
+    auto* level = resources->GetCurrentPlayerLevelData();
+    ASSERT_TRUE(level && level->DeckLoadoutCount() >= 3) << "the starting player must have three loadouts";
+    ASSERT_EQ(resources->GetCurrentDeckIndex(), 0);
+    auto* row = dynamic_cast<rt::RectTransform*>(selector->GetTransform());
+    auto* selected = dynamic_cast<rt::RectTransform*>(selector->_selectedElement->GetTransform());
+    auto element = [&](size_t i) { return selector->_deckSelectorElements[i].Get(); };
+    auto left = [&](rt::RectTransform* r) {
+        return r->GetPosition().x - r->GetRect().width * r->GetPivot().x;
+    };
+    const float width = row->GetRect().width;
+    ASSERT_GT(width, 0.0f);
+
+    selector->ActivateElement(3);
+    Frames(2);
+    ASSERT_EQ(resources->GetCurrentDeckIndex(), 2);
+    EXPECT_EQ(selector->_deckIndexText->GetText(), "3");
+    EXPECT_TRUE(element(0)->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(element(2)->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(element(2)->_bubble->IsActiveSelf());
+    EXPECT_EQ(selected->GetSiblingIndex(), 2);
+    EXPECT_NEAR(selected->GetRect().width, width * 0.22f, 1e-2);
+    EXPECT_NEAR(left(selected) - left(row), width * 0.195f * 2, 1e-2);
+    for (size_t i : {0u, 1u, 3u, 4u}) {
+        auto* r = dynamic_cast<rt::RectTransform*>(element(i)->GetTransform());
+        EXPECT_NEAR(r->GetRect().width, width * 0.195f, 1e-2) << i;
+    }
+    EXPECT_NEAR(left(dynamic_cast<rt::RectTransform*>(element(3)->GetTransform())) - left(row),
+                width * (0.195f * 2 + 0.22f), 1e-2);
+    EXPECT_TRUE(element(4)->_lockedState->IsActiveSelf());
 }
 
 TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
@@ -393,6 +440,62 @@ TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(panel->_xpTopBarBadge.Get(), bar->_levelText->GetGameObject());
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/CardDetails");
+}
+
+// Every whole-number value of a shipped card that changes with the level has a shipped gauge record, and
+// every record names such a value.
+TEST_F(DeckScreenTest, ShippedCardGaugeRecordsMatchTheShippedCardsValues) {
+    std::set<std::string> upgradable;
+    for (const auto& [id, card] : cardsById_) {
+        const auto* node = card->TaggedValues();
+        if (!node) continue;
+        for (const auto& entry : node->m_allTaggedValues)
+            if (entry.IsUpgradable() &&
+                CardModel::TaggedValuesNode::GetTaggedValuesType(entry) == CardModel::TaggedValueType::Int)
+                upgradable.insert(entry.m_tag);
+    }
+    ASSERT_FALSE(upgradable.empty());
+    std::set<std::string> recorded;
+    for (const CardStatsGaugeInfo* info :
+         ServicesManager::Get<CobbalEngine::Core::IAssetManager>()->GetAllCardStatsGaugeInfo())
+        recorded.insert(info->m_taggedValueKey);
+    EXPECT_EQ(recorded, upgradable);
+}
+
+// The hero details panel shows the shipped gauge records, each named in the player's language.
+TEST_F(DeckScreenTest, HeroDetailsShowTheShippedGauges) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    auto named = [&](UIStatsGauge& gauge) {
+        ASSERT_NE(gauge.Info(), nullptr);
+        const std::string key = gauge.Info()->m_statName_key.ToString();
+        EXPECT_EQ(gauge._statName->GetText(), localization->GetLocalizedText(key));
+        EXPECT_NE(gauge._statName->GetText(), key);
+        EXPECT_FALSE(gauge._statName->GetText().empty());
+    };
+    HeroCardVisual* deckHero = nullptr;
+    auto* list = menu->_powersCardsContainers[0].Get();
+    for (int c = 0; c < list->GetTransform()->GetChildCount(); ++c) {
+        auto* tile = list->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<HeroCardVisual>();
+        if (tile && tile->AssociatedHero() &&
+            tile->AssociatedHero()->GetUniqueIdHashCode() == resources->GetCurrentDeck()->m_heroIdHashCode)
+            deckHero = tile;
+    }
+    ASSERT_NE(deckHero, nullptr);
+    deckHero->Info();
+    Frames(40);
+    auto* panel = HeroDetailsPanel::Instance();
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/HeroDetails");
+    int heroGauges = 0;
+    for (auto& gauge : panel->_uiStatsGauge)
+        if (gauge->GetGameObject()->IsActiveSelf()) {
+            ++heroGauges;
+            named(*gauge);
+        }
+    EXPECT_GT(heroGauges, 0);
 }
 
 TEST_F(DeckScreenTest, InfoPopupOpensThroughItsContextWithTheRightLayout) {

@@ -7,7 +7,9 @@
 #include "content/data/GameOptionsManager.h"
 #include "content/localization/LocalizationManager.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/UpgradesData.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/SetPvE.h"
@@ -76,6 +78,42 @@ TEST_F(MainMenuTest, LockedPveButtonExplainsInsteadOfOpeningThePveScreen) {
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
     EXPECT_FALSE(GameOptionsManager::Instance()->PvE.first);
+}
+
+// The locked campaign's explanation names the player level at which the shipped level table unlocks PvE, in
+// every shipped language.
+TEST_F(MainMenuTest, LockedPveTextNamesTheLevelThatUnlocksIt) {
+    auto& lobby = FakeMobileLobby::Instance();
+    auto* player = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    ASSERT_TRUE(lobby.GetData() && lobby.GetData()->m_upgradesData);
+    int32_t unlockLevel = 0;
+    for (const PlayerLevelData& row : lobby.GetData()->m_upgradesData->PlayerDataPerLevel()) {
+        lobby.GetPlayer().m_experience = row.m_cumulativeExperience;
+        if (player->HasUnlockedPVE()) {
+            unlockLevel = row.m_level;
+            break;
+        }
+    }
+    ASSERT_GT(unlockLevel, 1);
+    lobby.GetPlayer().m_experience = 0;
+    ASSERT_FALSE(player->HasUnlockedPVE());
+
+    Enter("Contexts/MainMenu");
+    ButtonComponent<XButton>("PveButton")->Press();
+    Frames(40);
+    auto* info = InfoPopupPanel::Instance();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->_layoutImageInfoTxt.Get(), nullptr);
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    EXPECT_EQ(info->_layoutImageInfoTxt->GetText(),
+              localization->GetLocalizedText("menu_pvelocked_description"));
+    const std::string level = " " + std::to_string(unlockLevel) + " ";
+    for (rt::SystemLanguage language : {rt::SystemLanguage::English, rt::SystemLanguage::French}) {
+        localization->LoadLanguage(language);
+        const std::string text = localization->GetLocalizedText("menu_pvelocked_description");
+        EXPECT_NE(text.find(level), std::string::npos) << text;
+    }
+    localization->LoadLanguage(rt::SystemLanguage::English);
 }
 
 TEST_F(MainMenuTest, UnlockedPveButtonOpensThePveScreen) {

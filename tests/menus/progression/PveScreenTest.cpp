@@ -162,8 +162,8 @@ TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
     EXPECT_EQ(screen->m_chapterIndex, 1);
 }
 
-// A map with a snapper pages by its fog sections: a drag on the map reaches the map menu through the event
-// system, a drag to the left goes one section on, one to the right one back, and the first stays the first.
+// The map pages by its fog sections: a drag on the map reaches the map menu through the event system, a drag
+// to the left goes one section on, one to the right one back, and the first stays the first.
 TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
@@ -172,9 +172,9 @@ TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
     ASSERT_NE(menu, nullptr);
     rt::Transform* mapScroll = menu->GetTransform()->Find("PveMapContent/MapScroll");
     ASSERT_NE(mapScroll, nullptr);
-    auto* snapper = mapScroll->GetGameObject()->AddComponent<ScrollViewSnapping>();
-    menu->m_mapSnapper = snapper;
-    menu->RefreshMapScrolling();
+    auto* snapper = menu->m_mapSnapper.Get();
+    ASSERT_NE(snapper, nullptr);
+    EXPECT_EQ(snapper->GetGameObject(), mapScroll->GetGameObject());
     ASSERT_GE(screen->FogContainer()->GetChildCount(), 2);
     EXPECT_EQ(snapper->CurrentIndex(), 0);
     auto drag = [&](float dx) {

@@ -327,6 +327,42 @@ TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {
     EXPECT_EQ(snapping->CurrentIndex(), 0);
 }
 
+// The glide eases towards the centre and never changes sign at the usual speed, so it ends on arrival; a
+// speed that overshoots ends on the overshoot. Either way the snap-complete event is raised once per glide,
+// with the element exactly centred, and again for the next element asked for.
+TEST_F(WidgetsTest, ScrollViewSnappingRaisesSnapCompleteOncePerGlide) {
+    for (float lerpSpeed : {10.0f, 90.0f}) {
+        SCOPED_TRACE(lerpSpeed);
+        auto* centre = Rect("Centre", nullptr, {10, 10});
+        centre->SetPosition({500, 0, 0});
+        auto* content = Rect("Content", nullptr, {1000, 100});
+        content->SetPosition({0, 0, 0});
+        for (int k = 0; k < 4; ++k)
+            Rect("E" + std::to_string(k), content, {100, 100})->SetLocalPosition({k * 200.0f, 0, 0});
+        auto* snapping = rt::GameObject::Create("Snap")->AddComponent<ScrollViewSnapping>();
+        snapping->m_centerRef = centre;
+        snapping->m_contentPanel = content;
+        snapping->m_lerpSpeed = lerpSpeed;
+        snapping->Init(false);
+        int completed = 0;
+        snapping->OnSnapComplete.AddListener([&] { ++completed; });
+        snapping->SnapTo(1);  // at 200, 300 from the centre
+        for (int k = 0; k < 300; ++k) app_->Step(1.0f / 60);
+        EXPECT_EQ(completed, 1);
+        EXPECT_TRUE(snapping->GlideEnded());
+        EXPECT_FLOAT_EQ(snapping->ClosestElement()->GetPosition().x, 500);
+        snapping->SnapTo(3);
+        EXPECT_FALSE(snapping->GlideEnded());
+        for (int k = 0; k < 300; ++k) app_->Step(1.0f / 60);
+        EXPECT_EQ(completed, 2);
+        EXPECT_FLOAT_EQ(snapping->ClosestElement()->GetPosition().x, 500);
+        rt::Destroy(snapping->GetGameObject());
+        rt::Destroy(content->GetGameObject());
+        rt::Destroy(centre->GetGameObject());
+        app_->Step(1.0f / 60);
+    }
+}
+
 TEST(LanguageToggleElement, LanguageNames) {
     EXPECT_EQ(LanguageToggleElement::LanguageName(rt::SystemLanguage::English), "English");
     EXPECT_EQ(LanguageToggleElement::LanguageName(rt::SystemLanguage::Afrikaans), "Afrikaans");

@@ -2,62 +2,29 @@
 
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/quests/DailyQuestRules.h"
+#include "menus/progression/quests/QuestRows.h"
 #include "progression/quests/AchievementsManager.h"
 
 using namespace ProgressionScreens;
 
-namespace {
-void SetShown(rt::GameObject* go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-}  // namespace
-
 void AchievementElement::SetAchievementData(AchievementElementData data) {
     _data = data;
     const AchievementDescription* a = _data.m_achievement;
-    SetShown(_root.Get(), true);
-    SetShown(_rewardSection.Get(), _data.m_displayRewards);
-    const bool claimable = _data.m_canRedeem && _data.m_displayRewards;
-    SetShown(_claimButton.Get(), claimable);
-    SetShown(_progressBar.Get(), !claimable);
-    const auto rewards =
-        a ? a->GetRewardInfo().value_or(std::vector<RewardInfo>{}) : std::vector<RewardInfo>{};
-    for (size_t i = 0; i < _rewardElements.size(); ++i) {
-        auto* element = _rewardElements[i].Get();
-        if (element == nullptr) continue;
-        element->GetGameObject()->SetActive(i < rewards.size());
-        if (i >= rewards.size()) continue;
-        if (auto* image = element->m_image.Get()) image->SetSprite(Assets()->GetIcon(rewards[i].ItemIcon));
-        if (auto* text = element->m_text.Get()) text->SetText(std::to_string(rewards[i].AmountMin));
-    }
+    if (auto* root = _root.Get()) root->SetActive(true);
     const int32_t amount = a ? a->m_amount : 0;
     // A redeemable achievement reads full, whatever the progress beyond its target.
-    const int32_t shown = _data.m_canRedeem ? amount : _data.m_progress;
-    if (auto* t = _countText.Get()) t->SetText(std::to_string(shown) + " / " + std::to_string(amount));
-    if (auto* fill = _fillBar.Get())
-        fill->SetFillAmount(_data.m_canRedeem ? 1.0f : DailyQuestRules::ProgressFill(shown, amount));
-    if (auto* t = _nameText.Get()) t->SetText(a ? a->GetDescription() : std::string());
-    if (auto* icon = _questIcon.Get()) icon->SetSprite(a ? Assets()->GetIcon(a->m_iconName) : nullptr);
-    if (auto* height = _height.Get()) height->SetHeight();
+    const Look look = _data.m_canRedeem
+                          ? Look{amount, 1.0f}
+                          : Look{_data.m_progress, DailyQuestRules::ProgressFill(_data.m_progress, amount)};
+    Draw(a, a ? a->m_iconName : std::string(), _data.m_canRedeem, _data.m_displayRewards, look);
 }
 
 void AchievementElement::ClaimRewards() {
     const AchievementDescription* a = _data.m_achievement;
     if (a == nullptr) return;
-    SetShown(_root.Get(), false);
+    if (auto* root = _root.Get()) root->SetActive(false);
     if (OnClaim) OnClaim();
-    ClaimQuest(a->m_questId, _openChestContext, _answer);
-}
-
-void AchievementsMenu::OnOpen(Callback onComplete) {
-    _changed = PlayerResources()->onPlayerObjectChanged().Subscribe([this] { Refresh(); });
-    Refresh();
-    DOTweenMenu::OnOpen(std::move(onComplete));
-}
-
-void AchievementsMenu::OnClose(Callback onComplete) {
-    _changed.Reset();
-    DOTweenMenu::OnClose(std::move(onComplete));
+    Claim(*a);
 }
 
 void AchievementsMenu::Refresh() {

@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "menus/progression/quests/QuestRows.h"
-#include "progression/quests/QuestDescription.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
-#include "ui/framework/layout/SetHeightToSumChildren.h"
-#include "ui/framework/menus/DOTweenMenu.h"
-#include "ui/framework/widgets/SmallBehaviours.h"
+#include "menus/progression/quests/QuestRowElement.h"
 
-class AchievementElement : public rt::MonoBehaviour {
-    RT_OBJECT(AchievementElement, rt::MonoBehaviour, "AchievementElement")
+class AchievementElement : public QuestRowElement {
+    RT_OBJECT(AchievementElement, QuestRowElement, "AchievementElement")
 public:
     struct AchievementElementData {
         const AchievementDescription* m_achievement = nullptr;  // owned by the achievements catalogue
@@ -25,13 +19,6 @@ public:
     };
 
     rt::Ref<rt::GameObject> _root;
-    rt::Ref<rt::Text> _nameText, _countText;
-    rt::Ref<rt::Image> _fillBar;
-    rt::Ref<rt::GameObject> _progressBar, _claimButton, _rewardSection;
-    std::vector<rt::Ref<ImageTextElement>> _rewardElements;
-    rt::Ref<rt::Image> _questIcon;
-    rt::Ref<SetHeightToSumChildren> _height;
-    std::string _openChestContext;
     std::function<void()> OnClaim;
 
     const AchievementElementData& AchievementData() const { return _data; }
@@ -40,62 +27,38 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        rt::MonoBehaviour::Reflect(v);
+        QuestRowElement::Reflect(v);
         v("_root", _root);
-        v("_nameText", _nameText);
-        v("_countText", _countText);
-        v("_fillBar", _fillBar);
-        v("_progressBar", _progressBar);
-        v("_claimButton", _claimButton);
-        v("_rewardSection", _rewardSection);
-        v("_rewardElements", _rewardElements);
-        v("_questIcon", _questIcon);
-        v("_height", _height);
-        v("_openChestContext", _openChestContext);
     }
 
 private:
     AchievementElementData _data;
-    FreshSubscription _answer;
 };
 
-class CompletedAchievementElement : public rt::MonoBehaviour {
-    RT_OBJECT(CompletedAchievementElement, rt::MonoBehaviour, "CompletedAchievementElement")
+class CompletedAchievementElement : public CompletedQuestElement {
+    RT_OBJECT(CompletedAchievementElement, CompletedQuestElement, "CompletedAchievementElement")
 public:
-    rt::Ref<rt::Text> _nameText;
-    void SetAchievementName(const std::string& name) {
-        if (auto* t = _nameText.Get()) t->SetText(name);
-    }
-    template <class V>
-    void Reflect(V& v) {
-        rt::MonoBehaviour::Reflect(v);
-        v("_nameText", _nameText);
-    }
+    void SetAchievementName(const std::string& name) { SetName(name); }
 };
 
-class AchievementsMenu : public DOTweenMenu {
-    RT_OBJECT(AchievementsMenu, DOTweenMenu, "AchievementsMenu")
+class AchievementsMenu : public QuestListMenu {
+    RT_OBJECT(AchievementsMenu, QuestListMenu, "AchievementsMenu")
 public:
     rt::Ref<rt::GameObject> _achievementTemplate, _completedTemplate;
     rt::Ref<rt::Transform> _content;
 
-    void Refresh();
+    void Refresh() override;
     const std::vector<rt::Ref<AchievementElement>>& AvailableRows() const { return _available; }
 
     template <class V>
     void Reflect(V& v) {
-        DOTweenMenu::Reflect(v);
+        QuestListMenu::Reflect(v);
         v("_achievementTemplate", _achievementTemplate);
         v("_completedTemplate", _completedTemplate);
         v("_content", _content);
     }
 
-protected:
-    void OnOpen(Callback onComplete) override;
-    void OnClose(Callback onComplete) override;
-
 private:
     std::vector<rt::Ref<AchievementElement>> _available;
     std::vector<rt::Ref<CompletedAchievementElement>> _completed;
-    FreshSubscription _changed;
 };

@@ -7,6 +7,7 @@
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/quests/DailyQuestRules.h"
+#include "menus/progression/quests/QuestRows.h"
 #include "menus/progression/quests/SpecialEventHeader.h"
 #include "progression/quests/MissionsManager.h"
 
@@ -20,39 +21,10 @@ void SetShown(rt::GameObject* go, bool shown) {
 
 void MissionElement::SetMissionData(MissionElementData data) {
     _data = data;
-    Redraw();
-}
-
-void MissionElement::Redraw() {
     const MissionDescription* mission = _data.m_mission;
-    SetShown(_rewardSection.Get(), _data.m_displayRewards);
-    if (_data.m_displayRewards) {
-        SetShown(_progressBar.Get(), !_data.m_canRedeem);
-        SetShown(_claimButton.Get(), _data.m_canRedeem);
-        const auto rewards = mission ? mission->GetRewardInfo().value_or(std::vector<RewardInfo>{})
-                                     : std::vector<RewardInfo>{};
-        for (size_t i = 0; i < _rewardElements.size(); ++i) {
-            auto* element = _rewardElements[i].Get();
-            if (element == nullptr) continue;
-            element->GetGameObject()->SetActive(i < rewards.size());
-            if (i >= rewards.size()) continue;
-            if (auto* image = element->m_image.Get())
-                image->SetSprite(Assets()->GetIcon(rewards[i].ItemIcon));
-            if (auto* text = element->m_text.Get()) text->SetText(std::to_string(rewards[i].AmountMin));
-        }
-    } else {
-        SetShown(_progressBar.Get(), true);
-        SetShown(_claimButton.Get(), false);
-    }
     const int32_t amount = mission ? mission->m_amount : 0;
-    if (auto* t = _countText.Get())
-        t->SetText(std::to_string(_data.m_progress) + " / " + std::to_string(amount));
-    if (auto* fill = _fillBar.Get())
-        fill->SetFillAmount(DailyQuestRules::ProgressFill(_data.m_progress, amount));
-    if (auto* t = _nameText.Get()) t->SetText(mission ? mission->GetDescription() : std::string());
-    if (auto* icon = _questIcon.Get())
-        icon->SetSprite(mission ? Assets()->GetIcon(mission->m_iconName) : nullptr);
-    if (auto* height = _height.Get()) height->SetHeight();
+    Draw(mission, mission ? mission->m_iconName : std::string(), _data.m_canRedeem, _data.m_displayRewards,
+         {_data.m_progress, DailyQuestRules::ProgressFill(_data.m_progress, amount)});
 }
 
 void MissionElement::ClaimReward() {
@@ -60,7 +32,7 @@ void MissionElement::ClaimReward() {
     if (mission == nullptr) return;
     if (OnClaimMission) OnClaimMission(mission);
     GetGameObject()->SetActive(false);
-    ClaimQuest(mission->m_questId, _openChestContext, _answer);
+    Claim(*mission);
 }
 
 void TempMissionUIElement::OnEnable() {
@@ -72,17 +44,6 @@ void TempMissionUIElement::OnEnable() {
     const int32_t progress = player->GetQuestValue(m_questId);
     if (auto* fill = _fillImage.Get()) fill->SetFillAmount(DailyQuestRules::ProgressFill(progress, 3));
     if (auto* t = _progressText.Get()) t->SetText(std::to_string(progress) + "/3");
-}
-
-void MissionsMenu::OnOpen(Callback onComplete) {
-    _changed = PlayerResources()->onPlayerObjectChanged().Subscribe([this] { Refresh(); });
-    Refresh();
-    DOTweenMenu::OnOpen(std::move(onComplete));
-}
-
-void MissionsMenu::OnClose(Callback onComplete) {
-    _changed.Reset();
-    DOTweenMenu::OnClose(std::move(onComplete));
 }
 
 void MissionsMenu::FillAvailable(std::vector<rt::Ref<MissionElement>>& rows, rt::GameObject* rowTemplate,

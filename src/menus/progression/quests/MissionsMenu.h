@@ -9,16 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "menus/progression/quests/QuestRows.h"
-#include "progression/quests/QuestDescription.h"
-#include "ui/Image.h"
-#include "ui/Text.h"
-#include "ui/framework/layout/SetHeightToSumChildren.h"
-#include "ui/framework/menus/DOTweenMenu.h"
-#include "ui/framework/widgets/SmallBehaviours.h"
+#include "menus/progression/quests/QuestRowElement.h"
 
-class MissionElement : public rt::MonoBehaviour {
-    RT_OBJECT(MissionElement, rt::MonoBehaviour, "MissionElement")
+class MissionElement : public QuestRowElement {
+    RT_OBJECT(MissionElement, QuestRowElement, "MissionElement")
 public:
     struct MissionElementData {
         const MissionDescription* m_mission = nullptr;  // owned by the missions catalogue
@@ -27,52 +21,20 @@ public:
         bool m_displayRewards = true;
     };
 
-    rt::Ref<rt::Text> _nameText, _countText;
-    rt::Ref<rt::Image> _fillBar;
-    rt::Ref<rt::GameObject> _progressBar, _claimButton, _rewardSection;
-    std::vector<rt::Ref<ImageTextElement>> _rewardElements;
-    rt::Ref<rt::Image> _questIcon;
-    rt::Ref<SetHeightToSumChildren> _height;
-    std::string _openChestContext;
     std::function<void(const MissionDescription*)> OnClaimMission;
 
     const MissionElementData& MissionData() const { return _data; }
     void SetMissionData(MissionElementData data);
     void ClaimReward();
 
-    template <class V>
-    void Reflect(V& v) {
-        rt::MonoBehaviour::Reflect(v);
-        v("_nameText", _nameText);
-        v("_countText", _countText);
-        v("_fillBar", _fillBar);
-        v("_progressBar", _progressBar);
-        v("_claimButton", _claimButton);
-        v("_rewardSection", _rewardSection);
-        v("_rewardElements", _rewardElements);
-        v("_questIcon", _questIcon);
-        v("_height", _height);
-        v("_openChestContext", _openChestContext);
-    }
-
 private:
-    void Redraw();
     MissionElementData _data;
-    FreshSubscription _answer;
 };
 
-class CompletedMissionElement : public rt::MonoBehaviour {
-    RT_OBJECT(CompletedMissionElement, rt::MonoBehaviour, "CompletedMissionElement")
+class CompletedMissionElement : public CompletedQuestElement {
+    RT_OBJECT(CompletedMissionElement, CompletedQuestElement, "CompletedMissionElement")
 public:
-    rt::Ref<rt::Text> _nameText;
-    void SetMissionName(const std::string& name) {
-        if (auto* t = _nameText.Get()) t->SetText(name);
-    }
-    template <class V>
-    void Reflect(V& v) {
-        rt::MonoBehaviour::Reflect(v);
-        v("_nameText", _nameText);
-    }
+    void SetMissionName(const std::string& name) { SetName(name); }
 };
 
 class TempMissionUIElement : public rt::MonoBehaviour {
@@ -97,8 +59,8 @@ protected:
     void OnEnable() override;
 };
 
-class MissionsMenu : public DOTweenMenu {
-    RT_OBJECT(MissionsMenu, DOTweenMenu, "MissionsMenu")
+class MissionsMenu : public QuestListMenu {
+    RT_OBJECT(MissionsMenu, QuestListMenu, "MissionsMenu")
 public:
     static constexpr const char* COMPLETION_MISSION_ID = "NonEventStage_01";
 
@@ -109,7 +71,7 @@ public:
     rt::Ref<rt::Text> _specialEventTitle, _specialEventDescription, _specialEventTimeLeft;
     std::string _rateAppContextTag;
 
-    void Refresh();
+    void Refresh() override;
     void OnClaimMission(const MissionDescription* mission);
     void ClosePopup();
     bool ChapterCompletionClaimed() const { return _completionClaimed; }
@@ -118,7 +80,7 @@ public:
 
     template <class V>
     void Reflect(V& v) {
-        DOTweenMenu::Reflect(v);
+        QuestListMenu::Reflect(v);
         v("_missionTemplate", _missionTemplate);
         v("_completedTemplate", _completedTemplate);
         v("_specialTemplate", _specialTemplate);
@@ -134,8 +96,6 @@ public:
     }
 
 protected:
-    void OnOpen(Callback onComplete) override;
-    void OnClose(Callback onComplete) override;
     void Update() override;
 
 private:
@@ -146,5 +106,4 @@ private:
     std::vector<rt::Ref<CompletedMissionElement>> _completed;
     std::optional<std::chrono::sys_seconds> _eventStart, _eventEnd;
     bool _completionClaimed = false;
-    FreshSubscription _changed;
 };

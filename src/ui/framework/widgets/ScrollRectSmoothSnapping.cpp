@@ -123,6 +123,7 @@ void ScrollViewSnapping::Init(bool ignoreInactive, const std::vector<rt::Transfo
 void ScrollViewSnapping::Centre(int index) {
     _closestElement = _elements[index];
     _currentIndex = index;
+    _glideEnded = false;
     OnChangeSelectedSlide.Invoke();
 }
 
@@ -156,13 +157,17 @@ void ScrollViewSnapping::Glide() {
     const float b = Axis(contentPosition);
     float next = b - a * rt::Time::GetDeltaTime() * m_lerpSpeed;
     auto sign = [](float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-    if (sign(a) != sign(_lastFrameDir) && std::fabs(a) < 10) {
-        OnSnapComplete.Invoke();
-        next = b - a;
-    }
+    const bool arrives =
+        std::fabs(a) < SNAP_DISTANCE && (sign(a) != sign(_lastFrameDir) || std::fabs(a) <= ARRIVAL_DISTANCE);
+    const bool ends = arrives && !_glideEnded;
+    // Once arrived the content stays exactly centred.
+    if (arrives || _glideEnded) next = b - a;
     content->SetPosition(IsVertical ? rt::Vector3(contentPosition.x, next, 0)
                                     : rt::Vector3(next, contentPosition.y, 0));
     _lastFrameDir = a;
+    if (!ends) return;
+    _glideEnded = true;
+    OnSnapComplete.Invoke();
 }
 
 void ScrollRectDeceleration::OnDrag(rt::PointerEventData& eventData) {

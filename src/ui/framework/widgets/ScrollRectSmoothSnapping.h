@@ -81,10 +81,20 @@ public:
     void Init(bool ignoreInactive);
     void Init(bool ignoreInactive, const std::vector<rt::Transform*>& children);
     void SnapTo(int chosenElement);
-    void startDragging() { _isDragging = true; }
+    void startDragging() {
+        _isDragging = true;
+        _glideEnded = false;
+    }
     void stopDragging() { _isDragging = false; }
     int CurrentIndex() const { return _currentIndex; }
     rt::RectTransform* ClosestElement() const { return _closestElement.Get(); }
+    // True from the frame the content reached the centred element until a new element or a drag.
+    bool GlideEnded() const { return _glideEnded; }
+
+    // Within this distance of the centre an overshoot ends the glide; within ARRIVAL_DISTANCE it ends
+    // anyway, since the easing only ever approaches the centre.
+    static constexpr float SNAP_DISTANCE = 10;
+    static constexpr float ARRIVAL_DISTANCE = 0.5f;
 
     template <class V>
     void Reflect(V& v) {
@@ -113,6 +123,7 @@ private:
     bool _isDragging = false;
     int _currentIndex = 0;
     float _lastFrameDir = 0;
+    bool _glideEnded = false;
 };
 
 class ScrollRectDeceleration : public rt::ScrollRect {

@@ -96,6 +96,60 @@ TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompl
     EXPECT_TRUE(menu->ChapterCompletionClaimed());
 }
 
+// Both row kinds draw through one redraw: the claim button only for a redeemable quest whose rewards show,
+// the progress bar otherwise; a mission counts its progress, an achievement reads full once redeemable.
+TEST_F(MissionsScreensTest, RowsShowClaimOrProgressByRedeemableAndRewards) {
+    struct Case {
+        bool canRedeem, displayRewards, claim;
+    };
+    const Case cases[] = {{false, true, false}, {true, true, true}, {true, false, false}};
+    auto expectLook = [](QuestRowElement& row, const Case& c, int32_t count, int32_t amount, float fill) {
+        EXPECT_EQ(row._claimButton->IsActiveSelf(), c.claim);
+        EXPECT_EQ(row._progressBar->IsActiveSelf(), !c.claim);
+        EXPECT_EQ(row._rewardSection->IsActiveSelf(), c.displayRewards);
+        EXPECT_EQ(row._countText->GetText(), std::to_string(count) + " / " + std::to_string(amount));
+        EXPECT_FLOAT_EQ(row._fillBar->GetFillAmount(), fill);
+    };
+
+    GameOptionsManager::Instance()->ChapterIndex = 0;
+    for (const auto& m : Quests::MissionsManager::Instance()->GetAllMissionDescriptions())
+        if (m->m_chapterId == 1) Record().m_mapSections.push_back({m->m_mapSectionId, true, {}, false});
+    Enter("Contexts/Missions");
+    auto* missions = rt::FindObjectOfType<MissionsMenu>();
+    ASSERT_NE(missions, nullptr);
+    // Rows whose target is above 1, so that a progress of 1 reads apart from full.
+    MissionElement* missionRow = nullptr;
+    for (const auto& r : missions->AvailableRows())
+        if (r && r->MissionData().m_mission && r->MissionData().m_mission->m_amount > 1) missionRow = r.Get();
+    ASSERT_NE(missionRow, nullptr);
+    const MissionDescription* mission = missionRow->MissionData().m_mission;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mission " + std::to_string(c.canRedeem) + std::to_string(c.displayRewards));
+        missionRow->SetMissionData({mission, 1, c.canRedeem, c.displayRewards});
+        expectLook(*missionRow, c, 1, mission->m_amount, 1.0f / static_cast<float>(mission->m_amount));
+        EXPECT_EQ(missionRow->_nameText->GetText(), mission->GetDescription());
+    }
+    contexts->RequestContextBack();
+    Frames(40);
+
+    Enter("Contexts/Achievements");
+    auto* achievements = rt::FindObjectOfType<AchievementsMenu>();
+    ASSERT_NE(achievements, nullptr);
+    AchievementElement* achievementRow = nullptr;
+    for (const auto& r : achievements->AvailableRows())
+        if (r && r->AchievementData().m_achievement && r->AchievementData().m_achievement->m_amount > 1)
+            achievementRow = r.Get();
+    ASSERT_NE(achievementRow, nullptr);
+    const AchievementDescription* achievement = achievementRow->AchievementData().m_achievement;
+    const int32_t amount = achievement->m_amount;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("achievement " + std::to_string(c.canRedeem) + std::to_string(c.displayRewards));
+        achievementRow->SetAchievementData({achievement, 1, c.canRedeem, c.displayRewards});
+        expectLook(*achievementRow, c, c.canRedeem ? amount : 1, amount,
+                   c.canRedeem ? 1.0f : 1.0f / static_cast<float>(amount));
+    }
+}
+
 // The shipped winter event runs on the fixture's date (27 December 2026) and has its own words in both
 // languages; an event quest of an event that is not running leaves the section hidden.
 TEST_F(MissionsScreensTest, TheSpecialEventSectionNamesTheRunningEventInItsOwnWords) {
