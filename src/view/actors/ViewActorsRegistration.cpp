@@ -16,6 +16,7 @@
 #include "view/actors/SpineMaterialReplacer.h"
 #include "view/actors/StateBehaviours.h"
 #include "view/actors/TemplateMarkers.h"
+#include "view/actors/ViewPools.h"
 #include "view/input/MatchVisualFeedbacks.h"
 #include "view/level/BGRendering.h"
 #include "view/level/CardPlayedVisual.h"
@@ -63,6 +64,7 @@ void RegisterViewActorTypes() {
     for (const rt::TypeInfo* type : {&CardPlayPreviews::StaticType(), &MatchVisualFeedbacks::StaticType(),
                                      &SpineMaterialReplacer::StaticType()})
         rt::TypeRegistry::Register(*type);
+    Pooling::RegisterViewPools();
 }
 
 }  // namespace ProjectVantor::View

@@ -89,4 +89,9 @@ HudRules::ObjectiveKeys HudRules::Objective(int32_t gameMode) {
     }
 }
 
+HudRules::TitleFit HudRules::FitTitle(float boxWidth, float preferredWidth, float canvasScaleX) {
+    if (!(preferredWidth < boxWidth)) return {boxWidth, 0};
+    return {preferredWidth, (boxWidth - preferredWidth) * -0.5f * canvasScaleX};
+}
+
 }  // namespace ProjectVantor::View

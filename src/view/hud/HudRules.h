@@ -59,6 +59,15 @@ struct HudRules {
         std::string_view title, description, description2;
     };
     static ObjectiveKeys Objective(int32_t gameMode);
+
+    // The top bar's mode title shrunk to its text: a box wider than the text takes the text's width and the
+    // objective bar beside it moves left by half the width given up (canvas units times the canvas's
+    // horizontal scale); a box already narrow enough keeps its width and the bar stays.
+    struct TitleFit {
+        float width = 0;
+        float barShiftX = 0;
+    };
+    static TitleFit FitTitle(float boxWidth, float preferredWidth, float canvasScaleX);
 };
 
 }  // namespace ProjectVantor::View

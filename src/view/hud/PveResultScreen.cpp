@@ -136,6 +136,20 @@ void PveResultScreen::PopulateProgressedQuests() {
                                  QuestCategory::DailyQuest});
     }
     SetShown(_achievementsNotification, _completedAchievementCount > 0);
+
+    rt::Ref<PveResultScreen> self(this);
+    auto claimed = [self](void (PveResultScreen::*claim)()) {
+        return [self, claim] {
+            if (PveResultScreen* screen = self.Get()) (screen->*claim)();
+        };
+    };
+    ResultQuestLists::FillMissions(_missionRows, _missions, _missionElementPrefab.Get(),
+                                   _missionContainer.Get(), claimed(&PveResultScreen::OnClaimMission));
+    ResultQuestLists::FillQuests(_questRows, _quests, _dailyQuestsElementPrefab.Get(),
+                                 _dailyQuestsContainer.Get(), claimed(&PveResultScreen::OnClaimQuest));
+    ResultQuestLists::FillAchievements(_achievementRows, _achievements, _achievementElementPrefab.Get(),
+                                       _achievementsContainer.Get(),
+                                       claimed(&PveResultScreen::OnClaimAchievement));
 }
 
 void PveResultScreen::DisableElements() {

@@ -10,6 +10,7 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/menus/DOTweenMenu.h"
+#include "view/hud/ResultQuestLists.h"
 #include "view/hud/ResultScreen.h"
 
 namespace ProjectVantor::View {
@@ -35,6 +36,11 @@ public:
     rt::Ref<rt::Text> _objectiveCount;
     rt::Ref<rt::GameObject> _objectiveCheckmark;
     rt::Ref<rt::SkeletonGraphic> _characterPortrait;
+    // The list rows' templates and the containers their copies go under.
+    rt::Ref<MissionElement> _missionElementPrefab;
+    rt::Ref<DailyQuestElement> _dailyQuestsElementPrefab;
+    rt::Ref<AchievementElement> _achievementElementPrefab;
+    rt::Ref<rt::Transform> _missionContainer, _dailyQuestsContainer, _achievementsContainer;
 
     template <class V>
     void Reflect(V& v) {
@@ -63,6 +69,12 @@ public:
         v("_objectiveCount", _objectiveCount);
         v("_objectiveCheckmark", _objectiveCheckmark);
         v("_characterPortrait", _characterPortrait);
+        v("_missionElementPrefab", _missionElementPrefab);
+        v("_dailyQuestsElementPrefab", _dailyQuestsElementPrefab);
+        v("_achievementElementPrefab", _achievementElementPrefab);
+        v("_missionContainer", _missionContainer);
+        v("_dailyQuestsContainer", _dailyQuestsContainer);
+        v("_achievementsContainer", _achievementsContainer);
     }
 
     // Tabs.
@@ -80,6 +92,9 @@ public:
     const std::vector<ResultListEntry>& Missions() const { return _missions; }
     const std::vector<ResultListEntry>& Quests() const { return _quests; }
     const std::vector<ResultListEntry>& Achievements() const { return _achievements; }
+    const std::vector<rt::Ref<MissionElement>>& MissionRows() const { return _missionRows; }
+    const std::vector<rt::Ref<DailyQuestElement>>& QuestRows() const { return _questRows; }
+    const std::vector<rt::Ref<AchievementElement>>& AchievementRows() const { return _achievementRows; }
     const std::string& PortraitAnimation() const { return _portraitAnimation; }
 
 protected:
@@ -95,6 +110,9 @@ private:
     bool _continued = false;
 
     std::vector<ResultListEntry> _missions, _quests, _achievements;
+    std::vector<rt::Ref<MissionElement>> _missionRows;
+    std::vector<rt::Ref<DailyQuestElement>> _questRows;
+    std::vector<rt::Ref<AchievementElement>> _achievementRows;
     int32_t _completedMissionCount = 0, _completedQuestCount = 0, _completedAchievementCount = 0;
     bool _hasMissions = false, _hasQuests = false, _hasAchievements = false;
     std::string _portraitAnimation;

@@ -137,6 +137,18 @@ void PvpResultScreen::PopulateProgressedQuests() {
                                  QuestCategory::DailyQuest});
     }
     SetShown(_achievementsNotification, _completedAchievementCount > 0);
+
+    rt::Ref<PvpResultScreen> self(this);
+    auto claimed = [self](void (PvpResultScreen::*claim)()) {
+        return [self, claim] {
+            if (PvpResultScreen* screen = self.Get()) (screen->*claim)();
+        };
+    };
+    ResultQuestLists::FillQuests(_questRows, _quests, _dailyQuestsElementPrefab.Get(), _questContainer.Get(),
+                                 claimed(&PvpResultScreen::OnClaimQuest));
+    ResultQuestLists::FillAchievements(_achievementRows, _achievements, _achievementsElementPrefab.Get(),
+                                       _achievementContainer.Get(),
+                                       claimed(&PvpResultScreen::OnClaimAchievement));
 }
 
 void PvpResultScreen::DisableElements() {

@@ -11,6 +11,7 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/menus/DOTweenMenu.h"
+#include "view/hud/ResultQuestLists.h"
 #include "view/hud/ResultScreen.h"
 
 namespace ProjectVantor::View {
@@ -32,6 +33,10 @@ public:
     rt::Color _winColor{0.5f, 0.8f, 0.3f, 1}, _loseColor{0.8f, 0.2f, 0.2f, 1};
     rt::Color _trophyGainColor{0.3f, 0.9f, 0.3f, 1}, _trophyLostColor{0.9f, 0.3f, 0.3f, 1};
     std::vector<rt::Ref<rt::GameObject>> _localPlayerFlags;
+    // The list rows' templates and the containers their copies go under.
+    rt::Ref<DailyQuestElement> _dailyQuestsElementPrefab;
+    rt::Ref<AchievementElement> _achievementsElementPrefab;
+    rt::Ref<rt::Transform> _questContainer, _achievementContainer;
 
     template <class V>
     void Reflect(V& v) {
@@ -57,6 +62,10 @@ public:
         v("_trophyGainColor", _trophyGainColor);
         v("_trophyLostColor", _trophyLostColor);
         v("_localPlayerFlags", _localPlayerFlags);
+        v("_dailyQuestsElementPrefab", _dailyQuestsElementPrefab);
+        v("_achievementsElementPrefab", _achievementsElementPrefab);
+        v("_questContainer", _questContainer);
+        v("_achievementContainer", _achievementContainer);
     }
 
     enum class Tab { Rewards, Quests, Achievements };
@@ -73,6 +82,8 @@ public:
     void OnContinue();
 
     const std::vector<ResultListEntry>& Quests() const { return _quests; }
+    const std::vector<rt::Ref<DailyQuestElement>>& QuestRows() const { return _questRows; }
+    const std::vector<rt::Ref<AchievementElement>>& AchievementRows() const { return _achievementRows; }
     const std::string& PortraitAnimation() const { return _portraitAnimation; }
     Tab CurrentTab() const { return _tab; }
 
@@ -88,6 +99,8 @@ private:
     void DisableElements();
 
     std::vector<ResultListEntry> _quests, _achievements;
+    std::vector<rt::Ref<DailyQuestElement>> _questRows;
+    std::vector<rt::Ref<AchievementElement>> _achievementRows;
     int32_t _completedQuestCount = 0, _completedAchievementCount = 0;
     bool _hasRewards = false, _hasQuests = false, _hasAchievements = false;
     std::string _portraitAnimation;

@@ -20,7 +20,10 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "engine/events/lobby/GameplayEventRecords.h"
 #include "engine/utils/IntExtensions.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "match/controller/GameController.h"
 #include "menus/progression/StageDifficultyManager.h"
 #include "session/errors/ConnectionErrorPopup.h"
@@ -34,6 +37,11 @@ using CobbalEngine::Core::GameplayEvent;
 using CobbalEngine::Core::ServicesManager;
 using Match::GameController;
 using Match::GameOverType;
+namespace LobbyEvents = MobileLobby::GameplayEvents;
+
+LobbyEvents::GameplayEventListener OfflineResultListener(UIViewManager* hud) {
+    return LobbyEvents::GameplayEventListener(hud, &UIViewManager::OnOfflineMatchResult);
+}
 
 std::string Localize(std::string_view key) {
     auto* l = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
@@ -84,6 +92,9 @@ void UIViewManager::Start() {
     if (auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>())
         _matchResultSubscription =
             resources->onMatchResultEventReceived().Subscribe([this] { OnMatchResultReceived(); });
+    auto* offlineBus = LobbyEvents::FakeLobbyGameplayEventManager::Instance();
+    offlineBus->RemoveListener(LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
+    offlineBus->RegisterListener(LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
     Show(m_objectivePanel, false);
     _timerContainer = _pveTimerContainer;
     _timerText = _pveTimerText;
@@ -96,6 +107,9 @@ void UIViewManager::Start() {
 
 void UIViewManager::OnDestroy() {
     _matchResultSubscription = {};
+    if (!_isDuplicate)
+        LobbyEvents::FakeLobbyGameplayEventManager::Instance()->RemoveListener(
+            LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
     CancelMatchActions();
     if (!_isDuplicate)
         if (GameController* controller = GameController::Instance();
@@ -295,7 +309,10 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
         }
         const ::GameMode mode = controller->GameMode();
         const HudRules::ObjectiveKeys keys = HudRules::Objective(static_cast<int32_t>(mode));
-        if (!keys.title.empty()) SetText(_gameModeText, Localize(keys.title));
+        if (!keys.title.empty()) {
+            SetText(_gameModeText, Localize(keys.title));
+            FitModeTitle();
+        }
         const int32_t chapter = ChapterIndex();
         TintTopBar(chapter, StageScore(chapter));
         if (rt::Image* icon = _gameModeIcon.Get(); icon && Assets())
@@ -305,6 +322,20 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
     const bool timed = level && level->EndGameConditions().m_hasTimeLimit;
     Show(_timerContainer, timed);
     if (timed) SetTimerText(level->EndGameConditions().m_timeLimit);
+}
+
+void UIViewManager::FitModeTitle() {
+    rt::Text* title = _gameModeText.Get();
+    auto* box = title ? title->GetGameObject()->GetComponent<rt::RectTransform>() : nullptr;
+    if (!box) return;
+    const rt::Canvas* canvas = _topBarCanvas.Get();
+    const float scaleX = canvas ? canvas->GetTransform()->GetLocalScale().x : 1;
+    const HudRules::TitleFit fit =
+        HudRules::FitTitle(box->GetRect().width, title->GetPreferredWidth(), scaleX);
+    if (fit.barShiftX == 0) return;
+    box->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Horizontal, fit.width);
+    if (rt::RectTransform* bar = _objectiveHealthBar.Get())
+        bar->SetPosition(bar->GetPosition() + rt::Vector3(fit.barShiftX, 0, 0));
 }
 
 void UIViewManager::TintTopBar(int32_t chapterIndex, int32_t score) {
@@ -330,6 +361,10 @@ void UIViewManager::FillObjectivePanel(::GameMode mode, int32_t chapterIndex, in
     const HudRules::ObjectiveKeys keys = HudRules::Objective(static_cast<int32_t>(mode));
     if (rt::Text* title = panel->m_goalTitle.Get()) {
         title->SetText(Trimmed(Localize(keys.title)));
+        if (auto* box = title->GetGameObject()->GetComponent<rt::RectTransform>()) {
+            box->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Horizontal, title->GetPreferredWidth());
+            box->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical, title->GetPreferredHeight());
+        }
         title->SetColor(score > 5 ? rt::Color(135 / 255.0f, 190 / 255.0f, 95 / 255.0f, 1)
                                   : rt::Color(231 / 255.0f, 166 / 255.0f, 55 / 255.0f, 1));
     }
@@ -512,6 +547,18 @@ void UIViewManager::SetGameOver(GameOverType result, uint8_t lossReason) {
     Show(_connectingSplashScreen, true);
     _waitingForResult = true;
     _waitStart = rt::Time::GetRealtimeSinceStartup();
+}
+
+void UIViewManager::OnOfflineMatchResult(LobbyEvents::GameplayEventData& data) {
+    const auto* result = dynamic_cast<const LobbyEvents::MatchResultEvent*>(&data);
+    if (!result) return;
+    // The result screens show the signed change, as after an online match.
+    const int32_t change = result->m_success ? result->m_trophyDelta : -result->m_trophyDelta;
+    if (GameOptionsManager* options = GameOptionsManager::Instance()) options->TrophiesGained = change;
+    if (!MobileLobby::FakeMobileLobby::HasInstance()) return;
+    MobileLobby::FakeMobileLobby& lobby = MobileLobby::FakeMobileLobby::Instance();
+    lobby.SetTrophyCount(lobby.GetTrophyCount() + change);
+    lobby.IncreaseTrophyCountEvent(change);
 }
 
 void UIViewManager::OnMatchResultReceived() {

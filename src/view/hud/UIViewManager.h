@@ -18,7 +18,9 @@
 #include "content/data/LevelInfo.h"
 #include "engine/core/DelayedActionHandle.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/events/lobby/GameplayEventData.h"
 #include "match/controller/MatchViews.h"
+#include "ui/Canvas.h"
 #include "ui/GraphicRaycaster.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -72,6 +74,8 @@ public:
     rt::Color _normalLevelColor{231 / 255.0f, 166 / 255.0f, 55 / 255.0f, 1};
     rt::Ref<GameObjectivePanel> m_objectiveScript;
     rt::Ref<rt::Image> _opponentTracker;  // template of the opponent markers
+    rt::Ref<rt::Canvas> _topBarCanvas;
+    rt::Ref<rt::RectTransform> _objectiveHealthBar;  // the objective bar's root, beside the mode title
 
     template <class V>
     void Reflect(V& v) {
@@ -120,6 +124,8 @@ public:
         v("_easyLevelColor", _easyLevelColor);
         v("_normalLevelColor", _normalLevelColor);
         v("m_objectiveScript", m_objectiveScript);
+        v("_topBarCanvas", _topBarCanvas);
+        v("_objectiveHealthBar", _objectiveHealthBar);
     }
 
     // IMatchHud.
@@ -158,6 +164,8 @@ public:
     // The PvE look of the top bar and the objective panel for a mode, a chapter and the deck's score there.
     void TintTopBar(int32_t chapterIndex, int32_t score);
     void FillObjectivePanel(::GameMode mode, int32_t chapterIndex, int32_t score);
+    // The top bar's mode title box shrinks to its text; the objective bar beside it follows.
+    void FitModeTitle();
 
     // Bound to buttons.
     void ExitGameFromUI();
@@ -166,6 +174,10 @@ public:
     // The localization key of a loss reason of the current level; empty (with an error line) when there is
     // none.
     static std::string GetLossReasonTextKey(uint8_t lossReason);
+
+    // The offline lobby's match result: the trophy change it reports becomes the match's (taken away after a
+    // match that was not won) on the offline lobby's count and in GameOptionsManager.TrophiesGained.
+    void OnOfflineMatchResult(MobileLobby::GameplayEvents::GameplayEventData& data);
 
     bool MatchResultReceived() const { return _matchResultReceived; }
     bool WaitingForMatchResult() const { return _waitingForResult; }

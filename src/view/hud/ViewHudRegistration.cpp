@@ -49,6 +49,11 @@ void RegisterViewHudTypes() {
     rt::MethodRegistry::Register("OnContinue", &PvpResultScreen::OnContinue);
     rt::MethodRegistry::Register("DisplayRewards", &PveResultScreen::DisplayRewards);
     rt::MethodRegistry::Register("DisplayRewards", &PvpResultScreen::DisplayRewards);
+    rt::MethodRegistry::Register("DisplayMissions", &PveResultScreen::DisplayMissions);
+    rt::MethodRegistry::Register("DisplayQuests", &PveResultScreen::DisplayQuests);
+    rt::MethodRegistry::Register("DisplayAchievements", &PveResultScreen::DisplayAchievements);
+    rt::MethodRegistry::Register("DisplayQuests", &PvpResultScreen::DisplayQuests);
+    rt::MethodRegistry::Register("DisplayAchievements", &PvpResultScreen::DisplayAchievements);
     rt::ExecutionOrder::Set<PveResultScreen>(-60);
     rt::ExecutionOrder::Set<PvpResultScreen>(-60);
 }

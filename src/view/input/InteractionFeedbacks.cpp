@@ -1,7 +1,5 @@
 #include "view/input/InteractionFeedbacks.h"
 
-#include "cardmodel/targeting/InteractionNodes.h"
-
 namespace ProjectVantor::View {
 
 using CardModel::AreaShape;
@@ -16,15 +14,10 @@ Area Circle(float radius) {
 
 // ---- Aim at position -----------------------------------------------------------------------------------
 
-void AimAtPositionInteractionFeedbacks::Initialize(CardModel::CardInteractionNode& node) {
-    _node = dynamic_cast<CardModel::AimAtPositionInteractionNode*>(&node);
-    if (!_node) return;
-    _startYOffset = _node->m_startYOffset->GetValue();
-    _startArea = Circle(_node->m_range->GetValue());
-    _playArea = _node->m_playArea->GetValue();
-    _areaOfEffect = _node->m_areaOfEffect->GetValue();
-    _targetMask = _node->m_targetMask->GetValue();
-    _startPosition = StartPosition(_startYOffset);
+void AimAtPositionInteractionFeedbacks::ReadNode(CardModel::AimAtPositionInteractionNode& node) {
+    _startArea = Circle(node.m_range->GetValue());
+    _playArea = node.m_playArea->GetValue();
+    _targetMask = node.m_targetMask->GetValue();
 }
 
 rt::Vector2 AimAtPositionInteractionFeedbacks::GetAllowedPlayPosition(
@@ -38,7 +31,7 @@ rt::Vector2 AimAtPositionInteractionFeedbacks::GetAllowedPlayPosition(
 }
 
 void AimAtPositionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
-    if (HeroHasMoved()) _startPosition = StartPosition(_startYOffset);
+    FollowHero();
     IHeroPreviews& previews = _context.Previews();
     previews.ShowFeedbackGeometry(_startPosition, _startArea, canPlay, Geometry::Interaction, true, false);
     if (isInCardsContainer) {
@@ -65,21 +58,16 @@ void AimAtPositionInteractionFeedbacks::Hide(bool completelyHide) {
 
 // ---- Direction -----------------------------------------------------------------------------------------
 
-void DirectionInteractionFeedbacks::Initialize(CardModel::CardInteractionNode& node) {
-    _node = dynamic_cast<CardModel::DirectionInteractionNode*>(&node);
-    if (!_node) return;
-    _startYOffset = _node->m_startYOffset->GetValue();
-    _particleSystemStartLifetime = _node->m_projectileStartLifetime->GetValue();
-    _playAreaOffset = _node->m_playAreaOffset->GetValue();
-    _projectileSpeed = _node->m_speed->GetValue();
-    _projectileSize = _node->m_projectileSize->GetValue();
-    _targetMask = _node->m_targetMask->GetValue();
-    _areaOfEffect = _node->m_areaOfEffect->GetValue();
-    _useCustomVisual = _node->m_useCustomDirectionVisual->GetValue();
-    _customVisual = _node->m_customDirectionVisual;
+void DirectionInteractionFeedbacks::ReadNode(CardModel::DirectionInteractionNode& node) {
+    _particleSystemStartLifetime = node.m_projectileStartLifetime->GetValue();
+    _playAreaOffset = node.m_playAreaOffset->GetValue();
+    _projectileSpeed = node.m_speed->GetValue();
+    _projectileSize = node.m_projectileSize->GetValue();
+    _targetMask = node.m_targetMask->GetValue();
+    _useCustomVisual = node.m_useCustomDirectionVisual->GetValue();
+    _customVisual = node.m_customDirectionVisual;
     // The standard arrows show the projectile's own width.
     if (!_useCustomVisual) _areaOfEffect.m_size = {_projectileSize, _areaOfEffect.m_size.y / 2};
-    _startPosition = StartPosition(_startYOffset);
 }
 
 rt::Vector2 DirectionInteractionFeedbacks::GetAllowedPlayPosition(
@@ -95,7 +83,7 @@ void DirectionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsCon
     if (isInCardsContainer) {
         previews.HideDirectionRenderer();
     } else {
-        if (HeroHasMoved()) _startPosition = StartPosition(_startYOffset);
+        FollowHero();
         const rt::Vector2 d = Normalize(position - _startPosition);
         const float distance = (position - _startPosition).Magnitude();
         if (_useCustomVisual)
@@ -116,19 +104,14 @@ void DirectionInteractionFeedbacks::Hide(bool completelyHide) {
 
 // ---- Throw ---------------------------------------------------------------------------------------------
 
-void ThrowInteractionFeedbacks::Initialize(CardModel::CardInteractionNode& node) {
-    _node = dynamic_cast<CardModel::ThrowInteractionNode*>(&node);
-    if (!_node) return;
-    _startYOffset = _node->m_startYOffset->GetValue();
-    _distanceOffset = _node->m_distanceOffset->GetValue();
-    _throwSpeedMultiplier = _node->m_throwSpeedMultiplier->GetValue();
-    _playArea = _node->m_playArea->GetValue();
-    _startArea = Circle(_node->m_range->GetValue());
-    _areaOfEffect = _node->m_areaOfEffect->GetValue();
-    _radius = _node->m_colliderRadius->GetValue();
-    _placementPreviewSprite = _node->m_placementPreviewSprite;
-    _previewSpriteSize = _node->m_placementSpriteSize->GetValue();
-    _startPosition = StartPosition(_startYOffset);
+void ThrowInteractionFeedbacks::ReadNode(CardModel::ThrowInteractionNode& node) {
+    _distanceOffset = node.m_distanceOffset->GetValue();
+    _throwSpeedMultiplier = node.m_throwSpeedMultiplier->GetValue();
+    _playArea = node.m_playArea->GetValue();
+    _startArea = Circle(node.m_range->GetValue());
+    _radius = node.m_colliderRadius->GetValue();
+    _placementPreviewSprite = node.m_placementPreviewSprite;
+    _previewSpriteSize = node.m_placementSpriteSize->GetValue();
 }
 
 rt::Vector2 ThrowInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
@@ -141,7 +124,7 @@ rt::Vector2 ThrowInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 positi
 }
 
 void ThrowInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
-    if (HeroHasMoved()) _startPosition = StartPosition(_startYOffset);
+    FollowHero();
     IHeroPreviews& previews = _context.Previews();
     previews.ShowFeedbackGeometry(position, _areaOfEffect, canPlay, Geometry::AreaOfEffect, true, false);
     if (isInCardsContainer)

@@ -4,19 +4,14 @@
 #pragma once
 
 #include "view/input/CardInteractionFeedbacks.h"
-
-namespace ProjectVantor::CardModel {
-class AimAtPositionInteractionNode;
-class DirectionInteractionNode;
-class ThrowInteractionNode;
-}  // namespace ProjectVantor::CardModel
+#include "view/input/PositionedInteractionFeedbacks.h"
 
 namespace ProjectVantor::View {
 
-class AimAtPositionInteractionFeedbacks final : public CardInteractionFeedbacks {
+class AimAtPositionInteractionFeedbacks final
+    : public PositionedInteractionFeedbacks<CardModel::AimAtPositionInteractionNode> {
 public:
-    using CardInteractionFeedbacks::CardInteractionFeedbacks;
-    void Initialize(CardModel::CardInteractionNode& node) override;
+    using PositionedInteractionFeedbacks::PositionedInteractionFeedbacks;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
     rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
@@ -25,17 +20,16 @@ public:
     rt::Vector2 Direction() const { return _direction; }
 
 private:
-    CardModel::AimAtPositionInteractionNode* _node = nullptr;
-    float _startYOffset = 0;
-    Area _startArea, _playArea, _areaOfEffect;
-    rt::Vector2 _startPosition, _direction;
+    void ReadNode(CardModel::AimAtPositionInteractionNode& node) override;
+    Area _startArea, _playArea;
+    rt::Vector2 _direction;
     TargetMask _targetMask;
 };
 
-class DirectionInteractionFeedbacks final : public CardInteractionFeedbacks {
+class DirectionInteractionFeedbacks final
+    : public PositionedInteractionFeedbacks<CardModel::DirectionInteractionNode> {
 public:
-    using CardInteractionFeedbacks::CardInteractionFeedbacks;
-    void Initialize(CardModel::CardInteractionNode& node) override;
+    using PositionedInteractionFeedbacks::PositionedInteractionFeedbacks;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
     rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
@@ -44,19 +38,18 @@ public:
     const Area& AreaOfEffect() const { return _areaOfEffect; }
 
 private:
-    CardModel::DirectionInteractionNode* _node = nullptr;
-    float _startYOffset = 0, _particleSystemStartLifetime = 0, _projectileSpeed = 0, _projectileSize = 0;
-    rt::Vector2 _startPosition, _playAreaOffset;
+    void ReadNode(CardModel::DirectionInteractionNode& node) override;
+    float _particleSystemStartLifetime = 0, _projectileSpeed = 0, _projectileSize = 0;
+    rt::Vector2 _playAreaOffset;
     TargetMask _targetMask;
-    Area _areaOfEffect;
     bool _useCustomVisual = false;
     std::string _customVisual;
 };
 
-class ThrowInteractionFeedbacks final : public CardInteractionFeedbacks {
+class ThrowInteractionFeedbacks final
+    : public PositionedInteractionFeedbacks<CardModel::ThrowInteractionNode> {
 public:
-    using CardInteractionFeedbacks::CardInteractionFeedbacks;
-    void Initialize(CardModel::CardInteractionNode& node) override;
+    using PositionedInteractionFeedbacks::PositionedInteractionFeedbacks;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
     rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
@@ -64,11 +57,10 @@ public:
                                        CardModel::CardInteractionNode&) override;
 
 private:
-    CardModel::ThrowInteractionNode* _node = nullptr;
-    float _startYOffset = 0, _distanceOffset = 0, _throwSpeedMultiplier = 1, _radius = 0,
-          _previewSpriteSize = 0;
-    Area _playArea, _startArea, _areaOfEffect;
-    rt::Vector2 _startPosition, _direction;
+    void ReadNode(CardModel::ThrowInteractionNode& node) override;
+    float _distanceOffset = 0, _throwSpeedMultiplier = 1, _radius = 0, _previewSpriteSize = 0;
+    Area _playArea, _startArea;
+    rt::Vector2 _direction;
     std::string _placementPreviewSprite;
 };
 

@@ -23,12 +23,9 @@ float& Coordinate(rt::Vector2& v, int axis) {
 }
 }  // namespace
 
-void PlayAtPositionInteractionFeedbacks::Initialize(CardModel::CardInteractionNode& node) {
-    _node = dynamic_cast<CardModel::PlayAtPositionInteractionNode*>(&node);
-    if (!_node) return;
-    _startYOffset = _node->m_startYOffset->GetValue();
-    const float range = _node->m_range->GetValue();
-    _playConstraint = _node->m_playConstraint;
+void PlayAtPositionInteractionFeedbacks::ReadNode(CardModel::PlayAtPositionInteractionNode& node) {
+    const float range = node.m_range->GetValue();
+    _playConstraint = node.m_playConstraint;
     const float length = range == 0 ? kUnlimitedAxisLength : range;
     switch (_playConstraint) {
         case PlayConstraint::YAxis:
@@ -41,14 +38,12 @@ void PlayAtPositionInteractionFeedbacks::Initialize(CardModel::CardInteractionNo
             _startArea = Area(AreaShape::CIRCLE, range, {0, 0}, {0, 0});
             break;
     }
-    _playArea = _node->m_playArea->GetValue();
-    _areaOfEffect = _node->m_areaOfEffect->GetValue();
-    _targetMask = _node->m_targetMask->GetValue();
-    _displayAimIcon = _node->m_displayDropIcon->GetValue();
-    _displayDropLine = _node->m_displayDropLine->GetValue();
-    _placementPreviewSprite = _node->m_placementPreviewSprite;
-    _previewSpriteSize = _node->m_placementSpriteSize->GetValue();
-    _startPosition = StartPosition(_startYOffset);
+    _playArea = node.m_playArea->GetValue();
+    _targetMask = node.m_targetMask->GetValue();
+    _displayAimIcon = node.m_displayDropIcon->GetValue();
+    _displayDropLine = node.m_displayDropLine->GetValue();
+    _placementPreviewSprite = node.m_placementPreviewSprite;
+    _previewSpriteSize = node.m_placementSpriteSize->GetValue();
     _restrictUnAllowedAreas = !_playArea.IsNull();
     if (_restrictUnAllowedAreas)
         _initialUnallowedAreasSnappingPrecision = _playArea.m_areaShape == AreaShape::RECTANGLE
@@ -149,7 +144,7 @@ void PlayAtPositionInteractionFeedbacks::TryToMoveTowardsMousePosition(
 }
 
 void PlayAtPositionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
-    if (HeroHasMoved()) _startPosition = StartPosition(_startYOffset);
+    FollowHero();
     IHeroPreviews& previews = _context.Previews();
     previews.ShowFeedbackGeometry(_startPosition, _startArea, canPlay, Geometry::Interaction, true, false);
     if (isInCardsContainer) {

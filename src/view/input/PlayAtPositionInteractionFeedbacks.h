@@ -4,12 +4,12 @@
 // before the refused place; a spot that still fails the card's rule keeps the last valid position.
 #pragma once
 
-#include "cardmodel/targeting/InteractionNodes.h"
-#include "view/input/CardInteractionFeedbacks.h"
+#include "view/input/PositionedInteractionFeedbacks.h"
 
 namespace ProjectVantor::View {
 
-class PlayAtPositionInteractionFeedbacks final : public CardInteractionFeedbacks {
+class PlayAtPositionInteractionFeedbacks final
+    : public PositionedInteractionFeedbacks<CardModel::PlayAtPositionInteractionNode> {
 public:
     using PlayConstraint = CardModel::PlayAtPositionInteractionNode::PlayConstraint;
     static constexpr float kMinimalUnallowedAreasSnappingPrecision = 0.02f;
@@ -17,8 +17,7 @@ public:
     static constexpr float kUnlimitedAxisLength = 50;
     static constexpr float kAxisAreaWidth = 0.25f;
 
-    using CardInteractionFeedbacks::CardInteractionFeedbacks;
-    void Initialize(CardModel::CardInteractionNode& node) override;
+    using PositionedInteractionFeedbacks::PositionedInteractionFeedbacks;
     void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
     rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
@@ -30,6 +29,7 @@ public:
     const Area& StartArea() const { return _startArea; }
 
 private:
+    void ReadNode(CardModel::PlayAtPositionInteractionNode& node) override;
     enum Axis { X = 0, Y = 1 };
     struct AxisWalk {
         float step = 0;
@@ -45,10 +45,8 @@ private:
                                        const CardModel::CardInfoNode& cardInfo);
     bool IsRefused(rt::Vector2 position, const CardModel::CardInfoNode& cardInfo) const;
 
-    CardModel::PlayAtPositionInteractionNode* _node = nullptr;
-    float _startYOffset = 0, _previewSpriteSize = 0;
-    Area _startArea, _playArea, _areaOfEffect;
-    rt::Vector2 _startPosition;
+    float _previewSpriteSize = 0;
+    Area _startArea, _playArea;
     PlayConstraint _playConstraint = PlayConstraint::None;
     TargetMask _targetMask;
     bool _displayAimIcon = false, _displayDropLine = false, _restrictUnAllowedAreas = false;

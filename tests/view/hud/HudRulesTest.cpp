@@ -118,6 +118,23 @@ TEST(HudRulesTest, StagesLookEasyOutsideTheCampaignOrAboveAScoreOfFive) {
     for (int32_t mode : {0, 9, 42}) EXPECT_TRUE(HudRules::Objective(mode).title.empty()) << mode;
 }
 
+TEST(HudRulesTest, TheModeTitleShrinksToItsTextAndTheBarFollowsByHalfTheWidthGivenUp) {
+    struct Case {
+        float box, preferred, scale, width, shift;
+    };
+    const Case cases[] = {
+        {200, 120, 1, 120, -40},
+        {200, 120, 0.5f, 120, -20},  // the shift is in world units: canvas units times the canvas scale
+        {200, 200, 1, 200, 0},       // already fits
+        {100, 180, 1, 100, 0},       // a longer text never widens the box
+    };
+    for (const Case& c : cases) {
+        const auto fit = HudRules::FitTitle(c.box, c.preferred, c.scale);
+        EXPECT_FLOAT_EQ(fit.width, c.width) << c.box << " " << c.preferred;
+        EXPECT_FLOAT_EQ(fit.barShiftX, c.shift) << c.box << " " << c.preferred;
+    }
+}
+
 TEST(HudRulesTest, TheCurtainClosesOntoTheHeroAndStopsThere) {
     using Curtain = ProjectVantor::View::GameOverCircularCurtain;
     const Curtain::Circle start{{0, 0}, {2000, 2000}}, end{{100, 50}, {400, 400}};

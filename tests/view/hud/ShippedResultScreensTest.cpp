@@ -2,6 +2,7 @@
 // loads the scene and opens its screen, filled from the session values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -31,6 +32,10 @@ using GameOverType = GameOptionsManager::GameOverType;
 class ReadyPlayer : public NullPlayerResourcesManager {
     RT_OBJECT(ReadyPlayer, BaseScriptableService, "Tests.ResultScreens.ReadyPlayer")
 public:
+    std::vector<std::string> redeemable;
+    bool IsQuestRedeemable(std::string_view id) override {
+        return std::find(redeemable.begin(), redeemable.end(), id) != redeemable.end();
+    }
     bool LastTutorialLevelBeforeMainMenuCompleted() override { return true; }
     uint32_t GetEulaVersionAccepted() override { return 1; }
     int32_t GetCurrentChapter() override { return 1; }
@@ -44,13 +49,15 @@ protected:
         ProgressSlider::ResetStatics();
         FocusGroup::ClearFocusStack();
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(
-            rt::CreateInstance<ReadyPlayer>());
+        player = rt::CreateInstance<ReadyPlayer>();
+        ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(player);
+        savedSource = ProjectVantor::View::ResultQuestSource::Current();
         manager = dynamic_cast<ContextManager*>(ServicesManager::Get<IContextManager>());
         ASSERT_NE(manager, nullptr);
         SettleOn("Contexts/MainMenu");
     }
     void TearDown() override {
+        ProjectVantor::View::ResultQuestSource::Current() = savedSource;
         ProgressSlider::ResetStatics();
         FocusGroup::ClearFocusStack();
         app.reset();
@@ -65,9 +72,87 @@ protected:
     static std::string Localized(const char* key) {
         return ServicesManager::Get<ILocalizationManager>()->GetLocalizedText(key);
     }
+    void Tap(const std::string& path) {
+        rt::GameObject* button = rt::GameObject::Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        std::array<rt::Vector3, 4> corners{};
+        button->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
+        rt::Input::InjectMousePosition(
+            {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        app->Step(1.0f / 60);
+        rt::Input::InjectMouseButton(0, true);
+        app->Step(1.0f / 60);
+        rt::Input::InjectMouseButton(0, false);
+        app->Step(1.0f / 60);
+    }
     std::unique_ptr<rt::Application> app;
     ContextManager* manager = nullptr;
+    ReadyPlayer* player = nullptr;
+    ProjectVantor::View::ResultQuestSource savedSource;
 };
+
+// The progress made during the match is listed under each screen's tabs, one row per entry, redeemable
+// first; a row's claim reaches the screen, a refill replaces the rows, and the tabs switch the lists.
+TEST_F(ShippedResultScreensTest, ProgressedMissionsAndAchievementsAreListedAsRows) {
+    using ProjectVantor::View::QuestProgressEvent;
+    auto& source = ProjectVantor::View::ResultQuestSource::Current();
+    source.missionsProgressed = [] {
+        return std::vector<QuestProgressEvent>{{"M_open", 1}, {"M_done", 3}, {"M_unknown", 2}};
+    };
+    source.missionName = [](const std::string& id) -> std::optional<std::string> {
+        return id == "M_unknown" ? std::nullopt : std::optional<std::string>(id);
+    };
+    source.achievementsProgressed = [] { return std::vector<QuestProgressEvent>{{"A_first", 1}}; };
+    source.achievementUnlocked = [](const std::string&) { return true; };
+    player->redeemable = {"M_done", "A_first"};
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    options->MatchResultRewards.clear();
+
+    options->PvE = {true, false};
+    options->GameOverResult = GameOverType::Won;
+    manager->RequestContextChange("Contexts/PveResult");
+    SettleOn("Contexts/PveResult");
+    auto* pve = rt::GameObject::Find("ResultCanvas/PveResult")->GetComponent<PveResultScreen>();
+    ASSERT_NE(pve, nullptr);
+    ASSERT_EQ(pve->MissionRows().size(), 2u);  // the mission without a description is left out
+    for (const auto& row : pve->MissionRows()) {
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->GetTransform()->GetParent(), pve->_missionContainer.Get());
+        EXPECT_TRUE(row->GetGameObject()->IsActiveSelf());
+    }
+    EXPECT_TRUE(pve->MissionRows()[0]->MissionData().m_canRedeem);  // "M_done" first
+    EXPECT_EQ(pve->MissionRows()[0]->MissionData().m_progress, 3);
+    EXPECT_TRUE(pve->MissionRows()[0]->_claimButton->IsActiveSelf());
+    EXPECT_FALSE(pve->MissionRows()[1]->_claimButton->IsActiveSelf());
+    EXPECT_TRUE(pve->_missionScrollView->IsActiveSelf());  // the first tab with content
+    ASSERT_TRUE(pve->_missionsNotification);
+    EXPECT_TRUE(pve->_missionsNotification->IsActiveSelf());
+    pve->MissionRows()[0]->OnClaimMission(nullptr);
+    EXPECT_FALSE(pve->_missionsNotification->IsActiveSelf());  // the last redeemable one was claimed
+    player->onProgressedQuests().Invoke();
+    app->Step(1.0f / 60);
+    EXPECT_EQ(pve->MissionRows().size(), 2u);
+    EXPECT_EQ(pve->_missionContainer->GetChildCount(), 2);  // the rows made before are gone
+    Tap("ResultCanvas/PveResult/Panel/Achievements tab");
+    EXPECT_TRUE(pve->_achievementScrollView->IsActiveSelf());
+    EXPECT_FALSE(pve->_missionScrollView->IsActiveSelf());
+    ASSERT_EQ(pve->AchievementRows().size(), 1u);
+    EXPECT_TRUE(pve->AchievementRows()[0]->AchievementData().m_canRedeem);
+
+    options->PvE = {false, false};
+    manager->RequestContextChange("Contexts/MainMenu");
+    SettleOn("Contexts/MainMenu");
+    manager->RequestContextChange("Contexts/PvpResult");
+    SettleOn("Contexts/PvpResult");
+    auto* pvp = rt::GameObject::Find("ResultCanvas/PvpResult")->GetComponent<PvpResultScreen>();
+    ASSERT_NE(pvp, nullptr);
+    ASSERT_EQ(pvp->AchievementRows().size(), 1u);
+    EXPECT_EQ(pvp->AchievementRows()[0]->GetTransform()->GetParent(), pvp->_achievementContainer.Get());
+    EXPECT_TRUE(pvp->_achievementsScrollView->IsActiveSelf());  // no quests, no rewards: achievements
+    Tap("ResultCanvas/PvpResult/Panel/Result tab");
+    EXPECT_FALSE(pvp->_achievementsScrollView->IsActiveSelf());
+    EXPECT_TRUE(pvp->_rewardContainer->IsActiveSelf());
+}
 
 TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAndRewards) {
     struct Case {

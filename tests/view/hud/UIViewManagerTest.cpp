@@ -11,6 +11,7 @@
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullSoundsManager.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/hud/UIViewManager.h"
@@ -171,6 +172,41 @@ TEST_F(HudTest, TheObjectivePanelShowsTheModesTextsColouredByTheStagesDifficulty
     }
     hudView->FillObjectivePanel(::GameMode::None, 0, 9);
     EXPECT_FALSE(panelObject->IsActiveSelf());  // no objective: no panel
+}
+
+// Both mode titles take the width of their text; the top bar's objective bar follows its title.
+TEST_F(HudTest, ModeTitlesAreSizedToTheirText) {
+    auto* panelObject = rt::GameObject::Create("Objective panel");
+    auto* panel = panelObject->AddComponent<ProjectVantor::View::GameObjectivePanel>();
+    auto* panelTitle = Widget<rt::Text>("Title");
+    panelTitle->GetGameObject()->GetComponent<rt::RectTransform>()->SetSizeDelta({600, 10});
+    panel->m_goalTitle = panelTitle;
+    hudView->m_objectiveScript = panel;
+    hudView->FillObjectivePanel(::GameMode::Destroy, 0, 0);
+    const rt::Rect panelBox = panelTitle->GetGameObject()->GetComponent<rt::RectTransform>()->GetRect();
+    EXPECT_GT(panelTitle->GetPreferredWidth(), 0);
+    EXPECT_FLOAT_EQ(panelBox.width, panelTitle->GetPreferredWidth());
+    EXPECT_FLOAT_EQ(panelBox.height, panelTitle->GetPreferredHeight());
+
+    auto* title = Widget<rt::Text>("Mode text");
+    auto* titleBox = title->GetGameObject()->GetComponent<rt::RectTransform>();
+    titleBox->SetSizeDelta({600, 40});
+    title->SetText("Destroy");
+    hudView->_gameModeText = title;
+    auto* canvas = rt::GameObject::Create("Top bar")->AddComponent<rt::Canvas>();
+    canvas->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
+    hudView->_topBarCanvas = canvas;
+    auto* bar = rt::GameObject::Create("Objective bar")->AddComponent<rt::RectTransform>();
+    bar->SetPosition({10, 3, 0});
+    hudView->_objectiveHealthBar = bar;
+    const float preferred = title->GetPreferredWidth();
+    ASSERT_LT(preferred, 600);
+    hudView->FitModeTitle();
+    EXPECT_FLOAT_EQ(titleBox->GetRect().width, preferred);
+    EXPECT_NEAR(bar->GetPosition().x, 10 - (600 - preferred) * 0.25f, 1e-3f);
+    EXPECT_FLOAT_EQ(bar->GetPosition().y, 3);
+    hudView->FitModeTitle();  // fitted already: nothing moves again
+    EXPECT_NEAR(bar->GetPosition().x, 10 - (600 - preferred) * 0.25f, 1e-3f);
 }
 
 // A level with nothing to collect or no waves counts 0 of 0: the bar is empty, never NaN.

@@ -23,7 +23,9 @@
 #include "rendering/Screen.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
+#include "skeleton/SkeletonAnimator.h"
 #include "ui/Text.h"
+#include "view/actors/ActorView.h"
 #include "view/camera/CameraManager.h"
 #include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/ManaBar.h"
@@ -32,6 +34,7 @@
 #include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
+#include "view/level/LevelViewManager.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -243,7 +246,10 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     ASSERT_GT(server.Port(), 0);
     UseDeveloperSession(server.Port());
 
+    // The offline lobby rolls the won stage's rewards from its table.
+    lootTable["Stage_Rewards"] = {{"SOFT_CURRENCY", 35}, {"EXPERIENCE", 12}};
     GameOptionsManager* options = GameOptionsManager::Instance();
+    options->MatchResultRewards.clear();
     options->PvE = {true, false};
     options->LevelId = 1;
     options->ChapterIndex = 0;
@@ -284,6 +290,22 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     ASSERT_NE(aim, nullptr);
     EXPECT_FALSE(aim->GetGameObject()->IsActiveSelf());
     EXPECT_NE(aim->_image, nullptr);
+    // Platform glows are made from the scene's glow material (with the glow's properties) and shader.
+    auto* levelView = rt::FindObjectOfType<ProjectVantor::View::LevelViewManager>();
+    ASSERT_NE(levelView, nullptr);
+    ASSERT_TRUE(levelView->m_glowPlatformMaterial && levelView->m_glowPlatformShader);
+    EXPECT_EQ(levelView->m_glowPlatformMaterial->GetShader()->GetName(),
+              levelView->m_glowPlatformShader->GetName());
+    for (const char* property : {"_Color", "_MinMax", "_XExtraTexTiling"})
+        EXPECT_TRUE(levelView->m_glowPlatformMaterial->HasProperty(property)) << property;
+    // The local hero is drawn by its configuration's skeleton, posed by its animator.
+    auto* heroView = dynamic_cast<ProjectVantor::View::ActorView*>(controller->LocalPlayerController());
+    ASSERT_NE(heroView, nullptr);
+    auto* heroSkeleton = heroView->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
+    ASSERT_NE(heroSkeleton, nullptr);
+    ASSERT_NE(heroView->Config(), nullptr);
+    EXPECT_EQ(heroSkeleton->GetSkeletonDataAsset(), heroView->Config()->SkeletonData().Get());
+    EXPECT_NE(heroSkeleton->GetSkeletonDataAsset(), nullptr);
     EXPECT_NE(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
     EXPECT_EQ(server.Received("Connect"), 1);
     EXPECT_EQ(server.Received("Ready"), 1);
@@ -325,16 +347,18 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     CardModel::Hero* hero =
         assets_->GetHeroByUniqueIDHash(player.m_decks.at(player.m_currentDeckIndex).m_heroIdHashCode);
     ASSERT_TRUE(hero && hero->GetPlayerConfig());
-    // A hero without a skeleton of its own leaves the screen's placeholder skeleton in place.
-    if (hero->GetPlayerConfig()->SkeletonData())
-        EXPECT_EQ(result->_characterPortrait->GetSkeletonDataAsset(),
-                  hero->GetPlayerConfig()->SkeletonData().Get());
+    // The shipped heroes have skeletons of their own: the portrait shows the deck's hero.
+    ASSERT_TRUE(hero->GetPlayerConfig()->SkeletonData());
+    EXPECT_EQ(result->_characterPortrait->GetSkeletonDataAsset(),
+              hero->GetPlayerConfig()->SkeletonData().Get());
     ASSERT_NE(result->_characterPortrait->GetAnimationState(), nullptr);
     auto track = result->_characterPortrait->GetAnimationState()->GetCurrent(0);
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->GetAnimation().GetName(), "Win");
     // The rows show the lobby's rewards for the match, one each, the rest hidden.
     const auto& rewards = options->MatchResultRewards;
+    EXPECT_EQ(rewards,
+              (std::vector<std::pair<std::string, int32_t>>{{"SOFT_CURRENCY", 35}, {"EXPERIENCE", 12}}));
     ASSERT_GE(result->_rewardElements.size(), rewards.size());
     EXPECT_TRUE(result->_rewardsParent->IsActiveInHierarchy());
     EXPECT_EQ(result->_youGetText->IsActiveSelf(), !rewards.empty());

@@ -8,6 +8,7 @@
 #include "content/data/ChapterInfo.h"
 #include "content/data/CommonCost.h"
 #include "content/data/GameConstants.h"
+#include "content/data/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ServicesManager.h"
@@ -15,6 +16,7 @@
 #include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
 #include "engine/events/lobby/GameplayEventRecords.h"
 #include "lobby/offline/rewards/RewardsManager.h"
+#include "lobby/offline/service/OfflineMatchResult.h"
 
 namespace ProjectVantor::MobileLobby {
 
@@ -92,6 +94,48 @@ Persistence::Player& FakeLobbyPlayerResourcesManager::Record() {
 void FakeLobbyPlayerResourcesManager::OnInitialize() {
     RegisterListeners();
     FetchPlayerObject();
+}
+
+void FakeLobbyPlayerResourcesManager::OnStart() {
+    ListenForMatchEnds(true);
+}
+
+void FakeLobbyPlayerResourcesManager::OnDispose() {
+    ListenForMatchEnds(false);
+}
+
+void FakeLobbyPlayerResourcesManager::ListenForMatchEnds(bool listen) {
+    using CobbalEngine::Core::BlockingEventListener;
+    using CobbalEngine::Core::GameplayEvent;
+    using CobbalEngine::Core::GameplayEventListener;
+    auto* bus = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
+    if (!bus) return;
+    // A campaign stage announces its end as a blocking event, a single-opponent match as an ordinary one.
+    const GameplayEventListener plain(this, &FakeLobbyPlayerResourcesManager::OnStageNotWon);
+    const BlockingEventListener blocking(this, &FakeLobbyPlayerResourcesManager::OnStageNotWonBlocking);
+    for (GameplayEvent e : {GameplayEvent::StageLost, GameplayEvent::StageDraw}) {
+        bus->UnregisterEventListener(e, plain);
+        bus->UnregisterBlockingEventListener(e, blocking);
+        if (!listen) continue;
+        bus->RegisterEventListener(e, plain);
+        bus->RegisterBlockingEventListener(e, blocking);
+    }
+}
+
+void FakeLobbyPlayerResourcesManager::OnStageNotWon(CobbalEngine::Core::GameplayEvent gameplayEvent,
+                                                    CobbalEngine::Core::GameplayEventData data) {
+    const bool pvp = data.m_stringData == "PvP";
+    // Tutorial levels are reported with their ids negated, as a won one is.
+    const int32_t levelId = data.m_stringData == "Tutorial" ? -std::abs(data.m_intData) : data.m_intData;
+    ReportMatchResult(pvp, pvp ? 0 : levelId, false,
+                      gameplayEvent == CobbalEngine::Core::GameplayEvent::StageDraw);
+}
+
+void FakeLobbyPlayerResourcesManager::OnStageNotWonBlocking(CobbalEngine::Core::GameplayEvent gameplayEvent,
+                                                            CobbalEngine::Core::GameplayEventData data,
+                                                            std::function<void()> done) {
+    OnStageNotWon(gameplayEvent, std::move(data));
+    if (done) done();
 }
 
 void FakeLobbyPlayerResourcesManager::RegisterListeners() {
@@ -769,20 +813,31 @@ bool FakeLobbyPlayerResourcesManager::ShouldDisplayRateAppPopup() {
 }
 
 void FakeLobbyPlayerResourcesManager::WinPvp() {
+    const int32_t chestsBefore = Record().m_currentPvpChestsCount;
     Lobby().WinPvp();
-    ReportMatchResult(true, 0);
+    const auto& record = Record();
+    std::string chest;
+    if (record.m_currentPvpChestsCount > chestsBefore && chestsBefore >= 0 &&
+        static_cast<size_t>(chestsBefore) < record.m_currentPvpChests.size())
+        chest = record.m_currentPvpChests[static_cast<size_t>(chestsBefore)];
+    ReportMatchResult(true, 0, true, false, std::move(chest));
 }
 
 void FakeLobbyPlayerResourcesManager::SetLevelDone(int32_t levelId) {
     Lobby().SetLevelDone(levelId);
-    ReportMatchResult(false, levelId);
+    ReportMatchResult(false, levelId, true);
 }
 
-void FakeLobbyPlayerResourcesManager::ReportMatchResult(bool pvp, int32_t levelId) {
+void FakeLobbyPlayerResourcesManager::ReportMatchResult(bool pvp, int32_t levelId, bool success, bool draw,
+                                                        std::string newPvpChest) {
     bool scheduled = _run.pendingMatchResult.has_value();
     if (!scheduled) _run.pendingMatchResult = PendingMatchResult{};
-    _run.pendingMatchResult->pvp = _run.pendingMatchResult->pvp || pvp;
-    if (levelId != 0) _run.pendingMatchResult->levelId = levelId;
+    PendingMatchResult& pending = *_run.pendingMatchResult;
+    pending.pvp = pending.pvp || pvp;
+    if (levelId != 0) pending.levelId = levelId;
+    pending.success = pending.success || success;
+    pending.draw = pending.draw || draw;
+    if (!newPvpChest.empty()) pending.newPvpChest = std::move(newPvpChest);
     if (scheduled) return;
     std::weak_ptr<bool> alive = _run.alive;
     CobbalEngine::Core::DelayedActionPool::AddFrames(
@@ -790,11 +845,28 @@ void FakeLobbyPlayerResourcesManager::ReportMatchResult(bool pvp, int32_t levelI
             if (!alive.lock() || !_run.pendingMatchResult) return;
             PendingMatchResult result = *_run.pendingMatchResult;
             _run.pendingMatchResult.reset();
+            FakeMobileLobby& lobby = Lobby();
             GameplayEvents::MatchResultEvent e;
             e.m_gameMode = result.pvp ? GameplayEvents::GameMode::PvP : GameplayEvents::GameMode::PvE;
-            e.m_success = true;
+            e.m_success = result.success;
             e.m_isTutorial = result.levelId < 0;
             e.m_stageId = result.levelId;
+            const int32_t arena = lobby.GetCurrentArena();
+            if (result.pvp)
+                e.m_trophyDelta = OfflineMatchResult::TrophyDelta(
+                    lobby.GetArenaTrophyDataManager().GetArenaData(arena), result.success, result.draw);
+            RewardPairs rewards;
+            if (result.success && result.pvp)
+                rewards = lobby.GetRewardsManager().GiveRewards(RewardsManager::LEVELEDLIST_PVP_REWARDS_NAME,
+                                                                arena, 1, true);
+            else if (const int32_t level = OfflineMatchResult::StageRewardLevel(result.levelId);
+                     result.success && level >= 0)
+                rewards = lobby.GetRewardsManager().GiveRewards(
+                    RewardsManager::LEVELEDLIST_PVE_REWARD_TABLE_NAME, level, 1, true);
+            if (GameOptionsManager* options = GameOptionsManager::Instance()) {
+                options->MatchResultRewards.assign(rewards.begin(), rewards.end());
+                options->NewPvpChest = result.newPvpChest;
+            }
             GameplayEvents::FakeLobbyGameplayEventManager::Instance()->FireEvent(
                 GameplayEvents::GameplayEvent::MatchResult, e.ToJson());
             onMatchResultEventReceived_.Invoke();

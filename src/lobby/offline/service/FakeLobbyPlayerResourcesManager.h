@@ -3,9 +3,12 @@
 // returns; the service relays the lobby's reports as its own events and answers the queries from the
 // lobby's record, the offline data asset and the lobby. It never connects and never waits.
 //
-// A won match reported here (WinPvp, SetLevelDone) is also announced as a match result: one MatchResult
-// on the lobby event bus for the quests and onMatchResultEventReceived for the HUD, raised once, on the
-// next frame, for all the reports of one frame.
+// A won match reported here (WinPvp, SetLevelDone), and a lost or drawn one heard on the client's gameplay
+// event bus (StageLost, StageDraw), is also announced as a match result: one MatchResult on the lobby event
+// bus for the quests and the HUD, then onMatchResultEventReceived, raised once, on the next frame, for all
+// the reports of one frame. The result carries the PvP trophy change of the current arena and the match's
+// rewards (a won campaign stage rolls "Stage_Rewards" at its chapter, a won PvP match "PVP_Match_Rewards" at
+// its arena), granted and left in GameOptionsManager for the result screens with the new PvP chest.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ScriptableService.h"
+#include "engine/events/IGameplayEventManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 
 namespace ProjectVantor::MobileLobby {
@@ -32,6 +36,8 @@ public:
     ~FakeLobbyPlayerResourcesManager() override;
 
     void OnInitialize() override;
+    void OnStart() override;
+    void OnDispose() override;
 
     rt::Event<>& onPlayerObjectChanged() override { return onPlayerObjectChanged_; }
     rt::Event<ChestType, const std::vector<Rewards>&>& onOpenChestsGiveRewards() override {
@@ -292,7 +298,14 @@ private:
     void OnOpenChestsGiveRewards(const std::vector<std::string>& ids, ChestType type,
                                  const std::vector<Rewards>& rewards);
     void OnQuestRedeemed(const Rewards& rewards);
-    void ReportMatchResult(bool pvp, int32_t levelId);
+    void ReportMatchResult(bool pvp, int32_t levelId, bool success, bool draw = false,
+                           std::string newPvpChest = {});
+    // A match that ended without a win, heard on the client's gameplay event bus.
+    void OnStageNotWon(CobbalEngine::Core::GameplayEvent gameplayEvent,
+                       CobbalEngine::Core::GameplayEventData data);
+    void OnStageNotWonBlocking(CobbalEngine::Core::GameplayEvent gameplayEvent,
+                               CobbalEngine::Core::GameplayEventData data, std::function<void()> done);
+    void ListenForMatchEnds(bool listen);
     template <class Owned>
     const CardLevelsMap* UpgradeMap(bool hero, int32_t idHashCode, const Owned& item, int32_t& key);
     template <class Item>
@@ -323,6 +336,9 @@ private:
     struct PendingMatchResult {
         bool pvp = false;
         int32_t levelId = 0;
+        bool success = false;
+        bool draw = false;
+        std::string newPvpChest;
     };
     // Subscriptions to the lobby and pending work: a copy of the service (the engine copies the service's
     // asset) starts with none of them.

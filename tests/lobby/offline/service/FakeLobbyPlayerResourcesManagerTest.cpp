@@ -2,8 +2,12 @@
 #include "LogCapture.h"
 #include "SceneManager.h"
 #include "content/data/CommonCost.h"
+#include "content/data/GameOptionsManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/events/GameplayEventManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+#include "lobby/offline/service/OfflineMatchResult.h"
+#include "view/hud/UIViewManager.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -317,6 +321,158 @@ TEST_F(OfflineServiceTest, WonMatchRaisesOneResultForTheHudAndTheQuests) {
     ASSERT_EQ(bus.events.size(), 2u);
     EXPECT_EQ(bus.events[1].second["m_gameMode"], static_cast<int>(GameplayEvents::GameMode::PvE));
     EXPECT_EQ(bus.events[1].second["m_stageId"], 15);
+}
+
+TEST(OfflineMatchResultTest, TrophiesMoveByTheArenasBaseWithinItsBoundsAndStagesRollAtTheirChapter) {
+    ArenaTrophyData arena;
+    arena.m_winBase = 30, arena.m_winMultiplier = 1, arena.m_minWin = 20, arena.m_maxWin = 40;
+    arena.m_lossBase = 20, arena.m_lossMultiplier = 1, arena.m_minLoss = 10, arena.m_maxLoss = 30;
+    struct Case {
+        float winBase, winMultiplier, lossBase;
+        bool won, draw;
+        int32_t delta;
+    };
+    const Case cases[] = {
+        {30, 1, 20, true, false, 30},    {30, 1, 20, false, false, 20}, {30, 1, 20, false, true, 0},
+        {35, 1.5f, 20, true, false, 40},  // 52.5 rounds to 53, capped by the arena's most
+        {5, 1, 20, true, false, 20},      // raised to the arena's least
+        {25, 1.1f, 20, true, false, 28},  // 27.5 rounds half away from zero
+        {30, 1, -50, false, false, 10},   // a negative base never turns a loss into a gain
+    };
+    for (const Case& c : cases) {
+        arena.m_winBase = c.winBase, arena.m_winMultiplier = c.winMultiplier, arena.m_lossBase = c.lossBase;
+        EXPECT_EQ(OfflineMatchResult::TrophyDelta(&arena, c.won, c.draw), c.delta)
+            << c.winBase << " x " << c.winMultiplier << " won " << c.won;
+    }
+    EXPECT_EQ(OfflineMatchResult::TrophyDelta(nullptr, true, false), 0);
+    for (auto [level, rewardLevel] : {std::pair{1, 0}, {15, 0}, {16, 1}, {45, 2}, {0, -1}, {-3, -1}})
+        EXPECT_EQ(OfflineMatchResult::StageRewardLevel(level), rewardLevel) << level;
+}
+
+// Every end of a match reaches the HUD and the quests: wins reported by the HUD, losses and draws heard on
+// the client's event bus; each carries its trophy change and the rewards it granted.
+TEST_F(OfflineServiceTest, EveryMatchEndRaisesAResultWithItsTrophiesAndRewards) {
+    auto* clientBus = rt::CreateInstance<CobbalEngine::Core::GameplayEventManager>();
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IGameplayEventManager>(clientBus);
+    service_->OnStart();
+    service_->OnStart();  // listening twice still reports once
+    lootTable["PVP_Match_Rewards"] = {{"SOFT_CURRENCY", 25}};
+    lootTable["Stage_Rewards"] = {{"SOFT_CURRENCY", 40}, {"EXPERIENCE", 12}};
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    using CobbalEngine::Core::GameplayEvent;
+    enum class How { WinPvp, WinStage, LosePvp, LoseStage, DrawPvp };
+    struct Case {
+        How how;
+        int32_t level;
+        bool success;
+        int32_t trophyDelta;
+        std::vector<std::pair<std::string, int32_t>> rewards;
+        const char* rolled;  // "" when nothing rolls
+        int32_t rollLevel;
+    };
+    const std::vector<Case> cases{
+        {How::WinPvp, 0, true, 30, {{"SOFT_CURRENCY", 25}}, "PVP_Match_Rewards", 1},
+        {How::LosePvp, 0, false, 20, {}, "", 0},
+        {How::DrawPvp, 0, false, 0, {}, "", 0},
+        {How::WinStage, 17, true, 0, {{"SOFT_CURRENCY", 40}, {"EXPERIENCE", 12}}, "Stage_Rewards", 1},
+        {How::LoseStage, 18, false, 0, {}, "", 0},
+        {How::WinStage, -2, true, 0, {}, "", 0},  // a tutorial stage earns nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.how));
+        BusRecorder bus({GameplayEvents::GameplayEvent::MatchResult});
+        int received = 0;
+        auto token = service_->onMatchResultEventReceived().Subscribe([&] { ++received; });
+        options->MatchResultRewards = {{"stale", 1}};
+        rolls.clear();
+        const int32_t soft = service_->GetSoftCurrency();
+        bool stageDone = false;
+        CobbalEngine::Core::GameplayEventData data;
+        data.m_intData = c.level;
+        switch (c.how) {
+            case How::WinPvp:
+                service_->WinPvp();
+                break;
+            case How::WinStage:
+                service_->SetLevelDone(c.level);
+                break;
+            case How::LosePvp:
+            case How::DrawPvp:
+                data.m_stringData = "PvP";
+                clientBus->FireEvent(
+                    c.how == How::LosePvp ? GameplayEvent::StageLost : GameplayEvent::StageDraw, data);
+                break;
+            case How::LoseStage:
+                data.m_stringData = "PvE";
+                clientBus->FireBlockingEvent(GameplayEvent::StageLost, data, [&] { stageDone = true; });
+                EXPECT_TRUE(stageDone);  // the offline lobby never holds the game over back
+                break;
+        }
+        Frames(1);
+        EXPECT_EQ(received, 1);
+        ASSERT_EQ(bus.events.size(), 1u);
+        EXPECT_EQ(bus.events[0].second["m_success"], c.success);
+        EXPECT_EQ(bus.events[0].second["m_trophyDelta"], c.trophyDelta);
+        EXPECT_EQ(options->MatchResultRewards, c.rewards);
+        int32_t gained = 0;
+        for (const auto& [id, amount] : c.rewards)
+            if (id == "SOFT_CURRENCY") gained += amount;
+        EXPECT_EQ(service_->GetSoftCurrency(), soft + gained);  // granted, not only shown
+        if (*c.rolled) {
+            ASSERT_FALSE(rolls.empty());
+            EXPECT_EQ(rolls.back(), (std::pair<std::string, int32_t>{c.rolled, c.rollLevel}));
+        } else {
+            EXPECT_TRUE(rolls.empty()) << rolls.front().first;
+        }
+    }
+}
+
+// The match HUD hears the offline result and moves the offline trophy count by it, up after a win and down
+// otherwise; the result screens read the signed change.
+TEST_F(OfflineServiceTest, TheHudMovesTheOfflineTrophiesByTheResultsChange) {
+    auto* clientBus = rt::CreateInstance<CobbalEngine::Core::GameplayEventManager>();
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IGameplayEventManager>(clientBus);
+    service_->OnStart();
+    auto* hud = rt::GameObject::Create("HUD")->AddComponent<View::UIViewManager>();
+    Frames(1);  // the HUD starts listening
+    BusRecorder currency({GameplayEvents::GameplayEvent::Currency});
+    lobby_->SetTrophyCount(100);
+    GameOptionsManager* options = GameOptionsManager::Instance();
+
+    service_->WinPvp();
+    Frames(1);
+    EXPECT_EQ(lobby_->GetTrophyCount(), 130);
+    EXPECT_EQ(options->TrophiesGained, 30);
+    CobbalEngine::Core::GameplayEventData lost;
+    lost.m_stringData = "PvP";
+    clientBus->FireEvent(CobbalEngine::Core::GameplayEvent::StageLost, lost);
+    Frames(1);
+    EXPECT_EQ(lobby_->GetTrophyCount(), 110);
+    EXPECT_EQ(options->TrophiesGained, -20);
+    EXPECT_EQ(P().m_topTrophyCount, 130);
+    std::vector<int32_t> trophyEvents;  // the trophy-increase event with each signed change
+    for (const auto& [kind, record] : currency.events)
+        if (record["m_currencyType"] == static_cast<int>(GameplayEvents::ResourcesType::PvPTrophies))
+            trophyEvents.push_back(record["m_amount"]);
+    EXPECT_EQ(trophyEvents, (std::vector<int32_t>{30, -20}));
+
+    rt::Destroy(hud->GetGameObject());
+    Frames(1);
+    service_->WinPvp();
+    Frames(1);
+    EXPECT_EQ(lobby_->GetTrophyCount(), 110);  // a HUD that is gone hears nothing
+}
+
+TEST_F(OfflineServiceTest, AWonPvpMatchNamesTheChestItEarned) {
+    service_->WinPvp();
+    Frames(1);
+    ASSERT_EQ(P().m_currentPvpChestsCount, 1);
+    EXPECT_EQ(GameOptionsManager::Instance()->NewPvpChest, P().m_currentPvpChests[0]);
+    EXPECT_FALSE(GameOptionsManager::Instance()->NewPvpChest.empty());
+    for (int i = 0; i < 3; ++i)
+        service_->WinPvp(), Frames(1);  // the fourth win with three waiting earns none
+    EXPECT_EQ(P().m_currentPvpChestsCount, 3);
+    EXPECT_TRUE(GameOptionsManager::Instance()->NewPvpChest.empty());
 }
 
 TEST_F(OfflineServiceTest, TutorialCompletionsWaitUntilSent) {
