@@ -1,5 +1,7 @@
 #include "Logger.h"
 
+#include <iterator>
+
 #include <string>
 
 namespace rt {
@@ -26,13 +28,28 @@ DefaultLogHandler& DefaultLogHandler::Instance() {
 
 void DefaultLogHandler::LogFormat(LogType logType, const Object*, std::string_view format,
                                   fmt::format_args args) {
-    std::string text;
+    // One buffer per thread kept between lines, so a line a frame allocates nothing once warm; a line
+    // written from inside a sink formats into a string of its own.
+    thread_local std::string buffer;
+    thread_local bool busy = false;
+    std::string own;
+    const bool shared = !busy;
+    std::string& text = shared ? buffer : own;
+    busy = true;
+    struct Release {
+        bool shared;
+        ~Release() {
+            if (shared) busy = false;
+        }
+    } release{shared};
+    text.clear();
     try {
-        text = fmt::vformat(format, args);
+        fmt::vformat_to(std::back_inserter(text), format, args);
     } catch (const fmt::format_error&) {
         text.assign(format);
     }
     Log::Write(logType, text);
+    if (shared && buffer.capacity() > (64u << 10)) std::string().swap(buffer);  // no huge line kept
 }
 
 void DefaultLogHandler::LogException(const std::exception& exception, const Object*) {

@@ -9,9 +9,11 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <array>
 #include <cerrno>
 
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace rt {
@@ -235,7 +237,14 @@ ssize_t Socket::SendTo(std::span<const uint8_t> bytes, uint32_t address, uint16_
 }
 
 int Socket::WaitAny(std::span<Wait> sockets, int timeoutMs) {
-    std::vector<pollfd> fds(sockets.size());
+    // A loop waits on a few sockets many times a second: those fit on the stack.
+    std::array<pollfd, 16> few{};
+    std::vector<pollfd> many;
+    std::span<pollfd> fds(few.data(), sockets.size());
+    if (sockets.size() > few.size()) {
+        many.resize(sockets.size());
+        fds = many;
+    }
     for (size_t i = 0; i < sockets.size(); ++i) {
         fds[i].fd = sockets[i].handle;
         fds[i].events =

@@ -106,7 +106,10 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     BaseRaycaster::GetRaycasters(*raycasters);
     for (BaseRaycaster* raycaster : *raycasters)
         if (raycaster->IsActive()) raycaster->Raycast(eventData, results);
-    std::stable_sort(results.begin(), results.end(), RaycastComparer);
+    // Stable and in place: std::stable_sort takes a buffer from the heap, and the pointer sorts every frame
+    // (a few dozen hits at most, each moved once into its place among those before it).
+    for (auto it = results.begin(); it != results.end(); ++it)
+        std::rotate(std::upper_bound(results.begin(), it, *it, RaycastComparer), it, it + 1);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

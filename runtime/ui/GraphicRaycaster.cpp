@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Canvas.h"
 #include "Graphic.h"
@@ -37,8 +38,8 @@ int GraphicRaycaster::GetRenderOrderPriority() const {
 namespace {
 
 // Where the pointer's ray meets the rectangle whose local-to-world matrix is `world`, in its own space.
-bool LocalHit(const Matrix4x4& world, Vector2 point, const Camera* camera, Vector3& local,
-              Vector3& hitWorld) {
+bool LocalHit(const Matrix4x4& world, const Matrix4x4& inverse, Vector2 point, const Camera* camera,
+              Vector3& local, Vector3& hitWorld) {
     Vector3 origin, direction;
     if (!camera) {
         origin = {point.x, point.y, -1000};
@@ -50,7 +51,6 @@ bool LocalHit(const Matrix4x4& world, Vector2 point, const Camera* camera, Vecto
                         : (camera->ScreenToWorldPoint({point.x, point.y, camera->GetFarClipPlane()}) - origin)
                               .Normalized();
     }
-    Matrix4x4 inverse = world.InverseAffine();
     Vector3 o = inverse.MultiplyPoint3x4(origin), d = inverse.MultiplyVector(direction);
     if (std::fabs(d.z) < 1e-9f) return false;
     float t = -o.z / d.z;
@@ -61,6 +61,41 @@ bool LocalHit(const Matrix4x4& world, Vector2 point, const Camera* camera, Vecto
 
 }  // namespace
 
+namespace {
+// Bitwise: equal inputs make the same matrix.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+const Matrix4x4& GraphicRaycaster::Place(size_t at, const Matrix4x4& parent, const Transform& t) {
+    // The matrix depends on nothing but these inputs, so whatever object held this place last time, equal
+    // inputs give the kept matrix.
+    const Vector3 position = t.GetLocalPosition();
+    Placed& p = placed_[at];
+    if (p.made && SameBits(p.parent, parent) && SameBits(p.position, position) &&
+        SameBits(p.rotation, t.GetLocalRotation()) && SameBits(p.scale, t.GetLocalScale()))
+        return p.world;
+    p.made = true;
+    p.parent = parent;
+    p.position = position;
+    p.rotation = t.GetLocalRotation();
+    p.scale = t.GetLocalScale();
+    p.world = parent * Matrix4x4::TRS(position, p.rotation, p.scale);
+    p.inverseMade = false;
+    return p.world;
+}
+
+const Matrix4x4& GraphicRaycaster::InverseAt(size_t at) {
+    Placed& p = placed_[at];
+    if (!p.inverseMade) {
+        p.inverse = p.world.InverseAffine();
+        p.inverseMade = true;
+    }
+    return p.inverse;
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetCanvas();
     if (!canvas || !canvas->IsActive()) return;
@@ -68,14 +103,17 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Vector2 point = eventData.position;
 
     // The canvas's own graphics in drawing order; nested enabled canvases are left to their raycasters.
-    // World matrices are built down the walk, one multiplication per object; the walk is depth first in
-    // sibling order, from an explicit stack (children pushed last to first).
+    // World matrices come down the walk: each object keeps its own until its pose or its parent's matrix
+    // changes, so an idle UI makes none. The walk is depth first in sibling order, from an explicit stack
+    // (children pushed last to first).
     hits_.clear();
     stack_.clear();
     int depth = 0;
+    size_t placed = 0;
     GameObject* top = canvas->GetGameObject();
     Transform* above = top->GetTransform()->GetParent();
-    stack_.push_back({top, above ? above->GetLocalToWorldMatrix() : Matrix4x4::Identity(), true});
+    top_ = above ? above->GetLocalToWorldMatrix() : Matrix4x4::Identity();
+    stack_.push_back({top, -1, true});
     while (!stack_.empty()) {
         Visit visit = stack_.back();
         stack_.pop_back();
@@ -89,8 +127,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         }
         if (nestedCanvas) continue;
         Transform* t = go->GetTransform();
-        Matrix4x4 world =
-            visit.parent * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale());
+        const size_t at = placed++;
+        if (placed_.size() <= at) placed_.emplace_back();  // grows with the hierarchy only
+        const Matrix4x4& world = Place(at, visit.parent < 0 ? top_ : placed_[visit.parent].world, *t);
         for (size_t i = 0; i < go->GetComponentCount(); ++i) {
             Graphic* g = InterfaceCast<Graphic>(go->GetComponentAt(i));
             if (!g) continue;
@@ -99,13 +138,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             if (!g->GetRaycastTarget() || g->GetCanvasRenderer().GetCull()) continue;
             RectTransform* rect = g->GetRectTransform();
             Vector3 local, hitWorld;
-            if (!rect || !LocalHit(world, point, camera, local, hitWorld)) continue;
+            if (!rect || !LocalHit(world, InverseAt(at), point, camera, local, hitWorld)) continue;
             if (!rect->GetRect().Contains(static_cast<Vector2>(local))) continue;
             if (!g->Raycast(point, camera)) continue;
             hits_.push_back({g, d, hitWorld});
         }
         for (int i = t->GetChildCount() - 1; i >= 0; --i)
-            stack_.push_back({t->GetChild(i)->GetGameObject(), world, false});
+            stack_.push_back({t->GetChild(i)->GetGameObject(), static_cast<int>(at), false});
     }
     std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
 

@@ -9,6 +9,7 @@
 
 #include "BaseRaycaster.h"
 #include "Matrix4x4.h"
+#include "Quaternion.h"
 #include "Vector3.h"
 
 namespace rt {
@@ -16,6 +17,7 @@ namespace rt {
 class Canvas;
 class GameObject;
 class Graphic;
+class Transform;
 
 class GraphicRaycaster : public BaseRaycaster {
     RT_OBJECT(GraphicRaycaster, BaseRaycaster, "rt.GraphicRaycaster")
@@ -42,9 +44,24 @@ private:
     };
     struct Visit {
         GameObject* object;
-        Matrix4x4 parent;
+        int parent;  // the parent's place in placed_; -1: the canvas's own parent
         bool root;
     };
+    // An object's world matrix as the last raycast made it, at its place in the walk: kept while the
+    // parent's matrix and the object's local pose are what it was made from.
+    struct Placed {
+        Matrix4x4 parent;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        Matrix4x4 world;
+        Matrix4x4 inverse;
+        bool made = false;
+        bool inverseMade = false;
+    };
+    // `at` is below placed_.size(); `parent` is not in placed_[at].
+    const Matrix4x4& Place(size_t at, const Matrix4x4& parent, const Transform& t);
+    const Matrix4x4& InverseAt(size_t at);
 
     Canvas* GetCanvas() const;
 
@@ -52,6 +69,8 @@ private:
     // Reused by every raycast (one a frame for the pointer), so a raycast allocates nothing once warm.
     std::vector<Hit> hits_;
     std::vector<Visit> stack_;
+    std::vector<Placed> placed_;
+    Matrix4x4 top_;
 };
 
 }  // namespace rt

@@ -9,6 +9,21 @@
 #include "StackTrace.h"
 
 namespace {
+// A value whose formatting writes a log line of its own, as a formatter that reports a problem would.
+struct Noisy {
+    rt::Logger* logger;
+};
+}  // namespace
+
+template <>
+struct fmt::formatter<Noisy> : fmt::formatter<std::string_view> {
+    auto format(const Noisy& noisy, fmt::format_context& ctx) const {
+        noisy.logger->Log(rt::LogType::Warning, "a line written while another is being formatted");
+        return fmt::formatter<std::string_view>::format("noisy", ctx);
+    }
+};
+
+namespace {
 
 struct Recorded {
     rt::LogType type;
@@ -108,6 +123,20 @@ TEST(EngineLoggerTest, ABadFormatIsWrittenAsItStands) {
     EXPECT_EQ(lines[0].text, "value {} and {");
     EXPECT_EQ(lines[1].text, "value {} and {}");
     EXPECT_EQ(lines[2].text, "value 7");
+}
+
+TEST(EngineLoggerTest, ALineWrittenWhileAnotherIsFormattedLeavesBothWhole) {
+    rt::LogCapture log;
+    rt::Logger logger;
+    Noisy noisy{&logger};
+    for (int round = 0; round < 2; ++round) {  // the second round reuses what the first left behind
+        logger.LogFormat(rt::LogType::Info, "outer {} {}", fmt::make_format_args(round, noisy));
+    }
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].text, "a line written while another is being formatted");
+    EXPECT_EQ(lines[1].text, "outer 0 noisy");
+    EXPECT_EQ(lines[3].text, "outer 1 noisy");
 }
 
 TEST(StackTraceTest, SplitsSignatures) {

@@ -104,25 +104,40 @@ public:
         Engine().LogException(exception, context);
     }
 
+    // The line as handed on: the caller's own text when nothing is added to it (no copy: a per-frame log
+    // line then costs no allocation here), else the decorated copy.
+    struct Line {
+        bool decorated = false;
+        std::string_view plain;
+        std::string owned;
+        operator std::string_view() const { return decorated ? std::string_view(owned) : plain; }
+    };
+
     // The decorated line. For a format (`isFormat`), the braces of what is added are doubled so that only
     // the caller's own placeholders are filled.
-    [[gnu::noinline]] std::string FormatMessage(rt::LogType logType, std::string_view message,
-                                                bool isFormat = false) const {
-        std::string text;
+    [[gnu::noinline]] Line FormatMessage(rt::LogType logType, std::string_view message,
+                                         bool isFormat = false) const {
+        Line line;
+        const bool stack = (logType == rt::LogType::Error && m_errorStackTraces) ||
+                           (logType == rt::LogType::Warning && m_warningStackTraces) ||
+                           (logType == rt::LogType::Info && m_logStackTraces);
+        if (!m_addTimestamps && !stack) {
+            line.plain = message;
+            return line;
+        }
+        line.decorated = true;
+        std::string& text = line.owned;
         if (m_addTimestamps) {
             text = LoggerUtilities::DateTimeNow();
             text += " - ";
         }
         text += message;
-        const bool stack = (logType == rt::LogType::Error && m_errorStackTraces) ||
-                           (logType == rt::LogType::Warning && m_warningStackTraces) ||
-                           (logType == rt::LogType::Info && m_logStackTraces);
         if (stack) {
             // Left out: the stack routine, this formatter and the logger operation.
             std::string trace = LoggerUtilities::StackTrace(3);
             text += isFormat ? EscapeBraces(trace) : trace;
         }
-        return text;
+        return line;
     }
 
 protected:

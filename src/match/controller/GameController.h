@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -353,7 +354,8 @@ private:
     std::array<uint32_t, kObjectCount> _generations{};
     std::array<uint8_t, kObjectCount> _owners{};
     std::vector<uint32_t> _aliveObjectsIndexes;
-    std::unordered_set<uint32_t> _predictionObjectsIndexes;
+    // The objects the current prediction holds; a set of slots, so a prediction allocates nothing here.
+    std::bitset<kObjectCount> _predictionObjectsIndexes;
     std::vector<IObjectView*> _objectGenerics;
     std::vector<uint32_t> _queuedForDestruction;
     std::unordered_map<uint8_t, std::weak_ptr<IObjectView>> _teslaTowerPerPlayer;

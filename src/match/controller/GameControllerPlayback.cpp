@@ -94,7 +94,7 @@ void GameController::OnPredictionReceived(const EventList& incoming) {
     } else {
         _currentServerPrediction = incoming;
     }
-    _predictionObjectsIndexes.clear();
+    _predictionObjectsIndexes.reset();
     const EventList& pending = *_currentServerPrediction;
     for (size_t k = pending.size(); k-- > 0;) {
         const EventPtr& e = pending[k];
@@ -105,7 +105,7 @@ void GameController::OnPredictionReceived(const EventList& incoming) {
         if (e->EventType() != EventType::ObjectLifetime) continue;
         const auto& lifetime = static_cast<const Messages::ObjectLifetimeEvent&>(*e);
         const uint32_t index = lifetime.Target().m_index;
-        _predictionObjectsIndexes.insert(index);
+        if (index < kObjectCount) _predictionObjectsIndexes.set(index);
         if (lifetime.StartTimestamp() < lifetime.ServerSimulatedAt() && IsLive(lifetime.Target())) {
             const rt::Vector2 p = Rt(lifetime.StartPosition());
             if ((p - _objects[index]->Position()).SqrMagnitude() > 0.25f) SetObjectPosition(index, p, true);
@@ -113,7 +113,7 @@ void GameController::OnPredictionReceived(const EventList& incoming) {
     }
     for (size_t k = _aliveObjectsIndexes.size(); k-- > 0;) {
         const uint32_t index = _aliveObjectsIndexes[k];
-        if (_predictionObjectsIndexes.contains(index)) continue;
+        if (index < kObjectCount && _predictionObjectsIndexes.test(index)) continue;
         _aliveObjectsIndexes.erase(_aliveObjectsIndexes.begin() + static_cast<long>(k));
         DestroyMissingObject(index);
     }

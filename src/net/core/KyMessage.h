@@ -19,10 +19,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "net/core/ConcurrentEvent.h"
 #include "net/core/KyFields.h"
+#include "net/core/KyMessagePool.h"
 
 namespace Kyr::Mobile::Core {
 
@@ -57,6 +59,12 @@ public:
     // "Name{field=value, ...}" for logs and test failures.
     virtual std::string Describe() const = 0;
 
+    // Done with a received message: it goes back to its class's pool for the next frame of that class
+    // (KyMessagePool), or is freed.
+    static void Recycle(std::unique_ptr<KyMessage> message) {
+        if (KyMessage* m = message.get()) m->GiveBack(message);
+    }
+
     std::string ToString() const { return std::string(MessageName()); }
 
     // Replaces the writer's content with this message: with MTT_TCP one whole frame (uint32 length of what
@@ -71,6 +79,10 @@ public:
     // whole stops the reading; the result says why and the records before it are kept.
     template <KyRecord T>
     static ReadStructsResult<T> ReadStructsFromData(std::span<const uint8_t> data);
+
+protected:
+    // Takes `self` (which owns this message) to the pool; left as it is, it is freed.
+    virtual void GiveBack(std::unique_ptr<KyMessage>&) {}
 };
 
 // The event raised when a message of type M is dispatched; one per message class, for the life of the
@@ -114,6 +126,11 @@ public:
         std::string out;
         FieldPrinter(out).PrintRecord(Name(), Self());
         return out;
+    }
+    void GiveBack(std::unique_ptr<KyMessage>& self) override {
+        if (self.get() != this || typeid(*this) != typeid(Derived)) return;
+        self.release();
+        KyMessagePool<Derived>::Give(std::unique_ptr<Derived>(static_cast<Derived*>(this)));
     }
 
     // Equality of the fields only: the connection a message arrived on is not part of its content.

@@ -78,7 +78,9 @@ struct KyMessageFactory : KyMessageList<Messages...> {
 private:
     template <class M>
     static DecodedMessage Decode(KyBinaryReader& reader) {
-        auto message = std::make_unique<M>();
+        // A recycled message: every field is read again over what it held.
+        std::unique_ptr<M> message = KyMessagePool<M>::Take();
+        message->ConnectionId = 0;
         ReadResult result = message->Deserialize(reader);
         return {std::move(message), std::move(result)};
     }

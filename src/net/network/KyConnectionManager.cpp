@@ -152,15 +152,56 @@ void KyConnectionManager::AddConnecting(std::shared_ptr<KyConnection> connection
 }
 
 std::vector<std::shared_ptr<KyConnection>> KyConnectionManager::Snapshot() const {
-    std::lock_guard lock(connectionsLock_);
     std::vector<std::shared_ptr<KyConnection>> out;
-    out.reserve(connections_.size());
-    for (const auto& [id, connection] : connections_) out.push_back(connection);
+    Snapshot(out);
     return out;
 }
 
+void KyConnectionManager::Snapshot(std::vector<std::shared_ptr<KyConnection>>& out) const {
+    out.clear();
+    std::lock_guard lock(connectionsLock_);
+    for (const auto& [id, connection] : connections_) out.push_back(connection);
+}
+
 void KyConnectionManager::UpdateOnMainThread() {
+    // The pump's lists are members kept between frames (cleared, not freed), so a steady frame allocates
+    // nothing here. A callback may pump again: it then works on lists of its own.
+    if (pumping_) {
+        PumpNested();
+        return;
+    }
+    pumping_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{pumping_};
+    Pump(pumpCallbacks_, pumpConnections_, pumpGone_, pumpMessages_);
+}
+
+void KyConnectionManager::PumpNested() {
     std::vector<std::function<void()>> callbacks;
+    std::vector<std::shared_ptr<KyConnection>> connections;
+    std::vector<char> gone;
+    std::deque<std::unique_ptr<Core::KyMessage>> messages;
+    Pump(callbacks, connections, gone, messages);
+}
+
+void KyConnectionManager::Pump(std::vector<std::function<void()>>& callbacks,
+                               std::vector<std::shared_ptr<KyConnection>>& connections,
+                               std::vector<char>& gone,
+                               std::deque<std::unique_ptr<Core::KyMessage>>& messages) {
+    struct Clear {
+        std::vector<std::function<void()>>& callbacks;
+        std::vector<std::shared_ptr<KyConnection>>& connections;
+        std::deque<std::unique_ptr<Core::KyMessage>>& messages;
+        // Nothing is held past the pump: connections may go, and messages go back to their pools.
+        ~Clear() {
+            callbacks.clear();
+            connections.clear();
+            for (auto& message : messages) Core::KyMessage::Recycle(std::move(message));
+            messages.clear();
+        }
+    } clear{callbacks, connections, messages};
     for (;;) {
         {
             std::lock_guard lock(callbacksLock_);
@@ -173,14 +214,13 @@ void KyConnectionManager::UpdateOnMainThread() {
 
     // Which connections have gone is read before the messages are taken: whatever a connection decoded
     // before it went is then in the queue, and is dispatched before its loss is reported.
-    auto connections = Snapshot();
-    std::vector<bool> gone(connections.size());
+    Snapshot(connections);
+    gone.assign(connections.size(), 0);
     for (size_t i = 0; i < connections.size(); ++i) {
         const auto& c = connections[i];
         gone[i] = c->IsListenerSocket() ? c->IsUnregistered() : !c->IsConnected();
     }
 
-    std::deque<std::unique_ptr<Core::KyMessage>> messages;
     {
         std::lock_guard lock(messagesLock_);
         messages.swap(incoming_);
@@ -222,14 +262,16 @@ void KyConnectionManager::UpdateOnMainThread() {
 }
 
 void KyConnectionManager::BackgroundLoop() {
+    // Kept between turns (cleared, not freed), so an idle or steady loop allocates nothing.
     std::vector<rt::Socket::Wait> waits;
+    std::vector<std::shared_ptr<KyConnection>> connecting;
+    std::vector<std::shared_ptr<KyConnection>> registered;
     while (!stop_.load(std::memory_order_acquire)) {
-        std::vector<std::shared_ptr<KyConnection>> connecting;
         {
             std::lock_guard lock(connectionsLock_);
-            connecting = connecting_;
+            connecting.assign(connecting_.begin(), connecting_.end());
         }
-        auto registered = Snapshot();
+        Snapshot(registered);
         if (terminating_.load(std::memory_order_acquire) && registered.empty() && connecting.empty()) return;
 
         bool active = false;
@@ -246,13 +288,20 @@ void KyConnectionManager::BackgroundLoop() {
             std::erase_if(connecting_, [](const auto& c) { return !c->IsConnecting(); });
         }
         for (const auto& connection : registered) step(connection);
-        if (active) continue;
+        if (active) {
+            connecting.clear();
+            registered.clear();
+            continue;
+        }
 
         // Nothing moved: wait for a socket to become ready, at most the idle wait.
         waits.clear();
         for (const auto* list : {&connecting, &registered})
             for (const auto& connection : *list)
                 if (auto wait = connection->WaitRequest(); wait.handle >= 0) waits.push_back(wait);
+        // A closed connection must not be kept alive by the loop while it waits.
+        connecting.clear();
+        registered.clear();
         rt::Socket::WaitAny(waits, static_cast<int>(options_.idleWait.count()));
     }
 }

@@ -95,6 +95,11 @@ private:
     void AddConnecting(std::shared_ptr<KyConnection> connection);
     void BackgroundLoop();
     std::vector<std::shared_ptr<KyConnection>> Snapshot() const;
+    void Snapshot(std::vector<std::shared_ptr<KyConnection>>& out) const;
+    void Pump(std::vector<std::function<void()>>& callbacks,
+              std::vector<std::shared_ptr<KyConnection>>& connections, std::vector<char>& gone,
+              std::deque<std::unique_ptr<Core::KyMessage>>& messages);
+    void PumpNested();
 
     Options options_;
     std::atomic<bool> terminating_{false};
@@ -113,6 +118,13 @@ private:
 
     std::mutex reasonsLock_;
     std::map<int32_t, DisconnectReason> disconnectionReasons_;
+
+    // The pump's lists (main thread).
+    bool pumping_ = false;
+    std::vector<std::function<void()>> pumpCallbacks_;
+    std::vector<std::shared_ptr<KyConnection>> pumpConnections_;
+    std::vector<char> pumpGone_;
+    std::deque<std::unique_ptr<Core::KyMessage>> pumpMessages_;
 
     std::thread updateTask_;
 };

@@ -155,6 +155,33 @@ TEST_F(KyConnectionTest, AMessageThatDoesNotDecodeWholeIsLoggedAndNotDelivered) 
     EXPECT_TRUE(manager_.IsConnected(connection_->ConnectionId()));  // the stream stayed in step
 }
 
+TEST_F(KyConnectionTest, ADispatchedMessageIsReusedForTheNextOfItsClassWithNothingOfTheOldOne) {
+    using Pool = KyMessagePool<MsgBlob>;
+    while (Pool::IdleCount() > 0) Pool::Take();
+    Connect();
+    connection_->RegisterIncomingMessageBufferHandler(&TestFactory::HandleBuffer);
+    std::vector<const MsgBlob*> seen;
+    std::vector<MsgBlob> got;
+    auto token = ReceivedEvent<MsgBlob>().Subscribe([&](const MsgBlob& m) {
+        seen.push_back(&m);
+        got.push_back(m);
+        EXPECT_EQ(Pool::IdleCount(), 0u);  // not given back while it is being dispatched
+    });
+    ASSERT_TRUE(peer_.Send(FrameOf(Blob(1, 300))));
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return got.size() == 1; }));
+    EXPECT_EQ(Pool::IdleCount(), 1u);
+
+    ASSERT_TRUE(peer_.Send(FrameOf(Blob(2, 5))));
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return got.size() == 2; }));
+    EXPECT_EQ(seen[1], seen[0]);  // decoded into the message the first frame left behind
+    ASSERT_TRUE(peer_.Send(FrameOf(MsgBlob{})));
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return got.size() == 3; }));
+    EXPECT_EQ(got[0], Blob(1, 300));
+    EXPECT_EQ(got[1], Blob(2, 5));
+    EXPECT_EQ(got[2], MsgBlob{});
+    EXPECT_EQ(Pool::IdleCount(), 1u);
+}
+
 TEST_F(KyConnectionTest, QueuedSendsLeaveInOrderBehindOneThatFillsTheSocket) {
     Connect();
     connection_->RegisterIncomingMessageBufferHandler(&TestFactory::HandleBuffer);

@@ -1,0 +1,149 @@
+// The raycaster keeps each object's world matrix between raycasts: whatever changes after a raycast (a pose,
+// a rectangle, a parent, a raycast target) must show in the next one.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "ui/EventSystem.h"
+#include "ui/GraphicRaycaster.h"
+#include "ui/Image.h"
+
+namespace {
+
+using rt::RectTransform;
+using rt::Vector2;
+
+class GraphicRaycasterTest : public rt_test::UiTest {
+public:  // the cases' steps reach in
+    void SetUp() override {
+        UiTest::SetUp();
+        root_->GetGameObject()->AddComponent<rt::GraphicRaycaster>();
+        eventSystem_ = rt::GameObject::Create("EventSystem")->AddComponent<rt::EventSystem>();
+        Build();
+    }
+
+    // A panel at (400, 300) holding a 100 x 100 button at its centre, and a second panel elsewhere; those of
+    // an earlier case are destroyed.
+    void Build() {
+        if (panel_) rt::DestroyImmediate(panel_->GetGameObject());
+        if (other_) rt::DestroyImmediate(other_->GetGameObject());
+        panel_ = MakeRect("Panel", nullptr, {300, 300});
+        panel_->SetPosition({400, 300, 0});
+        button_ = MakeRect("Button", panel_);
+        image_ = button_->GetGameObject()->AddComponent<rt::Image>();
+        other_ = MakeRect("Other", nullptr, {300, 300});
+        other_->SetPosition({1400, 800, 0});
+    }
+
+    std::vector<std::string> HitsAt(Vector2 point) {
+        rt::PointerEventData data(eventSystem_);
+        data.position = point;
+        std::vector<rt::RaycastResult> hits;
+        eventSystem_->RaycastAll(data, hits);
+        std::vector<std::string> names;
+        for (auto& h : hits) names.push_back(h.gameObject->GetName());
+        return names;
+    }
+    bool ButtonHitAt(Vector2 point) { return HitsAt(point) == std::vector<std::string>{"Button"}; }
+
+    rt::EventSystem* eventSystem_ = nullptr;
+    RectTransform* panel_ = nullptr;
+    RectTransform* button_ = nullptr;
+    RectTransform* other_ = nullptr;
+    rt::Image* image_ = nullptr;
+};
+
+TEST_F(GraphicRaycasterTest, AChangeAfterARaycastIsHitAtItsNewPlace) {
+    using Step = std::function<void(GraphicRaycasterTest&)>;
+    struct Case {
+        const char* what;
+        Step prepare;  // before the first raycast
+        Step change;   // after it
+        Vector2 now;   // a point that the button covers only after the change
+    };
+    const std::vector<Case> cases = {
+        {"the button moves",
+         {},
+         [](auto& t) {
+             t.button_->SetAnchoredPosition({200, 0});
+         },
+         {600, 300}},
+        {"its parent moves",
+         {},
+         [](auto& t) {
+             t.panel_->SetLocalPosition({-260, -140, 0});
+         },
+         {700, 400}},
+        {"its parent is scaled",
+         {},
+         [](auto& t) {
+             t.panel_->SetLocalScale({4, 4, 1});
+         },
+         {530, 300}},
+        {"its parent is rotated",
+         [](auto& t) {
+             t.button_->SetAnchoredPosition({100, 0});
+         },
+         [](auto& t) { t.panel_->SetLocalRotation(rt::Quaternion::Euler(0, 0, 90)); },
+         {400, 400}},
+        {"its parent is resized (corner anchors)",
+         [](auto& t) {
+             t.button_->SetAnchorMin({1, 1});
+             t.button_->SetAnchorMax({1, 1});
+             t.button_->SetAnchoredPosition({-50, -50});
+         },
+         [](auto& t) {
+             t.panel_->SetSizeDelta({600, 600});
+         },
+         {650, 550}},
+        {"it is reparented", {}, [](auto& t) { t.button_->SetParent(t.other_, false); }, {1400, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        if (c.prepare) c.prepare(*this);
+        const rt::Vector3 at = button_->GetPosition();
+        ASSERT_TRUE(ButtonHitAt({at.x, at.y}));  // every matrix is cached now
+        EXPECT_FALSE(ButtonHitAt(c.now));
+        c.change(*this);
+        EXPECT_TRUE(ButtonHitAt(c.now));
+    }
+}
+
+TEST_F(GraphicRaycasterTest, AnUnchangedHierarchyHitsTheSameAgainAndAMoveBackIsSeen) {
+    ASSERT_TRUE(ButtonHitAt({400, 300}));
+    ASSERT_TRUE(ButtonHitAt({440, 340}));
+    panel_->SetLocalPosition({-160, -240, 0});
+    EXPECT_FALSE(ButtonHitAt({400, 300}));
+    EXPECT_TRUE(ButtonHitAt({800, 300}));
+    panel_->SetLocalPosition({-560, -240, 0});
+    EXPECT_TRUE(ButtonHitAt({400, 300}));
+    EXPECT_FALSE(ButtonHitAt({800, 300}));
+}
+
+TEST_F(GraphicRaycasterTest, ATargetTurnedOffAfterARaycastIsNoLongerHit) {
+    struct Case {
+        const char* what;
+        std::function<void(GraphicRaycasterTest&, bool)> set;
+    };
+    const std::vector<Case> cases = {
+        {"raycast target", [](auto& t, bool on) { t.image_->SetRaycastTarget(on); }},
+        {"graphic enabled", [](auto& t, bool on) { t.image_->SetEnabled(on); }},
+        {"object active", [](auto& t, bool on) { t.button_->GetGameObject()->SetActive(on); }},
+        {"parent active", [](auto& t, bool on) { t.panel_->GetGameObject()->SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        ASSERT_TRUE(ButtonHitAt({400, 300}));
+        c.set(*this, false);
+        EXPECT_TRUE(HitsAt({400, 300}).empty());
+        c.set(*this, true);
+        EXPECT_TRUE(ButtonHitAt({400, 300}));
+    }
+}
+
+}  // namespace
