@@ -186,6 +186,7 @@ void AssetBundleManager::OnConnectionInfoFileLoaded(KyTitleStorage<CDNInfo>& sto
         return;
     }
     m_webStorageBaseUrl = root;
+    _titleStorageFailures = 0;
     // One start-up per process: a later answer of the same slot changes nothing.
     _onCdnFileLoaded = rt::Subscription();
     _onCdnFailure = rt::Subscription();
@@ -194,12 +195,13 @@ void AssetBundleManager::OnConnectionInfoFileLoaded(KyTitleStorage<CDNInfo>& sto
 
 void AssetBundleManager::OnConnectionInfoTitleStorageFailure(orbit::OrbitError error) {
     rt::Log::Error("[AssetBundleManager] OnConnectionInfoTitleStorageFailure " +
-                   orbit::OrbitErrorName(error) + ". Retrying" + Tasks::RetryDelay::Describe());
+                   orbit::OrbitErrorName(error) + ". Retrying" +
+                   Tasks::RetryDelay::Describe(++_titleStorageFailures));
     Core::CoroutineManager::StartCoroutine(RetryTitleStorageRequestCo(), this);
 }
 
 rt::Routine AssetBundleManager::RetryTitleStorageRequestCo() {
-    co_yield Core::WaitForRealSeconds(Tasks::RetryDelay::Seconds());
+    co_yield Core::WaitForRealSeconds(Tasks::RetryDelay::SecondsAfter(_titleStorageFailures));
     Core::CoroutineManager::StartCoroutine(MakeTitleStorageRequestCo(), this);
 }
 

@@ -213,6 +213,8 @@ private:
     rt::Subscription _contextChangeCompleted;
     rt::Subscription _onCdnFileLoaded;
     rt::Subscription _onCdnFailure;
+    // Title-storage failures in a row: each retry waits longer, up to the retry cap.
+    int _titleStorageFailures = 0;
 };
 
 }  // namespace CobbalEngine::AssetBundles

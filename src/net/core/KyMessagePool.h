@@ -15,8 +15,9 @@ namespace Kyr::Mobile::Core {
 template <class M>
 class KyMessagePool {
 public:
-    // More than this many idle messages of one class are freed: a burst does not stay allocated.
-    static constexpr size_t kMaxIdle = 32;
+    // More than this many idle messages of one class are freed: a burst does not stay allocated. A
+    // prediction restates every live object, some fifty messages of one class.
+    static constexpr size_t kMaxIdle = 128;
 
     static std::unique_ptr<M> Take() {
         {

@@ -6,6 +6,7 @@
 
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientGameServer.h"
+#include "net/simulation/EventBlockPool.h"
 #include "net/simulation/LinearScaleEvent.h"
 #include "net/simulation/LinearTrajectoryEvent.h"
 #include "net/simulation/ManaEvent.h"
@@ -85,7 +86,7 @@ public:
 
     template <SimulationEventMessage M>
     static std::shared_ptr<const EventOfT<M>> Create(const M& message) {
-        return std::make_shared<const EventOfT<M>>(message.EventRecord());
+        return std::allocate_shared<const EventOfT<M>>(EventAllocator<EventOfT<M>>(), message.EventRecord());
     }
 };
 

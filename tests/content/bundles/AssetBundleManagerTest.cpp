@@ -561,9 +561,13 @@ TEST_F(TitleStorageStartTest, WaitsForTheSdkRetriesFailuresThenStartsFromTheRoot
     orbit::Orbit::SetInitialized(true);
     ASSERT_TRUE(Until([&] { return m->isDownloadingSkipped(); }));
     EXPECT_EQ(storage_->requests, 3);
+    // Each failure in a row waits twice as long as the one before.
     EXPECT_EQ(log.Count("[AssetBundleManager] OnConnectionInfoTitleStorageFailure TitleStorageNotFound. "
                         "Retrying in 0.02 s"),
-              2);
+              1);
+    EXPECT_EQ(log.Count("[AssetBundleManager] OnConnectionInfoTitleStorageFailure TitleStorageNotFound. "
+                        "Retrying in 0.04 s (keeps failing: 2 attempts in a row)"),
+              1);
     EXPECT_EQ(m->DownloadStorageUrl(), server_.Root());
     EXPECT_EQ(server_.Hits("BundleMapHashcode.txt"), 1);
     // A later answer of the slot does not start a second start-up.

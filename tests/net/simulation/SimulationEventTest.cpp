@@ -2,8 +2,10 @@
 // conversions of names, ratios, pivots, sizes and the hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <type_traits>
+#include <vector>
 
 #include "LogCapture.h"
 #include "net/simulation/SimulationEventFactory.h"
@@ -79,6 +81,35 @@ TEST(SimulationEventFactory, BaseValuesComeFromTheBaseRecord) {
     auto card = SimulationEventFactory::Create(played);
     EXPECT_EQ(card->CardPlayCount(), 65535);
     EXPECT_EQ(card->Target().m_handle, 9u);
+}
+
+TEST(SimulationEventFactory, AReleasedEventsMemoryCarriesTheNextEventOfItsSize) {
+    Msgs::MsgHealthEventMessage first;
+    first.healthEventFields.simulationEventFields = Base(0x3005, 1.5f, 2.5f);
+    auto event = SimulationEventFactory::Create(first);
+    const void* place = event.get();
+    event.reset();
+
+    // The next event of that class lands where the last one was, with nothing of it left.
+    Msgs::MsgHealthEventMessage second;
+    second.healthEventFields.simulationEventFields = Base(7, 4.0f, 6.0f);
+    auto next = SimulationEventFactory::Create(second);
+    EXPECT_EQ(static_cast<const void*>(next.get()), place);
+    EXPECT_EQ(next->Target().m_handle, 7u);
+    EXPECT_EQ(next->StartTimestamp(), 4.0f);
+    EXPECT_EQ(next->EndTimestamp(), 6.0f);
+}
+
+TEST(SimulationEventFactory, ABurstOfEventsLeavesABoundedNumberOfBlocksIdle) {
+    using Pool = EventBlockPool<8>;
+    std::vector<void*> burst;
+    for (size_t i = 0; i < Pool::kMaxIdle + 8; ++i) burst.push_back(Pool::Take());
+    for (void* block : burst) Pool::Give(block);
+    EXPECT_EQ(Pool::IdleCount(), Pool::kMaxIdle);
+    // Taken again, the idle blocks come back before any new one is made.
+    void* again = Pool::Take();
+    EXPECT_NE(std::find(burst.begin(), burst.end(), again), burst.end());
+    Pool::Give(again);
 }
 
 TEST(SimulationEvent, SpanIsZeroForTargetZero) {
