@@ -168,6 +168,8 @@ TEST(Journeys, ContentIsDownloadedWithConsentCachedAndUsedAgainWithoutAsking) {
     auto* assets = dynamic_cast<BundlesAssetManager*>(ServicesManager::Get<IAssetManager>());
     ASSERT_NE(assets, nullptr);
     EXPECT_NE(assets->GetCardByUniqueIDHash(rt::StringHash("13dd637d2632463baafbcddfd07f50a2")), nullptr);
+    EXPECT_NE(assets->GetIcon("HardCurrency"), nullptr)
+        << "the currency icon does not travel with the UI data";
     // Only the hash file travels: the bundles come from the cache.
     EXPECT_EQ(cdn.Requests(), requestsBefore + 1);
     EXPECT_EQ(static_cast<size_t>(cdn.BundleRequests()), BundlesInTheMap());

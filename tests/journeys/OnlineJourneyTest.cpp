@@ -14,7 +14,6 @@
 #include "PeerJourneys.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
@@ -29,7 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Journeys;
-using CobbalEngine::Core::IContextManager;
 using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ITutorialManager;
 using CobbalEngine::Core::ServicesManager;
@@ -256,8 +254,7 @@ TEST(Journeys, OnlineSignInMatchmakingAndAPvpMatchPlayedToTheLobbysResult) {
         },
         "the trophies on the PvP section", 120))
         << d.ReadText("Pvp/PvpContent/TrophyBar/Trophies");
-    // The section's chests button lies under its arena strip: the chests screen is asked for directly.
-    ServicesManager::Get<IContextManager>()->RequestContextChange("Contexts/PvpChests");
+    ASSERT_TRUE(d.Tap("Pvp/PvpContent/ChestsButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PvpChests"));
     EXPECT_TRUE(d.WaitFor([&] { return d.Find("PvpChests/PvpChestsContent/PvpChestPanel/Slot0") != nullptr; },
                           "the new chest in its slot", 120));

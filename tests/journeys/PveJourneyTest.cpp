@@ -7,13 +7,16 @@
 #include "LogCapture.h"
 #include "PeerJourneys.h"
 #include "SceneManager.h"
+#include "content/assets/ResourcesAssetManager.h"
 #include "content/data/GameOptionsManager.h"
+#include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "match/controller/GameController.h"
 #include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/WidgetSetters.h"
 
 namespace {
 
@@ -101,6 +104,47 @@ TEST(Journeys, ADeckCardIsUpgradedFromItsDetails) {
     ASSERT_TRUE(d.WaitFor([&] { return panel->IsAnimating(); }, "the upgrade's success shown"));
     EXPECT_LT(lobby.GetSoftCurrency(), soft) << "the upgrade was paid";
     EXPECT_EQ(d.CurrentContext(), "Contexts/CardDetails");
+}
+
+// Every shipped card's details show a gauge for each of its upgradable whole-number values that has a gauge
+// record, up to the top level the upgrade table allows.
+TEST(Journeys, EveryShippedCardsDetailsShowItsGauges) {
+    JourneyDriver d("card-gauges");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the deck screen settled"));
+    ASSERT_TRUE(d.Tap("Deck/DeckContent/DeckStripFrame/DeckStrip/Slot0/InfoButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
+    CardDetailsPanel* panel = CardDetailsPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    auto* assets =
+        dynamic_cast<ResourcesAssetManager*>(ServicesManager::Get<CobbalEngine::Core::IAssetManager>());
+    ASSERT_NE(assets, nullptr);
+    const auto records = assets->GetAllCardStatsGaugeInfo();
+    ASSERT_FALSE(records.empty());
+    ASSERT_GE(ServicesManager::Get<IPlayerResourcesManager>()->GetGadgetsAndHeroesMaxLevel(), 2);
+    const auto cards = assets->GetAllCards(true);
+    ASSERT_FALSE(cards.empty());
+    size_t shown = 0;
+    for (auto* card : cards) {
+        rt::LogCapture log;
+        panel->OpenPanel(card);
+        d.Frames(1);
+        size_t expected = 0;
+        if (const auto* node = card->TaggedValues())
+            for (const auto* record : records)
+                for (const auto& values : node->m_allTaggedValues)
+                    if (values.IsUpgradable() && values.m_valuesType == "Int" &&
+                        Collection::EqualsIgnoringCase(values.m_tag, record->m_taggedValueKey)) {
+                        ++expected;
+                        break;
+                    }
+        EXPECT_FALSE(log.HasFragment("An error occured while setting the gauge values")) << card->GetName();
+        EXPECT_EQ(panel->GaugesInUse(), expected) << card->GetName();
+        shown += panel->GaugesInUse();
+    }
+    EXPECT_GT(shown, 0u) << "no shipped card shows a gauge";
 }
 
 }  // namespace

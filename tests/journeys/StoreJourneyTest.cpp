@@ -7,9 +7,12 @@
 #include <map>
 
 #include "JourneySteps.h"
+#include "LogCapture.h"
 #include "PeerJourneys.h"
 #include "content/data/GameConstants.h"
 #include "content/data/GameOptionsManager.h"
+#include "content/data/StoreData.h"
+#include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
@@ -113,6 +116,27 @@ TEST(Journeys, TheStoreOpensFromTheMainMenuAndItsCategoriesTakeTaps) {
     ASSERT_TRUE(GridShows(d, "the chests in the grid"));
     ASSERT_TRUE(d.Tap(kStore + "CloseButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+}
+
+// Each currency of the shipped store table, and each currency pack it sells, finds its icon in the client's
+// asset service.
+TEST(Journeys, EveryCurrencyIconTheStoreTableNamesIsShipped) {
+    JourneyDriver d("store-icons");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+    ASSERT_NE(assets, nullptr);
+    StoreData* store = assets->GetStoreData();
+    ASSERT_NE(store, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& product : store->_catalogProductsDef)
+        if (product.IsCurrencyOnly()) keys.push_back(product.m_iconAndInventoryKey);
+    for (const auto& currency : store->_currenciesDef) keys.push_back(currency.m_iconKey);
+    ASSERT_FALSE(keys.empty());
+    for (const auto& key : keys) {
+        rt::LogCapture log;
+        EXPECT_NE(assets->GetIcon(key), nullptr) << key;
+        EXPECT_FALSE(log.HasFragment("Could not find icon named")) << key;
+    }
 }
 
 // Offline, past the first chest, the store sells no catalog product: its daily deals hold the free chest,
