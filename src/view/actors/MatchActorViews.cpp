@@ -3,6 +3,7 @@
 #include "Transform.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/pooling/ObjectPoolManager.h"
 #include "match/controller/GameController.h"
 #include "rendering/ParticleSystem.h"
 #include "view/actors/ActorViewTemplates.h"
@@ -45,6 +46,31 @@ void MatchActorViews::PrepareTemplates() {
         GiveTemplate<Pooling::PooledProjectile>(m_projectileViewPool.Get(), BuildObjectView(true), parent);
     if (m_heroViewPool && !m_heroViewPool->m_prefab)
         GiveTemplate<Pooling::PooledPlayer>(m_heroViewPool.Get(), BuildHeroView(), parent);
+    if (m_footstepPool && !m_footstepPool->m_prefab)
+        GiveTemplate<PooledFootstep>(m_footstepPool.Get(), BuildFootstep(), parent);
+}
+
+rt::GameObject* MatchActorViews::BuildFootstep() const {
+    rt::GameObject* go =
+        m_footstepTemplate ? rt::Instantiate(m_footstepTemplate.Get()) : rt::GameObject::Create("Footstep");
+    if (!go->GetComponent<rt::ParticleSystem>()) go->AddComponent<rt::ParticleSystem>();
+    go->SetActive(false);
+    return go;
+}
+
+namespace {
+FootstepPool* EngineFootsteps() {
+    auto* manager = dynamic_cast<CobbalEngine::Pooling::ObjectPoolManager*>(
+        CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>());
+    return manager ? dynamic_cast<FootstepPool*>(manager->GetPool(PooledFootstep::StaticType().hash))
+                   : nullptr;
+}
+}  // namespace
+
+size_t MatchActorViews::FreeFootsteps() const {
+    if (FootstepPool* pool = EngineFootsteps())
+        return static_cast<size_t>(pool->PoolSize() - pool->ActiveCount());
+    return _footsteps ? _footsteps->FreeCount() : 0;
 }
 
 void MatchActorViews::EnsurePools() {
@@ -62,20 +88,18 @@ void MatchActorViews::EnsurePools() {
         EngineSource<Pooling::PooledPlayer>());
     _markers = MakeLocationMarkerPool(m_initialLocationMarkers);
     _cardPlayedVisuals = std::make_unique<ViewObjectPool>([] { return BuildCardPlayedVisual(); }, 4);
-    rt::Ref<rt::GameObject> footstep = m_footstepTemplate;
-    _footsteps = std::make_unique<ViewObjectPool>(
-        [footstep]() -> rt::GameObject* {
-            rt::GameObject* go =
-                footstep ? rt::Instantiate(footstep.Get()) : rt::GameObject::Create("Footstep");
-            if (!go->GetComponent<rt::ParticleSystem>()) go->AddComponent<rt::ParticleSystem>();
-            go->SetActive(false);
-            return go;
-        },
-        m_initialFootsteps);
+    _footsteps = std::make_unique<ViewObjectPool>([this] { return BuildFootstep(); },
+                                                  m_footstepPool ? 0 : m_initialFootsteps);
 }
 
 void MatchActorViews::PlaceFootstep(rt::Vector3 at) {
     EnsurePools();
+    // The engine's footstep restarts when taken and goes back by itself once its cycle has played.
+    if (FootstepPool* pool = EngineFootsteps()) {
+        auto* step = dynamic_cast<PooledFootstep*>(pool->GetObjectFromPool());
+        if (step) step->GetTransform()->SetPosition(at);
+        return;
+    }
     const ViewObjectPool::Lease lease = _footsteps->Take();
     if (!lease.object) return;
     lease.object->GetTransform()->SetPosition(at);

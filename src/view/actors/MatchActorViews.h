@@ -27,6 +27,7 @@ public:
     int m_initialFootsteps = 4;
     rt::Ref<rt::GameObject> m_footstepTemplate;  // a particle effect; a plain particle system when unset
     rt::Ref<CobbalEngine::Pooling::PoolSetting> m_objectViewPool, m_projectileViewPool, m_heroViewPool;
+    rt::Ref<CobbalEngine::Pooling::PoolSetting> m_footstepPool;
 
     template <class V>
     void Reflect(V& v) {
@@ -35,6 +36,7 @@ public:
         v("m_objectViewPool", m_objectViewPool);
         v("m_projectileViewPool", m_projectileViewPool);
         v("m_heroViewPool", m_heroViewPool);
+        v("m_footstepPool", m_footstepPool);
     }
 
     std::shared_ptr<Match::IObjectView> GetFromPool(Messages::ObjectType kind) override;
@@ -44,7 +46,7 @@ public:
     // Restarts a pooled footstep effect at `at`; it goes back to its pool once its cycle has played (game
     // time).
     void PlaceFootstep(rt::Vector3 at);
-    size_t FreeFootsteps() const { return _footsteps ? _footsteps->FreeCount() : 0; }
+    size_t FreeFootsteps() const;
     const ObjectiveCaptureCount& CaptureCount() const { return _captureCount; }
     // Joins the view set of the running match controller (once one exists).
     void RegisterWithController();
@@ -56,6 +58,7 @@ public:
 private:
     void EnsurePools();
     void PrepareTemplates();
+    rt::GameObject* BuildFootstep() const;
     ObjectiveCaptureCount _captureCount;
     std::unique_ptr<ActorViewPool> _objects, _projectiles, _heroes;
     std::unique_ptr<ViewObjectPool> _markers, _cardPlayedVisuals, _footsteps;

@@ -633,5 +633,41 @@ TEST_F(ActorViewsMatchTest, AnObjectViewReturnedAtDestructionIsReusedResetByTheN
     EXPECT_NEAR(second->Position().x, 4, 1e-3f);
 }
 
+// A foot event takes a footstep from the engine's footstep pool when one is served; it goes back by itself.
+TEST_F(ActorViewsMatchTest, AFootstepComesFromTheEnginesPoolAndGoesBackAfterItsCycle) {
+    using namespace CobbalEngine::Pooling;
+    View::RegisterViewActorTypes();
+    auto* setting = rt::CreateInstance<PoolSetting>();
+    setting->m_initialPoolSize = 1;
+    setting->m_poolType = PoolType::Increment;
+    setting->m_incrementSize = 1;
+    auto* holder = rt::GameObject::Create("Pooled match views");
+    holder->SetActive(false);
+    auto* pooledViews = holder->AddComponent<View::MatchActorViews>();
+    pooledViews->m_footstepPool = setting;
+    holder->SetActive(true);
+    auto* manager = rt::CreateInstance<ObjectPoolManager>();
+    manager->m_persistentPools.emplace_back(setting);
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IObjectPoolManager>(
+        manager);
+    auto* pool = dynamic_cast<View::FootstepPool*>(manager->GetPool(View::PooledFootstep::StaticType().hash));
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pooledViews->FreeFootsteps(), 1u);
+
+    pooledViews->PlaceFootstep({2, 3, 0});
+    pooledViews->PlaceFootstep({4, 5, 0});  // every copy in use: the pool grows
+    EXPECT_EQ(pool->PoolSize(), 2);
+    EXPECT_EQ(pool->ActiveCount(), 2);
+    EXPECT_EQ(pooledViews->FreeFootsteps(), 0u);
+    rt::ParticleSystem* step = pool->At(0)->Component();
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->IsPlaying());
+    EXPECT_FLOAT_EQ(step->GetTransform()->GetPosition().x, 2);
+    EXPECT_FLOAT_EQ(step->GetTransform()->GetPosition().y, 3);
+    for (int k = 0; k * 0.1f < step->main.duration + 0.2f; ++k) app->Step(0.1f);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_EQ(pooledViews->FreeFootsteps(), 2u);
+}
+
 }  // namespace
 }  // namespace match_test
