@@ -216,8 +216,8 @@ void ActorView::SetVisibility(Messages::VisibilityType type, uint32_t localPlaye
         v->SetVisibility(type, localPlayerId);
 }
 
-ActorViewPool::ActorViewPool(Messages::ObjectType kind, Builder builder, int initialSize)
-    : _kind(kind), _builder(std::move(builder)) {
+ActorViewPool::ActorViewPool(Messages::ObjectType kind, Builder builder, int initialSize, Source source)
+    : _kind(kind), _builder(std::move(builder)), _source(std::move(source)) {
     for (int i = 0; i < initialSize; ++i)
         if (auto view = Make()) _free.push_back(std::move(view));
 }
@@ -225,6 +225,7 @@ ActorViewPool::ActorViewPool(Messages::ObjectType kind, Builder builder, int ini
 ActorViewPool::~ActorViewPool() {
     for (auto& view : _views) {
         view->_pool = nullptr;
+        if (view->_pooled) continue;  // the engine pool owns its copies
         if (rt::GameObject* root = view->_root.Get(); root && !view->_inUse) rt::Destroy(root);
     }
 }
@@ -239,7 +240,32 @@ std::shared_ptr<ActorView> ActorViewPool::Make() {
     return view;
 }
 
+std::shared_ptr<ActorView> ActorViewPool::FromSource() {
+    CobbalEngine::Pooling::IPooledObject* copy = _source ? _source() : nullptr;
+    rt::GameObject* root = copy ? copy->GetGameObject() : nullptr;
+    if (!root) return nullptr;
+    // A copy keeps its view between uses.
+    std::erase_if(_views, [](const std::shared_ptr<ActorView>& v) { return v->_pooled && !v->Root(); });
+    std::shared_ptr<ActorView> view;
+    for (auto& v : _views)
+        if (v->Root() == root) view = v;
+    if (!view) {
+        view = std::make_shared<ActorView>(_kind, root);
+        view->_pool = this;
+        _views.push_back(view);
+    }
+    view->_pooled.Reset(copy);
+    view->_pooledGeneration = copy->Generation();
+    return view;
+}
+
 std::shared_ptr<ActorView> ActorViewPool::Get() {
+    if (std::shared_ptr<ActorView> pooled = FromSource()) {
+        pooled->_inUse = true;
+        ++_active;
+        pooled->Root()->SetActive(true);
+        return pooled;
+    }
     // A copy destroyed from outside is dropped rather than handed out.
     std::erase_if(_free, [](const std::shared_ptr<ActorView>& v) { return !v->Root(); });
     std::shared_ptr<ActorView> view;
@@ -260,6 +286,12 @@ void ActorViewPool::Return(ActorView& view) {
     if (!view._inUse) return;
     view._inUse = false;
     --_active;
+    if (view._pooled) {
+        // The wrapper resets the view on its way back; a copy taken again since is left alone.
+        if (auto* copy = view._pooled.Get(); copy && copy->Generation() == view._pooledGeneration)
+            copy->ReturnToPool();
+        return;
+    }
     if (auto* visibility = view.Root() ? view.Root()->GetComponent<ObjectVisibilityChanger>() : nullptr)
         visibility->ShowAgain();
     if (auto* p = view.GetProjectile(); p && view.IsProjectile()) {

@@ -2,6 +2,8 @@
 // forwarding to the components on its scene object. ActorViewPool hands them out and takes them back: a
 // returned view is reset (ObjectGeneric.Reset, Projectile.Reset) and deactivated, and a second return of the
 // same use does nothing. A view outliving its pool still answers; its return then only deactivates it.
+// Given a source, the pool takes its copies from the engine's pool of the view's pooled wrapper and gives
+// them back there (the wrapper resets them); it builds its own only while the source has none.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "GameObject.h"
+#include "engine/pooling/IPooledObject.h"
 #include "match/controller/MatchViews.h"
 
 namespace ProjectVantor::View {
@@ -75,12 +78,15 @@ private:
     rt::Ref<rt::GameObject> _root;
     ActorViewPool* _pool = nullptr;
     bool _inUse = false;
+    rt::Ref<CobbalEngine::Pooling::IPooledObject> _pooled;  // set for a copy of an engine pool
+    int _pooledGeneration = 0;
 };
 
 class ActorViewPool {
 public:
     using Builder = std::function<rt::GameObject*()>;
-    ActorViewPool(Messages::ObjectType kind, Builder builder, int initialSize);
+    using Source = std::function<CobbalEngine::Pooling::IPooledObject*()>;
+    ActorViewPool(Messages::ObjectType kind, Builder builder, int initialSize, Source source = {});
     ~ActorViewPool();
     ActorViewPool(const ActorViewPool&) = delete;
     ActorViewPool& operator=(const ActorViewPool&) = delete;
@@ -93,8 +99,10 @@ public:
 
 private:
     std::shared_ptr<ActorView> Make();
+    std::shared_ptr<ActorView> FromSource();
     Messages::ObjectType _kind;
     Builder _builder;
+    Source _source;
     std::vector<std::shared_ptr<ActorView>> _views, _free;
     int _active = 0;
 };

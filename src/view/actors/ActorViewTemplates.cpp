@@ -23,15 +23,24 @@ namespace ProjectVantor::View {
 
 namespace {
 
+// Each part is looked up before it is made, so the same code binds a copy of a built view (whose component
+// fields a copy does not carry) to its own parts.
 rt::GameObject* Child(rt::GameObject* parent, const char* name) {
+    if (rt::Transform* existing = parent->GetTransform()->Find(name)) return existing->GetGameObject();
     rt::GameObject* go = rt::GameObject::Create(name);
     go->GetTransform()->SetParent(parent->GetTransform(), false);
     return go;
 }
 
 template <class T>
+T* Ensure(rt::GameObject* go) {
+    if (T* existing = go->GetComponent<T>()) return existing;
+    return go->AddComponent<T>();
+}
+
+template <class T>
 T* ChildWith(rt::GameObject* parent, const char* name) {
-    return Child(parent, name)->AddComponent<T>();
+    return Ensure<T>(Child(parent, name));
 }
 
 rt::Image* FilledImage(rt::GameObject* parent, const char* name) {
@@ -45,7 +54,7 @@ rt::Image* FilledImage(rt::GameObject* parent, const char* name) {
 // The bars shared by both views: health with its strips, armour with its refresh gauge, the hit overlay.
 Health* AddBars(rt::GameObject* root, rt::GameObject* canvas, rt::Animator* animator,
                 AnimationController* driver, rt::Renderer* skeletonRenderer, bool armour) {
-    auto* health = root->AddComponent<Health>();
+    auto* health = Ensure<Health>(root);
     rt::GameObject* bars = Child(canvas, "HealthBar");
     health->_healthObject = bars;
     health->_healthBarBackgroundSprite = ChildWith<rt::Image>(bars, "Background");
@@ -77,18 +86,24 @@ Health* AddBars(rt::GameObject* root, rt::GameObject* canvas, rt::Animator* anim
 rt::GameObject* BuildObjectView(bool projectile) {
     rt::GameObject* root = rt::GameObject::Create(projectile ? "Projectile" : "ObjectGeneric");
     root->SetActive(false);
+    BindObjectView(*root, projectile);
+    return root;
+}
+
+void BindObjectView(rt::GameObject& view, bool projectile) {
+    rt::GameObject* root = &view;
     rt::GameObject* visual = Child(root, "Visual");
     rt::GameObject* skeletonObject = Child(visual, "Skeleton");
-    auto* animator = skeletonObject->AddComponent<rt::Animator>();
-    auto* skeleton = skeletonObject->AddComponent<rt::SkeletonAnimator>();
+    auto* animator = Ensure<rt::Animator>(skeletonObject);
+    auto* skeleton = Ensure<rt::SkeletonAnimator>(skeletonObject);
     skeleton->SetAnimator(animator);
-    auto* mesh = skeletonObject->AddComponent<rt::MeshRenderer>();
-    auto* driver = root->AddComponent<AnimationController>();
+    auto* mesh = Ensure<rt::MeshRenderer>(skeletonObject);
+    auto* driver = Ensure<AnimationController>(root);
     driver->_anim = animator;
     driver->_skeleton = skeleton;
     driver->_headBoneName = "head";
     driver->_stunnedVfx = ChildWith<rt::ParticleSystem>(root, "Stunned");
-    auto* generic = root->AddComponent<ObjectGeneric>();
+    auto* generic = Ensure<ObjectGeneric>(root);
     generic->_visualObject = visual;
     generic->_objectSpriteRenderer = ChildWith<rt::SpriteRenderer>(visual, "Sprite");
     generic->_debugSquareSprite = ChildWith<rt::SpriteRenderer>(visual, "DebugSquare");
@@ -104,29 +119,34 @@ rt::GameObject* BuildObjectView(bool projectile) {
     generic->_fillImage = FilledImage(fill, "Fill");
     generic->_teleportVFX = ChildWith<rt::ParticleSystem>(root, "Teleport");
     generic->_objectHealth = AddBars(root, canvas, animator, driver, mesh, true);
-    auto* visibility = root->AddComponent<ObjectVisibilityChanger>();
+    auto* visibility = Ensure<ObjectVisibilityChanger>(root);
     visibility->_objectRenderers = {generic->_objectSpriteRenderer, generic->_debugSquareSprite,
                                     generic->_debugCircleSprite, rt::Ref<rt::Renderer>(mesh)};
     visibility->_objectImages = {generic->_objectHealth->_healthBarForegroundSprite,
                                  generic->_objectHealth->_healthBarBackgroundSprite};
-    auto* indicator = root->AddComponent<AfflictedActorIndicator>();
+    auto* indicator = Ensure<AfflictedActorIndicator>(root);
     indicator->_indicatorGraphic = Child(root, "AfflictedIndicator");
-    indicator->_indicatorGraphic->AddComponent<rt::SpriteRenderer>()->SetSprite(
-        rt::Sprite::CreatePlaceholder("AfflictedIndicator", 32, 32));
+    Ensure<rt::SpriteRenderer>(indicator->_indicatorGraphic.Get())
+        ->SetSprite(rt::Sprite::CreatePlaceholder("AfflictedIndicator", 32, 32));
     indicator->_indicatorGraphic->SetActive(false);
-    if (projectile) root->AddComponent<Projectile>();
-    return root;
+    if (projectile) Ensure<Projectile>(root);
 }
 
 rt::GameObject* BuildHeroView() {
     rt::GameObject* root = rt::GameObject::Create("Player");
     root->SetActive(false);
+    BindHeroView(*root);
+    return root;
+}
+
+void BindHeroView(rt::GameObject& view) {
+    rt::GameObject* root = &view;
     rt::GameObject* visuals = Child(root, "PlayerVisuals");
-    auto* animator = visuals->AddComponent<rt::Animator>();
-    auto* skeleton = visuals->AddComponent<rt::SkeletonAnimator>();
+    auto* animator = Ensure<rt::Animator>(visuals);
+    auto* skeleton = Ensure<rt::SkeletonAnimator>(visuals);
     skeleton->SetAnimator(animator);
-    auto* mesh = visuals->AddComponent<rt::MeshRenderer>();
-    auto* driver = root->AddComponent<AnimationController>();
+    auto* mesh = Ensure<rt::MeshRenderer>(visuals);
+    auto* driver = Ensure<AnimationController>(root);
     driver->_anim = animator;
     driver->_skeleton = skeleton;
     driver->_headBoneName = "head";
@@ -136,7 +156,7 @@ rt::GameObject* BuildHeroView() {
     driver->_healthRegenVfx = ChildWith<rt::ParticleSystem>(root, "HealthRegen");
     driver->_armorRegenVfx = ChildWith<rt::ParticleSystem>(root, "ArmorRegen");
     driver->_interuptableVfx = ChildWith<rt::ParticleSystem>(root, "Interruptible");
-    auto* player = root->AddComponent<PlayerController>();
+    auto* player = Ensure<PlayerController>(root);
     player->_playerVisuals = visuals;
     player->_animationController = driver;
     player->_meshRenderer = mesh;
@@ -149,12 +169,11 @@ rt::GameObject* BuildHeroView() {
     player->_fXSlot = Child(root, "FxSlot")->GetTransform();
     player->_cannonVfx = ChildWith<rt::ParticleSystem>(root, "CannonFx");
     player->_jetpackVfx = ChildWith<rt::ParticleSystem>(root, "JetpackFx");
-    root->AddComponent<rt::AudioListener>();
+    Ensure<rt::AudioListener>(root);
     Health* bars = AddBars(root, canvas, animator, driver, mesh, true);
-    auto* visibility = root->AddComponent<ObjectVisibilityChanger>();
+    auto* visibility = Ensure<ObjectVisibilityChanger>(root);
     visibility->_objectRenderers = {rt::Ref<rt::Renderer>(mesh)};
     visibility->_objectImages = {bars->_healthBarForegroundSprite, bars->_healthBarBackgroundSprite};
-    return root;
 }
 
 }  // namespace ProjectVantor::View

@@ -9,5 +9,9 @@ namespace ProjectVantor::View {
 // An object view; with `projectile` it also carries a Projectile.
 rt::GameObject* BuildObjectView(bool projectile);
 rt::GameObject* BuildHeroView();
+// Binds a copy of a built view to its own parts (a copy does not carry the views' component fields); parts
+// that are missing are made.
+void BindObjectView(rt::GameObject& view, bool projectile);
+void BindHeroView(rt::GameObject& view);
 
 }  // namespace ProjectVantor::View

@@ -2,42 +2,104 @@
 
 #include "Transform.h"
 #include "engine/core/DelayedActionPool.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/pooling/ObjectPoolManager.h"
 #include "match/controller/GameController.h"
 #include "rendering/ParticleSystem.h"
 #include "view/actors/ActorViewTemplates.h"
+#include "view/actors/ViewPools.h"
 #include "view/level/CardPlayedVisual.h"
 
 namespace ProjectVantor::View {
 
+namespace {
+
+// The template of a pool setting: the built view carrying the pooled wrapper, inactive under `parent`.
+template <class Wrapper>
+void GiveTemplate(CobbalEngine::Pooling::PoolSetting* setting, rt::GameObject* view, rt::Transform* parent) {
+    view->SetActive(false);
+    view->GetTransform()->SetParent(parent);
+    setting->m_prefab = view->AddComponent<Wrapper>();
+}
+
+// Takes a copy from the engine pool of the wrapper; null without a pool manager serving it.
+template <class Wrapper>
+ActorViewPool::Source EngineSource() {
+    return []() -> CobbalEngine::Pooling::IPooledObject* {
+        auto* manager = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>();
+        return manager ? manager->TakeFromPool(Wrapper::StaticType().hash) : nullptr;
+    };
+}
+
+}  // namespace
+
 void MatchActorViews::Awake() {
+    PrepareTemplates();
     EnsurePools();
+}
+
+void MatchActorViews::PrepareTemplates() {
+    rt::Transform* parent = GetTransform();
+    if (m_objectViewPool && !m_objectViewPool->m_prefab)
+        GiveTemplate<Pooling::PooledObjectGeneric>(m_objectViewPool.Get(), BuildObjectView(false), parent);
+    if (m_projectileViewPool && !m_projectileViewPool->m_prefab)
+        GiveTemplate<Pooling::PooledProjectile>(m_projectileViewPool.Get(), BuildObjectView(true), parent);
+    if (m_heroViewPool && !m_heroViewPool->m_prefab)
+        GiveTemplate<Pooling::PooledPlayer>(m_heroViewPool.Get(), BuildHeroView(), parent);
+    if (m_footstepPool && !m_footstepPool->m_prefab)
+        GiveTemplate<PooledFootstep>(m_footstepPool.Get(), BuildFootstep(), parent);
+}
+
+rt::GameObject* MatchActorViews::BuildFootstep() const {
+    rt::GameObject* go =
+        m_footstepTemplate ? rt::Instantiate(m_footstepTemplate.Get()) : rt::GameObject::Create("Footstep");
+    if (!go->GetComponent<rt::ParticleSystem>()) go->AddComponent<rt::ParticleSystem>();
+    go->SetActive(false);
+    return go;
+}
+
+namespace {
+FootstepPool* EngineFootsteps() {
+    auto* manager = dynamic_cast<CobbalEngine::Pooling::ObjectPoolManager*>(
+        CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>());
+    return manager ? dynamic_cast<FootstepPool*>(manager->GetPool(PooledFootstep::StaticType().hash))
+                   : nullptr;
+}
+}  // namespace
+
+size_t MatchActorViews::FreeFootsteps() const {
+    if (FootstepPool* pool = EngineFootsteps())
+        return static_cast<size_t>(pool->PoolSize() - pool->ActiveCount());
+    return _footsteps ? _footsteps->FreeCount() : 0;
 }
 
 void MatchActorViews::EnsurePools() {
     if (_objects) return;
     using K = Messages::ObjectType;
+    // With a pool setting the engine pool makes the copies; views are built here only without its manager.
     _objects = std::make_unique<ActorViewPool>(
-        K::ObjectGeneric, [] { return BuildObjectView(false); }, m_initialObjectViews);
+        K::ObjectGeneric, [] { return BuildObjectView(false); }, m_objectViewPool ? 0 : m_initialObjectViews,
+        EngineSource<Pooling::PooledObjectGeneric>());
     _projectiles = std::make_unique<ActorViewPool>(
-        K::Projectile, [] { return BuildObjectView(true); }, m_initialProjectileViews);
+        K::Projectile, [] { return BuildObjectView(true); },
+        m_projectileViewPool ? 0 : m_initialProjectileViews, EngineSource<Pooling::PooledProjectile>());
     _heroes = std::make_unique<ActorViewPool>(
-        K::Player, [] { return BuildHeroView(); }, m_initialHeroViews);
+        K::Player, [] { return BuildHeroView(); }, m_heroViewPool ? 0 : m_initialHeroViews,
+        EngineSource<Pooling::PooledPlayer>());
     _markers = MakeLocationMarkerPool(m_initialLocationMarkers);
     _cardPlayedVisuals = std::make_unique<ViewObjectPool>([] { return BuildCardPlayedVisual(); }, 4);
-    rt::Ref<rt::GameObject> footstep = m_footstepTemplate;
-    _footsteps = std::make_unique<ViewObjectPool>(
-        [footstep]() -> rt::GameObject* {
-            rt::GameObject* go =
-                footstep ? rt::Instantiate(footstep.Get()) : rt::GameObject::Create("Footstep");
-            if (!go->GetComponent<rt::ParticleSystem>()) go->AddComponent<rt::ParticleSystem>();
-            go->SetActive(false);
-            return go;
-        },
-        m_initialFootsteps);
+    _footsteps = std::make_unique<ViewObjectPool>([this] { return BuildFootstep(); },
+                                                  m_footstepPool ? 0 : m_initialFootsteps);
 }
 
 void MatchActorViews::PlaceFootstep(rt::Vector3 at) {
     EnsurePools();
+    // The engine's footstep restarts when taken and goes back by itself once its cycle has played.
+    if (FootstepPool* pool = EngineFootsteps()) {
+        auto* step = dynamic_cast<PooledFootstep*>(pool->GetObjectFromPool());
+        if (step) step->GetTransform()->SetPosition(at);
+        return;
+    }
     const ViewObjectPool::Lease lease = _footsteps->Take();
     if (!lease.object) return;
     lease.object->GetTransform()->SetPosition(at);

@@ -2,11 +2,16 @@
 // card-played markers, handed to the match controller as its view pools. It also holds the match's
 // objective-capture count, shared by the views of this set only. On Start it joins the controller's view set,
 // keeping the members other views registered.
+// The hero, object and projectile views come from the engine's pools named by the three pool settings: on
+// Awake each setting without a template gets one built here, kept inactive under this object, so the pool
+// manager makes the scene's pools when the scene has loaded. Without a pool manager serving them, the views
+// are built here.
 #pragma once
 
 #include <memory>
 
 #include "MonoBehaviour.h"
+#include "engine/pooling/PoolSetting.h"
 #include "match/controller/MatchViews.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/AnimationController.h"
@@ -21,6 +26,18 @@ public:
     int m_initialLocationMarkers = 8;
     int m_initialFootsteps = 4;
     rt::Ref<rt::GameObject> m_footstepTemplate;  // a particle effect; a plain particle system when unset
+    rt::Ref<CobbalEngine::Pooling::PoolSetting> m_objectViewPool, m_projectileViewPool, m_heroViewPool;
+    rt::Ref<CobbalEngine::Pooling::PoolSetting> m_footstepPool;
+
+    template <class V>
+    void Reflect(V& v) {
+        rt::MonoBehaviour::Reflect(v);
+        v("m_footstepTemplate", m_footstepTemplate);
+        v("m_objectViewPool", m_objectViewPool);
+        v("m_projectileViewPool", m_projectileViewPool);
+        v("m_heroViewPool", m_heroViewPool);
+        v("m_footstepPool", m_footstepPool);
+    }
 
     std::shared_ptr<Match::IObjectView> GetFromPool(Messages::ObjectType kind) override;
     std::shared_ptr<Match::ILocationMarker> GetLocationMarker() override;
@@ -29,7 +46,7 @@ public:
     // Restarts a pooled footstep effect at `at`; it goes back to its pool once its cycle has played (game
     // time).
     void PlaceFootstep(rt::Vector3 at);
-    size_t FreeFootsteps() const { return _footsteps ? _footsteps->FreeCount() : 0; }
+    size_t FreeFootsteps() const;
     const ObjectiveCaptureCount& CaptureCount() const { return _captureCount; }
     // Joins the view set of the running match controller (once one exists).
     void RegisterWithController();
@@ -40,6 +57,8 @@ public:
 
 private:
     void EnsurePools();
+    void PrepareTemplates();
+    rt::GameObject* BuildFootstep() const;
     ObjectiveCaptureCount _captureCount;
     std::unique_ptr<ActorViewPool> _objects, _projectiles, _heroes;
     std::unique_ptr<ViewObjectPool> _markers, _cardPlayedVisuals, _footsteps;

@@ -3,9 +3,13 @@
 #include "TypeInfo.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/pooling/ObjectPoolProvider.h"
+#include "view/actors/ActorViewTemplates.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::Pooling {
+
+using View::BindHeroView;
+using View::BindObjectView;
 
 namespace {
 // A view hidden from one team shows again for its next user.
@@ -14,6 +18,21 @@ void ShowAgain(IPooledObject& pooled) {
         visibility->ShowAgain();
 }
 }  // namespace
+
+void PooledObjectGeneric::Initialize(IObjectPool* owner) {
+    BindObjectView(*GetGameObject(), false);
+    PooledObject::Initialize(owner);
+}
+
+void PooledProjectile::Initialize(IObjectPool* owner) {
+    BindObjectView(*GetGameObject(), true);
+    PooledObject::Initialize(owner);
+}
+
+void PooledPlayer::Initialize(IObjectPool* owner) {
+    BindHeroView(*GetGameObject());
+    PooledObject::Initialize(owner);
+}
 
 void PooledObjectGeneric::OnReturnToPool() {
     ShowAgain(*this);
@@ -25,6 +44,12 @@ void PooledProjectile::OnReturnToPool() {
     ShowAgain(*this);
     if (auto* generic = GetGameObject()->GetComponent<View::ObjectGeneric>()) generic->Reset();
     if (View::Projectile* projectile = Component()) projectile->Reset();
+    PooledObject::OnReturnToPool();
+}
+
+void PooledPlayer::OnReturnToPool() {
+    ShowAgain(*this);
+    if (auto* generic = GetGameObject()->GetComponent<View::ObjectGeneric>()) generic->Reset();
     PooledObject::OnReturnToPool();
 }
 

@@ -34,10 +34,12 @@ using CobbalEngine::Pooling::PooledObject;
         }                                                            \
     };
 
+// A new copy is bound to its own parts first (a copy does not carry the view's component fields).
 // A returned object view is reset before it goes back (its configuration, visuals and effects dropped).
 class PooledObjectGeneric final : public PooledObject<PooledObjectGeneric, View::ObjectGeneric> {
     RT_OBJECT(PooledObjectGeneric, IPooledObject, "ProjectVantor.Pooling.PooledObjectGeneric")
 public:
+    void Initialize(IObjectPool* owner) override;
     void OnReturnToPool() override;
     template <class V>
     void Reflect(V& v) {
@@ -50,6 +52,7 @@ VANTOR_POOLED_VIEW(PooledObjectGeneric, View::ObjectGeneric, ObjectGenericPool)
 class PooledProjectile final : public PooledObject<PooledProjectile, View::Projectile> {
     RT_OBJECT(PooledProjectile, IPooledObject, "ProjectVantor.Pooling.PooledProjectile")
 public:
+    void Initialize(IObjectPool* owner) override;
     void OnReturnToPool() override;
     template <class V>
     void Reflect(V& v) {
@@ -57,6 +60,19 @@ public:
     }
 };
 VANTOR_POOLED_VIEW(PooledProjectile, View::Projectile, ProjectilePool)
+
+// A returned hero view is reset as an object view (its bars and visuals sit on the same object).
+class PooledPlayer final : public PooledObject<PooledPlayer, View::PlayerController> {
+    RT_OBJECT(PooledPlayer, IPooledObject, "ProjectVantor.Pooling.PooledPlayer")
+public:
+    void Initialize(IObjectPool* owner) override;
+    void OnReturnToPool() override;
+    template <class V>
+    void Reflect(V& v) {
+        IPooledObject::Reflect(v);
+    }
+};
+VANTOR_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
 
 // The wrappers without work of their own.
 #define VANTOR_PLAIN_POOLED_VIEW(Wrapper, Component, Pool)                   \
@@ -70,7 +86,6 @@ VANTOR_POOLED_VIEW(PooledProjectile, View::Projectile, ProjectilePool)
     };                                                                       \
     VANTOR_POOLED_VIEW(Wrapper, Component, Pool)
 
-VANTOR_PLAIN_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
 VANTOR_PLAIN_POOLED_VIEW(PooledCardPlayedVisual, View::CardPlayedVisual, CardPlayedVisualPool)
 VANTOR_PLAIN_POOLED_VIEW(PooledLocationMarker, View::LocationMarker, LocationMarkerPool)
 VANTOR_PLAIN_POOLED_VIEW(PooledActionRangeDraw, View::ActionRangeDraw, ActionRangeDrawPool)

@@ -7,6 +7,7 @@
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
 #include "audio/AudioEngine.h"
+#include "engine/pooling/ObjectPoolManager.h"
 #include "rendering/ParticleSystem.h"
 #include "rendering/Sprite.h"
 #include "skeleton/Skeleton.h"
@@ -18,6 +19,9 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/actors/ViewActorsRegistration.h"
+#include "view/actors/ViewPools.h"
+#include "view/hud/ViewHudRegistration.h"
 
 namespace match_test {
 namespace {
@@ -560,6 +564,109 @@ TEST_F(ActorViewsMatchTest, CircleColliderRadiusFollowsTheCustomSize) {
         EXPECT_FLOAT_EQ(taken->Generic()->ColliderRadius(), c.expected) << c.configured;
         taken->ReturnToPool();
     }
+}
+
+// With the engine's pool manager serving the object views, the copy given back when its object's lifetime
+// ends goes back reset and is the very copy the next object of that kind gets.
+TEST_F(ActorViewsMatchTest, AnObjectViewReturnedAtDestructionIsReusedResetByTheNextSpawn) {
+    using namespace CobbalEngine::Pooling;
+    View::RegisterViewActorTypes();  // the view pools, as the client registers them
+    View::RegisterViewHudTypes();    // the object view's target indicator
+    auto* setting = rt::CreateInstance<PoolSetting>();
+    setting->m_poolContainerName = "Object views";
+    setting->m_initialPoolSize = 1;
+    setting->m_poolType = PoolType::Increment;
+    setting->m_incrementSize = 1;
+    auto* holder = rt::GameObject::Create("Pooled match views");
+    holder->SetActive(false);
+    auto* pooledViews = holder->AddComponent<View::MatchActorViews>();
+    pooledViews->m_objectViewPool = setting;
+    holder->SetActive(true);  // Awake gives the setting its template
+    ASSERT_NE(setting->m_prefab.Get(), nullptr);
+    auto* manager = rt::CreateInstance<ObjectPoolManager>();
+    manager->m_persistentPools.emplace_back(setting);
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IObjectPoolManager>(
+        manager);
+    auto* pool = dynamic_cast<ProjectVantor::Pooling::ObjectGenericPool*>(
+        manager->GetPool(ProjectVantor::Pooling::PooledObjectGeneric::StaticType().hash));
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->PoolSize(), 1);
+    pooledViews->RegisterWithController();
+
+    crate->Sprite(rt::Sprite::CreatePlaceholder("Crate", 100, 50), {2, 4}, true, true);
+    crate->Particles(EffectTemplate("Sparks"));
+    StartMatch();
+    Predict({Lifetime("ObjectGeneric", 20, 1, kCrate, 0, 0.5f, {2, 0}, 0)});
+    Frame();
+    View::ActorView* first = ViewIn(20);
+    ASSERT_NE(first, nullptr);
+    rt::GameObject* copy = first->Root();
+    ASSERT_EQ(copy, pool->At(0)->GetGameObject());  // the engine pool's copy, not one built aside
+    EXPECT_EQ(pool->ActiveCount(), 1);
+    View::ObjectGeneric* generic = first->Generic();
+    ASSERT_NE(generic->ParticleInstance(), nullptr);
+    ASSERT_NE(generic->_objectSpriteRenderer->GetSprite(), nullptr);
+
+    RunUntil(0.7f);
+    Frame();
+    EXPECT_EQ(controller->ViewAt(20), nullptr);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_FALSE(copy->IsActiveSelf());
+    EXPECT_EQ(copy->GetTransform()->GetParent(), pool->PoolContainer());
+    EXPECT_EQ(generic->ParticleInstance(), nullptr);
+    EXPECT_EQ(generic->_objectSpriteRenderer->GetSprite(), nullptr);
+    EXPECT_EQ(first->Config(), nullptr);
+
+    crate->Sprite(nullptr, {1, 1}, false, false);
+    crate->Particles(nullptr);
+    Predict({Lifetime("ObjectGeneric", 21, 1, kCrate, 0.8f, -1, {4, 0}, 0)});
+    RunUntil(0.8f);
+    Frame();
+    View::ActorView* second = ViewIn(21);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Root(), copy);
+    EXPECT_EQ(pool->PoolSize(), 1);  // no new copy was made
+    EXPECT_EQ(pool->ActiveCount(), 1);
+    EXPECT_TRUE(copy->IsActiveSelf());
+    EXPECT_EQ(generic->ParticleInstance(), nullptr);
+    EXPECT_EQ(generic->_objectSpriteRenderer->GetSprite(), nullptr);
+    EXPECT_NEAR(second->Position().x, 4, 1e-3f);
+}
+
+// A foot event takes a footstep from the engine's footstep pool when one is served; it goes back by itself.
+TEST_F(ActorViewsMatchTest, AFootstepComesFromTheEnginesPoolAndGoesBackAfterItsCycle) {
+    using namespace CobbalEngine::Pooling;
+    View::RegisterViewActorTypes();
+    auto* setting = rt::CreateInstance<PoolSetting>();
+    setting->m_initialPoolSize = 1;
+    setting->m_poolType = PoolType::Increment;
+    setting->m_incrementSize = 1;
+    auto* holder = rt::GameObject::Create("Pooled match views");
+    holder->SetActive(false);
+    auto* pooledViews = holder->AddComponent<View::MatchActorViews>();
+    pooledViews->m_footstepPool = setting;
+    holder->SetActive(true);
+    auto* manager = rt::CreateInstance<ObjectPoolManager>();
+    manager->m_persistentPools.emplace_back(setting);
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IObjectPoolManager>(
+        manager);
+    auto* pool = dynamic_cast<View::FootstepPool*>(manager->GetPool(View::PooledFootstep::StaticType().hash));
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pooledViews->FreeFootsteps(), 1u);
+
+    pooledViews->PlaceFootstep({2, 3, 0});
+    pooledViews->PlaceFootstep({4, 5, 0});  // every copy in use: the pool grows
+    EXPECT_EQ(pool->PoolSize(), 2);
+    EXPECT_EQ(pool->ActiveCount(), 2);
+    EXPECT_EQ(pooledViews->FreeFootsteps(), 0u);
+    rt::ParticleSystem* step = pool->At(0)->Component();
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->IsPlaying());
+    EXPECT_FLOAT_EQ(step->GetTransform()->GetPosition().x, 2);
+    EXPECT_FLOAT_EQ(step->GetTransform()->GetPosition().y, 3);
+    for (int k = 0; k * 0.1f < step->main.duration + 0.2f; ++k) app->Step(0.1f);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    EXPECT_EQ(pooledViews->FreeFootsteps(), 2u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/IContextManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesProvider.h"
+#include "engine/pooling/ObjectPoolManager.h"
 #include "input/Input.h"
 #include "match/controller/GameController.h"
 #include "rendering/Screen.h"
@@ -26,6 +27,7 @@
 #include "skeleton/SkeletonAnimator.h"
 #include "ui/Text.h"
 #include "view/actors/ActorView.h"
+#include "view/actors/ViewPools.h"
 #include "view/camera/CameraManager.h"
 #include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/ManaBar.h"
@@ -301,6 +303,16 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     // The local hero is drawn by its configuration's skeleton, posed by its animator.
     auto* heroView = dynamic_cast<ProjectVantor::View::ActorView*>(controller->LocalPlayerController());
     ASSERT_NE(heroView, nullptr);
+    // It is a copy of the game scene's hero pool, served by the pool manager the scene initialised.
+    auto* pools = dynamic_cast<CobbalEngine::Pooling::ObjectPoolManager*>(
+        ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>());
+    ASSERT_NE(pools, nullptr);
+    auto* heroPool = dynamic_cast<ProjectVantor::Pooling::PlayerPool*>(
+        pools->GetPool(ProjectVantor::Pooling::PooledPlayer::StaticType().hash));
+    ASSERT_NE(heroPool, nullptr);
+    EXPECT_EQ(heroView->Root()->GetTransform()->GetParent(), heroPool->PoolContainer());
+    EXPECT_GE(heroPool->ActiveCount(), 1);
+    EXPECT_NE(heroView->Root()->GetComponent<ProjectVantor::Pooling::PooledPlayer>(), nullptr);
     auto* heroSkeleton = heroView->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
     ASSERT_NE(heroSkeleton, nullptr);
     ASSERT_NE(heroView->Config(), nullptr);
