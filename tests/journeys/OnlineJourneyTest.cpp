@@ -69,52 +69,18 @@ bool NameTheLobby(JourneyDriver& d, int port) {
 // every tutorial done and the agreement's version.
 // Also writes the game-server scenario of a PvP match for that player's deck into `gameServerScenario`.
 nlohmann::json ReturningPlayerForTheLobby(JourneyDriver& d, std::string& gameServerScenario) {
-    d.Start();
-    nlohmann::json record;
-    if (!AcceptTheAgreement(d) || !CompleteTheTutorialsThroughTheRecord(d)) {
-        d.Stop();
-        return record;
-    }
-    auto* player = ServicesManager::Get<IPlayerResourcesManager>();
-    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
-    record["eulaVersionAccepted"] = ProgressSlider::CURRENT_EULA_VERSION;
-    record["playerLevel"] = 5;
-    record["experience"] = 100;
-    record["currentArena"] = 1;
-    record["topArena"] = 1;
-    record["lastTutorialLevelCompleted"] = true;
-    record["tutorialCollectionSet"] = true;
-    record["tutorialCollectionId"] = player->GetTutorialCollectionId();
-    record["cards"] = nlohmann::json::array();
-    if (const auto* cards = player->GetUnlockedGadgets())
-        for (const auto& c : *cards)
-            record["cards"].push_back({{"cardId", c.m_idHashCode}, {"cardLevel", c.m_level}});
-    record["heroes"] = nlohmann::json::array();
-    if (const auto* heroes = player->GetUnlockedHeroes())
-        for (const auto& h : *heroes)
-            record["heroes"].push_back({{"heroId", h.m_idHashCode}, {"heroLevel", h.m_level}});
-    if (const auto* deck = player->GetCurrentDeck())
-        record["decks"] = {{{"heroId", deck->m_heroIdHashCode}, {"cardIds", deck->m_cardIdHashCodes}}};
-    record["currentDeckIndex"] = 0;
-    record["completedTutorialsData"] = nlohmann::json::array();
-    // Every lesson of the collection, the later ones that open the PvP section included.
-    if (TutorialCollection* collection = tutorials ? tutorials->GetCurrentTutorialCollection() : nullptr)
-        for (const auto& t : collection->m_tutorials)
-            if (t)
-                record["completedTutorialsData"].push_back(
-                    {{"tutorialId", t->m_tutorialId}, {"tutorialVersion", t->m_tutorialVersion}});
-    MatchScript match;
-    match.isPvP = true;
-    gameServerScenario = WriteMatchScenario(d.Folder(), match);
-    // The first arena is 30 wide: the two heroes stand on its ground at either end.
-    nlohmann::json scenario = nlohmann::json::parse(ReadFile(gameServerScenario), nullptr, false);
-    if (scenario.is_object() && scenario["objects"].size() == 2) {
-        scenario["objects"][0]["x"] = 4.0;
-        scenario["objects"][1]["x"] = 26.0;
-        std::ofstream(gameServerScenario, std::ios::trunc) << scenario.dump();
-    }
-    d.Stop();
-    return record;
+    return LobbyRecordOfAReturningPlayer(d, [&] {
+        MatchScript match;
+        match.isPvP = true;
+        gameServerScenario = WriteMatchScenario(d.Folder(), match);
+        // The first arena is 30 wide: the two heroes stand on its ground at either end.
+        nlohmann::json scenario = nlohmann::json::parse(ReadFile(gameServerScenario), nullptr, false);
+        if (scenario.is_object() && scenario["objects"].size() == 2) {
+            scenario["objects"][0]["x"] = 4.0;
+            scenario["objects"][1]["x"] = 26.0;
+            std::ofstream(gameServerScenario, std::ios::trunc) << scenario.dump();
+        }
+    });
 }
 
 struct LobbyScript {

@@ -119,7 +119,7 @@ bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& playe
     return false;
 }
 
-nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d) {
+nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d, const std::function<void()>& beforeStop) {
     d.Start();
     nlohmann::json record;
     if (!AcceptTheAgreement(d) || !CompleteTheTutorialsThroughTheRecord(d)) {
@@ -154,6 +154,7 @@ nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d) {
             if (t)
                 record["completedTutorialsData"].push_back(
                     {{"tutorialId", t->m_tutorialId}, {"tutorialVersion", t->m_tutorialVersion}});
+    if (beforeStop) beforeStop();
     d.Stop();
     return record;
 }

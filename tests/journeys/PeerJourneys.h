@@ -49,8 +49,9 @@ bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& playe
 
 // The online client's set-up: the lobby's record of a returning player made offline in `d`'s folder (the
 // owned cards and heroes, the current deck, every tutorial done, the agreement's version; the client is
-// stopped afterwards), empty when the player could not be made.
-nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d);
+// stopped afterwards, after `beforeStop` ran on the player's running client), empty when the player could not
+// be made.
+nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d, const std::function<void()>& beforeStop = {});
 // The stand-in SDK's world in the journey's folder (from the shipped seed the first time), as the client
 // reads it at its next start: its title storage names the lobby at 127.0.0.1:`lobbyPort`.
 bool WriteTheSdkWorld(JourneyDriver& d, int lobbyPort);
