@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -341,11 +342,17 @@ TEST(Journeys, TheClientExecutableBootsFromTheContentServerOnlyWhenItsCommandLin
         }
         const int before = cdn.Requests();
         const int bundlesBefore = cdn.BundleRequests();
-        const auto started = std::chrono::steady_clock::now();
-        // The plain start is given two seconds to ask; the others stop once hash and map have travelled.
+        // The plain start is given two seconds to ask once it is booting (a loaded machine can take longer
+        // than that to reach main, and a stop before then is no stop of the client); the others stop once
+        // hash and map have travelled.
+        std::optional<std::chrono::steady_clock::time_point> booting;
         const int status = RunTheClient(data, c.args, [&] {
             if (c.asksTheServer) return cdn.Requests() - before >= 2;
-            return std::chrono::steady_clock::now() - started > std::chrono::seconds(2);
+            if (!booting) {
+                if (ReadFile(data / "client.log").find("vantor: booting") == std::string::npos) return false;
+                booting = std::chrono::steady_clock::now();
+            }
+            return std::chrono::steady_clock::now() - *booting > std::chrono::seconds(2);
         });
         const std::string log = ReadFile(data / "client.log");
         EXPECT_EQ(status, 0) << log;
