@@ -81,7 +81,8 @@ TEST_F(ShippedChestsTest, EveryChestTheStoreAndTheRewardsCanGrantOpensWithShippe
         rt::Sprite* icon = assets->GetIcon(id);
         EXPECT_NE(icon, nullptr);
         EXPECT_EQ(icon, look->m_chestIcon.Get());
-        if (icon) EXPECT_TRUE(delivered.count(icon->GetName())) << icon->GetName() << " is not delivered";
+        const std::string iconName = icon ? icon->GetName() : std::string();
+        EXPECT_TRUE(delivered.count(iconName)) << "the delivered UI bundle lacks the icon " << iconName;
         EXPECT_FALSE(log.HasFragment("Could not find"));
 
         const InventoryItem* loot = InventoryItemLookUpTable::Find(id);
