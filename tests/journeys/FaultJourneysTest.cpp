@@ -1,4 +1,5 @@
-// Journeys through faults: the client killed in the middle of its saves, started again.
+// Journeys through faults: the client killed in the middle of its saves, started again; a save that cannot be
+// read; a content server that title storage does not name.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -10,8 +11,10 @@
 
 #include "JourneySteps.h"
 #include "KeyValueStore.h"
+#include "LogCapture.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/tasks/RetryDelay.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 
 namespace {
@@ -108,6 +111,38 @@ TEST(Journeys, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
     d.Frames(30);
     EXPECT_EQ(d.CurrentContext(), "Contexts/MainMenu") << "told only once";
+}
+
+// Booting from the content-delivery server while title storage names none (its content slot holds no file
+// for the branch the client asks for): the look-up of the content root is made again with growing waits,
+// and all that time the boot screen says that the content server cannot be reached, not a bar at 0 %.
+TEST(Journeys, AContentServerThatTitleStorageDoesNotNameIsAskedForAgainAndTheBootScreenSaysSo) {
+    using CobbalEngine::Tasks::RetryDelay;
+    JourneyDriver d("content-unnamed");
+    ASSERT_TRUE(MakeReturningPlayer(d));
+    ContentSource content;
+    content.contentDelivery = true;
+    d.SetContentSource(content);
+    // Short waits between the look-ups, in real time; they still double after each failure in a row.
+    struct ShortRetries {
+        float saved = RetryDelay::Seconds();
+        ShortRetries() { RetryDelay::SetSeconds(0.02f); }
+        ~ShortRetries() { RetryDelay::SetSeconds(saved); }
+    } shortRetries;
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+
+    rt::LogCapture log;
+    d.Start();
+    const std::string failure =
+        "[AssetBundleManager] OnConnectionInfoTitleStorageFailure TitleStorageNotFound";
+    ASSERT_TRUE(d.WaitFor([&] { return log.HasFragment("(keeps failing: 3 attempts in a row)"); },
+                          "three failed look-ups of the content root in a row", 3000));
+    EXPECT_EQ(log.Count(failure + ". Retrying in 0.02 s"), 1);
+    EXPECT_EQ(log.Count(failure + ". Retrying in 0.04 s (keeps failing: 2 attempts in a row)"), 1);
+    EXPECT_EQ(d.ReadText("BootCanvas/ProgressLabel"),
+              "The content server cannot be reached. Trying again...");
+    EXPECT_EQ(d.CurrentContext(), "Contexts/Boot");
+    EXPECT_FALSE(d.Find("BootCanvas/DownloadPopup")) << "consent asked for content from no server";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransformUtility.h"
+#include "ui/RichText.h"
 #include "ui/Text.h"
 #include "window/DrawingBackend.h"
 
@@ -136,7 +137,9 @@ std::string JourneyDriver::ReadText(const std::string& path) const {
     rt::GameObject* go = Find(path);
     if (!go) return {};
     if (auto* text = go->GetComponent<rt::Text>()) return text->GetText();
+    if (auto* text = go->GetComponent<rt::RichText>()) return text->GetText();
     if (auto* text = go->GetComponentInChildren<rt::Text>()) return text->GetText();
+    if (auto* text = go->GetComponentInChildren<rt::RichText>()) return text->GetText();
     return {};
 }
 

@@ -58,7 +58,8 @@ public:
     // The active object at `path` ("Root/Child/Grandchild") in the loaded scenes, the persistent one
     // included; a root instantiated from a template matches its template's name.
     rt::GameObject* Find(const std::string& path) const;
-    // The text of the object at `path` (its Text component or its first child's); empty when there is none.
+    // The text of the object at `path` (its plain or rich text, else its first child's); empty when there is
+    // none.
     std::string ReadText(const std::string& path) const;
     std::string CurrentContext() const;
     bool InTransition() const;

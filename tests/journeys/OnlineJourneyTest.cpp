@@ -12,57 +12,23 @@
 
 #include "JourneySteps.h"
 #include "PeerJourneys.h"
-#include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
-#include "engine/core/ServicesManager.h"
-#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/Tutorial.h"
 #include "progression/tutorial/TutorialCollection.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "session/connections/KyLobbyConnectionController.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Journeys;
-using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ITutorialManager;
-using CobbalEngine::Core::ServicesManager;
 using ProjectVantor::Match::GameController;
-using ProjectVantor::Session::KyLobbyConnectionController;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The stand-in SDK's world in the journey's folder names the lobby peer in the lobby slot of the branch the
-// shipped title-storage configuration asks for.
-bool NameTheLobby(JourneyDriver& d, int port) {
-    const fs::path state = d.Folder() / "orbitsdk" / "state.json";
-    nlohmann::json world = nlohmann::json::parse(
-        ReadFile(fs::exists(state)
-                     ? state
-                     : fs::path(SessionTest::SourceDir()) / "assets/orbitsdk/OrbitSdkSeed.json"),
-        nullptr, false);
-    if (!world.is_object()) return false;
-    nlohmann::json& files = world["titleStorage"];
-    if (!files.is_array()) files = nlohmann::json::array();
-    for (auto it = files.begin(); it != files.end();)
-        it = it->value("slot", 0) == 1 ? files.erase(it) : it + 1;
-    files.push_back({{"platform", "googleplay"},
-                     {"slot", 1},
-                     {"branch", "test"},
-                     {"build", ""},
-                     {"lastUpdated", "Mon Dec 28 06:00:00 2026"},
-                     {"content", {{"hostname", "127.0.0.1"}, {"port", port}}}});
-    fs::create_directories(state.parent_path());
-    std::ofstream(state, std::ios::trunc) << world.dump(1);
-    d.Note("title storage names the lobby 127.0.0.1:" + std::to_string(port));
-    return true;
 }
 
 // A returning player made offline, as the lobby would keep it: the owned cards and heroes, the current deck,
@@ -121,37 +87,6 @@ std::string WriteLobbyScenario(const fs::path& folder, const LobbyScript& script
     return path;
 }
 
-bool LobbyConnected() {
-    return KyLobbyConnectionController::HasInstance() &&
-           KyLobbyConnectionController::Instance()->IsConnectedToLobby();
-}
-
-void BootOnline(JourneyDriver& d) {
-    d.SetExtraBootServices({std::string(LobbyPlayerResourcesManager::StaticType().fullName)});
-}
-
-bool OnlineRecordArrived() {
-    auto* player =
-        dynamic_cast<LobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
-    return player && player->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION;
-}
-
-// Boots the online client against `lobby` (named by title storage) up to the main menu: signed in, the
-// lobby's record and static data received.
-bool SignInOnline(JourneyDriver& d, PeerProcess& lobby) {
-    if (lobby.Port() <= 0 || !NameTheLobby(d, lobby.Port())) return false;
-    BootOnline(d);
-    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
-    d.Start();
-    // The client dials by itself: the platform-services group carries the lobby controller.
-    return d.WaitFor(LobbyConnected, "the lobby connected", 3000) &&
-           d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000) &&
-           d.WaitFor(OnlineRecordArrived, "the lobby's player record", 3000) &&
-           d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked",
-                     3000) &&
-           d.WaitForContext("Contexts/MainMenu", 3000);
-}
-
 TEST(Journeys, OnlineSignInMatchmakingAndAPvpMatchPlayedToTheLobbysResult) {
     JourneyDriver d("online");
     LobbyScript script;
@@ -163,7 +98,8 @@ TEST(Journeys, OnlineSignInMatchmakingAndAPvpMatchPlayedToTheLobbysResult) {
     ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
     script.gameServerPort = server.Port();
     PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
-    ASSERT_TRUE(SignInOnline(d, lobby));
+    ASSERT_TRUE(WriteTheSdkWorld(d, lobby.Port()));
+    ASSERT_TRUE(SignInOnlineAtTheMainMenu(d, lobby));
 
     d.Note("matchmaking from the PvP section");
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
@@ -237,7 +173,8 @@ TEST(Journeys, OnlineALobbyGoneSilentShowsE1001AndTheClientSignsInAgain) {
     // After the record the lobby says nothing more: no heartbeat ever comes.
     script.heartbeatIntervalMs = 0;
     PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), script));
-    ASSERT_TRUE(SignInOnline(d, lobby));
+    ASSERT_TRUE(WriteTheSdkWorld(d, lobby.Port()));
+    ASSERT_TRUE(SignInOnlineAtTheMainMenu(d, lobby));
     EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
 
     d.Note("a minute without a heartbeat");

@@ -184,24 +184,24 @@ bool WriteTheSdkWorld(JourneyDriver& d, int lobbyPort) {
     return true;
 }
 
-bool SignInOnlineAtTheMainMenu(JourneyDriver& d, PeerProcess& lobby) {
+bool LobbyConnected() {
     using ProjectVantor::Session::KyLobbyConnectionController;
+    return KyLobbyConnectionController::HasInstance() &&
+           KyLobbyConnectionController::Instance()->IsConnectedToLobby();
+}
+
+bool SignInOnlineAtTheMainMenu(JourneyDriver& d, PeerProcess& lobby) {
     if (lobby.Port() <= 0) return false;
     d.SetExtraBootServices({std::string(LobbyPlayerResourcesManager::StaticType().fullName)});
     d.SetRealTimePerFrame(std::chrono::milliseconds(1));
     d.Start();
-    // The platform-services group carries no lobby connection controller; the first reach makes it.
-    KyLobbyConnectionController::Instance();
-    auto connected = [] {
-        return KyLobbyConnectionController::HasInstance() &&
-               KyLobbyConnectionController::Instance()->IsConnectedToLobby();
-    };
     auto recordArrived = [] {
         auto* player =
             dynamic_cast<LobbyPlayerResourcesManager*>(ServicesManager::Get<IPlayerResourcesManager>());
         return player && player->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION;
     };
-    return d.WaitFor(connected, "the lobby connected", 3000) &&
+    // The client dials by itself: the platform-services group carries the lobby controller.
+    return d.WaitFor(LobbyConnected, "the lobby connected", 3000) &&
            d.WaitFor([&] { return lobby.Received("Register") > 0; }, "the player registered", 3000) &&
            d.WaitFor(recordArrived, "the lobby's player record", 3000) &&
            d.WaitFor([&] { return lobby.Received("RequestStaticData") > 0; }, "the static data asked",

@@ -55,6 +55,8 @@ nlohmann::json LobbyRecordOfAReturningPlayer(JourneyDriver& d, const std::functi
 // The stand-in SDK's world in the journey's folder (from the shipped seed the first time), as the client
 // reads it at its next start: its title storage names the lobby at 127.0.0.1:`lobbyPort`.
 bool WriteTheSdkWorld(JourneyDriver& d, int lobbyPort);
+// The lobby connection controller exists and is connected.
+bool LobbyConnected();
 // The online client booted against `lobby` up to the main menu: signed in, the lobby's record and static
 // data received. The SDK world must name the lobby (WriteTheSdkWorld).
 bool SignInOnlineAtTheMainMenu(JourneyDriver& d, PeerProcess& lobby);

@@ -3,7 +3,8 @@
 // server. A run that names the content-delivery server boots as a boot scene listing the asset-bundle
 // manager and the bundles asset manager would: the content root from title storage's content-delivery slot
 // (or the root given for the run), the map's hash, the consent for what is left to download, the bundle
-// cache. A server that cannot be reached is retried by the download tasks, and the boot screen says so.
+// cache. A server that cannot be reached, or that title storage does not name, is asked for again (the
+// downloads and the look-up of the root alike), and the boot screen says so.
 #pragma once
 
 #include <string>

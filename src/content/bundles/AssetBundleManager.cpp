@@ -145,6 +145,7 @@ void AssetBundleManager::OnInitialize() {
 }
 
 void AssetBundleManager::OnDispose() {
+    _contentRootFailing.Set(false);
     _onCdnFileLoaded = rt::Subscription();
     _onCdnFailure = rt::Subscription();
     _contextChangeCompleted = rt::Subscription();
@@ -176,6 +177,7 @@ rt::Routine AssetBundleManager::MakeTitleStorageRequestCo() {
 }
 
 void AssetBundleManager::OnConnectionInfoFileLoaded(KyTitleStorage<CDNInfo>& storage) {
+    _contentRootFailing.Set(false);
     const std::string& root = storage.DeserializedObject.root_url;
     // The root becomes the address of every download: only a web address is taken.
     if (root.rfind("http://", 0) != 0 && root.rfind("https://", 0) != 0) {
@@ -197,6 +199,7 @@ void AssetBundleManager::OnConnectionInfoTitleStorageFailure(orbit::OrbitError e
     rt::Log::Error("[AssetBundleManager] OnConnectionInfoTitleStorageFailure " +
                    orbit::OrbitErrorName(error) + ". Retrying" +
                    Tasks::RetryDelay::Describe(++_titleStorageFailures));
+    _contentRootFailing.Set(true);
     Core::CoroutineManager::StartCoroutine(RetryTitleStorageRequestCo(), this);
 }
 

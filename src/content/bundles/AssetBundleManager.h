@@ -7,7 +7,8 @@
 // names to the device's sprite variant, and follows the screen contexts' bundle lists.
 //
 // With m_useCDN the content root comes first from the content-delivery slot of title storage (the SDK must
-// be initialised); a failed request is logged and made again after RetryDelay, without limit.
+// be initialised); a failed request is logged and made again after RetryDelay, without limit, and counts as
+// a failing transfer (TransferRetries) until the root arrives.
 //
 // Faults end visibly: a bundle map that does not decode or breaks its invariants, a content root that is
 // not an http(s) address, and a title storage configured to be bypassed are error lines and
@@ -30,6 +31,7 @@
 #include "Event.h"
 #include "engine/core/IAssetBundleManager.h"
 #include "engine/core/ScriptableService.h"
+#include "engine/tasks/TransferRetries.h"
 #include "platform/sdk/OrbitError.h"
 #include "session/connections/TitleStorageConfig.h"
 
@@ -215,6 +217,8 @@ private:
     rt::Subscription _onCdnFailure;
     // Title-storage failures in a row: each retry waits longer, up to the retry cap.
     int _titleStorageFailures = 0;
+    // Counted as a failing transfer from a failed title-storage request until the content root arrives.
+    Tasks::TransferRetries::Mark _contentRootFailing;
 };
 
 }  // namespace CobbalEngine::AssetBundles

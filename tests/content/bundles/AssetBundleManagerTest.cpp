@@ -20,6 +20,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
 #include "engine/tasks/RetryDelay.h"
+#include "engine/tasks/TransferRetries.h"
 #include "platform/sdk/Orbit.h"
 #include "session/connections/TitleStorageConfig.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -559,7 +560,10 @@ TEST_F(TitleStorageStartTest, WaitsForTheSdkRetriesFailuresThenStartsFromTheRoot
     Frames(20);
     EXPECT_EQ(storage_->requests, 0);  // the SDK is not up yet
     orbit::Orbit::SetInitialized(true);
+    // Until the root arrives the look-up counts as a failing transfer, which the boot screen tells.
+    ASSERT_TRUE(Until([] { return Tasks::TransferRetries::Failing() == 1; }));
     ASSERT_TRUE(Until([&] { return m->isDownloadingSkipped(); }));
+    EXPECT_EQ(Tasks::TransferRetries::Failing(), 0);
     EXPECT_EQ(storage_->requests, 3);
     // Each failure in a row waits twice as long as the one before.
     EXPECT_EQ(log.Count("[AssetBundleManager] OnConnectionInfoTitleStorageFailure TitleStorageNotFound. "
@@ -574,6 +578,17 @@ TEST_F(TitleStorageStartTest, WaitsForTheSdkRetriesFailuresThenStartsFromTheRoot
     storage_->MakeRequest();
     Frames(10);
     EXPECT_EQ(server_.Hits("BundleMapHashcode.txt"), 1);
+}
+
+TEST_F(TitleStorageStartTest, AManagerReplacedWhileItsLookUpFailsIsNoLongerCountedAsFailing) {
+    storage_->failures = 1000;
+    orbit::Orbit::SetInitialized(true);
+    StartWithTitleStorage();
+    ASSERT_TRUE(Until([] { return Tasks::TransferRetries::Failing() == 1; }));
+    rt::LogCapture log;  // the replacement has no title storage to read
+    Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(
+        rt::CreateInstance<AssetBundleManager>());
+    EXPECT_EQ(Tasks::TransferRetries::Failing(), 0);
 }
 
 TEST_F(TitleStorageStartTest, TheRootIsUsedAsItIsWithoutAnAddedSeparator) {

@@ -3,19 +3,16 @@
 #include <array>
 #include <set>
 
-#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "RectTransform.h"
-#include "SceneManager.h"
 #include "TextAsset.h"
 #include "cardmodel/Hero.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullTutorialManager.h"
-#include "engine/core/ServicesManager.h"
 #include "input/Input.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "lobby/resources/LobbyData.h"
@@ -46,10 +43,6 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::IPlayerResourcesManager;
-using CobbalEngine::Core::ServicesManager;
-
 // The shipped cards and heroes by id hash (the booted bundle service has no bundles in tests).
 class ShippedAssets final : public ResourcesAssetManager {
     RT_OBJECT(ShippedAssets, ResourcesAssetManager, "Tests.Collection.ShippedAssets")
@@ -75,14 +68,11 @@ public:
     }
 };
 
-class DeckScreenTest : public OfflineLobbyTest {
+class DeckScreenTest : public ShippedMenusTest {
 protected:
+    void BeforeTheBootScene() override { Quests::ConnectQuestCatalogues(); }
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        Quests::ConnectQuestCatalogues();
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
         auto* assets = rt::CreateInstance<ShippedAssets>();
         // The gauge records of the booted asset service's configuration.
         auto* booted =
@@ -124,13 +114,7 @@ protected:
                 break;
             }
         }
-        resources = ServicesManager::Get<IPlayerResourcesManager>();
         ASSERT_NE(dynamic_cast<FakeLobbyPlayerResourcesManager*>(resources), nullptr);
-        contexts = ServicesManager::Get<IContextManager>();
-    }
-    void Enter(const std::string& context, int frames = 40) {
-        contexts->RequestContextChange(context);
-        Frames(frames);
     }
     std::vector<SingleCardVisual*> StripTiles() {
         std::vector<SingleCardVisual*> tiles;
@@ -169,8 +153,6 @@ protected:
         rt::Input::InjectMouseButton(0, false);
         Frames(1);
     }
-    IPlayerResourcesManager* resources = nullptr;
-    IContextManager* contexts = nullptr;
     int32_t extraCard = 0;
     int32_t extraHero = 0;
 };

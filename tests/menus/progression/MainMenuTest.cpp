@@ -1,14 +1,10 @@
 // The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, the information
 // panel over other screens, a campaign from the analytics service, and the settings popup opened from its
 // button.
-#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "SceneManager.h"
 #include "content/data/GameOptionsManager.h"
 #include "content/localization/LocalizationManager.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/IPlayerResourcesManager.h"
-#include "engine/core/ServicesManager.h"
 #include "engine/core/UpgradesData.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/MainMenuManager.h"
@@ -25,29 +21,14 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::ServicesManager;
-
-class MainMenuTest : public OfflineLobbyTest {
+class MainMenuTest : public ShippedMenusTest {
 protected:
-    void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        contexts = ServicesManager::Get<IContextManager>();
-    }
-    void Enter(const std::string& context, int frames = 40) {
-        contexts->RequestContextChange(context);
-        Frames(frames);
-    }
     template <class T>
     T* ButtonComponent(const std::string& name) {
         for (auto* button : rt::FindObjectsOfType<XButton>(true))
             if (button->GetGameObject()->GetName() == name) return button->GetGameObject()->GetComponent<T>();
         return nullptr;
     }
-    IContextManager* contexts = nullptr;
 };
 
 TEST_F(MainMenuTest, ARecordWithoutCardsEndsInTheErrorPopupAndQuits) {

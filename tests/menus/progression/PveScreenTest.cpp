@@ -1,12 +1,9 @@
 // The PvE screen on the offline lobby, from the shipped main menu: the chapter map built from its chapter, a
 // pin pressed, its level started through the blocking stage event, and the requests that follow.
-#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "PveTestContent.h"
-#include "SceneManager.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/progression/MainMenuManager.h"
@@ -23,32 +20,20 @@ namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
 using CobbalEngine::Core::GameplayEvent;
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::IPlayerResourcesManager;
-using CobbalEngine::Core::ServicesManager;
 using namespace PveTesting;
 
-class PveScreenTest : public OfflineLobbyTest {
+class PveScreenTest : public ShippedMenusTest {
 protected:
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
         assets = rt::CreateInstance<PveAssets>();
         assets->UseShippedTemplates();
         for (const auto& [id, card] : cardsById_) assets->cards[card->GetUniqueIdHashCode()] = card;
         for (int32_t chapterId = 1; chapterId <= 2; ++chapterId)
             assets->chapters.push_back(MakeChapter(chapterId));
         ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
-        resources = ServicesManager::Get<IPlayerResourcesManager>();
-        contexts = ServicesManager::Get<IContextManager>();
         requested = contexts->onContextChangeRequested().Subscribe(
             [this](const std::string& context) { requests.push_back(context); });
-    }
-    void Enter(const std::string& context, int frames = 40) {
-        contexts->RequestContextChange(context);
-        Frames(frames);
     }
     void OpenMap() {
         Enter("Contexts/MainMenu");
@@ -64,8 +49,6 @@ protected:
                    : nullptr;
     }
     PveAssets* assets = nullptr;
-    IPlayerResourcesManager* resources = nullptr;
-    IContextManager* contexts = nullptr;
     rt::Subscription requested;
     std::vector<std::string> requests;
 };

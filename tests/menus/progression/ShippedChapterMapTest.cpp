@@ -1,13 +1,9 @@
 // The shipped chapter maps on the offline lobby: the map menu pages between a chapter's fog sections; each
 // section lies over the pins it hides and, brought to the snapper's marker, keeps them on the screen.
-#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
-#include "SceneManager.h"
+#include "../ShippedMenusFixture.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/FogInfo.h"
 #include "content/data/LevelInfo.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/IPlayerResourcesManager.h"
-#include "engine/core/ServicesManager.h"
 #include "menus/progression/Level_Pin.h"
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/MapMenuManager.h"
@@ -16,29 +12,16 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::IPlayerResourcesManager;
-using CobbalEngine::Core::ServicesManager;
-
-class ShippedChapterMapTest : public OfflineLobbyTest {
+class ShippedChapterMapTest : public ShippedMenusTest {
 protected:
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        contexts = ServicesManager::Get<IContextManager>();
-        auto* resources = ServicesManager::Get<IPlayerResourcesManager>();
-        FakeMobileLobby::Instance().GetPlayer().m_experience = 100;  // the campaign opens at level 2
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
+        Record().m_experience = 100;  // the campaign opens at level 2
         ASSERT_TRUE(resources->HasUnlockedPVE());
         if (resources->IsLootCapEmpty()) resources->SetLootPopupDate();
-        for (const char* context : {"Contexts/MainMenu", "Contexts/Pve", "Contexts/PveMap"}) {
-            contexts->RequestContextChange(context);
-            Frames(40);
-        }
+        for (const char* context : {"Contexts/MainMenu", "Contexts/Pve", "Contexts/PveMap"}) Enter(context);
         ASSERT_EQ(contexts->CurrentContext(), "Contexts/PveMap");
     }
-    IContextManager* contexts = nullptr;
 };
 
 TEST_F(ShippedChapterMapTest, EachCentredSectionKeepsItsPinsOnScreen) {

@@ -314,14 +314,14 @@ TEST_F(OfflineLobbyTest, PvpWinsFillChestSlotsFromTheCycleAndStartOneTimer) {
     int64_t notified = 0;
     OfflineLobbyLinks::Current().pvpChestIsReadyToClaim = [&](int64_t ms) { notified = ms; };
     lobby_->WinPvp();
-    EXPECT_EQ(P().m_currentPvpChests, (std::vector<std::string>{"PvP_Chest_Wood", "", ""}));
+    EXPECT_EQ(P().m_currentPvpChests, (std::vector<std::string>{"Chest_PvP_Wood", "", ""}));
     EXPECT_EQ(P().m_nextPvpChestTime, SerializableDateTime(Utc(2026, 12, 27, 13)));
     EXPECT_EQ(notified, 3 * 3600 * 1000);
     SetNow(Utc(2026, 12, 27, 11));
     lobby_->WinPvp();
     lobby_->WinPvp();
     EXPECT_EQ(P().m_currentPvpChests,
-              (std::vector<std::string>{"PvP_Chest_Wood", "PvP_Chest_Wood", "PvP_Chest_Silver"}));
+              (std::vector<std::string>{"Chest_PvP_Wood", "Chest_PvP_Wood", "Chest_PvP_Silver"}));
     EXPECT_EQ(P().m_nextPvpChestTime, SerializableDateTime(Utc(2026, 12, 27, 13)));
     lobby_->WinPvp();  // three waiting: no chest, the cycle stays
     EXPECT_EQ(P().m_totalPvpChestsCount, 3);
@@ -335,12 +335,12 @@ TEST_F(OfflineLobbyTest, PvpWinsFillChestSlotsFromTheCycleAndStartOneTimer) {
         [&](const std::vector<std::string>&, ChestType t, const std::vector<FakeMobileLobby::Rewards>&) {
             opened.push_back(t);
         });
-    lobby_->OpenChests({"PvP_Chest_Wood"}, ChestType::PVP);
+    lobby_->OpenChests({"Chest_PvP_Wood"}, ChestType::PVP);
     EXPECT_EQ(P().m_currentPvpChestsCount, 0);
     EXPECT_EQ(P().m_currentPvpChests, std::vector<std::string>(3));
     EXPECT_EQ(opened, std::vector<ChestType>{ChestType::PVP});
     lobby_->WinPvp();
-    EXPECT_EQ(P().m_currentPvpChests[0], "PvP_Chest_Wood");  // position 3 of the cycle
+    EXPECT_EQ(P().m_currentPvpChests[0], "Chest_PvP_Wood");  // position 3 of the cycle
 }
 
 TEST_F(OfflineLobbyTest, ChestTimersAndTheirClaims) {

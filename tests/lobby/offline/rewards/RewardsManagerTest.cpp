@@ -53,8 +53,8 @@ TEST_F(OfflineLobbyTest, RewardTablesAndStacks) {
     Start();
     RewardsManager& rewards = lobby_->GetRewardsManager();
     EXPECT_EQ(rewards.m_pvpChestOpeningHours, 3);
-    EXPECT_EQ(rewards.GetPvPChestId(7), "PvP_Chest_Wood");  // row 2 of 6 (index 1)
-    EXPECT_EQ(rewards.GetPvPChestId(5), "PvP_Chest_Gold");
+    EXPECT_EQ(rewards.GetPvPChestId(7), "Chest_PvP_Wood");  // row 2 of 6 (index 1)
+    EXPECT_EQ(rewards.GetPvPChestId(5), "Chest_PvP_Gold");
     EXPECT_EQ(rewards.GetLootValueForReward("HARD_CURRENCY"), 20);
     EXPECT_EQ(rewards.GetLootValueForReward("none"), 0);
     EXPECT_EQ(rewards.ChestList().size(), 6u);

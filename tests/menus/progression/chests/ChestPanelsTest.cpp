@@ -1,10 +1,7 @@
 // The PvP and participant chest panels on the shipped content and the offline lobby.
-#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "SceneManager.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/ServicesManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/progression/chests/ParticipantChest.h"
 #include "menus/progression/chests/PvpChest.h"
@@ -12,36 +9,23 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::IPlayerResourcesManager;
-using CobbalEngine::Core::ServicesManager;
 using Persistence::SerializableDateTime;
 
-class ChestPanelsTest : public OfflineLobbyTest {
+class ChestPanelsTest : public ShippedMenusTest {
 protected:
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        resources = ServicesManager::Get<IPlayerResourcesManager>();
-        contexts = ServicesManager::Get<IContextManager>();
-        contexts->RequestContextChange("Contexts/MainMenu");
-        Frames(40);
-        contexts->RequestContextChange("Contexts/PvpChests");
-        Frames(40);
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
+        Enter("Contexts/MainMenu");
+        Enter("Contexts/PvpChests");
         ASSERT_EQ(contexts->CurrentContext(), "Contexts/PvpChests");
         pvp = rt::FindObjectOfType<PvpChest>();
         participant = rt::FindObjectOfType<ParticipantChest>();
         ASSERT_NE(pvp, nullptr);
         ASSERT_NE(participant, nullptr);
     }
-    Persistence::Player& Record() { return FakeMobileLobby::Instance().GetPlayer(); }
     void Seconds(int n) {
         for (int i = 0; i < n; ++i) app_->Step(1.0f);
     }
-    IPlayerResourcesManager* resources = nullptr;
-    IContextManager* contexts = nullptr;
     PvpChest* pvp = nullptr;
     ParticipantChest* participant = nullptr;
 };

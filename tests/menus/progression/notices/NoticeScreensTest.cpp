@@ -1,11 +1,8 @@
 // The standing notices on the shipped content and the offline lobby: the PvP menu shows a flagged
 // promotion (only it, when a demotion is flagged too), the promotion's bubble and the demotion's text.
-#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "SceneManager.h"
-#include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
-#include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "menus/progression/notices/PromotionMenu.h"
 #include "menus/progression/notices/StandingNotices.h"
@@ -13,28 +10,12 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::IPlayerResourcesManager;
-using CobbalEngine::Core::ServicesManager;
-
-class NoticeScreensTest : public OfflineLobbyTest {
+class NoticeScreensTest : public ShippedMenusTest {
 protected:
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        resources = ServicesManager::Get<IPlayerResourcesManager>();
-        contexts = ServicesManager::Get<IContextManager>();
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
         Enter("Contexts/MainMenu");
     }
-    void Enter(const std::string& context, int frames = 40) {
-        contexts->RequestContextChange(context);
-        Frames(frames);
-    }
-    Persistence::Player& Record() { return FakeMobileLobby::Instance().GetPlayer(); }
-    IPlayerResourcesManager* resources = nullptr;
-    IContextManager* contexts = nullptr;
 };
 
 TEST_F(NoticeScreensTest, PromotionWinsOverDemotionAndItsBubbleToggles) {

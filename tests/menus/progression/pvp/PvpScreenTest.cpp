@@ -1,11 +1,8 @@
 // The PvP menu on the shipped content and the offline lobby: opened from the main menu through its
 // context, the arena strip set from the player's arena, and the play button's request chain.
-#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "SceneManager.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"
@@ -17,27 +14,7 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::IPlayerResourcesManager;
-using CobbalEngine::Core::ServicesManager;
-
-class PvpScreenTest : public OfflineLobbyTest {
-protected:
-    void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        resources = ServicesManager::Get<IPlayerResourcesManager>();
-        contexts = ServicesManager::Get<IContextManager>();
-    }
-    void Enter(const std::string& context, int frames = 40) {
-        contexts->RequestContextChange(context);
-        Frames(frames);
-    }
-    IPlayerResourcesManager* resources = nullptr;
-    IContextManager* contexts = nullptr;
-};
+using PvpScreenTest = ShippedMenusTest;
 
 TEST_F(PvpScreenTest, OpensOnThePlayersArenaAndPlayRequestsTheMatchChain) {
     Enter("Contexts/MainMenu");

@@ -1,11 +1,8 @@
 // The daily quests screen on the shipped content and the offline lobby: rows keep their slots when a quest
 // of the list has no definition, a claim redeems that slot, the claimed row counts down to its refill, and
 // the extra quests show their price tag.
-#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "SceneManager.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/ServicesManager.h"
 #include "menus/progression/quests/DailyQuestsMenu.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/QuestsRegistration.h"
@@ -13,33 +10,24 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::ServicesManager;
 using Persistence::DailyQuestData;
 
-class DailyQuestsScreenTest : public OfflineLobbyTest {
+class DailyQuestsScreenTest : public ShippedMenusTest {
 protected:
+    // The fixture cleared the lobby's links to the catalogues.
+    void BeforeTheBootScene() override { Quests::ConnectQuestCatalogues(); }
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        Quests::ConnectQuestCatalogues();  // the fixture cleared the lobby's links to the catalogues
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        contexts = ServicesManager::Get<IContextManager>();
-        contexts->RequestContextChange("Contexts/MainMenu");
-        Frames(40);
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
+        Enter("Contexts/MainMenu");
         for (const auto& [id, d] : Quests::DailyQuestManager::Instance()->GetAllDailyDescriptions())
             if (d->m_specialEvent.empty() && d->m_amount > 0) known.push_back(id);
         ASSERT_GE(known.size(), 3u);
     }
-    Persistence::Player& Record() { return FakeMobileLobby::Instance().GetPlayer(); }
     DailyQuestsMenu* Open() {
-        contexts->RequestContextChange("Contexts/DailyQuests");
-        Frames(40);
+        Enter("Contexts/DailyQuests");
         EXPECT_EQ(contexts->CurrentContext(), "Contexts/DailyQuests");
         return rt::FindObjectOfType<DailyQuestsMenu>();
     }
-    IContextManager* contexts = nullptr;
     std::vector<std::string> known;
 };
 

@@ -1,10 +1,7 @@
 // The missions, achievements and special-event screens on the shipped content and the offline lobby.
-#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "SceneManager.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/ServicesManager.h"
 #include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/MissionsMenu.h"
 #include "menus/progression/quests/SpecialEventSection.h"
@@ -15,28 +12,17 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::ServicesManager;
-
-class MissionsScreensTest : public OfflineLobbyTest {
+class MissionsScreensTest : public ShippedMenusTest {
 protected:
+    void BeforeTheBootScene() override { Quests::ConnectQuestCatalogues(); }
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        FakeMobileLobby::SetInstance(nullptr);
-        Quests::ConnectQuestCatalogues();
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        contexts = ServicesManager::Get<IContextManager>();
-        contexts->RequestContextChange("Contexts/MainMenu");
-        Frames(40);
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
+        Enter("Contexts/MainMenu");
     }
-    Persistence::Player& Record() { return FakeMobileLobby::Instance().GetPlayer(); }
     void Enter(const std::string& context) {
-        contexts->RequestContextChange(context);
-        Frames(40);
+        ShippedMenusTest::Enter(context);
         ASSERT_EQ(contexts->CurrentContext(), context);
     }
-    IContextManager* contexts = nullptr;
 };
 
 TEST_F(MissionsScreensTest, ARedeemableAchievementReadsFullAndItsClaimRefreshesTheList) {

@@ -2,13 +2,10 @@
 // choose a category, buy a soft-currency chest through the confirmation popup, see the balance drop and
 // the chest opened; a one-time deal leaves the grid; an unaffordable one opens nothing; leaving the store
 // gives its tiles back.
-#include "../../../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "SceneManager.h"
 #include "StoreTestSupport.h"
 #include "content/data/GameOptionsManager.h"
-#include "engine/core/IContextManager.h"
-#include "engine/core/ServicesManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
 #include "menus/progression/store/RateAppMenu.h"
@@ -24,18 +21,11 @@
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
-using CobbalEngine::Core::IContextManager;
-using CobbalEngine::Core::IPlayerResourcesManager;
-using CobbalEngine::Core::ServicesManager;
-
-class StoreScreenTest : public OfflineLobbyTest {
+class StoreScreenTest : public ShippedMenusTest {
 protected:
+    void BeforeTheBootScene() override { StoreTest::RegisterTestTypes(); }
     void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        StoreTest::RegisterTestTypes();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
+        ASSERT_NO_FATAL_FAILURE(ShippedMenusTest::SetUp());
         ASSERT_TRUE(StoreTest::LoadShippedLoot());
         auto* services = ServicesManager::Instance();
         auto* assets = rt::CreateInstance<StoreTest::StoreAssets>();
@@ -47,14 +37,8 @@ protected:
         gates->collection = StoreTest::Gates(100, 100);
         services->RegisterService<CobbalEngine::Core::ITutorialManager>(gates);
         lootTable["Chest_Store_Epic"] = {{"HARD_CURRENCY", 7}};
-        resources = ServicesManager::Get<IPlayerResourcesManager>();
         ASSERT_NE(dynamic_cast<FakeLobbyPlayerResourcesManager*>(resources), nullptr);
-        contexts = ServicesManager::Get<IContextManager>();
         ASSERT_NE(StoreManager::Current(), nullptr);  // the shipped service
-    }
-    void Enter(const std::string& context, int frames = 40) {
-        contexts->RequestContextChange(context);
-        Frames(frames);
     }
     StoreElement* Tile(int32_t productId) {
         auto* menu = StoreMenu::CurrentOpenedMenu();
@@ -64,8 +48,6 @@ protected:
                 return tile;
         return nullptr;
     }
-    IPlayerResourcesManager* resources = nullptr;
-    IContextManager* contexts = nullptr;
 };
 
 TEST_F(StoreScreenTest, BuyingASoftCurrencyChestFromTheMainMenu) {
