@@ -74,6 +74,30 @@ public:
 };
 VANTOR_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
 
+// A returned card-played marker drops its card and timer.
+class PooledCardPlayedVisual final : public PooledObject<PooledCardPlayedVisual, View::CardPlayedVisual> {
+    RT_OBJECT(PooledCardPlayedVisual, IPooledObject, "ProjectVantor.Pooling.PooledCardPlayedVisual")
+public:
+    void OnReturnToPool() override;
+    template <class V>
+    void Reflect(V& v) {
+        IPooledObject::Reflect(v);
+    }
+};
+VANTOR_POOLED_VIEW(PooledCardPlayedVisual, View::CardPlayedVisual, CardPlayedVisualPool)
+
+// A returned objective marker drops its count.
+class PooledLocationMarker final : public PooledObject<PooledLocationMarker, View::LocationMarker> {
+    RT_OBJECT(PooledLocationMarker, IPooledObject, "ProjectVantor.Pooling.PooledLocationMarker")
+public:
+    void OnReturnToPool() override;
+    template <class V>
+    void Reflect(V& v) {
+        IPooledObject::Reflect(v);
+    }
+};
+VANTOR_POOLED_VIEW(PooledLocationMarker, View::LocationMarker, LocationMarkerPool)
+
 // The wrappers without work of their own.
 #define VANTOR_PLAIN_POOLED_VIEW(Wrapper, Component, Pool)                   \
     class Wrapper final : public PooledObject<Wrapper, Component> {          \
@@ -86,8 +110,6 @@ VANTOR_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
     };                                                                       \
     VANTOR_POOLED_VIEW(Wrapper, Component, Pool)
 
-VANTOR_PLAIN_POOLED_VIEW(PooledCardPlayedVisual, View::CardPlayedVisual, CardPlayedVisualPool)
-VANTOR_PLAIN_POOLED_VIEW(PooledLocationMarker, View::LocationMarker, LocationMarkerPool)
 VANTOR_PLAIN_POOLED_VIEW(PooledActionRangeDraw, View::ActionRangeDraw, ActionRangeDrawPool)
 VANTOR_PLAIN_POOLED_VIEW(PooledExplosion, View::Explosion, ExplosionPool)
 VANTOR_PLAIN_POOLED_VIEW(PooledShotFeedback, rt::SpriteRenderer, ShotFeedbackPool)

@@ -313,6 +313,17 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(heroView->Root()->GetTransform()->GetParent(), heroPool->PoolContainer());
     EXPECT_GE(heroPool->ActiveCount(), 1);
     EXPECT_NE(heroView->Root()->GetComponent<ProjectVantor::Pooling::PooledPlayer>(), nullptr);
+    // Every match view pool the scene lists is served from a template the match views built.
+    {
+        using namespace ProjectVantor::Pooling;
+        for (const rt::TypeInfo* wrapper :
+             {&PooledObjectGeneric::StaticType(), &PooledProjectile::StaticType(),
+              &PooledPlayer::StaticType(), &PooledCardPlayedVisual::StaticType(),
+              &PooledLocationMarker::StaticType(), &PooledActionRangeDraw::StaticType(),
+              &PooledExplosion::StaticType(), &PooledShotFeedback::StaticType(),
+              &ProjectVantor::View::PooledFootstep::StaticType()})
+            EXPECT_NE(pools->GetPool(wrapper->hash), nullptr) << wrapper->fullName;
+    }
     auto* heroSkeleton = heroView->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
     ASSERT_NE(heroSkeleton, nullptr);
     ASSERT_NE(heroView->Config(), nullptr);
