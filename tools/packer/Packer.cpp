@@ -183,6 +183,15 @@ public:
         }
     }
 
+    // Every path stands for an asset some bundle holds.
+    void CheckPaths() {
+        for (auto& b : description_.bundles)
+            for (auto& [asset, file] : b.assets) holder_.emplace(asset, b.name);
+        for (auto& [path, asset] : description_.paths)
+            if (!holder_.count(asset))
+                Fail(fmt::format("path \"{}\" stands for \"{}\", which no bundle holds", path, asset));
+    }
+
     void BuildArchives() {
         for (auto& b : description_.bundles) {
             rt::BundleBuilder builder;
@@ -195,6 +204,8 @@ public:
                 }
                 if (fs::path(file).extension() == ".json" && !nlohmann::json::accept(bytes))
                     Fail(fmt::format("bundle \"{}\": {} is not valid JSON", b.name, file));
+                else if (fs::path(file).extension() == ".json")
+                    NameAssetsForPaths(b, file, bytes);
                 if (!builder.Add(asset + fs::path(file).extension().string(), std::move(bytes), error))
                     Fail(fmt::format("bundle \"{}\": {}", b.name, error));
             }
@@ -254,6 +265,49 @@ public:
     }
 
 private:
+    // Writes the paths a data asset names as the names of the assets standing for them; the bundles holding
+    // those must be among the asset's bundle's dependencies, so that the client has loaded them first. An
+    // asset naming no path keeps its bytes.
+    void NameAssetsForPaths(const BundleSpec& bundle, const std::string& file, std::string& bytes) {
+        if (description_.paths.empty()) return;
+        OrderedJson doc = OrderedJson::parse(bytes);
+        bool changed = false;
+        auto visit = [&](auto& self, OrderedJson& value) -> void {
+            if (value.is_string()) {
+                auto found = description_.paths.find(value.get_ref<const std::string&>());
+                if (found == description_.paths.end()) return;
+                const auto holder = holder_.find(found->second);
+                if (holder != holder_.end() && holder->second != bundle.name &&
+                    !DependsOn(bundle, holder->second))
+                    Fail(fmt::format(
+                        "bundle \"{}\": {} names \"{}\", held by bundle \"{}\", which it does not "
+                        "depend on",
+                        bundle.name, file, found->first, holder->second));
+                value = found->second;
+                changed = true;
+            } else if (value.is_structured()) {
+                for (auto& member : value) self(self, member);
+            }
+        };
+        visit(visit, doc);
+        if (changed) bytes = doc.dump(1);
+    }
+
+    // Whether `target` is among the bundle's dependencies, directly or through theirs.
+    bool DependsOn(const BundleSpec& bundle, const std::string& target) const {
+        std::set<std::string> seen;
+        std::vector<std::string> open(bundle.dependencies.begin(), bundle.dependencies.end());
+        while (!open.empty()) {
+            const std::string name = open.back();
+            open.pop_back();
+            if (name == target) return true;
+            if (!seen.insert(name).second) continue;
+            for (auto& b : description_.bundles)
+                if (b.name == name) open.insert(open.end(), b.dependencies.begin(), b.dependencies.end());
+        }
+        return false;
+    }
+
     static bool IndexPrefixed(const std::string& s) {
         size_t digits = 0;
         while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
@@ -264,6 +318,7 @@ private:
     const ContentDescription& description_;
     PackResult& result_;
     std::set<std::string> bundles_, families_, ids_;
+    std::map<std::string, std::string> holder_;  // asset name -> the first bundle holding it
     std::vector<std::string> archives_;
 };
 
@@ -275,6 +330,7 @@ PackResult Packer::Pack(const ContentDescription& description, const std::string
     Run run(description, result);
     run.CheckBundles();
     run.CheckMapMembers();
+    run.CheckPaths();
     run.BuildArchives();
     if (!result.ok()) return result;
     run.WriteMap();
