@@ -205,7 +205,7 @@ public:
                 if (fs::path(file).extension() == ".json" && !nlohmann::json::accept(bytes))
                     Fail(fmt::format("bundle \"{}\": {} is not valid JSON", b.name, file));
                 else if (fs::path(file).extension() == ".json")
-                    NameAssetsForPaths(b, file, bytes);
+                    NameAssetsForPaths(b, bytes);
                 if (!builder.Add(asset + fs::path(file).extension().string(), std::move(bytes), error))
                     Fail(fmt::format("bundle \"{}\": {}", b.name, error));
             }
@@ -221,6 +221,27 @@ public:
             def.s = static_cast<int64_t>((archive.size() + 1023) / 1024);
             result_.definitions.push_back(def);
             archives_.push_back(std::move(archive));
+        }
+    }
+
+    // The client loads a bundle with its dependencies, and those without theirs: whatever the assets of
+    // these bundles name by path must be held among them.
+    void CheckPathsResolve() {
+        for (auto& b : description_.bundles) {
+            std::set<std::string> loaded(b.dependencies.begin(), b.dependencies.end());
+            loaded.insert(b.name);
+            for (auto& [holder, path] : needs_[b.name])
+                if (!loaded.count(holder))
+                    Fail(fmt::format(
+                        "bundle \"{}\" names \"{}\", held by bundle \"{}\", which it does not depend on",
+                        b.name, path, holder));
+            for (auto& d : b.dependencies)
+                for (auto& [holder, path] : needs_[d])
+                    if (!loaded.count(holder))
+                        Fail(fmt::format(
+                            "bundle \"{}\" depends on \"{}\", which names \"{}\": it must also depend "
+                            "on \"{}\", which holds it",
+                            b.name, d, path, holder));
         }
     }
 
@@ -265,10 +286,9 @@ public:
     }
 
 private:
-    // Writes the paths a data asset names as the names of the assets standing for them; the bundles holding
-    // those must be among the asset's bundle's dependencies, so that the client has loaded them first. An
-    // asset naming no path keeps its bytes.
-    void NameAssetsForPaths(const BundleSpec& bundle, const std::string& file, std::string& bytes) {
+    // Writes the paths a data asset names as the names of the assets standing for them and notes the
+    // bundles holding those. An asset naming no path keeps its bytes.
+    void NameAssetsForPaths(const BundleSpec& bundle, std::string& bytes) {
         if (description_.paths.empty()) return;
         OrderedJson doc = OrderedJson::parse(bytes);
         bool changed = false;
@@ -276,13 +296,8 @@ private:
             if (value.is_string()) {
                 auto found = description_.paths.find(value.get_ref<const std::string&>());
                 if (found == description_.paths.end()) return;
-                const auto holder = holder_.find(found->second);
-                if (holder != holder_.end() && holder->second != bundle.name &&
-                    !DependsOn(bundle, holder->second))
-                    Fail(fmt::format(
-                        "bundle \"{}\": {} names \"{}\", held by bundle \"{}\", which it does not "
-                        "depend on",
-                        bundle.name, file, found->first, holder->second));
+                if (auto holder = holder_.find(found->second); holder != holder_.end())
+                    needs_[bundle.name].emplace(holder->second, found->first);
                 value = found->second;
                 changed = true;
             } else if (value.is_structured()) {
@@ -291,21 +306,6 @@ private:
         };
         visit(visit, doc);
         if (changed) bytes = doc.dump(1);
-    }
-
-    // Whether `target` is among the bundle's dependencies, directly or through theirs.
-    bool DependsOn(const BundleSpec& bundle, const std::string& target) const {
-        std::set<std::string> seen;
-        std::vector<std::string> open(bundle.dependencies.begin(), bundle.dependencies.end());
-        while (!open.empty()) {
-            const std::string name = open.back();
-            open.pop_back();
-            if (name == target) return true;
-            if (!seen.insert(name).second) continue;
-            for (auto& b : description_.bundles)
-                if (b.name == name) open.insert(open.end(), b.dependencies.begin(), b.dependencies.end());
-        }
-        return false;
     }
 
     static bool IndexPrefixed(const std::string& s) {
@@ -319,6 +319,8 @@ private:
     PackResult& result_;
     std::set<std::string> bundles_, families_, ids_;
     std::map<std::string, std::string> holder_;  // asset name -> the first bundle holding it
+    // bundle name -> the bundles holding what its assets name by path, with one such path each
+    std::map<std::string, std::map<std::string, std::string>> needs_;
     std::vector<std::string> archives_;
 };
 
@@ -332,6 +334,7 @@ PackResult Packer::Pack(const ContentDescription& description, const std::string
     run.CheckMapMembers();
     run.CheckPaths();
     run.BuildArchives();
+    run.CheckPathsResolve();
     if (!result.ok()) return result;
     run.WriteMap();
     if (!result.ok()) return result;

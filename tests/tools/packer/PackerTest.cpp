@@ -229,12 +229,16 @@ TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
          R"(path "Samples/B" stands for "b", which no bundle holds)"},
         {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "paths": {"Samples/B": 2}})",
          R"(path "Samples/B" must name an asset)"},
-        // The client loads a bundle's dependencies first: a reference to a bundle it does not depend on
-        // would not resolve.
+        // The client loads a bundle with its dependencies, and those without theirs: what a bundle or one
+        // of its dependencies names by path must be held among them.
         {R"({"bundles": [{"name": "b", "assets": {"b": "b.json"}}, {"name": "c", "assets": {"c": "child.json"}}],
              "paths": {"Samples/B": "b"}})",
-         "bundle \"c\": " + (dir_ / "in" / "child.json").string() +
-             R"( names "Samples/B", held by bundle "b", which it does not depend on)"},
+         R"(bundle "c" names "Samples/B", held by bundle "b", which it does not depend on)"},
+        {R"({"bundles": [{"name": "b", "assets": {"b": "b.json"}},
+                         {"name": "c", "assets": {"c": "child.json"}, "dependencies": ["b"]},
+                         {"name": "d", "assets": {"d": "a.json"}, "dependencies": ["c"]}],
+             "paths": {"Samples/B": "b"}})",
+         R"(bundle "d" depends on "c", which names "Samples/B": it must also depend on "b", which holds it)"},
     };
     for (auto& c : cases) {
         std::ofstream(path, std::ios::trunc) << c.description;
@@ -246,7 +250,7 @@ TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
 }
 
 // A path a data asset names is written as the name of the asset standing for it, so the reference resolves
-// among the loaded bundles, through a dependency of any depth; an asset naming no path keeps its bytes.
+// among the loaded bundles; an asset naming no path keeps its bytes.
 TEST_F(PackerTest, PathsNamedByADataAssetResolveInTheBundlesStandingForThem) {
     fs::create_directories(dir_ / "in");
     std::ofstream(dir_ / "in" / "root.json") << R"({"m_title": "Samples/Root", "m_level": 1})";
@@ -257,7 +261,7 @@ TEST_F(PackerTest, PathsNamedByADataAssetResolveInTheBundlesStandingForThem) {
     std::ofstream(path) << R"({"bundles": [
         {"name": "root", "assets": {"root": "root.json"}},
         {"name": "middle", "assets": {"middle": "middle.json"}, "dependencies": ["root"]},
-        {"name": "leaf", "assets": {"leaf": "leaf.json"}, "dependencies": ["middle"]}],
+        {"name": "leaf", "assets": {"leaf": "leaf.json"}, "dependencies": ["middle", "root"]}],
       "paths": {"Samples/Root": "root", "Samples/Middle": "middle"}})";
     const fs::path out = dir_ / "out";
     packer::PackResult result = packer::Packer::PackFile(path, out.string());
@@ -272,7 +276,7 @@ TEST_F(PackerTest, PathsNamedByADataAssetResolveInTheBundlesStandingForThem) {
     auto* root = bundles[0]->LoadAsset<SampleConfig>("root");
     auto* leaf = bundles[2]->LoadAsset<SampleConfig>("leaf");
     ASSERT_TRUE(root && leaf);
-    EXPECT_EQ(leaf->m_parent.Get(), root);  // two dependencies away
+    EXPECT_EQ(leaf->m_parent.Get(), root);
     // Every text equal to a path is written as its asset's name, references or not.
     EXPECT_EQ(leaf->m_title, "middle");
     EXPECT_EQ(root->m_title, "root");
@@ -285,9 +289,10 @@ TEST_F(PackerTest, PathsNamedByADataAssetResolveInTheBundlesStandingForThem) {
     EXPECT_EQ(nlohmann::json::parse(bytes), nlohmann::json::parse(R"({"m_parent": "root", "m_level": 2})"));
 }
 
-// The shipped hero configurations travel with what they name: loaded from the packed shipped content after
-// their dependencies, each finds the sample skeleton (with its bones) and the hero animator (with its base
-// machine), and nothing is left unresolved.
+// The shipped hero configurations travel with what they name. Loaded as the client loads bundles (a bundle
+// with its dependencies, those without theirs), from a hero bundle or from the configuration's own, each
+// configuration finds the sample skeleton (with its bones) and the hero animator (with its base machine), and
+// nothing is left unresolved.
 TEST_F(PackerTest, ShippedHeroConfigurationsFindTheirSkeletonAndAnimatorInThePackedBundles) {
     rt::RegisterRuntimeTypes();  // as the application does
     ProjectVantor::RegisterClientTypes();
@@ -296,44 +301,42 @@ TEST_F(PackerTest, ShippedHeroConfigurationsFindTheirSkeletonAndAnimatorInThePac
     ASSERT_TRUE(result.ok()) << result.errors.front();
     std::map<std::string, packer::BundleDefinition> definitions;
     for (const auto& d : result.definitions) definitions[d.n] = d;
-    rt::LogCapture log;
-    std::map<std::string, rt::AssetBundle*> loaded;
-    // Loads a bundle after its dependencies, as the client's asset-bundle manager does.
-    auto load = [&](auto& self, const std::string& name) -> rt::AssetBundle* {
-        if (loaded.count(name)) return loaded[name];
-        if (!definitions.count(name)) return nullptr;
-        for (const std::string& dependency : definitions[name].d) self(self, dependency);
-        return loaded[name] = rt::AssetBundle::LoadFromFile((out / name).string(), definitions[name].c);
-    };
     struct Case {
+        const char* root;  // the bundle the client asks for
         const char* bundle;
         const char* asset;
     };
-    const Case cases[] = {{"object_max_player", "5e9b8f31c2d04a7fb6e2a9d41c3f0b58"},
-                          {"object_ivy_player", "c7a0d2b94f6e4e0b9a51d3c2e8f17a46"},
-                          {"object_zed_player", "a3f6c1e8d2b74590be1c7d4f6a2e9b03"}};
-    rt::SkeletonDataAsset* shared = nullptr;
+    const Case cases[] = {{"hero_max", "object_max_player", "5e9b8f31c2d04a7fb6e2a9d41c3f0b58"},
+                          {"hero_ivy", "object_ivy_player", "c7a0d2b94f6e4e0b9a51d3c2e8f17a46"},
+                          {"hero_zed", "object_zed_player", "a3f6c1e8d2b74590be1c7d4f6a2e9b03"},
+                          {"object_max_player", "object_max_player", "5e9b8f31c2d04a7fb6e2a9d41c3f0b58"},
+                          {"object_ivy_player", "object_ivy_player", "c7a0d2b94f6e4e0b9a51d3c2e8f17a46"},
+                          {"object_zed_player", "object_zed_player", "a3f6c1e8d2b74590be1c7d4f6a2e9b03"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bundle);
-        rt::AssetBundle* bundle = load(load, c.bundle);
-        ASSERT_NE(bundle, nullptr);
-        auto* config = bundle->LoadAsset<PlayerConfig>(c.asset);
+        SCOPED_TRACE(c.root);
+        rt::AssetBundle::UnloadAllAssetBundles(true);
+        rt::LogCapture log;
+        std::map<std::string, rt::AssetBundle*> loaded;
+        ASSERT_TRUE(definitions.count(c.root));
+        for (const std::string& name : definitions[c.root].d)
+            loaded[name] = rt::AssetBundle::LoadFromFile((out / name).string(), definitions[name].c);
+        loaded[c.root] = rt::AssetBundle::LoadFromFile((out / c.root).string(), definitions[c.root].c);
+        ASSERT_NE(loaded[c.bundle], nullptr);
+        auto* config = loaded[c.bundle]->LoadAsset<PlayerConfig>(c.asset);
         ASSERT_NE(config, nullptr);
         rt::SkeletonDataAsset* skeleton = config->SkeletonData().Get();
         ASSERT_NE(skeleton, nullptr);
         const rt::SkeletonData* data = skeleton->GetSkeletonData();
         ASSERT_NE(data, nullptr);
         EXPECT_NE(data->FindBone("head"), nullptr);
-        if (!shared) shared = skeleton;
-        EXPECT_EQ(skeleton, shared);  // one skeleton asset for the three heroes
         rt::AnimatorOverrideController* animator = config->AnimatorController().Get();
         ASSERT_NE(animator, nullptr);
         ASSERT_NE(animator->GetController(), nullptr);
         ASSERT_FALSE(animator->GetController()->layers.empty());
         EXPECT_EQ(animator->GetController()->layers[0].defaultState, "Idle");
+        for (const auto& line : log.Lines())
+            if (line.type != rt::LogType::Info) ADD_FAILURE() << line.text;
     }
-    for (const auto& line : log.Lines())
-        if (line.type != rt::LogType::Info) ADD_FAILURE() << line.text;
 }
 
 }  // namespace
