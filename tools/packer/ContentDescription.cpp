@@ -112,6 +112,18 @@ bool ContentDescription::Read(const std::string& path, ContentDescription& out,
         else
             fail("\"map\" must be an object");
     }
+    if (auto paths = doc.find("paths"); paths != doc.end()) {
+        if (!paths->is_object()) {
+            fail("\"paths\" must map resource paths to asset names");
+        } else {
+            for (auto it = paths->begin(); it != paths->end(); ++it) {
+                if (it.key().empty() || !it.value().is_string() || it.value().get<std::string>().empty())
+                    fail(fmt::format("path \"{}\" must name an asset", it.key()));
+                else
+                    out.paths.emplace(it.key(), it.value().get<std::string>());
+            }
+        }
+    }
     return errors.size() == before;
 }
 

@@ -183,6 +183,15 @@ public:
         }
     }
 
+    // Every path stands for an asset some bundle holds.
+    void CheckPaths() {
+        for (auto& b : description_.bundles)
+            for (auto& [asset, file] : b.assets) holder_.emplace(asset, b.name);
+        for (auto& [path, asset] : description_.paths)
+            if (!holder_.count(asset))
+                Fail(fmt::format("path \"{}\" stands for \"{}\", which no bundle holds", path, asset));
+    }
+
     void BuildArchives() {
         for (auto& b : description_.bundles) {
             rt::BundleBuilder builder;
@@ -195,6 +204,8 @@ public:
                 }
                 if (fs::path(file).extension() == ".json" && !nlohmann::json::accept(bytes))
                     Fail(fmt::format("bundle \"{}\": {} is not valid JSON", b.name, file));
+                else if (fs::path(file).extension() == ".json")
+                    NameAssetsForPaths(b, bytes);
                 if (!builder.Add(asset + fs::path(file).extension().string(), std::move(bytes), error))
                     Fail(fmt::format("bundle \"{}\": {}", b.name, error));
             }
@@ -210,6 +221,27 @@ public:
             def.s = static_cast<int64_t>((archive.size() + 1023) / 1024);
             result_.definitions.push_back(def);
             archives_.push_back(std::move(archive));
+        }
+    }
+
+    // The client loads a bundle with its dependencies, and those without theirs: whatever the assets of
+    // these bundles name by path must be held among them.
+    void CheckPathsResolve() {
+        for (auto& b : description_.bundles) {
+            std::set<std::string> loaded(b.dependencies.begin(), b.dependencies.end());
+            loaded.insert(b.name);
+            for (auto& [holder, path] : needs_[b.name])
+                if (!loaded.count(holder))
+                    Fail(fmt::format(
+                        "bundle \"{}\" names \"{}\", held by bundle \"{}\", which it does not depend on",
+                        b.name, path, holder));
+            for (auto& d : b.dependencies)
+                for (auto& [holder, path] : needs_[d])
+                    if (!loaded.count(holder))
+                        Fail(fmt::format(
+                            "bundle \"{}\" depends on \"{}\", which names \"{}\": it must also depend "
+                            "on \"{}\", which holds it",
+                            b.name, d, path, holder));
         }
     }
 
@@ -254,6 +286,28 @@ public:
     }
 
 private:
+    // Writes the paths a data asset names as the names of the assets standing for them and notes the
+    // bundles holding those. An asset naming no path keeps its bytes.
+    void NameAssetsForPaths(const BundleSpec& bundle, std::string& bytes) {
+        if (description_.paths.empty()) return;
+        OrderedJson doc = OrderedJson::parse(bytes);
+        bool changed = false;
+        auto visit = [&](auto& self, OrderedJson& value) -> void {
+            if (value.is_string()) {
+                auto found = description_.paths.find(value.get_ref<const std::string&>());
+                if (found == description_.paths.end()) return;
+                if (auto holder = holder_.find(found->second); holder != holder_.end())
+                    needs_[bundle.name].emplace(holder->second, found->first);
+                value = found->second;
+                changed = true;
+            } else if (value.is_structured()) {
+                for (auto& member : value) self(self, member);
+            }
+        };
+        visit(visit, doc);
+        if (changed) bytes = doc.dump(1);
+    }
+
     static bool IndexPrefixed(const std::string& s) {
         size_t digits = 0;
         while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9') ++digits;
@@ -264,6 +318,9 @@ private:
     const ContentDescription& description_;
     PackResult& result_;
     std::set<std::string> bundles_, families_, ids_;
+    std::map<std::string, std::string> holder_;  // asset name -> the first bundle holding it
+    // bundle name -> the bundles holding what its assets name by path, with one such path each
+    std::map<std::string, std::map<std::string, std::string>> needs_;
     std::vector<std::string> archives_;
 };
 
@@ -275,7 +332,9 @@ PackResult Packer::Pack(const ContentDescription& description, const std::string
     Run run(description, result);
     run.CheckBundles();
     run.CheckMapMembers();
+    run.CheckPaths();
     run.BuildArchives();
+    run.CheckPathsResolve();
     if (!result.ok()) return result;
     run.WriteMap();
     if (!result.ok()) return result;

@@ -5,9 +5,14 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/pooling/ObjectPoolManager.h"
 #include "match/controller/GameController.h"
+#include "rendering/LineRenderer.h"
 #include "rendering/ParticleSystem.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
 #include "view/actors/ActorViewTemplates.h"
+#include "view/actors/TemplateMarkers.h"
 #include "view/actors/ViewPools.h"
+#include "view/input/ActionRangeDraw.h"
 #include "view/level/CardPlayedVisual.h"
 
 namespace ProjectVantor::View {
@@ -22,13 +27,39 @@ void GiveTemplate(CobbalEngine::Pooling::PoolSetting* setting, rt::GameObject* v
     setting->m_prefab = view->AddComponent<Wrapper>();
 }
 
-// Takes a copy from the engine pool of the wrapper; null without a pool manager serving it.
+// A copy from the engine pool of the wrapper; null without a pool manager serving it.
+template <class Wrapper>
+CobbalEngine::Pooling::IPooledObject* TakeFromEngine() {
+    auto* manager = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>();
+    return manager ? manager->TakeFromPool(Wrapper::StaticType().hash) : nullptr;
+}
+
 template <class Wrapper>
 ActorViewPool::Source EngineSource() {
-    return []() -> CobbalEngine::Pooling::IPooledObject* {
-        auto* manager = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>();
-        return manager ? manager->TakeFromPool(Wrapper::StaticType().hash) : nullptr;
-    };
+    return [] { return TakeFromEngine<Wrapper>(); };
+}
+
+rt::GameObject* BuildActionRangeDraw() {
+    rt::GameObject* go = rt::GameObject::Create("ActionRange");
+    go->SetActive(false);
+    auto* line = go->AddComponent<rt::LineRenderer>();
+    go->AddComponent<ActionRangeDraw>()->lineRenderer = line;
+    return go;
+}
+
+rt::GameObject* BuildExplosion() {
+    rt::GameObject* go = rt::GameObject::Create("Explosion");
+    go->SetActive(false);
+    go->AddComponent<Explosion>();
+    go->AddComponent<rt::ParticleSystem>();
+    return go;
+}
+
+rt::GameObject* BuildShotFeedback() {
+    rt::GameObject* go = rt::GameObject::Create("ShotFeedback");
+    go->SetActive(false);
+    go->AddComponent<rt::SpriteRenderer>()->SetSprite(rt::Sprite::CreatePlaceholder("ShotFeedback", 32, 32));
+    return go;
 }
 
 }  // namespace
@@ -48,6 +79,19 @@ void MatchActorViews::PrepareTemplates() {
         GiveTemplate<Pooling::PooledPlayer>(m_heroViewPool.Get(), BuildHeroView(), parent);
     if (m_footstepPool && !m_footstepPool->m_prefab)
         GiveTemplate<PooledFootstep>(m_footstepPool.Get(), BuildFootstep(), parent);
+    if (m_locationMarkerPool && !m_locationMarkerPool->m_prefab)
+        GiveTemplate<Pooling::PooledLocationMarker>(m_locationMarkerPool.Get(), BuildLocationMarker(),
+                                                    parent);
+    if (m_cardPlayedVisualPool && !m_cardPlayedVisualPool->m_prefab)
+        GiveTemplate<Pooling::PooledCardPlayedVisual>(m_cardPlayedVisualPool.Get(), BuildCardPlayedVisual(),
+                                                      parent);
+    if (m_actionRangeDrawPool && !m_actionRangeDrawPool->m_prefab)
+        GiveTemplate<Pooling::PooledActionRangeDraw>(m_actionRangeDrawPool.Get(), BuildActionRangeDraw(),
+                                                     parent);
+    if (m_explosionPool && !m_explosionPool->m_prefab)
+        GiveTemplate<Pooling::PooledExplosion>(m_explosionPool.Get(), BuildExplosion(), parent);
+    if (m_shotFeedbackPool && !m_shotFeedbackPool->m_prefab)
+        GiveTemplate<Pooling::PooledShotFeedback>(m_shotFeedbackPool.Get(), BuildShotFeedback(), parent);
 }
 
 rt::GameObject* MatchActorViews::BuildFootstep() const {
@@ -86,8 +130,8 @@ void MatchActorViews::EnsurePools() {
     _heroes = std::make_unique<ActorViewPool>(
         K::Player, [] { return BuildHeroView(); }, m_heroViewPool ? 0 : m_initialHeroViews,
         EngineSource<Pooling::PooledPlayer>());
-    _markers = MakeLocationMarkerPool(m_initialLocationMarkers);
-    _cardPlayedVisuals = std::make_unique<ViewObjectPool>([] { return BuildCardPlayedVisual(); }, 4);
+    _markers = MakeLocationMarkerPool(m_locationMarkerPool ? 0 : m_initialLocationMarkers);
+    _cardPlayedVisuals = MakeCardPlayedVisualPool(m_cardPlayedVisualPool ? 0 : 4);
     _footsteps = std::make_unique<ViewObjectPool>([this] { return BuildFootstep(); },
                                                   m_footstepPool ? 0 : m_initialFootsteps);
 }
@@ -135,11 +179,15 @@ std::shared_ptr<Match::IObjectView> MatchActorViews::GetFromPool(Messages::Objec
 
 std::shared_ptr<Match::ICardPlayedVisual> MatchActorViews::GetCardPlayedVisual() {
     EnsurePools();
+    if (auto* pooled = TakeFromEngine<Pooling::PooledCardPlayedVisual>())
+        return std::make_shared<PooledCardPlayedVisual>(ViewObjectLease(*pooled));
     return TakeCardPlayedVisual(*_cardPlayedVisuals);
 }
 
 std::shared_ptr<Match::ILocationMarker> MatchActorViews::GetLocationMarker() {
     EnsurePools();
+    if (auto* pooled = TakeFromEngine<Pooling::PooledLocationMarker>())
+        return std::make_shared<PooledLocationMarker>(ViewObjectLease(*pooled));
     return TakeLocationMarker(*_markers);
 }
 

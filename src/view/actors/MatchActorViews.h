@@ -2,7 +2,8 @@
 // card-played markers, handed to the match controller as its view pools. It also holds the match's
 // objective-capture count, shared by the views of this set only. On Start it joins the controller's view set,
 // keeping the members other views registered.
-// The hero, object and projectile views come from the engine's pools named by the three pool settings: on
+// The views come from the engine's pools named by the pool settings (heroes, objects, projectiles, objective
+// markers, card-played markers, footsteps; action ranges, explosions and shot feedbacks are only served): on
 // Awake each setting without a template gets one built here, kept inactive under this object, so the pool
 // manager makes the scene's pools when the scene has loaded. Without a pool manager serving them, the views
 // are built here.
@@ -28,6 +29,8 @@ public:
     rt::Ref<rt::GameObject> m_footstepTemplate;  // a particle effect; a plain particle system when unset
     rt::Ref<CobbalEngine::Pooling::PoolSetting> m_objectViewPool, m_projectileViewPool, m_heroViewPool;
     rt::Ref<CobbalEngine::Pooling::PoolSetting> m_footstepPool;
+    rt::Ref<CobbalEngine::Pooling::PoolSetting> m_locationMarkerPool, m_cardPlayedVisualPool;
+    rt::Ref<CobbalEngine::Pooling::PoolSetting> m_actionRangeDrawPool, m_explosionPool, m_shotFeedbackPool;
 
     template <class V>
     void Reflect(V& v) {
@@ -37,6 +40,11 @@ public:
         v("m_projectileViewPool", m_projectileViewPool);
         v("m_heroViewPool", m_heroViewPool);
         v("m_footstepPool", m_footstepPool);
+        v("m_locationMarkerPool", m_locationMarkerPool);
+        v("m_cardPlayedVisualPool", m_cardPlayedVisualPool);
+        v("m_actionRangeDrawPool", m_actionRangeDrawPool);
+        v("m_explosionPool", m_explosionPool);
+        v("m_shotFeedbackPool", m_shotFeedbackPool);
     }
 
     std::shared_ptr<Match::IObjectView> GetFromPool(Messages::ObjectType kind) override;

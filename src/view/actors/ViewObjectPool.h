@@ -1,7 +1,8 @@
 // ViewObjectPool: scene objects of one kind kept inactive until taken. Taking activates an object and gives
 // a lease with its generation; returning it (once per lease) runs the reset, deactivates it, puts it back at
 // the origin upright and moves its generation on, so a stale lease tests as gone. ViewObjectLease is the base
-// of the pooled handles the controller keeps; it outlives its pool safely (it then tests as gone).
+// of the pooled handles the controller keeps, over a copy of this pool or of an engine pool; it outlives its
+// pool safely (it then tests as gone).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "GameObject.h"
+#include "engine/pooling/IPooledObject.h"
 
 namespace ProjectVantor::View {
 
@@ -52,18 +54,33 @@ class ViewObjectLease {
 public:
     ViewObjectLease(ViewObjectPool& pool, ViewObjectPool::Lease lease)
         : _poolAlive(pool.AliveToken()), _pool(&pool), _object(lease.object), _generation(lease.generation) {}
+    // A copy just taken from an engine pool: current until it goes back (its generation moves on).
+    explicit ViewObjectLease(CobbalEngine::Pooling::IPooledObject& pooled)
+        : _pool(nullptr),
+          _pooled(&pooled),
+          _object(pooled.GetGameObject()),
+          _generation(static_cast<uint32_t>(pooled.Generation())) {}
     bool Current() const {
+        if (_pool == nullptr) {
+            const CobbalEngine::Pooling::IPooledObject* pooled = _pooled.Get();
+            return pooled && _object && pooled->Generation() == static_cast<int>(_generation);
+        }
         return _object && !_poolAlive.expired() && _pool->Current(_object.Get(), _generation);
     }
     // The leased object while the lease is current, else null.
     rt::GameObject* Object() const { return Current() ? _object.Get() : nullptr; }
     void Release() {
-        if (Current()) _pool->Return(_object.Get(), _generation);
+        if (!Current()) return;
+        if (_pool == nullptr)
+            _pooled->ReturnToPool();
+        else
+            _pool->Return(_object.Get(), _generation);
     }
 
 private:
     std::weak_ptr<bool> _poolAlive;
-    ViewObjectPool* _pool;
+    ViewObjectPool* _pool;  // null for a copy of an engine pool
+    rt::Ref<CobbalEngine::Pooling::IPooledObject> _pooled;
     rt::Ref<rt::GameObject> _object;
     uint32_t _generation;
 };

@@ -53,6 +53,16 @@ void PooledPlayer::OnReturnToPool() {
     PooledObject::OnReturnToPool();
 }
 
+void PooledCardPlayedVisual::OnReturnToPool() {
+    if (View::CardPlayedVisual* visual = Component()) visual->Reset();
+    PooledObject::OnReturnToPool();
+}
+
+void PooledLocationMarker::OnReturnToPool() {
+    View::ResetLocationMarker(*GetGameObject());
+    PooledObject::OnReturnToPool();
+}
+
 template <class Wrapper, class Pool>
 void Register() {
     rt::TypeRegistry::Register(Wrapper::StaticType());

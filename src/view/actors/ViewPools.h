@@ -74,11 +74,12 @@ public:
 };
 VANTOR_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
 
-// The wrappers without work of their own.
-#define VANTOR_PLAIN_POOLED_VIEW(Wrapper, Component, Pool)                   \
+// A pooled wrapper and its pool; the arguments after the pool declare what the wrapper overrides.
+#define VANTOR_POOLED_WRAPPER(Wrapper, Component, Pool, ...)                 \
     class Wrapper final : public PooledObject<Wrapper, Component> {          \
         RT_OBJECT(Wrapper, IPooledObject, "ProjectVantor.Pooling." #Wrapper) \
     public:                                                                  \
+        __VA_ARGS__                                                          \
         template <class V>                                                   \
         void Reflect(V& v) {                                                 \
             IPooledObject::Reflect(v);                                       \
@@ -86,13 +87,17 @@ VANTOR_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
     };                                                                       \
     VANTOR_POOLED_VIEW(Wrapper, Component, Pool)
 
-VANTOR_PLAIN_POOLED_VIEW(PooledCardPlayedVisual, View::CardPlayedVisual, CardPlayedVisualPool)
-VANTOR_PLAIN_POOLED_VIEW(PooledLocationMarker, View::LocationMarker, LocationMarkerPool)
-VANTOR_PLAIN_POOLED_VIEW(PooledActionRangeDraw, View::ActionRangeDraw, ActionRangeDrawPool)
-VANTOR_PLAIN_POOLED_VIEW(PooledExplosion, View::Explosion, ExplosionPool)
-VANTOR_PLAIN_POOLED_VIEW(PooledShotFeedback, rt::SpriteRenderer, ShotFeedbackPool)
+// A returned card-played marker drops its card and timer; a returned objective marker its count.
+VANTOR_POOLED_WRAPPER(PooledCardPlayedVisual, View::CardPlayedVisual, CardPlayedVisualPool,
+                      void OnReturnToPool() override;)
+VANTOR_POOLED_WRAPPER(PooledLocationMarker, View::LocationMarker, LocationMarkerPool,
+                      void OnReturnToPool() override;)
+// The wrappers without work of their own.
+VANTOR_POOLED_WRAPPER(PooledActionRangeDraw, View::ActionRangeDraw, ActionRangeDrawPool)
+VANTOR_POOLED_WRAPPER(PooledExplosion, View::Explosion, ExplosionPool)
+VANTOR_POOLED_WRAPPER(PooledShotFeedback, rt::SpriteRenderer, ShotFeedbackPool)
 
-#undef VANTOR_PLAIN_POOLED_VIEW
+#undef VANTOR_POOLED_WRAPPER
 
 }  // namespace ProjectVantor::Pooling
 

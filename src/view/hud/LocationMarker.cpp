@@ -148,12 +148,13 @@ void PooledLocationMarker::SetMarkerCount(int32_t count) {
     if (LocationMarker* marker = Marker()) marker->SetMarkerCount(count);
 }
 
+void ResetLocationMarker(rt::GameObject& object) {
+    if (auto* marker = object.GetComponent<LocationMarker>()) marker->SetMarkerCount(0);
+}
+
 std::unique_ptr<ViewObjectPool> MakeLocationMarkerPool(int initialSize) {
     return std::make_unique<ViewObjectPool>([] { return BuildLocationMarker(); }, initialSize,
-                                            [](rt::GameObject& object) {
-                                                if (auto* marker = object.GetComponent<LocationMarker>())
-                                                    marker->SetMarkerCount(0);
-                                            });
+                                            ResetLocationMarker);
 }
 
 std::shared_ptr<PooledLocationMarker> TakeLocationMarker(ViewObjectPool& pool) {

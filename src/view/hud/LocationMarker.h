@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "GameObject.h"
@@ -62,6 +63,7 @@ private:
 class PooledLocationMarker final : public Match::ILocationMarker {
 public:
     PooledLocationMarker(ViewObjectPool& pool, ViewObjectPool::Lease lease) : _lease(pool, lease) {}
+    explicit PooledLocationMarker(ViewObjectLease lease) : _lease(std::move(lease)) {}
     LocationMarker* Marker() const;
 
     void SetSprite(const ObjectConfig& config) override;
@@ -80,7 +82,9 @@ private:
     ViewObjectLease _lease;
 };
 
-// The pool of marker objects; a returned marker loses its count.
+// What a returned marker drops: its count.
+void ResetLocationMarker(rt::GameObject& object);
+// The pool of marker objects; a returned marker is reset.
 std::unique_ptr<ViewObjectPool> MakeLocationMarkerPool(int initialSize);
 std::shared_ptr<PooledLocationMarker> TakeLocationMarker(ViewObjectPool& pool);
 

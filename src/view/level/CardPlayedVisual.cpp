@@ -29,6 +29,13 @@ void CardPlayedVisual::RefreshVisuals(rt::Vector2, rt::Vector2 aim, const Match:
     m_card = card;
 }
 
+void CardPlayedVisual::Reset() {
+    _timer = 0;
+    m_card = nullptr;
+    if (_cardSprite) _cardSprite->SetSprite(nullptr);
+    if (_fillTimer) _fillTimer->SetFillAmount(0);
+}
+
 void CardPlayedVisual::Update() {
     _timer -= rt::Time::GetDeltaTime();
     if (_fillTimer) _fillTimer->SetFillAmount(_timer / INTERACTION_DROP_FILL_MAX);
@@ -77,6 +84,14 @@ rt::GameObject* BuildCardPlayedVisual() {
     fill->SetFillMethod(rt::Image::FillMethod::Radial360);
     visual->_fillTimer = fill;
     return root;
+}
+
+std::unique_ptr<ViewObjectPool> MakeCardPlayedVisualPool(int initialSize) {
+    return std::make_unique<ViewObjectPool>([] { return BuildCardPlayedVisual(); }, initialSize,
+                                            [](rt::GameObject& object) {
+                                                if (auto* visual = object.GetComponent<CardPlayedVisual>())
+                                                    visual->Reset();
+                                            });
 }
 
 std::shared_ptr<PooledCardPlayedVisual> TakeCardPlayedVisual(ViewObjectPool& pool) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "GameObject.h"
 #include "MonoBehaviour.h"
@@ -26,6 +27,8 @@ public:
     // Re-arms the marker at `aim` with the card's picture and delay; the other values are not used.
     void RefreshVisuals(rt::Vector2 playerPosition, rt::Vector2 aim, const Match::Card* card, rt::Color color,
                         const Messages::CardPlayedEvent* event);
+    // Back in its pool: no card, no time left, no picture.
+    void Reset();
     float TimeLeft() const { return _timer; }
     const Match::Card* CardShown() const { return m_card; }
     void Update() override;
@@ -48,6 +51,7 @@ private:
 class PooledCardPlayedVisual final : public Match::ICardPlayedVisual {
 public:
     PooledCardPlayedVisual(ViewObjectPool& pool, ViewObjectPool::Lease lease) : _lease(pool, lease) {}
+    explicit PooledCardPlayedVisual(ViewObjectLease lease) : _lease(std::move(lease)) {}
     CardPlayedVisual* Visual() const;
     void RefreshVisuals(rt::Vector2 from, rt::Vector2 aim, const Match::Card* card, rt::Color color,
                         const Messages::CardPlayedEvent& event) override;
@@ -59,6 +63,8 @@ private:
 };
 
 rt::GameObject* BuildCardPlayedVisual();
+// The pool of marker objects; a returned marker is reset.
+std::unique_ptr<ViewObjectPool> MakeCardPlayedVisualPool(int initialSize);
 std::shared_ptr<PooledCardPlayedVisual> TakeCardPlayedVisual(ViewObjectPool& pool);
 
 }  // namespace ProjectVantor::View

@@ -5,19 +5,28 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "ClientRegistration.h"
+#include "LogCapture.h"
 #include "Packer.h"
 #include "Paths.h"
+#include "RuntimeTypes.h"
 #include "ScriptableObject.h"
 #include "TextAsset.h"
+#include "animation/AnimatorController.h"
+#include "animation/AnimatorOverrideController.h"
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleArchive.h"
 #include "bundles/BundleWebRequest.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "content/tables/StringZipper.h"
+#include "skeleton/SkeletonData.h"
+#include "skeleton/SkeletonDataAsset.h"
 #include "web/WebRequest.h"
 
 namespace {
@@ -186,6 +195,7 @@ TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
     std::ofstream(dir_ / "in" / "a.json") << R"({"m_level": 1})";
     std::ofstream(dir_ / "in" / "b.json") << R"({"m_level": 2})";
     std::ofstream(dir_ / "in" / "bad.json") << R"({"m_level": )";
+    std::ofstream(dir_ / "in" / "child.json") << R"({"m_parent": "Samples/B"})";
     const std::string path = (dir_ / "in" / "bundles.json").string();
     struct Case {
         const char* description;
@@ -215,6 +225,20 @@ TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
         {R"({"bundles": [{"name": "a", "assets": {"a": "a.json", "b": "b.json"}}]})",
          R"(bundle "a": holds several assets: "id" must say which one the map names)"},
         {R"({"bundles": []})", R"("bundles" must be a list of bundles)"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "paths": {"Samples/B": "b"}})",
+         R"(path "Samples/B" stands for "b", which no bundle holds)"},
+        {R"({"bundles": [{"name": "a", "assets": {"a": "a.json"}}], "paths": {"Samples/B": 2}})",
+         R"(path "Samples/B" must name an asset)"},
+        // The client loads a bundle with its dependencies, and those without theirs: what a bundle or one
+        // of its dependencies names by path must be held among them.
+        {R"({"bundles": [{"name": "b", "assets": {"b": "b.json"}}, {"name": "c", "assets": {"c": "child.json"}}],
+             "paths": {"Samples/B": "b"}})",
+         R"(bundle "c" names "Samples/B", held by bundle "b", which it does not depend on)"},
+        {R"({"bundles": [{"name": "b", "assets": {"b": "b.json"}},
+                         {"name": "c", "assets": {"c": "child.json"}, "dependencies": ["b"]},
+                         {"name": "d", "assets": {"d": "a.json"}, "dependencies": ["c"]}],
+             "paths": {"Samples/B": "b"}})",
+         R"(bundle "d" depends on "c", which names "Samples/B": it must also depend on "b", which holds it)"},
     };
     for (auto& c : cases) {
         std::ofstream(path, std::ios::trunc) << c.description;
@@ -222,6 +246,96 @@ TEST_F(PackerTest, FaultyDescriptionsWriteNothing) {
         ASSERT_FALSE(result.ok()) << c.description;
         EXPECT_EQ(result.errors.front(), path + ": " + c.error) << c.description;
         EXPECT_FALSE(fs::exists(dir_ / "out")) << c.description;
+    }
+}
+
+// A path a data asset names is written as the name of the asset standing for it, so the reference resolves
+// among the loaded bundles; an asset naming no path keeps its bytes.
+TEST_F(PackerTest, PathsNamedByADataAssetResolveInTheBundlesStandingForThem) {
+    fs::create_directories(dir_ / "in");
+    std::ofstream(dir_ / "in" / "root.json") << R"({"m_title": "Samples/Root", "m_level": 1})";
+    std::ofstream(dir_ / "in" / "middle.json") << R"({"m_parent": "Samples/Root",  "m_level": 2})";
+    std::ofstream(dir_ / "in" / "leaf.json")
+        << R"({"m_parent": "Samples/Root", "m_title": "Samples/Middle"})";
+    const std::string path = (dir_ / "in" / "bundles.json").string();
+    std::ofstream(path) << R"({"bundles": [
+        {"name": "root", "assets": {"root": "root.json"}},
+        {"name": "middle", "assets": {"middle": "middle.json"}, "dependencies": ["root"]},
+        {"name": "leaf", "assets": {"leaf": "leaf.json"}, "dependencies": ["middle", "root"]}],
+      "paths": {"Samples/Root": "root", "Samples/Middle": "middle"}})";
+    const fs::path out = dir_ / "out";
+    packer::PackResult result = packer::Packer::PackFile(path, out.string());
+    ASSERT_TRUE(result.ok()) << result.errors.front();
+    rt::LogCapture log;
+    std::vector<rt::AssetBundle*> bundles;
+    for (size_t i = 0; i < 3; ++i) {
+        bundles.push_back(
+            rt::AssetBundle::LoadFromFile((out / result.definitions[i].n).string(), result.definitions[i].c));
+        ASSERT_NE(bundles.back(), nullptr) << result.definitions[i].n;
+    }
+    auto* root = bundles[0]->LoadAsset<SampleConfig>("root");
+    auto* leaf = bundles[2]->LoadAsset<SampleConfig>("leaf");
+    ASSERT_TRUE(root && leaf);
+    EXPECT_EQ(leaf->m_parent.Get(), root);
+    // Every text equal to a path is written as its asset's name, references or not.
+    EXPECT_EQ(leaf->m_title, "middle");
+    EXPECT_EQ(root->m_title, "root");
+    EXPECT_EQ(log.CountOfType(rt::LogType::Warning), 0);
+    // The middle asset names a path and is rewritten; an asset naming none keeps its exact bytes.
+    std::string bytes, error;
+    auto archive = rt::BundleArchive::Open(ReadFile(out / "middle"), error);
+    ASSERT_NE(archive, nullptr) << error;
+    ASSERT_TRUE(archive->Read(*archive->Find("middle"), bytes, error)) << error;
+    EXPECT_EQ(nlohmann::json::parse(bytes), nlohmann::json::parse(R"({"m_parent": "root", "m_level": 2})"));
+}
+
+// The shipped hero configurations travel with what they name. Loaded as the client loads bundles (a bundle
+// with its dependencies, those without theirs), from a hero bundle or from the configuration's own, each
+// configuration finds the sample skeleton (with its bones) and the hero animator (with its base machine), and
+// nothing is left unresolved.
+TEST_F(PackerTest, ShippedHeroConfigurationsFindTheirSkeletonAndAnimatorInThePackedBundles) {
+    rt::RegisterRuntimeTypes();  // as the application does
+    ProjectVantor::RegisterClientTypes();
+    const fs::path out = dir_ / "cdn";
+    packer::PackResult result = packer::Packer::PackFile("assets/delivery/bundles.json", out.string());
+    ASSERT_TRUE(result.ok()) << result.errors.front();
+    std::map<std::string, packer::BundleDefinition> definitions;
+    for (const auto& d : result.definitions) definitions[d.n] = d;
+    struct Case {
+        const char* root;  // the bundle the client asks for
+        const char* bundle;
+        const char* asset;
+    };
+    const Case cases[] = {{"hero_max", "object_max_player", "5e9b8f31c2d04a7fb6e2a9d41c3f0b58"},
+                          {"hero_ivy", "object_ivy_player", "c7a0d2b94f6e4e0b9a51d3c2e8f17a46"},
+                          {"hero_zed", "object_zed_player", "a3f6c1e8d2b74590be1c7d4f6a2e9b03"},
+                          {"object_max_player", "object_max_player", "5e9b8f31c2d04a7fb6e2a9d41c3f0b58"},
+                          {"object_ivy_player", "object_ivy_player", "c7a0d2b94f6e4e0b9a51d3c2e8f17a46"},
+                          {"object_zed_player", "object_zed_player", "a3f6c1e8d2b74590be1c7d4f6a2e9b03"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        rt::AssetBundle::UnloadAllAssetBundles(true);
+        rt::LogCapture log;
+        std::map<std::string, rt::AssetBundle*> loaded;
+        ASSERT_TRUE(definitions.count(c.root));
+        for (const std::string& name : definitions[c.root].d)
+            loaded[name] = rt::AssetBundle::LoadFromFile((out / name).string(), definitions[name].c);
+        loaded[c.root] = rt::AssetBundle::LoadFromFile((out / c.root).string(), definitions[c.root].c);
+        ASSERT_NE(loaded[c.bundle], nullptr);
+        auto* config = loaded[c.bundle]->LoadAsset<PlayerConfig>(c.asset);
+        ASSERT_NE(config, nullptr);
+        rt::SkeletonDataAsset* skeleton = config->SkeletonData().Get();
+        ASSERT_NE(skeleton, nullptr);
+        const rt::SkeletonData* data = skeleton->GetSkeletonData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_NE(data->FindBone("head"), nullptr);
+        rt::AnimatorOverrideController* animator = config->AnimatorController().Get();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_NE(animator->GetController(), nullptr);
+        ASSERT_FALSE(animator->GetController()->layers.empty());
+        EXPECT_EQ(animator->GetController()->layers[0].defaultState, "Idle");
+        for (const auto& line : log.Lines())
+            if (line.type != rt::LogType::Info) ADD_FAILURE() << line.text;
     }
 }
 

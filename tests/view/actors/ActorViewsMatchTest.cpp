@@ -3,11 +3,14 @@
 // the animation driver's reactions, and a pooled view reused with nothing of its last use.
 #include "../../match/MatchTestSupport.h"
 
+#include <set>
+
 #include "Resources.h"
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
 #include "audio/AudioEngine.h"
 #include "engine/pooling/ObjectPoolManager.h"
+#include "rendering/Camera.h"
 #include "rendering/ParticleSystem.h"
 #include "rendering/Sprite.h"
 #include "skeleton/Skeleton.h"
@@ -21,7 +24,9 @@
 #include "view/actors/Projectile.h"
 #include "view/actors/ViewActorsRegistration.h"
 #include "view/actors/ViewPools.h"
+#include "view/hud/LocationMarker.h"
 #include "view/hud/ViewHudRegistration.h"
+#include "view/level/CardPlayedVisual.h"
 
 namespace match_test {
 namespace {
@@ -229,6 +234,43 @@ protected:
     }
     void RunUntil(float t) {
         while (controller->SimulationTime() < t) Frame();
+    }
+    static std::vector<uint8_t> Objective(uint32_t index, float at) {
+        Wire::IsObjectiveEventFields f;
+        f.objectiveCategory = "MainObjective";
+        f.simulationEventFields = Server::Fields(index, 1, at, -1);
+        return Server::Frame(Server::Event<Wire::MsgIsObjectiveEventMessage>(SimulationType::Prediction, f));
+    }
+    // Match views whose listed pool settings (one copy, growing by one) get their templates and are served
+    // by an engine pool manager; the controller takes its views from them.
+    using SettingMember = rt::Ref<CobbalEngine::Pooling::PoolSetting> View::MatchActorViews::*;
+    View::MatchActorViews* ServedViews(std::initializer_list<SettingMember> members) {
+        using namespace CobbalEngine::Pooling;
+        View::RegisterViewActorTypes();  // the view pools, as the client registers them
+        View::RegisterViewHudTypes();
+        auto* holder = rt::GameObject::Create("Pooled match views");
+        holder->SetActive(false);
+        auto* served = holder->AddComponent<View::MatchActorViews>();
+        auto* manager = rt::CreateInstance<ObjectPoolManager>();
+        for (SettingMember member : members) {
+            auto* setting = rt::CreateInstance<PoolSetting>();
+            setting->m_initialPoolSize = 1;
+            setting->m_poolType = PoolType::Increment;
+            setting->m_incrementSize = 1;
+            served->*member = setting;
+            manager->m_persistentPools.emplace_back(setting);
+        }
+        holder->SetActive(true);  // Awake gives the settings their templates
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->RegisterService<CobbalEngine::Core::IObjectPoolManager>(manager);
+        served->RegisterWithController();
+        return served;
+    }
+    template <class Pool, class Wrapper>
+    static Pool* EnginePool() {
+        auto* manager = dynamic_cast<CobbalEngine::Pooling::ObjectPoolManager*>(
+            CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>());
+        return manager ? dynamic_cast<Pool*>(manager->GetPool(Wrapper::StaticType().hash)) : nullptr;
     }
     View::ActorView* ViewIn(uint32_t index) {
         return dynamic_cast<View::ActorView*>(controller->ViewAt(index));
@@ -667,6 +709,115 @@ TEST_F(ActorViewsMatchTest, AFootstepComesFromTheEnginesPoolAndGoesBackAfterItsC
     for (int k = 0; k * 0.1f < step->main.duration + 0.2f; ++k) app->Step(0.1f);
     EXPECT_EQ(pool->ActiveCount(), 0);
     EXPECT_EQ(pooledViews->FreeFootsteps(), 2u);
+}
+
+// Objective markers come from the engine's marker pool: two flags close together off screen share one
+// marker showing their count; when their objects end, both markers go back without their count and serve the
+// next pair, so objectives coming and going never grow the pool beyond what one pair needs.
+TEST_F(ActorViewsMatchTest,
+       ObjectiveMarkersGoBackToTheEnginesPoolWithoutTheirCountAndServeTheNextObjectives) {
+    namespace Pool = ProjectVantor::Pooling;
+    ServedViews({&View::MatchActorViews::m_locationMarkerPool});
+    auto* pool = EnginePool<Pool::LocationMarkerPool, Pool::PooledLocationMarker>();
+    ASSERT_NE(pool, nullptr);
+    auto* cameraObject = rt::GameObject::Create("Main camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<rt::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    camera->SetAspect(2);
+    crate->Sprite(rt::Sprite::CreatePlaceholder("Flag", 64, 64), {1, 1}, false, false);
+    StartMatch();
+    Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {0, 0}, 2)});  // objectives wait for the local hero
+    Frame();
+    std::set<rt::GameObject*> copies;
+    for (uint32_t round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const uint32_t a = 20 + 2 * round, b = a + 1;
+        const float now = controller->SimulationTime();
+        Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {0, 0}, 2),
+                 Lifetime("ObjectGeneric", a, 1, kCrate, now, now + 0.3f, {-30, 1}, 0),
+                 Lifetime("ObjectGeneric", b, 1, kCrate, now, now + 0.3f, {-30, 2}, 0), Objective(a, now),
+                 Objective(b, now)});
+        Frame();
+        Frame();
+        ASSERT_TRUE(ViewIn(a) && ViewIn(b));
+        ASSERT_EQ(pool->ActiveCount(), 2);
+        View::LocationMarker* shown = nullptr;
+        for (int k = 0; k < 2; ++k) {
+            View::LocationMarker* marker = pool->At(k)->Component();
+            copies.insert(marker->GetGameObject());
+            if (marker->GetGameObject()->IsActiveSelf()) shown = marker;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->CurrentCount(), 2);  // merged: one marker for both flags
+        EXPECT_TRUE(shown->_markerCountBackground->IsActiveSelf());
+        RunUntil(now + 0.4f);
+        Frame();
+        EXPECT_EQ(controller->ObjectiveCount(), 0u);
+        EXPECT_EQ(pool->ActiveCount(), 0);
+        for (int k = 0; k < 2; ++k) {
+            View::LocationMarker* marker = pool->At(k)->Component();
+            EXPECT_FALSE(marker->GetGameObject()->IsActiveSelf());
+            EXPECT_EQ(marker->GetTransform()->GetParent(), pool->PoolContainer());
+            EXPECT_EQ(marker->CurrentCount(), 0);
+            EXPECT_FALSE(marker->_markerCountBackground->IsActiveSelf());
+        }
+    }
+    EXPECT_EQ(pool->PoolSize(), 2);
+    EXPECT_EQ(copies.size(), 2u);  // the same two copies every round
+}
+
+// The card-played marker of each play comes from the engine's pool and goes back, without its card, once
+// shown long enough; the next play gets the same copy.
+TEST_F(ActorViewsMatchTest, ACardPlayedMarkerGoesBackToTheEnginesPoolWithoutItsCardAndServesTheNextPlay) {
+    namespace Pool = ProjectVantor::Pooling;
+    ServedViews({&View::MatchActorViews::m_cardPlayedVisualPool});
+    auto* pool = EnginePool<Pool::CardPlayedVisualPool, Pool::PooledCardPlayedVisual>();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->PoolSize(), 1);
+    StartMatch();
+    Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {5, 1}, 2)});
+    Frame();
+    ASSERT_NE(ViewIn(2), nullptr);
+    View::CardPlayedVisual* visual = pool->At(0)->Component();
+    ASSERT_NE(visual, nullptr);
+    for (uint16_t play = 1; play <= 3; ++play) {
+        SCOPED_TRACE(play);
+        Wire::CardPlayedEventFields played;
+        played.cardGUIDHash = kCardA;
+        played.displayCardPlayedVisual = true;
+        played.playerId = 2;
+        played.position = {7, 1};
+        played.cardEventFields.cardPlayCount = play;
+        played.cardEventFields.simulationEventFields = Server::Fields(2, 1, 0, 0);
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgCardPlayedEventMessage>(SimulationType::Instant, played))},
+            *session);
+        ASSERT_EQ(pool->ActiveCount(), 1);
+        EXPECT_EQ(pool->At(0)->Component(), visual);
+        EXPECT_TRUE(visual->GetGameObject()->IsActiveSelf());
+        EXPECT_EQ(visual->CardShown(), cards[1].get());
+        EXPECT_FLOAT_EQ(visual->GetTransform()->GetPosition().x, 7);
+        // The card's effect: its marker goes (its delay covers the least display time).
+        const float now = controller->SimulationTime();
+        Wire::CardPlayedVisualEventFields hide;
+        hide.hideVisual = true;
+        hide.cardEventFields.cardPlayCount = play;
+        hide.cardEventFields.simulationEventFields = Server::Fields(2, 1, now, now + 0.1f);
+        Predict({Lifetime("Player", 2, 1, kHero, 0, -1, {5, 1}, 2),
+                 Server::Frame(Server::Event<Wire::MsgCardPlayedVisualEventMessage>(
+                     SimulationType::Prediction, hide))});
+        Frame();
+        Frame();
+        EXPECT_EQ(pool->ActiveCount(), 0);
+        EXPECT_FALSE(visual->GetGameObject()->IsActiveSelf());
+        EXPECT_EQ(visual->CardShown(), nullptr);
+        EXPECT_EQ(visual->_cardSprite->GetSprite(), nullptr);
+        EXPECT_EQ(visual->GetTransform()->GetPosition(), rt::Vector3(0, 0, 0));
+    }
+    EXPECT_EQ(pool->PoolSize(), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The match views' pools as the engine's pool manager serves them: every pool class registered for its
-// pooled type, a returned object view reset for its next user, a footstep that goes back by itself.
+// pooled type, a returned object view reset for its next user, a footstep that goes back by itself, the
+// templates the match views give the marker and effect pools.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "Application.h"
@@ -13,6 +15,7 @@
 #include "engine/pooling/ObjectPoolManager.h"
 #include "engine/pooling/ObjectPoolProvider.h"
 #include "view/actors/ActorViewTemplates.h"
+#include "view/actors/MatchActorViews.h"
 #include "view/actors/ViewActorsRegistration.h"
 #include "view/actors/ViewPools.h"
 #include "view/hud/ViewHudRegistration.h"
@@ -111,6 +114,93 @@ TEST_F(ViewPoolsTest, AFootstepRestartsWhenTakenAndGoesBackOnceItsCyclePlayed) {
     for (int i = 0; i < 10; ++i) app->Step(0.02f);  // past 0.5 s
     EXPECT_FALSE(handle);
     EXPECT_EQ(pool->ActiveCount(), 0);
+}
+
+// The match views give every marker and effect pool setting its template; the pool's copies are bound to
+// their own parts, and a copy given back is the one handed out next, the pool staying at its size.
+TEST_F(ViewPoolsTest, TheMatchViewsTemplatesServeMarkerAndEffectPoolsWithCopiesOfTheirOwn) {
+    using Member = rt::Ref<PoolSetting> View::MatchActorViews::*;
+    struct Case {
+        const char* label;
+        Member setting;
+        const rt::TypeInfo* wrapper;
+        // The component the pool serves and a part it references (itself when it has none).
+        std::function<rt::Component*(rt::GameObject&)> part;
+        bool showsWhenTaken;
+    };
+    const Case cases[] = {
+        {"location marker", &View::MatchActorViews::m_locationMarkerPool,
+         &Pooling::PooledLocationMarker::StaticType(),
+         [](rt::GameObject& go) -> rt::Component* {
+             auto* marker = go.GetComponent<View::LocationMarker>();
+             return marker ? marker->_background.Get() : nullptr;
+         },
+         true},
+        {"card-played visual", &View::MatchActorViews::m_cardPlayedVisualPool,
+         &Pooling::PooledCardPlayedVisual::StaticType(),
+         [](rt::GameObject& go) -> rt::Component* {
+             auto* visual = go.GetComponent<View::CardPlayedVisual>();
+             return visual ? visual->_fillTimer.Get() : nullptr;
+         },
+         true},
+        // An action range hides itself when it first wakes, until something draws it.
+        {"action range", &View::MatchActorViews::m_actionRangeDrawPool,
+         &Pooling::PooledActionRangeDraw::StaticType(),
+         [](rt::GameObject& go) -> rt::Component* {
+             auto* range = go.GetComponent<View::ActionRangeDraw>();
+             return range ? range->lineRenderer.Get() : nullptr;
+         },
+         false},
+        {"explosion", &View::MatchActorViews::m_explosionPool, &Pooling::PooledExplosion::StaticType(),
+         [](rt::GameObject& go) -> rt::Component* { return go.GetComponent<View::Explosion>(); }, true},
+        {"shot feedback", &View::MatchActorViews::m_shotFeedbackPool,
+         &Pooling::PooledShotFeedback::StaticType(),
+         [](rt::GameObject& go) -> rt::Component* {
+             auto* sprite = go.GetComponent<rt::SpriteRenderer>();
+             return sprite && sprite->GetSprite() ? sprite : nullptr;
+         },
+         true},
+    };
+    auto* holder = rt::GameObject::Create("Match views");
+    holder->SetActive(false);
+    auto* views = holder->AddComponent<View::MatchActorViews>();
+    auto* manager = rt::CreateInstance<ObjectPoolManager>();
+    for (const Case& c : cases) {
+        auto* setting = rt::CreateInstance<PoolSetting>();
+        setting->m_initialPoolSize = 2;
+        setting->m_poolType = CobbalEngine::Pooling::PoolType::Increment;
+        setting->m_incrementSize = 2;
+        views->*c.setting = setting;
+        manager->m_persistentPools.emplace_back(setting);
+    }
+    holder->SetActive(true);  // Awake gives each setting its template
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IObjectPoolManager>(
+        manager);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CobbalEngine::Pooling::IPooledObject* prefab = (views->*c.setting)->m_prefab.Get();
+        ASSERT_NE(prefab, nullptr);
+        EXPECT_EQ(prefab->GetType().hash, c.wrapper->hash);
+        ASSERT_NE(manager->GetPool(c.wrapper->hash), nullptr);
+        CobbalEngine::Pooling::IPooledObject* first = manager->TakeFromPool(c.wrapper->hash);
+        ASSERT_NE(first, nullptr);
+        rt::GameObject* copy = first->GetGameObject();
+        ASSERT_NE(copy, prefab->GetGameObject());
+        rt::Component* part = c.part(*copy);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->GetTransform()->IsChildOf(copy->GetTransform()));  // not the template's
+        EXPECT_EQ(copy->IsActiveSelf(), c.showsWhenTaken);
+        copy->GetTransform()->SetPosition({3, 4, 0});
+        first->ReturnToPool();
+        EXPECT_FALSE(copy->IsActiveSelf());
+        EXPECT_EQ(copy->GetTransform()->GetPosition(), rt::Vector3(0, 0, 0));
+        for (int round = 0; round < 3; ++round) {
+            CobbalEngine::Pooling::IPooledObject* again = manager->TakeFromPool(c.wrapper->hash);
+            ASSERT_EQ(again, first) << round;
+            again->ReturnToPool();
+        }
+        EXPECT_EQ(copy->GetTransform()->GetParent()->GetChildCount(), 2);  // the pool's two copies only
+    }
 }
 
 }  // namespace

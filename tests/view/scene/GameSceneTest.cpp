@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "RectTransform.h"
+#include "Resources.h"
 #include "SceneManager.h"
 #include "TextAsset.h"
 #include "content/assets/ResourcesAssetManager.h"
@@ -21,7 +22,9 @@
 #include "engine/pooling/ObjectPoolManager.h"
 #include "input/Input.h"
 #include "match/controller/GameController.h"
+#include "progression/tutorial/TutorialSwitchSteps.h"
 #include "rendering/Screen.h"
+#include "rendering/Shader.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "skeleton/SkeletonAnimator.h"
@@ -313,11 +316,42 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(heroView->Root()->GetTransform()->GetParent(), heroPool->PoolContainer());
     EXPECT_GE(heroPool->ActiveCount(), 1);
     EXPECT_NE(heroView->Root()->GetComponent<ProjectVantor::Pooling::PooledPlayer>(), nullptr);
+    // Every match view pool the scene lists is served from a template the match views built.
+    {
+        using namespace ProjectVantor::Pooling;
+        for (const rt::TypeInfo* wrapper :
+             {&PooledObjectGeneric::StaticType(), &PooledProjectile::StaticType(),
+              &PooledPlayer::StaticType(), &PooledCardPlayedVisual::StaticType(),
+              &PooledLocationMarker::StaticType(), &PooledActionRangeDraw::StaticType(),
+              &PooledExplosion::StaticType(), &PooledShotFeedback::StaticType(),
+              &ProjectVantor::View::PooledFootstep::StaticType()})
+            EXPECT_NE(pools->GetPool(wrapper->hash), nullptr) << wrapper->fullName;
+    }
     auto* heroSkeleton = heroView->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
     ASSERT_NE(heroSkeleton, nullptr);
     ASSERT_NE(heroView->Config(), nullptr);
     EXPECT_EQ(heroSkeleton->GetSkeletonDataAsset(), heroView->Config()->SkeletonData().Get());
     EXPECT_NE(heroSkeleton->GetSkeletonDataAsset(), nullptr);
+    // A hand card the tutorial freezes turns grey with the scene's greyscale material, and looks as before
+    // once it is given back.
+    CardDraggable* frozen = hud->_cards[1].Get();
+    ASSERT_TRUE(frozen && frozen->_grayscaleMaterial && frozen->_cardImage);
+    auto* greyShader = rt::Resources::Load<rt::Shader>("Shaders/Grayscale");
+    ASSERT_NE(greyShader, nullptr);
+    EXPECT_EQ(frozen->_grayscaleMaterial->GetShader()->GetName(), greyShader->GetName());
+    ASSERT_EQ(frozen->_cardImage->GetAssignedMaterial(), nullptr);  // the card's own look
+    frozen->GetGameObject()->SetTag("Tutorial/HandCard1");
+    for (auto state : {DisableCardsStep::State::Disabled, DisableCardsStep::State::Enabled}) {
+        const bool grey = state == DisableCardsStep::State::Disabled;
+        auto* step = rt::CreateInstance<DisableCardsStep>();
+        step->m_cardsState = state;
+        step->m_cardsToDisable = {"Tutorial/HandCard1"};
+        step->BeginTutorialStep(false);
+        EXPECT_EQ(frozen->IsEnabled(), !grey);
+        EXPECT_EQ(frozen->_cardImage->GetAssignedMaterial(),
+                  grey ? frozen->_grayscaleMaterial.Get() : nullptr)
+            << (grey ? "frozen" : "given back");
+    }
     EXPECT_NE(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()), nullptr);
     EXPECT_EQ(server.Received("Connect"), 1);
     EXPECT_EQ(server.Received("Ready"), 1);
