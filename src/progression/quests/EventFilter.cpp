@@ -66,6 +66,41 @@ int64_t ReadMatch(const GE::MatchResultEvent& m, EventField field) {
 
 }  // namespace
 
+FieldCheck FieldCheck::Of(EventField field, FieldTest test, int32_t value) {
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min(),
+                      highest = std::numeric_limits<int64_t>::max();
+    FieldCheck c;
+    c.field = field;
+    switch (test) {
+        case FieldTest::Equal:
+            c.low = c.high = value;
+            break;
+        case FieldTest::NotEqual:
+            c.low = c.high = value;
+            c.outside = true;
+            break;
+        case FieldTest::AtLeast:
+            c.low = value;
+            c.high = highest;
+            break;
+        case FieldTest::AtMost:
+            c.low = lowest;
+            c.high = value;
+            break;
+        case FieldTest::HasBit:
+            if (value < 0 || value >= 32) {  // beyond the bit sets: tests nothing
+                c.low = lowest;
+                c.high = highest;
+                break;
+            }
+            c.bit = true;
+            c.shift = static_cast<uint8_t>(value);
+            c.low = c.high = 1;
+            break;
+    }
+    return c;
+}
+
 GameplayEvent KindOfField(EventField field) {
     if (field < EventField::CurrencyType) return GameplayEvent::MatchResult;
     if (field < EventField::Level) return GameplayEvent::Currency;
@@ -121,7 +156,7 @@ EventFilter& EventFilter::Key(int32_t value) {
 EventFilter& EventFilter::Check(EventField field, FieldTest test, int32_t value) {
     if (KindOfField(field) != _kind || _checkCount == kMaxChecks) return *this;
     if (test == FieldTest::HasBit && (value < 0 || value >= 32)) return *this;  // beyond the bit sets
-    _checks[_checkCount++] = FieldCheck{field, test, value};
+    _checks[_checkCount++] = FieldCheck::Of(field, test, value);
     return *this;
 }
 

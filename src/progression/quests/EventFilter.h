@@ -51,10 +51,22 @@ enum class EventField : uint8_t {
 
 enum class FieldTest : uint8_t { Equal, NotEqual, AtLeast, AtMost, HasBit };
 
+// One test of a field as a range, so that a dispatch tests it without branching on its kind: the field's
+// value (or, for a bit test, that one bit of it) lies within [low, high], or outside it when `outside`.
 struct FieldCheck {
+    static FieldCheck Of(EventField field, FieldTest test, int32_t value);
+
     EventField field = EventField::Success;
-    FieldTest test = FieldTest::Equal;
-    int32_t value = 0;  // HasBit: the bit's index
+    uint8_t shift = 0;     // a bit test: the bit's index
+    bool bit = false;      // the value tested is bit `shift` of the field
+    bool outside = false;  // passes outside the range (NotEqual)
+    int64_t low = 0;
+    int64_t high = 0;
+
+    bool Passes(int64_t v) const {
+        const int64_t x = bit ? (v >> shift) & 1 : v;
+        return (low <= x && x <= high) != outside;
+    }
 };
 
 // The kind whose record holds the field.
@@ -78,22 +90,7 @@ public:
         }
         return value;
     }
-    bool Passes(const FieldCheck& check) {
-        const int64_t v = Get(check.field);
-        switch (check.test) {
-            case FieldTest::Equal:
-                return v == check.value;
-            case FieldTest::NotEqual:
-                return v != check.value;
-            case FieldTest::AtLeast:
-                return v >= check.value;
-            case FieldTest::AtMost:
-                return v <= check.value;
-            case FieldTest::HasBit:  // the filter keeps only bits 0 to 31
-                return (v >> check.value) & 1;
-        }
-        return true;
-    }
+    bool Passes(const FieldCheck& check) { return check.Passes(Get(check.field)); }
 
 private:
     int64_t Read(EventField field) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -211,20 +212,31 @@ void QuestObjective::DispatchToObjectives(GameplayEvent kind, const GameplayEven
     uint64_t version = 0;
     bool versionRead = false;
     // Walks both lists by index, re-reading their lengths: objectives added meanwhile come last in both.
+    constexpr uint64_t kNone = std::numeric_limits<uint64_t>::max();
     for (size_t a = 0, k = 0;;) {
         if (keyField && !keyed && addsSeen != entry.adds) {
             addsSeen = entry.adds;
             auto bucket = entry.byKey.find(key);
             if (bucket != entry.byKey.end()) keyed = &bucket->second;
         }
-        const bool moreAny = a < entry.anyKey.size();
-        const bool moreKeyed = keyed && k < keyed->size();
-        if (!moreAny && !moreKeyed) break;
-        const IndexEntry& next = moreAny && (!moreKeyed || entry.anyKey[a].order < (*keyed)[k].order)
-                                     ? entry.anyKey[a++]
-                                     : (*keyed)[k++];
-        if (!next.objective || !ChecksPass(next, facts)) continue;
-        QuestObjective* objective = next.objective;  // the lists may grow during its call
+        const Bucket& any = entry.anyKey;
+        const uint64_t keyedOrder = keyed && k < keyed->size() ? (*keyed)[k].order : kNone;
+        // The free-key objectives made before the next keyed one, tested in a row until one passes.
+        QuestObjective* objective = nullptr;
+        while (a < any.size() && any[a].order < keyedOrder) {
+            const IndexEntry& e = any[a++];
+            if (e.objective && ChecksPass(e, facts)) {
+                objective = e.objective;
+                break;
+            }
+        }
+        if (!objective) {
+            if (keyedOrder == kNone) break;
+            const IndexEntry& e = (*keyed)[k++];
+            if (!e.objective || !ChecksPass(e, facts)) continue;
+            objective = e.objective;
+        }
+        // The lists may grow during its call: `objective` is a copy.
         if (!versionRead || steps != progressSteps) {
             steps = progressSteps;
             version = OfflineLobby().CompletedQuestsVersion();
