@@ -109,21 +109,6 @@ GameplayEvent KindOfField(EventField field) {
     return GameplayEvent::Unknown;
 }
 
-std::optional<EventField> KeyFieldOf(GameplayEvent kind) {
-    switch (kind) {
-        case GameplayEvent::MatchResult:
-            return EventField::GameMode;
-        case GameplayEvent::Currency:
-            return EventField::CurrencyType;
-        case GameplayEvent::LevelUp:
-            return EventField::Level;
-        case GameplayEvent::CompleteQuest:
-            return EventField::QuestType;
-        default:
-            return std::nullopt;
-    }
-}
-
 int64_t EventFacts::Read(EventField field) const {
     if (KindOfField(field) != Kind()) return 0;
     // The bus builds each kind's own record class.

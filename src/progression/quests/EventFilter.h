@@ -72,7 +72,20 @@ struct FieldCheck {
 // The kind whose record holds the field.
 GameplayEvent KindOfField(EventField field);
 // The field that an event of `kind` is indexed by; none for kinds without one.
-std::optional<EventField> KeyFieldOf(GameplayEvent kind);
+inline std::optional<EventField> KeyFieldOf(GameplayEvent kind) {
+    switch (kind) {
+        case GameplayEvent::MatchResult:
+            return EventField::GameMode;
+        case GameplayEvent::Currency:
+            return EventField::CurrencyType;
+        case GameplayEvent::LevelUp:
+            return EventField::Level;
+        case GameplayEvent::CompleteQuest:
+            return EventField::QuestType;
+        default:
+            return std::nullopt;
+    }
+}
 
 // The fields of one event, each read from the record the first time it is asked for. The record must be
 // of its kind's own class (the bus builds it so) and outlive the facts.

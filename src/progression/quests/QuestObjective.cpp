@@ -126,7 +126,7 @@ void CloseHoles(KindObjectives& entry) {
     entry.holes = false;
 }
 
-bool ChecksPass(const IndexEntry& e, EventFacts& facts) {
+inline bool ChecksPass(const IndexEntry& e, EventFacts& facts) {
     for (size_t i = 0; i < e.checkCount; ++i)
         if (!facts.Passes(e.checks[i])) return false;
     return true;
@@ -199,7 +199,7 @@ void QuestObjective::DispatchToObjectives(GameplayEvent kind, const GameplayEven
         ~Depth() {
             if (--entry.depth > 0) return;
             if (entry.holes) CloseHoles(entry);
-            LeaveTheBusWhenEmpty(kind, entry);
+            if (entry.live == 0) LeaveTheBusWhenEmpty(kind, entry);
         }
     } depth(kind, entry);
     EventFacts facts(gameplayEvent);
@@ -221,21 +221,15 @@ void QuestObjective::DispatchToObjectives(GameplayEvent kind, const GameplayEven
         }
         const Bucket& any = entry.anyKey;
         const uint64_t keyedOrder = keyed && k < keyed->size() ? (*keyed)[k].order : kNone;
-        // The free-key objectives made before the next keyed one, tested in a row until one passes.
-        QuestObjective* objective = nullptr;
-        while (a < any.size() && any[a].order < keyedOrder) {
-            const IndexEntry& e = any[a++];
-            if (e.objective && ChecksPass(e, facts)) {
-                objective = e.objective;
-                break;
-            }
-        }
-        if (!objective) {
-            if (keyedOrder == kNone) break;
-            const IndexEntry& e = (*keyed)[k++];
-            if (!e.objective || !ChecksPass(e, facts)) continue;
-            objective = e.objective;
-        }
+        const IndexEntry* next = nullptr;
+        if (a < any.size() && any[a].order < keyedOrder)
+            next = &any[a++];
+        else if (keyedOrder != kNone)
+            next = &(*keyed)[k++];
+        else
+            break;
+        if (!next->objective || !ChecksPass(*next, facts)) continue;
+        QuestObjective* objective = next->objective;
         // The lists may grow during its call: `objective` is a copy.
         if (!versionRead || steps != progressSteps) {
             steps = progressSteps;
