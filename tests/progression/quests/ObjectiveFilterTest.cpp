@@ -155,47 +155,56 @@ struct QuestState {
     bool operator==(const QuestState&) const = default;
 };
 
-// Every event that a row's filter turns away is one its objective's own test drops too; and every row's
-// filter turns some event of its kind away.
-TEST_F(QuestsTest, AFilterTurnsAwayOnlyEventsTheObjectiveWouldDrop) {
-    Start();
-    auto events = VariedEvents();
-    int progressEvents = 0, key = 0;
-    auto counter = GameplayEventListener::Keyed(&key, [&](GameplayEventData& e) {
-        if (static_cast<QuestProgressEvent&>(e).m_questId == "F") ++progressEvents;
-    });
-    FakeLobbyGameplayEventManager::Instance()->RegisterListener(GameplayEvent::QuestProgress, counter);
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(std::string(row.keyword) + " " + row.vars[0] + " " + row.vars[1] + " " + row.vars[2] +
-                     " " + row.vars[3]);
-        auto objective = Make(row.keyword, "1000", row.vars, "F");
-        ASSERT_NE(objective, nullptr);
+class ObjectiveFilterTest : public QuestsTest {
+protected:
+    // Hands the objective (of quest "F") each event of its kind that its filter turns away, straight through
+    // its own test: none may change the quest. Some event of its kind must be turned away.
+    void ExpectTurnedAwayEventsDropped(QuestObjective& objective) {
+        int progressEvents = 0, key = 0;
+        auto counter = GameplayEventListener::Keyed(&key, [&](GameplayEventData& e) {
+            if (static_cast<QuestProgressEvent&>(e).m_questId == "F") ++progressEvents;
+        });
+        auto* bus = FakeLobbyGameplayEventManager::Instance();
+        bus->RegisterListener(GameplayEvent::QuestProgress, counter);
         int turnedAway = 0;
         for (const auto& event : events) {
-            if (event->m_gameplayEvent != objective->GetHandledEvent()) continue;
+            if (event->m_gameplayEvent != objective.GetHandledEvent()) continue;
             EventFacts facts(*event);
-            if (objective->GetFilter().Admits(facts)) continue;
+            if (objective.GetFilter().Admits(facts)) continue;
             ++turnedAway;
             P().m_redeemableQuests.clear();
             lobby_->ResetQuestProgress("F");
             lobby_->IncrementQuestValue(QuestType::Achievement, "F", 1);  // a streak reset would show
             progressEvents = 0;
             const QuestState before{lobby_->GetQuestValue("F"), Redeemable("F"), progressEvents};
-            objective->InternalEventHandler(*event);
+            objective.InternalEventHandler(*event);
             const QuestState after{lobby_->GetQuestValue("F"), Redeemable("F"), progressEvents};
             EXPECT_EQ(after, before) << "turned away: " << event->ToJson();
         }
         EXPECT_GT(turnedAway, 0);
+        bus->RemoveListener(GameplayEvent::QuestProgress, counter);
     }
-    FakeLobbyGameplayEventManager::Instance()->RemoveListener(GameplayEvent::QuestProgress, counter);
+    std::vector<std::unique_ptr<GameplayEventData>> events = VariedEvents();
+};
+
+// Every event that a row's filter turns away is one its objective's own test drops too; and every row's
+// filter turns some event of its kind away.
+TEST_F(ObjectiveFilterTest, AFilterTurnsAwayOnlyEventsTheObjectiveWouldDrop) {
+    Start();
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(std::string(row.keyword) + " " + row.vars[0] + " " + row.vars[1] + " " + row.vars[2] +
+                     " " + row.vars[3]);
+        auto objective = Make(row.keyword, "1000", row.vars, "F");
+        ASSERT_NE(objective, nullptr);
+        ExpectTurnedAwayEventsDropped(*objective);
+    }
 }
 
 // The objectives that no keyword builds state their filters too.
-TEST_F(QuestsTest, UnlistedObjectivesFilterAsTheirOwnTestsDo) {
+TEST_F(ObjectiveFilterTest, UnlistedObjectivesFilterAsTheirOwnTestsDo) {
     Start();
-    auto events = VariedEvents();
     auto definition = [] {
-        return QuestObjective::Definition{1, "U", "Reward",
+        return QuestObjective::Definition{1, "F", "Reward",
                                           std::make_shared<AchievementRequirement>("", false)};
     };
     std::vector<std::unique_ptr<QuestObjective>> objectives;
@@ -207,17 +216,7 @@ TEST_F(QuestsTest, UnlistedObjectivesFilterAsTheirOwnTestsDo) {
         std::make_unique<WinUntouchedObjective>(definition(), "1000", Variables{"PvE", "Any"}));
     for (auto& objective : objectives) {
         objective->Register();
-        int turnedAway = 0;
-        for (const auto& event : events) {
-            if (event->m_gameplayEvent != objective->GetHandledEvent()) continue;
-            EventFacts facts(*event);
-            if (objective->GetFilter().Admits(facts)) continue;
-            ++turnedAway;
-            lobby_->ResetQuestProgress("U");
-            objective->InternalEventHandler(*event);
-            EXPECT_EQ(lobby_->GetQuestValue("U"), 0) << event->ToJson();
-        }
-        EXPECT_GT(turnedAway, 0);
+        ExpectTurnedAwayEventsDropped(*objective);
         objective.reset();
     }
 }
@@ -238,7 +237,7 @@ protected:
     }
 };
 
-TEST_F(QuestsTest, TheDispatchNeverVisitsAnObjectiveItsFilterTurnsAway) {
+TEST_F(ObjectiveFilterTest, TheDispatchNeverVisitsAnObjectiveItsFilterTurnsAway) {
     Start();
     CountingObjective objective({1, "C", "Reward", std::make_shared<AchievementRequirement>("", false)}, "9");
     objective.Register();
@@ -272,7 +271,7 @@ TEST_F(QuestsTest, TheDispatchNeverVisitsAnObjectiveItsFilterTurnsAway) {
 // Objectives listed under the match's mode and those of any mode are called in the order they were made;
 // one removed during the event is skipped, ones made during it are called when their filter admits the
 // event, also under a mode that had no objective when the event began.
-TEST_F(QuestsTest, ObjectivesOfSeveralKeysKeepTheirOrderWhileMadeOrDestroyedDuringAnEvent) {
+TEST_F(ObjectiveFilterTest, ObjectivesOfSeveralKeysKeepTheirOrderWhileMadeOrDestroyedDuringAnEvent) {
     Start();
     std::map<std::string, std::unique_ptr<QuestObjective>> made;
     auto make = [&](const std::string& id, const char* mode) {
