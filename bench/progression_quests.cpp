@@ -3,8 +3,8 @@
 // redeemed, won match) and are turned down by each class's own filter, so that what is measured is the
 // dispatch and not the offline lobby's save of a progress step. Three ways in: prebuilt records handed to
 // the objectives' listener of each kind (the dispatch itself), the typed records fired on the lobby bus as
-// the offline lobby sends them (one copy per event), and their JSON texts fired on the bus (one record
-// rebuilt from its text per event).
+// the offline lobby sends them (the objectives only read them: no copy), and their JSON texts fired on the
+// bus (one record rebuilt from its text per event).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

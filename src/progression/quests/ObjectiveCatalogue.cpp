@@ -25,8 +25,8 @@ int32_t VT(T type, const std::string& text) {
 }
 
 template <class R>
-R& As(GameplayEventData& e) {
-    return static_cast<R&>(e);  // the bus builds each kind's own record class
+const R& As(const GameplayEventData& e) {
+    return static_cast<const R&>(e);  // the bus builds each kind's own record class
 }
 
 bool ModeOk(int32_t mode, const MatchResultEvent& e) {
@@ -154,6 +154,25 @@ size_t CountOf(const std::vector<E>& values, int32_t value) {
         std::count_if(values.begin(), values.end(), [&](E v) { return static_cast<int32_t>(v) == value; }));
 }
 
+constexpr int32_t kHero = static_cast<int32_t>(CardType::Hero);
+constexpr int32_t kPvE = static_cast<int32_t>(GE::GameMode::PvE);
+constexpr int32_t kResourcesTypes = static_cast<int32_t>(GE::ResourcesType::PlayerXP) + 1;
+
+// The comparison rule as a check of the field against the parameter.
+void ComparisonCheck(EventFilter& filter, EventField field, Comparison comparison, int32_t parameter) {
+    switch (comparison) {
+        case Comparison::MORE:
+            filter.Check(field, FieldTest::AtLeast, parameter);
+            break;
+        case Comparison::LESS:
+            filter.Check(field, FieldTest::AtMost, parameter);
+            break;
+        case Comparison::EQUAL:
+            filter.Check(field, FieldTest::Equal, parameter);
+            break;
+    }
+}
+
 bool IsPerMatchCondition(Condition c) {
     return c == Condition::AT_LEAST || c == Condition::AT_MOST;
 }
@@ -194,26 +213,26 @@ int32_t Defeated(const CardParameter& enemy, const CardParameter* card, const Ma
 
 AccountRegisterObjective::AccountRegisterObjective(Definition d, std::string_view, const Variables&)
     : QuestObjective(std::move(d), "0") {}
-void AccountRegisterObjective::EventHandler(GameplayEventData&) {
+void AccountRegisterObjective::EventHandler(const GameplayEventData&) {
     CheckObjectiveForTotalAmount(1);
 }
 
 AllianceJoinObjective::AllianceJoinObjective(Definition d, std::string_view, const Variables&)
     : QuestObjective(std::move(d), "0") {}
-void AllianceJoinObjective::EventHandler(GameplayEventData&) {
+void AllianceJoinObjective::EventHandler(const GameplayEventData&) {
     CheckObjectiveForTotalAmount(1);
 }
 
 ArenaReachedObjective::ArenaReachedObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void ArenaReachedObjective::EventHandler(GameplayEventData& e) {
+void ArenaReachedObjective::EventHandler(const GameplayEventData& e) {
     CheckObjectiveForTotalAmount(As<GE::LeagueReachedEvent>(e).m_leagueId);
 }
 
 CardHeroIndividualLevelObjective::CardHeroIndividualLevelObjective(Definition d, std::string_view amount,
                                                                    const Variables& v)
     : QuestObjective(std::move(d), amount), _cardLocalizationKey(v[0]) {}
-void CardHeroIndividualLevelObjective::EventHandler(GameplayEventData& e) {
+void CardHeroIndividualLevelObjective::EventHandler(const GameplayEventData& e) {
     const auto& levelUp = As<GE::LevelUpEvent>(e);
     std::string id = UniqueIdByLocalizationKey(_cardLocalizationKey);
     if (id.empty() || rt::StringHash(id) != levelUp.m_idHashCode) return;
@@ -222,13 +241,18 @@ void CardHeroIndividualLevelObjective::EventHandler(GameplayEventData& e) {
 
 CardHeroLevelObjective::CardHeroLevelObjective(Definition d, std::string_view amount, const Variables& v)
     : QuestObjective(std::move(d), amount), m_cardType(VT(T::CardType, v[0])), m_level(ParseInt(v[1])) {}
-void CardHeroLevelObjective::EventHandler(GameplayEventData& e) {
+void CardHeroLevelObjective::EventHandler(const GameplayEventData& e) {
     const auto& levelUp = As<GE::LevelUpEvent>(e);
     if (m_cardType != static_cast<int32_t>(CardType::Any) &&
         m_cardType != static_cast<int32_t>(levelUp.m_category))
         return;
     if (levelUp.m_level != m_level) return;
     IncrementAndCheckObjective(1);
+}
+void CardHeroLevelObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Key(m_level);
+    if (m_cardType != static_cast<int32_t>(CardType::Any))
+        filter.Check(EventField::Category, FieldTest::Equal, m_cardType);
 }
 
 CardHeroRarityLevelObjective::CardHeroRarityLevelObjective(Definition d, std::string_view amount,
@@ -240,7 +264,7 @@ CardHeroRarityLevelObjective::CardHeroRarityLevelObjective(Definition d, std::st
     m_rarity = VT(T::CardRarity, v[1]);
     m_level = ParseInt(v[2]);
 }
-void CardHeroRarityLevelObjective::EventHandler(GameplayEventData& e) {
+void CardHeroRarityLevelObjective::EventHandler(const GameplayEventData& e) {
     const auto& levelUp = As<GE::LevelUpEvent>(e);
     if (m_rarity != static_cast<int32_t>(GE::CardRarity::Any) &&
         m_rarity != static_cast<int32_t>(levelUp.m_rarity))
@@ -250,10 +274,17 @@ void CardHeroRarityLevelObjective::EventHandler(GameplayEventData& e) {
     if (levelUp.m_level != m_level) return;
     IncrementAndCheckObjective(1);
 }
+void CardHeroRarityLevelObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Key(m_level);
+    if (m_rarity != static_cast<int32_t>(GE::CardRarity::Any))
+        filter.Check(EventField::Rarity, FieldTest::Equal, m_rarity);
+    if (m_type == Type::Card) filter.Check(EventField::Category, FieldTest::NotEqual, kHero);
+    if (m_type == Type::Hero) filter.Check(EventField::Category, FieldTest::Equal, kHero);
+}
 
 CardOwnershipObjective::CardOwnershipObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void CardOwnershipObjective::EventHandler(GameplayEventData& e) {
+void CardOwnershipObjective::EventHandler(const GameplayEventData& e) {
     UpdateAndCheckForTotalAmount(As<GE::CardOwnershipEvent>(e).m_amount);
 }
 
@@ -263,7 +294,7 @@ CardDamageDealtObjective::CardDamageDealtObjective(Definition d, std::string_vie
       m_matchCount(VT(T::MatchCount, v[1])),
       m_winningCondition(VT(T::WinningCondition, v[2])),
       m_gameMode(VT(T::GameMode, v[3])) {}
-void CardDamageDealtObjective::EventHandler(GameplayEventData& e) {
+void CardDamageDealtObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     int32_t sum = 0;
@@ -281,13 +312,16 @@ void CardDamageDealtObjective::EventHandler(GameplayEventData& e) {
     else
         IncrementAndCheckObjective(sum);
 }
+void CardDamageDealtObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+}
 
 CardUseXTimesObjective::CardUseXTimesObjective(Definition d, std::string_view amount, const Variables& v)
     : QuestObjective(std::move(d), amount),
       m_card(IdOrCategory(v[0])),
       m_winningCondition(VT(T::WinningCondition, v[1])),
       m_gameMode(VT(T::GameMode, v[2])) {}
-void CardUseXTimesObjective::EventHandler(GameplayEventData& e) {
+void CardUseXTimesObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     int32_t n = 0;
@@ -300,10 +334,13 @@ void CardUseXTimesObjective::EventHandler(GameplayEventData& e) {
         n = static_cast<int32_t>(match.m_cardsPlayed.size());
     IncrementAndCheckObjective(n);
 }
+void CardUseXTimesObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+}
 
 ChapterCompleteObjective::ChapterCompleteObjective(Definition d, std::string_view, const Variables& v)
     : QuestObjective(std::move(d), "15"), m_chapterId(VTEnum::ParseChapterId(v[0])) {}
-void ChapterCompleteObjective::EventHandler(GameplayEventData& e) {
+void ChapterCompleteObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (match.m_gameMode != GE::GameMode::PvE || !match.m_success) return;
     int32_t count = 0;
@@ -314,17 +351,20 @@ void ChapterCompleteObjective::EventHandler(GameplayEventData& e) {
     }
     UpdateAndCheckForTotalAmount(count);
 }
+void ChapterCompleteObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Key(kPvE);
+}
 
 ChestOpenObjective::ChestOpenObjective(Definition d, std::string_view amount, const Variables& v)
     : QuestObjective(std::move(d), amount), m_chestId(v[0]) {}
-void ChestOpenObjective::EventHandler(GameplayEventData& e) {
+void ChestOpenObjective::EventHandler(const GameplayEventData& e) {
     if (!m_chestId.empty() && m_chestId != "ANY" && m_chestId != As<GE::OpenChestEvent>(e).m_chestId) return;
     IncrementAndCheckObjective(1);
 }
 
 CosmeticCollectObjective::CosmeticCollectObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void CosmeticCollectObjective::EventHandler(GameplayEventData&) {
+void CosmeticCollectObjective::EventHandler(const GameplayEventData&) {
     IncrementAndCheckObjective(1);
 }
 
@@ -332,10 +372,15 @@ DoorsOpenObjective::DoorsOpenObjective(Definition d, std::string_view amount, co
     : QuestObjective(std::move(d), amount),
       m_winningCondition(VT(T::WinningCondition, v[0])),
       m_gameMode(VT(T::GameMode, v[1])) {}
-void DoorsOpenObjective::EventHandler(GameplayEventData& e) {
+void DoorsOpenObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (match.m_nbDoorsOpened == 0 || !Filters(m_gameMode, m_winningCondition, match)) return;
     IncrementAndCheckObjective(match.m_nbDoorsOpened);
+}
+void DoorsOpenObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode)
+        .WinningCondition(m_winningCondition)
+        .Check(EventField::DoorsOpened, FieldTest::NotEqual, 0);
 }
 
 EnemyDefeatPerMatchObjective::EnemyDefeatPerMatchObjective(Definition d, std::string_view amount,
@@ -345,11 +390,18 @@ EnemyDefeatPerMatchObjective::EnemyDefeatPerMatchObjective(Definition d, std::st
       m_gameMode(VT(T::GameMode, v[1])),
       m_enemyAmount(ParseInt(v[2])),
       m_enemy(IdOrCategory(v[3])) {}
-void EnemyDefeatPerMatchObjective::EventHandler(GameplayEventData& e) {
+void EnemyDefeatPerMatchObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     if (Defeated(m_enemy, nullptr, match) < m_enemyAmount) return;
     IncrementAndCheckObjective(1);
+}
+void EnemyDefeatPerMatchObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+    if (m_enemyAmount > 0) {
+        filter.Check(EventField::DefeatedCount, FieldTest::AtLeast, m_enemyAmount);
+        if (!m_enemy.AnyCategory()) filter.Check(EventField::EnemyTypes, FieldTest::HasBit, m_enemy.category);
+    }
 }
 
 EnemyDefeatObjective::EnemyDefeatObjective(Definition d, std::string_view amount, const Variables& v)
@@ -358,12 +410,18 @@ EnemyDefeatObjective::EnemyDefeatObjective(Definition d, std::string_view amount
       m_card(IdOrCategory(v[1])),
       m_winningCondition(VT(T::WinningCondition, v[2])),
       m_gameMode(VT(T::GameMode, v[3])) {}
-void EnemyDefeatObjective::EventHandler(GameplayEventData& e) {
+void EnemyDefeatObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     int32_t n = Defeated(m_enemy, &m_card, match);
     if (n == 0) return;
     IncrementAndCheckObjective(n);
+}
+void EnemyDefeatObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+    if (!m_enemy.AnyCategory()) filter.Check(EventField::EnemyTypes, FieldTest::HasBit, m_enemy.category);
+    if (!m_card.AnyCategory())
+        filter.Check(EventField::DefeatedCardTypes, FieldTest::HasBit, m_card.category);
 }
 
 EnemyDefeatUnderTimePerMatchObjective::EnemyDefeatUnderTimePerMatchObjective(Definition d,
@@ -374,33 +432,40 @@ EnemyDefeatUnderTimePerMatchObjective::EnemyDefeatUnderTimePerMatchObjective(Def
       m_gameMode(VT(T::GameMode, v[1])),
       m_maxTime(ParseInt(v[2])),
       m_enemyAmount(ParseInt(v[3])) {}
-void EnemyDefeatUnderTimePerMatchObjective::EventHandler(GameplayEventData& e) {
+void EnemyDefeatUnderTimePerMatchObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     if (match.m_timeElapsed > static_cast<float>(m_maxTime)) return;
     if (static_cast<int64_t>(match.m_defeatedEnemies.size()) < m_enemyAmount) return;
     IncrementAndCheckObjective(1);
 }
+void EnemyDefeatUnderTimePerMatchObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+    filter.Check(EventField::DefeatedCount, FieldTest::AtLeast, m_enemyAmount);
+}
 
 GetItemFromShopObjective::GetItemFromShopObjective(Definition d, std::string_view, const Variables&)
     : QuestObjective(Definition{0, "a", "a", std::move(d.questRequirement)}, "0") {}
-void GetItemFromShopObjective::EventHandler(GameplayEventData&) {}
+void GetItemFromShopObjective::EventHandler(const GameplayEventData&) {}
+void GetItemFromShopObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Never();
+}
 
 HeroOwnershipObjective::HeroOwnershipObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void HeroOwnershipObjective::EventHandler(GameplayEventData& e) {
+void HeroOwnershipObjective::EventHandler(const GameplayEventData& e) {
     UpdateAndCheckForTotalAmount(As<GE::HeroOwnershipEvent>(e).m_amount);
 }
 
 LogInAmountObjective::LogInAmountObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void LogInAmountObjective::EventHandler(GameplayEventData&) {
+void LogInAmountObjective::EventHandler(const GameplayEventData&) {
     IncrementAndCheckObjective(1);
 }
 
 ManaSpentCareerObjective::ManaSpentCareerObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void ManaSpentCareerObjective::EventHandler(GameplayEventData& e) {
+void ManaSpentCareerObjective::EventHandler(const GameplayEventData& e) {
     IncrementAndCheckObjective(As<MatchResultEvent>(e).m_totalManaSpent);
 }
 
@@ -409,11 +474,14 @@ MatchPlayObjective::MatchPlayObjective(Definition d, std::string_view amount, co
       m_winningCondition(VT(T::WinningCondition, v[0])),
       m_gameMode(VT(T::GameMode, v[1])),
       m_succesRequired(ParseBool(v[2])) {}
-void MatchPlayObjective::EventHandler(GameplayEventData& e) {
+void MatchPlayObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (m_succesRequired && !match.m_success) return;
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     IncrementAndCheckObjective(1);
+}
+void MatchPlayObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
 }
 
 PickUpTotalObjective::PickUpTotalObjective(Definition d, std::string_view amount, const Variables& v)
@@ -421,10 +489,13 @@ PickUpTotalObjective::PickUpTotalObjective(Definition d, std::string_view amount
       m_pickUpId(v[0]),
       m_winningCondition(VT(T::WinningCondition, v[1])),
       m_gameMode(VT(T::GameMode, v[2])) {}
-void PickUpTotalObjective::EventHandler(GameplayEventData& e) {
+void PickUpTotalObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     IncrementAndCheckObjective(PickUps(m_pickUpId, match));
+}
+void PickUpTotalObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
 }
 
 PickUpPerMatchObjective::PickUpPerMatchObjective(Definition d, std::string_view amount, const Variables& v)
@@ -433,11 +504,14 @@ PickUpPerMatchObjective::PickUpPerMatchObjective(Definition d, std::string_view 
       m_gameMode(VT(T::GameMode, v[1])),
       m_pickUpAmount(ParseInt(v[2])),
       m_pickUpId(v[3]) {}
-void PickUpPerMatchObjective::EventHandler(GameplayEventData& e) {
+void PickUpPerMatchObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     if (PickUps(m_pickUpId, match) < m_pickUpAmount) return;
     IncrementAndCheckObjective(1);
+}
+void PickUpPerMatchObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
 }
 
 PlayThisPvEStageObjective::PlayThisPvEStageObjective(Definition d, std::string_view amount,
@@ -445,12 +519,16 @@ PlayThisPvEStageObjective::PlayThisPvEStageObjective(Definition d, std::string_v
     : QuestObjective(std::move(d), amount),
       m_stageId(VTEnum::ParseStageId(v[0])),
       m_succesRequired(ParseBool(v[1])) {}
-void PlayThisPvEStageObjective::EventHandler(GameplayEventData& e) {
+void PlayThisPvEStageObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (match.m_gameMode != GE::GameMode::PvE) return;
     if (m_succesRequired && !match.m_success) return;
     if (m_stageId > 0 && m_stageId != match.m_stageId) return;
     IncrementAndCheckObjective(1);
+}
+void PlayThisPvEStageObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Key(kPvE);
+    if (m_stageId > 0) filter.Check(EventField::StageId, FieldTest::Equal, m_stageId);
 }
 
 PlayThisTutorialStageObjective::PlayThisTutorialStageObjective(Definition d, std::string_view amount,
@@ -458,27 +536,34 @@ PlayThisTutorialStageObjective::PlayThisTutorialStageObjective(Definition d, std
     : QuestObjective(std::move(d), amount),
       m_stageId(VTEnum::ParseStageId(v[0])),
       m_succesRequired(ParseBool(v[1])) {}
-void PlayThisTutorialStageObjective::EventHandler(GameplayEventData& e) {
+void PlayThisTutorialStageObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_isTutorial) return;
     if (m_succesRequired && !match.m_success) return;
     if (m_stageId != match.m_stageId) return;
     IncrementAndCheckObjective(1);
 }
+void PlayThisTutorialStageObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Check(EventField::Tutorial, FieldTest::Equal, 1)
+        .Check(EventField::StageId, FieldTest::Equal, m_stageId);
+}
 
 PlayerLevelObjective::PlayerLevelObjective(Definition d, std::string_view amount, const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void PlayerLevelObjective::EventHandler(GameplayEventData& e) {
+void PlayerLevelObjective::EventHandler(const GameplayEventData& e) {
     UpdateAndCheckForTotalAmount(As<GE::PlayerLevelEvent>(e).m_level);
 }
 
 QuestTypeCompleteObjective::QuestTypeCompleteObjective(Definition d, std::string_view amount,
                                                        const Variables& v)
     : QuestObjective(std::move(d), amount), m_questType(VT(T::QuestType, v[0])) {}
-void QuestTypeCompleteObjective::EventHandler(GameplayEventData& e) {
+void QuestTypeCompleteObjective::EventHandler(const GameplayEventData& e) {
     if (m_questType != 0 && m_questType != static_cast<int32_t>(As<GE::QuestCompletedEvent>(e).m_questType))
         return;
     IncrementAndCheckObjective(1);
+}
+void QuestTypeCompleteObjective::DescribeFilter(EventFilter& filter) const {
+    if (m_questType != 0) filter.Key(m_questType);
 }
 
 ResourceEarnObjective::ResourceEarnObjective(Definition d, std::string_view amount, const Variables& v)
@@ -496,7 +581,7 @@ bool ResourceEarnObjective::IsCraftsMaterial(GE::ResourcesType type) {
             return false;
     }
 }
-void ResourceEarnObjective::EventHandler(GameplayEventData& e) {
+void ResourceEarnObjective::EventHandler(const GameplayEventData& e) {
     const auto& currency = As<GE::CurrencyEvent>(e);
     if (currency.m_amount < 0) return;
     bool matches = m_resourceType == 0 ||
@@ -506,31 +591,46 @@ void ResourceEarnObjective::EventHandler(GameplayEventData& e) {
     if (!matches) return;
     IncrementAndCheckObjective(currency.m_amount);
 }
+void ResourceEarnObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Check(EventField::CurrencyAmount, FieldTest::AtLeast, 0);
+    if (m_resourceType == 0) return;
+    filter.Key(m_resourceType);
+    if (m_resourceType != static_cast<int32_t>(GE::ResourcesType::AnyCraftsMaterial)) return;
+    for (int32_t type = 0; type < kResourcesTypes; ++type)
+        if (IsCraftsMaterial(static_cast<GE::ResourcesType>(type))) filter.Key(type);
+}
 
 ResourceSpendObjective::ResourceSpendObjective(Definition d, std::string_view amount, const Variables& v)
     : QuestObjective(std::move(d), amount), m_resourceType(VT(T::ResourcesType, v[0])) {}
-void ResourceSpendObjective::EventHandler(GameplayEventData& e) {
+void ResourceSpendObjective::EventHandler(const GameplayEventData& e) {
     const auto& currency = As<GE::CurrencyEvent>(e);
     if (currency.m_amount > 0) return;
     if (m_resourceType != 0 && m_resourceType != static_cast<int32_t>(currency.m_currencyType)) return;
     IncrementAndCheckObjective(-currency.m_amount);
 }
+void ResourceSpendObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Check(EventField::CurrencyAmount, FieldTest::AtMost, 0);
+    if (m_resourceType != 0) filter.Key(m_resourceType);
+}
 
 SeasonPrizeCollectObjective::SeasonPrizeCollectObjective(Definition d, std::string_view amount,
                                                          const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void SeasonPrizeCollectObjective::EventHandler(GameplayEventData&) {
+void SeasonPrizeCollectObjective::EventHandler(const GameplayEventData&) {
     IncrementAndCheckObjective(1);
 }
 
 StageOptionalCompleteObjective::StageOptionalCompleteObjective(Definition d, std::string_view amount,
                                                                const Variables&)
     : QuestObjective(std::move(d), amount) {}
-void StageOptionalCompleteObjective::EventHandler(GameplayEventData& e) {
+void StageOptionalCompleteObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || match.m_gameMode != GE::GameMode::PvE || match.m_stageId <= LAST_RELEASE_STAGE_ID)
         return;
     IncrementAndCheckObjective(1);
+}
+void StageOptionalCompleteObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Key(kPvE).Check(EventField::StageId, FieldTest::AtLeast, LAST_RELEASE_STAGE_ID + 1);
 }
 
 WinCardCategoryInDeckObjective::WinCardCategoryInDeckObjective(Definition d, std::string_view amount,
@@ -540,7 +640,7 @@ WinCardCategoryInDeckObjective::WinCardCategoryInDeckObjective(Definition d, std
       m_gameMode(VT(T::GameMode, v[1])),
       m_condition(ParseCondition(v[2])),
       m_card(KeyOrCategory(v[3])) {}
-void WinCardCategoryInDeckObjective::EventHandler(GameplayEventData& e) {
+void WinCardCategoryInDeckObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     bool byIds = !m_card.id.empty() || m_card.AnyCategory();
@@ -553,6 +653,9 @@ void WinCardCategoryInDeckObjective::EventHandler(GameplayEventData& e) {
     if (!DeckRule(m_condition, CountOf(types, m_card.category), types.size(), m_requiredAmount)) return;
     IncrementAndCheckObjective(IsPerMatchCondition(m_condition) ? m_requiredAmount : 1);
 }
+void WinCardCategoryInDeckObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+}
 
 WinCardRarityInDeckObjective::WinCardRarityInDeckObjective(Definition d, std::string_view amount,
                                                            const Variables& v)
@@ -561,7 +664,7 @@ WinCardRarityInDeckObjective::WinCardRarityInDeckObjective(Definition d, std::st
       m_gameMode(VT(T::GameMode, v[1])),
       m_condition(ParseCondition(v[2])),
       m_rarity(VT(T::CardRarity, v[3])) {}
-void WinCardRarityInDeckObjective::EventHandler(GameplayEventData& e) {
+void WinCardRarityInDeckObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     const auto& rarities = match.m_deckCardRarities;
@@ -571,6 +674,9 @@ void WinCardRarityInDeckObjective::EventHandler(GameplayEventData& e) {
     else
         IncrementAndCheckObjective(1);
 }
+void WinCardRarityInDeckObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+}
 
 WinCardsManaCostInDeckObjective::WinCardsManaCostInDeckObjective(Definition d, std::string_view amount,
                                                                  const Variables& v)
@@ -579,7 +685,7 @@ WinCardsManaCostInDeckObjective::WinCardsManaCostInDeckObjective(Definition d, s
       m_condition(ParseCondition(v[1])),
       m_comparison(ParseComparison(v[2])),
       m_manaCost(ParseInt(v[3])) {}
-void WinCardsManaCostInDeckObjective::EventHandler(GameplayEventData& e) {
+void WinCardsManaCostInDeckObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !ModeOk(m_gameMode, match)) return;
     const auto& costs = match.m_deckCardCosts;
@@ -616,6 +722,31 @@ void WinCardsManaCostInDeckObjective::EventHandler(GameplayEventData& e) {
     if (!passes) return;
     IncrementAndCheckObjective(1);
 }
+void WinCardsManaCostInDeckObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode);
+    const int32_t m = m_manaCost;
+    auto lowest = [&](FieldTest test) { filter.Check(EventField::DeckCostMin, test, m); };
+    auto highest = [&](FieldTest test) { filter.Check(EventField::DeckCostMax, test, m); };
+    // Each pair of condition and comparison as a bound on the deck's lowest or highest cost.
+    switch (m_condition) {
+        case Condition::WITH:
+            if (m_comparison == Comparison::MORE) highest(FieldTest::AtLeast);
+            if (m_comparison == Comparison::LESS) lowest(FieldTest::AtMost);
+            break;
+        case Condition::WITHOUT:
+            if (m_comparison == Comparison::MORE) highest(FieldTest::AtMost);
+            if (m_comparison == Comparison::LESS) lowest(FieldTest::AtLeast);
+            break;
+        case Condition::ONLY:
+            if (m_comparison != Comparison::LESS) lowest(FieldTest::AtLeast);
+            if (m_comparison != Comparison::MORE) highest(FieldTest::AtMost);
+            break;
+        case Condition::AT_LEAST:
+        case Condition::AT_MOST:
+            filter.Never();
+            break;
+    }
+}
 
 WinCardsManaCostTotalInDeckObjective::WinCardsManaCostTotalInDeckObjective(Definition d,
                                                                            std::string_view amount,
@@ -624,25 +755,32 @@ WinCardsManaCostTotalInDeckObjective::WinCardsManaCostTotalInDeckObjective(Defin
       m_gameMode(VT(T::GameMode, v[0])),
       m_comparison(ParseComparison(v[1])),
       m_manaCostTotal(ParseInt(v[2])) {}
-void WinCardsManaCostTotalInDeckObjective::EventHandler(GameplayEventData& e) {
+void WinCardsManaCostTotalInDeckObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !ModeOk(m_gameMode, match)) return;
     int64_t total = std::accumulate(match.m_deckCardCosts.begin(), match.m_deckCardCosts.end(), int64_t{0});
     if (!Compare(m_comparison, total, m_manaCostTotal)) return;
     IncrementAndCheckObjective(1);
 }
+void WinCardsManaCostTotalInDeckObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode);
+    ComparisonCheck(filter, EventField::DeckCostSum, m_comparison, m_manaCostTotal);
+}
 
 WinConsecutivesObjective::WinConsecutivesObjective(Definition d, std::string_view amount, const Variables& v)
     : QuestObjective(std::move(d), amount),
       m_winningCondition(VT(T::WinningCondition, v[0])),
       m_gameMode(VT(T::GameMode, v[1])) {}
-void WinConsecutivesObjective::EventHandler(GameplayEventData& e) {
+void WinConsecutivesObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     if (match.m_success)
         IncrementAndCheckObjective(1);
     else
         ResetProgress();
+}
+void WinConsecutivesObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
 }
 
 WinHeroDeckCombo::WinHeroDeckCombo(Definition d, std::string_view amount, const Variables& v)
@@ -651,7 +789,7 @@ WinHeroDeckCombo::WinHeroDeckCombo(Definition d, std::string_view amount, const 
       m_heroGuid(UniqueIdByLocalizationKey(v[1])),
       m_condition(ParseCondition(v[2])),
       m_card(KeyOrCategory(v[3])) {}
-void WinHeroDeckCombo::EventHandler(GameplayEventData& e) {
+void WinHeroDeckCombo::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !ModeOk(m_gameMode, match)) return;
     if (m_heroGuid.empty() || match.m_heroId != m_heroGuid) return;
@@ -667,6 +805,10 @@ void WinHeroDeckCombo::EventHandler(GameplayEventData& e) {
     }
     IncrementAndCheckObjective(1);
 }
+void WinHeroDeckCombo::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode);
+    if (m_heroGuid.empty()) filter.Never();
+}
 
 WinReceiveDamageObjective::WinReceiveDamageObjective(Definition d, std::string_view amount,
                                                      const Variables& v)
@@ -675,11 +817,15 @@ WinReceiveDamageObjective::WinReceiveDamageObjective(Definition d, std::string_v
       m_gameMode(VT(T::GameMode, v[1])),
       m_comparison(ParseComparison(v[2])),
       m_totalDamage(ParseInt(v[3])) {}
-void WinReceiveDamageObjective::EventHandler(GameplayEventData& e) {
+void WinReceiveDamageObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     if (!Compare(m_comparison, match.m_damageTaken, m_totalDamage)) return;
     IncrementAndCheckObjective(1);
+}
+void WinReceiveDamageObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+    ComparisonCheck(filter, EventField::DamageTaken, m_comparison, m_totalDamage);
 }
 
 WinUnderTimeObjective::WinUnderTimeObjective(Definition d, std::string_view amount, const Variables& v)
@@ -688,12 +834,16 @@ WinUnderTimeObjective::WinUnderTimeObjective(Definition d, std::string_view amou
       m_gameMode(VT(T::GameMode, v[1])),
       m_stageId(VTEnum::ParseStageId(v[2])),
       m_maxTime(ParseInt(v[3])) {}
-void WinUnderTimeObjective::EventHandler(GameplayEventData& e) {
+void WinUnderTimeObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     if (m_stageId > 0 && m_stageId != match.m_stageId) return;
     if (match.m_timeElapsed > static_cast<float>(m_maxTime)) return;
     IncrementAndCheckObjective(1);
+}
+void WinUnderTimeObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+    if (m_stageId > 0) filter.Check(EventField::StageId, FieldTest::Equal, m_stageId);
 }
 
 WinWithManaObjective::WinWithManaObjective(Definition d, std::string_view amount, const Variables& v)
@@ -702,11 +852,15 @@ WinWithManaObjective::WinWithManaObjective(Definition d, std::string_view amount
       m_gameMode(VT(T::GameMode, v[1])),
       m_comparison(ParseComparison(v[2])),
       m_manaAmount(ParseInt(v[3])) {}
-void WinWithManaObjective::EventHandler(GameplayEventData& e) {
+void WinWithManaObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     if (!Compare(m_comparison, match.m_totalManaSpent, m_manaAmount)) return;
     IncrementAndCheckObjective(1);
+}
+void WinWithManaObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+    ComparisonCheck(filter, EventField::ManaSpent, m_comparison, m_manaAmount);
 }
 
 WinWithXCardsObjective::WinWithXCardsObjective(Definition d, std::string_view amount, const Variables& v)
@@ -715,11 +869,15 @@ WinWithXCardsObjective::WinWithXCardsObjective(Definition d, std::string_view am
       m_gameMode(VT(T::GameMode, v[1])),
       m_comparison(ParseComparison(v[2])),
       m_cardAmount(ParseInt(v[3])) {}
-void WinWithXCardsObjective::EventHandler(GameplayEventData& e) {
+void WinWithXCardsObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     if (!Compare(m_comparison, match.m_totalCardsPlayed, m_cardAmount)) return;
     IncrementAndCheckObjective(1);
+}
+void WinWithXCardsObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+    ComparisonCheck(filter, EventField::CardsPlayed, m_comparison, m_cardAmount);
 }
 
 CardCategoryDontUseObjective::CardCategoryDontUseObjective(Definition d, std::string_view amount,
@@ -728,27 +886,34 @@ CardCategoryDontUseObjective::CardCategoryDontUseObjective(Definition d, std::st
       m_gameMode(ParseGameModeName(v[0])),
       m_winningCondition(ParseWinningConditionName(v[1])),
       m_cardType(ParseCardTypeName(v[2])) {}
-void CardCategoryDontUseObjective::EventHandler(GameplayEventData& e) {
+void CardCategoryDontUseObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!Filters(m_gameMode, m_winningCondition, match)) return;
     if (CountOf(match.m_cardTypesPlayed, m_cardType) != 0) return;
     IncrementAndCheckObjective(1);
 }
+void CardCategoryDontUseObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
+}
 
 CurrencyCareerTotalObjective::CurrencyCareerTotalObjective(Definition d, std::string_view amount,
                                                            const Variables& v)
     : QuestObjective(std::move(d), amount), m_currencyType(ParseResourcesTypeName(v[0])) {}
-void CurrencyCareerTotalObjective::EventHandler(GameplayEventData& e) {
+void CurrencyCareerTotalObjective::EventHandler(const GameplayEventData& e) {
     const auto& currency = As<GE::CurrencyEvent>(e);
     if (currency.m_amount < 0) return;
     if (m_currencyType != 0 && m_currencyType != static_cast<int32_t>(currency.m_currencyType)) return;
     IncrementAndCheckObjective(currency.m_amount);
 }
+void CurrencyCareerTotalObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Check(EventField::CurrencyAmount, FieldTest::AtLeast, 0);
+    if (m_currencyType != 0) filter.Key(m_currencyType);
+}
 
 DailyQuestsCompleteAllObjective::DailyQuestsCompleteAllObjective(Definition d, std::string_view,
                                                                  const Variables&)
     : QuestObjective(std::move(d), "0") {}
-void DailyQuestsCompleteAllObjective::EventHandler(GameplayEventData&) {
+void DailyQuestsCompleteAllObjective::EventHandler(const GameplayEventData&) {
     if (!OfflineLobby().IsAllDailyQuestCompleted()) return;
     CheckObjectiveForTotalAmount(1);
 }
@@ -757,10 +922,13 @@ WinUntouchedObjective::WinUntouchedObjective(Definition d, std::string_view amou
     : QuestObjective(std::move(d), amount),
       m_gameMode(ParseGameModeName(v[0])),
       m_winningCondition(ParseWinningConditionName(v[1])) {}
-void WinUntouchedObjective::EventHandler(GameplayEventData& e) {
+void WinUntouchedObjective::EventHandler(const GameplayEventData& e) {
     const auto& match = As<MatchResultEvent>(e);
     if (!match.m_success || !Filters(m_gameMode, m_winningCondition, match)) return;
     IncrementAndCheckObjective(1);
+}
+void WinUntouchedObjective::DescribeFilter(EventFilter& filter) const {
+    filter.Mode(m_gameMode).WinningCondition(m_winningCondition);
 }
 
 }  // namespace ProjectVantor::Quests

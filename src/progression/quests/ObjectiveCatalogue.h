@@ -1,7 +1,8 @@
 // Every concrete quest objective: the event kind each listens to, the row parameters it keeps (parsed once,
 // at construction) and its step. Parameters read as enumeration names, integers or booleans throw
 // std::invalid_argument from the constructor when they do not parse; VTEnum parameters that are not
-// recognised hold -1 and make their filter never pass.
+// recognised hold -1 and make their filter never pass. A class whose test can turn events away by a few
+// record fields states them as its EventFilter (DescribeFilter), beside its step.
 #pragma once
 
 #include <array>
@@ -29,7 +30,7 @@ public:                                                                         
     }                                                                             \
                                                                                   \
 protected:                                                                        \
-    void EventHandler(GameplayEventData& gameplayEvent) override;                 \
+    void EventHandler(const GameplayEventData& gameplayEvent) override;           \
                                                                                   \
 public:
 
@@ -48,11 +49,13 @@ class CardHeroIndividualLevelObjective : public QuestObjective {
 };
 class CardHeroLevelObjective : public QuestObjective {
     VANTOR_OBJECTIVE(CardHeroLevelObjective, LevelUp)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_cardType = 0;
     int32_t m_level = 0;
 };
 class CardHeroRarityLevelObjective : public QuestObjective {
     VANTOR_OBJECTIVE(CardHeroRarityLevelObjective, LevelUp)
+    void DescribeFilter(EventFilter& filter) const override;
     enum class Type : int32_t { ANY = 0, Card = 1, Hero = 2 };
     Type m_type = Type::ANY;
     int32_t m_rarity = 0;
@@ -63,6 +66,7 @@ class CardOwnershipObjective : public QuestObjective {
 };
 class CardDamageDealtObjective : public QuestObjective {
     VANTOR_OBJECTIVE(CardDamageDealtObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     CardParameter m_card;
     int32_t m_matchCount = 0;
     int32_t m_winningCondition = 0;
@@ -70,12 +74,14 @@ class CardDamageDealtObjective : public QuestObjective {
 };
 class CardUseXTimesObjective : public QuestObjective {
     VANTOR_OBJECTIVE(CardUseXTimesObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     CardParameter m_card;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
 };
 class ChapterCompleteObjective : public QuestObjective {
     VANTOR_OBJECTIVE(ChapterCompleteObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_chapterId = -1;
 };
 class ChestOpenObjective : public QuestObjective {
@@ -87,11 +93,13 @@ class CosmeticCollectObjective : public QuestObjective {
 };
 class DoorsOpenObjective : public QuestObjective {
     VANTOR_OBJECTIVE(DoorsOpenObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
 };
 class EnemyDefeatPerMatchObjective : public QuestObjective {
     VANTOR_OBJECTIVE(EnemyDefeatPerMatchObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     int32_t m_enemyAmount = 0;
@@ -99,6 +107,7 @@ class EnemyDefeatPerMatchObjective : public QuestObjective {
 };
 class EnemyDefeatObjective : public QuestObjective {
     VANTOR_OBJECTIVE(EnemyDefeatObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     CardParameter m_enemy;
     CardParameter m_card;
     int32_t m_winningCondition = 0;
@@ -106,6 +115,7 @@ class EnemyDefeatObjective : public QuestObjective {
 };
 class EnemyDefeatUnderTimePerMatchObjective : public QuestObjective {
     VANTOR_OBJECTIVE(EnemyDefeatUnderTimePerMatchObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     int32_t m_maxTime = 0;
@@ -113,6 +123,7 @@ class EnemyDefeatUnderTimePerMatchObjective : public QuestObjective {
 };
 class GetItemFromShopObjective : public QuestObjective {
     VANTOR_OBJECTIVE(GetItemFromShopObjective, Unknown)
+    void DescribeFilter(EventFilter& filter) const override;
 };
 class HeroOwnershipObjective : public QuestObjective {
     VANTOR_OBJECTIVE(HeroOwnershipObjective, HeroOwnership)
@@ -125,18 +136,21 @@ class ManaSpentCareerObjective : public QuestObjective {
 };
 class MatchPlayObjective : public QuestObjective {
     VANTOR_OBJECTIVE(MatchPlayObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     bool m_succesRequired = false;
 };
 class PickUpTotalObjective : public QuestObjective {
     VANTOR_OBJECTIVE(PickUpTotalObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     std::string m_pickUpId;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
 };
 class PickUpPerMatchObjective : public QuestObjective {
     VANTOR_OBJECTIVE(PickUpPerMatchObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     int32_t m_pickUpAmount = 0;
@@ -144,11 +158,13 @@ class PickUpPerMatchObjective : public QuestObjective {
 };
 class PlayThisPvEStageObjective : public QuestObjective {
     VANTOR_OBJECTIVE(PlayThisPvEStageObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_stageId = -1;
     bool m_succesRequired = false;
 };
 class PlayThisTutorialStageObjective : public QuestObjective {
     VANTOR_OBJECTIVE(PlayThisTutorialStageObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     bool CanCompleteInTutorial() const override { return true; }
     int32_t m_stageId = -1;
     bool m_succesRequired = false;
@@ -158,15 +174,18 @@ class PlayerLevelObjective : public QuestObjective {
 };
 class QuestTypeCompleteObjective : public QuestObjective {
     VANTOR_OBJECTIVE(QuestTypeCompleteObjective, CompleteQuest)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_questType = 0;
 };
 class ResourceEarnObjective : public QuestObjective {
     VANTOR_OBJECTIVE(ResourceEarnObjective, Currency)
+    void DescribeFilter(EventFilter& filter) const override;
     static bool IsCraftsMaterial(GE::ResourcesType type);
     int32_t m_resourceType = 0;
 };
 class ResourceSpendObjective : public QuestObjective {
     VANTOR_OBJECTIVE(ResourceSpendObjective, Currency)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_resourceType = 0;
 };
 class SeasonPrizeCollectObjective : public QuestObjective {
@@ -174,10 +193,12 @@ class SeasonPrizeCollectObjective : public QuestObjective {
 };
 class StageOptionalCompleteObjective : public QuestObjective {
     VANTOR_OBJECTIVE(StageOptionalCompleteObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     static constexpr int32_t LAST_RELEASE_STAGE_ID = 90;
 };
 class WinCardCategoryInDeckObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinCardCategoryInDeckObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     GE::Condition m_condition = GE::Condition::WITH;
@@ -185,6 +206,7 @@ class WinCardCategoryInDeckObjective : public QuestObjective {
 };
 class WinCardRarityInDeckObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinCardRarityInDeckObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     GE::Condition m_condition = GE::Condition::WITH;
@@ -192,6 +214,7 @@ class WinCardRarityInDeckObjective : public QuestObjective {
 };
 class WinCardsManaCostInDeckObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinCardsManaCostInDeckObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_gameMode = 0;
     GE::Condition m_condition = GE::Condition::WITH;
     GE::Comparison m_comparison = GE::Comparison::MORE;
@@ -199,18 +222,21 @@ class WinCardsManaCostInDeckObjective : public QuestObjective {
 };
 class WinCardsManaCostTotalInDeckObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinCardsManaCostTotalInDeckObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_gameMode = 0;
     GE::Comparison m_comparison = GE::Comparison::MORE;
     int32_t m_manaCostTotal = 0;
 };
 class WinConsecutivesObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinConsecutivesObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     bool RequiresSuccess() const override { return false; }
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
 };
 class WinHeroDeckCombo : public QuestObjective {
     VANTOR_OBJECTIVE(WinHeroDeckCombo, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_gameMode = 0;
     std::string m_heroGuid;
     GE::Condition m_condition = GE::Condition::WITH;
@@ -218,6 +244,7 @@ class WinHeroDeckCombo : public QuestObjective {
 };
 class WinReceiveDamageObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinReceiveDamageObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     GE::Comparison m_comparison = GE::Comparison::MORE;
@@ -225,6 +252,7 @@ class WinReceiveDamageObjective : public QuestObjective {
 };
 class WinUnderTimeObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinUnderTimeObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     int32_t m_stageId = -1;
@@ -232,6 +260,7 @@ class WinUnderTimeObjective : public QuestObjective {
 };
 class WinWithManaObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinWithManaObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     GE::Comparison m_comparison = GE::Comparison::MORE;
@@ -239,6 +268,7 @@ class WinWithManaObjective : public QuestObjective {
 };
 class WinWithXCardsObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinWithXCardsObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_winningCondition = 0;
     int32_t m_gameMode = 0;
     GE::Comparison m_comparison = GE::Comparison::MORE;
@@ -248,12 +278,14 @@ class WinWithXCardsObjective : public QuestObjective {
 // Objectives that no keyword builds (a row naming them is not supported); their parameters are names.
 class CardCategoryDontUseObjective : public QuestObjective {
     VANTOR_OBJECTIVE(CardCategoryDontUseObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_gameMode = 0;
     int32_t m_winningCondition = 0;
     int32_t m_cardType = 0;
 };
 class CurrencyCareerTotalObjective : public QuestObjective {
     VANTOR_OBJECTIVE(CurrencyCareerTotalObjective, Currency)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_currencyType = 0;
 };
 class DailyQuestsCompleteAllObjective : public QuestObjective {
@@ -261,6 +293,7 @@ class DailyQuestsCompleteAllObjective : public QuestObjective {
 };
 class WinUntouchedObjective : public QuestObjective {
     VANTOR_OBJECTIVE(WinUntouchedObjective, MatchResult)
+    void DescribeFilter(EventFilter& filter) const override;
     int32_t m_gameMode = 0;
     int32_t m_winningCondition = 0;
 };

@@ -1,7 +1,11 @@
 #include "QuestObjective.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +20,7 @@ namespace ProjectVantor::Quests {
 
 using CobbalEngine::Debug;
 using MobileLobby::GameplayEvents::FakeLobbyGameplayEventManager;
-using MobileLobby::GameplayEvents::GameplayEventListener;
+using MobileLobby::GameplayEvents::GameplayEventReader;
 using MobileLobby::GameplayEvents::MatchResultEvent;
 
 QuestObjective::QuestObjective(Definition definition, std::string_view requiredAmount)
@@ -33,13 +37,28 @@ QuestObjective::QuestObjective(Definition definition, std::string_view requiredA
 
 namespace {
 
-// The registered objectives of one kind behind one bus listener: the bus calls one listener per event, and
-// the lobby's completed-quests version is read once per event, again only after an objective took a
-// progress step (the only way an objective changes the record). Registration order is kept; an objective
-// removed during a dispatch leaves a hole that is closed when the outermost dispatch ends. The kind leaves
-// the bus when its last objective goes, so that the senders skip building records nobody reads.
+// One registered objective in the dispatch index, with its filter's checks beside it so that a dispatch
+// tests them without touching the objective.
+struct IndexEntry {
+    QuestObjective* objective = nullptr;  // null: removed during a dispatch (a hole)
+    uint64_t order = 0;                   // registration order
+    std::array<FieldCheck, EventFilter::kMaxChecks> checks{};
+    size_t checkCount = 0;
+};
+using Bucket = std::vector<IndexEntry>;
+
+// The registered objectives of one kind behind one bus listener, indexed by the key values their filters
+// accept: an event visits only the objectives listed under its own key value and those that leave the key
+// free, merged back into registration order, and of those only the ones whose checks pass. The bus calls
+// one listener per event, and the lobby's completed-quests version is read once per event, again only after
+// an objective took a progress step (the only way an objective changes the record). An objective removed
+// during a dispatch leaves a hole that is closed when the outermost dispatch ends. The kind leaves the bus
+// when its last objective goes, so that the senders skip building records nobody reads.
 struct KindObjectives {
-    std::vector<QuestObjective*> objectives;
+    Bucket anyKey;
+    std::map<int64_t, Bucket> byKey;  // an objective accepting several key values is listed under each
+    size_t live = 0;
+    uint64_t adds = 0;  // registrations so far: a dispatch looks its key's bucket up again after one
     int depth = 0;
     bool holes = false;
     bool onBus = false;
@@ -51,19 +70,66 @@ std::map<GameplayEvent, KindObjectives>& Kinds() {
     return *kinds;
 }
 
-uint64_t progressSteps = 0;  // progress operations taken by any objective; main thread only
+// The entries of the declared kinds by value, so that a dispatch finds its kind without a search.
+constexpr size_t kDeclaredKinds = 32;
+std::array<KindObjectives*, kDeclaredKinds> kindTable{};  // main thread only
 
-GameplayEventListener BusListener(GameplayEvent kind, KindObjectives& entry) {
-    return GameplayEventListener::Keyed(
-        &entry, [kind](GameplayEventData& e) { QuestObjective::DispatchToObjectives(kind, e); });
+KindObjectives& EntryOf(GameplayEvent kind) {
+    const auto n = static_cast<uint32_t>(kind);
+    if (n < kDeclaredKinds && kindTable[n]) return *kindTable[n];
+    KindObjectives& entry = Kinds()[kind];
+    if (n < kDeclaredKinds) kindTable[n] = &entry;
+    return entry;
+}
+
+KindObjectives* FindEntry(GameplayEvent kind) {
+    const auto n = static_cast<uint32_t>(kind);
+    if (n < kDeclaredKinds) return kindTable[n];
+    auto found = Kinds().find(kind);
+    return found == Kinds().end() ? nullptr : &found->second;
+}
+
+uint64_t progressSteps = 0;      // progress operations taken by any objective; main thread only
+uint64_t registrationOrder = 0;  // main thread only
+
+GameplayEventReader BusListener(GameplayEvent kind, KindObjectives& entry) {
+    return GameplayEventReader::Keyed(
+        &entry, [kind](const GameplayEventData& e) { QuestObjective::DispatchToObjectives(kind, e); });
 }
 
 void LeaveTheBusWhenEmpty(GameplayEvent kind, KindObjectives& entry) {
-    if (entry.depth > 0 || !entry.onBus) return;
-    for (QuestObjective* o : entry.objectives)
-        if (o) return;
+    if (entry.depth > 0 || !entry.onBus || entry.live > 0) return;
     entry.onBus = false;
-    FakeLobbyGameplayEventManager::Instance()->RemoveListener(kind, BusListener(kind, entry));
+    FakeLobbyGameplayEventManager::Instance()->RemoveReader(kind, BusListener(kind, entry));
+}
+
+bool RemoveFrom(Bucket& bucket, const QuestObjective* objective, KindObjectives& entry) {
+    auto it = std::find_if(bucket.begin(), bucket.end(),
+                           [&](const IndexEntry& e) { return e.objective == objective; });
+    if (it == bucket.end()) return false;
+    if (entry.depth > 0) {
+        it->objective = nullptr;
+        entry.holes = true;
+    } else {
+        bucket.erase(it);
+    }
+    return true;
+}
+
+void CloseHoles(KindObjectives& entry) {
+    auto isHole = [](const IndexEntry& e) { return e.objective == nullptr; };
+    std::erase_if(entry.anyKey, isHole);
+    for (auto it = entry.byKey.begin(); it != entry.byKey.end();) {
+        std::erase_if(it->second, isHole);
+        it = it->second.empty() ? entry.byKey.erase(it) : std::next(it);
+    }
+    entry.holes = false;
+}
+
+inline bool ChecksPass(const IndexEntry& e, EventFacts& facts) {
+    for (size_t i = 0; i < e.checkCount; ++i)
+        if (!facts.Passes(e.checks[i])) return false;
+    return true;
 }
 
 }  // namespace
@@ -72,41 +138,58 @@ QuestObjective::~QuestObjective() {
     RemoveListeners();
 }
 
+void QuestObjective::DescribeFilter(EventFilter&) const {}
+
 void QuestObjective::Register() {
     if (_registered) return;
     _registeredKind = GetHandledEvent();
     KeepClassAnswers();
-    KindObjectives& entry = Kinds()[_registeredKind];
-    entry.objectives.push_back(this);
     _registered = true;
+    if (_filter.IsNever()) return;
+    KindObjectives& entry = EntryOf(_registeredKind);
+    IndexEntry listed{this, ++registrationOrder, _filter.Checks(), _filter.CheckCount()};
+    if (_filter.Keys().empty())
+        entry.anyKey.push_back(listed);
+    else
+        for (int32_t key : _filter.Keys()) entry.byKey[key].push_back(listed);
+    _indexed = true;
+    ++entry.live;
+    ++entry.adds;
     if (entry.onBus) return;
     entry.onBus = true;
-    FakeLobbyGameplayEventManager::Instance()->RegisterListener(_registeredKind,
-                                                                BusListener(_registeredKind, entry));
+    FakeLobbyGameplayEventManager::Instance()->RegisterReader(_registeredKind,
+                                                              BusListener(_registeredKind, entry));
 }
 
 void QuestObjective::RemoveListeners() {
     if (!_registered) return;
     _registered = false;
-    auto found = Kinds().find(_registeredKind);
-    if (found == Kinds().end()) return;
-    KindObjectives& entry = found->second;
-    auto it = std::find(entry.objectives.begin(), entry.objectives.end(), this);
-    if (it == entry.objectives.end()) return;
-    if (entry.depth > 0) {
-        *it = nullptr;
-        entry.holes = true;
+    if (!_indexed) return;
+    _indexed = false;
+    KindObjectives* found = FindEntry(_registeredKind);
+    if (!found) return;
+    KindObjectives& entry = *found;
+    bool removed = false;
+    if (_filter.Keys().empty()) {
+        removed = RemoveFrom(entry.anyKey, this, entry);
     } else {
-        entry.objectives.erase(it);
+        for (int32_t key : _filter.Keys()) {
+            auto bucket = entry.byKey.find(key);
+            if (bucket == entry.byKey.end() || !RemoveFrom(bucket->second, this, entry)) continue;
+            removed = true;
+            if (entry.depth == 0 && bucket->second.empty()) entry.byKey.erase(bucket);
+        }
     }
+    if (!removed) return;
+    --entry.live;
     LeaveTheBusWhenEmpty(_registeredKind, entry);
 }
 
-void QuestObjective::DispatchToObjectives(GameplayEvent kind, GameplayEventData& gameplayEvent) {
+void QuestObjective::DispatchToObjectives(GameplayEvent kind, const GameplayEventData& gameplayEvent) {
     if (gameplayEvent.m_gameplayEvent != kind) return;  // every objective of the kind would drop it
-    auto found = Kinds().find(kind);
-    if (found == Kinds().end()) return;
-    KindObjectives& entry = found->second;
+    KindObjectives* found = FindEntry(kind);
+    if (!found) return;
+    KindObjectives& entry = *found;
     struct Depth {
         GameplayEvent kind;
         KindObjectives& entry;
@@ -115,31 +198,55 @@ void QuestObjective::DispatchToObjectives(GameplayEvent kind, GameplayEventData&
         }
         ~Depth() {
             if (--entry.depth > 0) return;
-            if (entry.holes) std::erase(entry.objectives, nullptr);
-            entry.holes = false;
-            LeaveTheBusWhenEmpty(kind, entry);
+            if (entry.holes) CloseHoles(entry);
+            if (entry.live == 0) LeaveTheBusWhenEmpty(kind, entry);
         }
     } depth(kind, entry);
+    EventFacts facts(gameplayEvent);
+    const std::optional<EventField> keyField = KeyFieldOf(kind);
+    const int64_t key = keyField ? facts.Get(*keyField) : 0;
+    const Bucket* keyed = nullptr;
+    uint64_t addsSeen = entry.adds + 1;  // look the key's bucket up at the first step
+    // The completed-quests version is read when the first objective is called, again after a progress step.
     uint64_t steps = progressSteps;
-    uint64_t version = OfflineLobby().CompletedQuestsVersion();
-    for (size_t i = 0; i < entry.objectives.size(); ++i) {
-        QuestObjective* objective = entry.objectives[i];
-        if (!objective) continue;
-        if (steps != progressSteps) {
+    uint64_t version = 0;
+    bool versionRead = false;
+    // Walks both lists by index, re-reading their lengths: objectives added meanwhile come last in both.
+    constexpr uint64_t kNone = std::numeric_limits<uint64_t>::max();
+    for (size_t a = 0, k = 0;;) {
+        if (keyField && !keyed && addsSeen != entry.adds) {
+            addsSeen = entry.adds;
+            auto bucket = entry.byKey.find(key);
+            if (bucket != entry.byKey.end()) keyed = &bucket->second;
+        }
+        const Bucket& any = entry.anyKey;
+        const uint64_t keyedOrder = keyed && k < keyed->size() ? (*keyed)[k].order : kNone;
+        const IndexEntry* next = nullptr;
+        if (a < any.size() && any[a].order < keyedOrder)
+            next = &any[a++];
+        else if (keyedOrder != kNone)
+            next = &(*keyed)[k++];
+        else
+            break;
+        if (!next->objective || !ChecksPass(*next, facts)) continue;
+        QuestObjective* objective = next->objective;
+        // The lists may grow during its call: `objective` is a copy.
+        if (!versionRead || steps != progressSteps) {
             steps = progressSteps;
             version = OfflineLobby().CompletedQuestsVersion();
+            versionRead = true;
         }
         objective->HandleEvent(gameplayEvent, version);
     }
 }
 
-void QuestObjective::InternalEventHandler(GameplayEventData& gameplayEvent) {
+void QuestObjective::InternalEventHandler(const GameplayEventData& gameplayEvent) {
     if (gameplayEvent.m_gameplayEvent != GetHandledEvent()) return;
     KeepClassAnswers();
     HandleEvent(gameplayEvent, OfflineLobby().CompletedQuestsVersion());
 }
 
-void QuestObjective::HandleEvent(GameplayEventData& gameplayEvent, uint64_t completedVersion) {
+void QuestObjective::HandleEvent(const GameplayEventData& gameplayEvent, uint64_t completedVersion) {
     if (!_requirementAlwaysMet && !m_questRequirement->IsRequirementMet(gameplayEvent)) return;
     if (IsRedeemed(completedVersion)) return;
     if (gameplayEvent.m_gameplayEvent == GameplayEvent::MatchResult) {
@@ -156,6 +263,13 @@ void QuestObjective::KeepClassAnswers() {
     _requiresSuccess = RequiresSuccess();
     _canCompleteInTutorial = CanCompleteInTutorial();
     _requirementAlwaysMet = m_questRequirement->IsAlwaysMet();
+    _filter = EventFilter(GetHandledEvent());
+    // The class's own checks first: they turn away more events than the shared drops.
+    DescribeFilter(_filter);
+    if (_filter.GetKind() == GameplayEvent::MatchResult) {
+        if (_requiresSuccess) _filter.Check(EventField::Success, FieldTest::Equal, 1);
+        if (!_canCompleteInTutorial) _filter.Check(EventField::Tutorial, FieldTest::Equal, 0);
+    }
     _answersKept = true;
 }
 

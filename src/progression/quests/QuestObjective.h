@@ -3,7 +3,8 @@
 // matches unless the class takes them) and hands the rest to its class's step, which advances the quest's
 // value in the offline player record. The objective holds only its definition; progress, completion and
 // redemption live in the record. It listens from Register() until it is destroyed; the registered
-// objectives of one kind share one bus listener, which hands each event to them in registration order.
+// objectives of one kind share one bus reader, which hands each event, in registration order, to those
+// whose filter (EventFilter, the class's cheap test as data) admits it; the others are never visited.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 
 #include "engine/events/lobby/GameplayEvent.h"
 #include "engine/events/lobby/GameplayEventData.h"
+#include "progression/quests/EventFilter.h"
 #include "progression/quests/QuestRequirement.h"
 
 namespace ProjectVantor::Quests {
@@ -47,11 +49,16 @@ public:
     // Starts listening for the class's kind (once; the factory calls it when the objective is built).
     void Register();
     void RemoveListeners();
-    // The objective's listener: the only way events reach the objective.
-    void InternalEventHandler(GameplayEventData& gameplayEvent);
-    // The shared bus listener of `kind`: InternalEventHandler of every registered objective of that kind,
-    // in registration order (one removed meanwhile is skipped, one added meanwhile is called).
-    static void DispatchToObjectives(GameplayEvent kind, GameplayEventData& gameplayEvent);
+    // The objective's listener: the only way events reach the objective. It runs the objective's whole
+    // test and does not look at the filter.
+    void InternalEventHandler(const GameplayEventData& gameplayEvent);
+    // The shared bus listener of `kind`: InternalEventHandler of every registered objective of that kind
+    // whose filter admits the event, in registration order (one removed meanwhile is skipped, one added
+    // meanwhile is called when its filter admits the event). The record is only read.
+    static void DispatchToObjectives(GameplayEvent kind, const GameplayEventData& gameplayEvent);
+
+    // The class's filter with the base's match-result drops; valid once registered.
+    const EventFilter& GetFilter() const { return _filter; }
 
     QuestType GetQuestType() const { return m_questRequirement->GetQuestType(); }
 
@@ -62,7 +69,10 @@ public:
     int32_t m_requiredAmount = 0;
 
 protected:
-    virtual void EventHandler(GameplayEventData& gameplayEvent) = 0;
+    virtual void EventHandler(const GameplayEventData& gameplayEvent) = 0;
+    // Narrows `filter` (already of the handled kind, with the base's drops) to what the class's own test
+    // needs; it must admit every event that EventHandler acts on. The default adds nothing.
+    virtual void DescribeFilter(EventFilter& filter) const;
 
     // Adds amount to the stored value, then checks the new total.
     void IncrementAndCheckObjective(int32_t amount);
@@ -75,11 +85,11 @@ protected:
 
 private:
     // InternalEventHandler past its kind check, with the lobby's completed-quests version of this moment.
-    void HandleEvent(GameplayEventData& gameplayEvent, uint64_t completedVersion);
+    void HandleEvent(const GameplayEventData& gameplayEvent, uint64_t completedVersion);
     // Whether the quest is redeemed, asked of the offline lobby again only when its completed list changed.
     bool IsRedeemed(uint64_t completedVersion);
-    // RequiresSuccess, CanCompleteInTutorial and whether the requirement always holds never change: read
-    // once.
+    // RequiresSuccess, CanCompleteInTutorial, whether the requirement always holds and the filter never
+    // change: read once.
     void KeepClassAnswers();
 
     uint64_t _redeemedVersion = 0;  // the lobby's completed-quests version of _redeemed; 0: never asked
@@ -87,6 +97,8 @@ private:
     bool _answersKept = false, _requiresSuccess = true, _canCompleteInTutorial = false,
          _requirementAlwaysMet = false;
     bool _registered = false;
+    bool _indexed = false;  // listed in the dispatch index (a filter that admits nothing is not)
+    EventFilter _filter;
     GameplayEvent _registeredKind =
         GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)
 };

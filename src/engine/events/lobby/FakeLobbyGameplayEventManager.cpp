@@ -9,14 +9,32 @@ namespace ProjectVantor::MobileLobby::GameplayEvents {
 void FakeLobbyGameplayEventManager::RegisterListener(GameplayEvent gameplayEvent,
                                                      GameplayEventListener listener) {
     if (!listener) return;
-    _gameplayEvents[gameplayEvent].Add(std::move(listener));
+    Add(gameplayEvent, Registration{std::move(listener), {}});
 }
 
 void FakeLobbyGameplayEventManager::RemoveListener(GameplayEvent gameplayEvent,
                                                    const GameplayEventListener& listener) {
+    Remove(gameplayEvent, Registration{listener, {}});
+}
+
+void FakeLobbyGameplayEventManager::RegisterReader(GameplayEvent gameplayEvent, GameplayEventReader reader) {
+    if (!reader) return;
+    Add(gameplayEvent, Registration{{}, std::move(reader)});
+}
+
+void FakeLobbyGameplayEventManager::RemoveReader(GameplayEvent gameplayEvent,
+                                                 const GameplayEventReader& reader) {
+    Remove(gameplayEvent, Registration{{}, reader});
+}
+
+void FakeLobbyGameplayEventManager::Add(GameplayEvent gameplayEvent, Registration registration) {
+    _gameplayEvents[gameplayEvent].Add(std::move(registration));
+}
+
+void FakeLobbyGameplayEventManager::Remove(GameplayEvent gameplayEvent, const Registration& registration) {
     auto it = _gameplayEvents.find(gameplayEvent);
     if (it == _gameplayEvents.end()) return;
-    if (it->second.Remove(listener) && it->second.Empty() && !it->second.Dispatching())
+    if (it->second.Remove(registration) && it->second.Empty() && !it->second.Dispatching())
         _gameplayEvents.erase(it);
 }
 
@@ -25,21 +43,36 @@ void FakeLobbyGameplayEventManager::FireEvent(GameplayEvent gameplayEvent, std::
     std::unique_ptr<GameplayEventData> record =
         GameplayEventFactory::MakeGamePlayEvent(gameplayEvent, eventData);
     if (!record) return;
-    Dispatch(gameplayEvent, *record);
+    // The rebuilt record is the bus's own: every listener shares it.
+    Dispatch(
+        gameplayEvent, *record,
+        [](const GameplayEventData&, void* slot) -> GameplayEventData& {
+            return *static_cast<GameplayEventData*>(slot);
+        },
+        record.get());
 }
 
-void FakeLobbyGameplayEventManager::Dispatch(GameplayEvent gameplayEvent, GameplayEventData& record) {
+void FakeLobbyGameplayEventManager::Dispatch(GameplayEvent gameplayEvent, const GameplayEventData& sent,
+                                             MakeWritable makeWritable, void* slot) {
     auto it = _gameplayEvents.find(gameplayEvent);
     if (it == _gameplayEvents.end()) return;
     struct DropIfEmpty {
-        std::map<GameplayEvent, CobbalEngine::Core::ListenerList<GameplayEventListener>>& map;
+        std::map<GameplayEvent, CobbalEngine::Core::ListenerList<Registration>>& map;
         GameplayEvent gameplayEvent;
         ~DropIfEmpty() {
             auto found = map.find(gameplayEvent);
             if (found != map.end() && !found->second.Dispatching() && found->second.Empty()) map.erase(found);
         }
     } drop{_gameplayEvents, gameplayEvent};
-    it->second.ForEach([&](const GameplayEventListener& listener) { listener(record); });
+    GameplayEventData* writable = nullptr;
+    it->second.ForEach([&](const Registration& registration) {
+        if (registration.listener) {
+            if (!writable) writable = &makeWritable(sent, slot);
+            registration.listener(*writable);
+        } else {
+            registration.reader(writable ? *writable : sent);
+        }
+    });
 }
 
 }  // namespace ProjectVantor::MobileLobby::GameplayEvents

@@ -230,6 +230,65 @@ TEST_F(FakeLobbyBusTest, ATypedRecordReachesListenersAsAFreshCopyOfItsOwnClass) 
     EXPECT_EQ(seen[0], sentText) << "the text path rebuilds the same record";
 }
 
+// Readers are handed the sender's record itself until a listener that may change it is called; that one and
+// every listener after it share one copy, so each sees what the shared fresh copy would show, and the
+// sender's record stays as it was. The text path hands every listener its one rebuilt record.
+TEST_F(FakeLobbyBusTest, ReadersSeeTheSentRecordUntilAListenerThatMayChangeItIsCalled) {
+    struct Case {
+        const char* name;
+        std::string roles;  // r: a reader, w: a listener that sets the stage to its position
+        std::vector<bool> seesSent;
+        std::vector<int32_t> stageSeen;
+    };
+    const Case cases[] = {
+        {"readers only", "rr", {true, true}, {42, 42}},
+        {"a reader, then one that changes it", "rwr", {true, false, false}, {42, 42, 1}},
+        {"one that changes it first", "wrw", {false, false, false}, {42, 0, 0}},
+    };
+    const MatchResultEvent sent = FilledMatchResult();
+    const std::string sentText = sent.ToJson();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const GameplayEventData*> addresses;
+        std::vector<int32_t> stages;
+        std::vector<std::pair<GameplayEventReader, GameplayEventListener>> listeners;
+        std::vector<int> keys(c.roles.size());
+        for (size_t i = 0; i < c.roles.size(); ++i) {
+            auto see = [&addresses, &stages](const GameplayEventData& d) {
+                addresses.push_back(&d);
+                stages.push_back(dynamic_cast<const MatchResultEvent&>(d).m_stageId);
+            };
+            if (c.roles[i] == 'r') {
+                listeners.emplace_back(GameplayEventReader::Keyed(&keys[i], see), nullptr);
+                bus.RegisterReader(GameplayEvent::MatchResult, listeners.back().first);
+            } else {
+                listeners.emplace_back(
+                    nullptr, GameplayEventListener::Keyed(&keys[i], [see, i](GameplayEventData& d) {
+                        see(d);
+                        dynamic_cast<MatchResultEvent&>(d).m_stageId = static_cast<int32_t>(i);
+                    }));
+                bus.RegisterListener(GameplayEvent::MatchResult, listeners.back().second);
+            }
+        }
+        bus.FireEvent(sent);
+        ASSERT_EQ(addresses.size(), c.roles.size());
+        for (size_t i = 0; i < addresses.size(); ++i) EXPECT_EQ(addresses[i] == &sent, c.seesSent[i]) << i;
+        EXPECT_EQ(stages, c.stageSeen);
+        EXPECT_EQ(sent.ToJson(), sentText);
+
+        addresses.clear();
+        stages.clear();
+        bus.FireEvent(GameplayEvent::MatchResult, sentText);
+        ASSERT_EQ(addresses.size(), c.roles.size());
+        for (size_t i = 1; i < addresses.size(); ++i) EXPECT_EQ(addresses[i], addresses[0]) << i;
+        for (auto& [reader, listener] : listeners) {
+            bus.RemoveReader(GameplayEvent::MatchResult, reader);
+            bus.RemoveListener(GameplayEvent::MatchResult, listener);
+        }
+        EXPECT_FALSE(bus.HasListeners(GameplayEvent::MatchResult));
+    }
+}
+
 TEST_F(FakeLobbyBusTest, ARemovalDuringTheDispatchDoesNotSkipTheNextListener) {
     int selfKey = 0, nextKey = 0, calls = 0;
     std::function<void()> removeSelf;
