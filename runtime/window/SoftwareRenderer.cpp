@@ -79,6 +79,22 @@ inline __m128i Over4(__m128i d, __m128i src) {
 }
 #endif
 
+#if defined(__SSE2__)
+// Grey for four pixels at once. Each weighted sum stays below 65536, so 16-bit products in the 32-bit lanes
+// are exact.
+inline __m128i Grey4(__m128i v) {
+    const __m128i low = _mm_set1_epi32(0xff);
+    const __m128i sum = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(v, low), _mm_set1_epi32(77)),
+                      _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(v, 8), low), _mm_set1_epi32(150))),
+        _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_set1_epi32(29)),
+                      _mm_set1_epi32(128)));
+    const __m128i y = _mm_srli_epi32(sum, 8);
+    const __m128i alpha = _mm_and_si128(v, _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    return _mm_or_si128(_mm_or_si128(alpha, y), _mm_or_si128(_mm_slli_epi32(y, 8), _mm_slli_epi32(y, 16)));
+}
+#endif
+
 // dst[i] = src[i] over dst[i] for a run.
 inline void OverRun(uint32_t* dst, const uint32_t* src, int count) {
     int i = 0;
@@ -142,15 +158,12 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
     if (kPlain && stepY == 0 && unclamped) {
         const uint32_t* row = texels + static_cast<size_t>(h - 1 - (ty >> 16)) * w;
         const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xff000000u));
-        auto texel = [row](int32_t x) {
-            const uint32_t v = row[x >> 16];
-            return kGrey ? Grey(v) : v;
-        };
         int i = 0;
         for (; i + 4 <= count; i += 4, tx += 4 * stepX) {
-            __m128i sv = _mm_set_epi32(static_cast<int>(texel(tx + 3 * stepX)),
-                                       static_cast<int>(texel(tx + 2 * stepX)),
-                                       static_cast<int>(texel(tx + stepX)), static_cast<int>(texel(tx)));
+            __m128i sv = _mm_set_epi32(
+                static_cast<int>(row[(tx + 3 * stepX) >> 16]), static_cast<int>(row[(tx + 2 * stepX) >> 16]),
+                static_cast<int>(row[(tx + stepX) >> 16]), static_cast<int>(row[tx >> 16]));
+            if constexpr (kGrey) sv = Grey4(sv);
             // Four opaque texels replace what is there, four clear ones leave it: no blend, no read.
             const __m128i alphas = _mm_and_si128(sv, alphaBits);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits)) == 0xffff) {
@@ -161,7 +174,10 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
             __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, sv));
         }
-        for (; i < count; ++i, tx += stepX) dst[i] = Over(dst[i], texel(tx));
+        for (; i < count; ++i, tx += stepX) {
+            const uint32_t texel = row[tx >> 16];
+            dst[i] = Over(dst[i], kGrey ? Grey(texel) : texel);
+        }
         return;
     }
 #endif
