@@ -205,12 +205,6 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
     }
 }
 
-using TexelSpanFn = void (*)(uint32_t*, int, const PixelImage&, int32_t, int32_t, int32_t, int32_t,
-                             const uint32_t[4]);
-// By [untinted][greyscale].
-constexpr TexelSpanFn kTexelSpans[2][2] = {{TexelSpan<false, false>, TexelSpan<false, true>},
-                                           {TexelSpan<true, false>, TexelSpan<true, true>}};
-
 inline int32_t ToFixed(double v) {
     v = std::clamp(v, -2.0e9 / 65536, 2.0e9 / 65536) * 65536;
     return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5);
@@ -342,7 +336,6 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
     const int w = surface_.width, h = surface_.height;
     // Fixed-point stepping holds textures up to 32767 texels a side.
     const bool fastTexels = image && image->width <= 32767 && image->height <= 32767;
-    const TexelSpanFn texelSpan = kTexelSpans[plainTexels][cmd.grey];
     // Pixel by pixel, for pies and textures too large to step in fixed point; greyscale is chosen per quad.
     auto pixelByPixel = [&](auto grey, uint32_t* row, float s, float t, int from, int to) {
         for (int i = from; i < to; ++i) {
@@ -405,7 +398,16 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
                       ty = ToFixed((uv.v0 + tf * dv) * image->height);
         const int32_t stepX = ToFixed(static_cast<double>(dsdx) * du * image->width);
         const int32_t stepY = ToFixed(static_cast<double>(dtdx) * dv * image->height);
-        texelSpan(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        if (cmd.grey) {
+            if (plainTexels)
+                TexelSpan<true, true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+            else
+                TexelSpan<false, true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        } else if (plainTexels) {
+            TexelSpan<true, false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        } else {
+            TexelSpan<false, false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        }
     }
 }
 
