@@ -1,5 +1,6 @@
 // The software renderer's spans against the plain blending formula: runs of every length (the wide paths
-// work four pixels at a time), texels of every kind of alpha, tints, flips and rotation.
+// work four pixels at a time), texels of every kind of alpha, tints, flips and rotation, in colour and in
+// greyscale.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,31 +46,49 @@ PixelImage Strip(int width, bool runs) {
     return image;
 }
 
+// What a greyscale draw shows: the colour's luminance, its alpha kept.
+Color GreyOf(Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
+}
+
 TEST(SoftwareRenderer, TexturedRunsOfEveryLengthBlendLikeTheFormula) {
     struct Case {
         const char* name;
         Color tint;
         bool flip;
         bool runs;
+        bool grey = false;
     };
     const Case cases[] = {{"plain", {1, 1, 1, 1}, false, false},
                           {"plain runs", {1, 1, 1, 1}, false, true},
                           {"tinted", {0.5f, 1, 0.25f, 0.8f}, false, false},
-                          {"flipped", {1, 1, 1, 1}, true, false}};
+                          {"flipped", {1, 1, 1, 1}, true, false},
+                          {"grey", {1, 1, 1, 1}, false, false, true},
+                          {"grey runs", {1, 1, 1, 1}, false, true, true},
+                          {"grey tinted", {0.5f, 1, 0.25f, 0.8f}, false, false, true},
+                          {"grey tinted runs", {1, 0.3f, 0.6f, 1}, false, true, true},
+                          {"grey flipped", {1, 1, 1, 1}, true, false, true}};
     for (const Case& c : cases)
         for (int width = 1; width <= 26; ++width) {
             SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width));
-            SoftwareRenderer r(32, 3);
+            SoftwareRenderer r(32, 4);
             r.Clear(kBackground);
             PixelImage strip = Strip(width, c.runs);
             // One texel per pixel: x 2 .. 2 + width, y 1..2.
             float x0 = 2, x1 = 2.0f + static_cast<float>(width);
             rt::UvRect uv = c.flip ? rt::UvRect{1, 0, 0, 1} : rt::UvRect{};
+            r.SetGreyscale(c.grey);
             r.DrawQuad({Vector2{x0, 1}, Vector2{x0, 2}, Vector2{x1, 2}, Vector2{x1, 1}}, &strip, uv, c.tint);
+            // The same strip at y 3..4 once greyscale is off again: in colour.
+            r.SetGreyscale(false);
+            r.DrawQuad({Vector2{x0, 3}, Vector2{x0, 4}, Vector2{x1, 4}, Vector2{x1, 3}}, &strip, uv, c.tint);
             for (int i = 0; i < width; ++i) {
                 Color texel = PixelImage::Unpack(strip.pixels[c.flip ? width - 1 - i : i]);
                 Color src{texel.r * c.tint.r, texel.g * c.tint.g, texel.b * c.tint.b, texel.a * c.tint.a};
-                EXPECT_TRUE(Close(r.GetPixel(2 + i, 1), Over(kBackground, src))) << "pixel " << i;
+                EXPECT_TRUE(Close(r.GetPixel(2 + i, 1), Over(kBackground, c.grey ? GreyOf(src) : src)))
+                    << "pixel " << i;
+                EXPECT_TRUE(Close(r.GetPixel(2 + i, 3), Over(kBackground, src))) << "pixel " << i;
             }
             EXPECT_TRUE(Close(r.GetPixel(1, 1), kBackground));
             EXPECT_TRUE(Close(r.GetPixel(2 + width, 1), kBackground));
@@ -115,48 +134,6 @@ TEST(SoftwareRenderer, ARotatedQuadSamplesTheTexelUnderEachPixel) {
     EXPECT_TRUE(Close(r.GetPixel(7, 3), Color{1, 1, 1, 1}));
     EXPECT_TRUE(Close(r.GetPixel(0, 5), kBackground));
     EXPECT_TRUE(Close(r.GetPixel(9, 5), kBackground));
-}
-
-// What a greyscale draw shows: the colour's luminance, its alpha kept.
-Color GreyOf(Color c) {
-    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    return {y, y, y, c.a};
-}
-
-TEST(SoftwareRenderer, GreyscaleTexelsShowTheLuminanceOfTheTintedTexelWithItsAlpha) {
-    struct Case {
-        const char* name;
-        Color tint;
-        bool flip;
-        bool runs;
-    };
-    const Case cases[] = {{"plain", {1, 1, 1, 1}, false, false},
-                          {"plain runs", {1, 1, 1, 1}, false, true},
-                          {"tinted", {0.5f, 1, 0.25f, 0.8f}, false, false},
-                          {"tinted runs", {1, 0.3f, 0.6f, 1}, false, true},
-                          {"flipped", {1, 1, 1, 1}, true, false}};
-    for (const Case& c : cases)
-        for (int width = 1; width <= 26; ++width) {
-            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width));
-            SoftwareRenderer r(32, 3);
-            r.Clear(kBackground);
-            PixelImage strip = Strip(width, c.runs);
-            float x0 = 2, x1 = 2.0f + static_cast<float>(width);
-            rt::UvRect uv = c.flip ? rt::UvRect{1, 0, 0, 1} : rt::UvRect{};
-            r.SetGreyscale(true);
-            r.DrawQuad({Vector2{x0, 1}, Vector2{x0, 2}, Vector2{x1, 2}, Vector2{x1, 1}}, &strip, uv, c.tint);
-            // The same strip in colour on the row below, once greyscale is off again.
-            r.SetGreyscale(false);
-            r.DrawQuad({Vector2{x0, 0}, Vector2{x0, 1}, Vector2{x1, 1}, Vector2{x1, 0}}, &strip, uv, c.tint);
-            for (int i = 0; i < width; ++i) {
-                Color texel = PixelImage::Unpack(strip.pixels[c.flip ? width - 1 - i : i]);
-                Color src{texel.r * c.tint.r, texel.g * c.tint.g, texel.b * c.tint.b, texel.a * c.tint.a};
-                EXPECT_TRUE(Close(r.GetPixel(2 + i, 1), Over(kBackground, GreyOf(src)))) << "pixel " << i;
-                EXPECT_TRUE(Close(r.GetPixel(2 + i, 0), Over(kBackground, src))) << "pixel " << i;
-            }
-            EXPECT_TRUE(Close(r.GetPixel(1, 1), kBackground));
-            EXPECT_TRUE(Close(r.GetPixel(2 + width, 1), kBackground));
-        }
 }
 
 TEST(SoftwareRenderer, GreyscaleCoversSolidQuadsMasksRotationAndPiesButNotTheClear) {
