@@ -13,7 +13,9 @@
 #include "GameObject.h"
 #include "RectTransform.h"
 #include "rendering/Camera.h"
+#include "rendering/Material.h"
 #include "rendering/Screen.h"
+#include "rendering/Shader.h"
 #include "rendering/Sprite.h"
 #include "rendering/SpriteRenderer.h"
 #include "rendering/Texture2D.h"
@@ -81,6 +83,35 @@ void BM_OffscreenFrameOf200UiElements(benchmark::State& state) {
     state.counters["graphics"] = backend.GetSceneRenderer().GetDrawnGraphicCount();
 }
 BENCHMARK(BM_OffscreenFrameOf200UiElements)->Unit(benchmark::kMillisecond);
+
+// A hand of 40 textured card images (partly clear art) drawn in colour (0) or with the greyscale material
+// (1).
+void BM_OffscreenFrameOf40CardImages(benchmark::State& state) {
+    rt::Application app;
+    rt::Screen::SetResolution(1280, 720);
+    auto* canvas = rt::GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
+    auto* texture = rt::New<rt::Texture2D>(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            texture->SetPixel(x, y, {x / 127.0f, y / 127.0f, 0.5f, (x + y) % 7 ? 1.0f : 0.5f});
+    texture->Apply();
+    rt::Sprite* sprite = rt::Sprite::Create(texture, rt::Rect(0, 0, 128, 128), {0.5f, 0.5f}, 100);
+    rt::Material grey(rt::Shader::Find("Grayscale"));
+    for (int i = 0; i < 40; ++i) {
+        auto* rect = rt::GameObject::Create("Card")->AddComponent<rt::RectTransform>();
+        rect->SetParent(canvas->GetRectTransform(), false);
+        rect->SetSizeDelta({150, 200});
+        rect->SetPosition({90.0f + (i % 10) * 120, 120.0f + (i / 10) * 160, 0});
+        auto* image = rect->GetGameObject()->AddComponent<rt::Image>();
+        image->SetSprite(sprite);
+        if (state.range(0)) image->SetMaterial(&grey);
+    }
+    app.Step(1.0f / 60);
+    rt::OffscreenBackend backend;
+    for (auto _ : state) benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+    state.counters["graphics"] = backend.GetSceneRenderer().GetDrawnGraphicCount();
+}
+BENCHMARK(BM_OffscreenFrameOf40CardImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // CPU seconds (user + system) of the process so far.
 double CpuSeconds() {

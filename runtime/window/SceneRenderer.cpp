@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "GameObject.h"
@@ -42,6 +43,14 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Tiles one tiled image may draw before it is stretched instead.
 constexpr float kMaxTiles = 4096;
+// The shader of the greyscale material (Materials/Grayscale).
+constexpr std::string_view kGreyscaleShader = "Grayscale";
+
+bool DrawsInGreyscale(const Graphic& graphic) {
+    const Material* material = graphic.GetAssignedMaterial();
+    const Shader* shader = material ? material->GetShader() : nullptr;
+    return shader && shader->GetName() == kGreyscaleShader;
+}
 
 // World points to screen pixels: through a camera, or as they are (overlay canvases).
 struct Projection {
@@ -592,7 +601,9 @@ void SceneRenderer::DrawTree(const CanvasPass& pass, GameObject& object, PixelRe
         for (Graphic* g : object.GetComponents<Graphic>()) {
             if (!g->IsActiveAndEnabled()) continue;
             out_->SetClip(g->GetMaskable() ? clip : out_->Full());
+            out_->SetGreyscale(DrawsInGreyscale(*g));
             DrawGraphic(pass, *g);
+            out_->SetGreyscale(false);
         }
     }
     for (int i = 0; i < t->GetChildCount(); ++i)

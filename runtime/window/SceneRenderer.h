@@ -6,11 +6,11 @@
 // depth (each clears its pixel rectangle when its clear flags say so, then draws tilemaps, sprite renderers,
 // line renderers and world texts in sorting layer and order through its own projection), then the canvases by
 // sorting layer, order and enabling order. Inside a canvas, graphics draw in hierarchy order; Mask and
-// RectMask2D clip everything below them to their rectangle, canvas-group alpha multiplies the colours, and a
-// nested canvas that overrides sorting draws as its own canvas. Sprites without pixels (placeholders) draw as
-// their tint. Particles draw as billboards of their size and colour, skeleton slots as boxes along their
-// bones (regions carry no picture), a mesh renderer as its box's face (or, beside a skeleton, as that
-// skeleton).
+// RectMask2D clip everything below them to their rectangle, canvas-group alpha multiplies the colours, a
+// graphic whose material's shader is "Grayscale" draws in greyscale, and a nested canvas that overrides
+// sorting draws as its own canvas. Sprites without pixels (placeholders) draw as their tint. Particles draw
+// as billboards of their size and colour, skeleton slots as boxes along their bones (regions carry no
+// picture), a mesh renderer as its box's face (or, beside a skeleton, as that skeleton).
 //
 // Texts draw with the font when one is given (its glyph pictures), else as one filled box per character;
 // either way at the places the layout gives, so what is drawn matches what is measured.

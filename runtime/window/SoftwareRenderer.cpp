@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -24,6 +25,13 @@ inline uint32_t To8(float f) {
 inline uint32_t Modulate(uint32_t texel, const uint32_t tint[4]) {
     return ((texel & 0xffu) * tint[0] >> 8) | (((texel >> 8 & 0xffu) * tint[1] >> 8) << 8) |
            (((texel >> 16 & 0xffu) * tint[2] >> 8) << 16) | (((texel >> 24) * tint[3] >> 8) << 24);
+}
+
+// The texel's luminance in its colour channels, its alpha kept (weights 77, 150, 29 of 256).
+inline uint32_t Grey(uint32_t texel) {
+    const uint32_t y =
+        ((texel & 0xffu) * 77 + (texel >> 8 & 0xffu) * 150 + (texel >> 16 & 0xffu) * 29 + 128) >> 8;
+    return (texel & 0xff000000u) | y * 0x010101u;
 }
 
 // Rounds each 16-bit lane of x (at most 65153) divided by 255, leaving the results in the lanes' low bytes.
@@ -71,6 +79,22 @@ inline __m128i Over4(__m128i d, __m128i src) {
 }
 #endif
 
+#if defined(__SSE2__)
+// Grey for four pixels at once. Each weighted sum stays below 65536, so 16-bit products in the 32-bit lanes
+// are exact.
+inline __m128i Grey4(__m128i v) {
+    const __m128i low = _mm_set1_epi32(0xff);
+    const __m128i sum = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(v, low), _mm_set1_epi32(77)),
+                      _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(v, 8), low), _mm_set1_epi32(150))),
+        _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(v, 16), low), _mm_set1_epi32(29)),
+                      _mm_set1_epi32(128)));
+    const __m128i y = _mm_srli_epi32(sum, 8);
+    const __m128i alpha = _mm_and_si128(v, _mm_set1_epi32(static_cast<int>(0xff000000u)));
+    return _mm_or_si128(_mm_or_si128(alpha, y), _mm_or_si128(_mm_slli_epi32(y, 8), _mm_slli_epi32(y, 16)));
+}
+#endif
+
 // dst[i] = src[i] over dst[i] for a run.
 inline void OverRun(uint32_t* dst, const uint32_t* src, int count) {
     int i = 0;
@@ -114,8 +138,9 @@ void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
     }
 }
 
-// A run of texels stepped in 16.16 fixed point (tx, ty in texels from the bottom-left), nearest texel.
-template <bool kPlain>
+// A run of texels stepped in 16.16 fixed point (tx, ty in texels from the bottom-left), nearest texel;
+// kPlain: untinted, kGrey: in greyscale.
+template <bool kPlain, bool kGrey>
 void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty, int32_t stepX,
                int32_t stepY, const uint32_t tint[4]) {
     const int w = image.width, h = image.height;
@@ -138,6 +163,7 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
             __m128i sv = _mm_set_epi32(
                 static_cast<int>(row[(tx + 3 * stepX) >> 16]), static_cast<int>(row[(tx + 2 * stepX) >> 16]),
                 static_cast<int>(row[(tx + stepX) >> 16]), static_cast<int>(row[tx >> 16]));
+            if constexpr (kGrey) sv = Grey4(sv);
             // Four opaque texels replace what is there, four clear ones leave it: no blend, no read.
             const __m128i alphas = _mm_and_si128(sv, alphaBits);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(alphas, alphaBits)) == 0xffff) {
@@ -148,7 +174,10 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
             __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, sv));
         }
-        for (; i < count; ++i, tx += stepX) dst[i] = Over(dst[i], row[tx >> 16]);
+        for (; i < count; ++i, tx += stepX) {
+            const uint32_t texel = row[tx >> 16];
+            dst[i] = Over(dst[i], kGrey ? Grey(texel) : texel);
+        }
         return;
     }
 #endif
@@ -170,6 +199,8 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
         }
         if (!kPlain)
             for (int k = 0; k < n; ++k) buffer[k] = Modulate(buffer[k], tint);
+        if (kGrey)
+            for (int k = 0; k < n; ++k) buffer[k] = Grey(buffer[k]);
         OverRun(dst + done, buffer, n);
     }
 }
@@ -253,6 +284,7 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
         Fold(tint);
         Fold(clip_);
         if (fill) Fold(*fill);
+        if (grey_) Fold(grey_);
         ++quads_;
         return;
     }
@@ -275,6 +307,7 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
     cmd.image = image;
     cmd.uv = uv;
     cmd.tint = tint;
+    cmd.grey = grey_;
     cmd.hasFill = fill != nullptr;
     if (fill) cmd.fill = *fill;
     pending_.push_back(cmd);
@@ -297,12 +330,32 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
     // Row spans divide by the per-pixel steps: once per quad.
     const float invDsdx = dsdx != 0 ? 1 / dsdx : 0, invDtdx = dtdx != 0 ? 1 / dtdx : 0;
     const uint32_t tint8[4] = {To8(tint.r) + 1, To8(tint.g) + 1, To8(tint.b) + 1, To8(tint.a) + 1};
-    const uint32_t solid = PixelImage::Pack(tint);
+    const uint32_t solid = cmd.grey ? Grey(PixelImage::Pack(tint)) : PixelImage::Pack(tint);
     const bool plainTexels = tint8[0] == 256 && tint8[1] == 256 && tint8[2] == 256 && tint8[3] == 256;
     const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
     const int w = surface_.width, h = surface_.height;
     // Fixed-point stepping holds textures up to 32767 texels a side.
     const bool fastTexels = image && image->width <= 32767 && image->height <= 32767;
+    // Pixel by pixel, for pies and textures too large to step in fixed point; greyscale is chosen per quad.
+    auto pixelByPixel = [&](auto grey, uint32_t* row, float s, float t, int from, int to) {
+        for (int i = from; i < to; ++i) {
+            float si = s + dsdx * static_cast<float>(i), ti = t + dtdx * static_cast<float>(i);
+            if (si < 0 || si >= 1 || ti < 0 || ti >= 1) continue;
+            if (fill && !InPie(*fill, si, ti)) continue;
+            uint32_t src = solid;
+            if (image) {
+                float u = uv.u0 + si * du, v = uv.v0 + ti * dv;
+                int tx =
+                    std::clamp(static_cast<int>(u * static_cast<float>(image->width)), 0, image->width - 1);
+                int ty =
+                    std::clamp(static_cast<int>(v * static_cast<float>(image->height)), 0, image->height - 1);
+                src = image->pixels[static_cast<size_t>(image->height - 1 - ty) * image->width + tx];
+                if (!plainTexels) src = Modulate(src, tint8);
+                if constexpr (decltype(grey)::value) src = Grey(src);
+            }
+            BlendPixel(row + i, src, Channel(src, 3));
+        }
+    };
     for (int y = y0; y < y1; ++y) {
         float py = static_cast<float>(y) + 0.5f - o.y;
         float px = static_cast<float>(x0) + 0.5f - o.x;
@@ -327,22 +380,10 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         to = std::min(to, x1 - x0);
         uint32_t* row = surface_.pixels.data() + static_cast<size_t>(h - 1 - y) * w + x0;
         if (fill || (image && !fastTexels)) {
-            for (int i = from; i < to; ++i) {
-                float si = s + dsdx * static_cast<float>(i), ti = t + dtdx * static_cast<float>(i);
-                if (si < 0 || si >= 1 || ti < 0 || ti >= 1) continue;
-                if (fill && !InPie(*fill, si, ti)) continue;
-                uint32_t src = solid;
-                if (image) {
-                    float u = uv.u0 + si * du, v = uv.v0 + ti * dv;
-                    int tx = std::clamp(static_cast<int>(u * static_cast<float>(image->width)), 0,
-                                        image->width - 1);
-                    int ty = std::clamp(static_cast<int>(v * static_cast<float>(image->height)), 0,
-                                        image->height - 1);
-                    src = image->pixels[static_cast<size_t>(image->height - 1 - ty) * image->width + tx];
-                    if (!plainTexels) src = Modulate(src, tint8);
-                }
-                BlendPixel(row + i, src, Channel(src, 3));
-            }
+            if (cmd.grey)
+                pixelByPixel(std::true_type{}, row, s, t, from, to);
+            else
+                pixelByPixel(std::false_type{}, row, s, t, from, to);
             continue;
         }
         if (from >= to) continue;
@@ -357,10 +398,16 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
                       ty = ToFixed((uv.v0 + tf * dv) * image->height);
         const int32_t stepX = ToFixed(static_cast<double>(dsdx) * du * image->width);
         const int32_t stepY = ToFixed(static_cast<double>(dtdx) * dv * image->height);
-        if (plainTexels)
-            TexelSpan<true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
-        else
-            TexelSpan<false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        if (cmd.grey) {
+            if (plainTexels)
+                TexelSpan<true, true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+            else
+                TexelSpan<false, true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        } else if (plainTexels) {
+            TexelSpan<true, false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        } else {
+            TexelSpan<false, false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+        }
     }
 }
 
@@ -378,6 +425,7 @@ void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int
         Fold(top);
         Fold(color);
         Fold(clip_);
+        if (grey_) Fold(grey_);
         return;
     }
     Command cmd;
@@ -385,6 +433,7 @@ void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int
     cmd.rect = PixelRect{x, top - height + 1, x + width, top + 1}.Intersect(clip_);
     if (cmd.rect.Empty()) return;
     cmd.tint = color;
+    cmd.grey = grey_;
     cmd.coverage = coverage;
     cmd.x = x;
     cmd.top = top;
@@ -393,7 +442,8 @@ void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int
 }
 
 void SoftwareRenderer::RasterCoverage(const Command& cmd, int yFrom, int yTo) const {
-    const uint32_t rgb = PixelImage::Pack(cmd.tint) & 0x00ffffffu, alpha = To8(cmd.tint.a);
+    const uint32_t packed = PixelImage::Pack(cmd.tint);
+    const uint32_t rgb = (cmd.grey ? Grey(packed) : packed) & 0x00ffffffu, alpha = To8(cmd.tint.a);
     const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
     for (int y = y0; y < y1; ++y) {
         const uint8_t* cov = cmd.coverage + static_cast<size_t>(cmd.top - y) * cmd.pitch;

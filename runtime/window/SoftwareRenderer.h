@@ -1,5 +1,7 @@
 // SoftwareRenderer: draws into a memory surface (a PixelImage) with no display: solid and textured quads
 // under any affine placement, tinted and alpha-blended, clipped to a rectangle, plus coverage masks (glyphs).
+// In greyscale, quads and masks show the luminance of their tinted colour (0.299 r + 0.587 g + 0.114 b),
+// their alpha kept, as a greyscale material draws them.
 //
 // Coordinates are screen pixels with the origin at the bottom left, as the cameras and canvases give them;
 // the surface stores its top row first. Sampling is nearest-texel. Quad corners go lower-left, upper-left,
@@ -67,6 +69,10 @@ public:
     PixelRect GetClip() const { return clip_; }
     PixelRect Full() const { return {0, 0, surface_.width, surface_.height}; }
 
+    // Whether the drawing calls that follow draw in greyscale (Clear never does).
+    void SetGreyscale(bool grey) { grey_ = grey; }
+    bool IsGreyscale() const { return grey_; }
+
     // A quad of `image` (null: solid tint) tinted by `tint`; `fill` keeps only a pie of it.
     void DrawQuad(const std::array<Vector2, 4>& corners, const PixelImage* image, UvRect uv, Color tint,
                   const RadialFill* fill = nullptr);
@@ -93,6 +99,7 @@ private:
         enum class Kind { Quad, Coverage, Fill } kind = Kind::Quad;
         PixelRect rect;  // the pixels it may touch, clip included
         Color tint;
+        bool grey = false;
         // Quads
         std::array<Vector2, 4> corners{};
         const PixelImage* image = nullptr;
@@ -119,6 +126,7 @@ private:
     mutable PixelImage surface_;
     mutable std::vector<Command> pending_;
     PixelRect clip_;
+    bool grey_ = false;
     int quads_ = 0;
     bool measuring_ = false;
     uint64_t signature_ = 14695981039346656037ull;

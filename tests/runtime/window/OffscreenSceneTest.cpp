@@ -3,6 +3,7 @@
 
 #include "LogCapture.h"
 #include "RectTransform.h"
+#include "Resources.h"
 #include "WindowFixture.h"
 #include "rendering/Grid.h"
 #include "rendering/PngCodec.h"
@@ -15,6 +16,7 @@
 #include "ui/GUI.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/Image.h"
+#include "ui/RawImage.h"
 #include "ui/RectMask2D.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
@@ -187,6 +189,74 @@ TEST_F(OffscreenSceneTest, ARadialFillDrawsOnlyItsPie) {
     EXPECT_COLOR_AT(230, 120, kGreen);
     EXPECT_COLOR_AT(170, 120, kGreen);
     EXPECT_COLOR_AT(170, 180, (Color{0, 0, 0, 1}));
+}
+
+TEST_F(OffscreenSceneTest, AGraphicWithTheGreyscaleMaterialDrawsInGreyAndOtherwiseInColour) {
+    auto* greyscale = rt::Resources::Load<rt::Material>("Materials/Grayscale");
+    auto* glow = rt::Resources::Load<rt::Material>("Materials/PlatformGlow");
+    ASSERT_TRUE(greyscale && glow);
+    // The world, drawn before the canvas each frame, stays in colour whatever the canvas drew last.
+    MakeCamera(7.5f, kBackground);  // 20 pixels per unit, the origin at (200, 150)
+    auto* world = GameObject::Create("World")->AddComponent<rt::SpriteRenderer>();
+    world->SetSprite(rt::Sprite::CreatePlaceholder("box", 100, 100));  // 1 unit: x 30..50
+    world->SetColor(kRed);
+    world->GetTransform()->SetPosition({-8, 0, 0});
+    RectTransform* canvas = MakeCanvas();
+    // At 4 pixels per unit the 4 x 2 sprite spans 100 x 50 pixels: one tile fills the tiled image's width.
+    rt::Sprite* sprite = rt::Sprite::Create(TwoColourTexture(), rt::Rect(0, 0, 4, 2), {0.5f, 0.5f}, 4);
+    const Color greyRed{0.299f, 0.299f, 0.299f, 1}, greyBlue{0.114f, 0.114f, 0.114f, 1};
+    const struct {
+        const char* name;
+        rt::Image::Type type;
+        rt::Image::FillMethod fill;
+        bool raw;
+    } cases[] = {{"simple", rt::Image::Type::Simple, {}, false},
+                 {"sliced", rt::Image::Type::Sliced, {}, false},
+                 {"tiled", rt::Image::Type::Tiled, {}, false},
+                 {"filled horizontally", rt::Image::Type::Filled, rt::Image::FillMethod::Horizontal, false},
+                 {"filled radially", rt::Image::Type::Filled, rt::Image::FillMethod::Radial360, false},
+                 {"raw image", {}, {}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // x 150..250, y 125..175: red on the left half, blue on the right.
+        RectTransform* rect = MakeRect(c.name, canvas, {100, 50});
+        rt::Graphic* graphic = nullptr;
+        if (c.raw) {
+            auto* raw = rect->GetGameObject()->AddComponent<rt::RawImage>();
+            raw->SetTexture(sprite->GetTexture());
+            graphic = raw;
+        } else {
+            auto* image = rect->GetGameObject()->AddComponent<rt::Image>();
+            image->SetSprite(sprite);
+            image->SetImageType(c.type);
+            image->SetFillMethod(c.fill);
+            graphic = image;
+        }
+        // A child drawn after the grey graphic keeps its own colour.
+        rt::Image* child = MakeImage("Child", rect, {10, 10}, kGreen);  // x 195..205, y 145..155
+        graphic->SetMaterial(greyscale);
+        Draw();
+        EXPECT_COLOR_AT(170, 135, greyRed);
+        EXPECT_COLOR_AT(230, 165, greyBlue);
+        EXPECT_COLOR_AT(200, 150, kGreen);
+        EXPECT_COLOR_AT(140, 150, kBackground);
+        EXPECT_COLOR_AT(40, 150, kRed);
+        for (rt::Material* other : {glow, static_cast<rt::Material*>(nullptr)}) {
+            graphic->SetMaterial(other);
+            Draw();
+            EXPECT_COLOR_AT(170, 135, kRed) << (other ? "another shader" : "no material");
+            EXPECT_COLOR_AT(230, 165, kBlue) << (other ? "another shader" : "no material");
+            EXPECT_COLOR_AT(40, 150, kRed);
+        }
+        // Greyed out once more, then in colour beside it (the tint still counts before the grey).
+        graphic->SetMaterial(greyscale);
+        child->SetMaterial(greyscale);
+        graphic->SetColor({1, 1, 0.5f, 1});
+        Draw();
+        EXPECT_COLOR_AT(230, 165, (Color{0.057f, 0.057f, 0.057f, 1}));
+        EXPECT_COLOR_AT(200, 150, (Color{0.587f, 0.587f, 0.587f, 1}));
+        rect->GetGameObject()->SetActive(false);
+    }
 }
 
 TEST_F(OffscreenSceneTest, ATilemapDrawsEachCellInItsTileColour) {
