@@ -24,6 +24,7 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "services/analytics/KyEventLogQueueController.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
 
@@ -207,7 +208,11 @@ void BM_MainMenuFrame(benchmark::State& state) {
         state.SkipWithError("the main menu was not reached");
         return;
     }
-    for (int i = 0; i < 120; ++i) client.Step();  // past the opening tweens
+    // Past the opening tweens and the event log's first batch, which goes out once the start's records have
+    // waited the queue's interval: a steady frame is what follows.
+    using Kyr::Mobile::Services::KyEventLogQueueController;
+    const int settle = static_cast<int>((KyEventLogQueueController::EventLogQueueFlushIntervalS + 1) * 60);
+    for (int i = 0; i < settle; ++i) client.Step();
     const uint64_t before = gAllocations.load();
     for (auto _ : state) client.Step();
     state.counters["allocs/frame"] =

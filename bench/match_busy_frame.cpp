@@ -45,6 +45,7 @@
 #include "lobby/offline/record/Player.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "services/analytics/KyEventLogQueueController.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "ui/Button.h"
@@ -304,7 +305,11 @@ void BM_BusyMatchFrame(benchmark::State& state) {
         state.SkipWithError("the match did not start");
         return;
     }
-    for (int i = 0; i < 120; ++i) client.Step();  // past the opening tweens
+    // Past the opening tweens and the event log's first batch, which goes out once the start's records have
+    // waited the queue's interval: a steady frame is what follows.
+    using Kyr::Mobile::Services::KyEventLogQueueController;
+    const int settle = static_cast<int>((KyEventLogQueueController::EventLogQueueFlushIntervalS + 1) * 60);
+    for (int i = 0; i < settle; ++i) client.Step();
     const uint64_t before = gAllocations.load();
     for (auto _ : state) client.Step();
     state.counters["allocs/frame"] =

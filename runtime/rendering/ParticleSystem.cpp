@@ -25,6 +25,11 @@ std::vector<Ref<ParticleSystem>>& Enabled() {
     return *list;
 }
 
+float Most(const MinMaxCurve& curve) {
+    return curve.mode == ParticleSystemCurveMode::Constant ? curve.constant
+                                                           : std::max(curve.constantMin, curve.constantMax);
+}
+
 Color Lerp(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -171,10 +176,36 @@ template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
     f(*this);
     if (!withChildren || !GetGameObject()) return;
-    std::vector<ParticleSystem*> below;
-    GetGameObject()->GetComponentsInChildren(below);
-    for (ParticleSystem* p : below)
+    auto below = BelowScratch().Take();
+    GetGameObject()->GetComponentsInChildren(*below);
+    for (ParticleSystem* p : *below)
         if (p != this) f(*p);
+}
+
+ScratchList<ParticleSystem*>& ParticleSystem::BelowScratch() {
+    static ScratchList<ParticleSystem*> scratch;
+    return scratch;
+}
+
+int ParticleSystem::MostAliveForSettings() const {
+    const int cap = std::max(0, main.maxParticles);
+    const float life = Most(main.startLifetime);
+    if (!emission.enabled || !(life > 0)) return 0;
+    // Particles born within one lifetime: the rate's (and the one its carry may add), and those of every
+    // burst firing in the cycles that one lifetime overlaps.
+    double most = std::ceil(std::max(0.0f, Most(emission.rateOverTime)) * life) + 1;
+    const float duration = std::max(main.duration, kMinDuration);
+    const double cycles = main.loop ? std::ceil(life / duration) + 1 : 1;
+    for (const ParticleSystemBurst& burst : emission.bursts) {
+        const float interval = std::max(burst.repeatInterval, 0.0001f);
+        // Firings of one cycle that fall within one lifetime.
+        double perCycle = std::min(std::ceil(std::max(0.0f, duration - burst.time) / interval),
+                                   std::floor(life / interval) + 1);
+        if (burst.cycleCount > 0) perCycle = std::min(perCycle, static_cast<double>(burst.cycleCount));
+        most += cycles * perCycle * std::max(0.0, std::round(static_cast<double>(Most(burst.count))));
+        if (most >= cap) break;
+    }
+    return static_cast<int>(std::min(most, static_cast<double>(cap)));
 }
 
 void ParticleSystem::ResetCycle() {
@@ -194,6 +225,9 @@ void ParticleSystem::Play(bool withChildren) {
         p.playing_ = true;
         p.emitting_ = true;
         p.ResetCycle();
+        // Room for what the settings can keep alive, once, so that emission never grows the list mid-play.
+        const size_t most = static_cast<size_t>(p.MostAliveForSettings());
+        if (p.particles_.capacity() < most) p.particles_.reserve(most);
         p.delayLeft_ = std::max(0.0f, p.main.startDelay.Evaluate(p.Random01()));
     });
 }
@@ -224,9 +258,9 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (emitting_ || !particles_.empty()) return true;
     if (!withChildren || !GetGameObject()) return false;
-    std::vector<ParticleSystem*> below;
-    GetGameObject()->GetComponentsInChildren(below);
-    for (ParticleSystem* p : below)
+    auto below = BelowScratch().Take();
+    GetGameObject()->GetComponentsInChildren(*below);
+    for (ParticleSystem* p : *below)
         if (p != this && (p->emitting_ || !p->particles_.empty())) return true;
     return false;
 }
@@ -238,6 +272,12 @@ void ParticleSystem::SetTime(float seconds) {
 void ParticleSystem::Spawn(int count) {
     int room = std::max(0, main.maxParticles - GetParticleCount());
     count = std::min(count, room);
+    // Past the room the settings gave (an Emit, or settings changed while playing): grow by doubling, never
+    // past maxParticles.
+    const size_t need = particles_.size() + static_cast<size_t>(std::max(0, count));
+    if (need > particles_.capacity())
+        particles_.reserve(std::min(std::max(need, 2 * particles_.capacity()),
+                                    static_cast<size_t>(std::max(0, main.maxParticles))));
     for (int i = 0; i < count; ++i) {
         float life = main.startLifetime.Evaluate(Random01());
         if (life <= 0) continue;

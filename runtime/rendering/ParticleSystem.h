@@ -14,6 +14,9 @@
 // the world at birth with World simulation), flying at its start speed along the shape's direction, pulled
 // down by gravityModifier, with its start size, rotation and colour (times colorOverLifetime). Those draws
 // use a random stream of their own, so they never change how many particles emission makes.
+//
+// Memory: a cycle that starts makes room once for as many particles as the settings can keep alive (at most
+// maxParticles), so steady emission allocates nothing per frame.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +27,7 @@
 #include "Gradient.h"
 #include "MonoBehaviour.h"
 #include "Renderer.h"
+#include "ScratchList.h"
 #include "Vector3.h"
 
 namespace rt {
@@ -288,6 +292,10 @@ private:
     };
     template <class F>
     void ForSelfAndChildren(bool withChildren, F&& f);
+    // The list that walks over the systems below one fill: kept between calls, so a walk allocates nothing.
+    static ScratchList<ParticleSystem*>& BelowScratch();
+    // The most particles the settings can keep alive at once, at most maxParticles.
+    int MostAliveForSettings() const;
     void Spawn(int count);
     void EmitBetween(float from, float to);
     void ResetCycle();

@@ -237,7 +237,7 @@ public:
     size_t ObjectiveCount() const { return _currentObjectives.size(); }
     size_t QueuedForDestructionCount() const { return _queuedForDestruction.size(); }
     size_t PlaybackCount() const { return _simulationEvents.size(); }
-    bool HasPendingPrediction() const { return _currentServerPrediction.has_value(); }
+    bool HasPendingPrediction() const { return _hasServerPrediction; }
     size_t BezierCurveCount() const { return _quadraticBezierTrajectoriesDict.size(); }
 
     rt::Event<int32_t> onCardSelected;
@@ -399,7 +399,12 @@ private:
     float _simulationTime = 0;
     float m_currentTimeScale = 1;
     EventList _simulationEvents;
-    std::optional<EventList> _currentServerPrediction;
+    // The prediction waiting for the next simulation update (valid while _hasServerPrediction), and the one
+    // taken from it there. The three lists trade places rather than being made again, so a steady stream of
+    // predictions allocates nothing.
+    EventList _currentServerPrediction;
+    EventList _takenServerPrediction;
+    bool _hasServerPrediction = false;
     float _gameTotalTime = 0;
     int32_t _lastTimer = 0;
     bool _updateTimer = false;

@@ -77,11 +77,11 @@ rt::Vector2 GameController::ObjectCenter(uint32_t index) const {
 
 void GameController::OnPredictionReceived(const EventList& incoming) {
     if (ConnectionLost) return;
-    if (!incoming.empty() && _currentServerPrediction) {
+    if (!incoming.empty() && _hasServerPrediction) {
         Debug::Log(
             "New prediction received, while unprocessed predictions still in queue. Merging predictions.");
         const float T = incoming.front() ? incoming.front()->ServerSimulatedAt() : 0;
-        EventList& pending = *_currentServerPrediction;
+        EventList& pending = _currentServerPrediction;
         for (size_t k = pending.size(); k-- > 0;) {
             if (!pending[k]) {
                 Debug::Log(fmt::format("Merging predictions, the prediction at index {} was null", k));
@@ -92,10 +92,11 @@ void GameController::OnPredictionReceived(const EventList& incoming) {
         }
         pending.insert(pending.end(), incoming.begin(), incoming.end());
     } else {
-        _currentServerPrediction = incoming;
+        _currentServerPrediction.assign(incoming.begin(), incoming.end());
+        _hasServerPrediction = true;
     }
     _predictionObjectsIndexes.reset();
-    const EventList& pending = *_currentServerPrediction;
+    const EventList& pending = _currentServerPrediction;
     for (size_t k = pending.size(); k-- > 0;) {
         const EventPtr& e = pending[k];
         if (!e) {
@@ -140,15 +141,16 @@ void GameController::DestroyMissingObject(uint32_t index) {
 void GameController::SimulationUpdate() {
     if (ConnectionLost) return;
     _simulationTime = static_cast<float>(rt::Time::GetRealtimeSinceStartup()) - _simulationStartTime;
-    if (_currentServerPrediction) {
-        EventList pending = std::move(*_currentServerPrediction);
-        _currentServerPrediction.reset();
+    if (_hasServerPrediction) {
+        EventList& pending = _takenServerPrediction;
+        pending.swap(_currentServerPrediction);
+        _hasServerPrediction = false;
         if (pending.empty() && !_simulationEvents.empty()) {
             // An empty prediction carries no moment to catch up to and nothing to play: keep the list.
             Debug::LogWarning("An empty prediction was received while events were playing; it is ignored.");
         } else {
             if (!_simulationEvents.empty() && pending.front()) Simulate(pending.front()->ServerSimulatedAt());
-            _simulationEvents = std::move(pending);
+            _simulationEvents.swap(pending);
             // Curves of Bezier events the new list no longer carries are done.
             if (!_quadraticBezierTrajectoriesDict.empty()) {
                 std::set<std::pair<uint32_t, uint32_t>> keep;
@@ -159,6 +161,7 @@ void GameController::SimulationUpdate() {
                               [&](const auto& kv) { return !keep.contains(kv.first); });
             }
         }
+        pending.clear();  // the events played before, or the empty prediction
     }
     // Not started until the start stamp: a header may legitimately move a started clock below 0.
     if (_simulationStartTime <= kClockNotStarted) _simulationTime = 0;

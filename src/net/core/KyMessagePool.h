@@ -7,8 +7,8 @@
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
-#include <vector>
+
+#include "net/core/IdleList.h"
 
 namespace Kyr::Mobile::Core {
 
@@ -20,41 +20,22 @@ public:
     static constexpr size_t kMaxIdle = 128;
 
     static std::unique_ptr<M> Take() {
-        {
-            Pool& pool = Instance();
-            std::lock_guard lock(pool.lock);
-            if (!pool.idle.empty()) {
-                std::unique_ptr<M> message = std::move(pool.idle.back());
-                pool.idle.pop_back();
-                return message;
-            }
-        }
+        std::unique_ptr<M> message;
+        if (Idle().TryTake(message)) return message;
         return std::make_unique<M>();
     }
 
+    // A message that does not fit is freed on return.
     static void Give(std::unique_ptr<M> message) {
-        if (!message) return;
-        Pool& pool = Instance();
-        std::lock_guard lock(pool.lock);
-        if (pool.idle.size() >= kMaxIdle) return;  // the message is freed on return
-        if (pool.idle.capacity() == 0) pool.idle.reserve(kMaxIdle);
-        pool.idle.push_back(std::move(message));
+        if (message) Idle().TryKeep(message);
     }
 
-    static size_t IdleCount() {
-        Pool& pool = Instance();
-        std::lock_guard lock(pool.lock);
-        return pool.idle.size();
-    }
+    static size_t IdleCount() { return Idle().Size(); }
 
 private:
-    struct Pool {
-        std::mutex lock;
-        std::vector<std::unique_ptr<M>> idle;
-    };
-    static Pool& Instance() {
-        static Pool pool;
-        return pool;
+    static IdleList<std::unique_ptr<M>, kMaxIdle>& Idle() {
+        static IdleList<std::unique_ptr<M>, kMaxIdle> idle;
+        return idle;
     }
 };
 

@@ -182,18 +182,18 @@ void KyConnectionManager::PumpNested() {
     std::vector<std::function<void()>> callbacks;
     std::vector<std::shared_ptr<KyConnection>> connections;
     std::vector<char> gone;
-    std::deque<std::unique_ptr<Core::KyMessage>> messages;
+    std::vector<std::unique_ptr<Core::KyMessage>> messages;
     Pump(callbacks, connections, gone, messages);
 }
 
 void KyConnectionManager::Pump(std::vector<std::function<void()>>& callbacks,
                                std::vector<std::shared_ptr<KyConnection>>& connections,
                                std::vector<char>& gone,
-                               std::deque<std::unique_ptr<Core::KyMessage>>& messages) {
+                               std::vector<std::unique_ptr<Core::KyMessage>>& messages) {
     struct Clear {
         std::vector<std::function<void()>>& callbacks;
         std::vector<std::shared_ptr<KyConnection>>& connections;
-        std::deque<std::unique_ptr<Core::KyMessage>>& messages;
+        std::vector<std::unique_ptr<Core::KyMessage>>& messages;
         // Nothing is held past the pump: connections may go, and messages go back to their pools.
         ~Clear() {
             callbacks.clear();

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,7 +97,7 @@ private:
     void Snapshot(std::vector<std::shared_ptr<KyConnection>>& out) const;
     void Pump(std::vector<std::function<void()>>& callbacks,
               std::vector<std::shared_ptr<KyConnection>>& connections, std::vector<char>& gone,
-              std::deque<std::unique_ptr<Core::KyMessage>>& messages);
+              std::vector<std::unique_ptr<Core::KyMessage>>& messages);
     void PumpNested();
 
     Options options_;
@@ -109,8 +108,10 @@ private:
     std::map<int32_t, std::shared_ptr<KyConnection>> connections_;
     std::vector<std::shared_ptr<KyConnection>> connecting_;  // polled until their connect completes
 
+    // Swapped with the pump's list each frame: as vectors both keep their capacity (a deque gives its blocks
+    // back when cleared, and the receive thread would allocate them again).
     std::mutex messagesLock_;
-    std::deque<std::unique_ptr<Core::KyMessage>> incoming_;
+    std::vector<std::unique_ptr<Core::KyMessage>> incoming_;
     size_t incomingBytes_ = 0;
 
     std::mutex callbacksLock_;
@@ -124,7 +125,7 @@ private:
     std::vector<std::function<void()>> pumpCallbacks_;
     std::vector<std::shared_ptr<KyConnection>> pumpConnections_;
     std::vector<char> pumpGone_;
-    std::deque<std::unique_ptr<Core::KyMessage>> pumpMessages_;
+    std::vector<std::unique_ptr<Core::KyMessage>> pumpMessages_;
 
     std::thread updateTask_;
 };

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstddef>
-#include <mutex>
 #include <new>
-#include <vector>
+
+#include "net/core/IdleList.h"
 
 namespace ProjectVantor::Messages {
 
@@ -17,46 +17,22 @@ public:
     static constexpr size_t kMaxIdle = 256;
 
     static void* Take() {
-        Pool& pool = Instance();
-        {
-            std::lock_guard lock(pool.lock);
-            if (!pool.idle.empty()) {
-                void* block = pool.idle.back();
-                pool.idle.pop_back();
-                return block;
-            }
-        }
+        void* block = nullptr;
+        if (Idle().TryTake(block)) return block;
         return ::operator new(Size);
     }
 
     static void Give(void* block) {
-        Pool& pool = Instance();
-        {
-            std::lock_guard lock(pool.lock);
-            if (pool.idle.size() < kMaxIdle) {
-                if (pool.idle.capacity() == 0) pool.idle.reserve(kMaxIdle);
-                pool.idle.push_back(block);
-                return;
-            }
-        }
-        ::operator delete(block);
+        if (!Idle().TryKeep(block)) ::operator delete(block);
     }
 
-    static size_t IdleCount() {
-        Pool& pool = Instance();
-        std::lock_guard lock(pool.lock);
-        return pool.idle.size();
-    }
+    static size_t IdleCount() { return Idle().Size(); }
 
 private:
-    struct Pool {
-        std::mutex lock;
-        std::vector<void*> idle;
-    };
     // Never destroyed: an event held by a static object may be released after every pool would be gone.
-    static Pool& Instance() {
-        static Pool* pool = new Pool;
-        return *pool;
+    static Kyr::Mobile::Core::IdleList<void*, kMaxIdle>& Idle() {
+        static auto* idle = new Kyr::Mobile::Core::IdleList<void*, kMaxIdle>;
+        return *idle;
     }
 };
 

@@ -9,6 +9,7 @@
 #include "Log.h"
 #include "NativeLibrary.h"
 #include "Orbit.h"
+#include "Time.h"
 
 namespace orbit {
 
@@ -120,9 +121,12 @@ void TvkHost::ErrorCallback(uint64_t operationId, std::shared_ptr<OrbitErrorResu
 }
 
 rt::Routine TvkHost::TvkPumpRoutine() {
+    // Waits frame by frame on the real clock rather than yielding a new wait instruction each period, so
+    // that a steady frame allocates nothing.
     while (tvkPumpActive) {
         Orbit::Pump();
-        co_yield rt::WaitForSecondsRealtime(kPumpPeriodSeconds);
+        const double next = rt::Time::GetRealtimeSinceStartup() + kPumpPeriodSeconds;
+        while (tvkPumpActive && rt::Time::GetRealtimeSinceStartup() < next) co_yield nullptr;
     }
 }
 

@@ -25,13 +25,21 @@ void SimulationEventBatches::End(SimulationType type, Raised& onMessageReceived,
     const bool prediction = type == SimulationType::Prediction;
     bool& open = prediction ? _predictionOpen : _instantOpen;
     Events& list = prediction ? _prediction : _instant;
+    Events& spare = prediction ? _raisedPrediction : _raisedInstant;
     Raised& raised = prediction ? onPredictionReceived : onMessageReceived;
     if (!open) Debug::LogError("Tried to close SimulationEvent batch without opening it!");
-    // Handed over whole: the next batch grows a list of its own.
-    Events handed = std::move(list);
-    list = Events();
+    // The collected list trades places with its kind's spare (empty) one, which is raised: both keep their
+    // capacity, so a steady stream of batches allocates nothing. A batch ended while one is being raised
+    // gets a list of its own.
+    Events own;
+    const bool nested = _raising;
+    Events& handed = nested ? own : spare;
+    handed.swap(list);
     open = false;
+    _raising = true;
     if (!raised.Empty()) raised.Invoke(handed);
+    handed.clear();
+    _raising = nested;
 }
 
 void SimulationEventBatches::Route(SimulationType type,

@@ -1,8 +1,8 @@
 // SimulationEventBatches: gathers the event messages of the game server into batches. A batch begin opens
 // the batch of its kind (instant or prediction; any other kind counts as instant), its end raises the
-// collected list, empty or not, and starts a new list, so a listener may keep the list it received. An
-// event outside any batch is raised alone. Irregular brackets are logged and played on; events of an
-// unknown kind are dropped. Main thread only.
+// collected list, empty or not, and starts a new one; the lists are reused, so a listener that keeps the
+// events copies them. An event outside any batch is raised alone. Irregular brackets are logged and played
+// on; events of an unknown kind are dropped. Main thread only.
 #pragma once
 
 #include <memory>
@@ -40,6 +40,8 @@ public:
 private:
     bool _developer;
     Events _instant, _prediction;
+    Events _raisedInstant, _raisedPrediction;  // the lists being raised (empty between batches)
+    bool _raising = false;
     bool _instantOpen = false, _predictionOpen = false;
 };
 

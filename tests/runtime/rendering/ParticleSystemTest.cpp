@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "RenderingFixture.h"
 #include "Time.h"
 #include "rendering/ParticleSystem.h"
@@ -131,6 +134,94 @@ TEST_F(ParticleSystemTest, PlayOnAwakePlaysWhenEnabledAndDisablingClears) {
     EXPECT_FALSE(ps->IsPlaying());
     ps->GetGameObject()->SetActive(true);
     EXPECT_TRUE(ps->IsPlaying());
+}
+
+// Emission never moves the particle list once a cycle has started: the room made at Play holds whatever
+// the settings can keep alive, so a steady effect allocates nothing per frame.
+TEST_F(ParticleSystemTest, PlayMakesRoomOnceForEverythingTheSettingsKeepAlive) {
+    struct Case {
+        const char* what;
+        float rate, lifetime, duration;
+        bool loop;
+        int maxParticles;
+        std::vector<rt::ParticleSystemBurst> bursts;
+    };
+    rt::ParticleSystemBurst repeating;  // 12 every 0.25 s, for ever
+    repeating.count = rt::MinMaxCurve(8, 12);
+    repeating.cycleCount = 0;
+    repeating.repeatInterval = 0.25f;
+    rt::ParticleSystemBurst late;  // twice per cycle, near its end
+    late.time = 0.9f;
+    late.count = 20;
+    late.cycleCount = 2;
+    late.repeatInterval = 0.05f;
+    const std::vector<Case> cases = {
+        {"a steady rate", 30, 2, 5, true, 1000, {}},
+        {"a rate capped by the most particles", 200, 3, 5, true, 64, {}},
+        {"repeating bursts over a rate", 5, 1.5f, 5, true, 1000, {repeating}},
+        {"bursts at the end of short cycles", 0, 2.5f, 1, true, 1000, {late}},
+        {"one cycle, not looping", 40, 4, 1, false, 1000, {late}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleSystem* ps = Make(c.what);
+        ps->emission.rateOverTime = c.rate;
+        ps->main.startLifetime = rt::MinMaxCurve(c.lifetime / 2, c.lifetime);
+        ps->main.duration = c.duration;
+        ps->main.loop = c.loop;
+        ps->main.maxParticles = c.maxParticles;
+        ps->emission.bursts = c.bursts;
+        ps->Play();
+        const rt::ParticleSystem::Particle* storage = ps->GetParticles().data();
+        const size_t room = ps->GetParticles().capacity();
+        EXPECT_LE(room, static_cast<size_t>(c.maxParticles));
+        int most = 0;
+        for (int frame = 0; frame < 600; ++frame) {
+            Step();
+            most = std::max(most, ps->GetParticleCount());
+            ASSERT_EQ(ps->GetParticles().data(), storage) << "moved at frame " << frame;
+        }
+        EXPECT_GT(most, 0);
+        EXPECT_EQ(ps->GetParticles().capacity(), room);
+        EXPECT_LE(most, static_cast<int>(room));
+    }
+}
+
+TEST_F(ParticleSystemTest, EmittingPastTheRoomGrowsButNeverPastTheMostParticles) {
+    ParticleSystem* ps = Make("Sparks");
+    ps->emission.enabled = false;
+    ps->main.maxParticles = 50;
+    ps->Play();
+    for (int i = 0; i < 20; ++i) ps->Emit(3);
+    EXPECT_EQ(ps->GetParticleCount(), 50);
+    EXPECT_EQ(ps->GetParticles().capacity(), 50u);
+    // Full: further emits neither add nor grow.
+    ps->Emit(10);
+    EXPECT_EQ(ps->GetParticleCount(), 50);
+    EXPECT_EQ(ps->GetParticles().capacity(), 50u);
+}
+
+// Copies of an effect (a pooled view's parts) carry its settings, not its particles, and make their own room
+// when they play.
+TEST_F(ParticleSystemTest, AnInstantiatedCopyPlaysWithoutGrowingItsList) {
+    ParticleSystem* original = Make("Smoke");
+    original->emission.rateOverTime = 40;
+    original->main.startLifetime = 2;
+    original->Play();
+    Step(90);
+    ASSERT_GT(original->GetParticleCount(), 40);
+
+    GameObject* copyObject = rt::Instantiate(original->GetGameObject());
+    ParticleSystem* copy = copyObject->GetComponent<ParticleSystem>();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, original);
+    EXPECT_EQ(copy->GetParticleCount(), 0);
+
+    copy->Play();
+    const rt::ParticleSystem::Particle* storage = copy->GetParticles().data();
+    Step(150);
+    EXPECT_GT(copy->GetParticleCount(), 40);
+    EXPECT_EQ(copy->GetParticles().data(), storage);
 }
 
 }  // namespace

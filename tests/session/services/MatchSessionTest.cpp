@@ -53,6 +53,40 @@ TEST_F(BatchesTest, ABatchIsRaisedWholeAtItsEndAndStaysWithTheListener) {
     EXPECT_EQ(log.CountOfType(rt::LogType::Error), 0);
 }
 
+// The lists are reused from batch to batch: a batch that ends while another is being raised (a listener that
+// pumps the connection) must neither empty nor overwrite the list being raised.
+TEST_F(BatchesTest, ABatchEndedWhileAnotherIsRaisedLeavesTheRaisedListWhole) {
+    SimulationEventBatches batches(false);
+    const auto first = Mana();
+    std::vector<const ProjectVantor::Messages::SimulationEvent*> seenAfterNested;
+    bool nested = false;
+    rt::Subscription pumping = prediction.Subscribe([&](const Events& raised) {
+        if (nested) return;
+        nested = true;
+        batches.Begin(SimulationType::Prediction);
+        batches.Route(SimulationType::Prediction, GameStart(), instant, prediction);
+        batches.End(SimulationType::Prediction, instant, prediction);
+        for (const auto& e : raised) seenAfterNested.push_back(e.get());
+    });
+    batches.Begin(SimulationType::Prediction);
+    batches.Route(SimulationType::Prediction, first, instant, prediction);
+    batches.Route(SimulationType::Prediction, Mana(), instant, prediction);
+    batches.End(SimulationType::Prediction, instant, prediction);
+    ASSERT_EQ(seenAfterNested.size(), 2u);
+    EXPECT_EQ(seenAfterNested[0], first.get());
+    ASSERT_EQ(predictions.size(), 2u);
+    EXPECT_EQ(predictions[0].size(), 2u);
+    EXPECT_EQ(predictions[1].size(), 1u);
+
+    // The next batch starts empty on the reused lists.
+    batches.Begin(SimulationType::Prediction);
+    batches.Route(SimulationType::Prediction, Mana(), instant, prediction);
+    batches.End(SimulationType::Prediction, instant, prediction);
+    ASSERT_EQ(predictions.size(), 3u);
+    EXPECT_EQ(predictions[2].size(), 1u);
+    EXPECT_EQ(batches.Collected(SimulationType::Prediction), 0u);
+}
+
 TEST_F(BatchesTest, IrregularBracketsAreLoggedAndPlayedOn) {
     SimulationEventBatches batches(false);
     rt::LogCapture log;
