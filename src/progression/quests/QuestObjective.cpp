@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,20 +52,26 @@ struct IndexEntry {
 // bound it fails, without looking at the others.
 struct CheckGroup {
     enum class Order : uint8_t {
-        LowUp,     // every check is "at least low": by low, rising; admitted while low <= value
-        HighDown,  // every check is "at most high": by high, falling; admitted while high >= value
-        Points,    // every check is "equal": by value; the admitted ones are those equal to it
-        Ranges,    // by low, rising; of those with low <= value, the ones whose high admits it too
-        All,       // "outside" tests: each one is tested
+        LowUp,     // "at least low": by low, rising; admitted while low <= value
+        HighDown,  // "at most high": by high, falling; admitted while high >= value
+        Points,    // "equal": by value; admitted are those equal to it
+        All,       // other ranges and "outside" tests: each one is tested
     };
     EventField field = EventField::Success;
     bool bit = false;
     uint8_t shift = 0;
-    bool outside = false;
     Order order = Order::All;
     std::vector<int64_t> bounds;    // the sort key of each member
     std::vector<uint32_t> members;  // indexes in the bucket
 };
+
+CheckGroup::Order OrderOf(const FieldCheck& c) {
+    if (c.outside) return CheckGroup::Order::All;
+    if (c.high == std::numeric_limits<int64_t>::max()) return CheckGroup::Order::LowUp;
+    if (c.low == std::numeric_limits<int64_t>::min()) return CheckGroup::Order::HighDown;
+    if (c.low == c.high) return CheckGroup::Order::Points;
+    return CheckGroup::Order::All;
+}
 
 // The entries of one key value (or of none), in registration order, with an index on their first checks.
 // Entry indexes stay put during a dispatch (a removal leaves a hole), so the index is rebuilt only before
@@ -77,8 +84,6 @@ struct Bucket {
 };
 
 void BuildIndex(Bucket& bucket) {
-    constexpr int64_t lowest = std::numeric_limits<int64_t>::min(),
-                      highest = std::numeric_limits<int64_t>::max();
     bucket.unchecked.clear();
     bucket.groups.clear();
     for (uint32_t i = 0; i < bucket.entries.size(); ++i) {
@@ -89,37 +94,28 @@ void BuildIndex(Bucket& bucket) {
             continue;
         }
         const FieldCheck& c = e.checks[0];
+        const CheckGroup::Order order = OrderOf(c);
         auto group = std::find_if(bucket.groups.begin(), bucket.groups.end(), [&](const CheckGroup& g) {
-            return g.field == c.field && g.bit == c.bit && g.shift == c.shift && g.outside == c.outside;
+            return g.field == c.field && g.bit == c.bit && g.shift == c.shift && g.order == order;
         });
         if (group == bucket.groups.end()) {
             group = bucket.groups.insert(bucket.groups.end(), CheckGroup{});
             group->field = c.field;
             group->bit = c.bit;
             group->shift = c.shift;
-            group->outside = c.outside;
+            group->order = order;
         }
         group->members.push_back(i);
     }
     for (CheckGroup& g : bucket.groups) {
-        auto first = [&](uint32_t i) -> const FieldCheck& { return bucket.entries[i].checks[0]; };
-        auto all = [&](auto test) { return std::all_of(g.members.begin(), g.members.end(), test); };
-        if (g.outside)
-            g.order = CheckGroup::Order::All;
-        else if (all([&](uint32_t i) { return first(i).high == highest; }))
-            g.order = CheckGroup::Order::LowUp;
-        else if (all([&](uint32_t i) { return first(i).low == lowest; }))
-            g.order = CheckGroup::Order::HighDown;
-        else if (all([&](uint32_t i) { return first(i).low == first(i).high; }))
-            g.order = CheckGroup::Order::Points;
-        else
-            g.order = CheckGroup::Order::Ranges;
         const bool byHigh = g.order == CheckGroup::Order::HighDown;
-        auto key = [&](uint32_t i) { return byHigh ? first(i).high : first(i).low; };
-        // Stable: members of equal bounds keep registration order (a dispatch sorts its picks anyway).
-        std::stable_sort(g.members.begin(), g.members.end(), [&](uint32_t a, uint32_t b) {
-            return byHigh ? key(a) > key(b) : key(a) < key(b);
-        });
+        auto key = [&](uint32_t i) {
+            const FieldCheck& c = bucket.entries[i].checks[0];
+            return byHigh ? c.high : c.low;
+        };
+        // Members of equal bounds keep registration order (a dispatch sorts what it picks anyway).
+        std::stable_sort(g.members.begin(), g.members.end(),
+                         [&](uint32_t a, uint32_t b) { return byHigh ? key(a) > key(b) : key(a) < key(b); });
         g.bounds.clear();
         for (uint32_t i : g.members) g.bounds.push_back(key(i));
     }
@@ -132,30 +128,31 @@ public:
     void Add(uint32_t i) {
         if (_size < _inline.size())
             _inline[_size] = i;
-        else
-            _more.push_back(i);
+        else {
+            if (!_more) _more = std::make_unique<std::vector<uint32_t>>(_inline.begin(), _inline.end());
+            _more->push_back(i);
+        }
         ++_size;
     }
     // Registration order, which is the bucket's order.
     void Sort() {
-        if (_size > _inline.size()) {
-            _more.insert(_more.begin(), _inline.begin(), _inline.end());
-            std::sort(_more.begin(), _more.end());
-        } else {
+        if (_more)
+            std::sort(_more->begin(), _more->end());
+        else
             std::sort(_inline.begin(), _inline.begin() + _size);
-        }
     }
     size_t Size() const { return _size; }
-    uint32_t operator[](size_t n) const { return _size > _inline.size() ? _more[n] : _inline[n]; }
+    uint32_t operator[](size_t n) const { return _more ? (*_more)[n] : _inline[n]; }
 
 private:
     std::array<uint32_t, 32> _inline;
-    std::vector<uint32_t> _more;
+    std::unique_ptr<std::vector<uint32_t>> _more;  // all of them, once the stack's are not enough
     size_t _size = 0;
 };
 
 // The entries of `bucket` whose first check admits the event, in registration order.
 void Pick(Bucket& bucket, EventFacts& facts, Picks& picks) {
+    if (bucket.entries.empty()) return;
     if (!bucket.indexed) BuildIndex(bucket);
     for (uint32_t i : bucket.unchecked) picks.Add(i);
     for (const CheckGroup& g : bucket.groups) {
@@ -174,10 +171,6 @@ void Pick(Bucket& bucket, EventFacts& facts, Picks& picks) {
                 for (auto it = from; it != to; ++it) picks.Add(g.members[it - g.bounds.begin()]);
                 break;
             }
-            case CheckGroup::Order::Ranges:
-                for (size_t m = 0; m < n && g.bounds[m] <= x; ++m)
-                    if (bucket.entries[g.members[m]].checks[0].Passes(v)) picks.Add(g.members[m]);
-                break;
             case CheckGroup::Order::All:
                 for (size_t m = 0; m < n; ++m)
                     if (bucket.entries[g.members[m]].checks[0].Passes(v)) picks.Add(g.members[m]);
@@ -190,11 +183,11 @@ void Pick(Bucket& bucket, EventFacts& facts, Picks& picks) {
 // The registered objectives of one kind behind one bus listener, indexed by the key values their filters
 // accept: an event visits only the objectives listed under its own key value and those that leave the key
 // free, merged back into registration order, and of those only the ones whose checks pass; each list's index
-// on the first checks (Bucket) picks the entries that pass the first check without visiting the others. The bus calls
-// one listener per event, and the lobby's completed-quests version is read once per event, again only after
-// an objective took a progress step (the only way an objective changes the record). An objective removed
-// during a dispatch leaves a hole that is closed when the outermost dispatch ends. The kind leaves the bus
-// when its last objective goes, so that the senders skip building records nobody reads.
+// on the first checks (Bucket) picks the entries that pass the first check without visiting the others. The
+// bus calls one listener per event, and the lobby's completed-quests version is read once per event, again
+// only after an objective took a progress step (the only way an objective changes the record). An objective
+// removed during a dispatch leaves a hole that is closed when the outermost dispatch ends. The kind leaves
+// the bus when its last objective goes, so that the senders skip building records nobody reads.
 struct KindObjectives {
     Bucket anyKey;
     std::map<int64_t, Bucket> byKey;  // an objective accepting several key values is listed under each
@@ -385,8 +378,8 @@ void QuestObjective::DispatchToObjectives(GameplayEvent kind, const GameplayEven
     const size_t keyedListed = keyed ? keyed->entries.size() : 0;
     for (size_t a = 0, k = 0; a < anyPicks.Size() || k < keyedPicks.Size();) {
         const bool fromAny = k == keyedPicks.Size() ||
-                             (a < anyPicks.Size() && entry.anyKey.entries[anyPicks[a]].order <
-                                                         keyed->entries[keyedPicks[k]].order);
+                             (a < anyPicks.Size() &&
+                              entry.anyKey.entries[anyPicks[a]].order < keyed->entries[keyedPicks[k]].order);
         if (fromAny)
             call(entry.anyKey.entries[anyPicks[a++]], 1);
         else
