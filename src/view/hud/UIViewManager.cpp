@@ -39,8 +39,8 @@ using Match::GameController;
 using Match::GameOverType;
 namespace LobbyEvents = MobileLobby::GameplayEvents;
 
-LobbyEvents::GameplayEventListener OfflineResultListener(UIViewManager* hud) {
-    return LobbyEvents::GameplayEventListener(hud, &UIViewManager::OnOfflineMatchResult);
+LobbyEvents::GameplayEventReader OfflineResultListener(UIViewManager* hud) {
+    return LobbyEvents::GameplayEventReader(hud, &UIViewManager::OnOfflineMatchResult);
 }
 
 std::string Localize(std::string_view key) {
@@ -93,8 +93,8 @@ void UIViewManager::Start() {
         _matchResultSubscription =
             resources->onMatchResultEventReceived().Subscribe([this] { OnMatchResultReceived(); });
     auto* offlineBus = LobbyEvents::FakeLobbyGameplayEventManager::Instance();
-    offlineBus->RemoveListener(LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
-    offlineBus->RegisterListener(LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
+    offlineBus->RemoveReader(LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
+    offlineBus->RegisterReader(LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
     Show(m_objectivePanel, false);
     _timerContainer = _pveTimerContainer;
     _timerText = _pveTimerText;
@@ -108,7 +108,7 @@ void UIViewManager::Start() {
 void UIViewManager::OnDestroy() {
     _matchResultSubscription = {};
     if (!_isDuplicate)
-        LobbyEvents::FakeLobbyGameplayEventManager::Instance()->RemoveListener(
+        LobbyEvents::FakeLobbyGameplayEventManager::Instance()->RemoveReader(
             LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
     CancelMatchActions();
     if (!_isDuplicate)
@@ -549,7 +549,7 @@ void UIViewManager::SetGameOver(GameOverType result, uint8_t lossReason) {
     _waitStart = rt::Time::GetRealtimeSinceStartup();
 }
 
-void UIViewManager::OnOfflineMatchResult(LobbyEvents::GameplayEventData& data) {
+void UIViewManager::OnOfflineMatchResult(const LobbyEvents::GameplayEventData& data) {
     const auto* result = dynamic_cast<const LobbyEvents::MatchResultEvent*>(&data);
     if (!result) return;
     // The result screens show the signed change, as after an online match.

@@ -176,8 +176,9 @@ public:
     static std::string GetLossReasonTextKey(uint8_t lossReason);
 
     // The offline lobby's match result: the trophy change it reports becomes the match's (taken away after a
-    // match that was not won) on the offline lobby's count and in GameOptionsManager.TrophiesGained.
-    void OnOfflineMatchResult(MobileLobby::GameplayEvents::GameplayEventData& data);
+    // match that was not won) on the offline lobby's count and in GameOptionsManager.TrophiesGained. It only
+    // reads the record.
+    void OnOfflineMatchResult(const MobileLobby::GameplayEvents::GameplayEventData& data);
 
     bool MatchResultReceived() const { return _matchResultReceived; }
     bool WaitingForMatchResult() const { return _waitingForResult; }

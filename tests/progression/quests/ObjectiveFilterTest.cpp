@@ -3,6 +3,8 @@
 // away, and objectives spread over several key values are still called in registration order, with
 // objectives removed or made during the event.
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "QuestsFixture.h"
@@ -325,6 +327,125 @@ TEST_F(ObjectiveFilterTest, ObjectivesOfSeveralKeysKeepTheirOrderWhileMadeOrDest
     EXPECT_EQ(progressed, (std::vector<std::string>{"H", "I", "J"}));
     bus->RemoveListener(GameplayEvent::QuestProgress, spawner);
     bus->RemoveListener(GameplayEvent::QuestProgress, listener);
+}
+
+// An objective of matches whose filter is one given check (or none) and an optional mode, and whose own
+// test takes every match: it writes its quest id into `calls` when it is called, then runs `onCall`.
+class RecordingObjective : public QuestObjective {
+public:
+    struct Test {
+        EventField field;
+        FieldTest test;
+        int32_t value;
+    };
+    RecordingObjective(const std::string& id, std::optional<Test> test, GameMode mode,
+                       std::vector<std::string>& calls)
+        : QuestObjective({1, id, "Reward", std::make_shared<AchievementRequirement>("", false)}, "9"),
+          _test(test),
+          _mode(mode),
+          _calls(calls) {
+        Register();
+    }
+    GameplayEvent GetHandledEvent() const override { return GameplayEvent::MatchResult; }
+    std::function<void()> onCall;
+
+protected:
+    void EventHandler(const GameplayEventData&) override {
+        _calls.push_back(m_questId);
+        if (onCall) onCall();
+    }
+    void DescribeFilter(EventFilter& filter) const override {
+        filter.Mode(static_cast<int32_t>(_mode));
+        if (_test) filter.Check(_test->field, _test->test, _test->value);
+    }
+
+private:
+    std::optional<Test> _test;
+    GameMode _mode;
+    std::vector<std::string>& _calls;
+};
+
+// Objectives of one list whose first checks read different fields, test them differently and with different
+// bounds are called exactly when their check admits the event, in the order they were made; one destroyed
+// during the event after it was picked is skipped, one made during it is called, and the next events see
+// the list as it became.
+TEST_F(ObjectiveFilterTest, ObjectivesWhoseFirstChecksDifferKeepTheirOrder) {
+    Start();
+    using F = EventField;
+    using T = FieldTest;
+    const int32_t trap = static_cast<int32_t>(CardType::Trap);
+    std::vector<std::string> calls;
+    std::map<std::string, std::unique_ptr<RecordingObjective>> made;
+    auto make = [&](const std::string& id, std::optional<RecordingObjective::Test> test,
+                    GameMode mode = GameMode::Any) {
+        made[id] = std::make_unique<RecordingObjective>(id, test, mode, calls);
+    };
+    make("a", RecordingObjective::Test{F::CardsPlayed, T::AtLeast, 5});
+    make("b", RecordingObjective::Test{F::CardsPlayed, T::AtMost, 4});
+    make("c", RecordingObjective::Test{F::DamageTaken, T::Equal, 100});
+    make("d", RecordingObjective::Test{F::CardsPlayed, T::AtLeast, 2});
+    make("e", std::nullopt);
+    make("p", RecordingObjective::Test{F::CardsPlayed, T::AtLeast, 1}, GameMode::PvE);
+    make("f", RecordingObjective::Test{F::CardsPlayed, T::Equal, 4});
+    make("g", RecordingObjective::Test{F::DamageTaken, T::NotEqual, 100});
+    make("h", RecordingObjective::Test{F::EnemyTypes, T::HasBit, trap});
+    make("i", RecordingObjective::Test{F::CardsPlayed, T::AtMost, 6});
+    make("j", RecordingObjective::Test{F::CardsPlayed, T::AtLeast, 9});
+    make("k", RecordingObjective::Test{F::DeckCostMax, T::AtMost, 4});
+    make("l", RecordingObjective::Test{F::CardsPlayed, T::AtLeast, 5});
+    struct Case {
+        const char* name;
+        GameMode mode;
+        int32_t cards;
+        int32_t damage;
+        std::vector<CardType> enemies;
+        std::vector<int32_t> deck;
+        std::vector<std::string> called;
+    };
+    const Case cases[] = {
+        {"four cards, 100 damage",
+         GameMode::PvE,
+         4,
+         100,
+         {},
+         {1, 4},
+         {"b", "c", "d", "e", "p", "f", "i", "k"}},
+        {"five cards, an empty deck", GameMode::PvE, 5, 0, {}, {}, {"a", "d", "e", "p", "g", "i", "k", "l"}},
+        {"ten cards, a trap defeated",
+         GameMode::PvE,
+         10,
+         50,
+         {CardType::Summon, CardType::Trap},
+         {5},
+         {"a", "d", "e", "p", "g", "h", "j", "l"}},
+        {"no card, another mode", GameMode::PvP, 0, 100, {CardType::Summon}, {}, {"b", "c", "e", "i", "k"}},
+    };
+    auto fire = [&](const Case& c) {
+        Match m;
+        m.m_gameMode = c.mode;
+        m.m_success = true;
+        m.m_totalCardsPlayed = c.cards;
+        m.m_damageTaken = c.damage;
+        m.m_enemiesTypes = c.enemies;
+        m.m_deckCardCosts = c.deck;
+        calls.clear();
+        FakeLobbyGameplayEventManager::Instance()->FireEvent(m);
+        return calls;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fire(c), c.called);
+    }
+
+    // During the first case, "d" destroys "f" (already picked) and makes "m", which the event admits.
+    made["d"]->onCall = [&] {
+        if (made.count("m")) return;
+        made.erase("f");
+        make("m", RecordingObjective::Test{F::CardsPlayed, T::AtMost, 9});
+    };
+    EXPECT_EQ(fire(cases[0]), (std::vector<std::string>{"b", "c", "d", "e", "p", "i", "k", "m"}));
+    EXPECT_EQ(fire(cases[0]), (std::vector<std::string>{"b", "c", "d", "e", "p", "i", "k", "m"}));
+    EXPECT_EQ(fire(cases[2]), (std::vector<std::string>{"a", "d", "e", "p", "g", "h", "j", "l"}));
 }
 
 }  // namespace

@@ -56,14 +56,14 @@ void FakeLobbyGameplayEventManager::Dispatch(GameplayEvent gameplayEvent, const 
                                              MakeWritable makeWritable, void* slot) {
     auto it = _gameplayEvents.find(gameplayEvent);
     if (it == _gameplayEvents.end()) return;
+    // The entry stays while its list is dispatching (nothing erases it then), so `it` holds to the end.
     struct DropIfEmpty {
         std::map<GameplayEvent, CobbalEngine::Core::ListenerList<Registration>>& map;
-        GameplayEvent gameplayEvent;
+        std::map<GameplayEvent, CobbalEngine::Core::ListenerList<Registration>>::iterator it;
         ~DropIfEmpty() {
-            auto found = map.find(gameplayEvent);
-            if (found != map.end() && !found->second.Dispatching() && found->second.Empty()) map.erase(found);
+            if (!it->second.Dispatching() && it->second.Empty()) map.erase(it);
         }
-    } drop{_gameplayEvents, gameplayEvent};
+    } drop{_gameplayEvents, it};
     GameplayEventData* writable = nullptr;
     it->second.ForEach([&](const Registration& registration) {
         if (registration.listener) {

@@ -39,7 +39,7 @@ public:
     // Fires `record` under its class's kind; the sender's record is never changed, and only readers see it.
     template <class T>
     void FireEvent(const T& record) {
-        if (!HasListeners(T::kKind)) return;
+        // No listeners: Dispatch returns at once. The copy is made for a listener that may change the record.
         std::optional<T> copy;
         Dispatch(
             T::kKind, record,
