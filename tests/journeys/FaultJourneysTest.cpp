@@ -58,6 +58,8 @@ TEST(Journeys, KillingTheClientDuringItsSavesLosesNothingThatWasSaved) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // The client went on saving until the kill: the last count it wrote is its last finished save.
+        for (int32_t later = 0; ::read(pipeFds[0], &later, sizeof later) == sizeof later;) saved = later;
         ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "kill " << kill;
 
