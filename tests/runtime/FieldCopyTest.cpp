@@ -153,15 +153,27 @@ public:
     }
 };
 
+class MaybeTarget : public rt::MonoBehaviour {
+    RT_OBJECT(MaybeTarget, rt::MonoBehaviour, "Tests.FieldCopy.MaybeTarget")
+public:
+    std::optional<rt::Ref<rt::GameObject>> m_target;
+
+    template <class V>
+    void Reflect(V& v) {
+        MonoBehaviour::Reflect(v);
+        v("m_target", m_target);
+    }
+};
+
 class FieldCopy : public rt_test::RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
         for (const rt::TypeInfo* type :
              {&Payload::StaticType(), &RichPayload::StaticType(), &Kinds::StaticType(),
-              &Computed::StaticType(), &SharedName::StaticType()})
+              &Computed::StaticType(), &SharedName::StaticType(), &MaybeTarget::StaticType()})
             rt::TypeRegistry::Register(*type);
-        rt::RegisterFieldCopy<Payload, RichPayload, Kinds, Computed, SharedName>();
+        rt::RegisterFieldCopy<Payload, RichPayload, Kinds, Computed, SharedName, MaybeTarget>();
     }
 
     // Root (Kinds, Recorder) with a child "Inner" (Recorder, Computed, SharedName) and a grandchild; a
@@ -432,6 +444,30 @@ TEST_F(FieldCopy, EngineTypesCopyAsThroughJson) {
         EXPECT_NE(rt::FindFieldCopy(*type), nullptr) << name;
     }
     ExpectSameAsJson(*root);
+}
+
+// An optional reference into the hierarchy leads to the copy (the JSON path cannot read it back; see below).
+TEST_F(FieldCopy, OptionalReferencesIntoTheHierarchyLeadToTheCopy) {
+    auto* root = rt::ObjectTree::Read(rt::Json::parse(R"({"name": "Root",
+        "components": [{"$type": "Tests.FieldCopy.MaybeTarget"}], "children": [{"name": "Inner"}]})"),
+                                      context_);
+    root->GetComponent<MaybeTarget>()->m_target = rt::Ref<rt::GameObject>(Child(root, "Inner"));
+    rt::GameObject* copy = rt::ObjectTree::Clone(*root);
+    auto& target = copy->GetComponent<MaybeTarget>()->m_target;
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(target->Get(), Child(copy, "Inner"));
+}
+
+// Known fault of the document reader: an optional holding {"$ref": id} leaves its fix-up pointing at a value
+// that no longer exists, so the optional stays empty-handed (or memory is overwritten). Enable once fixed.
+TEST_F(FieldCopy, DISABLED_DocumentOptionalReferenceIsResolved) {
+    auto* root = rt::ObjectTree::Read(rt::Json::parse(R"({"name": "Root", "$id": 1,
+        "components": [{"$type": "Tests.FieldCopy.MaybeTarget", "m_target": {"$ref": 1}}]})"),
+                                      context_);
+    context_.ResolveReferences();
+    auto& target = root->GetComponent<MaybeTarget>()->m_target;
+    ASSERT_TRUE(target.has_value());
+    EXPECT_EQ(target->Get(), root);
 }
 
 }  // namespace
