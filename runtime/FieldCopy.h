@@ -7,7 +7,8 @@
 // copied element by element into fresh elements, so fields that a record does not list start fresh as they do
 // through JSON. A record whose list differs between source and destination, repeats a name or visits a value
 // that is not one of its members (a computed local) cannot be copied this way: that record goes through JSON
-// instead.
+// instead. Custom-JSON values go through JSON too (their form may not be what they hold). A plain record
+// whose list covers every byte with numbers and enums (vectors, colours) is assigned whole.
 //
 // Only types registered with RegisterFieldCopy<T>() are copied directly; ObjectTree::Clone copies every other
 // component through JSON. Include this header from registration and runtime .cpp files only.
@@ -25,8 +26,8 @@ namespace rt {
 
 // What one clone shares between its components.
 struct FieldCopyContext {
-    // Original -> copy for every object of the hierarchy that was copied; null for objects of the hierarchy
-    // that the copy leaves out (past the depth limit).
+    // Original -> copy for every object and component of the hierarchy; null for those the copy leaves out
+    // (past the depth limit, or of a type that cannot be made).
     const std::unordered_map<const Object*, Object*>* copies = nullptr;
     // The clone's JSON contexts, for values copied through JSON; their ids and externals match `copies`.
     JsonWriteContext* out = nullptr;
