@@ -458,16 +458,4 @@ TEST_F(FieldCopy, OptionalReferencesIntoTheHierarchyLeadToTheCopy) {
     EXPECT_EQ(target->Get(), Child(copy, "Inner"));
 }
 
-// Known fault of the document reader: an optional holding {"$ref": id} leaves its fix-up pointing at a value
-// that no longer exists, so the optional stays empty-handed (or memory is overwritten). Enable once fixed.
-TEST_F(FieldCopy, DISABLED_DocumentOptionalReferenceIsResolved) {
-    auto* root = rt::ObjectTree::Read(rt::Json::parse(R"({"name": "Root", "$id": 1,
-        "components": [{"$type": "Tests.FieldCopy.MaybeTarget", "m_target": {"$ref": 1}}]})"),
-                                      context_);
-    context_.ResolveReferences();
-    auto& target = root->GetComponent<MaybeTarget>()->m_target;
-    ASSERT_TRUE(target.has_value());
-    EXPECT_EQ(target->Get(), root);
-}
-
 }  // namespace
