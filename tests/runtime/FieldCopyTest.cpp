@@ -446,7 +446,7 @@ TEST_F(FieldCopy, EngineTypesCopyAsThroughJson) {
     ExpectSameAsJson(*root);
 }
 
-// An optional reference into the hierarchy leads to the copy (the JSON path cannot read it back; see below).
+// An optional reference into the hierarchy leads to the copy (the document reader cannot yet read one back).
 TEST_F(FieldCopy, OptionalReferencesIntoTheHierarchyLeadToTheCopy) {
     auto* root = rt::ObjectTree::Read(rt::Json::parse(R"({"name": "Root",
         "components": [{"$type": "Tests.FieldCopy.MaybeTarget"}], "children": [{"name": "Inner"}]})"),
