@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "AssetReferences.h"
+#include "FieldCopy.h"
 #include "GameObject.h"
 #include "Log.h"
 #include "PlayerLoop.h"
@@ -103,6 +104,56 @@ struct ObjectTreeAccess {
         return go;
     }
 
+    // The copy's objects and components as reading the original's document would make them (same order, same
+    // depth limit), with the fields still fresh; `copies` maps each original to its copy (null for the part
+    // left out) and `components` pairs each original component with its copy.
+    static GameObject* CopyStructure(const GameObject& go, JsonReadContext& in,
+                                     std::unordered_map<const Object*, Object*>& copies,
+                                     std::vector<std::pair<const Component*, Component*>>& components,
+                                     int depth) {
+        GameObject* copy = NewTemplate(go.GetName());
+        copy->activeSelf_ = go.activeSelf_;
+        copy->tag_ = go.tag_;
+        copy->layer_ = go.layer_;
+        if (go.layer_ < 0 || go.layer_ > 31) {
+            in.Error("layer", "outside 0 to 31");
+            copy->layer_ = 0;
+        }
+        copies[&go] = copy;
+        for (Component* component : go.components_) {
+            const std::string& typeName = component->GetType().fullName;
+            const TypeInfo* type = TypeRegistry::Find(typeName);
+            Component* made = nullptr;
+            if (!type || !type->IsA(Component::StaticType()) || !type->create)
+                in.Error("components", "unknown component type " + typeName);
+            else
+                made = copy->AddComponent(*type);
+            // A component left out is, to references, an id that was never read.
+            copies[component] = made;
+            if (!made) continue;
+            components.emplace_back(component, made);
+        }
+        Transform* t = go.GetTransform();
+        if (!t || t->GetChildCount() == 0) return copy;
+        if (depth + 1 >= kMaxDepth) {
+            in.Error("children", "hierarchy deeper than 256; the rest is left out");
+            // References into the part left out lead nowhere, as ids that were never read.
+            detail::VisitHierarchy(&go, true, [&](GameObject* inner) {
+                if (inner == &go) return true;
+                copies.emplace(inner, nullptr);
+                for (size_t i = 0; i < inner->GetComponentCount(); ++i)
+                    copies.emplace(inner->GetComponentAt(i), nullptr);
+                return true;
+            });
+            return copy;
+        }
+        for (int i = 0; i < t->GetChildCount(); ++i)
+            CopyStructure(*t->GetChild(i)->GetGameObject(), in, copies, components, depth + 1)
+                ->GetTransform()
+                ->LinkUnder(copy->GetTransform());
+        return copy;
+    }
+
     static Json Write(const GameObject& go, JsonWriteContext& c) {
         Json o = Json::object();
         o["name"] = go.GetName();
@@ -143,17 +194,24 @@ GameObject* ObjectTree::Clone(const GameObject& original) {
     JsonWriteContext out;
     std::vector<const Object*> externals;
     out.externals = &externals;
-    int64_t next = 0;
-    detail::VisitHierarchy(&original, true, [&](GameObject* go) {
-        out.localIds[go] = ++next;
-        for (size_t i = 0; i < go->GetComponentCount(); ++i) out.localIds[go->GetComponentAt(i)] = ++next;
-        return true;
-    });
-    Json document = Write(original, out);
     JsonReadContext in;
     in.source = original.GetName();
     in.externals = &externals;
-    GameObject* copy = Read(document, in);
+    in.resolveAsset = &ObjectTree::ResolveAsset;
+    std::unordered_map<const Object*, Object*> copies;
+    std::vector<std::pair<const Component*, Component*>> components;
+    GameObject* copy = ObjectTreeAccess::CopyStructure(original, in, copies, components, 0);
+    FieldCopyContext context{&copies, &out, &in};
+    for (auto [from, to] : components) {
+        FieldCopyFunction direct = FindFieldCopy(from->GetType());
+        if (direct && direct(*from, *to, context)) continue;
+        PrepareJsonIds(context);
+        Json entry = Json::object();
+        entry["$type"] = from->GetType().fullName;
+        entry["$id"] = out.localIds.at(from);
+        from->WriteJson(entry, out);
+        to->ReadJson(entry, in);
+    }
     in.ResolveReferences();
     for (const auto& error : in.errors) Log::Warning("Instantiate: " + error);
     return copy;

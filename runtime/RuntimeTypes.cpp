@@ -1,6 +1,7 @@
 #include "RuntimeTypes.h"
 
 #include "ComponentRequirements.h"
+#include "FieldCopy.h"
 #include "GameObject.h"
 #include "MonoBehaviour.h"
 #include "ObjectTree.h"
@@ -13,14 +14,33 @@
 #include "audio/AudioTypes.h"
 #include "bundles/AssetBundle.h"
 #include "skeleton/SkeletonTypes.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
 #include "ui/ContentSizeFitter.h"
+#include "ui/Dropdown.h"
 #include "ui/Graphic.h"
 #include "ui/GraphicRaycaster.h"
+#include "ui/GridLayoutGroup.h"
+#include "ui/HorizontalLayoutGroup.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/LayoutElement.h"
 #include "ui/LayoutGroup.h"
+#include "ui/Mask.h"
+#include "ui/RawImage.h"
+#include "ui/RectMask2D.h"
+#include "ui/RichText.h"
 #include "ui/ScrollRect.h"
+#include "ui/Scrollbar.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+#include "ui/Toggle.h"
+#include "ui/ToggleGroup.h"
 #include "ui/UiTypes.h"
+#include "ui/VerticalLayoutGroup.h"
+#include "ui/WorldRichText.h"
 
 namespace rt {
 
@@ -38,6 +58,10 @@ void RegisterRuntimeTypes() {
     RegisterAudioTypes();
     RegisterSkeletonTypes();
     RegisterUiTypes();
+    RegisterFieldCopy<Transform, RectTransform, Canvas, CanvasScaler, CanvasGroup, Image, RawImage, Mask,
+                      RectMask2D, LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup,
+                      ContentSizeFitter, Text, RichText, WorldRichText, GraphicRaycaster, Button, Toggle,
+                      ToggleGroup, Slider, Scrollbar, ScrollRect, InputField, Dropdown>();
 
     // What the toolkit's components need on their object (declared once; declaring again is harmless).
     for (const TypeInfo* ui : {&Canvas::StaticType(), &Graphic::StaticType(), &LayoutGroup::StaticType(),

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "FieldCopy.h"
 #include "Reflection.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CardUpdateManager.h"
@@ -82,6 +83,15 @@ void RegisterMenusCollectionTypes() {
                                          &PlayerProfileMenu::StaticType(),
                                          &HeroSlot::StaticType()})
             rt::TypeRegistry::Register(*type);
+        rt::RegisterFieldCopy<SingleCardVisual, CardWidgetView, MenuManager, GadgetGridContainer,
+                              UnlockedGadgetsCardContainer, LockedGadgetsCardContainer, DeckFiltersPopup,
+                              CardUpdateManager, DeckDisplayManager, DeckMenuManager, CardDetailsPanel,
+                              HeroCardVisual, SingleCardsContainer, DeckSelector, DeckSelectorElement,
+                              StatusBarManager, NavBarFreeChestNotification, InfoPopupPanel, BuyCurrencyPanel,
+                              RotateObject, CarousselScroll, FlyingResource, ChestRewardContainer,
+                              ChestAnimationHandler, OpenChestDragRelay, OpenChestPanel, ChestOddsPanel,
+                              UIStatsGauge, HeroDetailsPanel, DeckSelectorCardSlot, DeckSelectorFullElement,
+                              DeckSelectorPopupPanel, PlayerProfileMenu, HeroSlot>();
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
         rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);

@@ -4,6 +4,7 @@
 
 #include "EndOfRun.h"
 #include "ExecutionOrder.h"
+#include "FieldCopy.h"
 #include "TypeInfo.h"
 #include "ui/MethodRegistry.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
@@ -89,6 +90,8 @@ void RegisterUiFrameworkTypes() {
               &ResizeOnIPhoneX::StaticType(), &SetMarginsOnIPhoneX::StaticType(),
               &HideIfLargerThan::StaticType(), &UIEditionGrid::StaticType()})
             rt::TypeRegistry::Register(*type);
+        rt::RegisterFieldCopy<SelectableVisual, XButton, HoldButton, XToggle, XSlider, XScrollbar, XDropdown,
+                              XInputField>();
         ContextManager::RegisterCreateMethod();
         ChangeContext::RegisterMethods();
         ExitGamePopup::RegisterMethods();
