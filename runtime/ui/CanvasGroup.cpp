@@ -43,11 +43,14 @@ float CanvasGroup::GetGroupAlpha(const GameObject* object) {
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+    // Asked by every selectable as it wakes: walk the components in place (no list, no failing casts).
+    const TypeInfo& groupType = CanvasGroup::StaticType();
     for (const GameObject* go = object; go; go = detail::ParentOf(go)) {
-        std::vector<CanvasGroup*> groups;
-        go->GetComponents(groups);
         bool stop = false;
-        for (CanvasGroup* group : groups) {
+        for (size_t i = 0, n = go->GetComponentCount(); i < n; ++i) {
+            Component* component = go->GetComponentAt(i);
+            if (!component || !component->IsA(groupType)) continue;
+            auto* group = static_cast<CanvasGroup*>(component);
             if (!group->IsEnabled()) continue;
             if (!group->interactable_) return false;
             stop = stop || group->ignoreParentGroups_;
