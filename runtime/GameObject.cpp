@@ -85,7 +85,8 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     }
     ObjectTable::Adopt(std::unique_ptr<Object>(made));
     Attach(component);
-    if (auto* b = dynamic_cast<MonoBehaviour*>(component)) PlayerLoop::Refresh(b);
+    if (component->IsA(MonoBehaviour::StaticType()))
+        PlayerLoop::Refresh(static_cast<MonoBehaviour*>(component));
     return component;
 }
 

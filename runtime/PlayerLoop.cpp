@@ -218,8 +218,10 @@ size_t CollectBatch(GameObject* const* roots, size_t count) {
     for (size_t r = 0; r < count; ++r)
         detail::VisitHierarchy(roots[r], true, [&](GameObject* go) {
             for (size_t i = 0; i < go->GetComponentCount(); ++i) {
-                auto* b = dynamic_cast<MonoBehaviour*>(go->GetComponentAt(i));
-                if (!b) continue;
+                // By the engine's type chain: a failing dynamic_cast per component is most of a wake's cost.
+                Component* c = go->GetComponentAt(i);
+                if (!c || !c->IsA(MonoBehaviour::StaticType())) continue;
+                auto* b = static_cast<MonoBehaviour*>(c);
                 batch.push_back(
                     {{ExecutionOrder::Get(b->GetType()), static_cast<uint64_t>(batch.size() - begin)},
                      Ref<MonoBehaviour>(b)});
