@@ -69,17 +69,21 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
         << "the won stage is recorded";
 }
 
+// A returning player at the main menu opens the deck screen and the details of the strip's first card.
+bool OpenTheFirstDeckCardsDetails(JourneyDriver& d) {
+    return StartReturningPlayerAtTheMainMenu(d) &&
+           d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton") &&
+           d.WaitForContext("Contexts/DeckCollection") &&
+           d.WaitFor([&] { return !d.InTransition(); }, "the deck screen settled") &&
+           d.Tap("Deck/DeckContent/DeckStripFrame/DeckStrip/Slot0/InfoButton") &&
+           d.WaitForContext("Contexts/CardDetails");
+}
+
 // After the stage: a card of the deck strip upgraded from its details, once the player holds the duplicates,
 // the soft currency and the craft resources it costs.
 TEST(Journeys, ADeckCardIsUpgradedFromItsDetails) {
     JourneyDriver d("card-upgrade");
-    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
-    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
-    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the deck screen settled"));
-
-    ASSERT_TRUE(d.Tap("Deck/DeckContent/DeckStripFrame/DeckStrip/Slot0/InfoButton"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
+    ASSERT_TRUE(OpenTheFirstDeckCardsDetails(d));
     // The tap that opened the details must not also count as a tap outside the placing strip.
     d.Frames(30);
     ASSERT_EQ(d.CurrentContext(), "Contexts/CardDetails") << "the details closed on their own";
@@ -110,12 +114,7 @@ TEST(Journeys, ADeckCardIsUpgradedFromItsDetails) {
 // record, up to the top level the upgrade table allows.
 TEST(Journeys, EveryShippedCardsDetailsShowItsGauges) {
     JourneyDriver d("card-gauges");
-    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
-    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
-    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the deck screen settled"));
-    ASSERT_TRUE(d.Tap("Deck/DeckContent/DeckStripFrame/DeckStrip/Slot0/InfoButton"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
+    ASSERT_TRUE(OpenTheFirstDeckCardsDetails(d));
     CardDetailsPanel* panel = CardDetailsPanel::Instance();
     ASSERT_NE(panel, nullptr);
     auto* assets =

@@ -34,46 +34,6 @@ using CobbalEngine::Pooling::PooledObject;
         }                                                            \
     };
 
-// A new copy is bound to its own parts first (a copy does not carry the view's component fields).
-// A returned object view is reset before it goes back (its configuration, visuals and effects dropped).
-class PooledObjectGeneric final : public PooledObject<PooledObjectGeneric, View::ObjectGeneric> {
-    RT_OBJECT(PooledObjectGeneric, IPooledObject, "ProjectVantor.Pooling.PooledObjectGeneric")
-public:
-    void Initialize(IObjectPool* owner) override;
-    void OnReturnToPool() override;
-    template <class V>
-    void Reflect(V& v) {
-        IPooledObject::Reflect(v);
-    }
-};
-VANTOR_POOLED_VIEW(PooledObjectGeneric, View::ObjectGeneric, ObjectGenericPool)
-
-// A returned projectile is reset as an object view, then as a projectile.
-class PooledProjectile final : public PooledObject<PooledProjectile, View::Projectile> {
-    RT_OBJECT(PooledProjectile, IPooledObject, "ProjectVantor.Pooling.PooledProjectile")
-public:
-    void Initialize(IObjectPool* owner) override;
-    void OnReturnToPool() override;
-    template <class V>
-    void Reflect(V& v) {
-        IPooledObject::Reflect(v);
-    }
-};
-VANTOR_POOLED_VIEW(PooledProjectile, View::Projectile, ProjectilePool)
-
-// A returned hero view is reset as an object view (its bars and visuals sit on the same object).
-class PooledPlayer final : public PooledObject<PooledPlayer, View::PlayerController> {
-    RT_OBJECT(PooledPlayer, IPooledObject, "ProjectVantor.Pooling.PooledPlayer")
-public:
-    void Initialize(IObjectPool* owner) override;
-    void OnReturnToPool() override;
-    template <class V>
-    void Reflect(V& v) {
-        IPooledObject::Reflect(v);
-    }
-};
-VANTOR_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
-
 // A pooled wrapper and its pool; the arguments after the pool declare what the wrapper overrides.
 #define VANTOR_POOLED_WRAPPER(Wrapper, Component, Pool, ...)                 \
     class Wrapper final : public PooledObject<Wrapper, Component> {          \
@@ -86,6 +46,20 @@ VANTOR_POOLED_VIEW(PooledPlayer, View::PlayerController, PlayerPool)
         }                                                                    \
     };                                                                       \
     VANTOR_POOLED_VIEW(Wrapper, Component, Pool)
+
+// A new copy is bound to its own parts first (a copy does not carry the view's component fields).
+// A returned object view is reset before it goes back (its configuration, visuals and effects dropped).
+VANTOR_POOLED_WRAPPER(PooledObjectGeneric, View::ObjectGeneric, ObjectGenericPool,
+                      void Initialize(IObjectPool* owner) override;
+                      void OnReturnToPool() override;)
+// A returned projectile is reset as an object view, then as a projectile.
+VANTOR_POOLED_WRAPPER(PooledProjectile, View::Projectile, ProjectilePool,
+                      void Initialize(IObjectPool* owner) override;
+                      void OnReturnToPool() override;)
+// A returned hero view is reset as an object view (its bars and visuals sit on the same object).
+VANTOR_POOLED_WRAPPER(PooledPlayer, View::PlayerController, PlayerPool,
+                      void Initialize(IObjectPool* owner) override;
+                      void OnReturnToPool() override;)
 
 // A returned card-played marker drops its card and timer; a returned objective marker its count.
 VANTOR_POOLED_WRAPPER(PooledCardPlayedVisual, View::CardPlayedVisual, CardPlayedVisualPool,

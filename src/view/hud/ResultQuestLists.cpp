@@ -45,18 +45,6 @@ std::optional<std::vector<const IPlayerResourcesManager::DateTime*>> CompletionT
     }
 }
 
-std::vector<RewardInfo> SlotRewards(IPlayerResourcesManager& p, QuestCategory category, int32_t slot) {
-    std::vector<RewardInfo> out;
-    const auto all = p.GetQuestRewards(category);
-    if (!all || slot < 0 || static_cast<size_t>(slot) >= all->size()) return out;
-    for (const auto& stack : (*all)[static_cast<size_t>(slot)]) {
-        RewardInfo info;
-        info.ItemIcon = stack.m_rewardId;
-        info.AmountMin = stack.m_quantity;
-        out.push_back(std::move(info));
-    }
-    return out;
-}
 }  // namespace
 
 void ResultQuestLists::FillMissions(std::vector<rt::Ref<MissionElement>>& rows,
@@ -93,7 +81,8 @@ void ResultQuestLists::FillQuests(std::vector<rt::Ref<DailyQuestElement>>& rows,
             if (times && static_cast<size_t>(entry.slot) < times->size())
                 if (const auto* time = (*times)[static_cast<size_t>(entry.slot)])
                     data.m_timeDailyQuestWasCompleted = *time;
-            if (entry.redeemable) data.m_rewardsInfo = SlotRewards(*resources, entry.category, entry.slot);
+            if (entry.redeemable)
+                data.m_rewardsInfo = DailyQuestElement::SlotRewards(*resources, entry.category, entry.slot);
         }
         row->SetDailyQuestData(std::move(data));
         row->SetDailyQuestName(entry.name);

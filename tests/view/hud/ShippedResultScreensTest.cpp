@@ -241,16 +241,8 @@ TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
             app->Step(1.0f / 60);
             rt::Input::InjectKey(rt::KeyCode::Escape, false);
         } else {
-            rt::GameObject* button = rt::GameObject::Find(root + "/Panel/Continue button");
-            ASSERT_NE(button, nullptr);
-            std::array<rt::Vector3, 4> corners{};
-            button->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
-            rt::Input::InjectMousePosition(
-                {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-            app->Step(1.0f / 60);
-            rt::Input::InjectMouseButton(0, true);
-            app->Step(1.0f / 60);
-            rt::Input::InjectMouseButton(0, false);
+            Tap(root + "/Panel/Continue button");
+            ASSERT_FALSE(HasFatalFailure());
         }
         SettleOn(c.leadsTo);
         // Nothing left queued takes the client elsewhere.

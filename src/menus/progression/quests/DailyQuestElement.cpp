@@ -229,3 +229,17 @@ void DailyQuestRewardBubble::Init(const std::vector<RewardInfo>& rewards) {
         if (auto* text = slot->m_text.Get()) text->SetText(FormatQuantityText(rewards[i]));
     }
 }
+
+std::vector<RewardInfo> DailyQuestElement::SlotRewards(CobbalEngine::Core::IPlayerResourcesManager& player,
+                                                       QuestCategory category, int32_t slot) {
+    std::vector<RewardInfo> out;
+    const auto all = player.GetQuestRewards(category);
+    if (!all || slot < 0 || static_cast<size_t>(slot) >= all->size()) return out;
+    for (const auto& stack : (*all)[static_cast<size_t>(slot)]) {
+        RewardInfo info;
+        info.ItemIcon = stack.m_rewardId;
+        info.AmountMin = stack.m_quantity;
+        out.push_back(std::move(info));
+    }
+    return out;
+}

@@ -35,6 +35,11 @@ public:
         ProjectVantor::Persistence::SerializableDateTime m_specialEventTime;
     };
 
+    // The rewards the player record lists for a quest slot of that category; none for a slot it does not
+    // hold.
+    static std::vector<RewardInfo> SlotRewards(CobbalEngine::Core::IPlayerResourcesManager& player,
+                                               QuestCategory category, int32_t slot);
+
     bool m_IsInResultScreen = false;
     std::function<void()> OnClaim;
     rt::Ref<rt::GameObject> _questRoot, _cooldownRoot;

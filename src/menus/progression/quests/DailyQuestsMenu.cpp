@@ -49,18 +49,6 @@ SlotState StateOf(Player& p, QuestCategory kind, int32_t slot) {
         s.completed = (*times)[static_cast<size_t>(slot)];
     return s;
 }
-std::vector<RewardInfo> RewardsOf(Player& p, QuestCategory kind, int32_t slot) {
-    std::vector<RewardInfo> out;
-    const auto all = p.GetQuestRewards(kind);
-    if (!all || slot < 0 || static_cast<size_t>(slot) >= all->size()) return out;
-    for (const auto& stack : (*all)[static_cast<size_t>(slot)]) {
-        RewardInfo info;
-        info.ItemIcon = stack.m_rewardId;
-        info.AmountMin = stack.m_quantity;
-        out.push_back(std::move(info));
-    }
-    return out;
-}
 }  // namespace
 
 const std::vector<rt::Ref<DailyQuestElement>>& DailyQuestsMenu::Rows(QuestCategory kind) const {
@@ -174,7 +162,7 @@ void DailyQuestsMenu::ShowKind(QuestCategory kind, const std::vector<std::string
             state.ready ? planned.definition->m_amount : player->GetQuestValue(planned.definition->m_questId);
         if (state.completed) data.m_timeDailyQuestWasCompleted = *state.completed;
         data.m_questSlot = planned.slot;
-        data.m_rewardsInfo = RewardsOf(*player, kind, planned.slot);
+        data.m_rewardsInfo = DailyQuestElement::SlotRewards(*player, kind, planned.slot);
         data.m_questType = rowKind;
         if (kind == QuestCategory::SpecialEventQuest && event)
             data.m_specialEventTime = ProjectVantor::Persistence::SerializableDateTime(event->end);
