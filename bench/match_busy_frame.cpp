@@ -53,6 +53,7 @@
 #include "ui/framework/contexts/FocusGroup.h"
 
 #include "CountingAllocator.h"
+#include "Reflection.h"
 #include "support/InProcessClient.h"
 
 extern char** environ;
@@ -80,6 +81,7 @@ public:
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
     }
 };
+RT_OBJECT_JSON(SampleStage)
 class SampleChapter final : public ChapterInfo {
     RT_OBJECT(SampleChapter, ChapterInfo, "Bench.Match.SampleChapter")
 public:
@@ -89,6 +91,7 @@ public:
     }
     void Add(LevelInfo* stage) { m_listLevelInfos.emplace_back(stage); }
 };
+RT_OBJECT_JSON(SampleChapter)
 
 bool GiveTheClientTheSampleStage() {
     auto* assets = dynamic_cast<ResourcesAssetManager*>(ServicesManager::Get<IAssetManager>());

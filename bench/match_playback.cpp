@@ -25,6 +25,7 @@
 #include "net/NetRegistration.h"
 
 #include "CountingAllocator.h"
+#include "Reflection.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(BenchAssets)
 
 class BenchLevelInfo final : public LevelInfo {
     RT_OBJECT(BenchLevelInfo, LevelInfo, "Bench.LevelInfo")
@@ -70,6 +72,7 @@ public:
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
     }
 };
+RT_OBJECT_JSON(BenchLevelInfo)
 class BenchChapter final : public ChapterInfo {
     RT_OBJECT(BenchChapter, ChapterInfo, "Bench.Chapter")
 public:
@@ -79,6 +82,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(BenchChapter)
 
 struct Match {
     std::unique_ptr<rt::Application> app = std::make_unique<rt::Application>();

@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardModelAssets.h"
 #include "content/assets/ResourcesAssetManager.h"
@@ -44,6 +45,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(BenchResources)
 
 class BenchAssets final : public ResourcesAssetManager {
     RT_OBJECT(BenchAssets, ResourcesAssetManager, "Bench.Collection.Assets")
@@ -55,6 +57,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(BenchAssets)
 
 struct World {
     std::unique_ptr<rt::Application> app;

@@ -11,6 +11,7 @@
 #include "ClientRegistration.h"
 #include "KeyValueStore.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/StoreData.h"
 #include "engine/core/NullPlayerResourcesManager.h"
@@ -34,6 +35,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(BenchAssets)
 
 // Before the real-store tutorial: the store lists its authored fake products.
 class BenchTutorials final : public CobbalEngine::Core::NullTutorialManager {
@@ -47,6 +49,7 @@ public:
         NullTutorialManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(BenchTutorials)
 
 struct World {
     std::unique_ptr<rt::Application> app;

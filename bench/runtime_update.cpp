@@ -6,6 +6,7 @@
 #include "MonoBehaviour.h"
 
 #include "CountingAllocator.h"
+#include "Reflection.h"
 
 namespace {
 
@@ -17,10 +18,12 @@ public:
 protected:
     void Update() override { angle += 1.0f; }
 };
+RT_OBJECT_JSON(Spinner)
 
 class Idle : public rt::MonoBehaviour {
     RT_OBJECT(Idle, rt::MonoBehaviour, "Bench.Idle")
 };
+RT_OBJECT_JSON(Idle)
 
 rt::Routine Ticker(long& ticks) {
     for (;;) {

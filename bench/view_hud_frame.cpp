@@ -36,6 +36,7 @@
 #include "view/input/CardsContainer.h"
 
 #include "CountingAllocator.h"
+#include "Reflection.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(BenchAssets)
 class GameContexts final : public CobbalEngine::Core::NullContextManager {
     RT_OBJECT(GameContexts, NullContextManager, "Bench.HudGameContexts")
 public:
@@ -76,6 +78,7 @@ public:
         NullContextManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(GameContexts)
 
 rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vector2 position, rt::Vector2 size) {
     auto* rect = rt::GameObject::Create(name)->AddComponent<rt::RectTransform>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Log.h"
+#include "Reflection.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"

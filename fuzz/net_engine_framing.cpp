@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Log.h"
+#include "Reflection.h"
 #include "net/sockets/ByteSerializer.h"
 #include "net/sockets/TCPSocket.h"
 

@@ -5,6 +5,7 @@
 
 #include "Log.h"
 #include "Object.h"
+#include "Reflection.h"
 #include "ScriptableObject.h"
 #include "TextAsset.h"
 #include "bundles/AssetBundle.h"
@@ -25,6 +26,7 @@ public:
         v("m_next", m_next);
     }
 };
+RT_OBJECT_JSON(Sample)
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "Log.h"
 #include "Object.h"
+#include "Reflection.h"
 #include "ScriptableObject.h"
 #include "TextAsset.h"
 #include "bundles/AssetBundle.h"
@@ -39,6 +40,7 @@ public:
         v("m_parts", m_parts);
     }
 };
+RT_OBJECT_JSON(Sample)
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Color: RGBA in floats, 0 to 1 per channel.
 #pragma once
 
-#include "Reflection.h"
+#include "FieldList.h"
 
 namespace rt {
 

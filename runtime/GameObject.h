@@ -178,9 +178,17 @@ GameObject* ParentOf(const GameObject* object);
 Object* InstantiateUnder(const Object* original, Transform* parent, bool worldSpace, const Vector3* position,
                          const Quaternion* rotation);
 
+// An engine type that declares itself is recognised by its type chain (a failing dynamic_cast compares
+// type names); interfaces and undeclared subclasses go through dynamic_cast.
 template <class T>
 T* As(Component* c) {
-    return dynamic_cast<T*>(c);
+    if constexpr (requires {
+                      requires std::is_same_v<typename T::RtSelf_, T>;
+                      static_cast<T*>(c);
+                  })
+        return c->IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
 }
 }  // namespace detail
 

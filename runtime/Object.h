@@ -7,7 +7,9 @@
 //
 // Declaring a type: put RT_OBJECT(Class, Base, "Full.Name") in the class and list the serialised fields once:
 //     template <class V> void Reflect(V& v) { Base::Reflect(v); v("m_speed", m_speed); }
-// JSON reading and writing, cloning, equality and debug printing all come from that list.
+// JSON reading and writing, cloning, equality and debug printing all come from that list. The JSON code
+// is compiled once, where RT_OBJECT_JSON(Class) stands (beside the folder's other types, see Reflection.h):
+// naming a type does not compile the JSON library, and a type without it fails to link.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +18,9 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "FieldList.h"
 #include "TypeInfo.h"
 
 namespace rt {
@@ -192,9 +195,17 @@ Object* CloneOf(const T& self) {
 }  // namespace rt
 
 // Declares an engine object type. Base must itself be declared with RT_OBJECT (or be rt::Object).
-#define RT_OBJECT(Class, Base, FullName)                                                                \
+#define RT_OBJECT(Class, Base, FullName)                                              \
+    RT_OBJECT_TYPE_(Class, Base, FullName)                                            \
+    void ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) override;   \
+    void WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const override; \
+                                                                                      \
+private:
+
+#define RT_OBJECT_TYPE_(Class, Base, FullName)                                                          \
 public:                                                                                                 \
     using Super = Base;                                                                                 \
+    using RtSelf_ = Class;                                                                              \
     static const ::rt::TypeInfo& StaticType() {                                                         \
         static const ::rt::TypeInfo type = [] {                                                         \
             auto t = ::rt::MakeTypeInfo(FullName, &Base::StaticType(), &::rt::detail::CreateOf<Class>); \
@@ -206,16 +217,6 @@ public:                                                                         
     const ::rt::TypeInfo& GetType() const override {                                                    \
         return StaticType();                                                                            \
     }                                                                                                   \
-    void ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) override {                    \
-        ::rt::ReadFields(*this, json, context);                                                         \
-    }                                                                                                   \
-    void WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const override {                  \
-        ::rt::WriteFields(const_cast<Class&>(*this), json, context);                                    \
-    }                                                                                                   \
     ::rt::Object* CloneRaw() const override {                                                           \
         return ::rt::detail::CloneOf<Class>(*this);                                                     \
-    }                                                                                                   \
-                                                                                                        \
-private:
-
-#include "Reflection.h"
+    }

@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "PlayerLoop.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "SceneManager.h"
 #include "Transform.h"
 

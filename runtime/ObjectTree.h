@@ -17,7 +17,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Reflection.h"
+#include "Object.h"
 
 namespace rt {
 

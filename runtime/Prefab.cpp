@@ -9,6 +9,7 @@
 #include "GameObject.h"
 #include "Log.h"
 #include "ObjectTree.h"
+#include "Reflection.h"
 #include "ResourceFolder.h"
 
 namespace rt {

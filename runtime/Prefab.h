@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "Reflection.h"
+#include "Object.h"
 
 namespace rt {
 

@@ -24,6 +24,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Object.h"
 
 namespace rt {
@@ -73,11 +75,6 @@ void WriteFields(T& record, Json& json, JsonWriteContext& context);
 
 namespace detail {
 
-struct ProbeVisitor {
-    template <class F>
-    void operator()(const char*, F&) {}
-};
-
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -106,11 +103,6 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
 }  // namespace detail
-
-template <class T>
-concept Reflectable = requires(T& t, detail::ProbeVisitor& v) {
-    t.Reflect(v);
-};
 
 // A type with its own JSON form declares
 //   static bool ReadJsonValue(const Json&, T&, JsonReadContext&, std::string_view field);
@@ -207,9 +199,13 @@ bool ReadValue(const Json& j, T& out, JsonReadContext& c, std::string_view field
         return true;
     } else if constexpr (detail::IsOptional<T>::value) {
         if (j.is_null()) return out.reset(), true;
-        typename T::value_type v{};
-        if (!ReadValue(j, v, c, field)) return false;
-        out = std::move(v);
+        // Read in place: a reference inside the value may leave a fix-up pointing at it.
+        const bool had = out.has_value();
+        if (!had) out.emplace();
+        if (!ReadValue(j, *out, c, field)) {
+            if (!had) out.reset();
+            return false;
+        }
         return true;
     } else if constexpr (detail::IsRef<T>::value) {
         using Target = std::remove_pointer_t<decltype(out.Get())>;
@@ -437,35 +433,24 @@ std::string DebugString(const T& value) {
 
 }  // namespace rt
 
-#define RT_FIELD_VISIT_(field) v(#field, field);
-#define RT_FIELDS_EXPAND_(...) __VA_ARGS__
-#define RT_FOR_EACH_1_(m, x) m(x)
-#define RT_FOR_EACH_2_(m, x, ...) m(x) RT_FOR_EACH_1_(m, __VA_ARGS__)
-#define RT_FOR_EACH_3_(m, x, ...) m(x) RT_FOR_EACH_2_(m, __VA_ARGS__)
-#define RT_FOR_EACH_4_(m, x, ...) m(x) RT_FOR_EACH_3_(m, __VA_ARGS__)
-#define RT_FOR_EACH_5_(m, x, ...) m(x) RT_FOR_EACH_4_(m, __VA_ARGS__)
-#define RT_FOR_EACH_6_(m, x, ...) m(x) RT_FOR_EACH_5_(m, __VA_ARGS__)
-#define RT_FOR_EACH_7_(m, x, ...) m(x) RT_FOR_EACH_6_(m, __VA_ARGS__)
-#define RT_FOR_EACH_8_(m, x, ...) m(x) RT_FOR_EACH_7_(m, __VA_ARGS__)
-#define RT_FOR_EACH_9_(m, x, ...) m(x) RT_FOR_EACH_8_(m, __VA_ARGS__)
-#define RT_FOR_EACH_10_(m, x, ...) m(x) RT_FOR_EACH_9_(m, __VA_ARGS__)
-#define RT_FOR_EACH_11_(m, x, ...) m(x) RT_FOR_EACH_10_(m, __VA_ARGS__)
-#define RT_FOR_EACH_12_(m, x, ...) m(x) RT_FOR_EACH_11_(m, __VA_ARGS__)
-#define RT_FOR_EACH_13_(m, x, ...) m(x) RT_FOR_EACH_12_(m, __VA_ARGS__)
-#define RT_FOR_EACH_14_(m, x, ...) m(x) RT_FOR_EACH_13_(m, __VA_ARGS__)
-#define RT_FOR_EACH_15_(m, x, ...) m(x) RT_FOR_EACH_14_(m, __VA_ARGS__)
-#define RT_FOR_EACH_16_(m, x, ...) m(x) RT_FOR_EACH_15_(m, __VA_ARGS__)
-#define RT_GET_17_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, N, ...) N
-#define RT_FOR_EACH_(m, ...)                                                                      \
-    RT_GET_17_(__VA_ARGS__, RT_FOR_EACH_16_, RT_FOR_EACH_15_, RT_FOR_EACH_14_, RT_FOR_EACH_13_,   \
-               RT_FOR_EACH_12_, RT_FOR_EACH_11_, RT_FOR_EACH_10_, RT_FOR_EACH_9_, RT_FOR_EACH_8_, \
-               RT_FOR_EACH_7_, RT_FOR_EACH_6_, RT_FOR_EACH_5_, RT_FOR_EACH_4_, RT_FOR_EACH_3_,    \
-               RT_FOR_EACH_2_, RT_FOR_EACH_1_)                                                    \
-    (m, __VA_ARGS__)
-
-// Field list whose JSON names are the member names (up to 16 per call; use several Reflect lines for more).
-#define RT_FIELDS(...)                             \
-    template <class V>                             \
-    void Reflect(V& v) {                           \
-        RT_FOR_EACH_(RT_FIELD_VISIT_, __VA_ARGS__) \
+// Defines the JSON members that RT_OBJECT declares: once per type, in one source file.
+#define RT_OBJECT_JSON(Class)                                                        \
+    void Class::ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) {   \
+        ::rt::ReadFields(*this, json, context);                                      \
+    }                                                                                \
+    void Class::WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const { \
+        ::rt::WriteFields(const_cast<Class&>(*this), json, context);                 \
     }
+
+// RT_OBJECT with the JSON members defined in the class, for class templates and for types that a header
+// declares for a few sources only (test fixtures).
+#define RT_OBJECT_INLINE_JSON(Class, Base, FullName)                                   \
+    RT_OBJECT_TYPE_(Class, Base, FullName)                                             \
+    void ReadJson(const ::rt::Json& json, ::rt::JsonReadContext& context) override {   \
+        ::rt::ReadFields(*this, json, context);                                        \
+    }                                                                                  \
+    void WriteJson(::rt::Json& json, ::rt::JsonWriteContext& context) const override { \
+        ::rt::WriteFields(const_cast<Class&>(*this), json, context);                   \
+    }                                                                                  \
+                                                                                       \
+private:

@@ -11,6 +11,7 @@
 #include "AssetReferences.h"
 #include "Log.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "ResourceFolder.h"
 #include "ScriptableObject.h"
 

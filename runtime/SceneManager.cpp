@@ -11,6 +11,7 @@
 #include "GameObject.h"
 #include "Log.h"
 #include "ObjectTree.h"
+#include "Reflection.h"
 #include "ResourceFolder.h"
 #include "Transform.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "Reflection.h"
+#include "FieldList.h"
 
 namespace rt {
 

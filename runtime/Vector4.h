@@ -1,7 +1,7 @@
 // Vector4: four floats (shader vector properties, border and padding values).
 #pragma once
 
-#include "Reflection.h"
+#include "FieldList.h"
 
 namespace rt {
 

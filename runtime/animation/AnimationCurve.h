@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 
 namespace rt {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AudioEngine.h"
-#include "Reflection.h"
+#include "Object.h"
 
 namespace rt {
 

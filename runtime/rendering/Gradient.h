@@ -5,6 +5,7 @@
 // separate lists, each at most kMaxKeys long and kept sorted by time; an empty list reads as white / opaque.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "Reflection.h"
 #include "SkeletonJson.h"
 
 namespace rt {

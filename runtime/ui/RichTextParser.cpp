@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include "Reflection.h"
 
 namespace rt {
 namespace {

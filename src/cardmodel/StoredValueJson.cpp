@@ -1,4 +1,5 @@
 #include "cardmodel/StoredValueJson.h"
+#include "Reflection.h"
 
 namespace ProjectVantor::CardModel::detail {
 

@@ -26,8 +26,8 @@ inline ::PlayerLevelData NeutralPlayerLevel() {
 }
 
 class UpgradesOnlyResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
-    RT_OBJECT(UpgradesOnlyResources, CobbalEngine::Core::NullPlayerResourcesManager,
-              "Tests.UpgradesOnlyResources")
+    RT_OBJECT_INLINE_JSON(UpgradesOnlyResources, CobbalEngine::Core::NullPlayerResourcesManager,
+                          "Tests.UpgradesOnlyResources")
 public:
     ::UpgradesData* GetUpgradesData() override { return data.get(); }
     std::unique_ptr<::UpgradesData> data = std::make_unique<::UpgradesData>();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "JourneySteps.h"
+#include "Reflection.h"
 #include "cardmodel/Hero.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"

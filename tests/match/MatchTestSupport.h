@@ -13,6 +13,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "Object.h"
+#include "Reflection.h"
 #include "Time.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardModelAssets.h"
@@ -152,7 +153,7 @@ public:
 };
 
 class RecordingSession final : public CobbalEngine::Core::NullNetworkingManager {
-    RT_OBJECT(RecordingSession, NullNetworkingManager, "Tests.RecordingSession")
+    RT_OBJECT_INLINE_JSON(RecordingSession, NullNetworkingManager, "Tests.RecordingSession")
 public:
     std::vector<std::string> sent;
     void PlayCard(int32_t index, rt::Vector2 p) override {
@@ -170,7 +171,7 @@ public:
 
 // Gameplay events as "<number>:<int data>", blocking ones completed at once.
 class RecordingEvents final : public CobbalEngine::Core::NullGameplayEventManager {
-    RT_OBJECT(RecordingEvents, NullGameplayEventManager, "Tests.RecordingEvents")
+    RT_OBJECT_INLINE_JSON(RecordingEvents, NullGameplayEventManager, "Tests.RecordingEvents")
 public:
     std::vector<std::string> fired;
     void FireEvent(CobbalEngine::Core::GameplayEvent e,
@@ -195,7 +196,7 @@ public:
 };
 
 class FakeAssets final : public ResourcesAssetManager {
-    RT_OBJECT(FakeAssets, ResourcesAssetManager, "Tests.FakeAssets")
+    RT_OBJECT_INLINE_JSON(FakeAssets, ResourcesAssetManager, "Tests.FakeAssets")
 public:
     std::map<int32_t, Card*> cards;
     std::map<int32_t, ObjectConfig*> configs;

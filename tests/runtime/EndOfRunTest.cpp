@@ -7,6 +7,7 @@
 #include "EndOfRun.h"
 #include "GameObject.h"
 #include "MonoBehaviour.h"
+#include "Reflection.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ public:
 protected:
     void OnDestroy() override { g_heard.push_back("destroyed"); }
 };
+RT_OBJECT_JSON(EndOfRunWitness)
 
 // Each run's resets run once as it shuts down, after its scene objects are gone, in key order; registering a
 // key again replaces its reset, so a registration made at every start still resets once per run.

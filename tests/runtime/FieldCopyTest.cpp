@@ -11,6 +11,7 @@
 #include "ObjectTree.h"
 #include "Prefab.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "RuntimeFixture.h"
 #include "Transform.h"
 
@@ -57,6 +58,7 @@ public:
         v("m_at", m_at);
     }
 };
+RT_OBJECT_JSON(Payload)
 
 class RichPayload : public Payload {
     RT_OBJECT(RichPayload, Payload, "Tests.FieldCopy.RichPayload")
@@ -69,6 +71,7 @@ public:
         v("m_label", m_label);
     }
 };
+RT_OBJECT_JSON(RichPayload)
 
 class Kinds : public rt::MonoBehaviour {
     RT_OBJECT(Kinds, rt::MonoBehaviour, "Tests.FieldCopy.Kinds")
@@ -120,6 +123,7 @@ public:
         v("m_payload", m_payload);
     }
 };
+RT_OBJECT_JSON(Kinds)
 
 // A component whose own list holds a computed value: copied through JSON.
 class Computed : public rt::MonoBehaviour {
@@ -137,6 +141,7 @@ public:
         v("m_inner", m_inner);
     }
 };
+RT_OBJECT_JSON(Computed)
 
 // Two fields under one JSON name read back the same value: copied through JSON.
 class SharedName : public rt::MonoBehaviour {
@@ -152,6 +157,7 @@ public:
         v("m_value", second);
     }
 };
+RT_OBJECT_JSON(SharedName)
 
 class MaybeTarget : public rt::MonoBehaviour {
     RT_OBJECT(MaybeTarget, rt::MonoBehaviour, "Tests.FieldCopy.MaybeTarget")
@@ -164,6 +170,7 @@ public:
         v("m_target", m_target);
     }
 };
+RT_OBJECT_JSON(MaybeTarget)
 
 class FieldCopy : public rt_test::RuntimeTest {
 protected:

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "RuntimeFixture.h"
 
 namespace rt_test {
@@ -25,6 +26,7 @@ class Button : public rt::MonoBehaviour, public ISelectable {
 public:
     int Id() const override { return 7; }
 };
+RT_OBJECT_JSON(Button)
 
 TEST_F(Hierarchy, SetParentKeepsWorldPoseOrLocalValues) {
     auto* parent = Make("P");

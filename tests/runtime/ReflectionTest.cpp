@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Object.h"
+#include "Reflection.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ public:
         v("m_other", m_other);
     }
 };
+RT_OBJECT_JSON(Asset)
 
 class DerivedAsset : public Asset {
     RT_OBJECT(DerivedAsset, Asset, "Tests.DerivedAsset")
@@ -46,6 +50,7 @@ public:
         v("m_label", m_label);
     }
 };
+RT_OBJECT_JSON(DerivedAsset)
 
 struct Holder {
     std::vector<std::unique_ptr<Asset>> m_items;
@@ -162,6 +167,32 @@ TEST(Reflection, PolymorphicRecordsAndLocalReferences) {
     EXPECT_EQ(d->m_label, "a");
     EXPECT_EQ(d->m_other.Get(), h.m_items[1].get());
     EXPECT_EQ(rt::ToJson(h)["m_items"][0]["$type"], "Tests.DerivedAsset");
+}
+
+struct OptionalReferences {
+    std::vector<std::unique_ptr<Asset>> m_items;
+    std::optional<rt::Ref<Asset>> m_picked;
+    std::optional<rt::Ref<Asset>> m_cleared = rt::Ref<Asset>();
+    std::optional<rt::Ref<Asset>> m_broken;
+    RT_FIELDS(m_items, m_picked, m_cleared, m_broken)
+};
+
+// A reference inside an optional is fixed up once the document is read: the fix-up must reach the
+// optional's own value, not a copy that is gone by then.
+TEST(Reflection, OptionalsHoldingLocalReferencesResolveInPlace) {
+    rt::TypeRegistry::Register(Asset::StaticType());
+    auto j = rt::ParseJson(R"({"m_items": [{"$id": 1, "m_order": 1}, {"$id": 2, "m_order": 2}],
+        "m_picked": {"$ref": 2}, "m_cleared": null, "m_broken": 7})");
+    ASSERT_TRUE(j);
+    OptionalReferences r;
+    const auto errors = rt::FromJson(*j, r);
+    ASSERT_EQ(r.m_items.size(), 2u);
+    ASSERT_TRUE(r.m_picked.has_value());
+    EXPECT_EQ(r.m_picked->Get(), r.m_items[1].get());
+    EXPECT_FALSE(r.m_cleared.has_value());
+    EXPECT_FALSE(r.m_broken.has_value()) << "a value that cannot be read leaves an empty optional empty";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("m_broken"), std::string::npos) << errors[0];
 }
 
 TEST(Reflection, CloneCopiesFieldsWithNewIdentity) {

@@ -10,6 +10,7 @@
 #include "MonoBehaviour.h"
 #include "Paths.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "RuntimeTypes.h"
 #include "ScriptableObject.h"
@@ -31,6 +32,7 @@ public:
         v("m_next", m_next);
     }
 };
+RT_OBJECT_JSON(Settings)
 
 class ResourcesTest : public ::testing::Test {
 protected:
@@ -120,6 +122,7 @@ public:
         v("m_settings", m_settings);
     }
 };
+RT_OBJECT_JSON(Holder)
 
 // Unloading what nothing holds: assets loaded by code stay; assets a document's fields refer to go with the
 // last reference, together with what only they held; a reference kept by a service keeps its asset.
@@ -209,6 +212,7 @@ class AbstractSetting : public rt::ScriptableObject {
 public:
     virtual int Value() const = 0;
 };
+RT_OBJECT_JSON(AbstractSetting)
 
 struct HoldsAbstract {
     std::unique_ptr<AbstractSetting> m_setting;

@@ -17,6 +17,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
+#include "Reflection.h"
 #include "ResourceFolder.h"
 #include "SceneManager.h"
 
@@ -30,7 +31,7 @@ inline std::vector<std::string>& Journal() {
 
 // Records each callback; hooks let a test act from inside a callback.
 class Recorder : public rt::MonoBehaviour {
-    RT_OBJECT(Recorder, rt::MonoBehaviour, "Tests.Recorder")
+    RT_OBJECT_INLINE_JSON(Recorder, rt::MonoBehaviour, "Tests.Recorder")
 public:
     std::function<void(Recorder&)> onAwake, onStart, onUpdate;
     int m_value = 0;
@@ -72,10 +73,10 @@ protected:
 // Records only Update, so tests can tell the order of types.
 template <int N>
 class Ordered : public rt::MonoBehaviour {
-    RT_OBJECT(Ordered, rt::MonoBehaviour,
-              N == 0   ? "Tests.Ordered0"
-              : N == 1 ? "Tests.Ordered1"
-                       : "Tests.Ordered2")
+    RT_OBJECT_INLINE_JSON(Ordered, rt::MonoBehaviour,
+                          N == 0   ? "Tests.Ordered0"
+                          : N == 1 ? "Tests.Ordered1"
+                                   : "Tests.Ordered2")
 protected:
     void Awake() override { Journal().push_back("Awake" + std::to_string(N)); }
     void Update() override { Journal().push_back("Update" + std::to_string(N)); }
@@ -83,7 +84,7 @@ protected:
 
 // A behaviour without any per-frame callback.
 class Quiet : public rt::MonoBehaviour {
-    RT_OBJECT(Quiet, rt::MonoBehaviour, "Tests.Quiet")
+    RT_OBJECT_INLINE_JSON(Quiet, rt::MonoBehaviour, "Tests.Quiet")
 };
 
 class RuntimeTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "ExecutionOrder.h"
 #include "ObjectTree.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "RuntimeFixture.h"
 #include "Time.h"
 #include "Transform.h"
@@ -31,6 +32,7 @@ protected:
         awakeFinished = true;
     }
 };
+RT_OBJECT_JSON(Single)
 
 class Scenes : public RuntimeTest {
 protected:

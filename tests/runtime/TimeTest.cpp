@@ -1,3 +1,4 @@
+#include "Reflection.h"
 #include "RuntimeFixture.h"
 #include "Time.h"
 
@@ -20,6 +21,7 @@ protected:
     }
     void Update() override { updateDelta = rt::Time::GetDeltaTime(); }
 };
+RT_OBJECT_JSON(Probe)
 
 TEST_F(TimeTest, ScaledUnscaledAndRealTime) {
     Step(1, 0.25f);

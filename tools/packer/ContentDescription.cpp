@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "Reflection.h"
 #include "bundles/BundleArchive.h"
 
 namespace packer {

@@ -11,6 +11,7 @@
 
 #include "JsonFields.h"
 #include "PeerScript.h"
+#include "Reflection.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/simulation/ObjectHandle.h"
 

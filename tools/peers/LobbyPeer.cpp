@@ -12,6 +12,7 @@
 #include "JsonFields.h"
 #include "LobbyPurchases.h"
 #include "PeerScript.h"
+#include "Reflection.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "JsonFields.h"
+#include "Reflection.h"
 #include "net/messaging/ClientMobileLobby.h"
 
 namespace Peers {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include "Reflection.h"
 
 namespace Peers {
 

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Log.h"
+#include "Reflection.h"
 #include "cardmodel/graph/CanvasDocument.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/graph/NodeTypes.h"

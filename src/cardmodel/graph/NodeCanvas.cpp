@@ -1,6 +1,7 @@
 #include "cardmodel/graph/NodeCanvas.h"
 
 #include "Log.h"
+#include "Reflection.h"
 #include "cardmodel/graph/CanvasDocument.h"
 #include "cardmodel/graph/CanvasSaveManager.h"
 #include "cardmodel/graph/NodeFramework.h"

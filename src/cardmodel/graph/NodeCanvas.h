@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "ScriptableObject.h"
 #include "cardmodel/graph/Node.h"
 #include "cardmodel/graph/NodeCanvasTraversal.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "cardmodel/CalculateOutputNode.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/values/KnobValues.h"

@@ -1,6 +1,7 @@
 #include "cardmodel/values/KnobValues.h"
 
 #include <charconv>
+#include "Reflection.h"
 
 namespace ProjectVantor::CardModel {
 

@@ -2,7 +2,7 @@
 // card carry it. Only the position is stored with a value; the platform is the live one the point lies on.
 #pragma once
 
-#include "Reflection.h"
+#include "Object.h"
 #include "Vector2.h"
 
 namespace ProjectVantor::Pathfinding {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "cardmodel/CardVector.h"
 #include "cardmodel/values/PathPoint.h"
 #include "content/data/Layers.h"

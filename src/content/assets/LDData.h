@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "ScriptableObject.h"
 #include "cardmodel/AIConfig.h"
 #include "content/data/ChapterInfo.h"

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Reflection.h"
 #include "TypeInfo.h"
 #include "bundles/AssetBundle.h"
 #include "cardmodel/Card.h"

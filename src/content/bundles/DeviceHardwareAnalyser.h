@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "Vector2.h"
 #include "engine/core/ScriptableSingleton.h"
 #include "engine/utils/SpriteVariantsConstants.h"

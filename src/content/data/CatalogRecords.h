@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "content/data/SeamTypes.h"
 
 enum class CatalogCategory : int32_t {

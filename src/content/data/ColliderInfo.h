@@ -2,7 +2,7 @@
 // controller's collider areas.
 #pragma once
 
-#include "Reflection.h"
+#include "Object.h"
 #include "Vector2.h"
 #include "content/data/Layers.h"
 #include "engine/maths/Vector2.h"

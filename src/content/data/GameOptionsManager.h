@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/data/LevelInfo.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/data/SeamTypes.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Reflection.h"
+#include "Object.h"
 
 struct GenericPoints {
     int32_t m_amount = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "ScriptableObject.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"

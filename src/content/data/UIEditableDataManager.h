@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "ScriptableObject.h"
 #include "content/data/SeamTypes.h"
 

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "Object.h"
-#include "Reflection.h"
 #include "SystemLanguage.h"
 #include "content/data/SeamTypes.h"
 #include "ui/RichText.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "SystemLanguage.h"
 #include "Transform.h"
 #include "content/localization/LocalizationData.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Reflection.h"
+#include "Object.h"
 
 struct LocalizationKey {
     std::string _key;

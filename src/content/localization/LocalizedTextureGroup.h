@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "ScriptableObject.h"
 #include "content/data/SeamTypes.h"
 #include "rendering/Texture.h"

@@ -22,7 +22,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "Reflection.h"
+#include "FieldList.h"
+#include "Object.h"
 #include "content/tables/RecordTypeName.h"
 #include "content/tables/XmlDocument.h"
 #include "engine/debugging/Debug.h"

@@ -13,6 +13,9 @@
 
 namespace CobbalEngine::Core {
 
+// Writes from's saved fields and reads them into to (both of one type).
+void CopySavedFields(const rt::Object& from, rt::Object& to);
+
 template <class T, class S>
 class ScriptableService : public BaseScriptableService, public S {
 public:
@@ -42,11 +45,7 @@ public:
 
     static T* CopyOfSavedFields(const T& asset) {
         T* made = rt::CreateInstance<T>();
-        rt::Json fields = rt::Json::object();
-        rt::JsonWriteContext writing;
-        asset.WriteJson(fields, writing);
-        rt::JsonReadContext reading;
-        made->ReadJson(fields, reading);
+        CopySavedFields(asset, *made);
         made->SetName(asset.GetName());
         return made;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 
 namespace CobbalEngine::Core {
 

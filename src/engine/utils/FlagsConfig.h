@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "ScriptableObject.h"
 
 class FlagsConfig : public rt::ScriptableObject {

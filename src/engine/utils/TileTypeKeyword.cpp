@@ -1,5 +1,6 @@
 #include "TileTypeKeyword.h"
 
+#include "Reflection.h"
 #include "Resources.h"
 
 std::string TileTypeKeyword::ToString() const {

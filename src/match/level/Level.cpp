@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Reflection.h"
 #include "content/data/LevelInfo.h"
 
 namespace ProjectVantor::GameLevels::Editor {

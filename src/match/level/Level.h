@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 #include "Vector2.h"
 #include "Vector3.h"
 #include "content/data/GenericPoints.h"

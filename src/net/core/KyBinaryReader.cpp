@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "Reflection.h"
 #include "StringHash.h"
 
 namespace Kyr::Mobile::Core {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Reflection.h"
+#include "Object.h"
 
 namespace Kyr::Mobile::Network {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Object.h"
-#include "Reflection.h"
 #include "content/data/LevelInfo.h"
 #include "engine/core/ServiceTypes.h"
 #include "engine/events/GameplayEvent.h"

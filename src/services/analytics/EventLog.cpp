@@ -5,6 +5,7 @@
 #include <fmt/chrono.h>
 
 #include "Clock.h"
+#include "Reflection.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/analytics/EventLogDestinationWrapper.h"
 #include "services/analytics/KyEventLogQueueController.h"

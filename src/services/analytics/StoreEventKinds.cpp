@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "Reflection.h"
 #include "platform/sdk/Quessa.h"
 
 namespace Kyr::Mobile::Services {

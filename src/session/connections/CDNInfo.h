@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Reflection.h"
+#include "Object.h"
 
 struct CDNInfo {
     int32_t version = 0;

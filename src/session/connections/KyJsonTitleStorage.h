@@ -8,6 +8,7 @@
 
 #include "CDNInfo.h"
 #include "KyTitleStorage.h"
+#include "Reflection.h"
 #include "engine/debugging/Debug.h"
 #include "net/network/ConnectionInfo.h"
 

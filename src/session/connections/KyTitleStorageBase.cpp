@@ -9,6 +9,7 @@
 
 #include "KeyValueStore.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "TSSDownloadDataUtils.h"
 #include "TitleStorageConfig.h"
 #include "engine/debugging/Debug.h"

@@ -14,7 +14,7 @@
 
 #include "Event.h"
 #include "ITitleStorageBackend.h"
-#include "Reflection.h"
+#include "Object.h"
 #include "platform/sdk/OrbitError.h"
 
 enum class TitleStorageSlotType : int32_t { LobbyConnection = 1, CDN = 2 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "KyJsonTitleStorage.h"
+#include "Reflection.h"
 #include "Resources.h"
 
 namespace {

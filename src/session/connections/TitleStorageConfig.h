@@ -9,7 +9,7 @@
 
 #include "CDNInfo.h"
 #include "KyTitleStorage.h"
-#include "Reflection.h"
+#include "Object.h"
 #include "net/network/ConnectionInfo.h"
 
 // EXCLUSIVE: title storage only; FALLBACK: the fallback lobby address when it fails; BYPASS: never asked.

@@ -10,6 +10,7 @@
 #include "GameObject.h"
 #include "KeyValueStore.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/ILocalizationManager.h"
@@ -37,6 +38,7 @@ public:
     uint32_t GetEulaVersionAccepted() override { return 1; }
     bool IsTutorialCompleted(int32_t) override { return true; }
 };
+RT_OBJECT_JSON(ReadyPlayer)
 
 class BootSceneFlowTest : public ::testing::Test {
 protected:

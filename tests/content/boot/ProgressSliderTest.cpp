@@ -9,6 +9,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/boot/BootBundles.h"
 #include "content/boot/ProgressSlider.h"
@@ -33,6 +34,7 @@ public:
     std::vector<std::string> requests;
     void RequestContextChange(std::string_view c) override { requests.emplace_back(c); }
 };
+RT_OBJECT_JSON(RecordingContexts)
 
 class FakePlayer : public NullPlayerResourcesManager {
     RT_OBJECT(FakePlayer, BaseScriptableService, "Tests.Boot.FakePlayer")
@@ -56,6 +58,7 @@ public:
         return std::find(levelsDone.begin(), levelsDone.end(), id) != levelsDone.end();
     }
 };
+RT_OBJECT_JSON(FakePlayer)
 
 class FakeAssets : public ResourcesAssetManager {
     RT_OBJECT(FakeAssets, BaseScriptableService, "Tests.Boot.FakeAssets")
@@ -65,6 +68,7 @@ public:
     void LoadAll() override { ++all; }
     void LoadTutorialOnly() override { ++tutorial; }
 };
+RT_OBJECT_JSON(FakeAssets)
 
 class FakeTutorials : public NullTutorialManager {
     RT_OBJECT(FakeTutorials, BaseScriptableService, "Tests.Boot.FakeTutorials")
@@ -75,6 +79,7 @@ public:
     }
     void LoadTutorialCollection(int32_t id) override { loadedCollection = id; }
 };
+RT_OBJECT_JSON(FakeTutorials)
 
 struct BundleFlags {
     bool started = false, skipped = false, finished = false, audio = false, popup = false, accepted = false;

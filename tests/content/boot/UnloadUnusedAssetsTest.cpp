@@ -8,6 +8,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "SceneManager.h"
 #include "content/boot/UnloadUnusedAssets.h"
@@ -24,6 +25,7 @@ public:
         v("m_text", m_text);
     }
 };
+RT_OBJECT_JSON(TextHolder)
 
 TEST(UnloadUnusedAssetsTest, TheEmptySceneFreesWhatOnlyTheLastSceneHeld) {
     rt::Application app;

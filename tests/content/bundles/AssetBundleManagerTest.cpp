@@ -12,6 +12,7 @@
 #include "KeyValueStore.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "bundles/AssetBundle.h"
 #include "content/bundles/AssetBundleManager.h"

@@ -13,6 +13,7 @@
 #include "KeyValueStore.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "StringHash.h"
 #include "bundles/AssetBundle.h"
 #include "cardmodel/CardModelRegistration.h"
@@ -51,6 +52,7 @@ public:
         v("m_collection", m_collection);
     }
 };
+RT_OBJECT_JSON(BundledTutorialManager)
 
 std::string ReadResource(const std::string& path) {
     std::ifstream in(rt::Paths::ResourcesRoot() + "/" + path, std::ios::binary);

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "content/data/ContentDataRegistration.h"
 #include "content/data/GameOptionsManager.h"
@@ -21,6 +22,7 @@ public:
     int32_t GetCurrentChapter() override { return chapter; }
     int32_t chapter = 0;
 };
+RT_OBJECT_JSON(ChapterResources)
 
 // The owned-card and owned-hero records as the snapshot reads them.
 struct Owned {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/CommonCost.h"
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "StringHash.h"
 #include "content/data/ObjectConfigKinds.h"
 

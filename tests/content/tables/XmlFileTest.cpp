@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "content/tables/XmlFile.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "ResourceFolder.h"
 #include "Resources.h"
 #include "SceneManager.h"
@@ -35,6 +36,7 @@ public:
         requests.push_back(r);
     }
 };
+RT_OBJECT_JSON(RecordingContextManager)
 
 // Boot-listed services: one whose set-up throws, one whose resource is missing, one that works.
 class IBootProbe : public virtual IService {
@@ -45,15 +47,18 @@ class FailingBootService : public ScriptableService<FailingBootService, IBootPro
 public:
     void OnInitialize() override { throw std::runtime_error("cannot start"); }
 };
+RT_OBJECT_JSON(FailingBootService)
 class AbsentBootService : public ScriptableService<AbsentBootService, IBootProbe> {
     RT_OBJECT(AbsentBootService, BaseScriptableService, "Tests.AbsentBootService")
 };
+RT_OBJECT_JSON(AbsentBootService)
 class IWorkingProbe : public virtual IService {
     VANTOR_SERVICE_INTERFACE("Tests.IWorkingProbe")
 };
 class WorkingBootService : public ScriptableService<WorkingBootService, IWorkingProbe> {
     RT_OBJECT(WorkingBootService, BaseScriptableService, "Tests.WorkingBootService")
 };
+RT_OBJECT_JSON(WorkingBootService)
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "Application.h"
 #include "Clock.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IGameLiftServer.h"
@@ -101,6 +102,7 @@ public:
 private:
     rt::Event<const SimulationEvents&> events_;
 };
+RT_OBJECT_JSON(ScriptedSession)
 
 TEST_F(NullServicesTest, ALaterRegistrationReplacesTheNullSessionAndUnregisteringRestoresIt) {
     auto* null = ServicesManager::Get<INetworkingManager>();

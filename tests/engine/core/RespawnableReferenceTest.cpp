@@ -6,6 +6,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
+#include "Reflection.h"
 #include "engine/core/RespawnableReference.h"
 
 namespace CobbalEngine::Core {
@@ -14,6 +15,7 @@ namespace {
 class Marker : public rt::MonoBehaviour {
     RT_OBJECT(Marker, rt::MonoBehaviour, "Tests.Marker")
 };
+RT_OBJECT_JSON(Marker)
 
 class RespawnableReferenceTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
+#include "Reflection.h"
 #include "Time.h"
 #include "animation/Animation.h"
 #include "engine/core/AnimationExtension.h"
@@ -45,14 +46,17 @@ public:
         v("m_target", m_target);
     }
 };
+RT_OBJECT_JSON(Gadget)
 
 // Requires a Gadget (or a sprite renderer, which is never added for it); its subclass adds a canvas.
 class NeedsGadget : public rt::MonoBehaviour {
     RT_OBJECT(NeedsGadget, rt::MonoBehaviour, "Tests.NeedsGadget")
 };
+RT_OBJECT_JSON(NeedsGadget)
 class NeedsGadgetAndCanvas : public NeedsGadget {
     RT_OBJECT(NeedsGadgetAndCanvas, NeedsGadget, "Tests.NeedsGadgetAndCanvas")
 };
+RT_OBJECT_JSON(NeedsGadgetAndCanvas)
 
 class ShopData : public InnerScriptableObject {
     RT_OBJECT(ShopData, InnerScriptableObject, "Tests.ShopData")
@@ -64,6 +68,7 @@ public:
         v("m_price", m_price);
     }
 };
+RT_OBJECT_JSON(ShopData)
 
 class SceneObjectHelpersTest : public ::testing::Test {
 protected:
@@ -129,6 +134,7 @@ protected:
         rt::Destroy(GetGameObject());
     }
 };
+RT_OBJECT_JSON(TimedStarter)
 
 TEST_F(SceneObjectHelpersTest, ATimedActionStartedInAFrameBeforeTheRunnerExistsStartsInTheNextPass) {
     ASSERT_FALSE(CobbalEngine::Core::CoroutineManager::HasInstance());

@@ -10,6 +10,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ScriptableService.h"
@@ -53,22 +54,26 @@ class NullTestWidgetService : public ScriptableService<NullTestWidgetService, IT
 public:
     std::string Kind() const override { return "null"; }
 };
+RT_OBJECT_JSON(NullTestWidgetService)
 
 class WidgetService : public RecordingService<WidgetService, ITestWidgetService> {
     RT_OBJECT(WidgetService, BaseScriptableService, "Tests.WidgetService")
 public:
     std::string Kind() const override { return "real"; }
 };
+RT_OBJECT_JSON(WidgetService)
 
 class OrderedA : public RecordingService<OrderedA, ITestWidgetService> {
     RT_OBJECT(OrderedA, BaseScriptableService, "Tests.OrderedA")
 public:
     std::string Kind() const override { return "A"; }
 };
+RT_OBJECT_JSON(OrderedA)
 
 class DefaultedService : public RecordingService<DefaultedService, ITestDefaulted> {
     RT_OBJECT(DefaultedService, BaseScriptableService, "Tests.DefaultedService")
 };
+RT_OBJECT_JSON(DefaultedService)
 
 // Three services with their own interfaces, for ordering.
 #define ORDERED_SERVICE(Name)                                  \
@@ -77,7 +82,8 @@ class DefaultedService : public RecordingService<DefaultedService, ITestDefaulte
     };                                                         \
     class Name : public RecordingService<Name, I##Name> {      \
         RT_OBJECT(Name, BaseScriptableService, "Tests." #Name) \
-    };
+    };                                                         \
+    RT_OBJECT_JSON(Name)
 ORDERED_SERVICE(First)
 ORDERED_SERVICE(Second)
 ORDERED_SERVICE(Third)
@@ -91,6 +97,7 @@ class Throwing : public RecordingService<Throwing, IThrowing> {
 public:
     void OnUpdate(float, float) override { throw std::runtime_error("boom"); }
 };
+RT_OBJECT_JSON(Throwing)
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "GameObject.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "Transform.h"
 #include "engine/core/EngineCoreRegistration.h"
@@ -34,10 +35,12 @@ public:
     void OnStart() override { SingletonCalls().push_back("OnStart"); }
     void OnUpdate(float, float) override { ++updates; }
 };
+RT_OBJECT_JSON(CounterSingleton)
 
 class ListedSingleton : public ScriptableSingleton<ListedSingleton> {
     RT_OBJECT(ListedSingleton, BaseScriptableSingleton, "Tests.ListedSingleton")
 };
+RT_OBJECT_JSON(ListedSingleton)
 
 class SceneSingleton : public MonoSingleton<SceneSingleton> {
     RT_OBJECT(SceneSingleton, NamedMonoBehaviour, "Tests.SceneSingleton")
@@ -50,6 +53,7 @@ protected:
         sawDuplicate = _isDuplicate;
     }
 };
+RT_OBJECT_JSON(SceneSingleton)
 
 namespace {
 

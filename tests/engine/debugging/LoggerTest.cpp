@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullLogger.h"
@@ -63,6 +64,7 @@ public:
     void LogWarning(std::string_view tag, std::string_view message) override { tags.emplace_back(tag); }
     void LogError(std::string_view tag, std::string_view message) override { tags.emplace_back(tag); }
 };
+RT_OBJECT_JSON(TagRecorder)
 
 class LoggerTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
+#include "Reflection.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
@@ -36,6 +37,7 @@ public:
     int calls = 0;
     void OnEvent(GameplayEvent, GameplayEventData) { ++calls; }
 };
+RT_OBJECT_JSON(ListeningComponent)
 
 class GameplayEventManagerTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "SceneManager.h"
 #include "Transform.h"
 #include "engine/core/EngineCoreRegistration.h"
@@ -25,19 +26,24 @@ namespace CobbalEngine::Pooling {
 class TestView : public rt::MonoBehaviour {
     RT_OBJECT(TestView, rt::MonoBehaviour, "Tests.Pooling.TestView")
 };
+RT_OBJECT_JSON(TestView)
 class TestPooled : public PooledObject<TestPooled, TestView> {
     RT_OBJECT(TestPooled, IPooledObject, "Tests.Pooling.TestPooled")
 };
+RT_OBJECT_JSON(TestPooled)
 class TestPool : public ObjectPool<TestPool, TestPooled, TestView> {
     RT_OBJECT(TestPool, IObjectPool, "Tests.Pooling.TestPool")
 };
+RT_OBJECT_JSON(TestPool)
 // A second kind, for scene pools and wrong-pool returns.
 class OtherPooled : public PooledObject<OtherPooled, TestView> {
     RT_OBJECT(OtherPooled, IPooledObject, "Tests.Pooling.OtherPooled")
 };
+RT_OBJECT_JSON(OtherPooled)
 class OtherPool : public ObjectPool<OtherPool, OtherPooled, TestView> {
     RT_OBJECT(OtherPool, IObjectPool, "Tests.Pooling.OtherPool")
 };
+RT_OBJECT_JSON(OtherPool)
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ScriptableService.h"
 #include "engine/core/ServicesManager.h"
@@ -225,6 +226,7 @@ public:
         if (g_trace) g_trace->push_back("service.OnUpdate");
     }
 };
+RT_OBJECT_JSON(TaskOrderProbe)
 
 TEST(TasksManagerTest, TheContainerStepsMainThenBundlesAfterTheServices) {
     Core::RegisterEngineCoreTypes();

@@ -52,6 +52,7 @@ public:
         return value;
     }
 };
+RT_OBJECT_JSON(Constant)
 
 template <class Combine>
 bool Combined(std::vector<bool> values, int* evaluations = nullptr) {

@@ -16,6 +16,7 @@
 #include "LogCapture.h"
 #include "MonoBehaviour.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "engine/utils/CustomRendererExtensions.h"
 #include "engine/utils/FlagsConfig.h"
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 class Pin : public rt::MonoBehaviour {
     RT_OBJECT(Pin, rt::MonoBehaviour, "Tests.Pin")
 };
+RT_OBJECT_JSON(Pin)
 
 struct TileRecord {
     TileTypeKeyword m_tileType;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Reflection.h"
 #include "StringHash.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
@@ -14,7 +15,7 @@
 
 class FakeAssetManager final
     : public CobbalEngine::Core::ScriptableService<FakeAssetManager, CobbalEngine::Core::IAssetManager> {
-    RT_OBJECT(FakeAssetManager, BaseScriptableService, "Tests.FakeAssetManager")
+    RT_OBJECT_INLINE_JSON(FakeAssetManager, BaseScriptableService, "Tests.FakeAssetManager")
 public:
     std::map<int32_t, Card*> cards;
     std::map<int32_t, Hero*> heroes;

@@ -1,6 +1,7 @@
 // Card selection, the validation of a release and the messages a play sends.
 #include "../MatchTestSupport.h"
 
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
@@ -49,6 +50,7 @@ public:
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
     }
 };
+RT_OBJECT_JSON(LayoutInfo)
 class OneLevelChapter final : public ChapterInfo {
     RT_OBJECT(OneLevelChapter, ChapterInfo, "Tests.CardPlayChapter")
 public:
@@ -58,6 +60,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(OneLevelChapter)
 
 class CardPlayTest : public ControllerTest {
 protected:

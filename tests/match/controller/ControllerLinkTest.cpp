@@ -2,6 +2,7 @@
 // in-match flag from match start to the controller's end, and the bundle flags cleared at game over.
 #include "../MatchTestSupport.h"
 
+#include "Reflection.h"
 #include "content/bundles/BundlesAssetManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
@@ -83,6 +84,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ChapterResources)
 class OverlayTutorials final : public CobbalEngine::Core::NullTutorialManager {
     RT_OBJECT(OverlayTutorials, NullTutorialManager, "Tests.OverlayTutorials")
 public:
@@ -93,6 +95,7 @@ public:
         NullTutorialManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(OverlayTutorials)
 
 TEST_F(ControllerLinkTest, GameOverClosesTheTutorialOverlaysOnlyInTheFirstTimeTutorial) {
     auto* services = CobbalEngine::Core::ServicesManager::Instance();

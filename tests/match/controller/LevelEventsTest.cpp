@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
@@ -25,6 +26,7 @@ public:
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
     }
 };
+RT_OBJECT_JSON(EventsLevelInfo)
 class EventsChapter final : public ChapterInfo {
     RT_OBJECT(EventsChapter, ChapterInfo, "Tests.EventsChapter")
 public:
@@ -34,6 +36,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(EventsChapter)
 
 class DestroyCounting final : public IZoneVisual {
 public:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
@@ -139,6 +140,7 @@ public:
         DefaultConfig::Reflect(v);
     }
 };
+RT_OBJECT_JSON(SizedConfig)
 
 class MarkerPools final : public IMatchViewPools {
 public:
@@ -289,6 +291,7 @@ public:
         m_endGameConditions.m_gameMode = ::GameMode::Race;
     }
 };
+RT_OBJECT_JSON(RaceLevelInfo)
 class RaceChapter final : public ChapterInfo {
     RT_OBJECT(RaceChapter, ChapterInfo, "Tests.RaceChapter")
 public:
@@ -298,6 +301,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(RaceChapter)
 class BarHud final : public IMatchHud {
 public:
     std::vector<std::string> calls;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
@@ -52,6 +53,7 @@ public:
         Set(json->value("m_levelId", 0), layout, conditions);
     }
 };
+RT_OBJECT_JSON(TestLevelInfo)
 
 class TestChapter final : public ChapterInfo {
     RT_OBJECT(TestChapter, ChapterInfo, "Tests.TestChapter")
@@ -62,6 +64,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(TestChapter)
 
 // What a platform's marker was last told.
 class RecordingPlatformFeedback final : public IPlatformFeedback {
@@ -397,6 +400,7 @@ public:
         NullTutorialManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(CollectionTutorials)
 
 TEST_F(LevelConstructionTest, ATutorialLevelComesFromTheCurrentTutorialCollectionWithoutAProvider) {
     TestLevelInfo* info = Info("{}");

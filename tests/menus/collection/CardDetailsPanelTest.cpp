@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "Prefab.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/CommonCost.h"
 #include "engine/core/ILocalizationManager.h"
@@ -52,6 +53,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ScriptedResources)
 
 // Gauge records for three of the card's values.
 class GaugeAssets final : public ResourcesAssetManager {
@@ -75,6 +77,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(GaugeAssets)
 
 // Damage grows per level, Delay is not a whole number, Range never changes (no gauge), Shield is negative.
 std::unique_ptr<ProjectVantor::CardModel::Card> MakeCardWithValues() {

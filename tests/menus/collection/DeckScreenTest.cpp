@@ -6,6 +6,7 @@
 #include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "cardmodel/Hero.h"
 #include "cardmodel/TaggedValuesNode.h"
@@ -56,6 +57,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ShippedAssets)
 
 // A player past the first-time tutorial.
 class TutorialDone final : public CobbalEngine::Core::NullTutorialManager {
@@ -67,6 +69,7 @@ public:
         NullTutorialManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(TutorialDone)
 
 class DeckScreenTest : public ShippedMenusTest {
 protected:

@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "StringHash.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/GameOptionsManager.h"
@@ -35,6 +36,7 @@ public:
         NullContextManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(RecordingContexts)
 
 class ChestResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
     RT_OBJECT(ChestResources, NullPlayerResourcesManager, "Tests.Collection.ChestResources")
@@ -48,6 +50,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ChestResources)
 
 class KeyedAssets final : public ResourcesAssetManager {
     RT_OBJECT(KeyedAssets, ResourcesAssetManager, "Tests.Collection.KeyedAssets")
@@ -64,6 +67,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(KeyedAssets)
 
 using Rewards = std::vector<RewardsManagerRewardStack>;
 

@@ -11,6 +11,7 @@
 #include "../progression/store/StoreTestSupport.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "content/data/GameConstants.h"
 #include "content/data/StoreData.h"
 #include "content/data/UIEditableDataManager.h"

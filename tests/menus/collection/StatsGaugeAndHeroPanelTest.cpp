@@ -6,6 +6,7 @@
 #include "ClientRegistration.h"
 #include "GameObject.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "menus/collection/FlyingResource.h"
@@ -128,6 +129,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ScriptedHeroResources)
 
 class HeroPanelTest : public GaugeTest {
 protected:

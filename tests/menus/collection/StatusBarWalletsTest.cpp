@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "GameObject.h"
+#include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "menus/collection/StatusBarManager.h"
@@ -25,6 +26,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(BarResources)
 
 class StatusBarWalletsTest : public ::testing::Test {
 protected:

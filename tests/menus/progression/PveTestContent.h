@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameObject.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "cardmodel/Card.h"
 #include "content/assets/ResourcesAssetManager.h"
@@ -69,7 +70,7 @@ inline TestChapter* MakeChapter(int32_t chapterId, int levels = 15, int fogs = 5
 }
 
 class PveAssets final : public ResourcesAssetManager {
-    RT_OBJECT(PveAssets, ResourcesAssetManager, "Tests.Progression.PveAssets")
+    RT_OBJECT_INLINE_JSON(PveAssets, ResourcesAssetManager, "Tests.Progression.PveAssets")
 public:
     std::vector<ChapterInfo*> chapters;
     std::map<int32_t, ProjectVantor::CardModel::Card*> cards;

@@ -1,4 +1,5 @@
 // Catalogs, prices, wallets, receipts and entitlements through the stand-in SDK.
+#include "Reflection.h"
 #include "SdkTestSupport.h"
 #include "platform/sdk/Entitlements.h"
 #include "platform/sdk/OrbitExceptions.h"

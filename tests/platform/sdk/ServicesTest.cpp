@@ -1,4 +1,5 @@
 // Title storage, the event log and legal documents through the stand-in SDK.
+#include "Reflection.h"
 #include "SdkTestSupport.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/sdk/Legal.h"

@@ -4,6 +4,7 @@
 
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "SdkTestSupport.h"
 #include "Time.h"

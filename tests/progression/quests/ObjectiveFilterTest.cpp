@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QuestsFixture.h"
+#include "Reflection.h"
 #include "progression/quests/ObjectiveCatalogue.h"
 
 namespace ProjectVantor::Quests::Testing {

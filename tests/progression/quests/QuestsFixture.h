@@ -11,6 +11,7 @@
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "../../lobby/resources/FakeAssetManager.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "engine/core/NullLocalizationManager.h"
 #include "engine/core/ServicesManager.h"
 #include "progression/quests/QuestFactory.h"
@@ -19,7 +20,8 @@
 namespace ProjectVantor::Quests::Testing {
 
 class QuestLocalization final : public CobbalEngine::Core::NullLocalizationManager {
-    RT_OBJECT(QuestLocalization, CobbalEngine::Core::NullLocalizationManager, "Tests.QuestLocalization")
+    RT_OBJECT_INLINE_JSON(QuestLocalization, CobbalEngine::Core::NullLocalizationManager,
+                          "Tests.QuestLocalization")
 public:
     std::map<std::string, std::string, std::less<>> texts;
     std::string GetLocalizedText(std::string_view key) override {

@@ -15,6 +15,7 @@
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "KeyValueStore.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
@@ -30,7 +31,8 @@ using CobbalEngine::Core::GameplayEvent;
 using CobbalEngine::Core::GameplayEventData;
 
 class MemoryPlayer final : public CobbalEngine::Core::NullPlayerResourcesManager {
-    RT_OBJECT(MemoryPlayer, CobbalEngine::Core::NullPlayerResourcesManager, "Tests.Tutorial.MemoryPlayer")
+    RT_OBJECT_INLINE_JSON(MemoryPlayer, CobbalEngine::Core::NullPlayerResourcesManager,
+                          "Tests.Tutorial.MemoryPlayer")
 public:
     std::map<int32_t, int32_t> completed;  // id -> stored version
     std::vector<std::pair<int32_t, int32_t>> queued;
@@ -79,8 +81,8 @@ public:
 };
 
 class RecordingAnalytics final : public CobbalEngine::Core::NullAnalyticsEventsManager {
-    RT_OBJECT(RecordingAnalytics, CobbalEngine::Core::NullAnalyticsEventsManager,
-              "Tests.Tutorial.RecordingAnalytics")
+    RT_OBJECT_INLINE_JSON(RecordingAnalytics, CobbalEngine::Core::NullAnalyticsEventsManager,
+                          "Tests.Tutorial.RecordingAnalytics")
 public:
     std::vector<std::string> lines;
     void AddTutorialStep(int32_t tutorialId, bool, int32_t stepId) override {
@@ -97,7 +99,7 @@ public:
 
 // A step that completes when the test says so; its begins are counted on the asset it was copied from.
 class ManualStep final : public AbstractTutorialStep {
-    RT_OBJECT(ManualStep, AbstractTutorialStep, "Tests.Tutorial.ManualStep")
+    RT_OBJECT_INLINE_JSON(ManualStep, AbstractTutorialStep, "Tests.Tutorial.ManualStep")
 public:
     bool tracked = false;
     int begins = 0;

@@ -1,4 +1,5 @@
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "StringHash.h"
 #include "TutorialFixture.h"
 #include "content/data/GameConstants.h"
@@ -41,6 +42,7 @@ public:
     void AddToPreviousContextsStack(std::string_view c) override { pushedHistory.emplace_back(c); }
     void ClearContextHistory() override { ++historyClears; }
 };
+RT_OBJECT_JSON(RecordingContexts)
 
 // Menu widgets over a screen of tagged elements, each an extended button with a visual image, an image of
 // its own and a label.

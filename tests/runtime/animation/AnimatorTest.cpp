@@ -55,6 +55,7 @@ private:
                                fmt::format("{:g}", info.normalizedTime));
     }
 };
+RT_OBJECT_JSON(Recorder)
 
 constexpr const char* kController = R"({
   "parameters": [
@@ -257,6 +258,7 @@ public:
     void OnIdleStart() { heard.push_back("start"); }
     void OnLeftFootEvent(int step) { heard.push_back("foot " + std::to_string(step)); }
 };
+RT_OBJECT_JSON(Feet)
 
 TEST_F(AnimatorTest, OnAnObjectClipEventsCallItsComponentsAndOnlyEnabledActiveAnimatorsPlay) {
     rt::TypeRegistry::Register(Feet::StaticType());
@@ -352,6 +354,7 @@ public:
         a.SetRuntimeAnimatorController(target);
     }
 };
+RT_OBJECT_JSON(Swapper)
 
 TEST_F(AnimatorTest, ControllerSwapInsideACallbackWaitsForTheUpdateToEnd) {
     auto* other = rt::New<rt::AnimatorController>();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "ScriptableObject.h"
 #include "TextAsset.h"
 #include "bundles/AssetBundle.h"
@@ -25,6 +26,7 @@ public:
         v("m_label", m_label);
     }
 };
+RT_OBJECT_JSON(Element)
 
 class Card : public rt::ScriptableObject {
     RT_OBJECT(Card, rt::ScriptableObject, "Tests.Bundles.Card")
@@ -41,6 +43,7 @@ public:
         v("m_shared", m_shared);
     }
 };
+RT_OBJECT_JSON(Card)
 
 std::string Pack(const std::vector<std::pair<std::string, std::string>>& entries) {
     rt::BundleBuilder builder;

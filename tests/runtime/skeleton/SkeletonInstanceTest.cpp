@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "Time.h"
 #include "animation/Animator.h"

@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "Prefab.h"
+#include "Reflection.h"
 #include "Time.h"
 #include "UiFixture.h"
 #include "animation/Animator.h"

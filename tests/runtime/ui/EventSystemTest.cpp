@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "UiFixture.h"
 #include "input/Input.h"
 #include "ui/Button.h"
@@ -48,6 +49,7 @@ public:
 protected:
     void Note(const std::string& what) { Journal().push_back(GetGameObject()->GetName() + "." + what); }
 };
+RT_OBJECT_JSON(EventRecorder)
 
 // Also a drag handler (like a scroll view).
 class DragRecorder : public EventRecorder,
@@ -65,6 +67,7 @@ public:
     }
     void OnEndDrag(PointerEventData&) override { Note("EndDrag"); }
 };
+RT_OBJECT_JSON(DragRecorder)
 
 // Selects another object from inside its own selection.
 class Reselect : public rt::MonoBehaviour, public rt::ISelectHandler {
@@ -73,6 +76,7 @@ public:
     GameObject* other = nullptr;
     void OnSelect(rt::BaseEventData& e) override { e.GetEventSystem()->SetSelectedGameObject(other); }
 };
+RT_OBJECT_JSON(Reselect)
 
 // A handler of a plain event; the first one delivered destroys the last and adds one more.
 class PingHandler {
@@ -94,6 +98,7 @@ public:
         GetGameObject()->AddComponent<Pinger>()->index = 99;
     }
 };
+RT_OBJECT_JSON(Pinger)
 
 class EventSystemTest : public rt_test::UiTest {
 protected:

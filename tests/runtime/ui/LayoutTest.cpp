@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Reflection.h"
 #include "UiFixture.h"
 #include "ui/CanvasScaler.h"
 #include "ui/ContentSizeFitter.h"
@@ -188,6 +189,7 @@ public:
         }
     }
 };
+RT_OBJECT_JSON(StretchedGrid)
 
 TEST_F(LayoutTest, ASubclassOfTheGridReusesItsPassesAndPlacesCellsItself) {
     RectTransform* gridRect = MakeRect("Grid", nullptr, {330, 400});

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "KeyValueStore.h"
+#include "Reflection.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/ServicesManager.h"
@@ -27,6 +28,7 @@ public:
     }
     std::vector<std::pair<int32_t, LaunchType>> sent;
 };
+RT_OBJECT_JSON(RecordingAnalytics)
 
 class LoadingTimesToolsTest : public ::testing::Test {
 protected:

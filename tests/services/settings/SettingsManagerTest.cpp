@@ -2,6 +2,7 @@
 // the category mask and the switch-all-off button leaves only the category that has no row.
 #include "services/ServicesTestSupport.h"
 
+#include "Reflection.h"
 #include "audio/AudioEngine.h"
 #include "audio/AudioReferences.h"
 #include "engine/core/NullSoundsManager.h"
@@ -26,6 +27,7 @@ public:
     }
     rt::AudioParameter parameters[3] = {{"MusicVolume"}, {"SFXVolume"}, {"UIVolume"}};
 };
+RT_OBJECT_JSON(TestSounds)
 
 class Settings : public ServicesFixture {
 protected:

@@ -3,6 +3,7 @@
 // dials whatever the service.
 #include "../SessionTestSupport.h"
 
+#include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 
 namespace SessionTest {
@@ -21,6 +22,7 @@ public:
     }
     bool withLobby = true;
 };
+RT_OBJECT_JSON(PlayerService)
 
 enum class Service { None, WithoutLobby, WithLobby };
 

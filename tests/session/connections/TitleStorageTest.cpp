@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Reflection.h"
 #include "session/connections/KyJsonTitleStorage.h"
 #include "session/connections/TSSDownloadDataUtils.h"
 #include "session/devtools/DeveloperBuild.h"

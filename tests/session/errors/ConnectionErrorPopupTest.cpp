@@ -2,6 +2,7 @@
 // the tutorial, the network watch and the owed game-server popup.
 #include "../SessionTestSupport.h"
 
+#include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/tasks/NetworkReachability.h"
@@ -131,6 +132,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(WithoutLobby)
 
 TEST_F(ConnectionErrorPopupTest, OkOnAServerPopupOfAClientWithoutLobbyClosesIt) {
     ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(

@@ -1,6 +1,7 @@
 // The loadout the session sends comes from the player-resources service's current deck.
 #include "../SessionTestSupport.h"
 
+#include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "lobby/offline/record/Player.h"
 
@@ -14,6 +15,7 @@ public:
     bool hasDeck = true;
     ProjectVantor::Persistence::Deck* GetCurrentDeck() override { return hasDeck ? &deck : nullptr; }
 };
+RT_OBJECT_JSON(DeckHolder)
 
 using PlayerLoadoutTest = SessionFixture;
 

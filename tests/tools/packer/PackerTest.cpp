@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "Packer.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "RuntimeTypes.h"
 #include "ScriptableObject.h"
 #include "TextAsset.h"
@@ -47,6 +48,7 @@ public:
         v("m_parent", m_parent);
     }
 };
+RT_OBJECT_JSON(SampleConfig)
 
 // A small description of its own, so that the shipped samples can change freely.
 std::string SamplesFile() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LobbyPurchases.h"
+#include "Reflection.h"
 #include "net/messaging/ClientMobileLobby.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "JsonFields.h"
 #include "PeerWire.h"
+#include "Reflection.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"

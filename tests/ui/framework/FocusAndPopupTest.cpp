@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "input/Input.h"
 #include "ui/Canvas.h"
@@ -85,6 +86,7 @@ class TutorialPlayer : public CobbalEngine::Core::NullPlayerResourcesManager {
 public:
     int32_t GetCurrentChapter() override { return -1; }
 };
+RT_OBJECT_JSON(TutorialPlayer)
 
 TEST_F(FocusTest, DuringTheFirstTimeTutorialTheBackKeyOnlyOpensTheExitTutorialPopup) {
     Go("Main");

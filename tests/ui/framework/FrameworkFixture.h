@@ -12,6 +12,7 @@
 #include "ClientRegistration.h"
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "engine/core/ServicesManager.h"
 #include "ui/framework/contexts/ContextManager.h"
@@ -27,7 +28,7 @@ inline std::vector<std::string>& Journal() {
 }
 
 class Recorder : public rt::MonoBehaviour, public IContextObject {
-    RT_OBJECT(Recorder, rt::MonoBehaviour, "Tests.Recorder")
+    RT_OBJECT_INLINE_JSON(Recorder, rt::MonoBehaviour, "Tests.Recorder")
 public:
     void OnContextEnter() override { Note("Enter"); }
     void OnEnteringTransitionEnd() override { Note("EnterEnd"); }
@@ -42,7 +43,7 @@ private:
 
 // A menu whose steps end when the test says so (hold), or at once.
 class ManualMenu : public AbstractMenu {
-    RT_OBJECT(ManualMenu, AbstractMenu, "Tests.ManualMenu")
+    RT_OBJECT_INLINE_JSON(ManualMenu, AbstractMenu, "Tests.ManualMenu")
 public:
     bool hold = false;
     Callback pending;

@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "ui/Image.h"
 #include "ui/framework/widgets/LocalizeSelectableOnPlatform.h"
 #include "ui/framework/widgets/SelectableVisual.h"
@@ -23,6 +24,7 @@ protected:
         slider = nullptr;
     }
 };
+RT_OBJECT_JSON(RespawnOnce)
 
 class XSelectableTest : public FrameworkTest {
 protected:

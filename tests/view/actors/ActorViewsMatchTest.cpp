@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "Reflection.h"
 #include "Resources.h"
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
@@ -59,6 +60,7 @@ public:
         PlayerConfig::Reflect(v);
     }
 };
+RT_OBJECT_JSON(TestHeroConfig)
 
 class TestShotConfig final : public ProjectileConfig {
     RT_OBJECT(TestShotConfig, ProjectileConfig, "Tests.TestShotConfig")
@@ -72,6 +74,7 @@ public:
         ProjectileConfig::Reflect(v);
     }
 };
+RT_OBJECT_JSON(TestShotConfig)
 
 class TestCrateConfig final : public DefaultConfig {
     RT_OBJECT(TestCrateConfig, DefaultConfig, "Tests.TestCrateConfig")
@@ -94,6 +97,7 @@ public:
         DefaultConfig::Reflect(v);
     }
 };
+RT_OBJECT_JSON(TestCrateConfig)
 
 rt::GameObject* EffectTemplate(const char* name) {
     auto* go = rt::GameObject::Create(name);
@@ -139,6 +143,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ViewAssets)
 
 class ActorViewsMatchTest : public ControllerTest {
 protected:

@@ -9,6 +9,7 @@
 #include "LogCapture.h"
 #include "Object.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "cardmodel/Hero.h"
 #include "content/assets/ResourcesAssetManager.h"
@@ -97,6 +98,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(QuestResources)
 
 // The deck's hero (hash 77) with a skeleton of its own, for the portraits.
 class PortraitHeroConfig final : public PlayerConfig {
@@ -108,6 +110,7 @@ public:
         PlayerConfig::Reflect(v);
     }
 };
+RT_OBJECT_JSON(PortraitHeroConfig)
 
 class PortraitAssets final : public ResourcesAssetManager {
     RT_OBJECT(PortraitAssets, ResourcesAssetManager, "Tests.ResultPortraitAssets")
@@ -121,6 +124,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(PortraitAssets)
 
 class ResultScreenTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // context.
 #include "../../match/MatchTestSupport.h"
 
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/GameOptionsManager.h"
@@ -35,6 +36,7 @@ public:
         NullContextManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ScriptContexts)
 class ScriptResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
     RT_OBJECT(ScriptResources, NullPlayerResourcesManager, "Tests.ScriptResources")
 public:
@@ -48,6 +50,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ScriptResources)
 class ScriptLevelInfo final : public LevelInfo {
     RT_OBJECT(ScriptLevelInfo, LevelInfo, "Tests.ScriptLevelInfo")
 public:
@@ -59,6 +62,7 @@ public:
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
     }
 };
+RT_OBJECT_JSON(ScriptLevelInfo)
 class ScriptChapter final : public ChapterInfo {
     RT_OBJECT(ScriptChapter, ChapterInfo, "Tests.ScriptChapter")
 public:
@@ -68,6 +72,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(ScriptChapter)
 
 template <class T>
 T* Widget(const char* name) {

@@ -10,6 +10,7 @@
 #include "ClientRegistration.h"
 #include "GameObject.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"
@@ -40,6 +41,7 @@ public:
     uint32_t GetEulaVersionAccepted() override { return 1; }
     int32_t GetCurrentChapter() override { return 1; }
 };
+RT_OBJECT_JSON(ReadyPlayer)
 
 class ShippedResultScreensTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include "../../match/MatchTestSupport.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ILocalizationManager.h"
@@ -35,6 +36,7 @@ public:
         NullContextManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(RecordingContexts)
 
 class RecordingResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
     RT_OBJECT(RecordingResources, NullPlayerResourcesManager, "Tests.RecordingResources")
@@ -49,6 +51,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(RecordingResources)
 
 class PicturedHero final : public PlayerConfig {
     RT_OBJECT(PicturedHero, PlayerConfig, "Tests.PicturedHero")
@@ -62,6 +65,7 @@ public:
         PlayerConfig::Reflect(v);
     }
 };
+RT_OBJECT_JSON(PicturedHero)
 
 class RecordingSounds final : public CobbalEngine::Core::NullSoundsManager {
     RT_OBJECT(RecordingSounds, NullSoundsManager, "Tests.RecordingSounds")
@@ -73,6 +77,7 @@ public:
         NullSoundsManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(RecordingSounds)
 
 template <class T>
 T* Widget(const char* name) {

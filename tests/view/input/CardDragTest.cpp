@@ -3,6 +3,7 @@
 #include "../../match/MatchTestSupport.h"
 
 #include "Application.h"
+#include "Reflection.h"
 #include "TextAsset.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/LevelInfo.h"
@@ -35,6 +36,7 @@ public:
         NullContextManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(GameContexts)
 
 class RecordingFeedbacks final : public IVisualFeedbacks {
 public:
@@ -62,6 +64,7 @@ public:
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
     }
 };
+RT_OBJECT_JSON(DragLevelInfo)
 class DragChapter final : public ChapterInfo {
     RT_OBJECT(DragChapter, ChapterInfo, "Tests.DragChapter")
 public:
@@ -71,6 +74,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(DragChapter)
 
 rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vector2 position, rt::Vector2 size) {
     auto* rect = rt::GameObject::Create(name)->AddComponent<rt::RectTransform>();

@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "Time.h"
 #include "Transform.h"
 #include "content/assets/ResourcesAssetManager.h"
@@ -44,6 +45,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(ArtAssets)
 
 rt::Sprite* Named(const char* name) {
     rt::Sprite* s = rt::Sprite::CreatePlaceholder(name, 100, 100);

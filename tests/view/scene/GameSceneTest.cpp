@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "SceneManager.h"
 #include "TextAsset.h"
@@ -75,6 +76,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(MatchAssets)
 
 class SampleLevel final : public LevelInfo {
     RT_OBJECT(SampleLevel, LevelInfo, "Tests.Scene.SampleLevel")
@@ -88,6 +90,7 @@ public:
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
     }
 };
+RT_OBJECT_JSON(SampleLevel)
 class SampleChapter final : public ChapterInfo {
     RT_OBJECT(SampleChapter, ChapterInfo, "Tests.Scene.SampleChapter")
 public:
@@ -97,6 +100,7 @@ public:
     }
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
+RT_OBJECT_JSON(SampleChapter)
 
 class TutorialsDone final : public CobbalEngine::Core::NullTutorialManager {
     RT_OBJECT(TutorialsDone, NullTutorialManager, "Tests.Scene.TutorialsDone")
@@ -107,6 +111,7 @@ public:
         NullTutorialManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(TutorialsDone)
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path);

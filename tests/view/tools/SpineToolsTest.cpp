@@ -10,6 +10,7 @@
 #include "GameObject.h"
 #include "Object.h"
 #include "ObjectTree.h"
+#include "Reflection.h"
 #include "SceneManager.h"
 #include "TextAsset.h"
 #include "Transform.h"
@@ -197,6 +198,7 @@ public:
         PlayerConfig::Reflect(v);
     }
 };
+RT_OBJECT_JSON(PortraitHeroConfig)
 
 class PortraitAssets final : public ResourcesAssetManager {
     RT_OBJECT(PortraitAssets, ResourcesAssetManager, "Tests.PortraitAssets")
@@ -210,6 +212,7 @@ public:
         ResourcesAssetManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(PortraitAssets)
 
 class PortraitResources final : public CobbalEngine::Core::NullPlayerResourcesManager {
     RT_OBJECT(PortraitResources, NullPlayerResourcesManager, "Tests.PortraitResources")
@@ -222,6 +225,7 @@ public:
         NullPlayerResourcesManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(PortraitResources)
 
 // The portrait shows the deck's hero in its configured default skin (never a random one) with the helmet.
 TEST(UiSpineAnimUtilsTest, PortraitShowsTheDeckHeroInItsDefaultSkinAndHelmet) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Color.h"
-#include "Reflection.h"
+#include "Object.h"
 #include "cardmodel/NodeUtils.h"
 #include "content/data/seams/ForeignAssets.h"
 #include "engine/core/RewardsManagerRewardStack.h"

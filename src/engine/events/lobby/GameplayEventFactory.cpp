@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameplayEventRecords.h"
+#include "Reflection.h"
 #include "engine/debugging/Debug.h"
 
 namespace ProjectVantor::MobileLobby::GameplayEvents {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Reflection.h"
+#include "Object.h"
 
 // One line of a reward description: an icon, an amount range and a probability.
 struct RewardInfo {

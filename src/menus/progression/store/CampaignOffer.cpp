@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "Log.h"
+#include "Reflection.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/data/seams/Purchasables.h"
 #include "ui/Image.h"
 #include "ui/Text.h"

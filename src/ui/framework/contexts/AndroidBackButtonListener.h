@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "MonoBehaviour.h"
-#include "Reflection.h"
+#include "Object.h"
 #include "engine/core/MonoSingleton.h"
 #include "ui/SerializedEvent.h"
 

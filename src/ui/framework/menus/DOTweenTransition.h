@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "Color.h"
-#include "Reflection.h"
+#include "Object.h"
 #include "Transform.h"
 #include "Vector2.h"
 #include "Vector3.h"

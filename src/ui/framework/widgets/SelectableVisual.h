@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MonoBehaviour.h"
-#include "Reflection.h"
+#include "Object.h"
 #include "ui/Graphic.h"
 #include "ui/SelectableTypes.h"
 

@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "OfflineLobbyFixture.h"
+#include "Reflection.h"
 #include "StringHash.h"
 #include "lobby/offline/record/PlayerSaveFormat.h"
 

@@ -4,6 +4,7 @@
 #include "services/ServicesTestSupport.h"
 
 #include "ClientRegistration.h"
+#include "Reflection.h"
 #include "StoreTestSupport.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
@@ -56,6 +57,7 @@ public:
         NullAnalyticsEventsManager::Reflect(v);
     }
 };
+RT_OBJECT_JSON(RecordingAnalytics)
 
 class StoreCatalog : public ServicesFixture {
 protected:

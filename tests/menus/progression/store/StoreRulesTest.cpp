@@ -7,6 +7,7 @@
 
 #include "KeyValueStore.h"
 #include "LogCapture.h"
+#include "Reflection.h"
 #include "menus/progression/store/CampaignOffer.h"
 #include "menus/progression/store/FeaturedProductElement.h"
 #include "menus/progression/store/PurchaseCompletion.h"

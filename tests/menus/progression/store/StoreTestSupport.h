@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/StoreData.h"
@@ -23,7 +24,7 @@
 namespace StoreTest {
 
 class StoreAssets final : public ResourcesAssetManager {
-    RT_OBJECT(StoreAssets, ResourcesAssetManager, "Tests.Store.Assets")
+    RT_OBJECT_INLINE_JSON(StoreAssets, ResourcesAssetManager, "Tests.Store.Assets")
 public:
     rt::Ref<StoreData> data;
     StoreData* GetStoreData() override { return data.Get(); }
@@ -35,7 +36,7 @@ public:
 
 // The gates are tutorials 100 (real store products) and 200 (free chest).
 class StoreGates final : public CobbalEngine::Core::NullTutorialManager {
-    RT_OBJECT(StoreGates, NullTutorialManager, "Tests.Store.Gates")
+    RT_OBJECT_INLINE_JSON(StoreGates, NullTutorialManager, "Tests.Store.Gates")
 public:
     rt::Ref<TutorialCollection> collection;
     bool HasTutorialBeenLoaded() override { return collection.Get() != nullptr; }
@@ -47,7 +48,7 @@ public:
 };
 
 class StorePlayer : public CobbalEngine::Core::NullPlayerResourcesManager {
-    RT_OBJECT(StorePlayer, NullPlayerResourcesManager, "Tests.Store.Player")
+    RT_OBJECT_INLINE_JSON(StorePlayer, NullPlayerResourcesManager, "Tests.Store.Player")
 public:
     std::set<int32_t> completed;
     int32_t arena = 1;

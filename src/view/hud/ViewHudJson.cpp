@@ -1,0 +1,24 @@
+// The JSON members of this folder's engine types: their headers only declare them, so that naming a
+// type compiles none of the JSON library.
+#include "Reflection.h"
+#include "view/hud/DirectionArrows.h"
+#include "view/hud/GameObjectivePanel.h"
+#include "view/hud/GameOverCircularCurtain.h"
+#include "view/hud/LocalPlayerArrow.h"
+#include "view/hud/LocationMarker.h"
+#include "view/hud/ManaBar.h"
+#include "view/hud/PveResultScreen.h"
+#include "view/hud/PvpPlayerHud.h"
+#include "view/hud/PvpResultScreen.h"
+#include "view/hud/UIViewManager.h"
+
+RT_OBJECT_JSON(ProjectVantor::View::DirectionArrows)
+RT_OBJECT_JSON(ProjectVantor::View::GameObjectivePanel)
+RT_OBJECT_JSON(ProjectVantor::View::GameOverCircularCurtain)
+RT_OBJECT_JSON(ProjectVantor::View::LocalPlayerArrow)
+RT_OBJECT_JSON(ProjectVantor::View::LocationMarker)
+RT_OBJECT_JSON(ProjectVantor::View::ManaBar)
+RT_OBJECT_JSON(ProjectVantor::View::PveResultScreen)
+RT_OBJECT_JSON(ProjectVantor::View::PvpPlayerHud)
+RT_OBJECT_JSON(ProjectVantor::View::PvpResultScreen)
+RT_OBJECT_JSON(ProjectVantor::View::UIViewManager)
