@@ -8,6 +8,7 @@
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/MissionsManager.h"
 #include "progression/quests/QuestsRegistration.h"
+#include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -162,6 +163,33 @@ TEST_F(MissionsScreensTest, TheSpecialEventSectionNamesTheRunningEventInItsOwnWo
         }
         contexts->RequestContextBack();
         Frames(40);
+    }
+}
+
+// The two menus without behaviour of their own open as contexts of the main menu and back out to it.
+TEST_F(MissionsScreensTest, TheMessageOfTheDayAndTheLeaderboardOpenAndBackOut) {
+    struct Case {
+        const char* context;
+        const char* back;
+        std::function<DOTweenMenu*()> menu;
+    };
+    const Case cases[] = {
+        {"Contexts/MessageOfTheDay", "MessageOfTheDayContent/BackButton",
+         [] { return rt::FindObjectOfType<MessageOfTheDayMenu>(); }},
+        {"Contexts/Leaderboard", "LeaderboardContent/BackButton",
+         [] { return rt::FindObjectOfType<LeaderboardMenu>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context);
+        Enter(c.context);
+        DOTweenMenu* menu = c.menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->State(), MENU_STATE::Opened);
+        rt::Transform* back = menu->GetTransform()->Find(c.back);
+        ASSERT_NE(back, nullptr);
+        back->GetGameObject()->GetComponent<XButton>()->Press();
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
     }
 }
 
