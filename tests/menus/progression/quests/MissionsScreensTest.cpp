@@ -193,5 +193,28 @@ TEST_F(MissionsScreensTest, TheMessageOfTheDayAndTheLeaderboardOpenAndBackOut) {
     }
 }
 
+// The offline service's simple progress row: progress out of a fixed three until the quest is completed.
+TEST_F(MissionsScreensTest, TheTemporaryMissionRowCountsToThreeThenShowsItsCompletion) {
+    auto* go = rt::GameObject::Create("TempMission");
+    go->SetActive(false);
+    auto* row = go->AddComponent<TempMissionUIElement>();
+    row->m_questId = "TempQuest";
+    row->_activeObject = rt::GameObject::Create("Active");
+    row->_completedObject = rt::GameObject::Create("Completed");
+    row->_fillImage = rt::GameObject::Create("Fill")->AddComponent<rt::Image>();
+    row->_progressText = rt::GameObject::Create("Progress")->AddComponent<rt::Text>();
+    Record().m_questValuesDictionary["TempQuest"] = 2;
+    go->SetActive(true);
+    EXPECT_TRUE(row->_activeObject->IsActiveSelf());
+    EXPECT_FALSE(row->_completedObject->IsActiveSelf());
+    EXPECT_EQ(row->_progressText->GetText(), "2/3");
+    EXPECT_FLOAT_EQ(row->_fillImage->GetFillAmount(), 2.0f / 3.0f);
+    go->SetActive(false);
+    Record().m_completedQuests.push_back("TempQuest");
+    go->SetActive(true);
+    EXPECT_FALSE(row->_activeObject->IsActiveSelf());
+    EXPECT_TRUE(row->_completedObject->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing
