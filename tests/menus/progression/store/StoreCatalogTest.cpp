@@ -4,7 +4,6 @@
 #include "services/ServicesTestSupport.h"
 
 #include "ClientRegistration.h"
-#include "Resources.h"
 #include "StoreTestSupport.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
