@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Clock.h"
 #include "Log.h"
 #include "Time.h"
 #include "content/data/GameOptionsManager.h"
@@ -17,8 +18,11 @@
 #include "menus/progression/MapSectionExtension.h"
 #include "menus/progression/ProgressionServices.h"
 #include "menus/progression/StageDifficultyManager.h"
+#include "menus/progression/quests/DailyQuestRules.h"
+#include "menus/progression/quests/SpecialEventHeader.h"
 #include "menus/progression/store/StoreManager.h"
 #include "progression/quests/MissionsManager.h"
+#include "progression/quests/SpecialEventsManager.h"
 #include "services/analytics/LoadingTimesTools.h"
 #include "services/notifications/PushNotificationsManager.h"
 
@@ -77,6 +81,7 @@ void MainMenuPVE::Update() {
     if (now - _lastFogCheck < FOG_UNLOCK_REFRESH_RATE_SECONDS) return;
     _lastFogCheck = now;
     CheckFogTimer();
+    ShowSpecialEventTime();
 }
 
 bool MainMenuPVE::ShowingHiddenChapter() const {
@@ -182,8 +187,33 @@ void MainMenuPVE::RefreshOnce() {
         label->SetText(
             Format(Format(Localize("menu_pve_stages_completed"), 0, std::to_string(GetTotalLevelsDone())), 1,
                    std::to_string(ChapterMapRules::LEVELS_PER_CHAPTER)));
+    ShowSpecialEvent();
     if (auto* menu = _mapMenu.Get()) menu->RefreshMapScrolling();
     if (auto* debug = _debugLootCapText.Get()) debug->GetGameObject()->SetActive(false);
+}
+
+void MainMenuPVE::ShowSpecialEvent() {
+    if (auto* text = _specialEventDescription.Get())
+        text->SetText(Localize("menu_pve_specialevent_description"));
+    // The first running event, as the special-event section announces it; its real end, not a fixed text.
+    _specialEventEnd.reset();
+    const auto running =
+        ProjectVantor::SpecialEvents::SpecialEventsManager::Instance()->GetAllNameRunningSpecialEvent();
+    if (!running.empty())
+        if (const auto event = ProgressionScreens::FindEvent(running.front())) _specialEventEnd = event->end;
+    ShowSpecialEventTime();
+}
+
+void MainMenuPVE::ShowSpecialEventTime() {
+    auto* text = _specialEventTime.Get();
+    if (!text) return;
+    const auto left =
+        _specialEventEnd
+            ? *_specialEventEnd - std::chrono::floor<std::chrono::seconds>(rt::Clock::Current().UtcNow())
+            : std::chrono::seconds(0);
+    const bool shown = left > std::chrono::seconds(0);
+    text->GetGameObject()->SetActive(shown);
+    if (shown) text->SetText(DailyQuestRules::DaysHoursMinutesSecondsText(left));
 }
 
 int32_t MainMenuPVE::GetTotalLevelsDone() const {
@@ -535,6 +565,11 @@ void MainMenuPVE::AddHiddenChapterSlide() {
 
 void MainMenuPVE::OnScrollRectValueChanged(rt::Vector2 value) {
     if (auto* bar = _chapterScrollBar.Get()) bar->SetValue(value.x);
+}
+
+void MainMenuPVE::SetChapterIndex(int32_t index) {
+    m_chapterIndex = index;
+    if (auto* counter = _missionsCounter.Get()) counter->Refresh();
 }
 
 void MainMenuPVE::OnScrollViewSnapped() {

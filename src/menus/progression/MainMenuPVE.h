@@ -3,6 +3,7 @@
 // every unlock; the screen asks and shows what the player record holds. Decisions are ChapterMapRules'.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -31,6 +32,9 @@ public:
     // Editor-set.
     rt::Ref<rt::RectTransform> _mapScrollContent, _slidesContainer;
     rt::Ref<rt::Text> _worldNameLabel, _stagesLabel, _debugLootCapText;
+    // The special-event block: its description, and the time left of the running event (hidden when none
+    // runs).
+    rt::Ref<rt::Text> _specialEventDescription, _specialEventTime;
     rt::Ref<MissionsCounter> _missionsCounter;
     rt::Ref<MapMenuManager> _mapMenu;
     rt::Ref<ScrollViewSnapping> _chapterSnapper;
@@ -66,13 +70,16 @@ public:
     void AreChaptersUnlocked();
     void GenerateChapterSlides();
     void AddHiddenChapterSlide();
-    void SetChapterIndex(int32_t index) { m_chapterIndex = index; }
+    // The mission counter follows every chapter change.
+    void SetChapterIndex(int32_t index);
     void OnScrollViewSnapped();
     // The strip's scroll position moves the chapter scroll bar.
     void OnScrollRectValueChanged(rt::Vector2 value);
     const std::vector<rt::Ref<rt::RectTransform>>& Dots() const { return _dots; }
     // The fog timer check, once a second from Update; public for the screen's own callers.
     void CheckFogTimer();
+    // The running special event's time left, once a second from Update.
+    void ShowSpecialEventTime();
 
     // From the last lock pass; a chapter the pass did not see is locked.
     bool IsChapterLocked(size_t chapterIndex) const {
@@ -95,6 +102,8 @@ public:
         v("_worldNameLabel", _worldNameLabel);
         v("_stagesLabel", _stagesLabel);
         v("_debugLootCapText", _debugLootCapText);
+        v("_specialEventDescription", _specialEventDescription);
+        v("_specialEventTime", _specialEventTime);
         v("_missionsCounter", _missionsCounter);
         v("_mapMenu", _mapMenu);
         v("_chapterSnapper", _chapterSnapper);
@@ -126,6 +135,7 @@ private:
     void InitializeFogSections();
     void SetScrollViewPosition();
     void OnFogUnlock();
+    void ShowSpecialEvent();
     void FireStageSelected();
     World_Slide* AddSlide(int32_t id, const std::string& key, bool locked, rt::Sprite* sprite);
     void AddChapterDot(size_t index, size_t count);
@@ -140,6 +150,8 @@ private:
     std::vector<rt::Ref<rt::RectTransform>> _dots;
     std::vector<bool> _chapterLocked;
     double _lastFogCheck = -std::numeric_limits<double>::infinity();
+    // End of the running special event the block counts down to; none when no event runs.
+    std::optional<std::chrono::sys_seconds> _specialEventEnd;
     // The section whose TimeIsUp unlock was asked and not answered yet: asked once, not every second.
     std::optional<int32_t> _unlockAskedFor;
     bool _refreshing = false, _refreshAgain = false;

@@ -146,6 +146,24 @@ TEST_F(MainMenuTest, CampaignParametersFromTheAnalyticsServiceOpenTheOffer) {
     EXPECT_EQ(offer->_description->GetText(), "Now");
 }
 
+// The offer popup's object stays between openings: a second opening replaces the button's actions instead
+// of adding to them, so one press changes the context once.
+TEST_F(MainMenuTest, ACampaignOfferOpenedAgainRunsItsButtonActionsOnce) {
+    Enter("Contexts/MainMenu");
+    GameOptionsManager::Instance()->AnalyticsServiceGameParameters = {
+        {"button_contextchange", "Contexts/Pvp"}};
+    Enter("Contexts/CampaignOffer");
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/CampaignOffer");
+    auto* offer = rt::FindObjectOfType<CampaignOfferPopup>();
+    ASSERT_TRUE(offer && offer->_button);
+    offer->PopulateMessagesFromCampaign();
+    std::vector<std::string> requests;
+    const auto requested = contexts->onContextChangeRequested().Subscribe(
+        [&](const std::string& context) { requests.push_back(context); });
+    offer->_button->Press();
+    EXPECT_EQ(requests, std::vector<std::string>{"Contexts/Pvp"});
+}
+
 TEST_F(MainMenuTest, SettingsPopupListsLanguagesAndNotificationsAndClosesBack) {
     Enter("Contexts/MainMenu");
     ButtonComponent<XButton>("SettingsButton")->Press();

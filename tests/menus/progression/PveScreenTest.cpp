@@ -12,6 +12,8 @@
 #include "menus/progression/PveMapLevelInfoMenu.h"
 #include "menus/progression/SetPvE.h"
 #include "menus/progression/store/StoreManager.h"
+#include "progression/quests/QuestsRegistration.h"
+#include "progression/quests/SpecialEventsManager.h"
 #include "ui/ExecuteEvents.h"
 #include "ui/ScrollRect.h"
 #include "ui/framework/widgets/XButton.h"
@@ -315,6 +317,73 @@ TEST_F(PveScreenTest, FogTimerShowsWholeHoursThenAsksForTheUnlockWhenTimeIsUp) {
     Frames(2);
     EXPECT_TRUE(resources->HasUnlockedMapSection(2));
     EXPECT_FALSE(screen->Fogs()[1]->GetGameObject()->IsActiveSelf()) << "cleared once the lobby unlocked it";
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+// An empty loot cap shows its notice instead of the start, once a UTC day; the next press starts the level.
+TEST_F(PveScreenTest, AnEmptyLootCapShowsItsNoticeOnceADayInsteadOfTheStart) {
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* options = GameOptionsManager::Instance();
+    options->LevelId = 2;
+    options->ChapterIndex = 0;
+    options->LevelInfo = static_cast<TestChapter*>(assets->chapters[0])->Levels()[1].Get();
+    const auto day = std::chrono::floor<std::chrono::days>(rt::Clock::Current().UtcNow());
+    struct Press {
+        std::chrono::hours at;  // from the start of the first day
+        std::vector<std::string> requests;
+    };
+    const std::vector<std::string> notice{"Contexts/LootCap"}, start{"Contexts/EmptyScene", "Contexts/Game"};
+    Record().m_lastTimeLootCapPopupShown = {};
+    for (const Press& press :
+         {Press{std::chrono::hours(11), notice}, Press{std::chrono::hours(12), start},  // seen today
+          Press{std::chrono::hours(24 + 1), notice}}) {
+        SCOPED_TRACE(press.at.count());
+        SetNow(day + press.at);
+        Record().m_lootRemaining = 0;
+        Record().m_lastLootCapUpdateTime = Persistence::SerializableDateTime(rt::Clock::Current().UtcNow());
+        ASSERT_TRUE(resources->IsLootCapEmpty());
+        requests.clear();
+        screen->ClickLevelStartButton();
+        EXPECT_EQ(requests, press.requests);
+        EXPECT_TRUE(resources->HasSeenLootCapPopupToday());
+    }
+}
+
+// The PvE screen's special-event block counts down to the running event's end and hides its time once no
+// event runs.
+class PveSpecialEventTest : public PveScreenTest {
+protected:
+    void BeforeTheBootScene() override { Quests::ConnectQuestCatalogues(); }
+};
+
+TEST_F(PveSpecialEventTest, TheEventTimeCountsDownToTheRunningEventsEnd) {
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* time = screen->_specialEventTime.Get();
+    ASSERT_TRUE(time && screen->_specialEventDescription);
+    EXPECT_EQ(screen->_specialEventDescription->GetText(), "Special event");
+    const auto* events = SpecialEvents::SpecialEventsManager::Instance();
+    const auto running = events->GetAllNameRunningSpecialEvent();
+    ASSERT_FALSE(running.empty()) << "the shipped winter event runs on the fixture's date";
+    const auto end = events->GetSpecialEventDescriptionForId(running.front())->m_endDate;
+    using namespace std::chrono;
+    SetNow(end - (days(1) + hours(2) + minutes(3) + seconds(4)));
+    screen->ShowSpecialEventTime();
+    EXPECT_TRUE(time->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(time->GetText(), "1d:2h:3m:4s");
+    SetNow(end + seconds(1));
+    screen->ShowSpecialEventTime();
+    EXPECT_FALSE(time->GetGameObject()->IsActiveSelf()) << "an event that has ended shows no time";
+    screen->RefreshPve();
+    EXPECT_FALSE(time->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/events/IGameplayEventManager.h"
 #include "menus/progression/notices/PromotionMenu.h"
 #include "menus/progression/notices/StandingNotices.h"
+#include "progression/tutorial/Tutorial.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -95,6 +96,32 @@ TEST_F(NoticeScreensTest, LevelUpShowsTheGainAndOnlyTheLevelBringingPvEFiresItsE
         events->UnregisterEventListener(
             CobbalEngine::Core::GameplayEvent::OnPlayerLevelUpPanelClosedAndPvEUnlocked, listener);
         EXPECT_EQ(fired, level == 2 ? 1 : 0);
+    }
+}
+
+// A ship part is found once its tutorial is completed, and names the chapter of its tutorial's first trigger
+// (level 17 lies in chapter 2).
+TEST_F(NoticeScreensTest, AShipPartShowsWhetherItIsFoundAndItsChapter) {
+    auto* tutorial = rt::CreateInstance<Tutorial>();
+    tutorial->m_tutorialId = 9900;
+    TutorialTrigger trigger;
+    trigger.m_numericId = 17;
+    tutorial->m_tutorialTriggers = {trigger};
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    ASSERT_NE(localization, nullptr);
+    for (bool found : {false, true}) {
+        SCOPED_TRACE(found);
+        if (found) Record().m_completedTutorials.push_back(9900);
+        auto* part = rt::GameObject::Create("ShipPart")->AddComponent<ShipPartElement>();
+        part->_shipPartTutorial = tutorial;
+        part->_foundState = rt::GameObject::Create("Found");
+        part->_notFoundState = rt::GameObject::Create("NotFound");
+        part->_locationText = rt::GameObject::Create("Location")->AddComponent<rt::Text>();
+        Frames(1);
+        EXPECT_EQ(part->_foundState->IsActiveSelf(), found);
+        EXPECT_EQ(part->_notFoundState->IsActiveSelf(), !found);
+        EXPECT_EQ(part->_locationText->GetText(), localization->GetLocalizedText("ChapterID_02"));
+        EXPECT_NE(part->_locationText->GetText(), "ChapterID_02") << "the key has a shipped text";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/MissionsManager.h"
 #include "progression/quests/QuestsRegistration.h"
+#include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -163,6 +164,56 @@ TEST_F(MissionsScreensTest, TheSpecialEventSectionNamesTheRunningEventInItsOwnWo
         contexts->RequestContextBack();
         Frames(40);
     }
+}
+
+// The two menus without behaviour of their own open as contexts of the main menu and back out to it.
+TEST_F(MissionsScreensTest, TheMessageOfTheDayAndTheLeaderboardOpenAndBackOut) {
+    struct Case {
+        const char* context;
+        const char* back;
+        std::function<DOTweenMenu*()> menu;
+    };
+    const Case cases[] = {
+        {"Contexts/MessageOfTheDay", "MessageOfTheDayContent/BackButton",
+         [] { return rt::FindObjectOfType<MessageOfTheDayMenu>(); }},
+        {"Contexts/Leaderboard", "LeaderboardContent/BackButton",
+         [] { return rt::FindObjectOfType<LeaderboardMenu>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.context);
+        Enter(c.context);
+        DOTweenMenu* menu = c.menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->State(), MENU_STATE::Opened);
+        rt::Transform* back = menu->GetTransform()->Find(c.back);
+        ASSERT_NE(back, nullptr);
+        back->GetGameObject()->GetComponent<XButton>()->Press();
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    }
+}
+
+// The offline service's simple progress row: progress out of a fixed three until the quest is completed.
+TEST_F(MissionsScreensTest, TheTemporaryMissionRowCountsToThreeThenShowsItsCompletion) {
+    auto* go = rt::GameObject::Create("TempMission");
+    go->SetActive(false);
+    auto* row = go->AddComponent<TempMissionUIElement>();
+    row->m_questId = "TempQuest";
+    row->_activeObject = rt::GameObject::Create("Active");
+    row->_completedObject = rt::GameObject::Create("Completed");
+    row->_fillImage = rt::GameObject::Create("Fill")->AddComponent<rt::Image>();
+    row->_progressText = rt::GameObject::Create("Progress")->AddComponent<rt::Text>();
+    Record().m_questValuesDictionary["TempQuest"] = 2;
+    go->SetActive(true);
+    EXPECT_TRUE(row->_activeObject->IsActiveSelf());
+    EXPECT_FALSE(row->_completedObject->IsActiveSelf());
+    EXPECT_EQ(row->_progressText->GetText(), "2/3");
+    EXPECT_FLOAT_EQ(row->_fillImage->GetFillAmount(), 2.0f / 3.0f);
+    go->SetActive(false);
+    Record().m_completedQuests.push_back("TempQuest");
+    go->SetActive(true);
+    EXPECT_FALSE(row->_activeObject->IsActiveSelf());
+    EXPECT_TRUE(row->_completedObject->IsActiveSelf());
 }
 
 }  // namespace

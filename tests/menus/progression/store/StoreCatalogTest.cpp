@@ -8,6 +8,8 @@
 #include "StoreTestSupport.h"
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
+#include "lobby/offline/lobby/FakeLobbyData.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "menus/progression/store/StoreManager.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyTvkAuthController.h"
@@ -310,6 +312,38 @@ TEST_F(StoreCatalog, ACompletionThatNeverArrivesGivesTheInputBackAfterTheTimeOut
     EXPECT_TRUE(events->IsEnabled());
     EXPECT_EQ(LinesContaining("No purchase completion arrived for product 200"), 1);
     SdkControl::Withhold("Purchase", false);
+}
+
+// A fake-purchase product is checked against and paid from the offline balance alone: the player service's
+// own (here online) balance never pays for it, and without an offline lobby nothing is granted.
+TEST_F(StoreCatalog, AFakeProductIsCheckedAndPaidOnTheOfflineBalanceOnly) {
+    using ProjectVantor::MobileLobby::FakeMobileLobby;
+    auto fake = std::make_shared<StorePurchasable>();
+    fake->m_additionalData.m_id = 9001;
+    fake->m_additionalData.m_fakePurchase = true;
+    fake->m_additionalData.m_fakePrice = 50;
+    fake->m_additionalData.m_fakeCurrencyId = HARD;
+    fake->m_additionalData.m_canBePurchasedOnce = true;
+    fake->m_additionalData.m_catalogCategory = CatalogCategory::HardCurrency;
+    player->hard = 1000;
+    fake->ConfirmPurchaseAttempt();
+    EXPECT_FALSE(StoreManager::IsProductIgnored(9001)) << "no offline lobby: not granted";
+    auto* data = rt::Resources::Load<FakeLobbyData>("Singletons/FakeLobbyData");
+    ASSERT_NE(data, nullptr);
+    FakeMobileLobby::SetInstance(std::make_unique<FakeMobileLobby>(data));
+    auto& lobby = FakeMobileLobby::Instance();
+    struct Case {
+        int32_t offlineBalance, balanceAfter;
+        bool granted;
+    };
+    for (const Case& c : {Case{49, 49, false}, Case{60, 10, true}}) {
+        lobby.SetHardCurrency(c.offlineBalance);
+        fake->ConfirmPurchaseAttempt();
+        EXPECT_EQ(lobby.GetHardCurrency(), c.balanceAfter) << c.offlineBalance;
+        EXPECT_EQ(StoreManager::IsProductIgnored(9001), c.granted) << c.offlineBalance;
+    }
+    EXPECT_EQ(player->hard, 1000);
+    FakeMobileLobby::SetInstance(nullptr);
 }
 
 }  // namespace
