@@ -60,7 +60,8 @@ struct FieldSlot {
     bool plain;  // a number or an enum: a copy of its bytes is what JSON gives back
 };
 
-// The fields of one record in visiting order; most records fit without allocating.
+// The fields of one record in visiting order; records of up to 64 fields (the largest UI types have about
+// 40) fit without allocating.
 class FieldSlots {
 public:
     void push_back(const FieldSlot& slot) {
@@ -74,7 +75,7 @@ public:
     size_t size() const { return size_; }
 
 private:
-    static constexpr size_t kInline = 24;
+    static constexpr size_t kInline = 64;
     FieldSlot inline_[kInline];
     std::vector<FieldSlot> overflow_;
     size_t size_ = 0;
@@ -151,6 +152,19 @@ bool NamesUnique(const FieldSlots& slots) {
 
 template <class T>
 bool CopyRecord(const T& source, T& destination, FieldCopyContext& c);
+
+// The copy of a referenced object as the reference's type: a declared engine type by its type chain (a
+// failing dynamic_cast compares type names), anything else as reading the reference would resolve it.
+template <class T>
+T* CopyOf(Object* copy) {
+    if constexpr (requires {
+                      requires std::is_same_v<typename T::RtSelf_, T>;
+                      static_cast<T*>(copy);
+                  }) {
+        if (copy->IsA(T::StaticType())) return static_cast<T*>(copy);
+    }
+    return ResolveAs<T>(copy);
+}
 
 // A record of plain bytes whose list names every byte once with numbers and enums only (vectors, colours):
 // assigning it is the field copy.
@@ -244,7 +258,7 @@ void CopyValue(const F& source, F& destination, FieldCopyContext& c, const char*
                         "no object with $id " + std::to_string(id == c.out->localIds.end() ? 0 : id->second));
             return;
         }
-        destination.Reset(ResolveAs<Target>(it->second));
+        destination.Reset(CopyOf<Target>(it->second));
     } else if constexpr (IsUniquePtr<F>::value) {
         using Target = typename F::element_type;
         if (!source) {

@@ -20,9 +20,10 @@ GameObject::GameObject(std::string name) : GameObject(DetachedTag{}, std::move(n
     activeInHierarchy_ = true;
 }
 
-GameObject::GameObject(DetachedTag, std::string name) {
+GameObject::GameObject(DetachedTag, std::string name, bool rect) {
     Object::SetName(std::move(name));
-    transform_ = New<Transform>();
+    components_.reserve(4);
+    transform_ = rect ? New<RectTransform>() : New<Transform>();
     Attach(transform_);
 }
 
@@ -78,11 +79,9 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
         return transform_;
     }
     Object* made = type.create();
-    auto* component = dynamic_cast<Component*>(made);
-    if (!component) {
-        delete made;
-        return nullptr;
-    }
+    if (!made) return nullptr;
+    // The type was checked above: what it makes is a component.
+    auto* component = static_cast<Component*>(made);
     ObjectTable::Adopt(std::unique_ptr<Object>(made));
     Attach(component);
     if (component->IsA(MonoBehaviour::StaticType()))

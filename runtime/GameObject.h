@@ -123,7 +123,8 @@ private:
     friend class ObjectTree;
     friend struct ObjectTreeAccess;
     struct DetachedTag {};
-    GameObject(DetachedTag, std::string name);
+    // A detached object whose transform is a RectTransform from the start when `rect` is set.
+    GameObject(DetachedTag, std::string name, bool rect = false);
 
     void Attach(Component* component);
     void Detach(Component* component);

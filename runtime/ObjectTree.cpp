@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "PlayerLoop.h"
 #include "Prefab.h"
+#include "RectTransform.h"
 #include "Reflection.h"
 #include "SceneManager.h"
 #include "Transform.h"
@@ -36,9 +37,9 @@ void RegisterId(const Json& node, Object* object, JsonReadContext& c) {
 }  // namespace
 
 struct ObjectTreeAccess {
-    static GameObject* NewTemplate(std::string name) {
+    static GameObject* NewTemplate(std::string name, bool rect = false) {
         return static_cast<GameObject*>(ObjectTable::Adopt(
-            std::unique_ptr<Object>(new GameObject(GameObject::DetachedTag{}, std::move(name)))));
+            std::unique_ptr<Object>(new GameObject(GameObject::DetachedTag{}, std::move(name), rect))));
     }
 
     static void ReadComponents(GameObject* go, const Json& list, JsonReadContext& c) {
@@ -112,7 +113,12 @@ struct ObjectTreeAccess {
                                      std::unordered_map<const Object*, Object*>& copies,
                                      std::vector<std::pair<const Component*, Component*>>& components,
                                      int depth) {
-        GameObject* copy = NewTemplate(go.GetName());
+        // A copy of a UI object starts with its RectTransform rather than swapping a plain one out for it.
+        const Transform* transform = go.GetTransform();
+        GameObject* copy =
+            NewTemplate(go.GetName(), transform && transform->IsA(RectTransform::StaticType()) &&
+                                          TypeRegistry::FindByHash(RectTransform::StaticType().hash) ==
+                                              &RectTransform::StaticType());
         copy->activeSelf_ = go.activeSelf_;
         copy->tag_ = go.tag_;
         copy->layer_ = go.layer_;
@@ -123,7 +129,10 @@ struct ObjectTreeAccess {
         copies[&go] = copy;
         for (Component* component : go.components_) {
             const std::string& typeName = component->GetType().fullName;
-            const TypeInfo* type = TypeRegistry::Find(typeName);
+            // The component's own type when it is the one registered under its name (looked up by hash,
+            // without comparing names), else whatever the name is registered as.
+            const TypeInfo* type = &component->GetType();
+            if (TypeRegistry::FindByHash(type->hash) != type) type = TypeRegistry::Find(typeName);
             Component* made = nullptr;
             if (!type || !type->IsA(Component::StaticType()) || !type->create)
                 in.Error("components", "unknown component type " + typeName);
