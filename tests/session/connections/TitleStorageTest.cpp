@@ -159,6 +159,19 @@ TEST_F(TitleStorageTest, FailuresRaiseTheEventAndKeepThePreviousCopy) {
     EXPECT_EQ(failures, std::vector<OrbitError>{OrbitError::Unknown});
 }
 
+TEST_F(TitleStorageTest, TheContentSlotReadsItsRecordAndNamesIt) {
+    storage_.file.content = R"({"version": 3, "root_url": "https://cdn.test/v3/"})";
+    KyCDNTitleStorage cdn;
+    std::vector<CDNInfo> got;
+    auto token = cdn.OnFileLoaded.Subscribe([&](auto& s) { got.push_back(s.DeserializedObject); });
+    cdn.MakeRequest();
+    ASSERT_EQ(storage_.requests.size(), 1u);
+    EXPECT_EQ(storage_.requests[0].slot, 2);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].version, 3);
+    EXPECT_EQ(got[0].ToString(), "CDN Info: Version - 3; Root URL - https://cdn.test/v3/");
+}
+
 TEST(TSSDownloadDataUtilsTest, BothFormatsReadAsUtc) {
     struct Case {
         const char* text;
