@@ -82,9 +82,14 @@ TEST_F(GameServerLinkTest, AServerClosingAfterTheGameOverShowsNothingAndLaterSen
 }
 
 TEST_F(GameServerLinkTest, TheWatchdogCheatClosesTheServerAsAMissedHeartbeat) {
-    PeerProcess peer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"));
+    // A server gone silent: the client has read everything when it closes, so its leave message arrives.
+    PeerProcess peer("vantor-gameserver-peer", ScenarioPath("gameserver_silent.json"));
+    int begins = 0;
+    auto token = GS::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
+        [&](const auto&) { ++begins; });
     auto* server = Join(peer);
-    ASSERT_TRUE(Until([&] { return peer.Received("Ready") == 1; }));
+    ASSERT_TRUE(Until([&] { return begins >= 2; }));
+    Settle(10);
     KyConnectionCheats::SimulateGameServerConnectionError();
     ASSERT_TRUE(Until([&] { return PopupShows(PopupError::ServerConnectionFailed); }));
     EXPECT_EQ(popup_->Shown().mainMessage, Popup::ERROR_SERVER_HEARTBEAT);
