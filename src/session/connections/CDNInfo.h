@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Object.h"
 
 struct CDNInfo {
     int32_t version = 0;
     std::string root_url;
+
+    std::string ToString() const {
+        return fmt::format("CDN Info: Version - {}; Root URL - {}", version, root_url);
+    }
 
     RT_FIELDS(version, root_url)
 };

@@ -51,6 +51,15 @@ void KyServicesManagerValidator::Start() {
     HasBeenValidated = true;
 }
 
+void CustomLobbyIP::Start() {
+    if (auto* button = m_button.Get()) {
+        button->onClick.AddListener(this, [this] {
+            auto* input = m_input.Get();
+            OnClick(input ? input->GetText() : std::string());
+        });
+    }
+}
+
 void CustomLobbyIP::OnClick(const std::string& host) {
     rt::KeyValueStore::Default().SetString(KyServicesManagerValidator::KY_PLAYER_PREFS_CUSTOM_LOBBY_IP, host);
     Kyr::Mobile::Core::KyUILogger::Log(

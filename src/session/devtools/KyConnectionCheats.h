@@ -4,6 +4,8 @@
 
 #include "GameObject.h"
 #include "MonoBehaviour.h"
+#include "ui/Button.h"
+#include "ui/InputField.h"
 
 namespace ProjectVantor::Session {
 
@@ -51,11 +53,25 @@ private:
     bool _hadReference = false;
 };
 
-// A button with a text input that stores a custom lobby host for the next start.
+// A button with a text input that stores a custom lobby host for the next start: from its first frame a
+// click stores the input's text.
 class CustomLobbyIP : public rt::MonoBehaviour {
     RT_OBJECT(CustomLobbyIP, rt::MonoBehaviour, "CustomLobbyIP")
 public:
+    rt::Ref<rt::Button> m_button;
+    rt::Ref<rt::InputField> m_input;
+
+    template <class V>
+    void Reflect(V& v) {
+        MonoBehaviour::Reflect(v);
+        v("m_button", m_button);
+        v("m_input", m_input);
+    }
+
     void OnClick(const std::string& host);
+
+protected:
+    void Start() override;
 };
 
 }  // namespace ProjectVantor::Session

@@ -8,6 +8,7 @@
 #include "session/connections/KyJsonTitleStorage.h"
 #include "session/connections/TSSDownloadDataUtils.h"
 #include "session/devtools/DeveloperBuild.h"
+#include "session/devtools/IpConfig.h"
 
 namespace SessionTest {
 namespace {
@@ -160,6 +161,19 @@ TEST_F(TitleStorageTest, FailuresRaiseTheEventAndKeepThePreviousCopy) {
     EXPECT_EQ(failures, std::vector<OrbitError>{OrbitError::Unknown});
 }
 
+TEST_F(TitleStorageTest, TheContentSlotReadsItsRecordAndNamesIt) {
+    storage_.file.content = R"({"version": 3, "root_url": "https://cdn.test/v3/"})";
+    KyCDNTitleStorage cdn;
+    std::vector<CDNInfo> got;
+    auto token = cdn.OnFileLoaded.Subscribe([&](auto& s) { got.push_back(s.DeserializedObject); });
+    cdn.MakeRequest();
+    ASSERT_EQ(storage_.requests.size(), 1u);
+    EXPECT_EQ(storage_.requests[0].slot, 2);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].version, 3);
+    EXPECT_EQ(got[0].ToString(), "CDN Info: Version - 3; Root URL - https://cdn.test/v3/");
+}
+
 TEST(TSSDownloadDataUtilsTest, BothFormatsReadAsUtc) {
     struct Case {
         const char* text;
@@ -228,6 +242,44 @@ TEST_F(LobbyAddressTest, ALateStorageFailureLeavesAWorkingConnectionAlone) {
     config_->ConnectionInfoStorage()->OnTitleStorageFailure.Invoke(OrbitError::TitleStorageNotFound);
     EXPECT_FALSE(Popup::IsPopupVisible());
     EXPECT_TRUE(lobby->IsConnectedToLobby());
+}
+
+TEST_F(LobbyAddressTest, TheDeveloperOverrideRedirectsTheConnectionAndALateAddressIsIgnored) {
+    PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_quiet.json"));
+    struct ClearOverride {
+        ~ClearOverride() { IpConfig::m_ipAddress.clear(); }
+    } clear;
+    IpConfig::m_ipAddress = "127.0.0.1";
+    config_->SetConnectionInfoStorage(std::make_shared<KyLobbyConnectionTitleStorage>());
+    config_->FallbackConnectionInfo = {"lobby.invalid", lobbyPeer.Port()};
+    rt::LogCapture log;
+    auto* lobby = rt::GameObject::Create("Lobby")->AddComponent<KyLobbyConnectionController>();
+    ASSERT_TRUE(Until([&] { return lobby->IsConnectedToLobby(); }));
+    EXPECT_TRUE(log.Has("***Debug: Replacing hostname lobby.invalid with IPConfig setting 127.0.0.1!*** "));
+    // An address that arrives while connected changes nothing.
+    const int32_t id = lobby->LobbyConnectionId;
+    auto* slot = config_->ConnectionInfoStorage();
+    slot->DeserializedObject = {"127.0.0.1", 1};
+    slot->OnFileLoaded.Invoke(*slot);
+    Settle(10);
+    EXPECT_EQ(lobby->LobbyConnectionId, id);
+    EXPECT_TRUE(lobby->IsConnectedToLobby());
+}
+
+TEST_F(LobbyAddressTest, ANewAttemptClosesTheOpenLobbyConnectionWithoutAPopup) {
+    PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_quiet.json"));
+    auto* lobby = StartLobby(lobbyPeer.Port());
+    ASSERT_TRUE(Until([&] { return lobby->IsConnectedToLobby(); }));
+    const int32_t first = lobby->LobbyConnectionId;
+    int disconnected = 0;
+    auto token = KyLobbyConnectionController::RegisterForLobbyDisconnected([&] { ++disconnected; });
+    lobby->ConnectTo("127.0.0.1", lobbyPeer.Port());
+    ASSERT_TRUE(Until([&] { return lobby->IsConnectedToLobby(); }));
+    EXPECT_NE(lobby->LobbyConnectionId, first);
+    EXPECT_TRUE(Until([&] { return !lobby->ConnectionManager->GetConnection(first); }));
+    Settle(10);
+    EXPECT_FALSE(Popup::IsPopupVisible());
+    EXPECT_EQ(disconnected, 0);
 }
 
 TEST_F(LobbyAddressTest, TheStoredCustomLobbyHostIsHonouredOnlyInDeveloperBuilds) {

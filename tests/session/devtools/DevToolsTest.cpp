@@ -33,9 +33,14 @@ TEST_F(SessionFixture, TheConnectionCheatsRemoveThemselvesAndSimulateALobbyLoss)
 }
 
 TEST_F(SessionFixture, ACustomLobbyAddressStoredByTheButtonRedirectsOnlyDeveloperBuilds) {
-    auto* button = rt::GameObject::Create("Custom")->AddComponent<CustomLobbyIP>();
+    auto* buttonObject = rt::GameObject::Create("Custom");
+    auto* custom = buttonObject->AddComponent<CustomLobbyIP>();
+    custom->m_button = buttonObject->AddComponent<rt::Button>();
+    custom->m_input = rt::GameObject::Create("Input")->AddComponent<rt::InputField>();
+    custom->m_input->SetText("10.9.8.7");
     rt::LogCapture log;
-    button->OnClick("10.9.8.7");
+    Step();  // the click is wired on the first frame
+    custom->m_button->Press();
     EXPECT_TRUE(log.Has("Lobby ip set to:10.9.8.7\nRestart the app for changes to take effect"));
     for (bool developer : {false, true}) {
         DeveloperBuild::Set(developer);

@@ -2,6 +2,8 @@
 // withdraws, leaving the game context, and the developer session's delayed connect.
 #include "../SessionTestSupport.h"
 
+#include "PeerWire.h"
+
 #include "content/data/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
 #include "net/simulation/SimulationEventFactory.h"
@@ -248,6 +250,111 @@ TEST_F(MatchSessionTest, ADisposedSessionIsReachedByNothing) {
     Settle(20);
     EXPECT_EQ(gameServer.Received("Ready"), 0);
     EXPECT_FALSE(Popup::IsPopupVisible());
+}
+
+// The test plays the game server on the peers' wire (frames decoded as the server reads them): the join
+// names the found match and the options, the loadout the deck and the signed-in user, and each command its
+// own fields.
+TEST_F(MatchSessionTest, TheJoinTheLoadoutAndTheCommandsCarryWhatTheServerNeeds) {
+    PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_no_match.json"));
+    ConnectLobby(lobbyPeer);
+    Peers::PeerListener listener(0);
+    std::unique_ptr<Peers::PeerConnection> server;
+    std::vector<Peers::Frame> frames;
+    auto received = [&]<class M>(std::vector<M>& out) {
+        if (!server) {
+            if (int fd = listener.Accept(std::chrono::milliseconds(1)); fd >= 0)
+                server = std::make_unique<Peers::PeerConnection>(fd);
+        }
+        if (server)
+            for (auto& f : server->Receive(std::chrono::milliseconds(1))) frames.push_back(std::move(f));
+        out.clear();
+        for (const auto& f : frames)
+            if (M m; f.As(m)) out.push_back(m);
+        return out.size();
+    };
+    auto* options = GameOptionsManager::Instance();
+    struct Restore {
+        GameOptionsManager* o;
+        std::pair<bool, bool> pve = o->PvE;
+        int32_t level = o->LevelId, chapter = o->ChapterIndex;
+        uint32_t tutorial = o->TutorialCollectionId;
+        ~Restore() {
+            o->PvE = pve;
+            o->LevelId = level;
+            o->ChapterIndex = chapter;
+            o->TutorialCollectionId = tutorial;
+            PlayerLoadout::CurrentDeckReader() = ReadCurrentDeck;
+        }
+    } restore{options};
+    options->PvE = {true, false};
+    options->LevelId = 7;
+    options->ChapterIndex = 2;
+    options->TutorialCollectionId = 4;
+    const std::vector<int32_t> deck{101, 102, 103, 104, 105, 106, 107, 108};
+    PlayerLoadout::CurrentDeckReader() = [deck] { return PlayerLoadout{11, deck}; };
+
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(MakeSession());
+    ASSERT_TRUE(Until([&] { return lobbyPeer.Received("FindMatch") == 1; }));
+    Vantor::MsgFoundMatch found;
+    found.address = "127.0.0.1";
+    found.port = listener.Port();
+    found.playerId = "player-1";
+    found.sessionId = "session-1";
+    Vantor::MessageHandlers::HandleMsgFoundMatch(found);
+    std::vector<GS::MsgConnect> joins;
+    ASSERT_TRUE(Until([&] { return received(joins) == 1; }));
+    EXPECT_EQ(joins[0].playerId, "player-1");
+    EXPECT_EQ(joins[0].sessionId, "session-1");
+    EXPECT_FALSE(joins[0].isPvp);
+    EXPECT_EQ(joins[0].levelId, 7);
+    EXPECT_EQ(joins[0].chapterId, 2);
+    EXPECT_EQ(joins[0].tutorialId, 4u);
+
+    // The server's level is built, not the options'; the loadout follows the build.
+    GS::MsgAcceptClient accept;
+    accept.chapterId = 1;
+    accept.levelId = 9;
+    accept.isPvP = false;
+    accept.isPvAi = true;
+    ASSERT_TRUE(server->Send(accept));
+    std::vector<GS::MsgReady> readies;
+    ASSERT_TRUE(Until([&] { return received(readies) == 1; }));
+    ASSERT_EQ(match_.built.size(), 1u);
+    EXPECT_EQ(match_.built[0], (std::pair<int32_t, int32_t>{1, 9}));
+    EXPECT_EQ(match_.pveBuilt, (std::pair<bool, bool>{true, true}));
+    const GS::MsgReady& ready = readies[0];
+    EXPECT_EQ(ready.heroGUIDHash, 11);
+    EXPECT_EQ(ready.gadgetsGUIDHash, deck);
+    EXPECT_EQ(ready.gadgetsLevel.size(), deck.size());
+    EXPECT_EQ(ready.ouid, "user-42");
+    EXPECT_EQ(ready.displayName, "Player Name");
+    EXPECT_EQ(ready.deckUUID, 0);
+
+    auto* session = ServicesManager::Get<INetworkingManager>();
+    session->PlayCard(-1, {2.5f, -1.0f});
+    session->PlayPower({0.5f, 3.0f});
+    session->StartTutorialStep(12);
+    session->SetAIDisabled(true);
+    session->EndPreGameTutorial();
+    std::vector<GS::MsgPreGameTutorialComplete> introOver;
+    ASSERT_TRUE(Until([&] { return received(introOver) == 1; }));
+    std::vector<GS::MsgPlayCard> cards;
+    std::vector<GS::MsgPlayPower> powers;
+    std::vector<GS::MsgTutorial> steps;
+    std::vector<GS::MsgSetAIDisabled> ai;
+    ASSERT_EQ(received(cards), 1u);
+    EXPECT_EQ(cards[0].cardIndex, -1);
+    EXPECT_EQ(cards[0].playPosition.x, 2.5f);
+    EXPECT_EQ(cards[0].playPosition.y, -1.0f);
+    ASSERT_EQ(received(powers), 1u);
+    EXPECT_EQ(powers[0].playPosition.x, 0.5f);
+    EXPECT_EQ(powers[0].playPosition.y, 3.0f);
+    ASSERT_EQ(received(steps), 1u);
+    EXPECT_EQ(steps[0].tutorialStepId, 12);
+    ASSERT_EQ(received(ai), 1u);
+    EXPECT_TRUE(ai[0].disableAI);
+    ServicesManager::Instance()->UnregisterService<INetworkingManager>();
 }
 
 TEST_F(MatchSessionTest, AFoundMatchJoinsItsServerWhenNoGameServerLinkExistsYet) {
