@@ -44,12 +44,14 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : state_(std::make_shared<State>()) {}
+    // The list is made on the first subscription: most objects' events never get one.
+    Event() = default;
     // A copy (of an object that owns an event) starts with no subscribers; assignment keeps them.
-    Event(const Event&) : Event() {}
+    Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!state_) state_ = std::make_shared<State>();
         uint64_t id = ++state_->nextId;
         state_->entries.push_back({id, std::move(handler)});
         std::weak_ptr<State> weak = state_;
@@ -60,6 +62,7 @@ public:
 
     // Calls the handlers subscribed when the dispatch began, in subscription order. Allocates nothing.
     void Invoke(Args... args) {
+        if (!state_) return;
         auto state = state_;  // a handler may destroy the owner of this event
         const size_t count = state->entries.size();
         ++state->dispatching;
@@ -73,10 +76,12 @@ public:
     bool Empty() const { return Count() == 0; }
     size_t Count() const {
         size_t n = 0;
+        if (!state_) return n;
         for (auto& e : state_->entries) n += e.id != 0;
         return n;
     }
     void Clear() {
+        if (!state_) return;
         for (auto& e : state_->entries) e.id = 0;
         state_->removedDuringDispatch = true;
         if (state_->dispatching == 0) state_->Compact();
