@@ -43,6 +43,8 @@ public:
     void Initialize(StoreData* storeData, rt::Transform* parent);
     void Refresh();
     void Buy();
+    // Back in its pool: no product.
+    void ResetForPool() { _storePurchasableProduct.reset(); }
 
     // A reward line's quantity: "min - max" when the maximum is set and differs, else the minimum.
     static std::string QuantityText(int32_t minimum, int32_t maximum);

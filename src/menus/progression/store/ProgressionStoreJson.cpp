@@ -8,6 +8,7 @@
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
+#include "menus/progression/store/StorePools.h"
 #include "menus/progression/store/SupportMenu.h"
 
 RT_OBJECT_JSON(CampaignOfferPopup)
@@ -19,3 +20,7 @@ RT_OBJECT_JSON(StoreElement)
 RT_OBJECT_JSON(StoreManager)
 RT_OBJECT_JSON(StoreMenu)
 RT_OBJECT_JSON(SupportMenu)
+RT_OBJECT_JSON(ProjectVantor::Pooling::PooledStoreElement)
+RT_OBJECT_JSON(ProjectVantor::Pooling::StoreElementPool)
+RT_OBJECT_JSON(ProjectVantor::Pooling::PooledFeaturedProductElement)
+RT_OBJECT_JSON(ProjectVantor::Pooling::FeaturedProductElementPool)

@@ -27,6 +27,13 @@ void StoreElement::SetStorePurchasableProduct(std::shared_ptr<IPurchasable> prod
     Refresh();
 }
 
+void StoreElement::ResetForPool() {
+    _storePurchasableProduct.reset();
+    _isLockedFreeChest = false;
+    _lastFreeChestRefreshTime = -1.0f;
+    _freeChestToken.Reset();
+}
+
 void StoreElement::Initialize(rt::Transform* grid, StoreData* storeData) {
     if (grid) GetTransform()->SetParent(grid, false);
     _storeData = storeData;

@@ -71,6 +71,8 @@ public:
     void FillInfoFromCatalogProductDef(const CatalogProductDef& def);
     void OnOpenFreeChest(const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards);
     bool IsLockedFreeChest() const { return _isLockedFreeChest; }
+    // Back in its pool: no product, no countdown, no pending free-chest claim.
+    void ResetForPool();
 
     // The countdown text: "Hh Mm" from one whole hour on, else "Mm Ss".
     static std::string FreeChestTimerText(int64_t remainingSeconds);

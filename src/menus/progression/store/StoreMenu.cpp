@@ -3,18 +3,87 @@
 #include "Log.h"
 #include "content/data/StoreData.h"
 #include "engine/core/NullStoreManager.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
+#include "engine/pooling/ObjectPoolManager.h"
+#include "engine/pooling/ObjectPoolProvider.h"
 #include "menus/progression/store/FeaturedProductElement.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreServices.h"
 #include "services/analytics/LoadingTimesTools.h"
 
+using ProjectVantor::Pooling::PooledFeaturedProductElement;
+using ProjectVantor::Pooling::PooledStoreElement;
 using ProjectVantor::Services::LoadingTimesTools;
+namespace EnginePooling = CobbalEngine::Pooling;
+
+namespace {
+
+// The pool manager service; started here when no scene started one.
+EnginePooling::ObjectPoolManager* PoolManager() {
+    using CobbalEngine::Core::IObjectPoolManager;
+    using CobbalEngine::Core::ServicesManager;
+    auto* manager = ServicesManager::Get<IObjectPoolManager>();
+    if (!manager) {
+        CobbalEngine::Core::ServicesProvider::Create(EnginePooling::ObjectPoolManager::StaticType().hash);
+        manager = ServicesManager::Get<IObjectPoolManager>();
+    }
+    return dynamic_cast<EnginePooling::ObjectPoolManager*>(manager);
+}
+
+// Gives the setting the template's wrapper when it has none, and makes the pool when the manager has none.
+template <class Wrapper>
+void PreparePool(EnginePooling::ObjectPoolManager* manager, EnginePooling::PoolSetting* setting,
+                 rt::GameObject* tileTemplate) {
+    if (!setting) return;
+    if (!setting->m_prefab && tileTemplate) {
+        auto* wrapper = tileTemplate->GetComponent<Wrapper>();
+        setting->m_prefab = wrapper ? wrapper : tileTemplate->AddComponent<Wrapper>();
+    }
+    if (!manager || manager->GetPool(Wrapper::StaticType().hash)) return;
+    if (EnginePooling::IObjectPool* pool =
+            EnginePooling::ObjectPoolProvider::GetPoolForType(Wrapper::StaticType()))
+        pool->InitializePool(manager, setting, false);
+}
+
+}  // namespace
 
 StoreMenu::StoreMenu() : _outOfStockElement(std::make_shared<StorePurchasable>()) {
     _outOfStockElement->m_additionalData.m_isOutOfStock = true;
 }
 
+void StoreMenu::OnAwake() {
+    PreparePools();
+}
+
+void StoreMenu::PreparePools() {
+    EnginePooling::ObjectPoolManager* manager = PoolManager();
+    PreparePool<PooledStoreElement>(manager, _storeElementPool.Get(), _storeElementTemplate.Get());
+    PreparePool<PooledFeaturedProductElement>(manager, _featuredElementPool.Get(),
+                                              _featuredElementTemplate.Get());
+}
+
+std::vector<rt::Ref<StoreElement>> StoreMenu::GridTiles() const {
+    std::vector<rt::Ref<StoreElement>> tiles;
+    tiles.reserve(_storeElementsPooled.size());
+    for (const auto& handle : _storeElementsPooled) tiles.emplace_back(handle.component());
+    return tiles;
+}
+
+std::vector<rt::Ref<FeaturedProductElement>> StoreMenu::FeaturedTiles() const {
+    std::vector<rt::Ref<FeaturedProductElement>> tiles;
+    tiles.reserve(_featuredElementsPooled.size());
+    for (const auto& handle : _featuredElementsPooled) tiles.emplace_back(handle.component());
+    return tiles;
+}
+
 void StoreMenu::OnOnDestroy() {
+    // Tiles still out would count as in use in their pools for good.
+    for (auto it = _storeElementsPooled.rbegin(); it != _storeElementsPooled.rend(); ++it) it->ReturnToPool();
+    _storeElementsPooled.clear();
+    for (auto it = _featuredElementsPooled.rbegin(); it != _featuredElementsPooled.rend(); ++it)
+        it->ReturnToPool();
+    _featuredElementsPooled.clear();
     if (s_currentOpenedMenu.Get() == this) s_currentOpenedMenu.Reset();
     if (_storeManager && _storeManager == Store::StoreService()) _storeManager->UnregisterCatalogsCallbacks();
 }
@@ -55,20 +124,20 @@ void StoreMenu::RefreshFeaturedProducts() {
     if (!_storeManager) return;
     _storeManager->UpdateProductsData(_currentProductsData, CatalogCategory::SpecialOffers);
     while (_featuredElementsPooled.size() < _currentProductsData.size()) {
-        FeaturedProductElement* tile =
-            _featuredElementPool.Take(_featuredElementTemplate.Get(), _storePanel.Get());
+        auto handle = PooledFeaturedProductElement::GetFromPool();
+        FeaturedProductElement* tile = handle.component();
         if (!tile) break;
         tile->Initialize(_storeData, _storePanel.Get());
-        _featuredElementsPooled.emplace_back(tile);
+        _featuredElementsPooled.push_back(handle);
     }
     for (size_t i = 0; i < _featuredElementsPooled.size();) {
-        FeaturedProductElement* tile = _featuredElementsPooled[i].Get();
+        FeaturedProductElement* tile = _featuredElementsPooled[i].component();
         if (tile && i < _currentProductsData.size()) {
             tile->SetStorePurchasableProduct(_currentProductsData[i]);
             ++i;
             continue;
         }
-        _featuredElementPool.Return(tile);
+        _featuredElementsPooled[i].ReturnToPool();
         _featuredElementsPooled.erase(_featuredElementsPooled.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -89,20 +158,21 @@ void StoreMenu::RefreshCurrentCategory() {
     if (_currentProductsData.empty()) _currentProductsData.push_back(_outOfStockElement);
     rt::Transform* parent = grid ? grid->GetTransform() : nullptr;
     while (_storeElementsPooled.size() < _currentProductsData.size()) {
-        StoreElement* tile = _storeElementPool.Take(_storeElementTemplate.Get(), parent);
+        auto handle = PooledStoreElement::GetFromPool();
+        StoreElement* tile = handle.component();
         if (!tile) break;
         tile->Initialize(parent, _storeData);
-        _storeElementsPooled.emplace_back(tile);
+        _storeElementsPooled.push_back(handle);
     }
     for (size_t i = 0; i < _storeElementsPooled.size();) {
-        StoreElement* tile = _storeElementsPooled[i].Get();
+        StoreElement* tile = _storeElementsPooled[i].component();
         if (tile) tile->GetGameObject()->SetTag(TileTag);
         if (tile && i < _currentProductsData.size()) {
             tile->SetStorePurchasableProduct(_currentProductsData[i]);
             ++i;
             continue;
         }
-        _storeElementPool.Return(tile);
+        _storeElementsPooled[i].ReturnToPool();
         _storeElementsPooled.erase(_storeElementsPooled.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
@@ -117,7 +187,7 @@ void StoreMenu::ChangeCategory(int category) {
 void StoreMenu::OnContextLeave() {
     if (_storeManager) _storeManager->UnregisterCatalogsCallbacks();
     while (!_storeElementsPooled.empty()) {
-        _storeElementPool.Return(_storeElementsPooled.back().Get());
+        _storeElementsPooled.back().ReturnToPool();
         _storeElementsPooled.pop_back();
     }
     if (s_currentOpenedMenu.Get() == this) s_currentOpenedMenu.Reset();

@@ -2,13 +2,18 @@
 // special offers above it. Entering asks the store service for fresh catalogs and redraws when both are
 // ready; leaving gives the grid tiles back and drops the catalog callbacks. The category is None on every
 // entry until a category control chooses one.
+// The tiles come from the engine's store pools: on Awake each pool setting without a template gets this
+// menu's tile template, and the pools it lists are made when the pool manager has none yet (the manager
+// itself is started when no scene started it). The menu keeps the tiles' handles and gives a tile back to
+// its pool once the tile is no longer needed, and every tile when it is destroyed.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "content/data/seams/Purchasables.h"
-#include "menus/progression/store/StoreTilePool.h"
+#include "engine/pooling/PoolSetting.h"
+#include "menus/progression/store/StorePools.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/framework/contexts/IContextObject.h"
 #include "ui/framework/menus/DOTweenMenu.h"
@@ -27,8 +32,9 @@ public:
     int32_t _regularCellsHeight = 300;
     int32_t _largeCellsHeight = 400;
     rt::Ref<rt::Transform> _storePanel;
-    // The tile templates of the two pools.
+    // The tile templates (carrying the pooled wrappers) and the settings of the two pools.
     rt::Ref<rt::GameObject> _storeElementTemplate, _featuredElementTemplate;
+    rt::Ref<CobbalEngine::Pooling::PoolSetting> _storeElementPool, _featuredElementPool;
 
     template <class V>
     void Reflect(V& v) {
@@ -39,6 +45,8 @@ public:
         v("_storePanel", _storePanel);
         v("_storeElementTemplate", _storeElementTemplate);
         v("_featuredElementTemplate", _featuredElementTemplate);
+        v("_storeElementPool", _storeElementPool);
+        v("_featuredElementPool", _featuredElementPool);
     }
 
     StoreMenu();
@@ -60,12 +68,15 @@ public:
     void RefreshFeaturedProducts();
     void OnAllCatalogsUpdated();
 
-    const std::vector<rt::Ref<StoreElement>>& GridTiles() const { return _storeElementsPooled; }
-    const std::vector<rt::Ref<FeaturedProductElement>>& FeaturedTiles() const {
-        return _featuredElementsPooled;
+    // The tiles shown, in display order.
+    std::vector<rt::Ref<StoreElement>> GridTiles() const;
+    std::vector<rt::Ref<FeaturedProductElement>> FeaturedTiles() const;
+    const std::vector<ProjectVantor::Pooling::StoreElementHandle>& GridHandles() const {
+        return _storeElementsPooled;
     }
 
 protected:
+    void OnAwake() override;
     void OnOnDestroy() override;
 
 private:
@@ -73,11 +84,11 @@ private:
     static inline CatalogCategory s_currentCategory = CatalogCategory::None;
 
     std::vector<std::shared_ptr<IPurchasable>> _currentProductsData;
-    std::vector<rt::Ref<StoreElement>> _storeElementsPooled;
-    std::vector<rt::Ref<FeaturedProductElement>> _featuredElementsPooled;
+    void PreparePools();
+
+    std::vector<ProjectVantor::Pooling::StoreElementHandle> _storeElementsPooled;
+    std::vector<ProjectVantor::Pooling::FeaturedProductElementHandle> _featuredElementsPooled;
     std::shared_ptr<StorePurchasable> _outOfStockElement;
-    StoreTilePool<StoreElement> _storeElementPool;
-    StoreTilePool<FeaturedProductElement> _featuredElementPool;
     IStoreManager* _storeManager = nullptr;
     StoreData* _storeData = nullptr;
     bool _initialized = false;

@@ -10,6 +10,7 @@
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
+#include "menus/progression/store/StorePools.h"
 #include "menus/progression/store/SupportMenu.h"
 #include "services/device/GameCenterLocalPlayer.h"
 #include "ui/MethodRegistry.h"
@@ -25,6 +26,7 @@ void RegisterMenusStoreTypes() {
               &GameCenterLocalPlayerPlugin::GameCenterLocalPlayer::StaticType()})
             rt::TypeRegistry::Register(*type);
         StoreManager::RegisterCreateMethod();
+        ProjectVantor::Pooling::RegisterStorePools();
         rt::MethodRegistry::Register("ChangeCategory", &StoreMenu::ChangeCategory);
         rt::MethodRegistry::Register("Buy", &StoreElement::Buy);
         rt::MethodRegistry::Register("OpenContentPopup", &StoreElement::OpenContentPopup);

@@ -2,16 +2,21 @@
 // choose a category, buy a soft-currency chest through the confirmation popup, see the balance drop and
 // the chest opened; a one-time deal leaves the grid; an unaffordable one opens nothing; leaving the store
 // gives its tiles back.
+#include <set>
+
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "StoreTestSupport.h"
 #include "content/data/GameOptionsManager.h"
+#include "content/data/StoreData.h"
+#include "engine/pooling/ObjectPoolManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
 #include "menus/progression/store/RateAppMenu.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
+#include "menus/progression/store/StorePools.h"
 #include "menus/progression/store/SupportMenu.h"
 #include "services/Browser.h"
 #include "services/DevicePlugins.h"
@@ -139,6 +144,82 @@ TEST_F(StoreScreenTest, LeavingTheStoreGivesItsTilesBackAndForgetsTheCategory) {
     Enter("Contexts/MainMenu");
     EXPECT_EQ(StoreMenu::CurrentOpenedMenu(), nullptr);
     EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
+}
+
+TEST_F(StoreScreenTest, TilesGivenBackAreResetAndHandedOutAgainWithoutGrowth) {
+    using ProjectVantor::Pooling::FeaturedProductElementPool;
+    using ProjectVantor::Pooling::PooledFeaturedProductElement;
+    using ProjectVantor::Pooling::PooledStoreElement;
+    using ProjectVantor::Pooling::StoreElementPool;
+    // A special offer the new player is shown, so that a featured tile is out when the screen goes.
+    StoreData* table = ServicesManager::Get<CobbalEngine::Core::IAssetManager>()->GetStoreData();
+    ASSERT_NE(table, nullptr);
+    CatalogProductDef offer;
+    offer.m_id = 900;
+    offer.m_nameKey._key = "STORE_STARTER_BUNDLE";
+    offer.m_catalogCategory = CatalogCategory::SpecialOffers;
+    offer.m_iconAndInventoryKey = "Chest_Store_Epic";
+    offer.m_fakePurchase = true;
+    offer.m_fakePrice = 10;
+    offer.m_fakeCurrencyId = 3;
+    table->_catalogProductsDef.push_back(offer);
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->FeaturedTiles().size(), 1u);
+    menu->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+    auto* manager = dynamic_cast<CobbalEngine::Pooling::ObjectPoolManager*>(
+        ServicesManager::Get<CobbalEngine::Core::IObjectPoolManager>());
+    ASSERT_NE(manager, nullptr);
+    rt::Ref<StoreElementPool> grid(
+        dynamic_cast<StoreElementPool*>(manager->GetPool(PooledStoreElement::StaticType().hash)));
+    rt::Ref<FeaturedProductElementPool> featured(dynamic_cast<FeaturedProductElementPool*>(
+        manager->GetPool(PooledFeaturedProductElement::StaticType().hash)));
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(featured);
+    const auto handles = menu->GridHandles();
+    ASSERT_GE(handles.size(), 2u);
+    EXPECT_EQ(grid->ActiveCount(), static_cast<int>(handles.size()));
+    EXPECT_EQ(featured->ActiveCount(), static_cast<int>(menu->FeaturedTiles().size()));
+    const int gridSize = grid->PoolSize(), featuredSize = featured->PoolSize();
+    std::set<StoreElement*> shown;
+    for (const auto& handle : handles) shown.insert(handle.component());
+
+    Enter("Contexts/MainMenu");
+    ASSERT_EQ(manager->GetPool(PooledStoreElement::StaticType().hash), grid.Get());
+    EXPECT_EQ(grid->ActiveCount(), 0);
+    EXPECT_EQ(featured->ActiveCount(), 0);  // the featured tiles went back with their screen
+    for (const auto& handle : handles) {
+        EXPECT_FALSE(handle.IsLive());  // a kept handle can no longer touch the tile
+        EXPECT_EQ(handle.component(), nullptr);
+    }
+    size_t found = 0;  // the shown tiles, now free copies of the pool: inactive, home, without product
+    for (int i = 0; i < grid->PoolSize(); ++i) {
+        PooledStoreElement* copy = grid->At(i);
+        ASSERT_NE(copy, nullptr);
+        if (!shown.count(copy->Component())) continue;
+        ++found;
+        EXPECT_FALSE(copy->GetGameObject()->IsActiveSelf());
+        EXPECT_EQ(copy->GetTransform()->GetParent(), grid->PoolContainer());
+        EXPECT_EQ(copy->Component()->StorePurchasableProduct(), nullptr);
+    }
+    EXPECT_EQ(found, shown.size());
+
+    Enter("Contexts/MainMenu/Store");
+    menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+    ASSERT_EQ(menu->GridHandles().size(), handles.size());
+    std::set<StoreElement*> again;
+    for (const auto& handle : menu->GridHandles()) {
+        again.insert(handle.component());
+        EXPECT_TRUE(handle.component()->GetGameObject()->IsActiveSelf());
+        EXPECT_NE(handle.component()->StorePurchasableProduct(), nullptr);
+    }
+    EXPECT_EQ(again, shown);  // the same copies, handed out again
+    EXPECT_EQ(grid->PoolSize(), gridSize);
+    EXPECT_EQ(featured->PoolSize(), featuredSize);
 }
 
 TEST_F(StoreScreenTest, TheRatingDialogsAnswerIsRecordedAfterThePopupHasGone) {
