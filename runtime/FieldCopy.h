@@ -64,7 +64,8 @@ struct FieldSlot {
 // 40) fit without allocating.
 class FieldSlots {
 public:
-    void push_back(const FieldSlot& slot) {
+    // Called for every field of every copied record: kept inline.
+    [[gnu::always_inline]] void push_back(const FieldSlot& slot) {
         if (size_ < kInline)
             inline_[size_] = slot;
         else

@@ -209,7 +209,9 @@ GameObject* ObjectTree::Clone(const GameObject& original) {
     in.externals = &externals;
     in.resolveAsset = &ObjectTree::ResolveAsset;
     std::unordered_map<const Object*, Object*> copies;
+    copies.reserve(128);  // a UI template's objects and components, without rehashing on the way
     std::vector<std::pair<const Component*, Component*>> components;
+    components.reserve(64);
     GameObject* copy = ObjectTreeAccess::CopyStructure(original, in, copies, components, 0);
     FieldCopyContext context{&copies, &out, &in};
     for (auto [from, to] : components) {
