@@ -27,4 +27,14 @@ public:
     static IObjectPool* GetPoolForType(int32_t typeNameHashCode);
 };
 
+// Registers a pooled wrapper type and its pool type with the type registry, and the pool's creation for the
+// wrapper, once.
+template <class Wrapper, class Pool>
+void RegisterPooledType() {
+    rt::TypeRegistry::Register(Wrapper::StaticType());
+    rt::TypeRegistry::Register(Pool::StaticType());
+    if (!ObjectPoolProvider::IsRegistered(Wrapper::StaticType().hash))
+        ObjectPoolProvider::RegisterObjectPool<Wrapper>(&Pool::Create);
+}
+
 }  // namespace CobbalEngine::Pooling

@@ -63,24 +63,17 @@ void PooledLocationMarker::OnReturnToPool() {
     PooledObject::OnReturnToPool();
 }
 
-template <class Wrapper, class Pool>
-void Register() {
-    rt::TypeRegistry::Register(Wrapper::StaticType());
-    rt::TypeRegistry::Register(Pool::StaticType());
-    if (!CobbalEngine::Pooling::ObjectPoolProvider::IsRegistered(Wrapper::StaticType().hash))
-        CobbalEngine::Pooling::ObjectPoolProvider::RegisterObjectPool<Wrapper>(&Pool::Create);
-}
-
 void RegisterViewPools() {
-    Register<PooledObjectGeneric, ObjectGenericPool>();
-    Register<PooledProjectile, ProjectilePool>();
-    Register<PooledPlayer, PlayerPool>();
-    Register<PooledCardPlayedVisual, CardPlayedVisualPool>();
-    Register<PooledLocationMarker, LocationMarkerPool>();
-    Register<PooledActionRangeDraw, ActionRangeDrawPool>();
-    Register<PooledExplosion, ExplosionPool>();
-    Register<PooledShotFeedback, ShotFeedbackPool>();
-    Register<View::PooledFootstep, View::FootstepPool>();
+    using CobbalEngine::Pooling::RegisterPooledType;
+    RegisterPooledType<PooledObjectGeneric, ObjectGenericPool>();
+    RegisterPooledType<PooledProjectile, ProjectilePool>();
+    RegisterPooledType<PooledPlayer, PlayerPool>();
+    RegisterPooledType<PooledCardPlayedVisual, CardPlayedVisualPool>();
+    RegisterPooledType<PooledLocationMarker, LocationMarkerPool>();
+    RegisterPooledType<PooledActionRangeDraw, ActionRangeDrawPool>();
+    RegisterPooledType<PooledExplosion, ExplosionPool>();
+    RegisterPooledType<PooledShotFeedback, ShotFeedbackPool>();
+    RegisterPooledType<View::PooledFootstep, View::FootstepPool>();
 }
 
 }  // namespace ProjectVantor::Pooling

@@ -15,19 +15,10 @@ void PooledFeaturedProductElement::OnReturnToPool() {
     PooledObject::OnReturnToPool();
 }
 
-namespace {
-template <class Wrapper, class Pool>
-void Register() {
-    rt::TypeRegistry::Register(Wrapper::StaticType());
-    rt::TypeRegistry::Register(Pool::StaticType());
-    if (!CobbalEngine::Pooling::ObjectPoolProvider::IsRegistered(Wrapper::StaticType().hash))
-        CobbalEngine::Pooling::ObjectPoolProvider::RegisterObjectPool<Wrapper>(&Pool::Create);
-}
-}  // namespace
-
 void RegisterStorePools() {
-    Register<PooledStoreElement, StoreElementPool>();
-    Register<PooledFeaturedProductElement, FeaturedProductElementPool>();
+    using CobbalEngine::Pooling::RegisterPooledType;
+    RegisterPooledType<PooledStoreElement, StoreElementPool>();
+    RegisterPooledType<PooledFeaturedProductElement, FeaturedProductElementPool>();
 }
 
 }  // namespace ProjectVantor::Pooling
