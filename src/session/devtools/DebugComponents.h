@@ -93,7 +93,8 @@ public:
 };
 
 // clang-format off
-#define KY_DEBUG_COMPONENTS_WITH_FIELDS(X) X(OddsElement) X(PlayerTest) X(TrampolineTest) X(ColliderTest) X(DebugBoot)
+#define KY_DEBUG_COMPONENTS_WITH_FIELDS(X) \
+    X(OddsElement) X(PlayerTest) X(TrampolineTest) X(ColliderTest) X(DebugBoot)
 // clang-format on
 
 inline void RegisterDebugComponents() {
