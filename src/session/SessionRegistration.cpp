@@ -12,6 +12,7 @@
 #include "session/devtools/BootLobbyAddressSelector.h"
 #include "session/devtools/CheatCanvas.h"
 #include "session/devtools/CheatComponents.h"
+#include "session/devtools/DebugComponents.h"
 #include "session/devtools/DebugEnterIp.h"
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
@@ -55,6 +56,7 @@ void RegisterSessionTypes() {
              })
             rt::TypeRegistry::Register(*type);
         RegisterCheatComponents();
+        RegisterDebugComponents();
         // The production session comes from its service resource; the developer session is made fresh.
         GameLiftNetworkingManager::RegisterLoad();
         LocalHostNetworkingManager::RegisterCreate();

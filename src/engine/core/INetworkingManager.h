@@ -1,6 +1,6 @@
 // The match session's link to the game server: the simulation events it receives, and the player's
-// commands. A listener may keep a list it receives, and the events in it: the session never touches a list
-// again once raised.
+// commands. The session reuses the lists it raises: a listener may use a list only during the call, and
+// copies what it keeps (a copied event pointer keeps its event alive).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "net/network/KyConnection.h"
 
+#include <sys/socket.h>
 #include <algorithm>
 #include <cerrno>
 
@@ -259,6 +260,8 @@ rt::Socket::Wait KyConnection::WaitRequest() const {
     if (!socket_.Valid()) return wait;
     if (listener_) {
         wait.wantRead = !IsUnregistered();
+    } else if (IsDraining()) {
+        wait.wantRead = true;
     } else if (IsConnecting()) {
         wait.wantWrite = true;
     } else if (IsConnected()) {
@@ -272,6 +275,7 @@ rt::Socket::Wait KyConnection::WaitRequest() const {
 
 bool KyConnection::PollStep() {
     if (listener_) return IsUnregistered() ? false : PollAccept();
+    if (IsDraining()) return Drain();
     if (IsConnecting()) return PollConnect();
 
     bool active = IsConnected() && Receive();
@@ -289,9 +293,36 @@ bool KyConnection::PollStep() {
                 FailQueueLocked(rt::SocketErrorName(ETIMEDOUT));
             drained = sendQueue_.empty();
         }
-        if (drained) Disconnect();
+        if (drained) CloseGracefully();
     }
     return active;
+}
+
+void KyConnection::CloseGracefully() {
+    // Closing a socket that still holds unread bytes resets the link, and a peer that is still sending then
+    // fails its send and may drop what it had not read yet, the leave message with it. So only the sending
+    // side ends here; the bytes that still arrive are read and dropped until the peer ends its side.
+    if (::shutdown(socket_.Handle(), SHUT_WR) != 0) {
+        Disconnect();
+        return;
+    }
+    drainDeadline_ = Now() + options_.drainTimeout;
+    draining_.store(true, std::memory_order_release);
+    manager_.AddClosing(shared_from_this());
+    connected_.store(false, std::memory_order_release);
+    Info("Socket disconnected");
+}
+
+bool KyConnection::Drain() {
+    uint8_t scratch[16384];
+    ssize_t received = socket_.Receive(scratch);
+    const bool more = received > 0 || received == -EINTR;
+    if (more && Now() < drainDeadline_) return true;
+    if (received == -EAGAIN && Now() < drainDeadline_) return false;
+    // End of stream, a socket error or the time limit: nothing more is waited for.
+    socket_.Shutdown();  // the link is over either way; a peer that reset it already leaves nothing to end
+    draining_.store(false, std::memory_order_release);
+    return true;
 }
 
 bool KyConnection::PollConnect() {

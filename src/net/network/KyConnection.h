@@ -54,6 +54,8 @@ public:
         uint32_t maxFrameLength = Core::KyFrameAssembler::kDefaultMaxFrameLength;
         // How long a closing connection may wait for its queued sends before they are given up.
         std::chrono::milliseconds closeTimeout{5000};
+        // How long a closed connection goes on reading, after its last send, for the peer to end its side.
+        std::chrono::milliseconds drainTimeout{500};
         // Frame bytes waiting to be sent. A peer that stops reading would otherwise grow the queue without
         // end: a send past the cap closes the connection as a protocol error and fails every queued send.
         size_t maxQueuedSendBytes = 32u << 20;
@@ -118,8 +120,11 @@ public:
     // What the background loop should wait for.
     rt::Socket::Wait WaitRequest() const;
     bool IsConnecting() const { return connecting_.load(std::memory_order_acquire); }
-    // Marks the connection closing: it shuts down once its queued sends are out (or the close timeout
-    // passed).
+    // Closed, but still reading and discarding what arrives until the peer ends its side or the drain
+    // timeout passes. It no longer counts as connected meanwhile.
+    bool IsDraining() const { return draining_.load(std::memory_order_acquire); }
+    // Marks the connection closing: once its queued sends are out (or the close timeout passed) it ends its
+    // sending side and drains.
     void MarkUnregistered();
     // Runs the failure callbacks of sends that failed in the background, oldest first. Main thread.
     void RunSendingFailedCallbacks();
@@ -156,6 +161,9 @@ private:
     void CloseForProtocolError(const std::string& why);
     // Background loop: closes the connection when its current frame has been incomplete for too long.
     void CheckIncompleteFrame();
+    // Background loop: the close of a connection whose sends are out, and its drain steps.
+    void CloseGracefully();
+    bool Drain();
 
     KyConnectionManager& manager_;
     const int32_t id_;
@@ -166,6 +174,8 @@ private:
     std::atomic<bool> connecting_{false};
     std::atomic<bool> unregistered_{false};
     std::atomic<std::chrono::steady_clock::rep> closeDeadline_{0};
+    std::atomic<bool> draining_{false};
+    std::chrono::steady_clock::time_point drainDeadline_;  // background loop only
 
     ConnectedCallback onConnected_;
     ConnectionFailedCallback onConnectionFailed_;

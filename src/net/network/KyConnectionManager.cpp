@@ -23,6 +23,9 @@ KyConnectionManager::KyConnectionManager(Options options) : options_(options) {
 }
 
 KyConnectionManager::~KyConnectionManager() {
+    // Links closed just before may still be handing over their leave messages: they get the drain time,
+    // no more, so that quitting right after a close still says goodbye.
+    lingerUntil_ = std::chrono::steady_clock::now() + options_.connection.drainTimeout;
     stop_.store(true, std::memory_order_release);
     if (updateTask_.joinable()) updateTask_.join();
 }
@@ -151,6 +154,21 @@ void KyConnectionManager::AddConnecting(std::shared_ptr<KyConnection> connection
     connecting_.push_back(std::move(connection));
 }
 
+bool KyConnectionManager::ClosesInFlight() const {
+    if (std::chrono::steady_clock::now() >= lingerUntil_) return false;
+    std::lock_guard lock(connectionsLock_);
+    if (!closing_.empty()) return true;
+    for (const auto& [id, connection] : connections_)
+        if (!connection->IsListenerSocket() && connection->IsUnregistered() && connection->IsConnected())
+            return true;
+    return false;
+}
+
+void KyConnectionManager::AddClosing(std::shared_ptr<KyConnection> connection) {
+    std::lock_guard lock(connectionsLock_);
+    closing_.push_back(std::move(connection));
+}
+
 std::vector<std::shared_ptr<KyConnection>> KyConnectionManager::Snapshot() const {
     std::vector<std::shared_ptr<KyConnection>> out;
     Snapshot(out);
@@ -266,10 +284,13 @@ void KyConnectionManager::BackgroundLoop() {
     std::vector<rt::Socket::Wait> waits;
     std::vector<std::shared_ptr<KyConnection>> connecting;
     std::vector<std::shared_ptr<KyConnection>> registered;
-    while (!stop_.load(std::memory_order_acquire)) {
+    while (!stop_.load(std::memory_order_acquire) || ClosesInFlight()) {
         {
             std::lock_guard lock(connectionsLock_);
             connecting.assign(connecting_.begin(), connecting_.end());
+            // Closed connections still draining are stepped with those connecting, also once the pump dropped
+            // them.
+            connecting.insert(connecting.end(), closing_.begin(), closing_.end());
         }
         Snapshot(registered);
         if (terminating_.load(std::memory_order_acquire) && registered.empty() && connecting.empty()) return;
@@ -286,6 +307,7 @@ void KyConnectionManager::BackgroundLoop() {
         if (!connecting.empty()) {
             std::lock_guard lock(connectionsLock_);
             std::erase_if(connecting_, [](const auto& c) { return !c->IsConnecting(); });
+            std::erase_if(closing_, [](const auto& c) { return !c->IsDraining(); });
         }
         for (const auto& connection : registered) step(connection);
         if (active) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -92,7 +93,11 @@ private:
     void Close(int32_t connectionId, const Core::KyMessage* leaveMessage, DisconnectReason reason);
     void QueueMainThread(std::function<void()> callback);
     void AddConnecting(std::shared_ptr<KyConnection> connection);
+    void AddClosing(std::shared_ptr<KyConnection> connection);
     void BackgroundLoop();
+    // Once stopping: true while a close begun before is still sending its last messages or draining, until
+    // the linger deadline.
+    bool ClosesInFlight() const;
     std::vector<std::shared_ptr<KyConnection>> Snapshot() const;
     void Snapshot(std::vector<std::shared_ptr<KyConnection>>& out) const;
     void Pump(std::vector<std::function<void()>>& callbacks,
@@ -103,10 +108,12 @@ private:
     Options options_;
     std::atomic<bool> terminating_{false};
     std::atomic<bool> stop_{false};
+    std::chrono::steady_clock::time_point lingerUntil_;  // set before stop_
 
     mutable std::mutex connectionsLock_;
     std::map<int32_t, std::shared_ptr<KyConnection>> connections_;
     std::vector<std::shared_ptr<KyConnection>> connecting_;  // polled until their connect completes
+    std::vector<std::shared_ptr<KyConnection>> closing_;     // polled until their drain ends
 
     // Swapped with the pump's list each frame: as vectors both keep their capacity (a deque gives its blocks
     // back when cleared, and the receive thread would allocate them again).

@@ -5,6 +5,7 @@
 #include "session/devtools/BootLobbyAddressSelector.h"
 #include "session/devtools/CheatCanvas.h"
 #include "session/devtools/CheatComponents.h"
+#include "session/devtools/DebugComponents.h"
 #include "session/devtools/DebugEnterIp.h"
 #include "session/devtools/FPSText.h"
 #include "session/devtools/KyConnectionCheats.h"
@@ -15,6 +16,8 @@ RT_OBJECT_JSON(ProjectVantor::Session::BootLobbyAddressSelector)
 RT_OBJECT_JSON(ProjectVantor::Session::CheatCanvas)
 #define KY_CHEAT_JSON_(Name) RT_OBJECT_JSON(ProjectVantor::Session::Name)
 KY_CHEAT_COMPONENTS(KY_CHEAT_JSON_)
+KY_EMPTY_DEBUG_COMPONENTS(KY_CHEAT_JSON_)
+KY_DEBUG_COMPONENTS_WITH_FIELDS(KY_CHEAT_JSON_)
 #undef KY_CHEAT_JSON_
 RT_OBJECT_JSON(ProjectVantor::Session::DebugEnterIp)
 RT_OBJECT_JSON(ProjectVantor::Session::FPSText)

@@ -254,6 +254,25 @@ TEST_F(KyConnectionTest, AnIntendedCloseSendsItsLeaveMessageThenReportsIntendedO
     EXPECT_TRUE(log_.Has("Socket disconnected"));
 }
 
+TEST_F(KyConnectionTest, AClosedConnectionReadsWhatStillArrivesSoThatAStreamingPeerMeetsNoReset) {
+    Connect();
+    Lobby::MsgLogout leave;
+    manager_.IntendedClose(connection_->ConnectionId(), &leave);
+    // Reported without waiting for the peer; nothing else holds the connection afterwards.
+    ASSERT_TRUE(PumpUntil(manager_, [&] { return !reasons_.empty(); }));
+    connection_.reset();
+    EXPECT_EQ(peer_.Read(6), FrameOf(leave));
+    EXPECT_TRUE(peer_.WaitForEnd());
+    // A reset would fail the peer's sends; what arrives after the close is read and dropped.
+    for (uint32_t i = 0; i < 20; ++i) {
+        ASSERT_TRUE(peer_.Send(FrameOf(Wallet(i)))) << i;
+        std::this_thread::sleep_for(2ms);
+    }
+    PumpUntil(
+        manager_, [] { return false; }, 20ms);
+    EXPECT_TRUE(wallets_.empty());
+}
+
 TEST_F(KyConnectionTest, APeerThatClosesItsEndIsReportedAsALostConnectionAfterItsLastMessages) {
     Connect();
     ASSERT_TRUE(peer_.Send(FrameOf(Wallet(9))));

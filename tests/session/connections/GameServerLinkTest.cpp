@@ -97,5 +97,38 @@ TEST_F(GameServerLinkTest, TheWatchdogCheatClosesTheServerAsAMissedHeartbeat) {
     EXPECT_FALSE(server->IsConnectedToGameServer());
 }
 
+// The server is busy streaming large predictions when the client closes and drops the link at once, as
+// leaving a match or quitting does: the leave message must reach it anyway, whether the client leaves or
+// its watchdog closes the link. (A reset of the link makes the server's next send fail, and it then closes
+// without reading what it had not read yet.)
+TEST_F(GameServerLinkTest, TheLeaveMessageReachesAServerThatIsStillStreaming) {
+    const std::string scenario = (dir_ / "gameserver.json").string();
+    {
+        std::ofstream out(scenario);
+        out << R"({"predictions": -1, "predictionIntervalMs": 0, "objects": [)";
+        for (int index = 2; index < 1500; ++index)
+            out << (index > 2 ? "," : "") << R"({"index": )" << index << R"(, "configGUIDHash": 11})";
+        out << "]}";
+    }
+    PeerProcess peer("vantor-gameserver-peer", scenario);
+    int begins = 0;
+    auto token = GS::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
+        [&](const auto&) { ++begins; });
+    for (bool heartbeat : {false, true, false, true}) {
+        SCOPED_TRACE(heartbeat ? "heartbeat" : "leave");
+        const int before = peer.Received("Disconnect");
+        begins = 0;
+        auto* server = Join(peer);
+        ASSERT_TRUE(Until([&] { return begins >= 5; }));
+        if (heartbeat)
+            KyConnectionCheats::SimulateGameServerConnectionError();
+        else
+            server->Disconnect();
+        rt::Destroy(server->GetGameObject());
+        Step();
+        EXPECT_TRUE(Until([&] { return peer.Received("Disconnect") == before + 1; }, 500));
+    }
+}
+
 }  // namespace
 }  // namespace SessionTest
