@@ -15,7 +15,6 @@
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "KeyValueStore.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/events/lobby/FakeLobbyGameplayEventManager.h"

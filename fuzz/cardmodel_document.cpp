@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Log.h"
-#include "Reflection.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"

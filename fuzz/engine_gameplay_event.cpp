@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "Log.h"
-#include "Reflection.h"
 #include "engine/events/lobby/GameplayEventFactory.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Log.h"
-#include "Reflection.h"
 #include "net/sockets/ByteSerializer.h"
 #include "net/sockets/TCPSocket.h"
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "Log.h"
-#include "Reflection.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonJson.h"

@@ -9,7 +9,6 @@
 #include "PlayerLoop.h"
 #include "Prefab.h"
 #include "RectTransform.h"
-#include "Reflection.h"
 #include "SceneManager.h"
 #include "Transform.h"
 

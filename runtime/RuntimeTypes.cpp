@@ -7,7 +7,6 @@
 #include "ObjectTree.h"
 #include "Prefab.h"
 #include "RectTransform.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "ScriptableObject.h"
 #include "Transform.h"

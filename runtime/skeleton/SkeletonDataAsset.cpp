@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "Log.h"
-#include "Reflection.h"
 #include "SkeletonJson.h"
 
 namespace rt {

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include "Reflection.h"
 
 namespace rt {
 namespace {

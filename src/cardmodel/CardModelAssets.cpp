@@ -1,7 +1,6 @@
 #include "cardmodel/CardModelAssets.h"
 
 #include "Log.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "ScriptableObject.h"
 #include "cardmodel/AIConfig.h"

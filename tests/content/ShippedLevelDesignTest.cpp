@@ -12,7 +12,6 @@
 #include "Application.h"
 #include "LogCapture.h"
 #include "Paths.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "TextAsset.h"
 #include "cardmodel/CardModelAssets.h"

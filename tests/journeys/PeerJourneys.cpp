@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "JourneySteps.h"
-#include "Reflection.h"
 #include "cardmodel/Hero.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/data/GameOptionsManager.h"

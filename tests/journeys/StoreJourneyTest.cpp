@@ -9,7 +9,6 @@
 #include "JourneySteps.h"
 #include "LogCapture.h"
 #include "PeerJourneys.h"
-#include "Reflection.h"
 #include "content/data/GameConstants.h"
 #include "content/data/GameOptionsManager.h"
 #include "content/data/StoreData.h"

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "Reflection.h"
 #include "bundles/BundleArchive.h"
 
 namespace packer {

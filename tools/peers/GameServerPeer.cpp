@@ -11,7 +11,6 @@
 
 #include "JsonFields.h"
 #include "PeerScript.h"
-#include "Reflection.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/simulation/ObjectHandle.h"
 

@@ -12,7 +12,6 @@
 #include "JsonFields.h"
 #include "LobbyPurchases.h"
 #include "PeerScript.h"
-#include "Reflection.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "JsonFields.h"
-#include "Reflection.h"
 #include "net/messaging/ClientMobileLobby.h"
 
 namespace Peers {

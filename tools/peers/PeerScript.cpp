@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include "Reflection.h"
 
 namespace Peers {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "Reflection.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/graph/NodeTypes.h"
 

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "Log.h"
-#include "Reflection.h"
 #include "cardmodel/graph/CanvasDocument.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/graph/NodeTypes.h"

@@ -1,7 +1,6 @@
 #include "cardmodel/graph/NodeCanvas.h"
 
 #include "Log.h"
-#include "Reflection.h"
 #include "cardmodel/graph/CanvasDocument.h"
 #include "cardmodel/graph/CanvasSaveManager.h"
 #include "cardmodel/graph/NodeFramework.h"

@@ -1,7 +1,6 @@
 #include "cardmodel/values/KnobValues.h"
 
 #include <charconv>
-#include "Reflection.h"
 
 namespace ProjectVantor::CardModel {
 

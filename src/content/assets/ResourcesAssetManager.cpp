@@ -6,7 +6,6 @@
 
 #include "Log.h"
 #include "Paths.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "StringHash.h"
 #include "cardmodel/CardModelAssets.h"

@@ -2,7 +2,6 @@
 
 #include <mutex>
 
-#include "Reflection.h"
 #include "TypeInfo.h"
 #include "bundles/AssetBundle.h"
 #include "cardmodel/Card.h"

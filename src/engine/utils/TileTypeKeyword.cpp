@@ -1,6 +1,5 @@
 #include "TileTypeKeyword.h"
 
-#include "Reflection.h"
 #include "Resources.h"
 
 std::string TileTypeKeyword::ToString() const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Reflection.h"
 #include "content/data/LevelInfo.h"
 
 namespace ProjectVantor::GameLevels::Editor {

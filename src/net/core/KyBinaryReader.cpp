@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstring>
 
-#include "Reflection.h"
 #include "StringHash.h"
 
 namespace Kyr::Mobile::Core {

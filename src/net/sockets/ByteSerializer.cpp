@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "Reflection.h"
 #include "StringHash.h"
 
 namespace CobbalEngine::Networking {

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "Reflection.h"
 #include "StringHash.h"
 #include "TutorialEventKinds.h"
 #include "content/data/GameOptionsManager.h"

@@ -5,7 +5,6 @@
 #include <fmt/chrono.h>
 
 #include "Clock.h"
-#include "Reflection.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/analytics/EventLogDestinationWrapper.h"
 #include "services/analytics/KyEventLogQueueController.h"

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "Reflection.h"
 #include "platform/sdk/Quessa.h"
 
 namespace Kyr::Mobile::Services {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "KyJsonTitleStorage.h"
-#include "Reflection.h"
 #include "Resources.h"
 
 namespace {

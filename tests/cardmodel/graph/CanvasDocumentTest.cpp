@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "Reflection.h"
 #include "cardmodel/TestNodes.h"
 #include "cardmodel/TestPlayerResources.h"
 #include "cardmodel/graph/CanvasDocument.h"

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "LogCapture.h"
-#include "Reflection.h"
 #include "cardmodel/TestNodes.h"
 #include "cardmodel/graph/ConnectionPortManager.h"
 #include "cardmodel/graph/ConnectionTypes.h"

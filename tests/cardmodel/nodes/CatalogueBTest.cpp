@@ -7,7 +7,6 @@
 #include <string>
 
 #include "LogCapture.h"
-#include "Reflection.h"
 #include "cardmodel/AIConfig.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"

@@ -7,7 +7,6 @@
 
 #include "LogCapture.h"
 #include "Paths.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "RuntimeTypes.h"
 #include "cardmodel/CardModelRegistration.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "Reflection.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/CommonCost.h"
 

@@ -11,7 +11,6 @@
 #include "../progression/store/StoreTestSupport.h"
 #include "LogCapture.h"
 #include "Paths.h"
-#include "Reflection.h"
 #include "content/data/GameConstants.h"
 #include "content/data/StoreData.h"
 #include "content/data/UIEditableDataManager.h"

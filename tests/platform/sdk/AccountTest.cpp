@@ -1,6 +1,5 @@
 // Accounts through the stand-in SDK: anonymous accounts, first-party sign-in and upgrade, credentials,
 // resumed sessions, quick creation, refused and failed requests.
-#include "Reflection.h"
 #include "SdkTestSupport.h"
 #include "platform/sdk/OrbitExceptions.h"
 

@@ -1,5 +1,4 @@
 // Catalogs, prices, wallets, receipts and entitlements through the stand-in SDK.
-#include "Reflection.h"
 #include "SdkTestSupport.h"
 #include "platform/sdk/Entitlements.h"
 #include "platform/sdk/OrbitExceptions.h"

@@ -1,5 +1,4 @@
 // Title storage, the event log and legal documents through the stand-in SDK.
-#include "Reflection.h"
 #include "SdkTestSupport.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/sdk/Legal.h"

@@ -4,7 +4,6 @@
 
 #include "GameObject.h"
 #include "LogCapture.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "SdkTestSupport.h"
 #include "Time.h"

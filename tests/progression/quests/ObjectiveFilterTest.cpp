@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "QuestsFixture.h"
-#include "Reflection.h"
 #include "progression/quests/ObjectiveCatalogue.h"
 
 namespace ProjectVantor::Quests::Testing {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "TextAsset.h"
 #include "skeleton/AnimationState.h"

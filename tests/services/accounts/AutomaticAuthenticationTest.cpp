@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include "KeyValueStore.h"
-#include "Reflection.h"
 #include "platform/sdk/Account.h"
 #include "services/accounts/AuthTvkRequestCallback.h"
 #include "services/accounts/KyFirstPartyAuthController.h"

@@ -4,7 +4,6 @@
 #include "services/ServicesTestSupport.h"
 
 #include "KeyValueStore.h"
-#include "Reflection.h"
 #include "platform/sdk/TvkHost.h"
 #include "services/analytics/EventKinds.h"
 #include "services/analytics/KyAttributionController.h"

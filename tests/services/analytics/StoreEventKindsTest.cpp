@@ -3,7 +3,6 @@
 // lists, and the records' currency for a catalog product of the stand-in SDK.
 #include "services/ServicesTestSupport.h"
 
-#include "Reflection.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/analytics/AnalyticsEventsManager.h"

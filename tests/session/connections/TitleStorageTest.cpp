@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "Reflection.h"
 #include "session/connections/KyJsonTitleStorage.h"
 #include "session/connections/TSSDownloadDataUtils.h"
 #include "session/devtools/DeveloperBuild.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "LobbyPurchases.h"
-#include "Reflection.h"
 #include "net/messaging/ClientMobileLobby.h"
 
 namespace {

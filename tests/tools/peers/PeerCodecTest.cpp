@@ -4,7 +4,6 @@
 
 #include "JsonFields.h"
 #include "PeerWire.h"
-#include "Reflection.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"

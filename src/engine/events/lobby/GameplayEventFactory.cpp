@@ -3,7 +3,6 @@
 #include <string>
 
 #include "GameplayEventRecords.h"
-#include "Reflection.h"
 #include "engine/debugging/Debug.h"
 
 namespace ProjectVantor::MobileLobby::GameplayEvents {

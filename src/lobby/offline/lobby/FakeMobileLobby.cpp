@@ -8,7 +8,6 @@
 
 #include "Clock.h"
 #include "KeyValueStore.h"
-#include "Reflection.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/FogInfo.h"
 #include "content/data/GameConstants.h"

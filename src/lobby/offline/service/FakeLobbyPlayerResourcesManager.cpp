@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "KeyValueStore.h"
-#include "Reflection.h"
 #include "cardmodel/CardExtension.h"
 #include "content/data/ChapterInfo.h"
 #include "content/data/CommonCost.h"

@@ -1,6 +1,5 @@
 #include "menus/progression/store/CampaignOfferPopup.h"
 
-#include "Reflection.h"
 #include "content/data/GameOptionsManager.h"
 #include "content/data/StoreData.h"
 #include "menus/progression/store/CampaignOffer.h"

@@ -4,7 +4,6 @@
 
 #include "KeyValueStore.h"
 #include "Log.h"
-#include "Reflection.h"
 #include "Resources.h"
 #include "content/data/CommonCost.h"
 #include "content/data/StoreData.h"

@@ -2,7 +2,6 @@
 
 #include "LogCapture.h"
 #include "OfflineLobbyFixture.h"
-#include "Reflection.h"
 #include "StringHash.h"
 #include "lobby/offline/record/PlayerSaveFormat.h"
 
