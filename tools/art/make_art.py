@@ -1,0 +1,479 @@
+#!/usr/bin/env python3
+"""Stand-in art for the client: UI frames (nine-sliced), icons, hero portraits and power icons, and one face
+per shipped card (frame by rarity, a symbol per card kind, name and cost from the card's data).
+
+    tools/art/make_art.py [--out assets/resources/Art]
+
+Writes PNGs and the sprite documents that give the nine-sliced frames their borders. Deterministic: the
+same data gives the same bytes, so running it again after a change of the cards or the palette shows in
+git exactly which pictures changed.
+"""
+import argparse
+import json
+import math
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import palette  # noqa: E402
+from pngdraw import Canvas, hex_colour, mix, shade  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+RESOURCES = os.path.join(ROOT, "assets", "resources")
+WHITE = (255, 255, 255, 255)
+
+
+def col(name, alpha=255):
+    return hex_colour(palette.COLOURS[name], alpha)
+
+
+class Writer:
+    def __init__(self, out):
+        self.out = out
+        self.written = []
+
+    def png(self, rel, canvas):
+        path = os.path.join(self.out, rel + ".png")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        canvas.write(path)
+        self.written.append(rel)
+
+    def sliced(self, rel, canvas, border):
+        """A nine-sliced sprite: its texture under Textures/ and a sprite document with the border."""
+        folder, name = os.path.split(rel)
+        texture = os.path.join(folder, "Textures", name)
+        self.png(texture, canvas)
+        doc = {
+            "$type": "rt.Sprite",
+            "m_Texture": "Art/" + texture.replace(os.sep, "/"),
+            "m_Rect": {"x": 0, "y": 0, "width": canvas.width, "height": canvas.height},
+            "m_PixelsPerUnit": 100,
+            "m_Border": {"x": border, "y": border, "z": border, "w": border},
+        }
+        path = os.path.join(self.out, rel + ".json")
+        with open(path, "w") as f:
+            json.dump(doc, f, indent=2)
+            f.write("\n")
+
+
+# ---------------------------------------------------------------- frames (white, tinted by the image colour)
+
+def frames(w):
+    plain = Canvas(8, 8, WHITE)
+    w.png("UI/Plain", plain)
+
+    # Panel: a light rim, a dark outline, a faint highlight along the top; the centre is pure white so that
+    # the tint is the colour drawn behind text.
+    c = Canvas(96, 96)
+    c.rounded_rect(0, 0, 96, 96, 22, (150, 150, 150, 255))
+    c.rounded_rect(3, 3, 90, 90, 19, (235, 235, 235, 255))
+    c.rounded_rect(6, 6, 84, 84, 16, WHITE)
+    w.sliced("UI/Panel", c, 28)
+
+    # Button: raised, with a darker lip along the bottom.
+    c = Canvas(96, 96)
+    c.rounded_rect(0, 0, 96, 96, 24, (110, 110, 110, 255))
+    c.rounded_rect(3, 3, 90, 86, 21, (200, 200, 200, 255))
+    c.rounded_rect(6, 6, 84, 78, 18, WHITE)
+    c.rounded_rect(10, 8, 76, 8, 4, (255, 255, 255, 255))
+    w.sliced("UI/Button", c, 30)
+
+    # Bar: gauges and slider tracks.
+    c = Canvas(48, 24)
+    c.rounded_rect(0, 0, 48, 24, 12, (170, 170, 170, 255))
+    c.rounded_rect(2, 2, 44, 20, 10, WHITE)
+    w.sliced("UI/Bar", c, 12)
+
+    c = Canvas(64, 64)
+    c.circle(32, 32, 31, (160, 160, 160, 255))
+    c.circle(32, 32, 27, WHITE)
+    w.png("UI/Round", c)
+
+    c = Canvas(64, 64)
+    c.polygon([(10, 34), (18, 26), (27, 35), (47, 13), (55, 21), (27, 51)], WHITE)
+    w.png("UI/Check", c)
+
+    c = Canvas(64, 64)
+    c.circle(32, 32, 31, shade(col("close"), 0.6))
+    c.circle(32, 32, 27, col("close"))
+    c.line(22, 22, 42, 42, 7, col("text"))
+    c.line(42, 22, 22, 42, 7, col("text"))
+    w.png("UI/Close", c)
+
+    # The screens' backdrop: a vertical gradient with a soft light at the top and a faint diagonal weave.
+    bw, bh = 480, 270
+    c = Canvas(bw, bh)
+    top, bottom = col("background-light"), col("background")
+    for y in range(bh):
+        row = mix(top, bottom, y / (bh - 1))
+        for x in range(bw):
+            glow = max(0.0, 1 - math.hypot((x - bw / 2) / (bw * 0.6), y / (bh * 0.7)))
+            p = mix(row, shade(top, 1.25), glow * 0.35)
+            if (x + y) % 24 < 2 or (x - y) % 24 < 2:
+                p = mix(p, shade(top, 1.3), 0.12)
+            c.px[y * bw + x] = list(p)
+    w.png("UI/Background", c)
+
+
+# ---------------------------------------------------------------- icons (coloured)
+
+def coin(c, cx, cy, r):
+    gold = col("soft-currency")
+    c.circle(cx, cy, r, shade(gold, 0.6))
+    c.circle(cx, cy, r * 0.86, gold)
+    c.ring(cx, cy, r * 0.62, r * 0.1, shade(gold, 0.75))
+    c.star(cx, cy, r * 0.42, r * 0.18, shade(gold, 1.3))
+
+
+def gem(c, cx, cy, r):
+    g = col("hard-currency")
+    top = [(cx - r, cy - r * 0.25), (cx - r * 0.5, cy - r * 0.8), (cx + r * 0.5, cy - r * 0.8), (cx + r, cy - r * 0.25)]
+    c.polygon(top + [(cx, cy + r)], shade(g, 0.6))
+    c.polygon([(cx - r * 0.82, cy - r * 0.25), (cx - r * 0.42, cy - r * 0.66), (cx + r * 0.42, cy - r * 0.66),
+               (cx + r * 0.82, cy - r * 0.25), (cx, cy + r * 0.78)], g)
+    c.polygon([(cx - r * 0.42, cy - r * 0.66), (cx + r * 0.1, cy - r * 0.66), (cx - r * 0.2, cy - r * 0.25),
+               (cx - r * 0.82, cy - r * 0.25)], shade(g, 1.4))
+
+
+def chest(c, x, y, s, body, band):
+    c.rounded_rect(x, y + s * 0.38, s, s * 0.55, s * 0.06, shade(body, 0.55))
+    c.rounded_rect(x + s * 0.04, y + s * 0.42, s * 0.92, s * 0.47, s * 0.05, body)
+    c.rounded_rect(x, y + s * 0.08, s, s * 0.34, s * 0.14, shade(body, 0.55))
+    c.rounded_rect(x + s * 0.04, y + s * 0.12, s * 0.92, s * 0.27, s * 0.12, shade(body, 1.15))
+    for bx in (0.16, 0.76):
+        c.rounded_rect(x + s * bx, y + s * 0.08, s * 0.08, s * 0.85, s * 0.02, band)
+    c.rounded_rect(x + s * 0.42, y + s * 0.34, s * 0.16, s * 0.2, s * 0.03, shade(band, 0.7))
+    c.rounded_rect(x + s * 0.45, y + s * 0.37, s * 0.1, s * 0.12, s * 0.02, band)
+
+
+CHESTS = {
+    "Chest_PvP_Wood": ("#8A5A2B", "#C9A36A"), "Chest_PvP_Silver": ("#7D8794", "#E3E8EE"),
+    "Chest_PvP_Gold": ("#C98E1C", "#FFE08A"), "Chest_Store_Epic": ("#7A3CC4", "#F2C14E"),
+    "Chest_Free": ("#2E8B57", "#BFE9C8"), "Chest_Particip": ("#3460B0", "#B9CCF2"),
+    "Chest_Tuto": ("#1F8C8C", "#F2E3A0"),
+}
+
+
+def icons(w):
+    c = Canvas(128, 128)
+    coin(c, 64, 64, 60)
+    w.png("Icons/SoftCurrency", c)
+
+    c = Canvas(128, 128)
+    gem(c, 64, 66, 58)
+    w.png("Icons/HardCurrency", c)
+
+    for name, (body, band) in CHESTS.items():
+        c = Canvas(128, 128)
+        chest(c, 6, 8, 116, hex_colour(body), hex_colour(band))
+        w.png("Icons/" + name, c)
+
+    # Trophy: a cup on a stand.
+    t = col("trophy")
+    c = Canvas(128, 128)
+    c.ring(28, 44, 16, 8, shade(t, 0.7))
+    c.ring(100, 44, 16, 8, shade(t, 0.7))
+    c.polygon([(26, 14), (102, 14), (92, 62), (36, 62)], t)
+    c.circle(64, 58, 28, t)
+    c.rounded_rect(56, 80, 16, 20, 4, shade(t, 0.8))
+    c.rounded_rect(36, 98, 56, 20, 6, shade(t, 0.6))
+    c.star(64, 44, 16, 7, shade(t, 1.35))
+    w.png("Icons/Trophy", c)
+
+    # Level badge: a shield with a star.
+    e = col("experience")
+    c = Canvas(128, 128)
+    shield = [(64, 4), (118, 20), (112, 76), (64, 124), (16, 76), (10, 20)]
+    c.polygon(shield, shade(e, 0.55))
+    c.polygon([(64, 14), (108, 27), (103, 73), (64, 112), (25, 73), (20, 27)], e)
+    c.star(64, 60, 32, 14, col("text"))
+    w.png("Icons/Level", c)
+
+    c = Canvas(128, 128)
+    c.star(64, 66, 60, 26, shade(e, 0.6))
+    c.star(64, 66, 48, 21, e)
+    c.text(44, 52, "XP", 4, col("text"))
+    w.png("Icons/Experience", c)
+
+    c = Canvas(128, 128)
+    c.ring(64, 48, 26, 12, (190, 196, 208, 255))
+    c.rounded_rect(24, 52, 80, 66, 12, (120, 128, 146, 255))
+    c.rounded_rect(30, 58, 68, 54, 9, (170, 178, 196, 255))
+    c.circle(64, 80, 9, (60, 66, 80, 255))
+    c.rounded_rect(60, 82, 8, 20, 3, (60, 66, 80, 255))
+    w.png("Icons/Lock", c)
+
+    c = Canvas(64, 64)
+    c.circle(32, 32, 30, shade(col("button"), 0.7))
+    c.circle(32, 32, 26, col("button"))
+    c.circle(32, 18, 5, col("text"))
+    c.rounded_rect(27, 27, 10, 24, 4, col("text"))
+    w.png("Icons/Info", c)
+
+    c = Canvas(128, 128)
+    c.circle(64, 68, 56, (200, 206, 220, 255))
+    c.circle(64, 68, 46, (245, 245, 250, 255))
+    c.rounded_rect(54, 2, 20, 14, 4, (200, 206, 220, 255))
+    c.line(64, 68, 64, 36, 8, (40, 48, 70, 255))
+    c.line(64, 68, 86, 80, 8, (40, 48, 70, 255))
+    w.png("Icons/Timer", c)
+
+    c = Canvas(128, 128)  # daily quest: a scroll with a tick
+    c.rounded_rect(18, 12, 92, 104, 14, (214, 190, 140, 255))
+    c.rounded_rect(26, 20, 76, 88, 10, (244, 228, 190, 255))
+    c.polygon([(36, 66), (48, 54), (60, 66), (88, 36), (100, 48), (60, 90)], col("positive"))
+    w.png("Icons/Quest", c)
+
+    c = Canvas(128, 128)  # mission: a flag
+    c.rounded_rect(22, 10, 10, 110, 4, (200, 206, 220, 255))
+    c.polygon([(32, 14), (108, 34), (32, 62)], col("negative"))
+    w.png("Icons/Mission", c)
+
+    c = Canvas(128, 128)  # achievement: a medal on a ribbon
+    c.polygon([(36, 4), (60, 4), (72, 56), (48, 56)], col("button"))
+    c.polygon([(68, 4), (92, 4), (80, 56), (56, 56)], shade(col("button"), 0.7))
+    c.circle(64, 84, 38, shade(col("trophy"), 0.6))
+    c.circle(64, 84, 31, col("trophy"))
+    c.star(64, 84, 22, 10, shade(col("trophy"), 1.35))
+    w.png("Icons/Achievement", c)
+
+    c = Canvas(128, 128)  # settings: a gear
+    g = (200, 206, 220, 255)
+    for i in range(8):
+        a = i * math.pi / 4
+        c.line(64 + 36 * math.cos(a), 64 + 36 * math.sin(a), 64 + 56 * math.cos(a), 64 + 56 * math.sin(a), 20, g)
+    c.circle(64, 64, 42, g)
+    c.circle(64, 64, 18, (40, 48, 70, 255))
+    w.png("Icons/Settings", c)
+
+    c = Canvas(128, 128)  # mana: a drop
+    m = hex_colour("#2F7BE0")
+    c.polygon([(64, 6), (98, 62), (30, 62)], m)
+    c.circle(64, 78, 40, m)
+    c.circle(50, 78, 10, shade(m, 1.5))
+    w.png("Icons/Mana", c)
+
+    for tier, hexc in enumerate(("#5FB0E8", "#B06FE8", "#F0A030"), start=1):
+        c = Canvas(128, 128)  # card upgrade resources: a shard per tier
+        s = hex_colour(hexc)
+        c.polygon([(64, 4), (110, 48), (64, 124), (18, 48)], shade(s, 0.6))
+        c.polygon([(64, 16), (98, 48), (64, 110), (30, 48)], s)
+        c.polygon([(64, 16), (98, 48), (64, 48)], shade(s, 1.4))
+        c.text(52, 56, str(tier), 4, col("text-dark"))
+        w.png("Icons/Shard" + str(tier), c)
+
+    c = Canvas(128, 128)  # map pin
+    p = col("accent")
+    c.circle(64, 48, 42, shade(p, 0.6))
+    c.polygon([(30, 70), (98, 70), (64, 124)], shade(p, 0.6))
+    c.circle(64, 48, 34, p)
+    c.circle(64, 48, 14, col("text"))
+    w.png("Icons/Pin", c)
+
+    c = Canvas(128, 128)
+    c.star(64, 68, 60, 26, shade(col("accent"), 0.6))
+    c.star(64, 68, 50, 22, col("accent"))
+    w.png("Icons/Star", c)
+
+    c = Canvas(64, 64)  # new / notification dot
+    c.circle(32, 32, 30, shade(col("negative"), 0.6))
+    c.circle(32, 32, 25, col("negative"))
+    c.text(27, 18, "!", 4, col("text"))
+    w.png("Icons/Notification", c)
+
+
+# ---------------------------------------------------------------- heroes and powers
+
+HEROES = {"Ivy": ("#2E9E6A", "#6B3E1F"), "Max": ("#C0433B", "#E8C06A"), "Zed": ("#6A4CC2", "#2A2A36")}
+SKIN = (236, 196, 160, 255)
+
+
+def portrait(c, size, body, hair, name):
+    s = size / 256
+    c.circle(128 * s, 128 * s, 124 * s, shade(body, 0.45))
+    c.circle(128 * s, 128 * s, 116 * s, shade(body, 0.8))
+    c.rounded_rect(52 * s, 168 * s, 152 * s, 120 * s, 56 * s, body)
+    c.rounded_rect(110 * s, 150 * s, 36 * s, 30 * s, 8 * s, shade(SKIN, 0.85))
+    c.circle(128 * s, 112 * s, 52 * s, SKIN)
+    if name == "Ivy":
+        c.circle(128 * s, 80 * s, 50 * s, hair)
+        c.polygon([(78 * s, 80 * s), (70 * s, 170 * s), (92 * s, 150 * s)], hair)
+        c.polygon([(178 * s, 80 * s), (186 * s, 170 * s), (164 * s, 150 * s)], hair)
+        c.circle(128 * s, 120 * s, 44 * s, SKIN)
+    elif name == "Max":
+        c.polygon([(84 * s, 84 * s), (100 * s, 48 * s), (116 * s, 74 * s), (128 * s, 40 * s), (142 * s, 74 * s),
+                   (158 * s, 48 * s), (172 * s, 84 * s)], hair)
+    else:
+        c.rounded_rect(74 * s, 56 * s, 108 * s, 48 * s, 20 * s, hair)
+        c.rounded_rect(80 * s, 96 * s, 96 * s, 14 * s, 6 * s, hex_colour("#50E0FF"))
+    c.circle(108 * s, 118 * s, 7 * s, (40, 30, 30, 255))
+    c.circle(148 * s, 118 * s, 7 * s, (40, 30, 30, 255))
+    c.rounded_rect(112 * s, 140 * s, 32 * s, 6 * s, 3 * s, (150, 80, 70, 255))
+
+
+def heroes(w):
+    for name, (body, hair) in HEROES.items():
+        for kind, size in (("Full", 256), ("Half", 128)):
+            c = Canvas(size, size)
+            portrait(c, size, hex_colour(body), hex_colour(hair), name)
+            w.png(f"Heroes/{name}_{kind}", c)
+
+
+def power_symbol(c, name, cx, cy, r, colour):
+    if name == "Dash":
+        for dx in (-0.5, 0.1):
+            c.polygon([(cx + r * dx, cy - r * 0.7), (cx + r * (dx + 0.45), cy), (cx + r * dx, cy + r * 0.7),
+                       (cx + r * (dx - 0.2), cy + r * 0.7), (cx + r * (dx + 0.25), cy), (cx + r * (dx - 0.2), cy - r * 0.7)],
+                      colour)
+    elif name == "Mend":
+        c.rounded_rect(cx - r * 0.2, cy - r * 0.7, r * 0.4, r * 1.4, r * 0.1, colour)
+        c.rounded_rect(cx - r * 0.7, cy - r * 0.2, r * 1.4, r * 0.4, r * 0.1, colour)
+    else:  # Slam: a fist coming down on the ground
+        c.rounded_rect(cx - r * 0.35, cy - r * 0.8, r * 0.7, r * 0.9, r * 0.2, colour)
+        c.polygon([(cx - r * 0.9, cy + r * 0.7), (cx - r * 0.4, cy + r * 0.25), (cx, cy + r * 0.55),
+                   (cx + r * 0.4, cy + r * 0.25), (cx + r * 0.9, cy + r * 0.7)], colour)
+
+
+def powers(w):
+    for name, hexc in (("Dash", "#3D8BFF"), ("Mend", "#2F9E57"), ("Slam", "#D6404A")):
+        c = Canvas(128, 128)
+        b = hex_colour(hexc)
+        c.circle(64, 64, 62, shade(b, 0.55))
+        c.circle(64, 64, 54, b)
+        power_symbol(c, name, 64, 64, 44, col("text"))
+        w.png("Powers/" + name, c)
+
+
+# ---------------------------------------------------------------- card faces
+
+KIND_COLOURS = {0: "#2F9E8F", 1: "#D0582A", 2: "#7A6A58", 3: "#3F6FC8", 5: "#8A5CC8", 7: "#C8A03A", 8: "#5A8A3A"}
+
+
+def kind_symbol(c, kind, cx, cy, r, colour):
+    if kind == 0:  # movement: two chevrons
+        for dx in (-0.55, 0.05):
+            c.polygon([(cx + r * dx, cy - r * 0.6), (cx + r * (dx + 0.5), cy), (cx + r * dx, cy + r * 0.6),
+                       (cx + r * (dx - 0.22), cy + r * 0.6), (cx + r * (dx + 0.28), cy),
+                       (cx + r * (dx - 0.22), cy - r * 0.6)], colour)
+    elif kind == 1:  # projectile: a ball with a trail
+        c.polygon([(cx - r * 0.9, cy - r * 0.5), (cx + r * 0.2, cy - r * 0.35), (cx + r * 0.2, cy + r * 0.35),
+                   (cx - r * 0.9, cy + r * 0.5), (cx - r * 0.5, cy)], shade(colour, 0.8))
+        c.circle(cx + r * 0.25, cy, r * 0.45, colour)
+    elif kind == 2:  # trap: a row of spikes
+        for i in range(4):
+            x = cx - r * 0.8 + i * r * 0.4
+            c.polygon([(x, cy + r * 0.5), (x + r * 0.2, cy - r * 0.5), (x + r * 0.4, cy + r * 0.5)], colour)
+        c.rounded_rect(cx - r * 0.85, cy + r * 0.45, r * 1.7, r * 0.2, r * 0.05, colour)
+    elif kind == 3:  # vigilance: a shield
+        c.polygon([(cx, cy - r * 0.8), (cx + r * 0.7, cy - r * 0.55), (cx + r * 0.6, cy + r * 0.2), (cx, cy + r * 0.85),
+                   (cx - r * 0.6, cy + r * 0.2), (cx - r * 0.7, cy - r * 0.55)], colour)
+    elif kind == 5:  # summon: a turret
+        c.rounded_rect(cx - r * 0.5, cy - r * 0.1, r * 1.0, r * 0.75, r * 0.12, colour)
+        c.circle(cx, cy - r * 0.15, r * 0.38, colour)
+        c.rounded_rect(cx, cy - r * 0.28, r * 0.8, r * 0.22, r * 0.08, colour)
+    elif kind == 7:  # hero power: a star
+        c.star(cx, cy, r * 0.8, r * 0.35, colour)
+    else:
+        c.polygon([(cx, cy - r * 0.7), (cx + r * 0.7, cy), (cx, cy + r * 0.7), (cx - r * 0.7, cy)], colour)
+
+
+def english():
+    texts = {}
+    path = os.path.join(RESOURCES, "Localization", "English.txt")
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            key, sep, value = line.rstrip("\n").partition("=")
+            if sep:
+                texts[key.strip()] = value
+    return texts
+
+
+def shipped_cards():
+    names = english()
+    folder = os.path.join(RESOURCES, "Cards")
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".json"):
+            continue
+        with open(os.path.join(folder, file)) as f:
+            doc = json.load(f)
+        info = next((n for n in doc.get("nodes", []) if n.get("kind") == "CardInfoNode"), None)
+        if info is None:
+            continue
+        cost = None
+        for node in doc["nodes"]:
+            for values in node.get("m_allTaggedValues", []):
+                if values.get("m_tag") == "Cost" and values.get("m_values"):
+                    cost = values["m_values"][0]
+        yield {
+            "file": file[:-5],
+            "name": names.get(doc.get("_cardName", ""), info.get("m_name", file[:-5])),
+            "rarity": int(info.get("m_cardRarity", 0)),
+            "kind": int(info.get("m_cardType", 0)),
+            "cost": cost,
+        }
+
+
+def card_face(card):
+    W, H = 256, 356
+    c = Canvas(W, H)
+    rarity = col(palette.RARITIES[min(card["rarity"], 3)])
+    c.rounded_rect(0, 0, W, H, 22, shade(rarity, 0.5))
+    c.rounded_rect(5, 5, W - 10, H - 10, 18, rarity)
+    c.rounded_rect(14, 14, W - 28, H - 28, 12, shade(rarity, 0.35))
+    kind = hex_colour(KIND_COLOURS.get(card["kind"], "#5A6A8A"))
+    top, bottom = shade(kind, 1.25), shade(kind, 0.6)
+    c.rounded_rect(20, 20, W - 40, 220, 10, kind, paint=lambda x, y: mix(top, bottom, (y - 20) / 220))
+    kind_symbol(c, card["kind"], W / 2, 128, 78, (255, 255, 255, 235))
+    # The name on a dark banner, as large as it fits.
+    c.rounded_rect(20, 250, W - 40, 82, 10, col("panel"))
+    name = card["name"]
+    scale = 3
+    while scale > 1 and Canvas.text_width(name, scale) > W - 56:
+        scale -= 1
+    words = name.split()
+    if Canvas.text_width(name, scale) > W - 56 and len(words) > 1:
+        lines = [" ".join(words[: len(words) // 2]), " ".join(words[len(words) // 2:])]
+    else:
+        lines = [name]
+    scale = 3 if all(Canvas.text_width(t, 3) <= W - 56 for t in lines) else 2
+    total = len(lines) * 7 * scale + (len(lines) - 1) * 3 * scale
+    y = 291 - total / 2
+    for t in lines:
+        c.text(int(W / 2 - Canvas.text_width(t, scale) / 2), int(y), t, scale, col("text"))
+        y += 10 * scale
+    # Rarity pips.
+    for i in range(card["rarity"] + 1):
+        c.circle(W / 2 + (i - card["rarity"] / 2) * 18, 340, 6, shade(rarity, 1.3))
+    if card["cost"] is not None and card["kind"] != 7:
+        mana = hex_colour("#2F7BE0")
+        c.circle(44, 44, 34, shade(mana, 0.5))
+        c.circle(44, 44, 29, mana)
+        digits = str(card["cost"])
+        c.text(int(44 - Canvas.text_width(digits, 5) / 2), 27, digits, 5, col("text"), outline=shade(mana, 0.4))
+    return c
+
+
+def cards(w):
+    made = []
+    for card in shipped_cards():
+        w.png("Cards/" + card["file"], card_face(card))
+        made.append(card)
+    return made
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(RESOURCES, "Art"))
+    parser.add_argument("--only", help="frames, icons, heroes, powers or cards")
+    args = parser.parse_args()
+    w = Writer(args.out)
+    steps = {"frames": frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards}
+    for name, step in steps.items():
+        if not args.only or args.only == name:
+            step(w)
+    print(f"make_art: {len(w.written)} pictures in {os.path.relpath(args.out, ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
