@@ -1,10 +1,14 @@
 // The device's persistent key-value store: ints, floats and texts under text keys, in one JSON file.
 // Changes are kept in memory and written by Save (the frame loop saves at the end of a frame that changed
 // something, and at quit). A write goes to a temporary file that is synced and then renamed over the store,
-// so a crash during a write leaves the previous contents intact. A store file that cannot be read is moved
-// aside (".corrupt" suffix) and logged, never silently overwritten. Main thread only.
+// so a crash during a write leaves the previous contents intact; the file being replaced stays as the last good
+// copy (".last" suffix) when it was read whole or written here. At opening, damaged entries are skipped (each
+// logged, the file copied aside with a ".corrupt" suffix); a file that does not parse is moved aside and the
+// last good copy is read instead. The writer refuses what the reader would refuse (a document past the JSON
+// limits, text that is not UTF-8), so a saved store always reads back. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,24 +32,41 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);  // infinity and NaN are refused (logged)
-    void SetString(std::string_view key, std::string_view value);
+    void SetString(std::string_view key, std::string_view value);  // text that is not UTF-8 is refused (logged)
+    // A Set that would take the written document past the JSON reader's size limit is refused (logged).
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes pending changes; false (and a log line) when the file could not be written.
+    // Writes pending changes; false (and a log line) when the file could not be written or would not read back.
     bool Save();
     bool Dirty() const { return dirty_; }
     const std::string& Path() const { return path_; }
+    std::string LastGoodCopyPath() const { return path_ + ".last"; }
+
+    // True when something stored could not be read at opening (damaged entries, or a file that did not parse);
+    // the faults were logged. Stays true until the store is opened again.
+    bool LostDataAtOpening() const { return lostDataAtOpening_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        Value value;
+        size_t bytes = 0;  // what the entry adds to the written document
+    };
+    using Values = std::map<std::string, Entry, std::less<>>;
     void Load();
+    enum class Read { Whole, Partly, Unreadable };
+    Read ReadFile(const std::string& file, Values& into, std::string& fault);  // adds what it can read
+    void KeepLastGoodCopy();
     void Set(std::string_view key, Value value);
 
     std::string path_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
+    size_t documentBytes_ = 2;  // the written document's size, "{}" when empty
     bool dirty_ = false;
+    bool fileWhole_ = false;  // the file at path_ was read whole or written here: a good copy to keep
+    bool lostDataAtOpening_ = false;
 };
 
 }  // namespace rt
