@@ -7,7 +7,6 @@
 #include <png.h>
 
 #include "Log.h"
-#include "Texture2D.h"
 
 namespace rt {
 
@@ -21,10 +20,13 @@ std::optional<PixelImage> PngCodec::Decode(std::string_view bytes, std::string* 
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return fail(image.message[0] ? image.message : "not a PNG");
-    if (image.width == 0 || image.height == 0 || image.width > static_cast<unsigned>(Texture2D::kMaxSize) ||
-        image.height > static_cast<unsigned>(Texture2D::kMaxSize)) {
+    if (image.width == 0 || image.height == 0) {
         png_image_free(&image);
         return fail(fmt::format("size {} x {} out of range", image.width, image.height));
+    }
+    if (image.width > static_cast<unsigned>(kMaxDecodedSide) || image.height > static_cast<unsigned>(kMaxDecodedSide)) {
+        png_image_free(&image);
+        return fail(fmt::format("size {} x {} is more than {} a side", image.width, image.height, kMaxDecodedSide));
     }
     image.format = PNG_FORMAT_RGBA;
     PixelImage out(static_cast<int>(image.width), static_cast<int>(image.height));
