@@ -69,6 +69,8 @@ Object* Remember(State& s, std::string_view path, Object* made) {
     return made;
 }
 
+constexpr size_t kMaxNestedLoads = 64;
+
 constexpr const char* kExtensions[] = {".json", ".txt", ".tsv", ".bytes", ".xml", ".csv"};
 
 std::string FindFile(std::string_view path) {
@@ -218,6 +220,12 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
             Log::Error(fmt::format("Resources: {}: refers back to itself", file));
             return nullptr;
         }
+    }
+    // Each nested load recurses through the reader: a long chain of references would exhaust the stack.
+    if (s.loading.size() >= kMaxNestedLoads) {
+        Log::Error(fmt::format("Resources: {}: references nested deeper than {} assets ({} -> {} -> ... -> {} -> {})",
+                               file, kMaxNestedLoads, s.loading[0], s.loading[1], s.loading.back(), path));
+        return nullptr;
     }
 
     std::unique_ptr<Object> made(actual->create());
