@@ -1,5 +1,7 @@
 # The two commands that matter: `make run` and `make test`. Both install what is missing first.
-JOBS ?= $(shell nproc)
+# One compile per core, but no more than one per 1.5 GiB of memory: a translation unit peaks at about 1 GiB,
+# and the linker pool (CMakeLists.txt) takes its share beside the compilers.
+JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 1572864)}' /proc/meminfo); n=$$(nproc); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && echo $$m || echo $$n)
 ARGS ?=
 
 # Plain `make` builds.

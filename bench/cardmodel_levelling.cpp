@@ -15,6 +15,7 @@
 #include "cardmodel/nodes/BehaviourNodes.h"
 #include "content/data/ContentDataRegistration.h"
 #include "content/data/ObjectConfigKinds.h"
+#include "content/levels/ContentLevelsRegistration.h"
 
 using namespace ProjectVantor::CardModel;
 
@@ -31,6 +32,7 @@ void Setup() {
     static bool once = [] {
         rt::Log::SetConsole(false);
         ::RegisterContentDataTypes();
+        ::RegisterContentLevelsTypes();
         RegisterCardModelTypes();
         // The shipped configuration the card spawns.
         static ObjectConfig* spawned = rt::Resources::Load<ObjectConfig>("ObjectConfigs/FireballShot");

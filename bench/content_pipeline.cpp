@@ -30,6 +30,7 @@
 #include "content/bundles/BundlesAssetManager.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
+#include "content/levels/ContentLevelsRegistration.h"
 #include "content/tables/StringZipper.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ServicesManager.h"
@@ -48,6 +49,7 @@ struct Engine {
         rt::Log::SetConsole(false);
         CobbalEngine::Core::RegisterEngineCoreTypes();
         ::RegisterContentDataTypes();
+        ::RegisterContentLevelsTypes();
         ProjectVantor::CardModel::RegisterCardModelTypes();
         CobbalEngine::AssetBundles::RegisterContentBundleTypes();
         ProjectVantor::RegisterContentAssetTypes();

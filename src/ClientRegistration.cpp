@@ -5,6 +5,7 @@
 #include "content/boot/ContentBootRegistration.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
+#include "content/levels/ContentLevelsRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "lobby/offline/LobbyOfflineRegistration.h"
 #include "lobby/resources/LobbyResourcesRegistration.h"
@@ -22,7 +23,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "view/actors/ViewActorsRegistration.h"
 #include "view/hud/ViewHudRegistration.h"
-#include "view/input/FrozenCardLook.h"
+#include "view/results/ViewResultsRegistration.h"
 #include "view/tools/ViewToolsRegistration.h"
 
 namespace ProjectVantor {
@@ -31,6 +32,7 @@ void RegisterClientTypes() {
     CobbalEngine::Core::RegisterEngineCoreTypes();
     Kyr::Mobile::RegisterNetTypes();
     ::RegisterContentDataTypes();
+    ::RegisterContentLevelsTypes();
     ProjectVantor::CardModel::RegisterCardModelTypes();
     CobbalEngine::AssetBundles::RegisterContentBundleTypes();
     RegisterContentAssetTypes();
@@ -49,9 +51,9 @@ void RegisterClientTypes() {
     ::RegisterProgressionTutorialTypes();
     Kyr::Mobile::Services::RegisterServicesTypes();
     ProjectVantor::View::RegisterViewHudTypes();
+    ProjectVantor::View::RegisterViewResultsTypes();
     ProjectVantor::View::RegisterViewActorTypes();
     ProjectVantor::View::RegisterViewToolsTypes();
-    ProjectVantor::View::InstallFrozenCardLook();
 }
 
 }  // namespace ProjectVantor

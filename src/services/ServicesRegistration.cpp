@@ -7,7 +7,7 @@
 #include "SceneManager.h"
 #include "TypeInfo.h"
 #include "engine/core/ServicesProvider.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "engine/debugging/KyUILogger.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyFirstPartyController.h"
 #include "services/accounts/KyTvkAuthController.h"
@@ -20,16 +20,15 @@
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
+#include "services/core/ConnectionStatusHelper.h"
 #include "services/core/KyServicesManager.h"
 #include "services/core/KyTvkController.h"
 #include "services/device/WebView.h"
-#include "services/logging/KyUILogger.h"
 #include "services/notifications/NotificationToggleElement.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "services/settings/SettingsManager.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
-#include "session/errors/ConnectionStatusHelper.h"
 
 namespace Kyr::Mobile::Services {
 
@@ -89,14 +88,6 @@ void RegisterServicesTypes() {
             &AnalyticsEventsManager::LoadOrCreate);
         CobbalEngine::Core::ServicesProvider::RegisterDefaultService<
             CobbalEngine::Core::IAnalyticsEventsManager>(&AnalyticsEventsManager::LoadOrCreate);
-        // The offline lobby's wallet changes reach the platform wallets.
-        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
-            if (!KyTvkWalletController::HasInstance()) return;
-            if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType))
-                wallet->RefreshBalance();
-        };
-        ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().pvpChestIsReadyToClaim =
-            [](int64_t delayMs) { PushNotificationsManager::Instance().PVPChestIsReadyToClaim(delayMs); };
         // Once per run: the group is persistent, and goes with the application.
         static bool created = false;
         rt::SceneManager::SceneLoaded()

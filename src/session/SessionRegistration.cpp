@@ -10,7 +10,6 @@
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/devtools/AnimatorOverrideGenerator.h"
 #include "session/devtools/BootLobbyAddressSelector.h"
-#include "session/devtools/CheatCanvas.h"
 #include "session/devtools/CheatComponents.h"
 #include "session/devtools/DebugComponents.h"
 #include "session/devtools/DebugEnterIp.h"
@@ -49,7 +48,6 @@ void RegisterSessionTypes() {
                  &KyServicesManagerValidator::StaticType(),
                  &CustomLobbyIP::StaticType(),
                  &BootLobbyAddressSelector::StaticType(),
-                 &CheatCanvas::StaticType(),
                  &AnimatorOverrideGenerator::StaticType(),
                  &PingEndpoints::StaticType(),
                  &DebugEnterIp::StaticType(),

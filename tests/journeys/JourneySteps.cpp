@@ -6,9 +6,9 @@
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
-#include "progression/tutorial/Tutorial.h"
-#include "progression/tutorial/TutorialCollection.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/definitions/Tutorial.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 
 namespace Journeys {
 

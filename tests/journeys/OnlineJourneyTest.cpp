@@ -12,12 +12,12 @@
 
 #include "JourneySteps.h"
 #include "PeerJourneys.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "match/controller/GameController.h"
-#include "progression/tutorial/Tutorial.h"
-#include "progression/tutorial/TutorialCollection.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/definitions/Tutorial.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "PeerJourneys.h"
 #include "SceneManager.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"

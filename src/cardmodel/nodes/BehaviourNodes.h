@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "cardmodel/NodeUtils.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/nodes/TriggerNodes.h"
 #include "cardmodel/values/AreaValue.h"
 #include "cardmodel/values/KnobValues.h"
+#include "content/data/NodeUtils.h"
 #include "net/simulation/SimulationEnums.h"
 
 namespace ProjectVantor::CardModel {

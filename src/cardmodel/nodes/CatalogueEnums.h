@@ -2,7 +2,7 @@
 // names the node kinds use. Stored as their integer values.
 #pragma once
 
-#include "content/data/LevelInfo.h"
+#include "content/data/LossReason.h"
 #include "content/data/PlayAreas.h"
 #include "net/simulation/SimulationEnums.h"
 

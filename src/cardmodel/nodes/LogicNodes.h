@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "cardmodel/NodeUtils.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/values/KnobValues.h"
+#include "content/data/NodeUtils.h"
 
 namespace ProjectVantor::CardModel {
 

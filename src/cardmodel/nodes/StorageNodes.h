@@ -1,9 +1,9 @@
 // The storage kind: holds one value of a chosen type and publishes it on the output of that type.
 #pragma once
 
-#include "cardmodel/NodeUtils.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/values/KnobValues.h"
+#include "content/data/NodeUtils.h"
 
 namespace ProjectVantor::CardModels {
 

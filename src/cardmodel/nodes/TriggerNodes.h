@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "cardmodel/NodeUtils.h"
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/values/AreaValue.h"
 #include "cardmodel/values/KnobValues.h"
+#include "content/data/NodeUtils.h"
 
 namespace ProjectVantor::CardModel {
 

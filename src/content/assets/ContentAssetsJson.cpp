@@ -3,6 +3,7 @@
 #include "Reflection.h"
 #include "content/assets/CardAndHeroList.h"
 #include "content/assets/LDData.h"
+#include "content/assets/LevelArtSprites.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/assets/SkeletonManager.h"
 
@@ -10,3 +11,4 @@ RT_OBJECT_JSON(CardAndHeroList)
 RT_OBJECT_JSON(LDData)
 RT_OBJECT_JSON(ResourcesAssetManager)
 RT_OBJECT_JSON(SkeletonManager)
+RT_OBJECT_JSON(LevelArtSprites)

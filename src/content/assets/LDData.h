@@ -10,7 +10,7 @@
 #include "Object.h"
 #include "ScriptableObject.h"
 #include "cardmodel/AIConfig.h"
-#include "content/data/ChapterInfo.h"
+#include "content/levels/ChapterInfo.h"
 
 // A computer opponent's configuration is the card model's record.
 using ProjectVantor::DataModel::AI::AIConfig;

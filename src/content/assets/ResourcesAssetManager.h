@@ -29,13 +29,13 @@
 #include "cardmodel/Hero.h"
 #include "content/assets/CardAndHeroList.h"
 #include "content/assets/LDData.h"
+#include "content/assets/LevelArtSprites.h"
 #include "content/assets/UIDataLookups.h"
 #include "content/data/GameVariables.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/data/StoreData.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ScriptableService.h"
-#include "view/level/LevelArtSprites.h"
 
 class ResourcesAssetManager
     : public CobbalEngine::Core::ScriptableService<ResourcesAssetManager, CobbalEngine::Core::IAssetManager> {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Object.h"
-#include "content/data/LevelInfo.h"
 #include "content/data/UIEditableDataManager.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/ServiceTypes.h"
 
 class UIDataLookups {

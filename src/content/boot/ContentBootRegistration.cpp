@@ -7,11 +7,13 @@
 #include "TaskManagerProgressSlider.h"
 #include "TypeInfo.h"
 #include "UnloadUnusedAssets.h"
+#include "content/boot/ServiceBundles.h"
 #include "session/connections/KyLobbyConnectionController.h"
 
 void RegisterContentBootTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        InstallServiceBootBundles();
         for (const rt::TypeInfo* type :
              {&ProgressSlider::StaticType(), &TaskManagerProgressSlider::StaticType(),
               &VersionText::StaticType(), &UnloadUnusedAssets::StaticType()})

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "BootBundles.h"
 #include "audio/AudioBank.h"
 #include "audio/AudioEmitter.h"
 #include "audio/AudioEngine.h"
 #include "audio/AudioInitializer.h"
 #include "audio/AudioListener.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/CoroutineManager.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/IAssetManager.h"
@@ -18,14 +17,15 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ITutorialManager.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/tasks/TasksManager.h"
 #include "engine/tasks/TransferRetries.h"
 #include "rendering/Camera.h"
-#include "services/analytics/LoadingTimesTools.h"
 #include "ui/MethodRegistry.h"
+#include "ui/framework/menus/BootBundles.h"
 
 using CobbalEngine::Debug;
 using namespace CobbalEngine::Core;

@@ -16,6 +16,7 @@
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
 #include "engine/core/WaitForRealSeconds.h"
@@ -26,7 +27,6 @@
 #include "engine/tasks/RetryDelay.h"
 #include "engine/tasks/TasksManager.h"
 #include "platform/sdk/Orbit.h"
-#include "services/analytics/LoadingTimesTools.h"
 #include "ui/framework/contexts/ContextManager.h"
 
 namespace CobbalEngine::AssetBundles {

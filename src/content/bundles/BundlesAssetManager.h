@@ -27,17 +27,17 @@
 #include "TextAsset.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
+#include "content/assets/LevelArtSprites.h"
 #include "content/assets/UIDataLookups.h"
 #include "content/bundles/ContextAssetBundles.h"
-#include "content/data/ChapterInfo.h"
 #include "content/data/GameVariables.h"
-#include "content/data/LevelInfo.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/data/StoreData.h"
 #include "content/data/UIEditableDataManager.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ScriptableService.h"
-#include "view/level/LevelArtSprites.h"
 
 namespace rt {
 class AssetBundle;
@@ -91,11 +91,11 @@ public:
     void LoadBundlesForGame(const Kyr::Mobile::Messaging::ClientGameServer::MsgBundlesForGame& message);
     void LoadBundlesForGame(const std::vector<int32_t>& objectConfigIdHashCodes,
                             const std::vector<int32_t>& heroesIdHashCodes,
-                            const std::vector<int32_t>& cardConfigIdHashCodes);
+                            const std::vector<int32_t>& cardConfigIdHashCodes) override;
     // True once the match's bundles are in; the first true of a match tells the asset-bundle manager.
     bool LoadingOfBundlesForGameCompleted();
-    void LoadCardAsset(int32_t cardIdHashCode);
-    void LoadHeroAsset(int32_t heroIdHashCode);
+    void LoadCardAsset(int32_t cardIdHashCode) override;
+    void LoadHeroAsset(int32_t heroIdHashCode) override;
     // Requests the bundle of the id hash with onLoaded and appends an entry for it to the record's list
     // (unless the list has one for that bundle already).
     void LoadAndAddToContextAssetBundles(const ContextAssetBundles& contextAssetBundles,
@@ -162,6 +162,9 @@ public:
 
     // The rarity recorded for a card or hero id hash, Common when none was recorded.
     CardRarity GetCardRarity(int32_t assetIdHashCode) const;
+    std::optional<CardRarity> GetBundledCardRarity(int32_t assetIdHashCode) const override {
+        return GetCardRarity(assetIdHashCode);
+    }
     bool HasCardRarity(int32_t assetIdHashCode) const {
         return _cardRarityByUniqueId.count(assetIdHashCode) != 0;
     }

@@ -7,11 +7,11 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/Hero.h"
+#include "content/assets/LevelArtSprites.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "content/bundles/BundlesAssetManager.h"
 #include "content/bundles/DeviceHardwareAnalyser.h"
 #include "lobby/resources/LobbyData.h"
-#include "view/level/LevelArtSprites.h"
 
 namespace CobbalEngine::AssetBundles {
 

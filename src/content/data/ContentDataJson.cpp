@@ -1,23 +1,16 @@
 // The JSON members of this folder's engine types: their headers only declare them, so that naming a
 // type compiles none of the JSON library.
 #include "Reflection.h"
-#include "content/data/ChapterInfo.h"
 #include "content/data/FogInfo.h"
-#include "content/data/GameOptionsManager.h"
 #include "content/data/GameVariables.h"
-#include "content/data/LevelInfo.h"
 #include "content/data/ObjectConfig.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/data/OwnedRenderAssets.h"
-#include "content/data/SmallRecords.h"
 #include "content/data/StoreData.h"
 #include "content/data/UIEditableDataManager.h"
 
-RT_OBJECT_JSON(ChapterInfo)
 RT_OBJECT_JSON(FogInfo)
-RT_OBJECT_JSON(GameOptionsManager)
 RT_OBJECT_JSON(GameVariables)
-RT_OBJECT_JSON(LevelInfo)
 RT_OBJECT_JSON(ObjectConfig)
 RT_OBJECT_JSON(PlayerConfig)
 RT_OBJECT_JSON(ProjectileConfig)
@@ -32,6 +25,5 @@ RT_OBJECT_JSON(DefaultConfig)
 RT_OBJECT_JSON(ComponentConfig)
 RT_OBJECT_JSON(ArmorConfig)
 RT_OBJECT_JSON(OwnedRenderAssets)
-RT_OBJECT_JSON(LocalCardList)
 RT_OBJECT_JSON(StoreData)
 RT_OBJECT_JSON(UIEditableDataManager)

@@ -3,14 +3,10 @@
 #include <mutex>
 
 #include "TypeInfo.h"
-#include "content/data/ChapterInfo.h"
 #include "content/data/FogInfo.h"
-#include "content/data/GameOptionsManager.h"
 #include "content/data/GameVariables.h"
-#include "content/data/LevelInfo.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/data/OwnedRenderAssets.h"
-#include "content/data/SmallRecords.h"
 #include "content/data/StoreData.h"
 #include "content/data/UIEditableDataManager.h"
 
@@ -31,17 +27,12 @@ void RegisterContentDataTypes() {
                  &DefaultConfig::StaticType(),
                  &ComponentConfig::StaticType(),
                  &ArmorConfig::StaticType(),
-                 &LevelInfo::StaticType(),
-                 &ChapterInfo::StaticType(),
                  &FogInfo::StaticType(),
                  &GameVariables::StaticType(),
                  &StoreData::StaticType(),
                  &UIEditableDataManager::StaticType(),
-                 &LocalCardList::StaticType(),
-                 &GameOptionsManager::StaticType(),
                  &OwnedRenderAssets::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
-        GameOptionsManager::RegisterResolveInstanceMethod();
     });
 }

@@ -3,9 +3,9 @@
 // that type exists; joining one is a change of its alias.
 #pragma once
 
+#include "content/data/LocalizationKey.h"
 #include "content/data/seams/ForeignAssets.h"
 #include "content/data/seams/ForeignRecords.h"
-#include "content/localization/LocalizationKey.h"
 
 using ContentSeams::AIConfigRef;
 using ContentSeams::AnimatorOverrideControllerRef;

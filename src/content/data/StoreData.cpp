@@ -25,13 +25,15 @@ bool IsLobbyPurchasableId(int32_t id) {
 void StoreData::Initialize() {
     _lookups = Lookups();
     for (const CatalogProductDef& def : _catalogProductsDef) {
-        auto product = std::make_shared<StorePurchasable>();
+        std::shared_ptr<StorePurchasable> product = makeStoreProduct ? makeStoreProduct() : nullptr;
+        if (!product) continue;
         product->m_additionalData = def;
         if (!_lookups.orbitProducts.emplace(def.m_id, std::move(product)).second)
             DuplicateId("catalogProductsDef", def.m_id);
     }
     for (const CatalogProductDef& def : _lobbyOnlyProductsDef) {
-        auto product = std::make_shared<LobbyPurchasable>();
+        std::shared_ptr<LobbyPurchasable> product = makeLobbyProduct ? makeLobbyProduct() : nullptr;
+        if (!product) continue;
         product->m_data = def;
         if (!_lookups.lobbyOnlyProducts.emplace(def.m_id, std::move(product)).second)
             DuplicateId("lobbyOnlyProductsDef", def.m_id);

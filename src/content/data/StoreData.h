@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,11 @@ using LobbyPurchasable = ContentSeams::LobbyPurchasable;
 class StoreData : public rt::ScriptableObject {
     RT_OBJECT(StoreData, rt::ScriptableObject, "StoreData")
 public:
+    // The store screens' products (their behaviour lives with the store): installed by the store's
+    // registration. Unset, the tables build no product.
+    static inline std::function<std::shared_ptr<StorePurchasable>()> makeStoreProduct;
+    static inline std::function<std::shared_ptr<LobbyPurchasable>()> makeLobbyProduct;
+
     // Builds the four lookups anew from the three lists. A second entry with an id already present in the
     // same list is refused with an error line; the first one stays.
     void Initialize();

@@ -1,6 +1,6 @@
 #include "CurrentLevel.h"
 
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 
 namespace SoundLevel {
 

@@ -13,10 +13,10 @@
 
 #include "GameObject.h"
 #include "audio/AudioReferences.h"
+#include "content/sound/SettingsManagerSetting.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ScriptableService.h"
 #include "engine/events/GameplayEvent.h"
-#include "services/settings/SettingsManagerSetting.h"
 
 class SoundsManager
     : public CobbalEngine::Core::ScriptableService<SoundsManager, CobbalEngine::Core::ISoundsManager> {

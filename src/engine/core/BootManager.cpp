@@ -8,9 +8,9 @@
 #include "ServicesManager.h"
 #include "ServicesProvider.h"
 #include "SingletonsProvider.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/debugging/Debug.h"
 #include "input/Input.h"
-#include "services/analytics/LoadingTimesTools.h"
 
 namespace CobbalEngine::Core {
 namespace {

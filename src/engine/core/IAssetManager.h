@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +25,18 @@ public:
     virtual void LoadAll() = 0;
     virtual void LoadEnvironment(int32_t id) = 0;
     virtual void UnloadEnvironment() = 0;
+    // Managers that read bundles load a match's bundles and a card's or hero's own; one that holds every
+    // asset already loaded does nothing.
+    virtual void LoadBundlesForGame(const std::vector<int32_t>& objectConfigIdHashCodes,
+                                    const std::vector<int32_t>& heroesIdHashCodes,
+                                    const std::vector<int32_t>& cardConfigIdHashCodes) {}
+    virtual void LoadCardAsset(int32_t cardIdHashCode) {}
+    virtual void LoadHeroAsset(int32_t heroIdHashCode) {}
+    // The rarity a bundle map records for a card's id hash; empty where the manager keeps no such record.
+    virtual std::optional<ProjectVantor::CardModel::CardRarity> GetBundledCardRarity(
+        int32_t assetIdHashCode) const {
+        return std::nullopt;
+    }
     virtual std::string GetUniqueIdByLocalizationKey(std::string_view key) = 0;
     virtual Card* GetCardByUniqueID(std::string_view uniqueID) = 0;
     virtual Hero* GetHeroByUniqueID(std::string_view uniqueID) = 0;

@@ -34,6 +34,7 @@ namespace ProjectVantor::CardModel {
 class Card;
 class Hero;
 enum class CardType : int32_t;
+enum class CardRarity : int32_t;
 }  // namespace ProjectVantor::CardModel
 
 // Wire protocol.

@@ -4,7 +4,9 @@
 #include "engine/debugging/ColoredLogger.h"
 #include "engine/debugging/DefaultLogger.h"
 #include "engine/debugging/FilteredLogger.h"
+#include "engine/debugging/KyUILogger.h"
 
 RT_OBJECT_JSON(CobbalEngine::Debugging::ColoredLogger)
 RT_OBJECT_JSON(CobbalEngine::Debugging::DefaultLogger)
 RT_OBJECT_JSON(CobbalEngine::Debugging::FilteredLogger)
+RT_OBJECT_JSON(Kyr::Mobile::Core::KyUILogger)

@@ -7,7 +7,10 @@
 #include "engine/core/UpgradesData.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+#include "services/commerce/KyTvkWalletController.h"
+#include "services/notifications/PushNotificationsManager.h"
 
 namespace ProjectVantor::MobileLobby {
 
@@ -19,6 +22,16 @@ void RegisterLobbyOfflineTypes() {
         rt::TypeRegistry::Register(FakeLobbyPlayerResourcesManager::StaticType());
         FakeLobbyData::RegisterResolveInstance();
         FakeLobbyPlayerResourcesManager::RegisterLoad();
+        // The offline lobby's wallet changes reach the platform wallets.
+        OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
+            using Kyr::Mobile::Services::KyTvkWalletController;
+            if (!KyTvkWalletController::HasInstance()) return;
+            if (auto* wallet = KyTvkWalletController::Instance()->GetWallet(currencyType))
+                wallet->RefreshBalance();
+        };
+        OfflineLobbyLinks::Current().pvpChestIsReadyToClaim = [](int64_t delayMs) {
+            Kyr::Mobile::Services::PushNotificationsManager::Instance().PVPChestIsReadyToClaim(delayMs);
+        };
         // The offline lobby holds the record it read from the run's store.
         rt::EndOfRun::Register("lobby.offline", [] { FakeMobileLobby::SetInstance(nullptr); });
     });

@@ -17,7 +17,6 @@
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "match/controller/GameController.h"
-#include "progression/tutorial/ui/TutorialDialog.h"
 
 namespace ProjectVantor::Match {
 
@@ -136,8 +135,8 @@ void GameController::SnapCardAtRestrictedArea(rt::Vector2 offset) {
 }
 
 void GameController::UpdateCardPlay() {
-    const TutorialDialog* dialog = TutorialDialog::Instance();
-    if ((dialog && dialog->DisableInputs()) || _views.input->TutorialDisablesInputs()) {
+    if ((TutorialDialogDisablesInputs && TutorialDialogDisablesInputs()) ||
+        _views.input->TutorialDisablesInputs()) {
         UnSelectCard(false);
         _views.feedbacks->HideInteractionFeedbacks(true);
         return;

@@ -7,10 +7,10 @@
 
 #include "Time.h"
 #include "cardmodel/targeting/InteractionNodes.h"
-#include "content/data/ChapterInfo.h"
 #include "content/data/CommonDictionariesUtils.h"
-#include "content/data/GameOptionsManager.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/GameOptionsManager.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/ISoundsManager.h"
@@ -24,7 +24,7 @@
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MissionsManager.h"
-#include "progression/tutorial/TutorialCollection.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 
 namespace ProjectVantor::Match {
 

@@ -13,8 +13,8 @@
 
 #include "Color.h"
 #include "Vector2.h"
-#include "content/data/GameOptionsManager.h"
 #include "content/data/LevelZone.h"
+#include "content/levels/GameOptionsManager.h"
 #include "net/simulation/SimulationEvents.h"
 
 class ObjectConfig;

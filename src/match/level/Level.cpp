@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/data/LevelInfo.h"
+#include "content/levels/LevelInfo.h"
 
 namespace ProjectVantor::GameLevels::Editor {
 

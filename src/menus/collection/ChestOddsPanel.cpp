@@ -1,7 +1,7 @@
 #include "menus/collection/ChestOddsPanel.h"
 
 #include "GameObject.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/collection/CollectionServices.h"
 #include "ui/RichText.h"

@@ -22,7 +22,6 @@
 #include "menus/collection/HeroSlot.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/OpenChestPanel.h"
-#include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/RotateObject.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
@@ -80,7 +79,7 @@ void RegisterMenusCollectionTypes() {
                                          &DeckSelectorCardSlot::StaticType(),
                                          &DeckSelectorFullElement::StaticType(),
                                          &DeckSelectorPopupPanel::StaticType(),
-                                         &PlayerProfileMenu::StaticType(),
+
                                          &HeroSlot::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::RegisterFieldCopy<SingleCardVisual, CardWidgetView, MenuManager, GadgetGridContainer,
@@ -91,7 +90,7 @@ void RegisterMenusCollectionTypes() {
                               RotateObject, CarousselScroll, FlyingResource, ChestRewardContainer,
                               ChestAnimationHandler, OpenChestDragRelay, OpenChestPanel, ChestOddsPanel,
                               UIStatsGauge, HeroDetailsPanel, DeckSelectorCardSlot, DeckSelectorFullElement,
-                              DeckSelectorPopupPanel, PlayerProfileMenu, HeroSlot>();
+                              DeckSelectorPopupPanel, HeroSlot>();
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
         rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
@@ -106,10 +105,6 @@ void RegisterMenusCollectionTypes() {
         rt::MethodRegistry::Register("ClosePopup", &ChestOddsPanel::ClosePopup);
         rt::MethodRegistry::Register("ActivateElement", &DeckSelectorPopupPanel::ActivateElement);
         rt::MethodRegistry::Register("OpenPanel", &DeckSelectorPopupPanel::OpenPanel);
-        rt::MethodRegistry::Register("DisplayGeneralTab", &PlayerProfileMenu::DisplayGeneralTab);
-        rt::MethodRegistry::Register("DisplayPVPTab", &PlayerProfileMenu::DisplayPVPTab);
-        rt::MethodRegistry::Register("DisplayCampaignTab", &PlayerProfileMenu::DisplayCampaignTab);
-        rt::MethodRegistry::Register("DisplayAchievementsTab", &PlayerProfileMenu::DisplayAchievementsTab);
         RegisterUpgradePanelMethods<CardDetailsPanel>();
         RegisterUpgradePanelMethods<HeroDetailsPanel>();
         rt::MethodRegistry::Register("ActivateSortingNew", &DeckFiltersPopup::ActivateSortingNew);

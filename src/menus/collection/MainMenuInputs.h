@@ -1,18 +1,20 @@
-// Blocks and unblocks all input of the main menu while a request is in flight, through the main-menu
-// manager (which counts: each disable needs its own enable). Nothing happens outside the main menu.
+// Blocks and unblocks all input of the main menu while a request is in flight. The main-menu screens'
+// registration fills the three operations with the main-menu manager's (it counts: each disable needs its
+// own enable); unset, or with no main menu, nothing happens.
 #pragma once
 
-#include "menus/progression/MainMenuManager.h"
+#include <functional>
 
 struct MainMenuInputs {
+    static inline std::function<void()> disable;
+    static inline std::function<void()> enable;
+    static inline std::function<bool()> disabled;
+
     static void DisableInputs() {
-        if (auto* manager = MainMenuManager::Instance()) manager->DisableInputs();
+        if (disable) disable();
     }
     static void EnableInputs() {
-        if (auto* manager = MainMenuManager::Instance()) manager->EnableInputs();
+        if (enable) enable();
     }
-    static bool Disabled() {
-        auto* manager = MainMenuManager::Instance();
-        return manager && manager->InputsDisabled();
-    }
+    static bool Disabled() { return disabled && disabled(); }
 };

@@ -5,7 +5,6 @@
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/MenuManager.h"
 #include "menus/collection/OpenChestPanel.h"
-#include "menus/collection/PlayerProfileMenu.h"
 #include "menus/collection/RotateObject.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
@@ -19,7 +18,6 @@ RT_OBJECT_JSON(MenuManager)
 RT_OBJECT_JSON(ChestAnimationHandler)
 RT_OBJECT_JSON(OpenChestDragRelay)
 RT_OBJECT_JSON(OpenChestPanel)
-RT_OBJECT_JSON(PlayerProfileMenu)
 RT_OBJECT_JSON(RotateObject)
 RT_OBJECT_JSON(SingleCardVisual)
 RT_OBJECT_JSON(SingleCardsContainer)

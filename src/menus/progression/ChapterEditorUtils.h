@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameObject.h"
-#include "content/data/ChapterInfo.h"
+#include "content/levels/ChapterInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "menus/progression/FogSectionReferences.h"
 #include "menus/progression/Level_Pin.h"

@@ -1,6 +1,6 @@
 #include "menus/progression/Level_Pin.h"
 
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/ChapterMapRules.h"
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/ProgressionServices.h"

@@ -6,7 +6,7 @@
 
 #include "GameObject.h"
 #include "MonoBehaviour.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "ui/Image.h"
 
 class Level_Pin : public rt::MonoBehaviour {

@@ -8,7 +8,7 @@
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/progression/ProgressionScreenServices.h"
-#include "progression/tutorial/ui/MainMenuGrayScale.h"
+#include "progression/tutorial/definitions/MainMenuGrayScale.h"
 #include "ui/framework/widgets/PopUpManager.h"
 
 void MainMenuManager::Start() {

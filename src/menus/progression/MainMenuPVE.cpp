@@ -5,9 +5,10 @@
 #include "Clock.h"
 #include "Log.h"
 #include "Time.h"
-#include "content/data/GameOptionsManager.h"
 #include "content/data/StoreData.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/ITutorialManager.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/InfoPopupPanel.h"
@@ -17,14 +18,13 @@
 #include "menus/progression/MapMenuManager.h"
 #include "menus/progression/MapSectionExtension.h"
 #include "menus/progression/ProgressionServices.h"
-#include "menus/progression/StageDifficultyManager.h"
 #include "menus/progression/quests/DailyQuestRules.h"
 #include "menus/progression/quests/SpecialEventHeader.h"
 #include "menus/progression/store/StoreManager.h"
 #include "progression/quests/MissionsManager.h"
 #include "progression/quests/SpecialEventsManager.h"
-#include "services/analytics/LoadingTimesTools.h"
 #include "services/notifications/PushNotificationsManager.h"
+#include "view/hud/StageDifficultyManager.h"
 
 using namespace Progression;
 using ProjectVantor::Persistence::MapSectionUnlockType;

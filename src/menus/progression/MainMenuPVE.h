@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RectTransform.h"
-#include "content/data/ChapterInfo.h"
+#include "content/levels/ChapterInfo.h"
 #include "engine/core/MonoSingleton.h"
 #include "menus/progression/FogSectionReferences.h"
 #include "menus/progression/Level_Pin.h"

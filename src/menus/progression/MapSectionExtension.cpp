@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Clock.h"
-#include "content/data/ChapterInfo.h"
+#include "content/levels/ChapterInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ServicesManager.h"
 #include "menus/progression/ChapterMapRules.h"

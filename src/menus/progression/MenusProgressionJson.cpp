@@ -8,6 +8,7 @@
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/MapMenuManager.h"
 #include "menus/progression/MissionsCounter.h"
+#include "menus/progression/PlayerProfileMenu.h"
 #include "menus/progression/PvELevelRestrictionsMenu.h"
 #include "menus/progression/PveMapLevelInfoMenu.h"
 #include "menus/progression/SetLevelId.h"
@@ -27,3 +28,4 @@ RT_OBJECT_JSON(PveMapLevelInfoMenu)
 RT_OBJECT_JSON(SetLevelId)
 RT_OBJECT_JSON(SetPvE)
 RT_OBJECT_JSON(World_Slide)
+RT_OBJECT_JSON(PlayerProfileMenu)

@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "FieldCopy.h"
 #include "Reflection.h"
+#include "menus/collection/MainMenuInputs.h"
 #include "menus/progression/ChapterMapReferences.h"
 #include "menus/progression/FogSectionReferences.h"
 #include "menus/progression/Level_Pin.h"
@@ -10,6 +12,7 @@
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/MapMenuManager.h"
 #include "menus/progression/MissionsCounter.h"
+#include "menus/progression/PlayerProfileMenu.h"
 #include "menus/progression/PvELevelRestrictionsMenu.h"
 #include "menus/progression/PveMapLevelInfoMenu.h"
 #include "menus/progression/SetLevelId.h"
@@ -27,8 +30,23 @@ void RegisterMenusProgressionTypes() {
               &ChapterMapReferences::StaticType(), &DisplayLevelNumber::StaticType(),
               &MapMenuManager::StaticType(), &MissionsCounter::StaticType(), &SetPvE::StaticType(),
               &SetLevelId::StaticType(), &PveMapLevelInfoMenu::StaticType(),
-              &PvELevelRestrictionsMenu::StaticType()})
+              &PvELevelRestrictionsMenu::StaticType(), &PlayerProfileMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
+        rt::RegisterFieldCopy<PlayerProfileMenu>();
+        MainMenuInputs::disable = [] {
+            if (auto* manager = MainMenuManager::Instance()) manager->DisableInputs();
+        };
+        MainMenuInputs::enable = [] {
+            if (auto* manager = MainMenuManager::Instance()) manager->EnableInputs();
+        };
+        MainMenuInputs::disabled = [] {
+            auto* manager = MainMenuManager::Instance();
+            return manager && manager->InputsDisabled();
+        };
+        rt::MethodRegistry::Register("DisplayGeneralTab", &PlayerProfileMenu::DisplayGeneralTab);
+        rt::MethodRegistry::Register("DisplayPVPTab", &PlayerProfileMenu::DisplayPVPTab);
+        rt::MethodRegistry::Register("DisplayCampaignTab", &PlayerProfileMenu::DisplayCampaignTab);
+        rt::MethodRegistry::Register("DisplayAchievementsTab", &PlayerProfileMenu::DisplayAchievementsTab);
         rt::MethodRegistry::Register("SetLevelId", &Level_Pin::SetLevelId);
         rt::MethodRegistry::Register("SetGameMode", &Level_Pin::SetGameMode);
         rt::MethodRegistry::Register("StartLevelButton", &Level_Pin::StartLevelButton);

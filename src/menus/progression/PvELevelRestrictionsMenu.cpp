@@ -4,7 +4,7 @@
 
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/progression/ChapterEditorUtils.h"
 #include "menus/progression/MainMenuPVE.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RectTransform.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "ui/Text.h"
 #include "ui/framework/layout/SetHeightToSumChildren.h"
 #include "ui/framework/menus/DOTweenMenu.h"

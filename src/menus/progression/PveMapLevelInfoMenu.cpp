@@ -2,8 +2,8 @@
 
 #include "Log.h"
 #include "Transform.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/ChapterMapRules.h"
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/ProgressionServices.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/data/LevelInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/menus/DOTweenMenu.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "MonoBehaviour.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 
 class SetLevelId : public rt::MonoBehaviour {
     RT_OBJECT(SetLevelId, rt::MonoBehaviour, "SetLevelId")

@@ -1,6 +1,6 @@
 #include "menus/progression/SetPvE.h"
 
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/ProgressionServices.h"
 

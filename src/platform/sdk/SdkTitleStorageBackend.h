@@ -2,7 +2,7 @@
 // one that throws because the library is missing, fails at once with OrbitError::Unknown.
 #pragma once
 
-#include "session/connections/ITitleStorageBackend.h"
+#include "platform/sdk/ITitleStorageBackend.h"
 
 namespace orbit {
 

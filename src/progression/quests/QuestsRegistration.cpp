@@ -11,6 +11,7 @@
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MissionsManager.h"
 #include "progression/quests/SpecialEventsManager.h"
+#include "services/notifications/PushNotificationsManager.h"
 
 namespace ProjectVantor::Quests {
 
@@ -101,6 +102,11 @@ void ReceiveStaticTable(Kyr::Mobile::StaticData::TableType type,
 }  // namespace
 
 void ConnectQuestCatalogues() {
+    Kyr::Mobile::Services::PushNotificationsManager::dailyQuestAmount =
+        [](const std::string& id) -> std::optional<int32_t> {
+        const DailyDescription* description = Daily().GetDailyDescriptionForId(id);
+        return description ? std::optional<int32_t>(description->m_amount) : std::nullopt;
+    };
     auto& links = OfflineLobbyLinks::Current();
     links.loadQuestTable = LoadQuestTable;
     links.drawDailyQuests = [](int32_t count) { return Daily().GetNewDailyQuests(count); };

@@ -1,16 +1,13 @@
 // The JSON members of this folder's engine types: their headers only declare them, so that naming a
 // type compiles none of the JSON library.
 #include "Reflection.h"
-#include "progression/tutorial/AbstractTutorialStep.h"
-#include "progression/tutorial/Tutorial.h"
-#include "progression/tutorial/TutorialCollection.h"
 #include "progression/tutorial/TutorialControlSteps.h"
 #include "progression/tutorial/TutorialFlowSteps.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
+#include "progression/tutorial/definitions/AbstractTutorialStep.h"
+#include "progression/tutorial/definitions/Tutorial.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 
-RT_OBJECT_JSON(AbstractTutorialStep)
-RT_OBJECT_JSON(Tutorial)
-RT_OBJECT_JSON(TutorialCollection)
 RT_OBJECT_JSON(TriggerTutorialStep)
 RT_OBJECT_JSON(ActivateTutorialStep)
 RT_OBJECT_JSON(MarkTutorialDoneStep)

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "AbstractTutorialStep.h"
-#include "Tutorial.h"
+#include "progression/tutorial/definitions/AbstractTutorialStep.h"
+#include "progression/tutorial/definitions/Tutorial.h"
 
 class TriggerTutorialStep : public AbstractTutorialStep {
     RT_OBJECT(TriggerTutorialStep, AbstractTutorialStep, "TriggerTutorialStep")

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "TutorialEventKinds.h"
 #include "engine/core/CoroutineManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/WaitForSeconds.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "progression/tutorial/definitions/TutorialEventKinds.h"
 #include "ui/TutorialDialog.h"
 #include "ui/TutorialHighlight.h"
 #include "ui/TutorialPointer.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "AbstractTutorialStep.h"
 #include "Event.h"
-#include "Tutorial.h"
 #include "engine/core/CoroutineHandle.h"
 #include "engine/events/GameplayEventData.h"
+#include "progression/tutorial/definitions/AbstractTutorialStep.h"
+#include "progression/tutorial/definitions/Tutorial.h"
 
 class CompositeStep : public AbstractTutorialStep {
     RT_OBJECT(CompositeStep, AbstractTutorialStep, "ProjectVantor.Tutorial.CompositeStep")

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "AbstractTutorialStep.h"
 #include "Vector2.h"
+#include "progression/tutorial/definitions/AbstractTutorialStep.h"
 #include "ui/Button.h"
 #include "ui/TutorialDialog.h"
 #include "ui/TutorialPointer.h"

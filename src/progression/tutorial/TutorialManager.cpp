@@ -4,7 +4,7 @@
 
 #include "KeyValueStore.h"
 #include "Resources.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"

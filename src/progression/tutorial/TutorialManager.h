@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Tutorial.h"
-#include "TutorialCollection.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ScriptableService.h"
+#include "progression/tutorial/definitions/Tutorial.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 
 class TutorialManager
     : public CobbalEngine::Core::ScriptableService<TutorialManager, CobbalEngine::Core::ITutorialManager> {

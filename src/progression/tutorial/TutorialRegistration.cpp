@@ -12,6 +12,7 @@
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "match/controller/GameController.h"
 #include "ui/MethodRegistry.h"
 #include "ui/ScrollablePanelsMenu.h"
 #include "ui/SpeechBubble.h"
@@ -64,6 +65,10 @@ void JoinOfflineLobby() {
 void RegisterProgressionTutorialTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        ProjectVantor::Match::GameController::TutorialDialogDisablesInputs = [] {
+            const TutorialDialog* dialog = TutorialDialog::Instance();
+            return dialog && dialog->DisableInputs();
+        };
         for (const rt::TypeInfo* type : {&Tutorial::StaticType(),
                                          &TutorialCollection::StaticType(),
                                          &TutorialManager::StaticType(),

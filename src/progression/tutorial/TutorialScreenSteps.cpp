@@ -1,7 +1,7 @@
 #include "TutorialScreenSteps.h"
 
 #include "GameObject.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "AbstractTutorialStep.h"
 #include "Event.h"
 #include "TutorialSwitchSteps.h"
 #include "Vector2.h"
 #include "cardmodel/Card.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
+#include "progression/tutorial/definitions/AbstractTutorialStep.h"
 #include "rendering/Sprite.h"
 
 class DisableAndroidBackButtonStep : public AbstractTutorialStep {

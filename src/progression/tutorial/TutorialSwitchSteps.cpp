@@ -1,12 +1,12 @@
 #include "TutorialSwitchSteps.h"
 
-#include "TutorialCollection.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "match/controller/GameController.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 #include "ui/EventData.h"
 #include "view/input/CardDraggable.h"
 
@@ -40,7 +40,7 @@ void DisableCardsStep::OnBeginTutorialStep(bool) {
             card->OnEndDrag(none);
             if (GameController* controller = GameController::Instance()) controller->UnSelectCard(true);
         }
-        if (setCardGrayscale) setCardGrayscale(*card, disable);
+        card->SetGrayscale(disable);
         card->SetEnabled(!disable);
     }
     CompleteTutorialStep();

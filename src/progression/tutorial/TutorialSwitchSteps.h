@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AbstractTutorialStep.h"
+#include "progression/tutorial/definitions/AbstractTutorialStep.h"
 
 class DisableInputsStep : public AbstractTutorialStep {
     RT_OBJECT(DisableInputsStep, AbstractTutorialStep, "ProjectVantor.Tutorial.DisableInputsStep")
@@ -38,10 +38,6 @@ public:
     enum class State : int32_t { Enabled = 0, Disabled = 1 };
     State m_cardsState = State::Enabled;
     std::vector<std::string> m_cardsToDisable;  // tags, one card each
-
-    // The hand card's grey look (true: grey). Installed by the match views, which own the card's art;
-    // unset, the card is only frozen.
-    static inline std::function<void(ProjectVantor::View::CardDraggable&, bool)> setCardGrayscale;
 
     template <class V>
     void Reflect(V& v) {

@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "Log.h"
+#include "engine/debugging/KyUILogger.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/SecurePrefs.h"
 #include "services/core/KyTvkController.h"
-#include "services/logging/KyUILogger.h"
 #include "session/connections/TitleStorageConfig.h"
 #include "session/services/SessionLog.h"
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "KeyValueStore.h"
+#include "engine/debugging/KyUILogger.h"
 #include "engine/tasks/NetworkReachability.h"
 #include "services/GameServices.h"
-#include "services/logging/KyUILogger.h"
 #include "session/services/SessionLog.h"
 
 namespace Kyr::Mobile::Services {

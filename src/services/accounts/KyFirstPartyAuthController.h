@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "platform/sdk/Account.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

@@ -2,7 +2,7 @@
 // (profile scope, a server authentication code, no forced refresh token).
 #pragma once
 
-#include "services/core/KyMonoSingleton.h"
+#include "engine/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

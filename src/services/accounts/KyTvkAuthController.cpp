@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "Clock.h"
+#include "engine/debugging/KyUILogger.h"
 #include "engine/tasks/NetworkReachability.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/SecurePrefs.h"
 #include "services/analytics/KyAnalyticsServiceController.h"
-#include "services/logging/KyUILogger.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/services/SessionLog.h"

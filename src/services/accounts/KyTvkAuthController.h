@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "services/accounts/AuthTvkRequestCallback.h"
 #include "services/accounts/KyTvkAuthenticationInfo.h"
-#include "services/core/KyMonoSingleton.h"
 #include "session/errors/LobbyAuthenticationLink.h"
 
 namespace Kyr::Mobile::Services {

@@ -1,7 +1,7 @@
 #include "services/analytics/KyAnalyticsServiceController.h"
 
 #include "Log.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"

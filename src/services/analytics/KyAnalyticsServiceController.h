@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "services/AnalyticsService.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Event.h"
-#include "services/core/KyMonoSingleton.h"
+#include "engine/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

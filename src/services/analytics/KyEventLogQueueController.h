@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/KyMonoSingleton.h"
 #include "platform/sdk/HostEvent.h"
 #include "services/analytics/EventLogDestinationWrapper.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "MonoBehaviour.h"
-#include "services/analytics/LoadingTimesTools.h"
+#include "engine/core/LoadingTimesTools.h"
 
 namespace ProjectVantor::Services {
 

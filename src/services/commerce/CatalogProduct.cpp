@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "engine/debugging/KyUILogger.h"
 #include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkWalletController.h"
-#include "services/logging/KyUILogger.h"
 #include "session/connections/KyLobbyConnectionController.h"
 
 namespace Kyr::Mobile::Services {

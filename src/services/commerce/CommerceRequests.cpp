@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "engine/debugging/KyUILogger.h"
 #include "platform/sdk/Entitlements.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/commerce/CatalogProduct.h"
 #include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkWalletController.h"
-#include "services/logging/KyUILogger.h"
 
 namespace Kyr::Mobile::Services {
 namespace {

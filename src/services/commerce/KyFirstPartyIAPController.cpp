@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "Log.h"
+#include "engine/debugging/KyUILogger.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkWalletController.h"
-#include "services/logging/KyUILogger.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/services/SessionLog.h"
 

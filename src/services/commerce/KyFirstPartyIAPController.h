@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/KyMonoSingleton.h"
 #include "services/PurchasingKit.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

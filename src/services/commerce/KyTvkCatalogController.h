@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "services/commerce/CatalogProduct.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "engine/debugging/KyUILogger.h"
 #include "platform/sdk/TvkHost.h"
-#include "services/logging/KyUILogger.h"
 
 namespace Kyr::Mobile::Services {
 

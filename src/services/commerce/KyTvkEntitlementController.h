@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "platform/sdk/Entitlements.h"
 #include "services/commerce/CommerceRequests.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/collections/BidirectionalDictionary.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "services/commerce/QuessaWallet.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace Kyr::Mobile::Services {
 

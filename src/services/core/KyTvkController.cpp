@@ -9,11 +9,11 @@
 
 #include "KeyValueStore.h"
 #include "Log.h"
+#include "platform/sdk/ITitleStorageBackend.h"
 #include "platform/sdk/Orbit.h"
 #include "platform/sdk/OrbitExceptions.h"
 #include "platform/sdk/SdkTitleStorageBackend.h"
 #include "platform/sdk/TvkHost.h"
-#include "session/connections/ITitleStorageBackend.h"
 #include "session/connections/TitleStorageConfig.h"
 
 namespace Kyr::Mobile::Services {

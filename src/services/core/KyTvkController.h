@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "platform/sdk/OrbitError.h"
 #include "platform/sdk/RuntimeProxies.h"
-#include "services/core/KyMonoSingleton.h"
 
 class TitleStorageConfig;
 

@@ -14,7 +14,6 @@
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
-#include "progression/quests/DailyQuestManager.h"
 #include "services/LocalNotifications.h"
 
 namespace Kyr::Mobile::Services {
@@ -237,14 +236,13 @@ void PushNotificationsManager::LaunchStartNotifications() {
     const auto ids = player ? player->GetCurrentDailyQuests() : std::nullopt;
     for (const std::string& id : ids.value_or(std::vector<std::string>{})) {
         if (id.empty()) continue;
-        const DailyDescription* description =
-            ProjectVantor::Quests::DailyQuestManager::Instance()->GetDailyDescriptionForId(id);
-        if (description == nullptr) {
+        const std::optional<int32_t> amount = dailyQuestAmount ? dailyQuestAmount(id) : std::nullopt;
+        if (!amount) {
             rt::Log::Error("Daily Description is null for special event quest id : " + id +
                            " Is it missing in the quest database? Maybe your Player Prefs are out of date?");
             continue;
         }
-        questToPlay = questToPlay || description->m_amount > 0;
+        questToPlay = questToPlay || *amount > 0;
     }
     if (!questToPlay) DailyQuestsAreRefilled(43'200'000);
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     static constexpr size_t NUMBER_NOTIFICATIONS = 15;
     static constexpr const char* TableResource = "Notifications/NotificationsTable";
     static const std::vector<NotificationToggleData> NotificationCategories;
+    // The amount a daily quest asks for by its id, empty for an id the quest catalogue lacks (installed by
+    // the quests' registration; unset, no quest counts as left to play).
+    static inline std::function<std::optional<int32_t>(const std::string&)> dailyQuestAmount;
 
     static PushNotificationsManager& Instance();
     PushNotificationsManager();

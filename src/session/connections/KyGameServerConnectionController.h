@@ -12,10 +12,10 @@
 #include <string>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/network/KyConnectionManager.h"
-#include "services/core/KyMonoSingleton.h"
 
 namespace ProjectVantor::Session {
 

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "Event.h"
+#include "engine/core/KyMonoSingleton.h"
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/network/ConnectionInfo.h"
 #include "net/network/KyConnectionManager.h"
-#include "services/core/KyMonoSingleton.h"
 
 class TitleStorageConfig;
 namespace ProjectVantor::Session {

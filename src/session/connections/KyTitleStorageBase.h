@@ -13,8 +13,8 @@
 #include <string>
 
 #include "Event.h"
-#include "ITitleStorageBackend.h"
 #include "Object.h"
+#include "platform/sdk/ITitleStorageBackend.h"
 #include "platform/sdk/OrbitError.h"
 
 enum class TitleStorageSlotType : int32_t { LobbyConnection = 1, CDN = 2 };

@@ -4,7 +4,7 @@
 
 #include "KeyValueStore.h"
 #include "engine/debugging/Debug.h"
-#include "services/logging/KyUILogger.h"
+#include "engine/debugging/KyUILogger.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/connections/TitleStorageConfig.h"

@@ -3,7 +3,6 @@
 #include "Reflection.h"
 #include "session/devtools/AnimatorOverrideGenerator.h"
 #include "session/devtools/BootLobbyAddressSelector.h"
-#include "session/devtools/CheatCanvas.h"
 #include "session/devtools/CheatComponents.h"
 #include "session/devtools/DebugComponents.h"
 #include "session/devtools/DebugEnterIp.h"
@@ -13,7 +12,6 @@
 
 RT_OBJECT_JSON(ProjectVantor::Session::AnimatorOverrideGenerator)
 RT_OBJECT_JSON(ProjectVantor::Session::BootLobbyAddressSelector)
-RT_OBJECT_JSON(ProjectVantor::Session::CheatCanvas)
 #define KY_CHEAT_JSON_(Name) RT_OBJECT_JSON(ProjectVantor::Session::Name)
 KY_CHEAT_COMPONENTS(KY_CHEAT_JSON_)
 KY_EMPTY_DEBUG_COMPONENTS(KY_CHEAT_JSON_)

@@ -3,8 +3,6 @@
 #include "Reflection.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
-#include "session/errors/ConnectionStatusHelper.h"
 
 RT_OBJECT_JSON(ProjectVantor::Session::ConnectionErrorPopup)
 RT_OBJECT_JSON(ProjectVantor::Session::ConnectionOverlay)
-RT_OBJECT_JSON(ProjectVantor::Session::ConnectionStatusHelper)

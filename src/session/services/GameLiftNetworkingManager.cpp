@@ -6,8 +6,7 @@
 #include "PlayerLoadout.h"
 #include "SessionLog.h"
 #include "Time.h"
-#include "content/bundles/BundlesAssetManager.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
@@ -137,7 +136,9 @@ void GameLiftNetworkingManager::GameServerConnectedCallback() {
         [](const GameServer::MsgBundlesForGame& m) {
             Debug::Log("Server sent the bundles necessary for this game");
             auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
-            if (auto* bundles = dynamic_cast<BundlesAssetManager*>(assets)) bundles->LoadBundlesForGame(m);
+            if (assets)
+                assets->LoadBundlesForGame(m.objectConfigIdHashCodes, m.heroesIdHashCodes,
+                                           m.cardConfigIdHashCodes);
         }));
 #define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                                     \
     h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) {               \

@@ -1,7 +1,7 @@
 #include "session/services/GameServerCommands.h"
 
-#include "engine/maths/Vector2Helper.h"
 #include "net/messaging/ClientGameServer.h"
+#include "net/shared/Vector2Helper.h"
 #include "session/connections/KyGameServerConnectionController.h"
 
 namespace ProjectVantor::Session {

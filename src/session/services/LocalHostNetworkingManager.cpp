@@ -1,8 +1,7 @@
 #include "LocalHostNetworkingManager.h"
 
 #include "MatchControllerLink.h"
-#include "content/bundles/BundlesAssetManager.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
@@ -74,7 +73,9 @@ void LocalHostNetworkingManager::GameServerConnectedCallback() {
         [](const GameServer::MsgBundlesForGame& m) {
             Debug::Log("Server sent the bundles necessary for this game");
             auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
-            if (auto* bundles = dynamic_cast<BundlesAssetManager*>(assets)) bundles->LoadBundlesForGame(m);
+            if (assets)
+                assets->LoadBundlesForGame(m.objectConfigIdHashCodes, m.heroesIdHashCodes,
+                                           m.cardConfigIdHashCodes);
         }));
     GameOptionsManager* options = GameOptionsManager::Instance();
     GameServer::MsgConnect join;

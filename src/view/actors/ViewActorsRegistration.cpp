@@ -1,6 +1,7 @@
 #include "view/actors/ViewActorsRegistration.h"
 
 #include "TypeInfo.h"
+#include "content/assets/LevelArtSprites.h"
 #include "view/actors/AnimatedSprite.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/AnimationEventHandler.h"
@@ -20,7 +21,6 @@
 #include "view/input/MatchVisualFeedbacks.h"
 #include "view/level/BGRendering.h"
 #include "view/level/CardPlayedVisual.h"
-#include "view/level/LevelArtSprites.h"
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
 #include "view/level/ZoneVisuals.h"

@@ -8,8 +8,8 @@
 #include "Time.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
-#include "content/data/GameOptionsManager.h"
 #include "content/data/ObjectConfigKinds.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
@@ -25,8 +25,8 @@
 #include "engine/utils/IntExtensions.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "match/controller/GameController.h"
-#include "menus/progression/StageDifficultyManager.h"
 #include "session/errors/ConnectionErrorPopup.h"
+#include "view/hud/StageDifficultyManager.h"
 
 namespace ProjectVantor::View {
 

@@ -15,7 +15,7 @@
 #include "Event.h"
 #include "GameObject.h"
 #include "animation/Animator.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/DelayedActionHandle.h"
 #include "engine/core/MonoSingleton.h"
 #include "engine/events/lobby/GameplayEventData.h"

@@ -7,9 +7,7 @@
 #include "view/hud/LocalPlayerArrow.h"
 #include "view/hud/LocationMarker.h"
 #include "view/hud/ManaBar.h"
-#include "view/hud/PveResultScreen.h"
 #include "view/hud/PvpPlayerHud.h"
-#include "view/hud/PvpResultScreen.h"
 #include "view/hud/UIViewManager.h"
 
 RT_OBJECT_JSON(ProjectVantor::View::DirectionArrows)
@@ -18,7 +16,5 @@ RT_OBJECT_JSON(ProjectVantor::View::GameOverCircularCurtain)
 RT_OBJECT_JSON(ProjectVantor::View::LocalPlayerArrow)
 RT_OBJECT_JSON(ProjectVantor::View::LocationMarker)
 RT_OBJECT_JSON(ProjectVantor::View::ManaBar)
-RT_OBJECT_JSON(ProjectVantor::View::PveResultScreen)
 RT_OBJECT_JSON(ProjectVantor::View::PvpPlayerHud)
-RT_OBJECT_JSON(ProjectVantor::View::PvpResultScreen)
 RT_OBJECT_JSON(ProjectVantor::View::UIViewManager)

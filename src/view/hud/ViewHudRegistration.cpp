@@ -11,9 +11,7 @@
 #include "view/hud/LocalPlayerArrow.h"
 #include "view/hud/LocationMarker.h"
 #include "view/hud/ManaBar.h"
-#include "view/hud/PveResultScreen.h"
 #include "view/hud/PvpPlayerHud.h"
-#include "view/hud/PvpResultScreen.h"
 #include "view/hud/ResultScreen.h"
 #include "view/hud/UIViewManager.h"
 #include "view/input/ActionRangeDraw.h"
@@ -31,8 +29,6 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(UIViewManager::StaticType());
     rt::TypeRegistry::Register(ManaBar::StaticType());
     rt::TypeRegistry::Register(PvpPlayerHud::StaticType());
-    rt::TypeRegistry::Register(PveResultScreen::StaticType());
-    rt::TypeRegistry::Register(PvpResultScreen::StaticType());
     rt::TypeRegistry::Register(CardsContainer::StaticType());
     rt::TypeRegistry::Register(CardDraggable::StaticType());
     rt::TypeRegistry::Register(LocationMarker::StaticType());
@@ -45,17 +41,6 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(GameObjectivePanel::StaticType());
     rt::TypeRegistry::Register(GameOverCircularCurtain::StaticType());
     // The result screens' buttons; the screens hear the back key before the persistent back listener.
-    rt::MethodRegistry::Register("OnContinue", &PveResultScreen::OnContinue);
-    rt::MethodRegistry::Register("OnContinue", &PvpResultScreen::OnContinue);
-    rt::MethodRegistry::Register("DisplayRewards", &PveResultScreen::DisplayRewards);
-    rt::MethodRegistry::Register("DisplayRewards", &PvpResultScreen::DisplayRewards);
-    rt::MethodRegistry::Register("DisplayMissions", &PveResultScreen::DisplayMissions);
-    rt::MethodRegistry::Register("DisplayQuests", &PveResultScreen::DisplayQuests);
-    rt::MethodRegistry::Register("DisplayAchievements", &PveResultScreen::DisplayAchievements);
-    rt::MethodRegistry::Register("DisplayQuests", &PvpResultScreen::DisplayQuests);
-    rt::MethodRegistry::Register("DisplayAchievements", &PvpResultScreen::DisplayAchievements);
-    rt::ExecutionOrder::Set<PveResultScreen>(-60);
-    rt::ExecutionOrder::Set<PvpResultScreen>(-60);
 }
 
 }  // namespace ProjectVantor::View

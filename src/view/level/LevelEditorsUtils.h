@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GameObject.h"
+#include "content/assets/LevelArtSprites.h"
 #include "rendering/Tilemap.h"
-#include "view/level/LevelArtSprites.h"
 
 namespace ProjectVantor::GameLevels::Editor {
 struct Level;

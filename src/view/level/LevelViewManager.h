@@ -11,13 +11,13 @@
 
 #include "GameObject.h"
 #include "MonoBehaviour.h"
+#include "content/assets/LevelArtSprites.h"
 #include "match/controller/MatchViews.h"
 #include "match/level/Level.h"
 #include "rendering/Shader.h"
 #include "rendering/Tile.h"
 #include "rendering/Tilemap.h"
 #include "view/level/BGRendering.h"
-#include "view/level/LevelArtSprites.h"
 #include "view/level/LevelEditorsUtils.h"
 
 namespace ProjectVantor::View {

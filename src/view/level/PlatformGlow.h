@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GameObject.h"
+#include "content/assets/LevelArtSprites.h"
 #include "match/level/Platform.h"
 #include "rendering/Material.h"
 #include "rendering/Shader.h"
-#include "view/level/LevelArtSprites.h"
 #include "view/level/LevelEditorsUtils.h"
 
 namespace ProjectVantor::GameLevels::Editor {

@@ -4,7 +4,6 @@
 #include "view/level/BGRendering.h"
 #include "view/level/BorderPulse.h"
 #include "view/level/CardPlayedVisual.h"
-#include "view/level/LevelArtSprites.h"
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
 #include "view/level/ZoneVisuals.h"
@@ -12,7 +11,6 @@
 RT_OBJECT_JSON(ProjectVantor::View::BGRendering)
 RT_OBJECT_JSON(ProjectVantor::View::BorderPulse)
 RT_OBJECT_JSON(ProjectVantor::View::CardPlayedVisual)
-RT_OBJECT_JSON(LevelArtSprites)
 RT_OBJECT_JSON(ProjectVantor::View::LevelViewManager)
 RT_OBJECT_JSON(ProjectVantor::View::ObjectVisibilityChanger)
 RT_OBJECT_JSON(ProjectVantor::View::ZoneVisualBase)

@@ -11,17 +11,17 @@
 #include "RectTransform.h"
 #include "Reflection.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/boot/BootBundles.h"
 #include "content/boot/ProgressSlider.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/tasks/AsyncTask.h"
 #include "engine/tasks/TransferRetries.h"
-#include "services/analytics/LoadingTimesTools.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
+#include "ui/framework/menus/BootBundles.h"
 
 namespace boot_test {
 namespace {

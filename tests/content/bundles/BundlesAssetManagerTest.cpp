@@ -22,6 +22,7 @@
 #include "content/bundles/BundlesAssetManager.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
+#include "content/levels/ContentLevelsRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
@@ -178,6 +179,7 @@ protected:
         CobbalEngine::Tasks::RetryDelay::SetSeconds(0.02f);
         CobbalEngine::Core::RegisterEngineCoreTypes();
         ::RegisterContentDataTypes();
+        ::RegisterContentLevelsTypes();
         ProjectVantor::CardModel::RegisterCardModelTypes();
         CobbalEngine::AssetBundles::RegisterContentBundleTypes();
         rt::TypeRegistry::Register(BundledTutorialManager::StaticType());

@@ -24,6 +24,7 @@
 #include "content/bundles/BundlesAssetManager.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
+#include "content/levels/ContentLevelsRegistration.h"
 #include "content/localization/LocalizationManager.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ITutorialManager.h"
@@ -71,6 +72,7 @@ protected:
         CobbalEngine::Tasks::RetryDelay::SetSeconds(0.02f);
         CobbalEngine::Core::RegisterEngineCoreTypes();
         ::RegisterContentDataTypes();
+        ::RegisterContentLevelsTypes();
         ProjectVantor::CardModel::RegisterCardModelTypes();
         CobbalEngine::AssetBundles::RegisterContentBundleTypes();
         ProjectVantor::RegisterContentAssetTypes();

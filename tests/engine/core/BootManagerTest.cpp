@@ -14,12 +14,12 @@
 #include "engine/core/BootManager.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/ScriptableService.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
 #include "input/Input.h"
-#include "services/analytics/LoadingTimesTools.h"
 
 namespace CobbalEngine::Core {
 

@@ -9,7 +9,7 @@
 #include "StringHash.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
-#include "content/data/ChapterInfo.h"
+#include "content/levels/ChapterInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ScriptableService.h"
 

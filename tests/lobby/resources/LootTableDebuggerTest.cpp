@@ -7,6 +7,7 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "content/ContentAssetRegistration.h"
 #include "content/data/ContentDataRegistration.h"
+#include "content/levels/ContentLevelsRegistration.h"
 #include "lobby/resources/LobbyResourcesRegistration.h"
 #include "lobby/resources/loot/LootTableDebugger.h"
 
@@ -19,6 +20,7 @@ protected:
         rt::RegisterRuntimeTypes();
         ProjectVantor::CardModel::RegisterCardModelTypes();
         RegisterContentDataTypes();
+        RegisterContentLevelsTypes();
         ProjectVantor::RegisterContentAssetTypes();
         RegisterLobbyResourcesTypes();
         debugger = rt::CreateInstance<LootTableDebugger>();

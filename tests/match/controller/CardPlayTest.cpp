@@ -3,9 +3,8 @@
 
 #include "Reflection.h"
 #include "TextAsset.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/LevelInfo.h"
-#include "progression/tutorial/ui/TutorialDialog.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "ui/Image.h"
 
 namespace match_test {
@@ -284,29 +283,24 @@ TEST_F(CardPlayTest, TappingTheSelectedCardAgainGoesBackToTheFreeMove) {
     EXPECT_EQ(seen, (std::vector<int32_t>{1, -1, 0}));
 }
 
-TEST_F(CardPlayTest, AnOpenTutorialDialogWithItsCloseButtonShownBlocksPlay) {
+TEST_F(CardPlayTest, TheTutorialDialogsHoldOnInputBlocksPlay) {
     controller->RestrictCardPlayToArea(-1);
-    auto* dialogObject = rt::GameObject::Create("Tutorial dialog");
-    dialogObject->SetActive(false);
-    auto* dialog = dialogObject->AddComponent<TutorialDialog>();
-    auto* close = rt::GameObject::Create("Close");
-    close->AddComponent<rt::RectTransform>();
-    close->GetTransform()->SetParent(dialogObject->GetTransform(), false);
-    dialog->_closeButton = close->AddComponent<rt::Image>();
-    dialogObject->SetActive(true);
-    ASSERT_EQ(TutorialDialog::Instance(), dialog);
+    bool held = false;
+    auto installed = ProjectVantor::Match::GameController::TutorialDialogDisablesInputs;
+    ProjectVantor::Match::GameController::TutorialDialogDisablesInputs = [&] { return held; };
     struct Case {
-        bool closeShown;
+        bool held;
         size_t sent;
     };
     for (const Case& c : {Case{true, 0}, Case{false, 1}}) {
-        SCOPED_TRACE(c.closeShown);
-        close->SetActive(c.closeShown);
+        SCOPED_TRACE(c.held);
+        held = c.held;
         session->sent.clear();
         controller->SelectCard(0, false);
         Release({3, 4});
         EXPECT_EQ(session->sent.size(), c.sent);
     }
+    ProjectVantor::Match::GameController::TutorialDialogDisablesInputs = installed;
 }
 
 }  // namespace

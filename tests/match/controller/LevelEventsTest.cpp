@@ -6,8 +6,8 @@
 
 #include "Reflection.h"
 #include "TextAsset.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/LevelInfo.h"
 
 namespace match_test {
 namespace {

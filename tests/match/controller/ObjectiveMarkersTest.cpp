@@ -7,8 +7,8 @@
 
 #include "Reflection.h"
 #include "TextAsset.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "rendering/Camera.h"
 
 namespace match_test {

@@ -8,14 +8,14 @@
 
 #include "Reflection.h"
 #include "TextAsset.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MissionsManager.h"
-#include "progression/tutorial/TutorialCollection.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 
 namespace match_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "Prefab.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/collection/ChestOddsPanel.h"
 #include "ui/RichText.h"

@@ -3,7 +3,7 @@
 // button.
 #include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "content/localization/LocalizationManager.h"
 #include "engine/core/UpgradesData.h"
 #include "menus/collection/InfoPopupPanel.h"

@@ -3,7 +3,7 @@
 #include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "PveTestContent.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/progression/MainMenuManager.h"

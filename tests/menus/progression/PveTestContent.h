@@ -10,7 +10,7 @@
 #include "Resources.h"
 #include "cardmodel/Card.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ChapterInfo.h"
+#include "content/levels/ChapterInfo.h"
 
 namespace PveTesting {
 

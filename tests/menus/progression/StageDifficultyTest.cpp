@@ -1,7 +1,7 @@
 // Stage scores from the card rating table and a stage table.
 #include <gtest/gtest.h>
 
-#include "menus/progression/StageDifficultyManager.h"
+#include "view/hud/StageDifficultyManager.h"
 
 namespace {
 

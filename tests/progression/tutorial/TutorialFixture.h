@@ -22,8 +22,8 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/events/GameplayEventManager.h"
 #include "lobby/offline/record/Player.h"
-#include "progression/tutorial/Tutorial.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/definitions/Tutorial.h"
 
 namespace TutorialTesting {
 

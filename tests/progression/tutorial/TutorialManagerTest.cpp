@@ -4,7 +4,7 @@
 #include "TutorialFixture.h"
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleBuilder.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 
 namespace TutorialTesting {
 namespace {

@@ -3,7 +3,7 @@
 #include "StringHash.h"
 #include "TutorialFixture.h"
 #include "content/data/GameConstants.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
 #include "lobby/resources/FakeAssetManager.h"
 #include "menus/collection/CardUpdateManager.h"
@@ -17,7 +17,7 @@
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialScreenSteps.h"
 #include "progression/tutorial/TutorialSwitchSteps.h"
-#include "progression/tutorial/ui/MainMenuGrayScale.h"
+#include "progression/tutorial/definitions/MainMenuGrayScale.h"
 #include "progression/tutorial/ui/ScrollablePanelsMenu.h"
 #include "progression/tutorial/ui/TutorialBottomBarButton.h"
 #include "progression/tutorial/ui/TutorialDisableTag.h"
@@ -459,14 +459,9 @@ TEST_F(MenuStepTest, ChapterEndStepOpensTheNextChapterOrTheMapAfterTheLast) {
 }
 
 // Freezing hand cards: a card being dragged is dropped first; missing tags and objects without a card are
-// skipped; giving them back enables them and clears the grey look.
+// skipped; giving them back enables them (their grey look: the next test).
 TEST_F(MenuStepTest, DisableCardsStepFreezesTaggedCardsAndDropsADraggedOne) {
     using ProjectVantor::View::CardDraggable;
-    std::vector<std::pair<CardDraggable*, bool>> greyCalls;
-    auto installed = DisableCardsStep::setCardGrayscale;
-    DisableCardsStep::setCardGrayscale = [&](CardDraggable& card, bool grey) {
-        greyCalls.emplace_back(&card, grey);
-    };
     auto makeCard = [](const std::string& tag) {
         auto* root = rt::GameObject::Create(tag);
         root->SetTag(tag);
@@ -503,13 +498,9 @@ TEST_F(MenuStepTest, DisableCardsStepFreezesTaggedCardsAndDropsADraggedOne) {
     EXPECT_EQ(CardDraggable::CurrentlyDraggedCard(), nullptr) << "the drag ended";
     EXPECT_FALSE(first->IsEnabled());
     EXPECT_FALSE(second->IsEnabled());
-    EXPECT_EQ(greyCalls, (std::vector<std::pair<CardDraggable*, bool>>{{first, true}, {second, true}}));
-    greyCalls.clear();
     EXPECT_EQ(run(200, DisableCardsStep::State::Enabled), 1);
     EXPECT_TRUE(first->IsEnabled());
     EXPECT_TRUE(second->IsEnabled());
-    EXPECT_EQ(greyCalls, (std::vector<std::pair<CardDraggable*, bool>>{{first, false}, {second, false}}));
-    DisableCardsStep::setCardGrayscale = installed;
 }
 
 // The client's own look: a frozen hand card turns grey in every image, and its art and frame come back when

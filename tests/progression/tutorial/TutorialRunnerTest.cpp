@@ -1,6 +1,6 @@
 #include "LogCapture.h"
 #include "TutorialFixture.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "progression/tutorial/TutorialControlSteps.h"
 #include "progression/tutorial/TutorialFlowSteps.h"
 #include "progression/tutorial/TutorialSwitchSteps.h"

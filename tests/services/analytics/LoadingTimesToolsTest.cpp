@@ -10,9 +10,9 @@
 #include "KeyValueStore.h"
 #include "Reflection.h"
 #include "engine/core/EngineCoreRegistration.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/ServicesManager.h"
-#include "services/analytics/LoadingTimesTools.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkEntitlementController.h"
 #include "services/commerce/KyTvkWalletController.h"
-#include "session/errors/ConnectionStatusHelper.h"
+#include "services/core/ConnectionStatusHelper.h"
 
 namespace ServicesTest {
 namespace {

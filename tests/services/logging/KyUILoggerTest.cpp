@@ -6,7 +6,7 @@
 
 #include "Application.h"
 #include "GameObject.h"
-#include "services/logging/KyUILogger.h"
+#include "engine/debugging/KyUILogger.h"
 
 namespace Kyr::Mobile::Core {
 namespace {

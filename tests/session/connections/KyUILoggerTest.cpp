@@ -2,7 +2,7 @@
 // frame in posting order, and the singleton base of the connection controllers.
 #include "../SessionTestSupport.h"
 
-#include "services/logging/KyUILogger.h"
+#include "engine/debugging/KyUILogger.h"
 #include "ui/Text.h"
 
 namespace SessionTest {

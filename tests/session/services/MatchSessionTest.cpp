@@ -4,7 +4,7 @@
 
 #include "PeerWire.h"
 
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
 #include "net/simulation/SimulationEventFactory.h"
 #include "net/simulation/SimulationEvents.h"

@@ -6,9 +6,9 @@
 
 #include "Reflection.h"
 #include "TextAsset.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/GameOptionsManager.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/GameOptionsManager.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "rendering/Camera.h"

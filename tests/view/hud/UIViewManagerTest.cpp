@@ -6,7 +6,7 @@
 #include "../../match/MatchTestSupport.h"
 #include "LogCapture.h"
 #include "Reflection.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullContextManager.h"

@@ -13,10 +13,10 @@
 #include "SceneManager.h"
 #include "TextAsset.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ChapterInfo.h"
-#include "content/data/GameOptionsManager.h"
-#include "content/data/LevelInfo.h"
 #include "content/data/ObjectConfig.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/GameOptionsManager.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesProvider.h"
@@ -35,12 +35,12 @@
 #include "view/camera/CameraManager.h"
 #include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/ManaBar.h"
-#include "view/hud/PveResultScreen.h"
 #include "view/hud/UIViewManager.h"
 #include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 #include "view/level/LevelViewManager.h"
+#include "view/results/PveResultScreen.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {

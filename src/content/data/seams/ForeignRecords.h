@@ -12,7 +12,7 @@
 
 #include "Color.h"
 #include "Object.h"
-#include "cardmodel/NodeUtils.h"
+#include "content/data/NodeUtils.h"
 #include "content/data/seams/ForeignAssets.h"
 #include "engine/core/RewardsManagerRewardStack.h"
 #include "net/simulation/SimulationEnums.h"

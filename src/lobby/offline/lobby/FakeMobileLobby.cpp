@@ -8,9 +8,9 @@
 
 #include "Clock.h"
 #include "KeyValueStore.h"
-#include "content/data/ChapterInfo.h"
 #include "content/data/FogInfo.h"
 #include "content/data/GameConstants.h"
+#include "content/levels/ChapterInfo.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"

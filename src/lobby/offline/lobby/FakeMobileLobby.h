@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Event.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/RewardsManagerRewardStack.h"
 #include "engine/events/lobby/GameplayEventEnums.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"

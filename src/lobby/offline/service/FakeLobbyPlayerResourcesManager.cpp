@@ -5,10 +5,10 @@
 
 #include "KeyValueStore.h"
 #include "cardmodel/CardExtension.h"
-#include "content/data/ChapterInfo.h"
 #include "content/data/CommonCost.h"
 #include "content/data/GameConstants.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ServicesManager.h"

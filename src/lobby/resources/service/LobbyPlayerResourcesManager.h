@@ -19,7 +19,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
 #include "content/data/CommonCost.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/BarrierObject.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ScriptableService.h"

@@ -4,9 +4,8 @@
 
 #include "Clock.h"
 #include "StringHash.h"
-#include "content/bundles/BundlesAssetManager.h"
-#include "content/data/ChapterInfo.h"
 #include "content/data/FogInfo.h"
+#include "content/levels/ChapterInfo.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/debugging/Debug.h"
 #include "lobby/resources/service/LobbyLink.h"
@@ -301,9 +300,9 @@ void LobbyPlayerResourcesManager::GiveReward(const std::pair<std::string, int32_
     }
     const int32_t hash = rt::StringHash(uniqueId);
     std::optional<CardRarity> rarity;
-    if (auto* bundles = dynamic_cast<BundlesAssetManager*>(assets)) {
-        card ? bundles->LoadCardAsset(hash) : bundles->LoadHeroAsset(hash);
-        rarity = bundles->GetCardRarity(hash);
+    card ? assets->LoadCardAsset(hash) : assets->LoadHeroAsset(hash);
+    if (std::optional<CardRarity> bundled = assets->GetBundledCardRarity(hash)) {
+        rarity = bundled;
     } else if (card) {
         if (auto* asset = assets->GetCardByUniqueID(uniqueId)) rarity = asset->Rarity();
     } else if (auto* asset = assets->GetHeroByUniqueID(uniqueId)) {

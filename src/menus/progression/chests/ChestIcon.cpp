@@ -1,7 +1,7 @@
 #include "menus/progression/chests/ChestIcon.h"
 
-#include "content/data/GameOptionsManager.h"
 #include "content/data/UIEditableDataManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/ProgressionScreenServices.h"
 
 using namespace ProgressionScreens;

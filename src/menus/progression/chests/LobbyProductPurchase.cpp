@@ -1,7 +1,7 @@
 #include "menus/progression/chests/LobbyProductPurchase.h"
 
-#include "content/data/GameOptionsManager.h"
 #include "content/data/StoreData.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/store/StoreManager.h"

@@ -3,7 +3,7 @@
 #include "GameObject.h"
 #include "Time.h"
 #include "content/data/CatalogRecords.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"

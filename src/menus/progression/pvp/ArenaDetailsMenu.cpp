@@ -2,8 +2,8 @@
 
 #include "GameObject.h"
 #include "Log.h"
-#include "content/data/GameOptionsManager.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/GameOptionsManager.h"
+#include "content/levels/LevelInfo.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/pvp/PvpRules.h"

@@ -1,7 +1,7 @@
 #include "menus/progression/pvp/ArenaSlide.h"
 
 #include "GameObject.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/ProgressionScreenServices.h"
 
 using namespace ProgressionScreens;

@@ -1,7 +1,7 @@
 #include "menus/progression/pvp/MainMenuPVP.h"
 
 #include "Log.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/pvp/PvpRules.h"
 

@@ -1,7 +1,7 @@
 #include "menus/progression/pvp/PvpSlideMenu.h"
 
 #include "GameObject.h"
-#include "content/data/LevelInfo.h"
+#include "content/levels/LevelInfo.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/SetLevelId.h"
 #include "menus/progression/pvp/PvpRules.h"

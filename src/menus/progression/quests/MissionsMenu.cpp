@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "content/data/ChapterInfo.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/ChapterInfo.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/quests/DailyQuestRules.h"

@@ -1,6 +1,6 @@
 #include "menus/progression/quests/QuestRows.h"
 
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"
 

@@ -1,7 +1,7 @@
 #include "menus/progression/store/CampaignOfferPopup.h"
 
-#include "content/data/GameOptionsManager.h"
 #include "content/data/StoreData.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/store/CampaignOffer.h"
 #include "menus/progression/store/StoreServices.h"
 #include "ui/framework/contexts/ChangeContext.h"

@@ -1,7 +1,7 @@
 #include "menus/progression/store/FeaturedProductElement.h"
 
 #include "Log.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/progression/store/StoreServices.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Log.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/store/StoreServices.h"
 
 std::string PurchaseConfirmationPopup::ConfirmationText(std::string format, const std::string& description) {

@@ -8,14 +8,14 @@
 #include "content/data/CommonCost.h"
 #include "content/data/StoreData.h"
 #include "engine/core/ServicesProvider.h"
+#include "engine/debugging/KyUILogger.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/progression/store/StoreServices.h"
 #include "platform/sdk/OrbitError.h"
-#include "progression/tutorial/Tutorial.h"
-#include "progression/tutorial/TutorialCollection.h"
+#include "progression/tutorial/definitions/Tutorial.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 #include "services/commerce/CatalogProduct.h"
 #include "services/commerce/KyTvkCatalogController.h"
-#include "services/logging/KyUILogger.h"
 
 using Kyr::Mobile::Core::KyUILogger;
 using Kyr::Mobile::Services::CatalogProduct;

@@ -2,6 +2,7 @@
 
 #include "Log.h"
 #include "content/data/StoreData.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullStoreManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
@@ -10,7 +11,6 @@
 #include "menus/progression/store/FeaturedProductElement.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreServices.h"
-#include "services/analytics/LoadingTimesTools.h"
 
 using ProjectVantor::Pooling::PooledFeaturedProductElement;
 using ProjectVantor::Pooling::PooledStoreElement;

@@ -7,8 +7,8 @@
 
 #include "Log.h"
 #include "Time.h"
-#include "content/data/GameOptionsManager.h"
 #include "content/data/StoreData.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/events/IGameplayEventManager.h"

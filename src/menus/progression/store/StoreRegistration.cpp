@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "TypeInfo.h"
+#include "content/data/StoreData.h"
 #include "menus/progression/store/CampaignOfferPopup.h"
 #include "menus/progression/store/FeaturedProductElement.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
@@ -18,6 +19,8 @@
 void RegisterMenusStoreTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        StoreData::makeStoreProduct = [] { return std::make_shared<StorePurchasable>(); };
+        StoreData::makeLobbyProduct = [] { return std::make_shared<LobbyPurchasable>(); };
         for (const rt::TypeInfo* type :
              {&StoreManager::StaticType(), &StoreMenu::StaticType(), &StoreElement::StaticType(),
               &FeaturedProductElement::StaticType(), &PurchaseConfirmationPopup::StaticType(),

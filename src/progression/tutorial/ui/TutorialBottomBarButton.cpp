@@ -3,17 +3,17 @@
 #include <vector>
 
 #include "GameObject.h"
-#include "MainMenuGrayScale.h"
 #include "StringHash.h"
 #include "TutorialHighlight.h"
 #include "content/data/GameConstants.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/offline/record/Player.h"
+#include "progression/tutorial/definitions/MainMenuGrayScale.h"
 #include "ui/Image.h"
 #include "ui/framework/widgets/XButton.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "MainMenuGrayScale.h"
+#include "progression/tutorial/definitions/MainMenuGrayScale.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"

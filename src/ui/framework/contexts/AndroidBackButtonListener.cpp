@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "FocusGroup.h"
 #include "GameObject.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"

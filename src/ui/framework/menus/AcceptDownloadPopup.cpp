@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "GameObject.h"
-#include "content/boot/BootBundles.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
+#include "ui/framework/menus/BootBundles.h"
 
 using CobbalEngine::Core::ILocalizationManager;
 using CobbalEngine::Core::ServicesManager;

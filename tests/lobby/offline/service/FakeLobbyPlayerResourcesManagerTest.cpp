@@ -2,7 +2,7 @@
 #include "LogCapture.h"
 #include "SceneManager.h"
 #include "content/data/CommonCost.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/GameplayEventManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"

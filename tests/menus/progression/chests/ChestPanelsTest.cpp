@@ -1,7 +1,7 @@
 // The PvP and participant chest panels on the shipped content and the offline lobby.
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/progression/chests/ParticipantChest.h"
 #include "menus/progression/chests/PvpChest.h"

@@ -2,7 +2,7 @@
 // context, the arena strip set from the player's arena, and the play button's request chain.
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"

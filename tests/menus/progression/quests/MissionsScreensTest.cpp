@@ -1,7 +1,7 @@
 // The missions, achievements and special-event screens on the shipped content and the offline lobby.
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/MissionsMenu.h"
 #include "menus/progression/quests/SpecialEventSection.h"

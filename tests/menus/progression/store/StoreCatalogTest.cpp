@@ -6,7 +6,7 @@
 #include "ClientRegistration.h"
 #include "Reflection.h"
 #include "StoreTestSupport.h"
-#include "content/data/GameOptionsManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"

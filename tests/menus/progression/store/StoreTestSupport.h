@@ -18,8 +18,8 @@
 #include "engine/core/NullTutorialManager.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
-#include "progression/tutorial/Tutorial.h"
-#include "progression/tutorial/TutorialCollection.h"
+#include "progression/tutorial/definitions/Tutorial.h"
+#include "progression/tutorial/definitions/TutorialCollection.h"
 
 namespace StoreTest {
 

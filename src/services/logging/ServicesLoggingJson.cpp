@@ -1,6 +1,0 @@
-// The JSON members of this folder's engine types: their headers only declare them, so that naming a
-// type compiles none of the JSON library.
-#include "Reflection.h"
-#include "services/logging/KyUILogger.h"
-
-RT_OBJECT_JSON(Kyr::Mobile::Core::KyUILogger)

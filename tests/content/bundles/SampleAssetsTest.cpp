@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+
+#include "LogCapture.h"
+#include "Paths.h"
+#include "Resources.h"
+#include "StringHash.h"
+#include "cardmodel/CardExtension.h"
+#include "cardmodel/CardInteractionNode.h"
+#include "cardmodel/CardModelAssets.h"
+#include "cardmodel/CardModelRegistration.h"
+#include "cardmodel/Hero.h"
+#include "cardmodel/TaggedValuesSpreadsheet.h"
+#include "cardmodel/TestPlayerResources.h"
+#include "cardmodel/nodes/ObjectNodes.h"
+#include "cardmodel/targeting/InteractionNodes.h"
+#include "content/ContentAssetRegistration.h"
+#include "content/assets/ResourcesAssetManager.h"
+#include "content/bundles/ContentBundlesRegistration.h"
+#include "content/data/ContentDataRegistration.h"
+#include "content/levels/ContentLevelsRegistration.h"
+#include "engine/core/EngineCoreRegistration.h"
+
+namespace ProjectVantor::CardModel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Joined(const rt::LogCapture& log) {
+    std::string text;
+    for (const auto& line : log.Lines()) text += line.text + "\n";
+    return text;
+}
+
+bool IsUniqueIdText(const std::string& id) {
+    static const std::regex form("[0-9a-f]{32}");
+    return std::regex_match(id, form);
+}
+
+// The shipped sample cards and heroes: every one loads cleanly through the resources, levels and evaluates
+// over its whole range, and its per-level cost and delay reach its card info node. What they name by unique
+// id (power cards, object and player configurations) is found by the resources asset manager, as in the
+// client: an id that names no shipped asset is a warning, which fails the test.
+class SampleAssets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CobbalEngine::Core::RegisterEngineCoreTypes();
+        ::RegisterContentDataTypes();
+        ::RegisterContentLevelsTypes();
+        RegisterCardModelTypes();
+        CobbalEngine::AssetBundles::RegisterContentBundleTypes();
+        ProjectVantor::RegisterContentAssetTypes();
+        resources.service->data->SetPlayerDataPerLevel(
+            std::vector<PlayerLevelData>(3, Testing::NeutralPlayerLevel()));
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            rt::CreateInstance<ResourcesAssetManager>());
+        for (const char* folder : {"Cards", "Heroes"})
+            for (const auto& entry : fs::directory_iterator(rt::Paths::ResourcesRoot() + "/" + folder))
+                if (entry.path().extension() == ".json")
+                    (std::string(folder) == "Cards" ? cardPaths : heroPaths)
+                        .push_back(std::string(folder) + "/" + entry.path().stem().string());
+    }
+    void TearDown() override {
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->UnregisterService<CobbalEngine::Core::IAssetManager>();
+        CardModelAssets::SetResolver(nullptr);
+        rt::Resources::UnloadAll();
+    }
+
+    std::vector<Card*> LoadCards() {
+        std::vector<Card*> cards;
+        for (const std::string& path : cardPaths) {
+            Card* card = rt::Resources::Load<Card>(path);
+            EXPECT_NE(card, nullptr) << path;
+            if (!card) continue;
+            byId[card->GetUniqueID()] = card;
+            cards.push_back(card);
+        }
+        return cards;
+    }
+
+    std::vector<std::string> cardPaths;
+    std::vector<std::string> heroPaths;
+    std::map<std::string, rt::Object*> byId;
+    Testing::PlayerResourcesScope resources;
+};
+
+// Every spawn and every object-configuration value of every card names a shipped configuration, whose
+// authored hash is the hash of its id.
+TEST_F(SampleAssets, EveryObjectConfigurationACardNamesIsShipped) {
+    size_t named = 0;
+    for (const std::string& path : cardPaths) {
+        SCOPED_TRACE(path);
+        rt::LogCapture log;
+        Card* card = rt::Resources::Load<Card>(path);
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        for (const auto& node : card->nodes)
+            if (auto* spawn = dynamic_cast<SpawnObjectNode*>(node.get())) {
+                ASSERT_NE(spawn->m_objectDescription.Get(), nullptr) << spawn->GetName();
+                ++named;
+            }
+        for (const ObjectConfig* config : card->GetObjectConfigs()) {
+            ASSERT_NE(config, nullptr);
+            EXPECT_EQ(config->GetUniqueIdHashCode(), rt::StringHash(config->GetUniqueID()));
+            EXPECT_FALSE(config->GetAssetPath().empty())
+                << config->GetUniqueID() << " is not a shipped asset";
+        }
+    }
+    EXPECT_GE(named, 10u);
+}
+
+TEST_F(SampleAssets, CardsLoadLevelAndEvaluateCleanlyOverTheirWholeRange) {
+    ASSERT_GE(cardPaths.size(), 12u);
+    for (const std::string& path : cardPaths) {
+        SCOPED_TRACE(path);
+        rt::LogCapture log;
+        Card* card = rt::Resources::Load<Card>(path);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->GetAssetPath(), path);
+        EXPECT_EQ(card->GetUniqueIdHashCode(), rt::StringHash(card->GetUniqueID()));
+        ASSERT_NE(card->CardInfo(), nullptr);
+        ASSERT_NE(card->TaggedValues(), nullptr);
+        int interactions = 0;
+        for (const auto& node : card->nodes)
+            interactions += dynamic_cast<CardInteractionNode*>(node.get()) != nullptr;
+        EXPECT_EQ(interactions, 1);
+        ASSERT_GE(card->MaxLevel(), 1);
+        for (int32_t level = 1; level <= card->MaxLevel(); ++level) {
+            CardExtension::UpdateToLevel(card, level, false);
+            for (const TaggedValues& entry : card->TaggedValues()->m_allTaggedValues) {
+                const std::string& text = entry.m_values[level - 1];
+                if (entry.m_tag == "Cost") {
+                    int32_t cost = -1;
+                    ASSERT_TRUE(TaggedValuesSpreadsheet::TryToGetTaggedValue(text, cost));
+                    EXPECT_EQ(card->CardInfo()->ManaCost(), cost) << level;
+                }
+                if (entry.m_tag == "Delay") {
+                    float delay = -1;
+                    ASSERT_TRUE(TaggedValuesSpreadsheet::TryToGetTaggedValue(text, delay));
+                    EXPECT_EQ(card->CardInfo()->CardDelay(), delay) << level;
+                }
+            }
+            // The whole graph, not only what depends on the per-level values: a spawn without an object
+            // configuration or nodes that wait on each other are reported here.
+            card->TraverseAll();
+            EXPECT_EQ(card->CurrentLevel(), level);
+        }
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        byId[card->GetUniqueID()] = card;
+    }
+
+    Card* fireball = rt::Resources::Load<Card>("Cards/Fireball");
+    ASSERT_NE(fireball, nullptr);
+    CardExtension::UpdateToLevel(fireball, 5, false);
+    auto* knockBack = dynamic_cast<ValueConnectionKnob*>(fireball->TaggedValues()->dynamicConnectionPorts[4]);
+    ASSERT_NE(knockBack, nullptr);
+    EXPECT_EQ(knockBack->GetValue<Vector2Value>()->GetValue().x, 2.5f);
+    EXPECT_EQ(fireball->NameKey(), "Fireball");  // the asset's name
+}
+
+TEST_F(SampleAssets, TogetherTheCardsUseEveryInteractionKindUnderDistinctIds) {
+    std::set<std::string> kinds;
+    std::set<std::string> ids;
+    std::set<int32_t> hashes;
+    auto expectDistinct = [&](const std::string& what, const std::string& id) {
+        EXPECT_TRUE(IsUniqueIdText(id)) << what << ": " << id;
+        EXPECT_TRUE(ids.insert(id).second) << what << " repeats the unique id " << id;
+        EXPECT_TRUE(hashes.insert(rt::StringHash(id)).second) << what << " repeats the id hash of " << id;
+    };
+    for (Card* card : LoadCards()) {
+        expectDistinct(card->GetAssetPath(), card->GetUniqueID());
+        for (const auto& node : card->nodes)
+            if (node) kinds.insert(node->m_GetID());
+        for (const ObjectConfig* config : card->GetObjectConfigs())
+            EXPECT_TRUE(IsUniqueIdText(config->GetUniqueID()))
+                << card->GetAssetPath() << " spawns " << config->GetUniqueID();
+    }
+    for (const std::string& path : heroPaths) {
+        Hero* hero = rt::Resources::Load<Hero>(path);
+        ASSERT_NE(hero, nullptr) << path;
+        expectDistinct(path, hero->GetUniqueID());
+    }
+    for (const char* kind :
+         {PlayAnywhereInteractionNode::ID, PlayAtPositionInteractionNode::ID, ThrowInteractionNode::ID,
+          AimAtPositionInteractionNode::ID, DirectionInteractionNode::ID, PathFindingInteractionNode::ID})
+        EXPECT_TRUE(kinds.count(kind)) << "no sample card is played through a " << kind;
+}
+
+TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
+    LoadCards();
+    ASSERT_GE(heroPaths.size(), 3u);
+    std::set<Card*> powers;
+    for (const std::string& path : heroPaths) {
+        SCOPED_TRACE(path);
+        rt::LogCapture log;
+        Hero* hero = rt::Resources::Load<Hero>(path);
+        ASSERT_NE(hero, nullptr);
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        EXPECT_EQ(hero->GetUniqueIdHashCode(), rt::StringHash(hero->GetUniqueID()));
+        ASSERT_NE(hero->PowerCard(), nullptr);
+        EXPECT_TRUE(powers.insert(hero->PowerCard()).second) << "a power card shared by two heroes";
+        EXPECT_EQ(hero->PowerCard()->CardInfo()->GetCardType(), CardType::Hero);
+        // The configuration of its character is a shipped one, found by its id, of the hash it stores.
+        ASSERT_NE(hero->GetPlayerConfig(), nullptr);
+        EXPECT_EQ(hero->PlayerConfigIdHashForClientUsingBundles(),
+                  rt::StringHash(hero->GetPlayerConfig()->GetUniqueID()));
+        EXPECT_EQ(hero->GetBaseHealth(1, 1), hero->_upgradableValuesPerLevel[0].m_baseHealth);
+        EXPECT_GE(hero->PowerCard()->MaxLevel(),
+                  static_cast<int32_t>(hero->_upgradableValuesPerLevel.size()));
+        CardExtension::UpdateToLevel(hero->PowerCard(), hero->PowerCard()->MaxLevel(), false);
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+    }
+}
+
+}  // namespace
+}  // namespace ProjectVantor::CardModel
