@@ -10,6 +10,7 @@
 #include "KeyValueStore.h"
 #include "Log.h"
 #include "platform/sdk/ITitleStorageBackend.h"
+#include "platform/sdk/Legal.h"
 #include "platform/sdk/Orbit.h"
 #include "platform/sdk/OrbitExceptions.h"
 #include "platform/sdk/SdkTitleStorageBackend.h"
@@ -42,6 +43,11 @@ std::string KyTvkController::PersistentDeviceId() {
 
 void KyTvkController::OnTvkInitOptions(std::shared_ptr<orbit::OrbitOption>& options) {
     if (options) options->_SetPersistentUserId(PersistentDeviceId());
+}
+
+std::shared_ptr<orbit::AsyncOperationProxy> KyTvkController::RequestLegalDocuments(
+    orbit::Country country, orbit::Callbacks::LegalDocumentListCallback callback) const {
+    return orbit::Legal::Funcs::ListLegalDocuments(country, true, std::move(callback));
 }
 
 void KyTvkController::OnAwake() {

@@ -36,6 +36,13 @@ public:
 
     void OnTvkInitOptions(std::shared_ptr<orbit::OrbitOption>& options);
 
+    // Lists the legal documents of a country with their contents; the callback runs during a later SDK
+    // pump (an error and no documents when the SDK refuses). The answer is the operation in flight.
+    std::shared_ptr<orbit::AsyncOperationProxy> RequestLegalDocuments(
+        orbit::Country country, orbit::Callbacks::LegalDocumentListCallback callback) const;
+    // The platform's notice that every legal document is accepted: the client keeps no state about it.
+    void OnAllOrbitLegalDocsAccepted() const {}
+
 protected:
     void OnAwake() override;
     void OnEnable() override;
