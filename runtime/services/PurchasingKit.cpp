@@ -11,6 +11,7 @@ struct State {
     std::optional<PurchasingKit::InitializationFailureReason> initFailure;
     bool success = true, withReceipt = true;
     std::string failureReason = "UserCancelled";
+    std::optional<std::string> failureDescription, lastFailureDescription;
     std::vector<std::string> confirmed;
     int transactions = 0;
     std::string lastError;
@@ -18,6 +19,20 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+// The product with a new transaction and, when asked, its receipt.
+PurchasingKit::Product WithReceipt(PurchasingKit::Product& product, bool withReceipt) {
+    product.transactionId = "GPA." + std::to_string(1000 + ++S().transactions);
+    product.receipt.reset();
+    if (withReceipt)
+        product.receipt = PurchasingKit::GooglePlayReceipt{product.transactionId,
+                                                           "com.kyr.vantor",
+                                                           product.id,
+                                                           std::chrono::system_clock::now(),
+                                                           0,
+                                                           "token-" + product.transactionId};
+    return product;
 }
 
 }  // namespace
@@ -52,17 +67,22 @@ void PurchasingKit::InitiatePurchase(const std::string& id) {
     if (!product || !s.listener) return;
     if (!s.success) {
         s.lastError = "7";
+        s.lastFailureDescription = s.failureDescription;
         s.listener->OnPurchaseFailed(*product, s.failureReason);
         return;
     }
-    product->transactionId = "GPA." + std::to_string(1000 + ++s.transactions);
-    product->receipt.reset();
-    if (s.withReceipt)
-        product->receipt = GooglePlayReceipt{
-            product->transactionId,           "com.kyr.vantor", id, std::chrono::system_clock::now(), 0,
-            "token-" + product->transactionId};
-    Product copy = *product;
+    Product copy = WithReceipt(*product, s.withReceipt);
     s.listener->ProcessPurchase(copy);
+}
+
+void PurchasingKit::DeliverUnconfirmedPurchase(const std::string& id) {
+    auto& s = S();
+    for (auto& p : s.initialized) {
+        if (p.id != id || !s.listener) continue;
+        Product copy = WithReceipt(p, true);
+        s.listener->ProcessPurchase(copy);
+        return;
+    }
 }
 
 void PurchasingKit::ConfirmPendingPurchase(const std::string& id) {
@@ -71,16 +91,21 @@ void PurchasingKit::ConfirmPendingPurchase(const std::string& id) {
 std::string PurchasingKit::LastStoreSpecificErrorCode() {
     return S().lastError;
 }
+std::optional<std::string> PurchasingKit::LastPurchaseFailureDescription() {
+    return S().lastFailureDescription;
+}
 void PurchasingKit::SetStoreProducts(std::vector<Product> products) {
     S().store = std::move(products);
 }
 void PurchasingKit::SetInitializationFailure(std::optional<InitializationFailureReason> reason) {
     S().initFailure = reason;
 }
-void PurchasingKit::SetPurchaseOutcome(bool success, bool withReceipt, std::string failureReason) {
+void PurchasingKit::SetPurchaseOutcome(bool success, bool withReceipt, std::string failureReason,
+                                       std::optional<std::string> failureDescription) {
     S().success = success;
     S().withReceipt = withReceipt;
     S().failureReason = std::move(failureReason);
+    S().failureDescription = std::move(failureDescription);
 }
 const std::vector<std::string>& PurchasingKit::Confirmed() {
     return S().confirmed;

@@ -49,14 +49,19 @@ public:
     static void InitiatePurchase(const std::string& id);
     static void ConfirmPendingPurchase(const std::string& id);
     static std::string LastStoreSpecificErrorCode();
+    // The store's description of the last failed purchase; empty when it gave none.
+    static std::optional<std::string> LastPurchaseFailureDescription();
 
     // Test control.
     static void SetStoreProducts(std::vector<Product> products);
     static void SetInitializationFailure(std::optional<InitializationFailureReason> reason);
     // Success gives the next purchase a receipt (or none when withReceipt is false); failure names the
-    // reason.
+    // reason and, when one is given, the store's description of it.
     static void SetPurchaseOutcome(bool success, bool withReceipt = true,
-                                   std::string failureReason = "UserCancelled");
+                                   std::string failureReason = "UserCancelled",
+                                   std::optional<std::string> failureDescription = std::nullopt);
+    // A purchase the store delivers by itself (one left unconfirmed by an earlier run), with a receipt.
+    static void DeliverUnconfirmedPurchase(const std::string& id);
     static const std::vector<std::string>& Confirmed();
     static void Reset();
 };

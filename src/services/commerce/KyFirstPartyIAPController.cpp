@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "Log.h"
+#include "content/data/CatalogRecords.h"
+#include "engine/core/IAnalyticsEventsManager.h"
+#include "engine/core/ServicesManager.h"
 #include "engine/debugging/KyUILogger.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "services/commerce/KyTvkCatalogController.h"
@@ -97,10 +100,27 @@ void KyFirstPartyIAPController::ProcessPurchase(const PurchasingKit::Product& pr
                 controller->OnPurchaseFailed(product.id, "unknown reason");
                 return;
             }
+            controller->SendPurchaseEventLogs(result, product.receipt->purchaseToken);
             controller->OnPurchaseSucceeded(result);
         });
     if (answer != MakeTvkRequestResult::SUCCESS)
         OnPurchaseFailed(product.id, "Validation failed: " + std::string(MakeTvkRequestResultName(answer)));
+}
+
+void KyFirstPartyIAPController::SendPurchaseEventLogs(const IAPurchaseResult& result,
+                                                      const std::string& receipt) const {
+    const auto& product = PendingPurchaseCatalogProduct;
+    if (!product || product->GetPrices().empty() || !product->GetPrices().front()) return;
+    auto* analytics = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>();
+    if (!analytics) return;
+    constexpr auto RealMoney = static_cast<CurrencyType>(1);
+    const auto& price = product->GetPrices().front();
+    analytics->SendTransactionEventLog(RealMoney, CatalogCategory::None, result.TransactionID,
+                                       price->Amount(), price->AmountString(),
+                                       CobbalEngine::Core::TransactionType::purchase, product->OrbitItem,
+                                       result.Product.isoCurrencyCode, result.Product.id, receipt);
+    analytics->SendPurchaseEventLog(true, product->LinkedGameId(), product->GetPrices(),
+                                    CatalogCategory::None, result.TransactionID, product->OrbitItem, {});
 }
 
 void KyFirstPartyIAPController::OnPurchaseSucceeded(const IAPurchaseResult& result) {
@@ -123,6 +143,9 @@ void KyFirstPartyIAPController::OnPurchaseFailed(const std::string& productId, c
     rt::Log::Info("[KyFirstPartyIAPController::OnPurchaseFailed] Product Id: " + productId +
                   "; Reason: " + reason);
     rt::Log::Info("Store specific error code: " + PurchasingKit::LastStoreSpecificErrorCode());
+    if (auto description = PurchasingKit::LastPurchaseFailureDescription())
+        rt::Log::Info("[KyFirstPartyIAPController::OnPurchaseFailed] Purchase failure description message: " +
+                      *description);
     if (std::exchange(PendingPurchaseCatalogProduct, nullptr))
         KyTvkCatalogController::Instance()->CompletePurchase(
             KyTvkCatalogController::FulfillStorePurchaseResult::FIRST_PARTY_ERROR, std::nullopt);

@@ -44,6 +44,9 @@ public:
 
     void OnPurchaseFailed(const std::string& productId, const std::string& reason);
     void OnPurchaseSucceeded(const IAPurchaseResult& result);
+    // The revenue records of an approved purchase of the pending product (one with a price): the
+    // real-money transaction, then the first-party purchase. Nothing without a pending product.
+    void SendPurchaseEventLogs(const IAPurchaseResult& result, const std::string& receipt) const;
 
 protected:
     void OnAwake() override {}

@@ -3,11 +3,19 @@
 // lobby answer, and a lobby that never answers.
 #include "services/ServicesTestSupport.h"
 
+#include <algorithm>
+
+#include "engine/core/ServicesManager.h"
+#include "services/AnalyticsService.h"
+#include "services/AttributionService.h"
 #include "services/PurchasingKit.h"
+#include "services/ServicesRegistration.h"
 #include "services/accounts/AuthTvkRequestCallback.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/accounts/SecurePrefs.h"
+#include "services/analytics/AnalyticsEventsManager.h"
+#include "services/analytics/KyEventLogQueueController.h"
 #include "services/commerce/KyFirstPartyIAPController.h"
 #include "services/commerce/KyTvkCatalogController.h"
 #include "services/commerce/KyTvkEntitlementController.h"
@@ -237,18 +245,87 @@ TEST_F(FirstPartyCommerce, AStoreFailureOrAMissingReceiptEndsThePurchaseUnconfir
         const char* name;
         bool success, receipt;
         const char* reason;
+        const char* description;  // the store's own, when it gives one
     };
-    for (const Case& c :
-         {Case{"cancelled", false, true, "UserCancelled"}, Case{"no receipt", true, false, "Bad receipt"}}) {
+    const std::string described =
+        "[KyFirstPartyIAPController::OnPurchaseFailed] Purchase failure description "
+        "message: ";
+    for (const Case& c : {Case{"cancelled", false, true, "UserCancelled", nullptr},
+                          Case{"no receipt", true, false, "Bad receipt", nullptr},
+                          Case{"declined", false, true, "PaymentDeclined", "The card was declined"}}) {
         SCOPED_TRACE(c.name);
         completions.clear();
-        rt::services::PurchasingKit::SetPurchaseOutcome(c.success, c.receipt);
+        logLines.clear();
+        rt::services::PurchasingKit::SetPurchaseOutcome(
+            c.success, c.receipt, c.reason,
+            c.description ? std::optional<std::string>(c.description) : std::nullopt);
         ASSERT_EQ(gems->AttemptPurchase(1), 0u);  // ended at once: nothing pending
         ASSERT_EQ(completions.size(), 1u);
         EXPECT_EQ(completions[0].result, Result::FIRST_PARTY_ERROR);
         EXPECT_GE(LinesContaining(std::string("Reason: ") + c.reason), 1);
+        EXPECT_EQ(LinesContaining(described), c.description ? 1 : 0);
+        if (c.description) {
+            EXPECT_EQ(LinesContaining(described + c.description), 1);
+        }
         EXPECT_TRUE(rt::services::PurchasingKit::Confirmed().empty());
     }
+}
+
+// The revenue of a store purchase reaches the analytics service (a real-money transaction) and the
+// attribution service (a first-party purchase); a purchase the store hands over by itself sends neither.
+TEST_F(FirstPartyCommerce, AnApprovedStorePurchaseSendsItsRevenueRecordsAndADeliveredOneNone) {
+    using rt::services::AnalyticsService;
+    using rt::services::AttributionService;
+    RegisterServicesTypes();
+    ASSERT_NE(dynamic_cast<ProjectVantor::Messages::Analytics::AnalyticsEventsManager*>(
+                  CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>()),
+              nullptr);
+    catalogs->GetGameObject()->AddComponent<KyEventLogQueueController>();
+    AnalyticsService::StartSDK("user-1");
+    auto named = [](const auto& events, const std::string& name) {
+        return std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
+    };
+    ASSERT_NE(gems->AttemptPurchase(1), 0u);
+    ASSERT_TRUE(PumpUntil([&] { return !completions.empty(); }, 50));
+    ASSERT_TRUE(completions[0].transactionId);
+    const std::string transactionId = *completions[0].transactionId;
+
+    ASSERT_EQ(named(AnalyticsService::Events(), "transaction"), 1);
+    const auto& transaction = AnalyticsService::Events().back();
+    EXPECT_EQ(transaction.name, "transaction");
+    EXPECT_EQ(transaction.params.at("transactionID"), transactionId);
+    EXPECT_EQ(transaction.params.at("transactionType"), "PURCHASE");
+    EXPECT_EQ(transaction.params.at("productsSpent").at("realCurrency").at("realCurrencyType"), "EUR");
+    EXPECT_EQ(transaction.params.at("productsSpent").at("realCurrency").at("realCurrencyAmount"), 99);
+    ASSERT_EQ(named(AttributionService::Events(), "atr_purchase"), 1);
+    const auto& purchase = AttributionService::Events().back().values;
+    EXPECT_EQ(purchase.at("atr_content_type"), "None");
+    EXPECT_EQ(purchase.at("atr_price"), purchase.at("atr_revenue"))
+        << "a first-party product earns its price";
+    EXPECT_NE(purchase.at("atr_revenue"), "0");
+    EXPECT_EQ(purchase.at("atr_quantity"), "1");
+    EXPECT_EQ(purchase.at("atr_order_id"), transactionId);
+    ExpectNotLogged(transactionId);
+    ExpectNotLogged("token-" + transactionId);
+
+    rt::services::PurchasingKit::DeliverUnconfirmedPurchase("gems_small");
+    Frames(2);
+    EXPECT_EQ(rt::services::PurchasingKit::Confirmed(),
+              (std::vector<std::string>{"gems_small", "gems_small"}));
+    EXPECT_EQ(named(AnalyticsService::Events(), "transaction"), 1);
+    EXPECT_EQ(named(AttributionService::Events(), "atr_purchase"), 1);
+    EXPECT_EQ(completions.size(), 1u);
+}
+
+TEST_F(FirstPartyCommerce, AFailedStorePurchaseLogsTheStoresDescription) {
+    rt::services::PurchasingKit::SetPurchaseOutcome(false, true, "PaymentDeclined", "The card was declined");
+    EXPECT_EQ(gems->AttemptPurchase(1), 0u);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_EQ(completions[0].result, Result::FIRST_PARTY_ERROR);
+    EXPECT_EQ(
+        LinesContaining("[KyFirstPartyIAPController::OnPurchaseFailed] Purchase failure description message: "
+                        "The card was declined"),
+        1);
 }
 
 TEST_F(Commerce, TheStatusPanelForgetsTheCachedAccountAndListsTheCatalog) {
