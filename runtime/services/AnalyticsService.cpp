@@ -22,6 +22,7 @@ struct State {
     AnalyticsService::PushCallback androidToken, androidFailed, androidReceived, androidLaunched;
     AnalyticsService::PushCallback iosToken, iosReceived, iosLaunched;
     int pushRegistrations = 0;
+    std::string androidRegistrationId;
 };
 
 State& S() {
@@ -116,8 +117,14 @@ void AnalyticsService::DeliverGameParameters(std::map<std::string, std::string> 
     if (S().parametersHandler) S().parametersHandler(std::move(parameters));
 }
 void AnalyticsService::DeliverPushToken(const std::string& token) {
-    if (S().androidToken) S().androidToken(token);
+    if (S().androidToken) {
+        S().androidRegistrationId = token;
+        S().androidToken(token);
+    }
     if (S().iosToken) S().iosToken(token);
+}
+std::string AnalyticsService::AndroidPushRegistrationId() {
+    return S().androidRegistrationId;
 }
 int AnalyticsService::PushRegistrations() {
     return S().pushRegistrations;

@@ -53,6 +53,8 @@ public:
                                         PushCallback launched);
     static void SetIosPushCallbacks(PushCallback token, PushCallback received, PushCallback launched);
     static void RegisterForPushNotifications();
+    // The registration id of the Android push registration; empty until the registration has given one.
+    static std::string AndroidPushRegistrationId();
     // The SDK's own date-time text for parameter lists: "yyyy-MM-dd HH:mm:ss.SSS" UTC.
     static std::string FormatDateTime(std::chrono::system_clock::time_point time);
 
@@ -61,6 +63,7 @@ public:
     static void ClearEvents();
     static void DeliverImageMessage(ImageMessage message);
     static void DeliverGameParameters(std::map<std::string, std::string> parameters);
+    // The registration's answer: the Android registration id and the iOS token, to their handlers.
     static void DeliverPushToken(const std::string& token);
     static int PushRegistrations();
     static void Reset();

@@ -10,6 +10,7 @@
 #include "platform/sdk/Orbit.h"
 #include "progression/tutorial/definitions/AbstractTutorialStep.h"
 #include "progression/tutorial/definitions/Tutorial.h"
+#include "services/AnalyticsService.h"
 #include "services/analytics/EventKinds.h"
 #include "ui/framework/contexts/Context.h"
 #include "ui/framework/contexts/ContextManager.h"
@@ -64,6 +65,14 @@ bool AnalyticsEventsManager::CanSendEvent() {
 
 void AnalyticsEventsManager::SendClientDeviceEventLog() {
     S::ClientDeviceEventLog("Linux stand-in device", DeviceType()).Send();
+}
+
+void AnalyticsEventsManager::OnOrbitAuthenticated(const std::string&) {
+    SendClientDeviceEventLog();
+}
+
+std::string AnalyticsEventsManager::GetNotificationToken() {
+    return rt::services::AnalyticsService::AndroidPushRegistrationId();
 }
 
 void AnalyticsEventsManager::SendLoadingTimeEventLog(int32_t duration,
@@ -204,6 +213,20 @@ void AnalyticsEventsManager::SendTutorialStepEventLog(int32_t stepId, int64_t du
     const bool permitted = CanSendEvent();
     for (auto& [tag, tracker] : m_overallTutorials)
         tracker->SendTutorialStepEventLog(stepId, duration, FunnelState(tutorialState), permitted);
+}
+
+std::optional<TrackedOverallTutorial::Neighbours> AnalyticsEventsManager::GetPreviousAndNextTutorialStep(
+    int32_t stepId) const {
+    for (const auto& [tag, tracker] : m_overallTutorials)
+        if (auto around = tracker->GetPreviousAndNextTutorialStep(stepId)) return around;
+    return std::nullopt;
+}
+
+std::optional<TrackedOverallTutorial::Neighbours> AnalyticsEventsManager::GetPreviousAndNextTutorialGroup(
+    int32_t groupId) const {
+    for (const auto& [tag, tracker] : m_overallTutorials)
+        if (auto around = tracker->GetPreviousAndNextTutorialGroup(groupId)) return around;
+    return std::nullopt;
 }
 
 void AnalyticsEventsManager::SendStartTutorialEventLog(int32_t tutorialOverallTag) {

@@ -71,6 +71,15 @@ public:
     void SendStartTutorialEventLog(int32_t tutorialOverallTag) override;
     void SendLoginEventLog(bool isFirstLaunch) override;
 
+    // The platform sign-in's notice: sends the device record (the user id is not part of it).
+    void OnOrbitAuthenticated(const std::string& userId);
+    // The analytics service's Android push registration id; empty until the registration gave one.
+    static std::string GetNotificationToken();
+    // The neighbours of a step or a group in the first funnel, in tag order, that lists it; empty when
+    // none does.
+    std::optional<TrackedOverallTutorial::Neighbours> GetPreviousAndNextTutorialStep(int32_t stepId) const;
+    std::optional<TrackedOverallTutorial::Neighbours> GetPreviousAndNextTutorialGroup(int32_t groupId) const;
+
     // The tag of the first tracked context from the node up through its parents, "Contexts/" removed.
     std::optional<std::string> FindFirstTrackedContext(const ContextNode* node) const;
 };

@@ -362,4 +362,23 @@ public:
     std::string EventType() const override { return "atr_tutorial_completion"; }
 };
 
+// A record for the attribution service alone, for checking by hand that its events arrive.
+struct TestCustomPayload {
+    Text atr_test_name, atr_test_description;
+    template <class V>
+    void Fields(V& v) {
+        v("atr_test_name", atr_test_name);
+        v("atr_test_description", atr_test_description);
+    }
+};
+class TestCustomEventLog : public EventLogKind<TestCustomEventLog, TestCustomPayload, F::ATTRIBUTION,
+                                               F::ATTRIBUTION, F::ATTRIBUTION> {
+public:
+    TestCustomEventLog(Text testName, Text description) {
+        payload.atr_test_name = std::move(testName);
+        payload.atr_test_description = std::move(description);
+    }
+    std::string EventType() const override { return "atr_test"; }
+};
+
 }  // namespace Kyr::Mobile::Services

@@ -88,17 +88,38 @@ void TrackedOverallTutorial::Send(const FunnelRecord& record, bool permitted) co
     if (permitted && _sink.funnel) _sink.funnel(*this, record);
 }
 
-void TrackedOverallTutorial::SendTutorialStepEventLog(int32_t stepId, int64_t durationMs, State state,
-                                                      bool permitted) {
+std::optional<TrackedOverallTutorial::Neighbours> TrackedOverallTutorial::GetPreviousAndNextTutorialStep(
+    int32_t stepId) const {
     const auto& ids = m_trackedTutorialStepIds;
     auto last = std::find(ids.rbegin(), ids.rend(), stepId);
-    if (last == ids.rend()) return;
-    const auto at = static_cast<size_t>(ids.rend() - last - 1);
-    FunnelRecord record{Element::Step, Seconds(durationMs), state, std::nullopt, stepId, std::nullopt};
-    if (at > 0) record.previous = ids[at - 1];
-    if (at + 1 < ids.size()) record.next = ids[at + 1];
-    Send(record, permitted);
-    indexCurrentTrackedStepId = static_cast<int32_t>(at) + 1;
+    if (last == ids.rend()) return std::nullopt;
+    Neighbours found;
+    found.position = static_cast<size_t>(ids.rend() - last - 1);
+    if (found.position > 0) found.previous = ids[found.position - 1];
+    if (found.position + 1 < ids.size()) found.next = ids[found.position + 1];
+    return found;
+}
+
+std::optional<TrackedOverallTutorial::Neighbours> TrackedOverallTutorial::GetPreviousAndNextTutorialGroup(
+    int32_t groupId) const {
+    const auto& groups = m_trackedTutorialGroups;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].m_tutorialGroupId != groupId) continue;
+        Neighbours found;
+        found.position = i;
+        if (i > 0) found.previous = groups[i - 1].m_tutorialGroupId;
+        if (i + 1 < groups.size()) found.next = groups[i + 1].m_tutorialGroupId;
+        return found;
+    }
+    return std::nullopt;
+}
+
+void TrackedOverallTutorial::SendTutorialStepEventLog(int32_t stepId, int64_t durationMs, State state,
+                                                      bool permitted) {
+    const auto around = GetPreviousAndNextTutorialStep(stepId);
+    if (!around) return;
+    Send({Element::Step, Seconds(durationMs), state, around->previous, stepId, around->next}, permitted);
+    indexCurrentTrackedStepId = static_cast<int32_t>(around->position) + 1;
 }
 
 TrackedOverallTutorial::TrackedTutorialGroup* TrackedOverallTutorial::GroupOf(int32_t tutorialId) {
@@ -176,12 +197,9 @@ void TrackedOverallTutorial::TriggerTutorialGroupEvent(int32_t tutorialId, State
 void TrackedOverallTutorial::SendTutorialGroupEventLog(int32_t groupId, int64_t durationMs, State state,
                                                        bool permitted) {
     FunnelRecord record{Element::Group, Seconds(durationMs), state, std::nullopt, groupId, std::nullopt};
-    for (size_t i = 0; i < m_trackedTutorialGroups.size(); ++i) {
-        if (m_trackedTutorialGroups[i].m_tutorialGroupId != groupId) continue;
-        if (i > 0) record.previous = m_trackedTutorialGroups[i - 1].m_tutorialGroupId;
-        if (i + 1 < m_trackedTutorialGroups.size())
-            record.next = m_trackedTutorialGroups[i + 1].m_tutorialGroupId;
-        break;
+    if (const auto around = GetPreviousAndNextTutorialGroup(groupId)) {
+        record.previous = around->previous;
+        record.next = around->next;
     }
     Send(record, permitted);
     if (state == State::Finished) {

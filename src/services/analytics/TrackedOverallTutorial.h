@@ -44,6 +44,11 @@ public:
         std::string assetName;
         std::vector<int32_t> stepIds;
     };
+    // Where an id is listed and the ids before and after it (none at the ends).
+    struct Neighbours {
+        size_t position = 0;
+        std::optional<int32_t> previous, next;
+    };
     struct TrackedTutorialGroup {
         int32_t m_tutorialGroupIndex = 0;
         int32_t m_tutorialGroupId = -1;
@@ -73,6 +78,10 @@ public:
     void TriggerTutorialGroupEvent(int32_t tutorialId, State state, bool permitted);
     void SendTutorialOverallEventLog(State state, bool permitted);
     void SendStartTutorialEventLog(bool permitted);
+    // The last listing of the step among the running tutorials' steps; empty when it is not listed.
+    std::optional<Neighbours> GetPreviousAndNextTutorialStep(int32_t stepId) const;
+    // The group with that id in the group list; empty when no group has it.
+    std::optional<Neighbours> GetPreviousAndNextTutorialGroup(int32_t groupId) const;
 
     // Milliseconds as the funnel's seconds: the low 32 bits, signed, divided by 1000 toward zero.
     static int32_t Seconds(int64_t durationMs);

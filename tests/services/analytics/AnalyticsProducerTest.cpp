@@ -6,6 +6,7 @@
 #include "engine/core/ServicesManager.h"
 #include "services/ServicesRegistration.h"
 #include "services/analytics/AnalyticsEventsManager.h"
+#include "services/analytics/EventKinds.h"
 #include "services/analytics/KyAnalyticsServiceController.h"
 #include "services/analytics/KyAttributionController.h"
 #include "services/analytics/KyEventLogQueueController.h"
@@ -112,6 +113,78 @@ TEST_F(AnalyticsProducer, PushTokensAreNeverLoggedInClear) {
     EXPECT_EQ(LinesContaining("Got an Android registration token: "), 1);
     EXPECT_EQ(LinesContaining("Got an iOS push token: "), 1);
     ExpectNotLogged("push-token-7f3a9c21d4e8");
+}
+
+TEST_F(AnalyticsProducer, TheSignInNoticeSendsTheDeviceRecordAndTheTokenIsTheAndroidRegistrationId) {
+    auto& queue = Kyr::Mobile::Services::KyEventLogQueueController::Instance()->TvkQueue();
+    const size_t queued = queue.size();
+    producer->OnOrbitAuthenticated("ouid-5b2f9d41");
+    ASSERT_EQ(queue.size(), queued + 1);
+    EXPECT_EQ(queue.back().eventType, "client_device");
+    EXPECT_EQ(queue.back().payload.find("ouid-5b2f9d41"), std::string::npos) << "the record's own user id";
+    ExpectNotLogged("ouid-5b2f9d41");
+
+    auto* controller = rt::GameObject::Create("Analytics")
+                           ->AddComponent<Kyr::Mobile::Services::KyAnalyticsServiceController>();
+    EXPECT_EQ(AnalyticsEventsManager::GetNotificationToken(), "");
+    controller->EnableiOSNotifications();
+    AnalyticsService::DeliverPushToken("ios-token-1");
+    EXPECT_EQ(AnalyticsEventsManager::GetNotificationToken(), "")
+        << "an iOS token is no Android registration";
+    controller->EnableAndroidNotifications();
+    AnalyticsService::DeliverPushToken("android-registration-2");
+    EXPECT_EQ(AnalyticsEventsManager::GetNotificationToken(), "android-registration-2");
+}
+
+// Two funnels: tag 1 with groups 226 (steps 101, 102) and 224 (step 201), tag 2 with group 324 (step 301).
+TEST_F(AnalyticsProducer, TutorialNeighboursComeFromTheFirstFunnelThatListsTheId) {
+    using ProjectVantor::Messages::Analytics::TrackedOverallTutorial;
+    auto first = std::make_shared<TrackedOverallTutorial>(1, TrackedOverallTutorial::Sink{});
+    first->AddTutorial({100, 1, false, "Tutorial_A", {101, 102}});
+    first->AddTutorial({200, 2, false, "Tutorial_B", {201}});
+    first->InitIdAndVersion(1, "FirstTime");
+    auto second = std::make_shared<TrackedOverallTutorial>(2, TrackedOverallTutorial::Sink{});
+    second->AddTutorial({300, 1, false, "Tutorial_C", {301}});
+    second->InitIdAndVersion(2, "Events");
+    producer->m_overallTutorials = {{1, first}, {2, second}};
+    producer->AddTutorialStep(100, false, 101);
+    producer->AddTutorialStep(100, false, 102);
+    producer->AddTutorialStep(300, false, 301);
+    struct Case {
+        bool group;
+        int32_t id;
+        std::optional<size_t> position;  // none: listed nowhere
+        std::optional<int32_t> previous, next;
+    };
+    const Case cases[] = {
+        {false, 101, 0, std::nullopt, 102},          {false, 102, 1, 101, std::nullopt},
+        {false, 301, 0, std::nullopt, std::nullopt}, {false, 201, std::nullopt, {}, {}},
+        {true, 226, 0, std::nullopt, 224},           {true, 224, 1, 226, std::nullopt},
+        {true, 324, 0, std::nullopt, std::nullopt},  {true, 7, std::nullopt, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.group ? "group " : "step ") + std::to_string(c.id));
+        const auto found = c.group ? producer->GetPreviousAndNextTutorialGroup(c.id)
+                                   : producer->GetPreviousAndNextTutorialStep(c.id);
+        ASSERT_EQ(found.has_value(), c.position.has_value());
+        if (!found) continue;
+        EXPECT_EQ(found->position, *c.position);
+        EXPECT_EQ(found->previous, c.previous);
+        EXPECT_EQ(found->next, c.next);
+    }
+}
+
+TEST_F(AnalyticsProducer, TheTestRecordReachesTheAttributionServiceAlone) {
+    const size_t analyticsBefore = AnalyticsService::Events().size();
+    const size_t queued = Kyr::Mobile::Services::KyEventLogQueueController::Instance()->TvkQueue().size();
+    EXPECT_TRUE(Kyr::Mobile::Services::TestCustomEventLog("delivery", "sent by hand").Send());
+    ASSERT_EQ(AttributionService::Events().size(), 1u);
+    EXPECT_EQ(AttributionService::Events()[0].name, "atr_test");
+    EXPECT_EQ(AttributionService::Events()[0].values,
+              (std::map<std::string, std::string>{{"atr_test_name", "delivery"},
+                                                  {"atr_test_description", "sent by hand"}}));
+    EXPECT_EQ(AnalyticsService::Events().size(), analyticsBefore);
+    EXPECT_EQ(Kyr::Mobile::Services::KyEventLogQueueController::Instance()->TvkQueue().size(), queued);
 }
 
 }  // namespace
