@@ -1,6 +1,9 @@
 #include "services/notifications/PushNotificationsManager.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -122,6 +125,22 @@ void PushNotificationsManager::OpenTSV() {
         rt::Log::Error("[PushNotificationsManager] No notification table; no notification will be scheduled");
     }
     _rows = LoadTSVIntoDataAsset(text);
+}
+
+bool PushNotificationsManager::TryToReadAllText(const std::string& path, std::string& text) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) {
+        std::ifstream in(path, std::ios::binary);
+        std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.is_open() && !in.bad()) {
+            text = std::move(read);
+            rt::Log::Info("Open TSV succeeded");
+            return true;
+        }
+    }
+    text.clear();
+    rt::Log::Info("Open TSV failed");
+    return false;
 }
 
 const NotificationDetails* PushNotificationsManager::Row(int32_t row) const {

@@ -99,6 +99,9 @@ public:
     // Parses the table text; rows with unreadable numbers are logged and left out. Replaces the list.
     static std::vector<NotificationDetails> LoadTSVIntoDataAsset(std::string_view text);
     void OpenTSV();
+    // The whole file at path: true and its text, logging "Open TSV succeeded"; on any failure false and an
+    // empty text, logging "Open TSV failed".
+    static bool TryToReadAllText(const std::string& path, std::string& text);
 
     // The recorded due time of a row, if any.
     std::optional<std::chrono::system_clock::time_point> DueTime(int32_t row) const;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
 #include "Application.h"
 #include "KeyValueStore.h"
+#include "LogCapture.h"
 #include "services/LocalNotifications.h"
 #include "services/notifications/PushNotificationsManager.h"
 
@@ -96,6 +98,32 @@ TEST_F(PushNotifications, UnreadableRowsAndRowNumbersAreRefused) {
     manager->RestartNotification(42, 1000);
     manager->CancelNotification(-1);
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+}
+
+TEST_F(PushNotifications, AWholeFileIsReadOrTheFailureIsLogged) {
+    const auto dir = std::filesystem::temp_directory_path() / ("push-read-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string table = "NotificationId\tTitleKey\r\n0\tnotif_title\r\n";
+    std::ofstream(dir / "table.tsv", std::ios::binary) << table;
+    std::ofstream(dir / "empty.tsv", std::ios::binary).close();
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        bool read;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{"a table", dir / "table.tsv", true, table}, Case{"an empty file", dir / "empty.tsv", true, ""},
+          Case{"a missing file", dir / "missing.tsv", false, ""}, Case{"a folder", dir, false, ""}}) {
+        SCOPED_TRACE(c.what);
+        rt::LogCapture log;
+        std::string text = "left over";
+        EXPECT_EQ(PushNotificationsManager::TryToReadAllText(c.path.string(), text), c.read);
+        EXPECT_EQ(text, c.text);
+        EXPECT_TRUE(log.HasFragment(c.read ? "Open TSV succeeded" : "Open TSV failed"));
+        EXPECT_FALSE(log.HasFragment(c.read ? "Open TSV failed" : "Open TSV succeeded"));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
