@@ -10,13 +10,19 @@ namespace {
 
 void Call(const char* method, std::vector<std::string> arguments) {
     if (!AndroidUtilitiesBindings::RunningOnAndroid()) return;
-    rt::services::AndroidUtilitiesPlugin::CallStatic(method, std::move(arguments));
+    rt::services::AndroidUtilitiesPlugin::CallStatic(method, AndroidUtilitiesBindings::GetCurrentActivity(),
+                                                     std::move(arguments));
 }
 
 }  // namespace
 
 bool AndroidUtilitiesBindings::RunningOnAndroid() {
     return rt::Application::GetPlatform() == rt::RuntimePlatform::Android;
+}
+
+std::string AndroidUtilitiesBindings::GetCurrentActivity() {
+    const rt::services::AndroidJavaClass player(rt::services::AndroidJavaClass::PlayerClassName);
+    return player.GetStatic("currentActivity");
 }
 
 void AndroidUtilitiesBindings::DisplayNotification(const std::string& text) {
@@ -55,6 +61,20 @@ void AndroidUtilitiesBindings::DisplayDialogPopup(const std::string& title, cons
                                                   const std::string& cancelCallback) {
     Call("displayDialogPopup", {title, text, positive, negative, handlerObject, positiveCallback,
                                 negativeCallback, cancelCallback});
+}
+
+void AndroidUtilitiesBindings::DisplayDialogPopup(const std::string& title, const std::string& text,
+                                                  const std::string& positive, const std::string& neutral,
+                                                  const std::string& negative) {
+    Call("displayDialogPopup", {title, text, positive, neutral, negative});
+}
+void AndroidUtilitiesBindings::DisplayDialogPopup(
+    const std::string& title, const std::string& text, const std::string& positive,
+    const std::string& neutral, const std::string& negative, const std::string& handlerObject,
+    const std::string& positiveCallback, const std::string& neutralCallback,
+    const std::string& negativeCallback, const std::string& cancelCallback) {
+    Call("displayDialogPopup", {title, text, positive, neutral, negative, handlerObject, positiveCallback,
+                                neutralCallback, negativeCallback, cancelCallback});
 }
 
 }  // namespace Kyr::Mobile::Services

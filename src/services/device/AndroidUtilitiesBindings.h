@@ -11,6 +11,9 @@ namespace Kyr::Mobile::Services {
 class AndroidUtilitiesBindings {
 public:
     static bool RunningOnAndroid();
+    // The running activity, read from the engine player class's static "currentActivity". The class handle
+    // is released also when the read fails; the failure (std::runtime_error) goes on to the caller.
+    static std::string GetCurrentActivity();
     static void DisplayNotification(const std::string& text);
     static void DisplayNotification(const std::string& text, int32_t gravity, int32_t x, int32_t y);
     static void DisplayNotification(const std::string& title, const std::string& text);
@@ -26,6 +29,14 @@ public:
     static void DisplayDialogPopup(const std::string& title, const std::string& text,
                                    const std::string& positive, const std::string& negative,
                                    const std::string& handlerObject, const std::string& positiveCallback,
+                                   const std::string& negativeCallback, const std::string& cancelCallback);
+    static void DisplayDialogPopup(const std::string& title, const std::string& text,
+                                   const std::string& positive, const std::string& neutral,
+                                   const std::string& negative);
+    static void DisplayDialogPopup(const std::string& title, const std::string& text,
+                                   const std::string& positive, const std::string& neutral,
+                                   const std::string& negative, const std::string& handlerObject,
+                                   const std::string& positiveCallback, const std::string& neutralCallback,
                                    const std::string& negativeCallback, const std::string& cancelCallback);
 };
 

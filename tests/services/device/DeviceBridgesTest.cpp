@@ -80,6 +80,7 @@ TEST(AndroidUtilities, CallsReachThePluginOnAndroidOnly) {
     ASSERT_EQ(rt::services::AndroidUtilitiesPlugin::Calls().size(), 1u);
     const auto& call = rt::services::AndroidUtilitiesPlugin::Calls()[0];
     EXPECT_EQ(call.method, "displayDialogPopup");
+    EXPECT_EQ(call.activity, rt::services::AndroidJavaClass::DefaultActivity);
     EXPECT_EQ(call.arguments,
               (std::vector<std::string>{"Rate", "Like it?", "Yes", "No", "RateApp", "GoToAndroidStore",
                                         "ExitAsDeclined", "ExitAsDeclined"}));
@@ -88,6 +89,33 @@ TEST(AndroidUtilities, CallsReachThePluginOnAndroidOnly) {
     rt::Application desktop(std::move(options));
     AndroidUtilitiesBindings::DisplayNotification("hello");
     EXPECT_EQ(rt::services::AndroidUtilitiesPlugin::Calls().size(), 1u);
+}
+
+TEST(AndroidUtilities, ThreeButtonDialogsReachThePluginAfterTheCurrentActivity) {
+    using rt::services::AndroidJavaClass;
+    auto& calls = rt::services::AndroidUtilitiesPlugin::Calls();
+    calls.clear();
+    rt::Application android;
+    AndroidUtilitiesBindings::DisplayDialogPopup("Save", "Keep it?", "Yes", "Later", "No");
+    AndroidUtilitiesBindings::DisplayDialogPopup("Save", "Keep it?", "Yes", "Later", "No", "Editor", "OnYes",
+                                                 "OnLater", "OnNo", "OnNo");
+    ASSERT_EQ(calls.size(), 2u);
+    for (const auto& call : calls) {
+        EXPECT_EQ(call.method, "displayDialogPopup");
+        EXPECT_EQ(call.activity, AndroidJavaClass::DefaultActivity);
+    }
+    EXPECT_EQ(calls[0].arguments, (std::vector<std::string>{"Save", "Keep it?", "Yes", "Later", "No"}));
+    EXPECT_EQ(calls[1].arguments, (std::vector<std::string>{"Save", "Keep it?", "Yes", "Later", "No",
+                                                            "Editor", "OnYes", "OnLater", "OnNo", "OnNo"}));
+    EXPECT_EQ(AndroidJavaClass::OpenHandles(), 0);
+    // With no activity to read the failure goes on to the caller, and the class handle is still released.
+    AndroidJavaClass::SetStatic(AndroidJavaClass::PlayerClassName, "currentActivity", std::nullopt);
+    EXPECT_THROW(AndroidUtilitiesBindings::GetCurrentActivity(), std::runtime_error);
+    EXPECT_EQ(AndroidJavaClass::OpenHandles(), 0);
+    AndroidJavaClass::SetStatic(AndroidJavaClass::PlayerClassName, "currentActivity",
+                                AndroidJavaClass::DefaultActivity);
+    EXPECT_EQ(AndroidUtilitiesBindings::GetCurrentActivity(), AndroidJavaClass::DefaultActivity);
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 }  // namespace
