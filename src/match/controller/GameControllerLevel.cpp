@@ -15,6 +15,7 @@
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ITutorialManager.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
@@ -92,25 +93,39 @@ LevelInfo* GameController::ChooseLevel(int32_t chapterIndex, int32_t levelId) {
         }
         return list[index].Get();
     };
+    // Choosing the level ends the wait since the launch, also when the level is missing: a start left
+    // running would be taken for the next launch's.
+    using Timers = ProjectVantor::Services::LoadingTimesTools;
     GameOptionsManager* options = GameOptionsManager::Instance();
-    if (options && options->HiddenChapter)
-        return entry(assets ? assets->GetHiddenChapterInfos() : nullptr, static_cast<int64_t>(levelId) - 1);
+    if (options && options->HiddenChapter) {
+        LevelInfo* info =
+            entry(assets ? assets->GetHiddenChapterInfos() : nullptr, static_cast<int64_t>(levelId) - 1);
+        Timers::StopTimer(Timers::LoadingID::LAUNCH_PVE);
+        return info;
+    }
     _isTutorialLevel = chapterIndex < 0;
     if (!PvSingleOpponent() || _isTutorialLevel) {
-        if (_isTutorialLevel)
-            return entry(TutorialChapterProvider ? TutorialChapterProvider() : CurrentTutorialChapter(),
-                         static_cast<int64_t>(levelId) - 1);
-        std::vector<ChapterInfo*> chapters = assets ? assets->GetChaptersInfo() : std::vector<ChapterInfo*>{};
-        if (chapterIndex >= static_cast<int32_t>(chapters.size())) {
-            Debug::LogError(fmt::format("Level construction: chapter {} does not exist", chapterIndex));
-            return nullptr;
-        }
-        int32_t n = levelId % 15;
-        if (n <= 0) n += 15;
-        return entry(chapters[chapterIndex], n - 1);
+        auto campaignLevel = [&]() -> LevelInfo* {
+            if (_isTutorialLevel)
+                return entry(TutorialChapterProvider ? TutorialChapterProvider() : CurrentTutorialChapter(),
+                             static_cast<int64_t>(levelId) - 1);
+            std::vector<ChapterInfo*> chapters =
+                assets ? assets->GetChaptersInfo() : std::vector<ChapterInfo*>{};
+            if (chapterIndex >= static_cast<int32_t>(chapters.size())) {
+                Debug::LogError(fmt::format("Level construction: chapter {} does not exist", chapterIndex));
+                return nullptr;
+            }
+            int32_t n = levelId % 15;
+            if (n <= 0) n += 15;
+            return entry(chapters[chapterIndex], n - 1);
+        };
+        LevelInfo* info = campaignLevel();
+        Timers::StopTimer(Timers::LoadingID::LAUNCH_PVE);
+        return info;
     }
     LevelInfo* info = assets ? assets->GetPVPLevelInfo(levelId) : nullptr;
     if (!info) Debug::LogError(fmt::format("Level construction: arena level {} does not exist", levelId));
+    Timers::StopTimer(Timers::LoadingID::MATCHMAKING);
     return info;
 }
 

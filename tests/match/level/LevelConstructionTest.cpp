@@ -10,6 +10,8 @@
 #include "TextAsset.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/LevelInfo.h"
+#include "engine/core/LoadingTimesTools.h"
+#include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
 #include "progression/quests/AchievementsManager.h"
@@ -443,6 +445,69 @@ TEST_F(LevelConstructionTest, EveryBuildRegistersTheQuestListenersOnceAndMission
         EXPECT_EQ(bus->HasListeners(GameplayEvent::QuestProgress), c.missions);
         Quests::MissionsManager::Instance()->RemoveQuestProgressEvent();
         EXPECT_FALSE(bus->HasListeners(GameplayEvent::QuestProgress));
+    }
+}
+
+class RecordingLoadingTimes final : public CobbalEngine::Core::NullAnalyticsEventsManager {
+    RT_OBJECT(RecordingLoadingTimes, CobbalEngine::Core::NullAnalyticsEventsManager,
+              "Tests.RecordingLoadingTimes")
+public:
+    void SendLoadingTimeEventLog(int32_t, CobbalEngine::Core::LaunchType launchType) override {
+        sent.push_back(launchType);
+    }
+    std::vector<CobbalEngine::Core::LaunchType> sent;
+};
+RT_OBJECT_JSON(RecordingLoadingTimes)
+
+// Choosing the level ends the loading timer of its kind of launch, also when the level is missing, so the
+// next launch times itself; the other kind's timer keeps running.
+TEST_F(LevelConstructionTest, ChoosingTheLevelEndsItsLaunchsLoadingTimer) {
+    using CobbalEngine::Core::LaunchType;
+    using Timers = ProjectVantor::Services::LoadingTimesTools;
+    using Id = Timers::LoadingID;
+    auto* analytics = rt::CreateInstance<RecordingLoadingTimes>();
+    CobbalEngine::Core::ServicesManager::Instance()
+        ->RegisterService<CobbalEngine::Core::IAnalyticsEventsManager>(analytics);
+    TestLevelInfo* info = Info("{}");
+    assets->arenas[1] = info;
+    struct Case {
+        const char* what;
+        std::pair<bool, bool> pve;
+        int32_t chapter, level;
+        bool built;
+        LaunchType ended;
+        Id stopped, running;
+    };
+    const Case cases[] = {
+        {"campaign", {true, false}, 0, 1, true, LaunchType::launch_pve, Id::LAUNCH_PVE, Id::MATCHMAKING},
+        {"missing campaign level",
+         {true, false},
+         5,
+         1,
+         false,
+         LaunchType::launch_pve,
+         Id::LAUNCH_PVE,
+         Id::MATCHMAKING},
+        {"arena", {false, false}, 0, 1, true, LaunchType::matchmaking, Id::MATCHMAKING, Id::LAUNCH_PVE},
+        {"missing arena",
+         {false, false},
+         0,
+         99,
+         false,
+         LaunchType::matchmaking,
+         Id::MATCHMAKING,
+         Id::LAUNCH_PVE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Timers::StartTimer(Id::LAUNCH_PVE);
+        Timers::StartTimer(Id::MATCHMAKING);
+        analytics->sent.clear();
+        EXPECT_EQ(Build(c.pve, c.chapter, c.level), c.built);
+        EXPECT_EQ(analytics->sent, std::vector<LaunchType>{c.ended});
+        EXPECT_FALSE(Timers::StartTime(c.stopped));
+        EXPECT_TRUE(Timers::StartTime(c.running));
+        Timers::StopTimer(c.running);
     }
 }
 
