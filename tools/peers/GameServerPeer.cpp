@@ -1,8 +1,9 @@
 // The scripted game server: plays one match per client from a scenario file: accept (or refuse), the
 // match's bundles, the acknowledgement once the client is ready, the start-up instant batch, the intro
 // stamps, predictions at a fixed rate restating every live object, an answer to each card play, and a game
-// over in a prediction. Prints "LISTENING <port>", then "RECEIVED <message>" for each client message.
-// See docs/peers.md.
+// over in a prediction. With --play it plays instead the match the client joins, by the simple rules of
+// PlayMatch, and prints "MATCH OVER ..." with the result at its end. Prints "LISTENING <port>", then
+// "RECEIVED <message>" for each client message. See docs/peers.md.
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
@@ -11,6 +12,7 @@
 
 #include "JsonFields.h"
 #include "PeerScript.h"
+#include "PlayMatch.h"
 #include "net/messaging/ClientGameServer.h"
 #include "net/simulation/ObjectHandle.h"
 
@@ -39,17 +41,75 @@ std::string NameOf(uint16_t type) {
 class GameServerPeer {
 public:
     GameServerPeer(Options options, nlohmann::json scenario)
-        : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
+        : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {
+        if (o_.play) {
+            std::vector<std::string> log;
+            content_ = PlayContent::Load(o_.contentPath.empty() ? "assets/resources" : o_.contentPath, &log);
+            for (const auto& line : log) Log(o_, line);
+            if (content_.heroes.empty() || content_.cards.empty())
+                throw std::runtime_error("no heroes or cards in the content folder " + o_.contentPath);
+        }
+    }
 
     void Serve(PeerListener& listener) {
         for (;;) {
             if (getppid() == 1) return;
             int fd = listener.Accept(std::chrono::milliseconds(50));
-            if (fd >= 0) Session(fd);
+            if (fd >= 0) o_.play ? PlaySession(fd) : Session(fd);
         }
     }
 
 private:
+    // One match of the play mode: the rules step every tick and send their prediction.
+    void PlaySession(int fd) {
+        PeerConnection c(fd);
+        PlayMatch match(
+            content_, [&c](const Kyr::Mobile::Core::KyMessage& m) { c.Send(m); }, o_.matchSeconds);
+        const auto tick = std::chrono::milliseconds(static_cast<int>(PlayMatch::kTickSeconds * 1000));
+        auto nextTick = Clock::now() + tick;
+        bool told = false;
+        while (c.Open()) {
+            if (getppid() == 1) return;
+            for (auto& frame : c.Receive(std::chrono::milliseconds(2))) {
+                const std::string name = NameOf(frame.type);
+                std::cout << "RECEIVED " << name << std::endl;
+                GS::MsgConnect join;
+                GS::MsgReady ready;
+                GS::MsgPlayCard play;
+                GS::MsgPlayPower power;
+                if (frame.As(join)) {
+                    match.Join(join);
+                    const auto& level = match.LevelPlayed();
+                    Log(o_, "gameserver: play " + std::string(join.isPvp ? "PvP" : "PvE") + " chapter " +
+                                std::to_string(join.chapterId) + " level " + std::to_string(join.levelId) +
+                                ", " + std::to_string(level.right - level.left) + " wide, " +
+                                std::to_string(level.timeLimit) + " s");
+                } else if (frame.As(ready)) {
+                    match.Ready(ready);
+                } else if (frame.type == GS::MsgPreGameTutorialComplete::TypeId) {
+                    match.IntroDone();
+                } else if (frame.As(play)) {
+                    if (!match.PlayCard(play)) Log(o_, "gameserver: the card play was refused");
+                } else if (frame.As(power)) {
+                    match.PlayPower(power);
+                }
+            }
+            if (Clock::now() >= nextTick) {
+                match.Tick();
+                nextTick += tick;
+            }
+            if (match.Over() && !told) {
+                told = true;
+                const uint8_t w = match.Winner();
+                std::cout << "MATCH OVER "
+                          << (w == PlayMatch::kLocalPlayer ? "won"
+                              : w == PlayMatch::kNoWinner  ? "draw"
+                                                           : "lost")
+                          << " (winner " << int(w) << ", match time " << match.Time() << " s)" << std::endl;
+            }
+        }
+    }
+
     void Session(int fd) {
         PeerConnection c(fd);
         c_ = &c;
@@ -282,6 +342,7 @@ private:
 
     Options o_;
     nlohmann::json s_;
+    PlayContent content_;
     // Each fault fires once per run of the peer, so a reconnecting client meets a healthy peer.
     PeerConnection* c_ = nullptr;
     std::vector<Fault> faults_;
@@ -301,10 +362,13 @@ private:
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    Options options =
-        ParseOptions(argc, argv, "usage: vantor-gameserver-peer --scenario FILE [--port N] [--verbose]");
+    Options options = ParseOptions(argc, argv,
+                                   "usage: vantor-gameserver-peer (--scenario FILE | --play [--content DIR] "
+                                   "[--match-seconds N]) [--port N] "
+                                   "[--verbose]");
     try {
-        nlohmann::json scenario = LoadScenario(options.scenarioPath);
+        nlohmann::json scenario =
+            options.scenarioPath.empty() ? nlohmann::json::object() : LoadScenario(options.scenarioPath);
         PeerListener listener(options.port);
         std::cout << "LISTENING " << listener.Port() << std::endl;
         GameServerPeer(options, scenario).Serve(listener);

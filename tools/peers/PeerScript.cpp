@@ -28,6 +28,12 @@ Options ParseOptions(int argc, char** argv, const char* usage) {
                 o.gameServerPort = static_cast<uint16_t>(std::stoul(next()));
             else if (a == "--verbose")
                 o.verbose = true;
+            else if (a == "--play")
+                o.play = true;
+            else if (a == "--content")
+                o.contentPath = next();
+            else if (a == "--match-seconds")
+                o.matchSeconds = std::stof(next());
             else
                 throw std::invalid_argument(a);
         } catch (const std::exception&) {
@@ -35,7 +41,7 @@ Options ParseOptions(int argc, char** argv, const char* usage) {
             std::exit(2);
         }
     }
-    if (o.scenarioPath.empty()) {
+    if (o.scenarioPath.empty() && !o.play) {
         std::cerr << usage << "\n";
         std::exit(2);
     }

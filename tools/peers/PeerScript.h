@@ -33,9 +33,14 @@ struct Options {
     uint16_t port = 0;
     uint16_t gameServerPort = 0;  // lobby: overrides the found match's port
     bool verbose = false;
+    bool play = false;        // game server: the play mode (PlayMatch) instead of a scripted match
+    std::string contentPath;  // play mode: the content folder (assets/resources)
+    float matchSeconds = 0;   // play mode: a shorter time limit than the level's (0: the level's)
 };
 
-// Parses --scenario, --port, --game-server-port, --verbose; exits with a usage line on bad arguments.
+// Parses --scenario, --port, --game-server-port, --verbose, --play, --content,
+// --match-seconds; exits with a usage line on bad
+// arguments. A scenario is needed unless --play is given.
 Options ParseOptions(int argc, char** argv, const char* usage);
 nlohmann::json LoadScenario(const std::string& path);
 std::vector<Fault> ParseFaults(const nlohmann::json& scenario);

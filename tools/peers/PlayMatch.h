@@ -1,0 +1,146 @@
+// PlayMatch: the game-server peer's play mode, a match a person can play. It reads what it needs of the
+// shipped content (heroes, cards and the objects they spawn, the levels' size, ground and time limit), starts
+// the match the client joins (its level, its deck and hero), and answers every card with events the client
+// shows: the card's object spawned where it was dropped, moving along the ground, hitting, taking damage and
+// dying. The opponent follows one simple rule: now and then a creature walks at the player. The match ends
+// when the level's objective (an enemy object in a stage, the other hero in PvP) or a hero is destroyed, or
+// at the level's time limit. None of this is the real server's rules: only plausible events in the client's
+// protocol. Single-threaded; time advances only through Tick.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "net/core/KyMessage.h"
+#include "net/messaging/ClientGameServer.h"
+
+namespace Peers {
+
+struct PlayContent {
+    struct Hero {
+        int32_t playerConfig = 0;  // the hero's object configuration
+        int32_t power = 0;         // its power card
+    };
+    enum class Behaviour { None, Creature, Trap, Shot };
+    struct Card {
+        int32_t objectConfig = 0;  // 0: the card spawns nothing (the hero acts)
+        Behaviour behaviour = Behaviour::None;
+        std::vector<float> cost;  // by level, from 1
+        float lifetime = 0;       // seconds; 0: the rule's default
+    };
+    struct Level {
+        float left = 0, right = 30;  // the level's extent along x
+        float ground = 0;            // the top of its ground
+        float timeLimit = 90;        // seconds (90 when the level sets none)
+    };
+    std::map<int32_t, Hero> heroes;
+    std::map<int32_t, Card> cards;
+    int32_t creatureConfig =
+        0;  // what the opponent sends (the content's Crawler, else its first creature; 0: none)
+    int32_t objectiveConfig = 0;          // what a stage's objective is: a creature configuration too
+    std::map<std::string, Level> levels;  // by "pvp:N", "pve:CHAPTER:N" and "tutorial:N"
+
+    // The content folder (assets/resources); missing or unreadable files are skipped with a line in `log`.
+    static PlayContent Load(const std::string& folder, std::vector<std::string>* log = nullptr);
+    // The level a join names, as the client chooses it (a negative chapter is the tutorial's); a default
+    // level when the content has none.
+    Level LevelOf(bool pvp, int32_t chapterId, int32_t levelId) const;
+    float CostOf(int32_t card, int32_t level) const;
+};
+
+class PlayMatch {
+public:
+    using Message = Kyr::Mobile::Core::KyMessage;
+    using Sink = std::function<void(const Message&)>;
+    static constexpr uint8_t kLocalPlayer = 2, kOpponent = 3, kNeutralEnemy = 0, kNoWinner = 255;
+    static constexpr float kTickSeconds = 0.1f;
+
+    // `maxSeconds` above 0 cuts the level's time limit to it.
+    PlayMatch(const PlayContent& content, Sink sink, float maxSeconds = 0)
+        : content_(content), send_(std::move(sink)), maxSeconds_(maxSeconds) {}
+
+    // MsgConnect: the level is accepted as the client named it.
+    void Join(const Kyr::Mobile::Messaging::ClientGameServer::MsgConnect& join);
+    // MsgReady: the heroes, the hand and mana, the intro stamp; the countdown follows.
+    void Ready(const Kyr::Mobile::Messaging::ClientGameServer::MsgReady& ready);
+    // MsgPreGameTutorialComplete: the countdown starts (it also starts by itself a little after Ready).
+    void IntroDone();
+    // MsgPlayCard: false when the hand index or the mana refuses it (the hand and mana are restated).
+    bool PlayCard(const Kyr::Mobile::Messaging::ClientGameServer::MsgPlayCard& play);
+    // MsgPlayPower: the hero's power, played as its card is.
+    void PlayPower(const Kyr::Mobile::Messaging::ClientGameServer::MsgPlayPower& play);
+    // One step of the rules and a prediction restating every live object; the game over and the result
+    // once the match ends.
+    void Tick();
+
+    bool Started() const { return clockRunning_; }
+    bool Over() const { return over_; }
+    uint8_t Winner() const { return winner_; }
+    float Time() const { return time_; }
+    const PlayContent::Level& LevelPlayed() const { return level_; }
+
+    // What the rules move, for tests and the log.
+    enum class Kind { Hero, Creature, Trap, Shot, Objective };
+    struct Body {
+        uint32_t handle = 0;
+        int32_t config = 0;
+        Kind kind = Kind::Creature;
+        uint8_t owner = 0;
+        float x = 0, y = 0;
+        float targetX = 0;  // a shot's landing point, a hero's walk
+        float health = 1;   // 0 to 1
+        float spawnedAt = 0;
+        float diesAt = -1;  // end of its lifetime; -1: none
+        float diedAt = -1;  // -1 while alive
+        float lastHit = -10;
+        uint16_t cardPlayCount = 0;
+        bool spawnSent = false;
+        float sentHealth = 1;
+        bool Alive() const { return diedAt < 0; }
+    };
+    const std::vector<Body>& Bodies() const { return bodies_; }
+    const Body* Find(uint32_t handle) const;
+    float Mana() const { return mana_; }
+    const std::vector<int32_t>& Hand() const { return hand_; }
+    int32_t NextCard() const { return next_; }
+
+private:
+    bool Enemies(const Body& a, const Body& b) const;
+    Body* Nearest(const Body& from, float within);
+    Body& Spawn(Kind kind, int32_t config, uint8_t owner, float x, uint16_t playCount);
+    void Damage(Body& target, float amount);
+    void Act(int32_t card, uint8_t owner, float x, uint16_t playCount);
+    void SendHandAndMana(float spent);
+    void Stamp(float stamp, float end);
+    void Rules(float dt);
+    void Prediction();
+    void End(uint8_t winner);
+
+    const PlayContent& content_;
+    Sink send_;
+    float maxSeconds_ = 0;
+    PlayContent::Level level_;
+    bool pvp_ = true;
+    bool tutorial_ = false;  // the first-time tutorial's match: a gentle one
+    std::vector<Body> bodies_;
+    uint32_t nextIndex_ = 4;
+    std::vector<int32_t> hand_;
+    std::deque<int32_t> drawPile_;
+    int32_t next_ = 0;
+    std::map<int32_t, int32_t> levels_;  // card level by card
+    int32_t power_ = 0;
+    float mana_ = 5, maxMana_ = 10;
+    uint16_t playCount_ = 0;
+    float time_ = 0;
+    bool ready_ = false, clockRunning_ = false, over_ = false;
+    int countdown_ = -1;        // the next countdown stamp to send (3, 2, 1, then 0)
+    float untilCountdown_ = 0;  // seconds before the next countdown stamp
+    float untilOpponent_ = 0;   // seconds before the opponent's next creature
+    uint8_t winner_ = kNoWinner;
+};
+
+}  // namespace Peers
