@@ -97,6 +97,42 @@ private:
     std::set<std::string> used_;
 };
 
+// The JSON spelling of a record or message's fields, the reader's inverse: enumerations as numbers, records
+// as objects, arrays as arrays.
+class JsonFieldWriter {
+public:
+    nlohmann::json out = nlohmann::json::object();
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        out[name] = Write(value);
+    }
+    template <class T, class W>
+    void operator()(const char* name, T& value, Kyr::Mobile::Core::As<W>) {
+        out[name] = Write(value);
+    }
+    template <class T>
+    void operator()(const char* name, std::vector<T>& values, uint32_t) {
+        nlohmann::json list = nlohmann::json::array();
+        for (auto& v : values) list.push_back(Write(v));
+        out[name] = std::move(list);
+    }
+
+private:
+    template <class T>
+    static nlohmann::json Write(T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<std::underlying_type_t<T>>(value);
+        } else if constexpr (Kyr::Mobile::Core::KyRecord<T>) {
+            JsonFieldWriter nested;
+            value.Fields(nested);
+            return nested.out;
+        } else {
+            return value;
+        }
+    }
+};
+
 // A message of one of the families in MessagesList by its name ("FoundMatch" or "MsgFoundMatch"), with the
 // given fields; throws std::runtime_error for an unknown name or bad fields.
 template <class MessagesList>
@@ -115,6 +151,22 @@ std::unique_ptr<Kyr::Mobile::Core::KyMessage> MakeMessage(std::string name, cons
     });
     if (!out) throw std::runtime_error("no message named " + name);
     return out;
+}
+
+// The fields of a frame of one of the families in MessagesList as JSON; null when its type is none of theirs
+// or it does not decode.
+template <class MessagesList, class FrameT>
+nlohmann::json FieldsOfFrame(const FrameT& frame) {
+    nlohmann::json fields;
+    MessagesList::ForEach([&]<class M>() {
+        if (!fields.is_null() || M::TypeId != frame.type) return;
+        M message;
+        if (!frame.As(message)) return;
+        JsonFieldWriter writer;
+        message.Fields(writer);
+        fields = std::move(writer.out);
+    });
+    return fields;
 }
 
 }  // namespace Peers

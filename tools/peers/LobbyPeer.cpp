@@ -2,8 +2,9 @@
 // game server of the match), the match result, store-purchase fulfilments and heartbeats from a scenario
 // file, one client at a time.
 // Prints "LISTENING <port>" once it listens. A line "matchResult" on its standard input sends the scenario's
-// match result at once (what the lobby does when the game server reports the end of a match). See
-// docs/peers.md.
+// match result at once (what the lobby does when the game server reports the end of a match); "matchResult"
+// followed by a JSON object sends it with those fields over the scenario's. The result names the level and
+// the kind of the match last asked for, unless the scenario's fields do. See docs/peers.md.
 #include <poll.h>
 #include <unistd.h>
 #include <csignal>
@@ -124,11 +125,17 @@ private:
         // A line longer than any command is junk: dropped whole.
         for (ssize_t i = 0; i < n; ++i) {
             if (buffer[i] != '\n') {
-                if (command_.size() < 64) command_ += buffer[i];
+                if (command_.size() < 512) command_ += buffer[i];
                 continue;
             }
             if (command_ == "matchResult") {
                 SendMatchResult(c, 0);
+            } else if (command_.rfind("matchResult ", 0) == 0) {
+                auto fields = nlohmann::json::parse(command_.substr(12), nullptr, false);
+                if (fields.is_object())
+                    SendMatchResult(c, 0, fields);
+                else
+                    Log(o_, "lobby: the match result's fields are not a JSON object");
             } else if (!command_.empty()) {
                 Log(o_, "lobby: unknown command " + command_);
             }
@@ -136,13 +143,25 @@ private:
         }
     }
 
-    void SendMatchResult(PeerConnection& c, int delayMs) {
+    void SendMatchResult(PeerConnection& c, int delayMs,
+                         const nlohmann::json& over = nlohmann::json::object()) {
         if (!s_.contains("matchResult")) {
             Log(o_, "lobby: the scenario has no match result");
             return;
         }
         const auto& r = s_.at("matchResult");
-        SendLater(c, delayMs, Make("MatchResult", r.value("fields", nlohmann::json())));
+        nlohmann::json fields = lastMatch_;
+        fields.update(r.value("fields", nlohmann::json::object()));
+        // The fields of the kind of the match ("PvP", "PvE"), then the command's.
+        const auto& byMode = r.value("byMode", nlohmann::json::object());
+        if (auto it = byMode.find(lastMatch_.value("gameMode", std::string())); it != byMode.end())
+            fields.update(*it);
+        fields.update(over);
+        try {
+            SendLater(c, delayMs, Make("MatchResult", fields));
+        } catch (const std::exception& e) {
+            Log(o_, std::string("lobby: no match result: ") + e.what());
+        }
     }
 
     void Handle(PeerConnection& c, const Frame& frame) {
@@ -151,7 +170,7 @@ private:
         if (Moment(c, name)) return;
         if (frame.type == Mobile::MsgHeartbeat::TypeId) return;
         if (frame.type == Vantor::MsgFindMatch::TypeId) {
-            FindMatch(c);
+            FindMatch(c, frame);
             return;
         }
         const auto& answers = s_.value("answers", nlohmann::json::object());
@@ -164,10 +183,20 @@ private:
             return;
         }
         if (!answers.contains(name)) return;
+        nlohmann::json request;
         for (const auto& a : answers.at(name)) {
-            std::shared_ptr<KyMessage> m =
-                Make(a.at("message").get<std::string>(), a.value("fields", nlohmann::json()));
-            SendLater(c, a.value("delayMs", 0), m);
+            nlohmann::json fields = a.value("fields", nlohmann::json::object());
+            // "copy": answer fields taken from the request's, by answer field name: the request field.
+            const nlohmann::json copy = a.value("copy", nlohmann::json::object());
+            for (const auto& [to, from] : copy.items()) {
+                if (request.is_null()) {
+                    request = FieldsOfFrame<Vantor::Messages>(frame);
+                    if (request.is_null()) request = FieldsOfFrame<Mobile::Messages>(frame);
+                }
+                if (request.is_object() && request.contains(from.get<std::string>()))
+                    fields[to] = request.at(from.get<std::string>());
+            }
+            SendLater(c, a.value("delayMs", 0), Make(a.at("message").get<std::string>(), fields));
         }
     }
 
@@ -183,7 +212,15 @@ private:
         }
     }
 
-    void FindMatch(PeerConnection& c) {
+    void FindMatch(PeerConnection& c, const Frame& frame) {
+        Vantor::MsgFindMatch request;
+        if (frame.As(request)) {
+            // A stage's result names its level, the first-time tutorial's (a negative chapter) as a
+            // negative id, as the player's record keeps them.
+            const int32_t level = request.requestedPVELevel;
+            lastMatch_ = {{"levelId", request.requestedChapter < 0 ? -level : level},
+                          {"gameMode", request.isPvP ? "PvP" : "PvE"}};
+        }
         const auto& fm = s_.value("findMatch", nlohmann::json::object());
         if (!fm.value("answer", true)) return;
         int delay = fm.value("statusDelayMs", 0);
@@ -213,6 +250,7 @@ private:
     Schedule schedule_;
     bool commandsOpen_ = true;
     std::string command_;
+    nlohmann::json lastMatch_ = nlohmann::json::object();
 };
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The lobby of `make play`: its scenario spells only messages and fields the client reads (the record, and
+// the match result of each kind of match), and the running lobby peer sends a match's result on command with
+// the command's fields, naming the match last asked for and adding the fields of its kind, and answers an
+// upgrade for the card it was asked for.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+#include "JsonFields.h"
+#include "PeerWire.h"
+#include "net/messaging/ClientMobileLobby.h"
+#include "net/messaging/ClientVantorLobby.h"
+#include "session/SessionTestSupport.h"
+
+namespace {
+
+namespace Vantor = Kyr::Mobile::Messaging::ClientVantorLobby;
+namespace Mobile = Kyr::Mobile::Messaging::ClientMobileLobby;
+
+nlohmann::json PlayScenario() {
+    std::ifstream in(SessionTest::SourceDir() + "/tools/peers/play/lobby.json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(PlayLobbyTest, ThePlayScenarioSpellsWhatTheClientReads) {
+    const nlohmann::json s = PlayScenario();
+    ASSERT_TRUE(s.is_object());
+    const auto& register_ = s.at("answers").at("Register").at(0);
+    auto record = Peers::MakeMessage<Vantor::Messages>(register_.at("message").get<std::string>(),
+                                                       register_.at("fields"));
+    auto* data = dynamic_cast<Vantor::MsgPlayerData*>(record.get());
+    ASSERT_NE(data, nullptr);
+    // A new player: the agreement still to accept, the tutorial ahead, one deck of eight owned cards.
+    EXPECT_EQ(data->eulaVersionAccepted, 0u);
+    EXPECT_FALSE(data->lastTutorialLevelCompleted);
+    ASSERT_EQ(data->decks.size(), 1u);
+    ASSERT_EQ(data->decks[0].cardIds.size(), 8u);
+    for (int32_t card : data->decks[0].cardIds)
+        EXPECT_TRUE(std::any_of(data->cards.begin(), data->cards.end(),
+                                [&](const auto& owned) { return owned.cardId == card; }))
+            << card << " is in the deck but not owned";
+    const auto& result = s.at("matchResult");
+    EXPECT_TRUE(result.value("onCommand", false));
+    for (const char* mode : {"PvP", "PvE"}) {
+        SCOPED_TRACE(mode);
+        nlohmann::json fields = {{"levelId", 1}, {"gameMode", mode}, {"winner", true}};
+        fields.update(result.at("fields"));
+        fields.update(result.at("byMode").value(mode, nlohmann::json::object()));
+        EXPECT_NO_THROW(Peers::MakeMessage<Vantor::Messages>("MatchResult", fields));
+    }
+}
+
+// A client of the lobby peer on the loopback.
+struct LobbyClient {
+    std::unique_ptr<Peers::PeerConnection> c;
+    explicit LobbyClient(int port) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+            c = std::make_unique<Peers::PeerConnection>(fd);
+        else if (fd >= 0)
+            ::close(fd);
+    }
+    // The first message of type M within about two seconds.
+    template <class M>
+    std::optional<M> Await() {
+        for (int i = 0; i < 400 && c && c->Open(); ++i)
+            for (const auto& f : c->Receive(std::chrono::milliseconds(5))) {
+                M m;
+                if (f.As(m)) return m;
+            }
+        return std::nullopt;
+    }
+};
+
+TEST(PlayLobbyTest, AResultSentOnCommandNamesTheMatchAskedForAndTakesTheCommandsFields) {
+    SessionTest::PeerProcess lobby("vantor-lobby-peer",
+                                   SessionTest::SourceDir() + "/tools/peers/play/lobby.json",
+                                   {"--game-server-port", "7001"});
+    ASSERT_GT(lobby.Port(), 0);
+    struct Case {
+        const char* what;
+        bool pvp;
+        int32_t chapter, level;
+        std::string command;
+        int32_t levelId;
+        Kyr::Ulm::UlmMessageEnums::MSGameMode mode;
+        bool winner;
+        size_t rewards;
+        uint32_t trophies;
+    };
+    using Mode = Kyr::Ulm::UlmMessageEnums::MSGameMode;
+    const Case cases[] = {
+        {"a stage won", false, 0, 3, R"(matchResult {"winner":true})", 3, Mode::PvE, true, 2, 0},
+        {"the tutorial's match, a negative level", false, -1, 1, R"(matchResult {"winner":false})", -1,
+         Mode::PvE, false, 2, 0},
+        {"a PvP match won", true, 0, 1, R"(matchResult {"winner":true})", 1, Mode::PvP, true, 0, 30},
+        {"a PvP match lost, the command's fields over the mode's", true, 0, 1,
+         R"(matchResult {"winner":false,"trophyCount":0})", 1, Mode::PvP, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LobbyClient client(lobby.Port());
+        ASSERT_TRUE(client.c);
+        Vantor::MsgFindMatch find;
+        find.isPvP = c.pvp;
+        find.requestedChapter = c.chapter;
+        find.requestedPVELevel = c.level;
+        client.c->Send(find);
+        auto found = client.Await<Vantor::MsgFoundMatch>();
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->port, 7001u);
+        ASSERT_TRUE(lobby.Command(c.command));
+        auto result = client.Await<Vantor::MsgMatchResult>();
+        ASSERT_TRUE(result) << "no result after the command";
+        EXPECT_EQ(result->levelId, c.levelId);
+        EXPECT_EQ(result->gameMode, c.mode);
+        EXPECT_EQ(result->winner, c.winner);
+        EXPECT_TRUE(result->lastTutorialLevelCompleted);
+        EXPECT_EQ(result->rewards.size(), c.rewards);
+        EXPECT_EQ(result->trophyCount, c.trophies);
+    }
+    // An upgrade is answered for the card asked for, whichever it is.
+    for (int32_t card : {1965696805, -63483655}) {
+        LobbyClient client(lobby.Port());
+        ASSERT_TRUE(client.c);
+        Vantor::MsgRequestUpgradeCard upgrade;
+        upgrade.cardId = card;
+        client.c->Send(upgrade);
+        auto answer = client.Await<Vantor::MsgResponseUpgradeCard>();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->cardId, card);
+        EXPECT_EQ(answer->status, Kyr::Ulm::UlmMessageEnums::UpgradeCardHeroResult::Success);
+        EXPECT_EQ(answer->level, 2);
+    }
+    // A command whose fields are no object sends nothing.
+    LobbyClient client(lobby.Port());
+    ASSERT_TRUE(client.c);
+    ASSERT_TRUE(lobby.Command("matchResult [1]"));
+    EXPECT_FALSE(client.Await<Vantor::MsgMatchResult>());
+}
+
+}  // namespace
