@@ -11,6 +11,8 @@
 #include "ClientRegistration.h"
 #include "Log.h"
 #include "SceneManager.h"
+#include "engine/core/ServicesProvider.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "window/DrawingBackend.h"
 #include "window/SdlAudio.h"
 #include "window/SdlWindow.h"
@@ -63,6 +65,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.content.ApplyToBoot();
+    // The online start: the lobby's record replaces the offline one before the boot screen's first frame, so
+    // the boot waits for the lobby that title storage names and signs in there.
+    if (options.online) {
+        rt::Log::Info("vantor: online: signing in on the lobby that title storage names");
+        CobbalEngine::Core::ServicesProvider::Create(LobbyPlayerResourcesManager::StaticType().fullName);
+    }
     int code = app.Run(options.frames);
     app.SetBackend(nullptr);
     if (!options.screenshot.empty() && !backend->ScreenshotWritten()) {

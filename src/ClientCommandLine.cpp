@@ -32,6 +32,8 @@ bool ClientCommandLine::Parse(std::span<const std::string_view> arguments, Clien
                 return false;
             }
             out.screenshot = std::string(arguments[++i]);
+        } else if (a == "--online") {
+            out.online = true;
         } else if (a == "--content-delivery") {
             out.content.contentDelivery = true;
         } else if (a == "--content-root") {

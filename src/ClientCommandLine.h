@@ -16,17 +16,20 @@ struct ClientCommandLine {
     long frames = -1;        // --frames N: quit after N frames; -1 runs until stopped
     std::string screenshot;  // --screenshot FILE: a PNG of the last frame (needs --frames)
     ContentSource content;   // --content-delivery, --content-root URL: content from the content server
+    bool online = false;     // --online: the lobby's record (the online player-resources service)
 
     static constexpr const char* kUsage =
         "usage: vantor [--headless] [--frames N] [--screenshot FILE] [--content-delivery] [--content-root "
         "URL]\n"
-        "              [--help]\n"
+        "              [--online] [--help]\n"
         "  --headless         run without a window, even when a display is there\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG picture of the last frame to FILE (needs --frames N of 1 or more)\n"
         "  --content-delivery take the content from the content-delivery server that title storage names\n"
         "                     (asks consent for the download, keeps it in the bundle cache)\n"
         "  --content-root URL the same from the server at URL (http:// or https://, ending in /)\n"
+        "  --online           sign in on the lobby that title storage names and play with its record of the\n"
+        "                     player instead of the offline one\n"
         "  --help, -h         print this text\n"
         "environment:\n"
         "  VANTOR_ASSETS  folder of the shipped content (default: the installed or built-in assets folder)\n"

@@ -24,6 +24,7 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         std::string screenshot{};
         bool contentDelivery = false;
         std::string contentRoot{};
+        bool online = false;
     };
     const Case cases[] = {
         {{}, true, false, -1, ""},
@@ -38,6 +39,8 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
          "--screenshot needs --frames N of 1 or more"},
         {{"--frames", "2", "--screenshot"}, false, false, -1, "--screenshot needs a file name"},
         {{"--help"}, true, true, -1, ""},
+        {{"--online", "--headless"}, true, false, -1, "", true, "", false, "", true},
+        {{"--online", "--content-delivery"}, true, false, -1, "", false, "", true, "", true},
         {{"-h", "--frames", "0"}, true, true, 0, ""},
         {{"--frames"}, false, false, -1, "--frames needs a number"},
         {{"--frames", "-3"}, false, false, -1, "--frames needs a whole number of 0 or more, not \"-3\""},
@@ -104,6 +107,7 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         EXPECT_EQ(line.screenshot, c.screenshot);
         EXPECT_EQ(line.content.contentDelivery, c.contentDelivery);
         EXPECT_EQ(line.content.contentRoot, c.contentRoot);
+        EXPECT_EQ(line.online, c.online);
     }
 }
 
