@@ -7,7 +7,7 @@ ARGS ?=
 # Plain `make` builds.
 .DEFAULT_GOAL := build
 
-.PHONY: deps build run test debug asan bench fuzz fuzz-smoke format clean
+.PHONY: deps build run play test debug asan bench fuzz fuzz-smoke format clean
 
 deps:
 	@tools/install-deps.sh
@@ -19,6 +19,11 @@ build: deps
 # A window when a display is there (DISPLAY or WAYLAND_DISPLAY), headless otherwise; ARGS=--headless forces it.
 run: build
 	./build/bin/vantor $(ARGS)
+
+# The client at the desk: the scripted lobby and game-server peers on the loopback (tools/peers/play.sh), the
+# client signed in against them; ARGS as for run. The peers stop when the client quits.
+play: build
+	@tools/peers/play.sh $(ARGS)
 
 test: build
 	ctest --preset default -j $(JOBS)
