@@ -286,7 +286,7 @@ private:
             rt::Transform* t = go.GetTransform();
             for (const Json& child : *children) {
                 if (!child.is_object()) continue;
-                if (i >= t->GetChildCount()) break;
+                if (i >= static_cast<size_t>(t->GetChildCount())) break;
                 VisitObject(child, *t->GetChild(i++)->GetGameObject(), document, path);
             }
         }
@@ -450,9 +450,9 @@ private:
             files.emplace_back((dir.filename() / fs::relative(it->path(), dir)).generic_string(), buffer.str());
         }
         std::sort(files.begin(), files.end());
-        static const std::regex constant(R"(\b([A-Z][A-Z0-9_]+)\s*(?:\[\s*\])?\s*=\s*"([^"\\]*)\")");
+        static const std::regex constant(R"re(\b([A-Z][A-Z0-9_]+)\s*(?:\[\s*\])?\s*=\s*"([^"\\]*)")re");
         static const std::regex call(
-            R"(\b(?:Localize|Localized|LocalizedText|GetLocalizedText|BubbleText)\(\s*(?:"([^"\\]*)"|([A-Z][A-Z0-9_]+))\s*[,)])");
+            R"re(\b(?:Localize|Localized|LocalizedText|GetLocalizedText|BubbleText)\(\s*(?:"([^"\\]*)"|([A-Z][A-Z0-9_]+))\s*[,)])re");
         std::map<std::string, std::string> constants;
         for (const auto& [name, text] : files)
             for (std::sregex_iterator m(text.begin(), text.end(), constant), end; m != end; ++m)
