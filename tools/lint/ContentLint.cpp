@@ -292,6 +292,8 @@ private:
         }
     }
 
+    // A data asset as the client gets it: through the resources loader (which may be a type's own loader),
+    // read afresh so that its faults are heard now.
     void LintAsset(const Json& doc, const std::string& document, const std::string& resourcePath) {
         const Json& t = doc["$type"];
         const rt::TypeInfo* type = t.is_string() ? rt::TypeRegistry::Find(t.get<std::string>()) : nullptr;
@@ -299,16 +301,22 @@ private:
             Add(Kind::Fault, document, "-", "unknown type " + rt::DescribeJson(t));
             return;
         }
-        std::unique_ptr<rt::Object> asset(type->create ? type->create() : nullptr);
+        rt::Resources::Unload(resourcePath);
+        rt::Object* asset = nullptr;
+        {
+            rt::LogCapture log;
+            asset = rt::Resources::Load(resourcePath, *type);
+            for (const auto& line : log.Lines()) {
+                const bool read = line.type == rt::LogType::Warning && line.text.rfind("Resources: ", 0) == 0 &&
+                                  line.text.find(": no asset ") == std::string::npos &&
+                                  line.text.find("no resource at") == std::string::npos;
+                if (read) Add(Kind::Fault, document, "-", line.text.substr(11));
+            }
+        }
         if (!asset) {
-            Add(Kind::Fault, document, "-", type->fullName + " cannot be created");
+            Add(Kind::Fault, document, "-", type->fullName + " does not load");
             return;
         }
-        asset->SetAssetPath(resourcePath);
-        rt::JsonReadContext c = ReadContext();
-        asset->ReadJson(doc, c);
-        c.ResolveReferences();
-        ReadFaults(c, document);
         LintFields(*asset, doc, document, "-");
     }
 
@@ -328,12 +336,35 @@ private:
         Walk(type, written, written, &source, path, client, document, objectPath);
     }
 
+    // The members the nearest engine type below a client type writes: those are the engine's own, optional
+    // as the engine has them.
+    const std::set<std::string>& EngineMembers(const rt::TypeInfo& type) {
+        auto [it, fresh] = engineMembers_.try_emplace(&type);
+        if (!fresh) return it->second;
+        const rt::TypeInfo* base = type.base;
+        while (base && !IsEngineType(*base)) base = base->base;
+        if (!base || !base->create) return it->second;
+        std::unique_ptr<rt::Object> made(base->create());
+        if (!made) return it->second;
+        Json written = Json::object();
+        std::vector<const rt::Object*> externals;
+        rt::JsonWriteContext w;
+        w.externals = &externals;
+        made->WriteJson(written, w);
+        for (auto m = written.begin(); m != written.end(); ++m) it->second.insert(m.key());
+        return it->second;
+    }
+
     void Walk(const rt::TypeInfo& type, const Json& root, const Json& value, const Json* source,
               std::vector<Step>& path, bool client, const std::string& document, const std::string& objectPath) {
         const std::string item = [&] { return type.fullName + "." + PathText(path, false); }();
         if (value.is_null()) {
             const bool named = source && source->is_string() && !source->get<std::string>().empty();
-            if (!named && !client) return;
+            // A persistent call's object argument is empty for calls that take none.
+            const bool argument = std::any_of(path.begin(), path.end(),
+                                              [](const Step& s) { return s.member == "m_Arguments"; });
+            const bool engineField = !path.empty() && EngineMembers(type).count(path.front().member) > 0;
+            if (!named && (!client || argument || engineField)) return;
             if (!IsReference(type, root, path)) return;
             ++report_.referenceFields;
             if (named)
@@ -498,6 +529,7 @@ private:
     Report report_;
     std::vector<std::pair<std::string, std::set<std::string>>> languages_;
     std::map<std::string, bool> probed_;
+    std::map<const rt::TypeInfo*, std::set<std::string>> engineMembers_;
     std::set<std::string> held_;
     std::map<std::string, std::vector<KeyUse>> keys_;
 };

@@ -65,6 +65,12 @@ void ProgressSlider::ShowLabel(float value, const std::string& text) {
     if (auto* l = _sliderValueLabel.Get()) l->SetText(text);
 }
 
+void ProgressSlider::ShowWaiting(const char* key) {
+    auto* localization = ServicesManager::Get<ILocalizationManager>();
+    ShowLabel(_slider.Get() ? _slider.Get()->GetValue() : 0.0f,
+              localization ? localization->GetLocalizedText(key) : std::string(key));
+}
+
 void ProgressSlider::Note(int which, const std::string& line) {
     if (_notes & which) return;
     _notes |= which;
@@ -112,10 +118,12 @@ void ProgressSlider::Update() {
     if (!_hasReceivedPlayerData) {
         if (_connectedToLobby) {
             Note(kPlayerRecord, "[ProgressSlider] Connected to the lobby; waiting for the player record.");
+            ShowWaiting(WAITING_FOR_PLAYER);
             _hasReceivedPlayerData = player && player->HasReceivedPlayerData();
             if (_hasReceivedPlayerData) _loadTutorialAssetsOnly = !IsTutorialBeforeMainMenuCompleted();
         } else {
             Note(kLobby, "[ProgressSlider] Waiting for the lobby connection.");
+            ShowWaiting(WAITING_FOR_LOBBY);
             _connectedToLobby = isConnectedToLobby && isConnectedToLobby();
         }
     } else if (!_assetsLoaded) {
@@ -134,6 +142,9 @@ void ProgressSlider::Update() {
                                               : std::string(DOWNLOAD_RETRYING));
         }
     }
+    // Without a player-resources service the boot stops at the agreement: say so once the bar has filled.
+    if (_assetsLoaded && (_notes & kNoPlayerService) && !std::exchange(_showingNoService, true))
+        ShowWaiting(NO_PLAYER_SERVICE);
     if (_assetsLoaded && _connectedToLobby && _hasReceivedPlayerData && player) {
         _conditionsValidated = player->GetEulaVersionAccepted() == CURRENT_EULA_VERSION;
         if (_conditionsValidated) {

@@ -43,6 +43,11 @@ public:
     static constexpr uint32_t CURRENT_EULA_VERSION = 1;
     // The label while a content transfer keeps failing (it retries by itself).
     static constexpr const char* DOWNLOAD_RETRYING = "menu_download_retrying";
+    // The label while the boot waits for the lobby connection or the player record, and when no
+    // player-resources service can give the record at all (the boot then cannot go on).
+    static constexpr const char* WAITING_FOR_LOBBY = "menu_boot_waiting_lobby";
+    static constexpr const char* WAITING_FOR_PLAYER = "menu_boot_waiting_player";
+    static constexpr const char* NO_PLAYER_SERVICE = "menu_boot_no_player_service";
 
     // What the boot screen reads of a tutorial collection: its extra levels in order, and the tutorial id
     // of its last tutorial that uses a session id (none when unset).
@@ -126,6 +131,8 @@ protected:
 private:
     void Show(float value);
     void ShowLabel(float value, const std::string& text);
+    // The key's text on the label, the bar left where it is.
+    void ShowWaiting(const char* key);
     void Note(int which, const std::string& line);
 
     bool _assetsDownloaded = false;
@@ -140,4 +147,5 @@ private:
     bool _loadTutorialAssetsOnly = false;
     float _audioDownloadPercentage = 5;
     uint32_t _notes = 0;  // the waiting states already reported
+    bool _showingNoService = false;  // the label tells that the record cannot be read
 };

@@ -40,7 +40,9 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
     rt::TypeRegistry::Register(GameObjectivePanel::StaticType());
     rt::TypeRegistry::Register(GameOverCircularCurtain::StaticType());
-    // The result screens' buttons; the screens hear the back key before the persistent back listener.
+    // The exit popup's buttons and the HUD's back button (the game scene's back-key override calls it too).
+    rt::MethodRegistry::Register("ExitGameFromUI", &UIViewManager::ExitGameFromUI);
+    rt::MethodRegistry::Register("OnBackButtonPressed", &UIViewManager::OnBackButtonPressed);
 }
 
 }  // namespace ProjectVantor::View

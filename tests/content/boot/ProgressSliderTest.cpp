@@ -230,6 +230,8 @@ TEST_F(ProgressSliderTest, TheLobbyIsSeenFirstThenThePlayerRecord) {
     Screen();
     Frames(5);
     EXPECT_TRUE(log.Has("[ProgressSlider] Waiting for the lobby connection."));
+    EXPECT_EQ(Label(), "Connecting to the server...") << "the wait is on the screen, not only in the log";
+    EXPECT_EQ(Bar(), 0);
     EXPECT_TRUE(contexts_->requests.empty());
     connected = true;
     Frames(1);
@@ -237,12 +239,26 @@ TEST_F(ProgressSliderTest, TheLobbyIsSeenFirstThenThePlayerRecord) {
     EXPECT_FALSE(ProgressSlider::_hasReceivedPlayerData);
     Frames(3);
     EXPECT_TRUE(log.Has("[ProgressSlider] Connected to the lobby; waiting for the player record."));
+    EXPECT_EQ(Label(), "Loading your profile...");
     EXPECT_TRUE(contexts_->requests.empty());
     player_->received = true;
     Frames(1);
     EXPECT_TRUE(ProgressSlider::_hasReceivedPlayerData);
     Frames(1);
+    EXPECT_EQ(Label(), "100%") << "the percentage comes back once the record is there";
     EXPECT_EQ(contexts_->requests, (std::vector<std::string>{"MainMenu"}));
+}
+
+TEST_F(ProgressSliderTest, WithoutAPlayerResourcesServiceTheScreenSaysTheRecordCannotBeRead) {
+    ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(
+        rt::CreateInstance<NullPlayerResourcesManager>());
+    rt::LogCapture log;
+    Screen();
+    Frames(5);
+    EXPECT_TRUE(log.HasFragment("[ProgressSlider] No player-resources service is configured"));
+    EXPECT_EQ(Bar(), 100) << "the content is loaded";
+    EXPECT_EQ(Label(), "Your profile cannot be read. Please restart the game.");
+    EXPECT_TRUE(contexts_->requests.empty()) << "the boot cannot go past the agreement";
 }
 
 TEST_F(ProgressSliderTest, TheBarWalksConsentAudioBundlesAndLoading) {

@@ -4,6 +4,7 @@
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "../../session/SessionTestSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -436,6 +437,81 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(contexts_->PreviousContext(), "Contexts/Pve");
 
     Enter("Contexts/MainMenu");
+    for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
+}
+
+// The way out of a match: Escape opens the exit popup and its resume button closes it; a held press on its
+// leave button ends the stage as a loss and goes to the result screen without waiting for the server.
+TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
+    rt::LogCapture log;
+    Enter("Contexts/MainMenu");
+    const std::string scenario = WriteScenario();
+    ASSERT_FALSE(scenario.empty());
+    SessionTest::PeerProcess server("vantor-gameserver-peer", scenario);
+    ASSERT_GT(server.Port(), 0);
+    UseDeveloperSession(server.Port());
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    options->PvE = {true, false};
+    options->LevelId = 1;
+    options->ChapterIndex = 0;
+    contexts_->RequestContextChange("Contexts/EmptyScene");
+    contexts_->RequestContextChange("Contexts/Game");
+    auto* hud = UIViewManager::Instance();
+    ASSERT_TRUE(Until([&] {
+        hud = UIViewManager::Instance();
+        return Context() == "Contexts/Game" && !contexts_->InContextTransition() && hud &&
+               GameController::Instance() && GameController::Instance()->LocalPlayerController();
+    })) << "context: "
+        << Context();
+    rt::GameObject* popup = hud->_exitPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsActiveSelf());
+    EXPECT_EQ(hud->_tempExitButton.Get(), nullptr) << "the temporary exit button goes when the HUD starts";
+
+    auto press = [&](rt::KeyCode key) {
+        rt::Input::InjectKey(key, true);
+        app_->Step(0.02f);
+        rt::Input::InjectKey(key, false);
+        app_->Step(0.02f);
+    };
+    press(rt::KeyCode::Escape);
+    ASSERT_TRUE(popup->IsActiveSelf()) << "Escape opens the exit popup";
+    EXPECT_EQ(Context(), "Contexts/Game") << "and asks for no other context";
+
+    auto centre = [](rt::GameObject* go) {
+        std::array<rt::Vector3, 4> corners{};
+        go->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
+        return rt::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    };
+    rt::GameObject* resume = popup->GetTransform()->Find("Resume button")->GetGameObject();
+    rt::Input::InjectMousePosition(centre(resume));
+    app_->Step(0.02f);
+    rt::Input::InjectMouseButton(0, true);
+    app_->Step(0.02f);
+    rt::Input::InjectMouseButton(0, false);
+    app_->Step(0.02f);
+    EXPECT_FALSE(popup->IsActiveSelf()) << "resume closes the popup";
+
+    press(rt::KeyCode::Escape);
+    ASSERT_TRUE(popup->IsActiveSelf());
+    // A short press on leave does nothing; the held one leaves.
+    rt::GameObject* leave = popup->GetTransform()->Find("Leave button")->GetGameObject();
+    rt::Input::InjectMousePosition(centre(leave));
+    app_->Step(0.02f);
+    rt::Input::InjectMouseButton(0, true);
+    app_->Step(0.02f);
+    rt::Input::InjectMouseButton(0, false);
+    app_->Step(0.02f);
+    EXPECT_EQ(Context(), "Contexts/Game");
+    EXPECT_FALSE(hud->MatchResultReceived());
+    rt::Input::InjectMouseButton(0, true);
+    for (int i = 0; i < 60; ++i) app_->Step(0.02f);
+    rt::Input::InjectMouseButton(0, false);
+    app_->Step(0.02f);
+    ASSERT_TRUE(Until([&] { return Context() == "Contexts/PveResult"; }, 20000)) << "context: " << Context();
+    EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Lost);
+    const auto& completed = FakeMobileLobby::Instance().GetPlayer().m_completedLevels;
+    EXPECT_EQ(std::count(completed.begin(), completed.end(), 1), 0) << "a stage left is not won";
     for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
 }
 
