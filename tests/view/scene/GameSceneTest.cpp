@@ -440,8 +440,8 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
 }
 
-// The way out of a match: Escape opens the exit popup and its resume button closes it; a held press on its
-// leave button ends the stage as a loss and goes to the result screen without waiting for the server.
+// The way out of a match: Escape opens the exit popup and its resume button closes it; its leave button ends
+// the stage as a loss and goes to the result screen without waiting for the server.
 TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
     rt::LogCapture log;
     Enter("Contexts/MainMenu");
@@ -494,7 +494,7 @@ TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
 
     press(rt::KeyCode::Escape);
     ASSERT_TRUE(popup->IsActiveSelf());
-    // A short press on leave does nothing; the held one leaves.
+    EXPECT_FALSE(hud->MatchResultReceived());
     rt::GameObject* leave = popup->GetTransform()->Find("Leave button")->GetGameObject();
     rt::Input::InjectMousePosition(centre(leave));
     app_->Step(0.02f);
@@ -502,12 +502,7 @@ TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
     app_->Step(0.02f);
     rt::Input::InjectMouseButton(0, false);
     app_->Step(0.02f);
-    EXPECT_EQ(Context(), "Contexts/Game");
-    EXPECT_FALSE(hud->MatchResultReceived());
-    rt::Input::InjectMouseButton(0, true);
-    for (int i = 0; i < 60; ++i) app_->Step(0.02f);
-    rt::Input::InjectMouseButton(0, false);
-    app_->Step(0.02f);
+    EXPECT_TRUE(hud->MatchResultReceived()) << "leaving does not wait for the server's result";
     ASSERT_TRUE(Until([&] { return Context() == "Contexts/PveResult"; }, 20000)) << "context: " << Context();
     EXPECT_EQ(options->GameOverResult, GameOptionsManager::GameOverType::Lost);
     const auto& completed = FakeMobileLobby::Instance().GetPlayer().m_completedLevels;
