@@ -366,6 +366,16 @@ void LogLine(int32_t severity, int32_t channel, const std::string& text) {
                       }});
 }
 
+// A state file set aside or left unwritten is logged as an error once a log function is there.
+void TellStateNotice() {
+    if (!W().state.Notice().empty()) LogLine(5, 0, W().state.TakeNotice());
+}
+
+void SaveState() {
+    W().state.Save();
+    TellStateNotice();
+}
+
 Obj* NewOperation(bool valid, uint64_t op) {
     Obj* o = New(K::AsyncOp);
     o->data = {{"id", op}, {"valid", valid}};
@@ -420,7 +430,7 @@ Json& Sessions() {
 Obj* MakeAccountResult(Json& account) {
     std::string session = NewId("session-");
     Sessions()[session] = account["id"];
-    W().state.Save();
+    SaveState();
     Obj* result = New(K::AccountResult);
     Obj* user = New(K::User, result);
     user->data = {{"id", account["id"]},
@@ -510,7 +520,7 @@ void Grant(const std::string& userId, const Json& item, Obj* result) {
         }
     }
     if (result && !result->lists.count("mappings")) result->lists["mappings"] = {};
-    W().state.Save();
+    SaveState();
 }
 
 void FillCurrency(Obj* currency, const Json& info) {
@@ -795,6 +805,7 @@ ORBIT_API int32_t OrbitBind_orbit_Orbit_Initialize(void* product, int32_t langua
     TakeRef(w.logFunctor);
     LogLine(3, 1,
             "Orbit SDK initialized for " + p->data.value("name", "") + " " + p->data.value("version", ""));
+    TellStateNotice();
     return 0;
 }
 
@@ -890,7 +901,7 @@ namespace {
 void EndSession(Obj* user) {
     if (!user) return;
     Sessions().erase(user->data.value("sessionId", ""));
-    W().state.Save();
+    SaveState();
 }
 }  // namespace
 
@@ -904,7 +915,7 @@ ORBIT_API void* OrbitBind_orbit_User_Logout__ovl1(void* self, void* cb) {
         __func__, Get(cb, {K::Functor}),
         [session](uint64_t op, Obj* f) {
             Sessions().erase(session);
-            W().state.Save();
+            SaveState();
             DeliverStatus(f, op, session.empty() ? kInvalidArgument : 0);
         },
         [](uint64_t op, Obj* f, uint64_t e) { DeliverStatus(f, op, e); });
@@ -1547,14 +1558,16 @@ ORBIT_API void* OrbitBind_CollectCustomLogDataBatch(void* messages) {
     Json& log = w.state.Data()["eventLog"];
     if (!log.is_array()) log = Json::array();
     log.push_back(view->data["events"]);
-    w.state.Save();
+    SaveState();
     return NewOperation(true, ++w.nextOp);
 }
 
 // ---- control interface for tests and local runs
 
 ORBIT_API bool orbitsdk_Open(const char* folder, const char* seedPath) {
-    return W().state.Open(Arg(folder), Arg(seedPath), BuildDir());
+    const bool opened = W().state.Open(Arg(folder), Arg(seedPath), BuildDir());
+    if (W().logFunctor) TellStateNotice();
+    return opened;
 }
 
 ORBIT_API void orbitsdk_control_Reset() {
@@ -1574,6 +1587,7 @@ ORBIT_API void orbitsdk_control_Reset() {
     w.deleted.clear();
     w.badDeletes = 0;
     w.lastInit = Json();
+    w.state.TakeNotice();
 }
 
 // kind: 0 argument, 1 argument null, 2 argument out of range, 3 application, 4 arithmetic, 5 divide by zero,
@@ -1618,7 +1632,8 @@ ORBIT_API void orbitsdk_control_EmitLog(int32_t severity, int32_t channel, const
     LogLine(severity, channel, Arg(text));
 }
 
-// A JSON text (free it with orbitsdk_control_Free): "counters", "state", "eventLog" or "initialize".
+// A JSON text (free it with orbitsdk_control_Free): "counters", "state", "eventLog", "initialize" or
+// "notice" (what is still to be logged about the state file).
 ORBIT_API char* orbitsdk_control_Query(const char* what) {
     World& w = W();
     std::string q = Arg(what);
@@ -1639,6 +1654,8 @@ ORBIT_API char* orbitsdk_control_Query(const char* what) {
         answer = w.state.Data().value("eventLog", Json::array());
     } else if (q == "initialize") {
         answer = w.lastInit;
+    } else if (q == "notice") {
+        answer = w.state.Notice();
     }
     std::string text = answer.dump();
     char* out = static_cast<char*>(std::malloc(text.size() + 1));

@@ -4,17 +4,56 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace rt::orbitsdk {
 namespace {
 
-bool ReadJson(const std::string& path, nlohmann::json& out) {
+// The deepest nesting of arrays and objects in the text, counted outside strings; stops past `limit` so that
+// the parser (which recurses) never meets a deeper document.
+size_t NestingDepth(std::string_view text, size_t limit) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest) deepest = depth;
+            if (deepest > limit) break;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+enum class Read { Missing, Ok, Unreadable };
+
+Read ReadJson(const std::string& path, nlohmann::json& out, std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return Read::Missing;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        why = "cannot be opened";
+        return Read::Unreadable;
+    }
     std::stringstream text;
     text << in.rdbuf();
-    out = nlohmann::json::parse(text.str(), nullptr, false);
-    return !out.is_discarded() && out.is_object();
+    out = OrbitSdkState::Parse(text.str(), &why);
+    if (out.is_discarded()) return Read::Unreadable;
+    if (!out.is_object()) {
+        why = "not a JSON object";
+        return Read::Unreadable;
+    }
+    return Read::Ok;
 }
 
 void Expand(nlohmann::json& value, const std::string& buildDir) {
@@ -29,14 +68,55 @@ void Expand(nlohmann::json& value, const std::string& buildDir) {
 
 }  // namespace
 
+nlohmann::json OrbitSdkState::Parse(std::string_view text, std::string* why) {
+    auto refuse = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    };
+    if (text.size() > kMaxDocumentBytes)
+        return refuse("a document of " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                      std::to_string(kMaxDocumentBytes));
+    if (NestingDepth(text, kMaxDepth) > kMaxDepth)
+        return refuse("nested deeper than the limit of " + std::to_string(kMaxDepth) + " levels");
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return refuse("not well-formed JSON");
+    return doc;
+}
+
+void OrbitSdkState::Tell(const std::string& line) {
+    std::fprintf(stderr, "orbitsdk: %s\n", line.c_str());
+    if (!notice_.empty()) notice_ += "; ";
+    notice_ += line;
+}
+
 bool OrbitSdkState::Open(const std::string& folder, const std::string& seedPath,
                          const std::string& buildDir) {
     folder_ = folder;
     data_ = nlohmann::json::object();
     std::error_code ec;
-    if (!folder_.empty()) std::filesystem::create_directories(folder_, ec);
-    if (!folder_.empty() && ReadJson(folder_ + "/state.json", data_)) return true;
-    if (seedPath.empty() || !ReadJson(seedPath, data_)) {
+    if (!folder_.empty()) {
+        std::filesystem::create_directories(folder_, ec);
+        const std::string path = folder_ + "/state.json";
+        std::string why;
+        switch (ReadJson(path, data_, why)) {
+            case Read::Ok:
+                return true;
+            case Read::Missing:
+                break;
+            case Read::Unreadable: {
+                std::string aside = path + ".corrupt";
+                for (int n = 1; std::filesystem::exists(aside, ec); ++n)
+                    aside = path + ".corrupt" + std::to_string(n);
+                std::filesystem::rename(path, aside, ec);
+                Tell(path + " could not be read (" + why + "); kept aside as " + aside +
+                     ", starting again from the seed");
+                break;
+            }
+        }
+    }
+    std::string why;
+    if (seedPath.empty() || ReadJson(seedPath, data_, why) != Read::Ok) {
+        if (!seedPath.empty()) Tell("the seed " + seedPath + " could not be read" + (why.empty() ? "" : " (" + why + ")"));
         data_ = nlohmann::json::object();
         return false;
     }
@@ -45,19 +125,27 @@ bool OrbitSdkState::Open(const std::string& folder, const std::string& seedPath,
     return true;
 }
 
-void OrbitSdkState::Save() const {
-    if (folder_.empty()) return;
+bool OrbitSdkState::Save() {
+    if (folder_.empty()) return true;
     const std::string path = folder_ + "/state.json";
+    const std::string text = data_.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // What the next Open would refuse is never written: the previous file stays readable.
+    if (text.size() > kMaxDocumentBytes) {
+        Tell("the state (" + std::to_string(text.size()) + " bytes) passes the limit of " +
+             std::to_string(kMaxDocumentBytes) + " bytes; " + path + " keeps its previous contents");
+        return false;
+    }
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out << data_.dump(1);
+        if (!out) return false;
+        out << text;
         out.flush();
-        if (!out) return;
+        if (!out) return false;
     }
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
+    return !ec;
 }
 
 }  // namespace rt::orbitsdk
