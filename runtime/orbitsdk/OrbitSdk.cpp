@@ -813,7 +813,12 @@ ORBIT_API bool OrbitBind_orbit_Orbit__IsInitialized() {
     return W().initialized;
 }
 
+// The library for the binding's test of an incomplete SDK library keeps the pump to itself.
+#ifdef ORBITSDK_WITHOUT_PUMP
+extern "C" void OrbitBind_orbit_Orbit_Pump() {
+#else
 ORBIT_API void OrbitBind_orbit_Orbit_Pump() {
+#endif
     World& w = W();
     ++w.pump;
     std::vector<Job> due;
