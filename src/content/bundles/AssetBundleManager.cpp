@@ -242,12 +242,22 @@ rt::Routine AssetBundleManager::OnInitializeAsync() {
         store.DeleteKey(COMPRESSED_BUNDLE_MAP_SAVE_KEY);
     }
 
-    auto map = std::make_shared<Tasks::DownloadTask>(DownloadStorageUrl() + BUNDLEMAP_COMPRESSED_FILENAME,
-                                                     Tasks::DownloadTask::DownloadType::Text);
-    main.StartTask(map, false);
-    while (map->status() != AsyncTask::Status::Success) co_yield nullptr;
-    _compressedBundleMapText = *map->Text();
-    if (!CreateBundleMapAsset()) co_return;
+    // A map that does not read is asked for again, each wait longer, as for a server that cannot be reached:
+    // the boot screen shows its retry text meanwhile.
+    for (int failures = 0;;) {
+        auto map = std::make_shared<Tasks::DownloadTask>(DownloadStorageUrl() + BUNDLEMAP_COMPRESSED_FILENAME,
+                                                         Tasks::DownloadTask::DownloadType::Text);
+        main.StartTask(map, false);
+        while (map->status() != AsyncTask::Status::Success) co_yield nullptr;
+        _compressedBundleMapText = *map->Text();
+        std::string error;
+        if (CreateBundleMapAsset(&error)) break;
+        rt::Log::Error("[AssetBundleManager] The bundle map cannot be read: " + error + ". Asking again" +
+                       Tasks::RetryDelay::Describe(++failures));
+        _bundleMapFailing.Set(true);
+        co_yield Core::WaitForRealSeconds(Tasks::RetryDelay::SecondsAfter(failures));
+    }
+    _bundleMapFailing.Set(false);
     _dataSizeToDownloadInKB = SizeOfBundlesToDownloadInKB();
     _showAcceptDownloadPopup = true;
 
@@ -440,6 +450,20 @@ int32_t AssetBundleManager::NewLoadingId() const {
     }
 }
 
+namespace {
+
+// The map gives each bundle's size in kB, rounded up: a longer body is not that bundle. Without a size, a fixed
+// cap; never more than the engine's own.
+uint64_t MaxDownloadBytes(const BundleDefinition& definition) {
+    constexpr uint64_t kWithoutSize = 64ull << 20;
+    constexpr uint64_t kMost = 256ull << 20;
+    if (definition.s <= 0) return kWithoutSize;
+    if (static_cast<uint64_t>(definition.s) > kMost / 1024) return kMost;
+    return static_cast<uint64_t>(definition.s) * 1024;
+}
+
+}  // namespace
+
 void AssetBundleManager::LoadBundle(const BundleDefinition& definitionIn, BundleLoadedCallback onComplete,
                                     bool loadDependencies, int32_t myLoadingId,
                                     std::function<void()> actionWhenDependenciesLoaded, bool initialLoading) {
@@ -503,17 +527,22 @@ void AssetBundleManager::LoadBundle(const BundleDefinition& definitionIn, Bundle
                     if (self)
                         self->OnBundleTaskCompleted(n, t.status() == AsyncTask::Status::Success, t.bundle(),
                                                     t.error());
-                });
+                },
+                definition.c);
             break;
-        case BundleSource::DownloadStorage:
-            task = std::make_shared<Tasks::AssetBundleDownloadTask>(
+        case BundleSource::DownloadStorage: {
+            auto download = std::make_shared<Tasks::AssetBundleDownloadTask>(
                 DownloadStorageUrl() + n, definition.c, &tasks, initialLoading,
                 [self, n](Tasks::AssetBundleDownloadTask& t) {
                     // A failed attempt resubmits itself; only the success counts here.
                     if (self && t.status() == AsyncTask::Status::Success)
                         self->OnBundleTaskCompleted(n, true, t.bundle(), {});
                 });
+            // The map's checksum and size: a damaged or endless body is a failed attempt, never cached.
+            download->SetChecks(definition.c, MaxDownloadBytes(definition));
+            task = std::move(download);
             break;
+        }
         default:
             return;
     }

@@ -219,6 +219,8 @@ private:
     int _titleStorageFailures = 0;
     // Counted as a failing transfer from a failed title-storage request until the content root arrives.
     Tasks::TransferRetries::Mark _contentRootFailing;
+    // Counted as a failing transfer while the server's bundle map does not read and is asked for again.
+    Tasks::TransferRetries::Mark _bundleMapFailing;
 };
 
 }  // namespace CobbalEngine::AssetBundles

@@ -53,7 +53,8 @@ rt::Routine AssetBundleDownloadTask::DownloadCo() {
         while (!NetworkReachability::IsReachable()) co_yield nullptr;
     }
     _request =
-        std::make_unique<rt::BundleWebRequest>(rt::BundleWebRequest::Get(_url, _assetBundleVersion, 0));
+        std::make_unique<rt::BundleWebRequest>(rt::BundleWebRequest::Get(_url, _assetBundleVersion, _crc));
+    if (_maxBodyBytes > 0) _request->SetMaxBodyBytes(_maxBodyBytes);
     _request->Send();
     SetStatus(Status::Running);
     ++_attempts;

@@ -38,6 +38,14 @@ public:
     void OnExecute() override {}
     void Dispose() override;
 
+    // Checks of each attempt, before Init: the body's CRC-32 must equal crc (0: not checked; a cached bundle is
+    // checked the same way when opened), and a body past maxBodyBytes is aborted. A refused body is a failed
+    // attempt, retried like any other, and never cached.
+    void SetChecks(uint32_t crc, uint64_t maxBodyBytes) {
+        _crc = crc;
+        _maxBodyBytes = maxBodyBytes;
+    }
+
     rt::AssetBundle* bundle() const { return _result.Get(); }
     const std::string& error() const { return _error; }
     const std::string& url() const { return _url; }
@@ -48,6 +56,8 @@ private:
 
     std::string _url;
     uint32_t _assetBundleVersion;
+    uint32_t _crc = 0;
+    uint64_t _maxBodyBytes = 0;  // 0: the engine's default cap
     std::unique_ptr<rt::BundleWebRequest> _request;
     Core::CoroutineHandle _downloadCoroutine;
     rt::Ref<rt::AssetBundle> _result;

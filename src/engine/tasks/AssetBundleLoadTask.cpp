@@ -5,8 +5,8 @@
 
 namespace CobbalEngine::Tasks {
 
-AssetBundleLoadTask::AssetBundleLoadTask(std::string path, Callback onComplete)
-    : _path(std::move(path)), _onComplete(std::move(onComplete)) {}
+AssetBundleLoadTask::AssetBundleLoadTask(std::string path, Callback onComplete, uint32_t crc)
+    : _path(std::move(path)), _onComplete(std::move(onComplete)), _crc(crc) {}
 
 AssetBundleLoadTask::~AssetBundleLoadTask() {
     _downloadCoroutine.StopCoroutine();
@@ -33,7 +33,7 @@ void AssetBundleLoadTask::Dispose() {
 
 rt::Routine AssetBundleLoadTask::LoadCo() {
     rt::Log::Info(_path);
-    _request = std::make_unique<rt::AssetBundleCreateRequest>(rt::AssetBundle::LoadFromFileAsync(_path, 0));
+    _request = std::make_unique<rt::AssetBundleCreateRequest>(rt::AssetBundle::LoadFromFileAsync(_path, _crc));
     SetStatus(Status::Running);
     while (!_request->isDone()) co_yield nullptr;
     _bundle = _request->assetBundle();

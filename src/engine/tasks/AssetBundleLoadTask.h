@@ -19,7 +19,8 @@ class AssetBundleLoadTask : public AsyncTask {
 public:
     using Callback = std::function<void(AssetBundleLoadTask&)>;
 
-    explicit AssetBundleLoadTask(std::string path, Callback onComplete = {});
+    // crc: the file's CRC-32 must equal it (0: not checked).
+    explicit AssetBundleLoadTask(std::string path, Callback onComplete = {}, uint32_t crc = 0);
     ~AssetBundleLoadTask() override;
 
     float progress() const override;
@@ -42,6 +43,7 @@ private:
     rt::Ref<rt::AssetBundle> _bundle;
     std::string _error;
     Callback _onComplete;
+    uint32_t _crc = 0;
 };
 
 }  // namespace CobbalEngine::Tasks

@@ -248,7 +248,7 @@ TEST_F(AssetBundleManagerTest, CorruptStoredMapIsDroppedAndDownloadedAgain) {
     EXPECT_FALSE(store.HasKey(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY));
 }
 
-TEST_F(AssetBundleManagerTest, UnreadableBundleMapEndsStartUpWithAnError) {
+TEST_F(AssetBundleManagerTest, AnUnreadableBundleMapIsAskedForAgainUntilOneReads) {
     struct Case {
         const char* name;
         std::string compressed;
@@ -262,26 +262,35 @@ TEST_F(AssetBundleManagerTest, UnreadableBundleMapEndsStartUpWithAnError) {
         {"not base64", "%%%% not a map",
          "[AssetBundleManager] The bundle map cannot be read: it does not decode"},
         {"duplicate ids", dup.Compressed(),
-         "[AssetBundleManager] The bundle map cannot be read: the asset id same_id occurs twice. Start-up "
-         "stops"},
+         "[AssetBundleManager] The bundle map cannot be read: the asset id same_id occurs twice. Asking again "
+         "in 0.02 s"},
         {"path in a name", escape.Compressed(),
          "[AssetBundleManager] The bundle map cannot be read: the bundle name \"../../outside\" is not a "
-         "plain "
-         "file name. Start-up stops"},
+         "plain file name. Asking again in 0.02 s"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         server_.Put("BundleMapHashcode.txt", std::string("hash of ") + k.name);
         server_.Put("BundleMapCompressed.txt", k.compressed);
+        const int hitsBefore = server_.Hits("BundleMapCompressed.txt");
         rt::LogCapture log;
-        auto* m = rt::CreateInstance<AssetBundleManager>();
-        m->m_useCDN = false;
-        m->m_webStorageBaseUrl = server_.Root();
-        Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(m);
-        ASSERT_TRUE(Until([&] { return m->startupFailed(); }));
+        AssetBundleManager* m = Start();
+        // Asked again, each wait longer, and counted as a failing transfer meanwhile (the boot screen's retry
+        // text): start-up neither stops nor goes on.
+        ASSERT_TRUE(Until([&] { return server_.Hits("BundleMapCompressed.txt") >= hitsBefore + 3; }));
         EXPECT_TRUE(log.HasFragment(k.expected)) << k.expected;
+        EXPECT_TRUE(log.HasFragment("Asking again in 0.04 s (keeps failing: 2 attempts in a row)"));
+        EXPECT_FALSE(m->startupFailed());
         EXPECT_FALSE(m->ShowAcceptDownloadPopup());
         EXPECT_EQ(m->assetBundleMap(), nullptr);
+        EXPECT_GT(Tasks::TransferRetries::Failing(), 0);
+        // Once the server holds a map that reads, start-up goes on to the consent.
+        SampleContent good = Sample();
+        good.Publish(server_);
+        ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
+        EXPECT_NE(m->assetBundleMap(), nullptr);
+        EXPECT_EQ(Tasks::TransferRetries::Failing(), 0);
+        Core::ServicesManager::Instance()->UnregisterService<Core::IAssetBundleManager>();
     }
 }
 

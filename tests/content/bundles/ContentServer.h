@@ -104,7 +104,7 @@ struct SampleContent {
     struct Bundle {
         std::string name, assetId, entry, bytes;
         std::vector<std::string> deps;
-        int64_t sizeKB = 1;
+        int64_t sizeKB = -1;  // -1: the packed size in kB, rounded up, as the content packer writes it
         std::vector<std::pair<std::string, std::string>> more;  // further entries beside the asset
 
         std::string Packed() const {
@@ -117,7 +117,7 @@ struct SampleContent {
     nlohmann::json members = nlohmann::json::object();
 
     SampleContent& Add(std::string name, std::string assetId, std::vector<std::string> deps = {},
-                       std::string entry = {}, std::string bytes = "content", int64_t sizeKB = 1) {
+                       std::string entry = {}, std::string bytes = "content", int64_t sizeKB = -1) {
         if (entry.empty()) entry = assetId + ".txt";
         bundles.push_back({std::move(name),
                            std::move(assetId),
@@ -144,7 +144,9 @@ struct SampleContent {
         map["def"] = nlohmann::json::array();
         for (const Bundle& b : bundles) {
             map["ids"].push_back(b.assetId);
-            map["def"].push_back({{"n", b.name}, {"c", Crc(b.name)}, {"d", b.deps}, {"s", b.sizeKB}});
+            const int64_t size =
+                b.sizeKB >= 0 ? b.sizeKB : static_cast<int64_t>((b.Packed().size() + 1023) / 1024);
+            map["def"].push_back({{"n", b.name}, {"c", Crc(b.name)}, {"d", b.deps}, {"s", size}});
         }
         return map.dump();
     }

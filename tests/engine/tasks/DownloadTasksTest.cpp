@@ -249,6 +249,46 @@ TEST_F(DownloadTasksTest, FailedBundleDownloadReportsAndResubmitsItselfAfterAWai
     EXPECT_EQ(tasks_.CompletedCount(), 1);
 }
 
+TEST_F(DownloadTasksTest, ABodyOfAnotherChecksumOrPastItsSizeIsAFailedAttemptNeverCached) {
+    const std::string real = Pack("the bundle the map describes");
+    std::string noise(200000, '\0');  // does not compress: the body stays larger than the cap
+    uint32_t seed = 12345;
+    for (char& ch : noise) ch = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    struct Case {
+        const char* name;
+        std::string served;
+        uint64_t maxBytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"damaged", Pack("a damaged bundle, same size!"), 1u << 20, "CRC mismatch: expected "},
+        {"endless", Pack(noise), 4096, "Response body exceeds the limit of 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("checked-") + c.name;
+        Put(name, c.served);
+        rt::LogCapture log;
+        auto task = std::make_shared<AssetBundleDownloadTask>(Url(name), 1, &tasks_, false);
+        task->SetChecks(rt::BundleArchive::Crc32(real), c.maxBytes);
+        tasks_.StartTask(task, false);
+        ASSERT_TRUE(Until([&] { return task->status() == Status::Failure; }));
+        EXPECT_EQ(task->bundle(), nullptr);
+        EXPECT_TRUE(log.HasFragment("[AssetBundleDownloadTask] Error downloading asset " + Url(name) + " (" +
+                                    c.error))
+            << c.error;
+        // Retried like any failure; once the server holds the bundle of the map, it loads, and the refused
+        // body was never cached (the success took a transfer of its own).
+        const int hits = Hits(name);
+        Put(name, real);
+        ASSERT_TRUE(Until([&] { return task->status() == Status::Success; }));
+        EXPECT_GT(Hits(name), hits);
+        ASSERT_NE(task->bundle(), nullptr);
+        EXPECT_EQ(task->bundle()->LoadAsset<rt::TextAsset>("notes")->text(), "the bundle the map describes");
+        task->bundle()->Unload(true);
+    }
+}
+
 TEST(RetryDelay, DoublesAfterEachFailureInARowUpToAMinute) {
     RetryDelay::SetSeconds(1);
     const std::pair<int, float> waits[] = {{1, 1}, {2, 2}, {3, 4}, {6, 32}, {7, 60}, {40, 60}};
