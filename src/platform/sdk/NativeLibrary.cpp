@@ -57,6 +57,17 @@ void* LoadLocked() {
         throw NotSupportedException("The platform SDK library '" + path +
                                     "' lacks its registration entry points");
     }
+    // The entry points that start-up and every frame call: a library without one of them would fail there, once
+    // per frame, or never answer. It is refused here, once, as a library that is not there.
+    for (const char* entry : {"orbit_Orbit_Initialize", "orbit_Orbit__IsInitialized", "orbit_Orbit_Pump",
+                              "orbit_Orbit__Terminate"}) {
+        const std::string symbol = std::string(NativeLibrary::kPrefix) + entry;
+        if (!dlsym(handle, symbol.c_str())) {
+            dlclose(handle);
+            throw NotSupportedException("The platform SDK library '" + path + "' lacks its entry point '" +
+                                        symbol + "'");
+        }
+    }
     general(&PendingNativeError::OnGeneralError);
     argument(&PendingNativeError::OnArgumentError);
     strings(&CreateText);

@@ -112,8 +112,22 @@ void KyTvkAuthController::Start() {
     StartAutomaticAuthenticationFlow();
 }
 
+void KyTvkAuthController::SetOutstanding(AuthTvkRequestCallback* request) {
+    _outstanding = request;
+    _outstandingSince = rt::Clock::Current().RealtimeSinceStartup();
+}
+
 void KyTvkAuthController::Update() {
-    if (!_retryAt || rt::Clock::Current().RealtimeSinceStartup() < *_retryAt) return;
+    const double now = rt::Clock::Current().RealtimeSinceStartup();
+    if (_outstanding && now - _outstandingSince >= _signInTimeoutSeconds) {
+        // No answer at all: the step has failed, and the chain goes on (a late answer is taken as it comes).
+        Log(fmt::format("[ProcessAutomaticAuthentication] {} got no answer within {} s", StepName(_step),
+                        _signInTimeoutSeconds));
+        _outstanding = nullptr;
+        OnCurrentAuthenticationStepFailed();
+        return;
+    }
+    if (!_retryAt || now < *_retryAt) return;
     _retryAt.reset();
     ProcessAutomaticAuthentication(_retryStep);
 }
@@ -134,7 +148,7 @@ void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<Authentic
             if (_resumeLogin->MakeRequest() != MakeTvkRequestResult::SUCCESS) {
                 OnCurrentAuthenticationStepFailed();
             } else {
-                _outstanding = _resumeLogin.get();
+                SetOutstanding(_resumeLogin.get());
             }
             return;
         case Step::FirstParty: {
@@ -146,7 +160,7 @@ void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<Authentic
                 return;
             }
             Log("Attempting first party login...");
-            _outstanding = _loginExternal.get();
+            SetOutstanding(_loginExternal.get());
             return;
         }
         case Step::CachedAnonymous: {
@@ -156,7 +170,7 @@ void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<Authentic
             }
             Log("Attempting to login anonymous ouid " +
                 SessionLog::Redact(AuthTvkRequestCallback::CachedAnonymousId()) + "...");
-            _outstanding = _loginAnonymous.get();
+            SetOutstanding(_loginAnonymous.get());
             return;
         }
         case Step::NewAnonymous:
@@ -164,7 +178,7 @@ void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<Authentic
             if (_createAnonymous->MakeRequest() != MakeTvkRequestResult::SUCCESS) {
                 OnCurrentAuthenticationStepFailed();
             } else {
-                _outstanding = _createAnonymous.get();
+                SetOutstanding(_createAnonymous.get());
             }
             return;
         case Step::AuthenticateWithLobby: {
@@ -333,7 +347,7 @@ bool KyTvkAuthController::CreateQuickAccount(const std::string& email, orbit::Co
     if (_createQuickAccount->MakeRequest(email, country, language, optIn, acceptedLegalDocumentIds) !=
         MakeTvkRequestResult::SUCCESS)
         return false;
-    _outstanding = _createQuickAccount.get();
+    SetOutstanding(_createQuickAccount.get());
     return true;
 }
 
@@ -341,7 +355,7 @@ bool KyTvkAuthController::AuthenticateCredentials(const std::string& username, c
     if (!_loginCredentials) CreateRequests();
     if (_outstanding) return false;
     if (_loginCredentials->MakeRequest(username, password) != MakeTvkRequestResult::SUCCESS) return false;
-    _outstanding = _loginCredentials.get();
+    SetOutstanding(_loginCredentials.get());
     return true;
 }
 

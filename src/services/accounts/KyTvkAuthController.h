@@ -39,6 +39,9 @@ public:
 
     static constexpr int DELAY_BEFORE_NEW_AUTHENTICATION_ATTEMPT_IN_MS = 1000;
     static constexpr int MAX_AUTHENTICATION_ATTEMPTS = 3;
+    // A sign-in request with no answer after this much real time has failed (an SDK that never calls back).
+    static constexpr double SIGN_IN_TIMEOUT_SECONDS = 30;
+    static void SetSignInTimeoutSeconds(double seconds) { _signInTimeoutSeconds = seconds; }  // tests
 
     KyTvkAuthenticationInfo PreviousAuthenticationInfo;
     KyTvkAuthenticationInfo CurrentAuthenticationInfo;
@@ -110,6 +113,9 @@ private:
     AuthenticationStep _step = AuthenticationStep::LoginToken;
     int _failedCount = 0;
     AuthTvkRequestCallback* _outstanding = nullptr;
+    double _outstandingSince = 0;  // real time the outstanding request was made
+    static inline double _signInTimeoutSeconds = SIGN_IN_TIMEOUT_SECONDS;
+    void SetOutstanding(AuthTvkRequestCallback* request);
     std::unique_ptr<CreateAnonymousTvkRequestCallback> _createAnonymous;
     std::unique_ptr<LoginAnonymousTvkRequestCallback> _loginAnonymous;
     std::unique_ptr<LoginExternalTvkRequestCallback> _loginExternal;

@@ -139,6 +139,26 @@ TEST_F(AutomaticAuthentication, RepeatedRejectionsRetryAfterOneSecondThenShowThe
     }
 }
 
+TEST_F(AutomaticAuthentication, ASignInThatNeverAnswersTimesOutAndEndsOnThePlatformPopup) {
+    KyTvkAuthController::SetSignInTimeoutSeconds(2);
+    SdkControl::Withhold("*", true);  // an SDK that never calls back, as one without its pump
+    StartControllers();
+    bool shown = false;
+    for (int i = 0; i < 600 && !shown; ++i) {
+        Frame(0.1f);
+        shown = PopupShows(PopupError::OrbitConnectionFailed);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(popup_->Shown().code, "E1000");
+    // The first request that never answers times out; the retries then fail at once on the SDK's request
+    // still pending.
+    EXPECT_EQ(LinesContaining("[ProcessAutomaticAuthentication] NewAnonymous got no answer within 2 s"), 1);
+    EXPECT_EQ(auth->AuthenticationFailedCount(), 3);
+    EXPECT_FALSE(KyTvkAuthController::IsAuthenticated());
+    SdkControl::Withhold("*", false);
+    KyTvkAuthController::SetSignInTimeoutSeconds(KyTvkAuthController::SIGN_IN_TIMEOUT_SECONDS);
+}
+
 TEST_F(AutomaticAuthentication, RegistersWithTheLobbyAndAgainAfterAReconnection) {
     SessionTest::PeerProcess lobbyPeer("vantor-lobby-peer", SessionTest::ScenarioPath("lobby_quiet.json"));
     ASSERT_GT(lobbyPeer.Port(), 0);
