@@ -14,8 +14,9 @@ public:
     Callback() = default;
 
     // A free function (or a lambda without captures converted to one).
+    // A null function gives an empty callback, never one that would call through null.
     Callback(void (*function)(Args...))
-        : invoke_(&CallFunction), target_(reinterpret_cast<const void*>(function)) {}
+        : invoke_(function ? &CallFunction : nullptr), target_(reinterpret_cast<const void*>(function)) {}
 
     // A member function of a target the caller keeps alive while the callback is subscribed.
     template <auto Method, class Target>

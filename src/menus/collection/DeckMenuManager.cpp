@@ -201,7 +201,8 @@ void DeckMenuManager::UpdateCurrentDeckGadgetsFromCardUpdater(int cardIndex) {
     auto* tutorials = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>();
     if (tutorials && tutorials->HasCompletedTutorialOfType(
                          static_cast<CobbalEngine::Core::ITutorialManager::TutorialType>(1))) {
-        MainMenuInputs::DisableInputs();
+        // One switch-off per wait: a second replacement sent before the first answer keeps the same wait.
+        if (!_waitingForDeck) MainMenuInputs::DisableInputs();
         _waitingForDeck = true;
         rt::Ref<DeckMenuManager> self(this);
         _deckRedrawn = DeckDisplayManager::DeckRedrawn().Subscribe([self] {

@@ -61,7 +61,10 @@ std::optional<int64_t> ParseLastUpdated(const std::string& text) {
     if (s.size() != 24 || s[3] != ' ' || s[7] != ' ' || s[10] != ' ' || s[13] != ':' || s[16] != ':' ||
         s[19] != ' ')
         return std::nullopt;
+    // Digits only: from_chars alone would take a sign ("-1" as an hour, "-999" as a year).
     auto number = [&](size_t at, size_t n, int& out) {
+        for (size_t i = at; i < at + n; ++i)
+            if (s[i] < '0' || s[i] > '9') return false;
         auto [p, ec] = std::from_chars(s.data() + at, s.data() + at + n, out);
         return ec == std::errc() && p == s.data() + at + n;
     };

@@ -59,14 +59,16 @@ TEST_F(ActionGroupTest, AnEmptyCallbackIsLoggedAndDroppedInsteadOfCalled) {
     ActionGroup<int> group;
     group = group + &First;
     group = group + ActionGroup<int>::Action();
+    void (*none)(int) = nullptr;  // a callback made from a null function is as empty
+    group = group + none;
     group = group + &Third;
     rt::LogCapture log;
     group.Invoke(1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"third 1", "first 1"}));
-    EXPECT_EQ(log.Count("[ActionGroup] An empty callback was called; it was removed."), 1);
+    EXPECT_EQ(log.Count("[ActionGroup] An empty callback was called; it was removed."), 2);
     EXPECT_EQ(group.NbCallbacks(), 2);
     group.Invoke(2);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 2u);
 }
 
 TEST_F(ActionGroupTest, RemovalTakesOneEqualSubscriber) {

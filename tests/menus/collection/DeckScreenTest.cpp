@@ -233,6 +233,23 @@ TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
     EXPECT_FALSE(MainMenuInputs::Disabled());
 }
 
+TEST_F(DeckScreenTest, TwoReplacementsBeforeAnAnswerSwitchInputOffOnceAndBackOnOnce) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    // Refused replacements: nothing is redrawn, the wait ends by its time limit.
+    menu->_cardUpdateManager->RefreshContainerVisual(tiles[0]->AssociatedCard());
+    menu->UpdateCurrentDeckGadgetsFromCardUpdater(3);
+    menu->UpdateCurrentDeckGadgetsFromCardUpdater(4);
+    Frames(2);
+    EXPECT_TRUE(MainMenuInputs::Disabled());
+    for (int i = 0; i < 400 && MainMenuInputs::Disabled(); ++i) app_->Step(0.02f);
+    EXPECT_FALSE(MainMenuInputs::Disabled());
+}
+
 TEST_F(DeckScreenTest, HeroListPutsTheDeckHeroFirstAndSwapsThroughTheLobby) {
     ASSERT_NE(extraHero, 0);
     Enter("Contexts/MainMenu");

@@ -73,6 +73,9 @@ TEST(LastUpdated, BothDateFormsParse) {
         {"Wed Mar  5 09:07:03 2026", std::nullopt},  // not a Wednesday
         {"Thu Mar 5 09:07:03 2026", std::nullopt},     {"Thu Mar 05 24:07:03 2026", std::nullopt},
         {"Thu Feb 30 09:07:03 2026", std::nullopt},    {"", std::nullopt},
+        // Signs are not digits: a negative hour or year is refused, not counted back.
+        {"Thu Mar 05 -1:07:03 2026", std::nullopt},    {"Wed Mar 05 09:07:03 -999", std::nullopt},
+        {"Thu Mar 05 09:-7:03 2026", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(TitleStorage::ParseLastUpdated(c.text), c.seconds) << c.text;
 }

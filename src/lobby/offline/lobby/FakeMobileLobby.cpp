@@ -381,6 +381,11 @@ bool FakeMobileLobby::HasEnoughCurrency(int32_t currencyType, int32_t price) con
 }
 
 void FakeMobileLobby::SpendCurrency(int32_t currencyType, int32_t price) {
+    // A negative price would add currency.
+    if (price < 0) {
+        Debug::LogError(fmt::format("SpendCurrency refused the negative price {}", price));
+        return;
+    }
     if (!HasEnoughCurrency(currencyType, price)) return;
     if (currencyType == CURRENCY_SOFT)
         _playerObject.m_softCurrency -= price;

@@ -156,6 +156,13 @@ TEST_F(OfflineLobbyTest, SpendingAndRefusing) {
     EXPECT_FALSE(lobby_->HasEnoughCurrency(FakeMobileLobby::CURRENCY_SOFT, 71));
     lobby_->SpendCurrency(FakeMobileLobby::CURRENCY_HARD, 60);
     EXPECT_EQ(lobby_->GetHardCurrency(), 50);
+    // A negative price would pay the player: refused.
+    rt::LogCapture log;
+    lobby_->SpendCurrency(FakeMobileLobby::CURRENCY_SOFT, -500);
+    lobby_->SpendCurrency(FakeMobileLobby::CURRENCY_HARD, -1);
+    EXPECT_EQ(lobby_->GetSoftCurrency(), 70);
+    EXPECT_EQ(lobby_->GetHardCurrency(), 50);
+    EXPECT_EQ(log.Count("SpendCurrency refused the negative price -500"), 1);
     EXPECT_EQ(SavedOnDisk()["m_softCurrency"], 70);
 }
 
