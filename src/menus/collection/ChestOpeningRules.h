@@ -21,8 +21,10 @@ std::vector<RewardStack> ChestOpeningOrder(std::vector<RewardStack> rewards);
 
 // 2 x angle / (count - 1); 0 for fewer than two rewards.
 float ExplosionAngleStep(int32_t count, float explosionAngle);
-// Burst direction of reward k before the random spread, in degrees counter-clockwise from up.
+// Burst direction of reward k before the random spread, in degrees counter-clockwise from up: the rewards
+// fan out from -angle to +angle, and a lone reward flies straight up.
 inline float ExplosionDirection(int32_t k, int32_t count, float explosionAngle) {
+    if (count < 2) return 0.f;
     return ExplosionAngleStep(count, explosionAngle) * static_cast<float>(k) - explosionAngle;
 }
 

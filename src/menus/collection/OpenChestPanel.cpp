@@ -209,7 +209,6 @@ void OpenChestPanel::SpawnRewards() {
         rewards = Collection::ChestOpeningOrder(options->RewardsStacks[_currentRewardIndex]);
     ReturnContainers();
     const int count = static_cast<int>(rewards.size());
-    const float step = Collection::ExplosionAngleStep(count, _explosionAngle);
     for (int k = 0; k < count; ++k) {
         ChestRewardContainer* container = TakeContainer();
         if (!container) break;
@@ -220,7 +219,7 @@ void OpenChestPanel::SpawnRewards() {
         go->GetTransform()->SetLocalRotation(rt::Quaternion::Identity());
         container->Initialize(rewards[k]);
         if (_chestOpened) {
-            const float degrees = step * static_cast<float>(k) - _explosionAngle +
+            const float degrees = Collection::ExplosionDirection(k, count, _explosionAngle) +
                                   rt::Random::Range(-_explosionAngleOffset, _explosionAngleOffset);
             const float radians = degrees * 3.14159265358979f / 180.f;
             const float speed = rt::Random::Range(0.9f, 1.1f) * _explosionMaxVelocity;

@@ -27,8 +27,8 @@ TEST(ChestOpening, AngleStepsAndDirections) {
         float angle, step, first, last;
     };
     const Case cases[] = {
-        {1, 60.f, 0.f, -60.f, -60.f},
-        {0, 60.f, 0.f, -60.f, -60.f},
+        {1, 60.f, 0.f, 0.f, 0.f},  // a lone reward flies straight up
+        {0, 60.f, 0.f, 0.f, 0.f},
         {3, 60.f, 60.f, -60.f, 60.f},
         {5, 40.f, 20.f, -40.f, 40.f},
     };

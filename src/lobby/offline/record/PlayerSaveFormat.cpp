@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Reflection.h"
 
 namespace ProjectVantor::Persistence {
@@ -19,6 +21,49 @@ std::string CheckQuests(const std::vector<DailyQuestData>& quests, std::string_v
     return {};
 }
 
+// The JSON members of a record in the order its fields are declared: the engine's JSON object is a sorted
+// map, the save is written in declaration order (readers look members up by name, so both read the same).
+nlohmann::ordered_json InOrder(const rt::Json& json) {
+    return nlohmann::ordered_json::parse(json.dump());
+}
+
+template <class T>
+nlohmann::ordered_json InOrder(const T& value, const rt::Json& json);
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+
+struct OrderVisitor {
+    const rt::Json& json;
+    nlohmann::ordered_json& out;
+    template <class F, class... Rest>
+    void operator()(const char* name, F& field, Rest&&...) {
+        if (auto it = json.find(name); it != json.end()) out[name] = InOrder(field, *it);
+    }
+};
+
+template <class T>
+nlohmann::ordered_json InOrder(const T& value, const rt::Json& json) {
+    if constexpr (rt::Reflectable<T>) {
+        if (!json.is_object()) return InOrder(json);
+        nlohmann::ordered_json out = nlohmann::ordered_json::object();
+        OrderVisitor visitor{json, out};
+        const_cast<T&>(value).Reflect(visitor);
+        for (auto it = json.begin(); it != json.end(); ++it)
+            if (!out.contains(it.key())) out[it.key()] = InOrder(it.value());
+        return out;
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array() || json.size() != value.size()) return InOrder(json);
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (size_t i = 0; i < value.size(); ++i) out.push_back(InOrder(value[i], json[i]));
+        return out;
+    } else {
+        return InOrder(json);
+    }
+}
+
 }  // namespace
 
 std::string PlayerSaveFormat::Write(Player& player) {
@@ -26,7 +71,7 @@ std::string PlayerSaveFormat::Write(Player& player) {
     player.m_questValues.reserve(player.m_questValuesDictionary.size());
     for (const auto& [key, value] : player.m_questValuesDictionary)
         player.m_questValues.push_back({key, value});
-    return rt::ToJson(player).dump();
+    return InOrder(player, rt::ToJson(player)).dump();
 }
 
 PlayerSaveFormat::ReadResult PlayerSaveFormat::Read(std::string_view text) {

@@ -39,6 +39,16 @@ constexpr int32_t kNone = 0, kLocked = 1, kMaxLevelReached = 4, kMissingDictionn
 constexpr int32_t kCurrentDeckGadgets = 0, kUnlockedGadgetsNotInCurrentDeck = 1, kAvailableGadgets = 2,
                   kLockedGadgets = 4, kUnlockedGadgets = 8;
 
+// A set's name as the logs give it; its number outside the enumeration.
+std::string CardSetName(int32_t set) {
+    static constexpr const char* kNames[] = {"CurrentDeckGadgets", "UnlockedGadgetsNotInCurrentDeck",
+                                             "AvailableGadgets",   "AvailableHeroes",
+                                             "LockedGadgets",      "LockedHeroes",
+                                             "UpdatingGadget",     "ArenaGadgets",
+                                             "UnlockedGadgets",    "ArenaHeroes"};
+    return set >= 0 && set < 10 ? kNames[set] : std::to_string(set);
+}
+
 IAssetManager* Assets() {
     return ServicesManager::Get<IAssetManager>();
 }
@@ -254,7 +264,7 @@ std::optional<std::vector<CardModel::Card*>> FakeLobbyPlayerResourcesManager::Ge
             return result;
         default:
             Debug::LogError("Invalid call to function GetGadgets() for CardAvailability " +
-                            std::to_string(static_cast<int32_t>(set)));
+                            CardSetName(static_cast<int32_t>(set)));
             return std::nullopt;
     }
 }

@@ -132,8 +132,11 @@ TEST(PlayerSaveFormat, SavedTextIsCompactAndLeavesTheProgressMapOut) {
     EXPECT_NE(
         text.find(R"("m_questValues":[{"m_key":"DQ_4","m_value":2},{"m_key":"Mission_3","m_value":7}])"),
         std::string::npos);
-    EXPECT_NE(text.find(R"("m_lastCycleDailyQuestTime":{"m_day":26,"m_hour":0,"m_minute":0,"m_month":12,)"
-                        R"("m_second":0,"m_year":2026})"),
+    // Members in the order of their declaration: the record's first and last, and a time's.
+    EXPECT_EQ(text.rfind(R"({"m_playerId":"player-1","m_trophyCount":420,)", 0), 0u) << text.substr(0, 80);
+    EXPECT_TRUE(text.ends_with(R"(,"m_eulaVersionAccepted":4000000000})")) << text.substr(text.size() - 80);
+    EXPECT_NE(text.find(R"("m_lastCycleDailyQuestTime":{"m_year":2026,"m_month":12,"m_day":26,"m_hour":0,)"
+                        R"("m_minute":0,"m_second":0})"),
               std::string::npos);
 }
 
@@ -141,8 +144,8 @@ TEST(PlayerSaveFormat, AbsentTimeIsWrittenAsZerosAndReadsBackUnset) {
     Player p = FullRecord();
     p.m_lastCycleDailyQuestTime = {};
     std::string text = PlayerSaveFormat::Write(p);
-    EXPECT_NE(text.find(R"("m_lastCycleDailyQuestTime":{"m_day":0,"m_hour":0,"m_minute":0,"m_month":0,)"
-                        R"("m_second":0,"m_year":0})"),
+    EXPECT_NE(text.find(R"("m_lastCycleDailyQuestTime":{"m_year":0,"m_month":0,"m_day":0,"m_hour":0,)"
+                        R"("m_minute":0,"m_second":0})"),
               std::string::npos);
     auto read = PlayerSaveFormat::Read(text);
     ASSERT_TRUE(read.player) << read.error;

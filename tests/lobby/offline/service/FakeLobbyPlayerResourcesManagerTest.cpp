@@ -58,6 +58,16 @@ TEST_F(OfflineServiceTest, RepeatedInitialisationKeepsOneHandlerPerLobbyEvent) {
     EXPECT_EQ(service_->GetSoftCurrency(), 505);
 }
 
+TEST_F(OfflineServiceTest, GetGadgetsOfAnotherSetLogsTheSetByName) {
+    const std::pair<int32_t, const char*> sets[] = {{3, "AvailableHeroes"}, {9, "ArenaHeroes"}, {42, "42"}};
+    for (const auto& [set, name] : sets) {
+        rt::LogCapture log;
+        EXPECT_FALSE(service_->GetGadgets(static_cast<CardSetType>(set)).has_value()) << name;
+        EXPECT_EQ(log.Count(std::string("Invalid call to function GetGadgets() for CardAvailability ") + name), 1)
+            << name;
+    }
+}
+
 TEST_F(OfflineServiceTest, ChestOpeningsRelayPerType) {
     lootTable["PvP_Chest_Wood"] = {{"SOFT_CURRENCY", 3}};
     lootTable["Store_Chest"] = {{"HARD_CURRENCY", 1}};
