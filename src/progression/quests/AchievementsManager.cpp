@@ -35,6 +35,10 @@ bool AchievementsManager::LoadAchievement(const Row& row) {
         QuestFactory::MakeQuest(row.keyword, idNumber, row.achievementId, std::string(REWARD_SHEET),
                                 requirement, row.amount, row.variables);
     if (!objective) return false;
+    // As the daily quests: a repeated id is a fault of the table, not a second quest.
+    if (!_loadedIds.insert(row.achievementId).second)
+        throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                    row.achievementId);
     _achievements.push_back(std::move(objective));
     const auto& v = row.variables;
     _achievementDescriptions.push_back(std::make_unique<AchievementDescription>(
@@ -46,6 +50,7 @@ bool AchievementsManager::LoadAchievement(const Row& row) {
 void AchievementsManager::Initialize(std::string_view data) {
     _achievements.clear();
     _achievementDescriptions.clear();
+    _loadedIds.clear();
     Spreadsheet sheet;
     sheet.Load(data);
     for (int r = 1; r < sheet.GetNbRows(); ++r) {
@@ -75,6 +80,7 @@ void AchievementsManager::RepopulateFromLobby(
     }
     _achievements.clear();
     _achievementDescriptions.clear();
+    _loadedIds.clear();
     for (const auto& d : lobbyData) {
         try {
             if (!LoadAchievement({std::to_string(d.id),

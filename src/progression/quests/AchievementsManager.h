@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ScriptableSingleton.h"
@@ -57,6 +58,7 @@ private:
     bool LoadAchievement(const Row& row);
 
     std::vector<std::unique_ptr<QuestObjective>> _achievements;
+    std::unordered_set<std::string> _loadedIds;  // a table names each of its quests once
     std::vector<std::unique_ptr<AchievementDescription>> _achievementDescriptions;
     std::vector<QuestProgressEvent> _progressedAchievementsDuringStage;
 };

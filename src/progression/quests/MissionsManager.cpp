@@ -39,6 +39,9 @@ bool MissionsManager::LoadMission(const Row& row, bool specialEvent) {
     auto objective = QuestFactory::MakeQuest(row.keyword, idNumber, row.missionId, rewardId, requirement,
                                              row.amount, row.variables);
     if (!objective) return false;
+    // As the daily quests: a repeated id is a fault of the table, not a second quest.
+    if (!_loadedIds.insert(row.missionId).second)
+        throw std::invalid_argument("An item with the same key has already been added. Key: " + row.missionId);
     _missions.push_back(std::move(objective));
     const auto& v = row.variables;
     _missionDescriptions.push_back(std::make_unique<MissionDescription>(
@@ -81,6 +84,7 @@ void MissionsManager::LoadTable(std::string_view data, bool specialEvent) {
 void MissionsManager::Initialize(std::string_view data) {
     _missions.clear();
     _missionDescriptions.clear();
+    _loadedIds.clear();
     LoadTable(data, false);
 }
 
@@ -111,6 +115,7 @@ void MissionsManager::RepopulateFromLobby(
 void MissionsManager::RebuildLists() {
     _missions.clear();
     _missionDescriptions.clear();
+    _loadedIds.clear();
     auto load = [&](const Row& row, bool special) {
         try {
             if (!LoadMission(row, special)) Debug::LogError("Failed to create quest - " + row.missionId);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ScriptableSingleton.h"
@@ -73,6 +74,7 @@ private:
     std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSMissionData> _staticMissionData;
     std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSSpecialEventMissionsData> _staticSpecialMissionData;
     std::vector<std::unique_ptr<QuestObjective>> _missions;
+    std::unordered_set<std::string> _loadedIds;  // a table names each of its quests once
     std::vector<std::unique_ptr<MissionDescription>> _missionDescriptions;
     std::vector<QuestProgressEvent> _missionProgressDuringStage;
 };

@@ -168,6 +168,27 @@ TEST_F(QuestsTest, QuestTablesSkipShortRowsAndStopAtCellsThatDoNotParse) {
     EXPECT_NE(achievements.GetAchievementDescription("A1"), nullptr);
 }
 
+TEST_F(QuestsTest, ARepeatedMissionOrAchievementIdIsRefusedLikeARepeatedDailyQuest) {
+    rt::LogCapture log;
+    const std::vector<std::string> mission = {"1", "M1", "2", "3", "LogInAmount", "1", "", "", "", "", "KEY", "Icon"};
+    MissionsManager missions;
+    missions.Initialize(Table({std::vector<std::string>(12, "h"), mission, mission, mission}));
+    EXPECT_TRUE(log.Has("[MissionsManager] Mission row 2: An item with the same key has already been added. Key: "
+                        "M1; the load stops here"));
+    EXPECT_EQ(missions.GetAllMissionDescriptions().size(), 1u);
+    // Loading again starts from an empty table.
+    missions.Initialize(Table({std::vector<std::string>(12, "h"), mission}));
+    EXPECT_EQ(missions.GetAllMissionDescriptions().size(), 1u);
+
+    const std::vector<std::string> achievement = {"1", "A1", "", "YES", "LogInAmount", "1", "",
+                                                  "",  "",   "", "",    "KEY",         "Icon"};
+    AchievementsManager achievements;
+    achievements.Initialize(Table({std::vector<std::string>(13, "h"), achievement, achievement}));
+    EXPECT_TRUE(log.Has("[AchievementsManager] Achievement row 2: An item with the same key has already been "
+                        "added. Key: A1; the load stops here"));
+    EXPECT_NE(achievements.GetAchievementDescription("A1"), nullptr);
+}
+
 TEST_F(QuestsTest, MissionRequirementCountsCampaignMatchesOfItsChapter) {
     Start();
     const struct {
