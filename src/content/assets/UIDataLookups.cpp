@@ -26,6 +26,7 @@ rt::Sprite* AsSprite(const SpriteRef* sprite) {
 void UIDataLookups::Build(UIEditableDataManager* data, const std::string& logPrefix) {
     _data = data;
     _iconMappingDict.clear();
+    _missingIconsTold.clear();
     _chestOpeningData.clear();
     if (!data) return;
     for (const auto* list :
@@ -51,9 +52,11 @@ void UIDataLookups::Build(UIEditableDataManager* data, const std::string& logPre
 }
 
 rt::Sprite* UIDataLookups::GetIcon(std::string_view iconKey, const std::string& missPrefix) const {
-    auto it = _iconMappingDict.find(rt::StringHash(iconKey));
+    const int32_t key = rt::StringHash(iconKey);
+    auto it = _iconMappingDict.find(key);
     if (it != _iconMappingDict.end()) return dynamic_cast<rt::Sprite*>(it->second.Get());
-    rt::Log::Error(missPrefix + " Could not find icon named " + std::string(iconKey));
+    if (_missingIconsTold.insert(key).second)
+        rt::Log::Error(missPrefix + " Could not find icon named " + std::string(iconKey));
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Object.h"
@@ -44,6 +45,8 @@ public:
 private:
     rt::Ref<UIEditableDataManager> _data;
     std::unordered_map<int32_t, rt::Ref<rt::Object>> _iconMappingDict;
+    // Icons already reported missing: a missing icon is a content fault, told once, not at every refresh.
+    mutable std::unordered_set<int32_t> _missingIconsTold;
     std::unordered_map<int32_t, UIEditableDataManagerChestOpeningData> _chestOpeningData;
     UIEditableDataManagerChestOpeningData _notFoundChest;
 };

@@ -236,6 +236,18 @@ TEST_F(ResourcesAssetManagerTest, MissesLogAndFallBack) {
     EXPECT_EQ(m->GetUniqueIdByLocalizationKey("CARD_FIREBALL"), kFireball);
 }
 
+TEST_F(ResourcesAssetManagerTest, AMissingIconIsToldOncePerIcon) {
+    ResourcesAssetManager* m = Start({{"Cards/Fireball"}});
+    rt::LogCapture log;
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        EXPECT_EQ(m->GetIcon("X"), nullptr);
+        EXPECT_EQ(m->GetIcon("Y"), nullptr);
+    }
+    EXPECT_EQ(log.Count("[ResourcesAssetManager.GetIcon] Could not find icon named X"), 1);
+    EXPECT_EQ(log.Count("[ResourcesAssetManager.GetIcon] Could not find icon named Y"), 1);
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
 TEST_F(ResourcesAssetManagerTest, PvpHeroLevelsAndLevelArt) {
     ResourcesAssetManager* m =
         Start({{"Cards/Dash", "Cards/Slam", "Cards/Fireball", "Heroes/Max", "Heroes/Zed"}});
