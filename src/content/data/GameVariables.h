@@ -10,27 +10,32 @@
 #include "Vector2.h"
 #include "content/data/SeamTypes.h"
 
+// Records of GameVariables, defined outside it: clang cannot default-construct a nested struct with member
+// initialisers inside its enclosing class, which its std::optional members need.
+struct GameVariablesCriticalBlowSettings {
+    bool m_canBeInterrupted = false;
+    float m_yForce = 0;
+    float m_xForceMultiplier = 0;
+    float m_timeWhilePassingThroughPlatforms = 0;  // seconds
+    float m_triggeredWhenEqualOrBelowHealthRatio = 0;
+    RT_FIELDS(m_canBeInterrupted, m_yForce, m_xForceMultiplier, m_timeWhilePassingThroughPlatforms,
+              m_triggeredWhenEqualOrBelowHealthRatio)
+};
+
+struct GameVariablesOvertimeData {
+    bool m_enableCustomFlagsDurations = false;
+    float m_flagsStayDuration = 0;  // seconds
+    float m_flagsNaturalDecreaseStayDurationMultiplier = 0;
+    float m_flagsEnemyDecreaseStayDurationMultiplier = 0;
+    RT_FIELDS(m_enableCustomFlagsDurations, m_flagsStayDuration,
+              m_flagsNaturalDecreaseStayDurationMultiplier, m_flagsEnemyDecreaseStayDurationMultiplier)
+};
+
 class GameVariables : public rt::ScriptableObject {
     RT_OBJECT(GameVariables, rt::ScriptableObject, "GameVariables")
 public:
-    struct CriticalBlowSettings {
-        bool m_canBeInterrupted = false;
-        float m_yForce = 0;
-        float m_xForceMultiplier = 0;
-        float m_timeWhilePassingThroughPlatforms = 0;  // seconds
-        float m_triggeredWhenEqualOrBelowHealthRatio = 0;
-        RT_FIELDS(m_canBeInterrupted, m_yForce, m_xForceMultiplier, m_timeWhilePassingThroughPlatforms,
-                  m_triggeredWhenEqualOrBelowHealthRatio)
-    };
-
-    struct OvertimeData {
-        bool m_enableCustomFlagsDurations = false;
-        float m_flagsStayDuration = 0;  // seconds
-        float m_flagsNaturalDecreaseStayDurationMultiplier = 0;
-        float m_flagsEnemyDecreaseStayDurationMultiplier = 0;
-        RT_FIELDS(m_enableCustomFlagsDurations, m_flagsStayDuration,
-                  m_flagsNaturalDecreaseStayDurationMultiplier, m_flagsEnemyDecreaseStayDurationMultiplier)
-    };
+    using CriticalBlowSettings = GameVariablesCriticalBlowSettings;
+    using OvertimeData = GameVariablesOvertimeData;
 
     // Seconds of PvP overtime.
     int32_t m_pvpOvertime = 0;

@@ -191,8 +191,9 @@ void UpgradeDetailsPanel<T>::StartFailure(StoppedUpgradeReason reason) {
         {StoppedUpgradeReason::NotEnoughResTier2, &_failureShowWhenMissingResTier2},
         {StoppedUpgradeReason::NotEnoughResTier3, &_failureShowWhenMissingResTier3},
     };
-    for (const auto& [flag, list] : lists) {
-        if (Has(reason, flag)) continue;
+    for (const auto& entry : lists) {
+        if (Has(reason, entry.first)) continue;
+        const auto* list = entry.second;  // a plain variable: clang does not capture structured bindings
         std::erase_if(_failureGraphicsToHide, [&](const rt::Ref<rt::Graphic>& g) {
             return std::any_of(list->begin(), list->end(), [&](const auto& o) { return o.Get() == g.Get(); });
         });

@@ -1,9 +1,12 @@
 #include "services/commerce/KyTvkCatalogController.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "Clock.h"
 #include "Log.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "services/accounts/KyTvkAuthController.h"
 #include "services/commerce/KyFirstPartyIAPController.h"
@@ -13,18 +16,45 @@
 
 namespace Kyr::Mobile::Services {
 
+namespace {
+
+// Members of the commerce configuration: the fallback when one is missing or of another kind.
+int32_t IntMember(const rt::Json& object, const char* name, int32_t fallback) {
+    auto it = object.find(name);
+    if (it == object.end() || !it->is_number_integer()) return fallback;
+    if (it->is_number_unsigned())
+        return it->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX) ? fallback : it->get<int32_t>();
+    const int64_t value = it->get<int64_t>();
+    return value < INT32_MIN || value > INT32_MAX ? fallback : static_cast<int32_t>(value);
+}
+std::string TextMember(const rt::Json& object, const char* name) {
+    auto it = object.find(name);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+bool BoolMember(const rt::Json& object, const char* name) {
+    auto it = object.find(name);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+const rt::Json& ListMember(const rt::Json& object, const char* name) {
+    static const rt::Json none = rt::Json::array();
+    auto it = object.find(name);
+    return it != object.end() && it->is_array() ? *it : none;
+}
+
+}  // namespace
+
 using Kyr::Mobile::Messaging::ClientMobileLobby::MsgFulfillStorePurchaseResult;
 
 void KyTvkCatalogController::OnAwake() {
     std::string text;
     if (rt::Resources::ReadText(KyTvkWalletController::ConfigResource, text)) {
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        for (auto& d : json.is_object() ? json.value("CatalogDefinitions", nlohmann::json::array())
-                                        : nlohmann::json::array()) {
+        auto json = rt::ParseJson(text);
+        const rt::Json none = rt::Json::object();
+        for (const auto& d : ListMember(json && json->is_object() ? *json : none, "CatalogDefinitions")) {
             if (!d.is_object()) continue;
             CatalogDefinitions.push_back(
-                {d.value("m_ExternalCatalogId", std::string()), d.value("m_IsFirstPartyCatalog", false),
-                 d.value("m_OrbitPlatform", QuessaCatalogDefinition::UNKNOWN_PLATFORM)});
+                {TextMember(d, "m_ExternalCatalogId"), BoolMember(d, "m_IsFirstPartyCatalog"),
+                 IntMember(d, "m_OrbitPlatform", QuessaCatalogDefinition::UNKNOWN_PLATFORM)});
         }
     }
     for (const auto& definition : CatalogDefinitions) {

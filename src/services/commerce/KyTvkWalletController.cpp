@@ -1,28 +1,55 @@
 #include "services/commerce/KyTvkWalletController.h"
 
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "Log.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "services/accounts/KyTvkAuthController.h"
 
 namespace Kyr::Mobile::Services {
 
+namespace {
+
+// Members of the commerce configuration: the fallback when one is missing or of another kind.
+int32_t IntMember(const rt::Json& object, const char* name, int32_t fallback) {
+    auto it = object.find(name);
+    if (it == object.end() || !it->is_number_integer()) return fallback;
+    if (it->is_number_unsigned())
+        return it->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX) ? fallback : it->get<int32_t>();
+    const int64_t value = it->get<int64_t>();
+    return value < INT32_MIN || value > INT32_MAX ? fallback : static_cast<int32_t>(value);
+}
+std::string TextMember(const rt::Json& object, const char* name) {
+    auto it = object.find(name);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+const rt::Json& ListMember(const rt::Json& object, const char* name) {
+    static const rt::Json none = rt::Json::array();
+    auto it = object.find(name);
+    return it != object.end() && it->is_array() ? *it : none;
+}
+
+}  // namespace
+
 void KyTvkWalletController::OnAwake() {
     std::string text;
     if (rt::Resources::ReadText(ConfigResource, text)) {
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        if (json.is_object()) {
+        std::string error;
+        auto json = rt::ParseJson(text, &error);
+        if (json && json->is_object()) {
             RealMoneyCurrencyTypeEnumValue =
-                json.value("RealMoneyCurrencyTypeEnumValue", RealMoneyCurrencyTypeEnumValue);
-            for (auto& d : json.value("WalletDefinitions", nlohmann::json::array())) {
+                IntMember(*json, "RealMoneyCurrencyTypeEnumValue", RealMoneyCurrencyTypeEnumValue);
+            for (const auto& d : ListMember(*json, "WalletDefinitions")) {
                 if (!d.is_object()) continue;
                 WalletDefinitions.push_back(
-                    {d.value("m_CurrencyType", 0), d.value("m_QuessaExternalCurrencyId", std::string())});
+                    {IntMember(d, "m_CurrencyType", 0), TextMember(d, "m_QuessaExternalCurrencyId")});
             }
         } else {
             rt::Log::Error(std::string("[KyTvkWalletController] ") + ConfigResource +
-                           " is not a JSON object");
+                           (json ? " is not a JSON object" : " cannot be read: " + error));
         }
     }
     CurrencyTypeToQuessaExternalCurrencyId =
@@ -30,9 +57,17 @@ void KyTvkWalletController::OnAwake() {
     CurrencyTypeToQuessaExternalCurrencyId->Add(RealMoneyCurrencyTypeEnumValue,
                                                 REAL_MONEY_CURRENCY_EXTERNAL_ID);
     for (const auto& definition : WalletDefinitions) {
+        // A currency or external id named twice is a fault of the configuration: the first one stays.
+        try {
+            CurrencyTypeToQuessaExternalCurrencyId->Add(definition.m_CurrencyType,
+                                                        definition.m_QuessaExternalCurrencyId);
+        } catch (const std::invalid_argument&) {
+            rt::Log::Error(std::string("[KyTvkWalletController] ") + ConfigResource + ": the wallet of currency " +
+                           std::to_string(definition.m_CurrencyType) + " (\"" + definition.m_QuessaExternalCurrencyId +
+                           "\") repeats a currency or an id; skipped");
+            continue;
+        }
         Wallets.push_back(std::make_unique<QuessaWallet>(definition));
-        CurrencyTypeToQuessaExternalCurrencyId->Add(definition.m_CurrencyType,
-                                                    definition.m_QuessaExternalCurrencyId);
     }
 }
 
