@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -87,9 +88,10 @@ public:
         fd_ = out[0];
         commands_ = in[1];
         reader_ = std::thread([this] { ReadLines(); });
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (port_ == 0 && std::chrono::steady_clock::now() < deadline && !ended_)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // The peer says where it listens, or ends: an event either way, however loaded the machine is (a
+        // minute guards against a peer that does neither).
+        std::unique_lock g(lock_);
+        changed_.wait_for(g, std::chrono::minutes(1), [this] { return port_ != 0 || ended_; });
     }
     ~PeerProcess() {
         if (pid_ > 0) {
@@ -111,12 +113,24 @@ public:
     }
     int Received(const std::string& name) const {
         std::lock_guard g(lock_);
+        return CountLocked(name);
+    }
+    // Waits for the peer's line that it received the message `count` times (the peer writes it before it
+    // answers, so once the client has the answer the line is on its way). False when the peer ended first,
+    // or after a minute as a guard against a hang.
+    bool WaitReceived(const std::string& name, int count = 1) const {
+        std::unique_lock g(lock_);
+        return changed_.wait_for(g, std::chrono::minutes(1),
+                                 [&] { return CountLocked(name) >= count || ended_; }) &&
+               CountLocked(name) >= count;
+    }
+
+private:
+    int CountLocked(const std::string& name) const {
         int n = 0;
         for (auto& l : lines_) n += l == "RECEIVED " + name;
         return n;
     }
-
-private:
     void ReadLines() {
         std::string line;
         char c;
@@ -125,12 +139,15 @@ private:
                 line += c;
                 continue;
             }
-            if (line.rfind("LISTENING ", 0) == 0) port_ = std::stoi(line.substr(10));
             std::lock_guard g(lock_);
+            if (line.rfind("LISTENING ", 0) == 0) port_ = std::stoi(line.substr(10));
             lines_.push_back(line);
             line.clear();
+            changed_.notify_all();
         }
+        std::lock_guard g(lock_);
         ended_ = true;
+        changed_.notify_all();
     }
 
     pid_t pid_ = -1;
@@ -140,6 +157,7 @@ private:
     std::atomic<bool> ended_{false};
     std::thread reader_;
     mutable std::mutex lock_;
+    mutable std::condition_variable changed_;
     std::vector<std::string> lines_;
 };
 

@@ -37,6 +37,7 @@ TEST_F(LobbyPeerLoopbackTest, RecordStaticDataAndARequestCrossTheWire) {
 
     ASSERT_TRUE(Until(
         [&] { return service->HasReceivedPlayerData() && tasks.IncomingTasksCount() == announced - 28; }));
+    ASSERT_TRUE(peer.WaitReceived("RequestStaticData"));
     EXPECT_EQ(peer.Received("RequestStaticData"), 1);
     EXPECT_EQ(service->GetTrophies(), 42);
     EXPECT_EQ(service->GetTopTrophies(), 50);
@@ -44,6 +45,7 @@ TEST_F(LobbyPeerLoopbackTest, RecordStaticDataAndARequestCrossTheWire) {
 
     service->SetHasRatedTheApp(true);
     ASSERT_TRUE(Until([&] { return service->HasRatedTheApp(); }));
+    ASSERT_TRUE(peer.WaitReceived("RequestSetHasRatedTheApp"));
     EXPECT_EQ(peer.Received("RequestSetHasRatedTheApp"), 1);
     EXPECT_FALSE(Popup::IsPopupVisible());
 }

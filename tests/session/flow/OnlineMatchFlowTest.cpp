@@ -213,8 +213,14 @@ TEST_F(OnlineMatchFlowTest, EachLobbyDisconnectReasonHasItsPopup) {
         int disconnected = 0;
         auto token = KyLobbyConnectionController::RegisterForLobbyDisconnected([&] { ++disconnected; });
         lobby_ = StartLobby(lobbyPeer.Port());
-        ASSERT_TRUE(
-            Until([&] { return lobbyPeer.Received("Register") == 1 && !lobby_->IsConnectedToLobby(); }));
+        // Events that stay once they happened: the peer's line, and the client's handling of the loss (a
+        // reason with a popup raises the disconnection, and the popup may reconnect at once; one without leaves
+        // the lobby disconnected), rather than a moment when the line and a not yet reconnected lobby are seen
+        // together.
+        ASSERT_TRUE(Until([&] {
+            return lobbyPeer.Received("Register") >= 1 &&
+                   (c.message ? disconnected == 1 : !lobby_->IsConnectedToLobby());
+        }));
         if (!c.message) {
             Settle(10);
             EXPECT_FALSE(Popup::IsPopupVisible());
