@@ -1,0 +1,351 @@
+// A person at the desk: the client in a real window on a virtual display (Xvfb), signed in against the
+// scripted lobby through the title storage that names it, its match on the game-server peer's play mode,
+// driven only by mouse clicks sent as window-system events: the agreement, the first-time tutorial's match
+// found through the lobby, the guide's welcome clicked away, the zone of the first card shown. Each screen
+// is checked and photographed (/tmp/vantor-journeys/desk-*.png).
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "PeerJourneys.h"
+#include "RectTransform.h"
+#include "SceneManager.h"
+#include "content/boot/ProgressSlider.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "match/controller/GameController.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
+#include "rendering/Camera.h"
+#include "rendering/PngCodec.h"
+#include "rendering/Screen.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
+#include "ui/RectTransformUtility.h"
+#include "window/SdlWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Journeys;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+using ProjectVantor::Match::GameController;
+
+// Xvfb on a free display number, which it tells through a pipe; stopped at the end.
+class VirtualDisplay {
+public:
+    bool Start() {
+        std::string program;
+        for (const char* dir : {"/usr/bin/", "/usr/local/bin/"})
+            if (fs::exists(std::string(dir) + "Xvfb")) program = std::string(dir) + "Xvfb";
+        if (program.empty()) return false;
+        int fds[2];
+        if (::pipe(fds) != 0) return false;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            int null = ::open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                ::dup2(null, 1);
+                ::dup2(null, 2);
+            }
+            const std::string fd = std::to_string(fds[1]);
+            ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
+                    "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        char c;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+        ::close(fds[0]);
+        if (number.empty()) return false;
+        display_ = ":" + number;
+        return true;
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The path of an object in its scene ("Root/Child/...").
+std::string PathOf(const rt::GameObject* object) {
+    std::string path;
+    for (const rt::Transform* t = object->GetTransform(); t; t = t->GetParent())
+        path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+// The running client's window: frames as the executable's loop runs them (events in, the step, the picture
+// drawn and presented, paced to the frame rate, so the peers' real time goes with the client's), and a
+// person's input as window-system events: the pointer moved, the left button pressed and released.
+class Desk {
+public:
+    explicit Desk(JourneyDriver& d) : d_(d) {}
+    ~Desk() {
+        if (window_) d_.App().SetBackend(nullptr);
+    }
+
+    bool Open() {
+        // A laptop's window: the size the match's interface is laid out for.
+        rt::Screen::SetResolution(1280, 720);
+        std::string why;
+        window_ = rt::SdlWindow::Open("vantor desk", &why);
+        if (!window_) {
+            d_.Note("no window: " + why);
+            return false;
+        }
+        d_.App().SetBackend(window_.get());
+        return true;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            window_->BeforeFrame();
+            d_.App().Step(1.0f / 60);
+            window_->AfterFrame();
+        }
+    }
+    bool WaitFor(const std::function<bool()>& done, const std::string& what, int maxFrames = 1800) {
+        d_.Note("wait for " + what);
+        for (int i = 0; i < maxFrames && !done(); ++i) Frames(1);
+        if (done()) return true;
+        Fail("gave up waiting for " + what + " (context \"" + d_.CurrentContext() + "\")");
+        return false;
+    }
+    bool WaitForContext(const std::string& tag, int maxFrames = 1800) {
+        return WaitFor([&] { return d_.CurrentContext() == tag && !d_.InTransition(); }, "context " + tag,
+                       maxFrames);
+    }
+
+    // The middle of a UI element, where the pointer finds it first; false (with the reason) otherwise.
+    bool PointOf(rt::GameObject* target, const std::string& path, rt::Vector2& at) {
+        const auto* rect = target ? dynamic_cast<const rt::RectTransform*>(target->GetTransform()) : nullptr;
+        if (!rect) {
+            Fail("no active UI element at " + path);
+            return false;
+        }
+        std::array<rt::Vector3, 4> corners;
+        rect->GetWorldCorners(corners);
+        const rt::Canvas* canvas = target->GetComponentInParent<rt::Canvas>();
+        const rt::Camera* camera = nullptr;
+        if (canvas && canvas->GetRootCanvas()->GetRenderMode() != rt::RenderMode::ScreenSpaceOverlay)
+            camera = canvas->GetRootCanvas()->GetEventCamera();
+        at = rt::RectTransformUtility::WorldToScreenPoint(camera, (corners[0] + corners[2]) * 0.5f);
+        rt::EventSystem* events = rt::EventSystem::GetCurrent();
+        rt::PointerEventData pointer(events);
+        pointer.position = at;
+        std::vector<rt::RaycastResult> hits;
+        if (events) events->RaycastAll(pointer, hits);
+        if (hits.empty()) {
+            Fail("nothing takes the pointer at " + path);
+            return false;
+        }
+        for (const rt::Transform* t = hits.front().gameObject.Get()->GetTransform(); t; t = t->GetParent())
+            if (t->GetGameObject() == target) return true;
+        Fail(path + " is covered by \"" + hits.front().gameObject.Get()->GetName() + "\"");
+        return false;
+    }
+
+    bool Click(const std::string& path) {
+        d_.Note("click " + path);
+        rt::Vector2 at;
+        if (!PointOf(d_.Find(path), path, at)) return false;
+        ClickAt(at);
+        return true;
+    }
+    bool ClickObject(rt::GameObject* target) {
+        const std::string name = target ? target->GetName() : std::string("nothing");
+        d_.Note("click " + name);
+        rt::Vector2 at;
+        if (!PointOf(target, name, at)) return false;
+        ClickAt(at);
+        return true;
+    }
+    void ClickAt(rt::Vector2 at) {
+        Mouse(SDL_MOUSEMOTION, at, false);
+        Frames(1);
+        Mouse(SDL_MOUSEBUTTONDOWN, at, true);
+        Frames(2);
+        Mouse(SDL_MOUSEBUTTONUP, at, false);
+        Frames(2);
+    }
+    // The window's picture of the current frame, in the journeys' pictures folder.
+    std::string Shot(const std::string& name) {
+        const fs::path folder = fs::temp_directory_path() / "vantor-journeys";
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        const std::string path = (folder / ("desk-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(++shots_) + "-" + name + ".png"))
+                                     .string();
+        if (!rt::PngCodec::WriteFile(window_->DrawFrame(), path)) return {};
+        d_.Note("screenshot " + path);
+        return path;
+    }
+
+private:
+    // Screen pixels (bottom-left origin) to window points (top-left origin).
+    void Mouse(Uint32 type, rt::Vector2 screen, bool held) {
+        int w = rt::Screen::GetWidth(), h = rt::Screen::GetHeight();
+        if (SDL_Window* window = SDL_GetWindowFromID(1)) SDL_GetWindowSize(window, &w, &h);
+        const float sx = static_cast<float>(w) / static_cast<float>(rt::Screen::GetWidth());
+        const float sy = static_cast<float>(h) / static_cast<float>(rt::Screen::GetHeight());
+        const int x = static_cast<int>(screen.x * sx);
+        const int y = static_cast<int>((static_cast<float>(rt::Screen::GetHeight()) - screen.y) * sy);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Fail(const std::string& what) {
+        const std::string picture = window_ ? Shot("failure") : std::string();
+        d_.Note("FAILED: " + what + (picture.empty() ? "" : " (screenshot " + picture + ")"));
+        // What the player could have clicked instead.
+        rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
+            if (!root->IsActiveInHierarchy()) return true;
+            std::vector<rt::Button*> buttons;
+            root->GetComponentsInChildren(buttons);
+            for (const rt::Button* b : buttons) {
+                if (!b->IsActiveAndEnabled()) continue;
+                d_.Note("  a button: " + PathOf(b->GetGameObject()));
+            }
+            return true;
+        });
+    }
+
+    JourneyDriver& d_;
+    std::unique_ptr<rt::SdlWindow> window_;
+    int shots_ = 0;
+};
+
+GameController* Match() {
+    return GameController::Instance();
+}
+
+// The first active button whose path ends with `suffix`, wherever its interface was placed.
+rt::GameObject* ButtonEndingWith(const std::string& suffix) {
+    rt::GameObject* found = nullptr;
+    rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
+        if (!root->IsActiveInHierarchy()) return true;
+        std::vector<rt::Button*> buttons;
+        root->GetComponentsInChildren(buttons);
+        for (rt::Button* b : buttons) {
+            const std::string path = PathOf(b->GetGameObject());
+            if (b->IsActiveAndEnabled() && path.size() >= suffix.size() &&
+                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                found = b->GetGameObject();
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
+rt::GameObject* TutorialDialogButton() {
+    return ButtonEndingWith("TutorialDialog/DialogPanel/CloseButton");
+}
+
+std::string SourcePath(const std::string& relative) {
+    return (fs::path(SessionTest::SourceDir()) / relative).string();
+}
+
+TEST(DeskJourney, AtTheDeskTheAgreementAndTheFirstTutorialMatchAreReachedWithTheMouse) {
+    VirtualDisplay display;
+    if (!display.Start()) GTEST_SKIP() << "no virtual display (Xvfb; tools/install-deps.sh installs it)";
+    ::setenv("DISPLAY", display.Display().c_str(), 1);
+
+    JourneyDriver d("desk");
+    PeerProcess server("vantor-gameserver-peer", "",
+                       {"--play", "--content", SourcePath("assets/resources"), "--match-seconds", "40"});
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    PeerProcess lobby("vantor-lobby-peer", SourcePath("tools/peers/play/lobby.json"),
+                      {"--game-server-port", std::to_string(server.Port())});
+    ASSERT_GT(lobby.Port(), 0) << "the lobby peer did not start";
+    ASSERT_TRUE(WriteTheSdkWorld(d, lobby.Port()));
+    d.SetExtraBootServices({std::string(LobbyPlayerResourcesManager::StaticType().fullName)});
+    d.Start();
+    Desk desk(d);
+    ASSERT_TRUE(desk.Open());
+    auto player = [] { return ServicesManager::Get<IPlayerResourcesManager>(); };
+
+    d.Note("signed in on the lobby, the agreement");
+    ASSERT_TRUE(desk.WaitFor(LobbyConnected, "the lobby connected", 3000));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return d.Find("BootCanvas/EulaPanel") != nullptr; }, "the agreement", 3000));
+    EXPECT_EQ(lobby.Received("Register"), 1);
+    desk.Shot("agreement");
+    ASSERT_TRUE(desk.Click("BootCanvas/EulaPanel/AcceptEula"));
+    ASSERT_TRUE(desk.Click("BootCanvas/EulaPanel/PlayButton"));
+    ASSERT_TRUE(desk.WaitFor(
+        [&] { return player()->GetEulaVersionAccepted() == ProgressSlider::CURRENT_EULA_VERSION; },
+        "the agreement recorded"));
+    EXPECT_TRUE(
+        desk.WaitFor([&] { return lobby.Received("AcceptEULAVersion") == 1; }, "the lobby told", 600));
+
+    d.Note("the first-time tutorial's match, found through the lobby");
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return server.Received("Connect") == 1; }, "the game server joined", 3000));
+    ASSERT_TRUE(
+        desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
+    desk.Shot("tutorial-match");
+    // The guide's welcome, clicked away.
+    ASSERT_TRUE(desk.WaitFor(
+        [&] {
+            auto* dialog = TutorialDialog::Instance();
+            return dialog && dialog->State() == MENU_STATE::Opened && TutorialDialogButton() != nullptr;
+        },
+        "the guide's welcome", 60 * 15));
+    desk.Shot("tutorial-welcome");
+    const auto dialogGone = [] {
+        auto* dialog = TutorialDialog::Instance();
+        return !dialog || dialog->State() == MENU_STATE::Closed || dialog->State() == MENU_STATE::Hidden;
+    };
+    // As a person does: clicked again while it does not go.
+    for (int click = 0; click < 6 && !dialogGone() && TutorialDialogButton(); ++click) {
+        ASSERT_TRUE(desk.ClickObject(TutorialDialogButton()));
+        desk.Frames(45);
+    }
+    ASSERT_TRUE(desk.WaitFor(dialogGone, "the guide's dialog closed", 600));
+    // The guide's next step: the zone where the first card goes, shown.
+    ASSERT_TRUE(desk.WaitFor([] { return Match() && !Match()->TutorialTriggerAreas().empty(); }, "the zone"));
+    EXPECT_EQ(Match()->TutorialTriggerAreas().front()._groupId, 1);
+    EXPECT_FALSE(TutorialDialogButton()) << "the dialog still takes the pointer";
+    desk.Shot("tutorial-zone");
+    EXPECT_EQ(server.Received("PreGameTutorialComplete"), 1);
+}
+
+}  // namespace
