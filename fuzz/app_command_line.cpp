@@ -1,4 +1,5 @@
 // The client's command line: any arguments (split at zero bytes) parse or are refused with a reason.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>

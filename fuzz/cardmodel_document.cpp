@@ -2,6 +2,7 @@
 // range, copying and writing back.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Log.h"

@@ -1,6 +1,7 @@
 // Table text from the lobby or a download: loading, every lookup and the record pass must never crash.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "Log.h"

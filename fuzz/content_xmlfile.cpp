@@ -1,7 +1,10 @@
 // XML documents read from files: parsing and reading a record must never crash.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Log.h"
 #include "content/tables/XmlFile.h"

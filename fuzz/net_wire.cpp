@@ -1,5 +1,6 @@
 // Arbitrary bytes through frame reassembly and every factory of every family, and through every record
 // reader: nothing may crash, hang or allocate beyond what the caps and the input allow.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
