@@ -1,5 +1,8 @@
 #include "lobby/resources/LobbyData.h"
 
+#include "content/data/GameConstants.h"
+#include "engine/core/IAssetManager.h"
+#include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 
 using CobbalEngine::Debug;
@@ -9,6 +12,38 @@ UpgradesData& LobbyData::Upgrades() {
     if (m_upgradesData) return *m_upgradesData;
     if (!ownUpgrades_) ownUpgrades_ = rt::CreateInstance<UpgradesData>();
     return *ownUpgrades_;
+}
+
+void LobbyData::FillStartingDecks() {
+    const size_t size = static_cast<size_t>(GameConstants::DECK_SIZE);
+    for (size_t i = 0; i < m_startingDecks.size(); ++i) {
+        StartingDeck& deck = m_startingDecks[i];
+        deck.m_deckHero = m_startingHeroes.empty() ? HeroRef() : m_startingHeroes.front();
+        deck.m_deck.assign(size, CardRef());
+        for (size_t slot = 0; slot < size && i + slot < m_startingCards.size(); ++slot)
+            deck.m_deck[slot] = m_startingCards[i + slot];
+    }
+}
+
+void LobbyData::GenerateCardRarityLists() {
+    m_cardIdHashCodes.clear();
+    m_rarityValues.clear();
+    m_typeValues.clear();
+    auto* assets = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+    if (!assets) return Debug::LogError("LobbyData: no asset service to read the cards' rarities from");
+    auto add = [this](const ProjectVantor::CardModel::Card& card) {
+        const ProjectVantor::CardModel::CardInfoNode* info = card.CardInfo();
+        if (!info) return;
+        m_cardIdHashCodes.push_back(card.GetUniqueIdHashCode());
+        m_rarityValues.push_back(info->m_cardRarity);
+        m_typeValues.push_back(info->m_cardType);
+    };
+    for (const int32_t id : m_availableCardIdHashCodes)
+        if (const auto* card = assets->GetCardByUniqueIDHash(id)) add(*card);
+    for (const int32_t id : m_availableHeroIdHashCodes) {
+        const auto* hero = assets->GetHeroByUniqueIDHash(id);
+        if (const auto* power = hero ? hero->PowerCard() : nullptr) add(*power);
+    }
 }
 
 void LobbyData::RepopulateCardDefinitionsFromLobby(const std::vector<S::MSCardDefinitionData>& records) {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "TextAsset.h"
+#include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
+#include "cardmodel/Hero.h"
 #include "content/data/CatalogRecords.h"
 #include "engine/core/ScriptableSingleton.h"
 #include "engine/core/UpgradesData.h"
@@ -24,6 +26,14 @@ class LobbyData : public CobbalEngine::Core::ScriptableSingleton<LobbyData> {
 public:
     using CardRarity = ProjectVantor::CardModel::CardRarity;
     using CardType = ProjectVantor::CardModel::CardType;
+    using CardRef = rt::Ref<ProjectVantor::CardModel::Card>;
+    using HeroRef = rt::Ref<ProjectVantor::CardModel::Hero>;
+
+    struct StartingDeck {
+        HeroRef m_deckHero;
+        std::vector<CardRef> m_deck;
+        RT_FIELDS(m_deckHero, m_deck)
+    };
 
     int32_t m_startingSoftCurrency = 0;
     int32_t m_startingHardCurrency = 0;
@@ -33,6 +43,9 @@ public:
     int32_t m_startingHeroResourceTier1 = 0;
     int32_t m_startingHeroResourceTier2 = 0;
     int32_t m_startingHeroResourceTier3 = 0;
+    std::vector<CardRef> m_startingCards;
+    std::vector<HeroRef> m_startingHeroes;
+    std::vector<StartingDeck> m_startingDecks;
     std::vector<int32_t> m_availableCardIdHashCodes;
     std::vector<int32_t> m_availableHeroIdHashCodes;
     std::vector<int32_t> m_lootCapsPerChapters;
@@ -78,6 +91,14 @@ public:
     void RepopulateEntitlementDefinitionFromLobby(size_t count);
     void RepopulateRequirementDefinitionFromLobby(size_t count);
 
+    // Editing aids that prepare the asset's lists (nothing calls them while the game runs): every starting
+    // deck gets the first starting hero and the starting cards at positions i to i + 7 (empty slots past
+    // the list's end); the three parallel lists become every available card's id hash, rarity and type,
+    // then those of every available hero's power card. Cards and heroes are found through the asset service;
+    // ids it does not know are left out.
+    void FillStartingDecks();
+    void GenerateCardRarityLists();
+
     // The upgrades data, made empty when the asset names none.
     UpgradesData& Upgrades();
 
@@ -91,6 +112,9 @@ public:
         v("m_startingHeroResourceTier1", m_startingHeroResourceTier1);
         v("m_startingHeroResourceTier2", m_startingHeroResourceTier2);
         v("m_startingHeroResourceTier3", m_startingHeroResourceTier3);
+        v("m_startingCards", m_startingCards);
+        v("m_startingHeroes", m_startingHeroes);
+        v("m_startingDecks", m_startingDecks);
         v("m_availableCardIdHashCodes", m_availableCardIdHashCodes);
         v("m_availableHeroIdHashCodes", m_availableHeroIdHashCodes);
         v("m_lootCapsPerChapters", m_lootCapsPerChapters);

@@ -10,7 +10,7 @@ class CardWidgetView : public rt::MonoBehaviour {
     RT_OBJECT(CardWidgetView, rt::MonoBehaviour, "CardWidgetView")
 public:
     virtual void SetCard(ProjectVantor::CardModel::Card* card);
-    virtual void SetGrayscale(bool grey) { _grey = grey; }
+    virtual void SetGrayscale(bool grey);
     ProjectVantor::CardModel::Card* ShownCard() const { return _card; }
     bool IsGrey() const { return _grey; }
 

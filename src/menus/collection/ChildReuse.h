@@ -10,6 +10,32 @@
 
 namespace Collection {
 
+// `make` creates the missing children (null when it cannot).
+template <class T>
+int ReuseChildren(rt::Transform* parent, int count, const std::function<T*()>& make,
+                  const std::function<void(T*, int)>& fill) {
+    int filled = 0;
+    for (int c = 0; c < parent->GetChildCount(); ++c) {
+        rt::GameObject* child = parent->GetChild(c)->GetGameObject();
+        T* component = child->GetComponent<T>();
+        if (!component) continue;
+        if (filled < count) {
+            child->SetActive(true);
+            fill(component, filled);
+            ++filled;
+        } else {
+            child->SetActive(false);
+        }
+    }
+    for (; filled < count; ++filled) {
+        T* component = make();
+        if (!component) break;
+        component->GetGameObject()->SetActive(true);
+        fill(component, filled);
+    }
+    return filled;
+}
+
 template <class T>
 int ReuseChildren(rt::Transform* parent, const rt::GameObject* prefab, int count,
                   const std::function<void(T*, int)>& fill) {

@@ -23,6 +23,7 @@
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/OpenChestPanel.h"
 #include "menus/collection/RotateObject.h"
+#include "menus/collection/SingleCardSelected.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/SingleCardsContainer.h"
 #include "menus/collection/StatusBarManager.h"
@@ -48,6 +49,7 @@ void RegisterMenusCollectionTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         for (const rt::TypeInfo* type : {&SingleCardVisual::StaticType(),
+                                         &SingleCardSelected::StaticType(),
                                          &CardWidgetView::StaticType(),
                                          &MenuManager::StaticType(),
                                          &GadgetGridContainer::StaticType(),
@@ -90,10 +92,16 @@ void RegisterMenusCollectionTypes() {
                               RotateObject, CarousselScroll, FlyingResource, ChestRewardContainer,
                               ChestAnimationHandler, OpenChestDragRelay, OpenChestPanel, ChestOddsPanel,
                               UIStatsGauge, HeroDetailsPanel, DeckSelectorCardSlot, DeckSelectorFullElement,
-                              DeckSelectorPopupPanel, HeroSlot>();
+                              DeckSelectorPopupPanel, HeroSlot, SingleCardSelected>();
         rt::MethodRegistry::Register("Info", &SingleCardVisual::Info);
         rt::MethodRegistry::Register("Use", &SingleCardVisual::Use);
         rt::MethodRegistry::Register("ApplyFilters", &DeckMenuManager::ApplyFilters);
+        rt::MethodRegistry::Register("EnableScrolling", &DeckMenuManager::EnableScrolling);
+        rt::MethodRegistry::Register("DisableScrolling", &DeckMenuManager::DisableScrolling);
+        rt::MethodRegistry::Register("OpenCurrentHeroPanel", &DeckDisplayManager::OpenCurrentHeroPanel);
+        rt::MethodRegistry::Register("DisableAllButtonArrows", &DeckFiltersPopup::DisableAllButtonArrows);
+        rt::MethodRegistry::Register("DisableAllCheckboxes", &DeckFiltersPopup::DisableAllCheckboxes);
+        rt::MethodRegistry::Register("DisableCheckboxAll", &DeckFiltersPopup::DisableCheckboxAll);
         rt::MethodRegistry::Register("ActivateElement", &DeckSelector::ActivateElement);
         rt::MethodRegistry::Register("YesBtnClicked", &BuyCurrencyPanel::YesBtnClicked);
         rt::MethodRegistry::Register("OpenChest", &OpenChestPanel::OpenChest);

@@ -9,7 +9,9 @@
 #include "engine/events/GameplayEventData.h"
 #include "menus/collection/ChildReuse.h"
 #include "menus/collection/CollectionServices.h"
+#include "menus/collection/DeckExtension.h"
 #include "menus/collection/DeckRules.h"
+#include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/collection/TileUpgradeState.h"
 
@@ -42,6 +44,17 @@ void DeckDisplayManager::OnEnable() {
     }
 }
 
+void DeckDisplayManager::OpenCurrentHeroPanel() {
+    const auto* deck = PlayerResources()->GetCurrentDeck();
+    auto* hero = deck ? DeckExtension::Hero(*deck) : nullptr;
+    auto* panel = HeroDetailsPanel::Instance();
+    if (!panel || !hero) {
+        rt::Log::Error("DeckDisplayManager: no hero details panel or no deck hero to show");
+        return;
+    }
+    panel->OpenPanel(hero);
+}
+
 void DeckDisplayManager::OnDisable() {
     _recordChanged.Reset();
 }
@@ -59,8 +72,7 @@ void DeckDisplayManager::RefreshDeckVisual() {
 
 void DeckDisplayManager::RefreshDeckCardsVisual() {
     const auto& ids = _displayedDeck->m_cardIdHashCodes;
-    std::vector<ProjectVantor::CardModel::Card*> cards;
-    for (int32_t id : ids) cards.push_back(Assets()->GetCardByUniqueIDHash(id));
+    const std::vector<ProjectVantor::CardModel::Card*> cards = DeckExtension::Gadgets(*_displayedDeck);
     int slot = 0;
     for (int c = 0; c < GetTransform()->GetChildCount(); ++c) {
         auto* tile = GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>();
@@ -80,7 +92,7 @@ void DeckDisplayManager::RefreshDeckCardsVisual() {
 
 void DeckDisplayManager::RefreshDeckHeroInfo() {
     auto* resources = PlayerResources();
-    auto* hero = Assets()->GetHeroByUniqueIDHash(_displayedDeck->m_heroIdHashCode);
+    auto* hero = DeckExtension::Hero(*_displayedDeck);
     if (!hero) return;
     const int32_t id = hero->GetUniqueIdHashCode();
     if (auto* t = _heroName.Get()) t->SetText(Localize(hero->_name));

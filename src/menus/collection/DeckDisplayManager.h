@@ -20,8 +20,11 @@ public:
     rt::Ref<rt::Text> _heroName, _heroLevel, _averageManaLabel, _heroCountTxt;
     rt::Ref<rt::Image> _heroCountImageFill;
     rt::Ref<rt::GameObject> _heroCountVisual, _upgradeVisual;
+    rt::Ref<rt::GameObject> m_cardPrefab;
 
     void RefreshDeckVisual();
+    // Opens the hero details panel on the current deck's hero; logs when there is no panel or no hero.
+    void OpenCurrentHeroPanel();
     // Raised after every redraw of a changed deck, with the DeckMenuCurrentDeckRefreshed gameplay event.
     static rt::Event<>& DeckRedrawn() { return _deckRedrawn; }
     const std::optional<ProjectVantor::Persistence::Deck>& DisplayedDeck() const { return _displayedDeck; }
@@ -36,6 +39,7 @@ public:
         v("_heroCountImageFill", _heroCountImageFill);
         v("_heroCountVisual", _heroCountVisual);
         v("_upgradeVisual", _upgradeVisual);
+        v("m_cardPrefab", m_cardPrefab);
     }
 
 protected:

@@ -1,5 +1,7 @@
 #include "menus/collection/DeckFiltersPopup.h"
 
+#include <array>
+
 #include "menus/collection/CollectionServices.h"
 
 using namespace Collection;
@@ -27,10 +29,37 @@ static void ShowImage(const rt::Ref<rt::Image>& image, bool shown) {
     if (auto* i = image.Get()) i->GetGameObject()->SetActive(shown);
 }
 
+// The buttons in SortButton order.
+static std::array<rt::GameObject*, 6> SortButtons(const DeckFiltersPopup& p) {
+    return {p._buttonNew.Get(),    p._buttonLevel.Get(),    p._buttonCost.Get(),
+            p._buttonRarity.Get(), p._buttonAlphabet.Get(), p._buttonArena.Get()};
+}
+
+void DeckFiltersPopup::DisableAllButtonArrows() {
+    for (rt::GameObject* button : SortButtons(*this)) {
+        if (!button || button->GetTransform()->GetChildCount() < 3) continue;
+        auto* arrowObject = button->GetTransform()->GetChild(2)->GetGameObject();
+        arrowObject->SetActive(false);
+        if (auto* image = arrowObject->GetComponent<rt::Image>()) image->SetSprite(nullptr);
+    }
+}
+
+void DeckFiltersPopup::DisableAllCheckboxes() {
+    for (auto* image :
+         {&_checkboxAllImage, &_checkboxUpgradeReadyImage, &_checkboxLockedImage, &_checkboxAttackImage})
+        ShowImage(*image, false);
+}
+
+void DeckFiltersPopup::DisableCheckboxAll() {
+    ShowImage(_checkboxAllImage, false);
+    _choice.allCards = false;
+}
+
 void DeckFiltersPopup::Refresh() {
     const ArrowView arrow = DeckFilterChoice::ArrowFor(_choice.sorting);
-    for (size_t b = 0; b < _sortButtons.size(); ++b) {
-        auto* button = _sortButtons[b].Get();
+    const auto buttons = SortButtons(*this);
+    for (size_t b = 0; b < buttons.size(); ++b) {
+        auto* button = buttons[b];
         if (!button || button->GetTransform()->GetChildCount() < 3) continue;
         auto* arrowObject = button->GetTransform()->GetChild(2)->GetGameObject();
         auto* image = arrowObject->GetComponent<rt::Image>();

@@ -15,8 +15,9 @@ class DeckFiltersPopup : public DOTweenMenu {
 public:
     static DeckFiltersPopup* Instance() { return _instance.Get(); }
 
-    // Sort buttons in SortButton order; each button's third child is its arrow image.
-    std::vector<rt::Ref<rt::GameObject>> _sortButtons;
+    // The sort buttons; each one's third child is its arrow image.
+    rt::Ref<rt::GameObject> _buttonNew, _buttonLevel, _buttonCost, _buttonRarity, _buttonAlphabet,
+        _buttonArena;
     rt::Ref<rt::Sprite> _arrowSortingArrowDown, _arrowSortingArrowUp;
     rt::Ref<rt::Image> _checkboxAllImage, _checkboxUpgradeReadyImage, _checkboxLockedImage,
         _checkboxAttackImage;
@@ -28,6 +29,12 @@ public:
     void SetCurrentSorting(Collection::SortingActivated s) { _choice.sorting = s; }
 
     void Refresh();
+    // Hides the six arrows and clears their sprites.
+    void DisableAllButtonArrows();
+    // Hides the four checkbox images.
+    void DisableAllCheckboxes();
+    // Hides the all-cards image and turns the all-cards choice off.
+    void DisableCheckboxAll();
     void ActivateSortingNew() { Sort(Collection::SortButton::New); }
     void ActivateSortingLevel() { Sort(Collection::SortButton::Level); }
     void ActivateSortingCost() { Sort(Collection::SortButton::Cost); }
@@ -59,7 +66,12 @@ public:
     template <class V>
     void Reflect(V& v) {
         DOTweenMenu::Reflect(v);
-        v("_sortButtons", _sortButtons);
+        v("_buttonNew", _buttonNew);
+        v("_buttonLevel", _buttonLevel);
+        v("_buttonCost", _buttonCost);
+        v("_buttonRarity", _buttonRarity);
+        v("_buttonAlphabet", _buttonAlphabet);
+        v("_buttonArena", _buttonArena);
         v("_arrowSortingArrowDown", _arrowSortingArrowDown);
         v("_arrowSortingArrowUp", _arrowSortingArrowUp);
         v("_checkboxAllImage", _checkboxAllImage);

@@ -25,7 +25,13 @@ static CobbalEngine::Core::IGameplayEventManager* Events() {
 void DeckMenuManager::OnAwake() {
     if (auto* previous = _instance.Get(); previous && previous != this) rt::Destroy(previous);
     _instance = this;
+    if (auto* snapping = _scrollRectSmoothSnapping.Get())
+        _currentScrollRect = snapping->GetGameObject()->GetComponent<rt::ScrollRect>();
     if (auto* strip = _cardUpdateManager.Get()) strip->Init(this);
+}
+
+void DeckMenuManager::SetScrolling(bool on) {
+    if (auto* scroll = _currentScrollRect.Get()) scroll->SetEnabled(on);
 }
 
 void DeckMenuManager::OnOnDestroy() {
@@ -61,6 +67,7 @@ void DeckMenuManager::OnClose(Callback onComplete) {
 
 void DeckMenuManager::OnContextLeave() {
     MenuManager::OnContextLeave();
+    EnableScrolling();
 }
 
 void DeckMenuManager::SetBackground(const rt::Ref<rt::Sprite>& sprite) {

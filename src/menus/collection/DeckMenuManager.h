@@ -13,8 +13,10 @@
 #include "menus/collection/MenuManager.h"
 #include "rendering/Sprite.h"
 #include "ui/Image.h"
+#include "ui/ScrollRect.h"
 #include "ui/Text.h"
 #include "ui/framework/FreshSubscription.h"
+#include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/GadgetGridContainer.h"
@@ -27,6 +29,7 @@ public:
     static constexpr float kInputTimeout = 5.f;
     static DeckMenuManager* Instance() { return _instance.Get(); }
 
+    rt::Ref<UI::Utils::ScrollRectSmoothSnapping> _scrollRectSmoothSnapping;
     std::string _cardUpdaterMenuTag;
     rt::Ref<CardUpdateManager> _cardUpdateManager;
     rt::Ref<UnlockedGadgetsCardContainer> _unlockedGadgetsNotInCurrentDeck;
@@ -50,10 +53,15 @@ public:
     void InfoCard(SingleCardVisual* tile) override;
     void UpdateCurrentDeckGadgetsFromCardUpdater(int cardIndex);
     void OnContextLeave() override;
+    // Turn the screen's scroll view on and off; leaving a context turns it back on.
+    void EnableScrolling() { SetScrolling(true); }
+    void DisableScrolling() { SetScrolling(false); }
+    rt::ScrollRect* CurrentScrollRect() const { return _currentScrollRect.Get(); }
 
     template <class V>
     void Reflect(V& v) {
         MenuManager::Reflect(v);
+        v("_scrollRectSmoothSnapping", _scrollRectSmoothSnapping);
         v("_cardUpdaterMenuTag", _cardUpdaterMenuTag);
         v("_cardUpdateManager", _cardUpdateManager);
         v("_unlockedGadgetsNotInCurrentDeck", _unlockedGadgetsNotInCurrentDeck);
@@ -81,6 +89,8 @@ protected:
 
 private:
     void SetBackground(const rt::Ref<rt::Sprite>& sprite);
+    void SetScrolling(bool on);
+    rt::Ref<rt::ScrollRect> _currentScrollRect;
     void GiveInputBack();
     static inline rt::Ref<DeckMenuManager> _instance;
     FreshSubscription _recordChanged;

@@ -164,4 +164,22 @@ CardList SortGridGadgets(CardList list, const std::optional<GadgetFilterChoice>&
     return GadgetSortingHelper::Sort(list, OrderFor(choice->sorting, notOwnedGrid), sources);
 }
 
+CardList SortContainerGadgets(CardList list, const std::optional<GadgetFilterChoice>& choice, bool locked,
+                              const SortingSources& sources) {
+    std::erase_if(list, [](const Card* c) { return c == nullptr || c->NameKey() == kPlaceholderCardName; });
+    SortOrder order{SortKey::Arena, false};
+    if (choice) order = OrderFor(choice->sorting, false);
+    if (order.key == SortKey::Level) order = {SortKey::Arena, false};
+    list = GadgetSortingHelper::Sort(list, order, sources);
+    if (!choice) return list;
+    if (!locked && choice->upgradeReady)
+        std::erase_if(list,
+                      [&](const Card* c) { return !sources.canUpgradeNow || !sources.canUpgradeNow(*c); });
+    std::erase_if(list, [&](const Card* c) {
+        auto* info = c->CardInfo();
+        return !CategoryKeeps(choice->category, info ? info->GetCardType() : CardType::Any);
+    });
+    return list;
+}
+
 }  // namespace Collection

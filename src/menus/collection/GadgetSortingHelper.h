@@ -80,4 +80,10 @@ struct GadgetSortingHelper {
 CardList SortGridGadgets(CardList list, const std::optional<GadgetFilterChoice>& choice, bool notOwnedGrid,
                          const SortingSources& sources);
 
+// The general container's clean, sort and filter, in that order: drops null entries and the placeholder;
+// sorts (arena ascending with no choice, and for the level orders); then, unless the list is locked, the
+// upgrade-ready filter; then the category filter.
+CardList SortContainerGadgets(CardList list, const std::optional<GadgetFilterChoice>& choice, bool locked,
+                              const SortingSources& sources);
+
 }  // namespace Collection

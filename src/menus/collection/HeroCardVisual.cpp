@@ -1,12 +1,23 @@
 #include "menus/collection/HeroCardVisual.h"
 
 #include "Log.h"
+#include "RectTransform.h"
 #include "engine/core/DelayedActionPool.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/TileUpgradeState.h"
 
 using namespace Collection;
+
+HeroSlot* HeroCardVisual::InstanciateHeroSlot(const rt::GameObject* slotPrefab, rt::Transform* parent) {
+    if (!slotPrefab || !parent) return nullptr;
+    rt::GameObject* object = rt::Instantiate(slotPrefab, parent);
+    if (!object) return nullptr;
+    if (auto* rect = dynamic_cast<rt::RectTransform*>(object->GetTransform()))
+        rect->SetAnchoredPosition({0, 0});
+    object->GetTransform()->SetLocalScale({1, 1, 1});
+    return object->GetComponent<HeroSlot>();
+}
 
 void HeroCardVisual::Start() {
     if (auto* button = _useBtn.Get()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cardmodel/Hero.h"
+#include "menus/collection/HeroSlot.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "rendering/Material.h"
 
@@ -34,6 +35,9 @@ public:
     void RefreshHeroTextFields();
     void SetGrayscale(bool locked);
     void SetAsNotNew() override;
+    // A hero slot made from `slotPrefab` under `parent`, anchored at zero with scale one; null when the
+    // template holds none.
+    static HeroSlot* InstanciateHeroSlot(const rt::GameObject* slotPrefab, rt::Transform* parent);
 
     template <class V>
     void Reflect(V& v) {

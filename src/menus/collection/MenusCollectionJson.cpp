@@ -16,10 +16,12 @@
 #include "menus/collection/GadgetGridContainer.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
+#include "menus/collection/SingleCardSelected.h"
 
 RT_OBJECT_JSON(CardDetailsPanel)
 RT_OBJECT_JSON(CardUpdateManager)
 RT_OBJECT_JSON(CardWidgetView)
+RT_OBJECT_JSON(SingleCardSelected)
 RT_OBJECT_JSON(CarousselScroll)
 RT_OBJECT_JSON(ChestOddsPanel)
 RT_OBJECT_JSON(ChestRewardContainer)

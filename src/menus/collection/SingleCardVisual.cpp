@@ -78,18 +78,28 @@ void SingleCardVisual::InitCardProperties(CardSetType cardType, bool displayUseB
     RefreshCardVisual();
 }
 
-void SingleCardVisual::RefreshCardVisual() {
-    if (!_cardDraggable && _slotPrefab) {
-        rt::Transform* parent = _cardSlotParent ? _cardSlotParent.Get() : GetTransform();
-        if (auto* slot = rt::Instantiate(_slotPrefab.Get(), parent)) {
-            slot->SetTag("Tutorial/SpecialCardName");
-            slot->GetTransform()->SetAsFirstSibling();
-            if (auto* rect = dynamic_cast<rt::RectTransform*>(slot->GetTransform()))
-                rect->SetAnchoredPosition({0, 0});
-            slot->GetTransform()->SetLocalScale({1, 1, 1});
-            _cardDraggable = slot->GetComponentInChildren<CardWidgetView>(true);
-        }
+CardWidgetView* SingleCardVisual::InstantiateCardSlot(const rt::GameObject* slotPrefab,
+                                                      rt::Transform* parent) {
+    if (!slotPrefab || !parent) return nullptr;
+    rt::GameObject* slot = rt::Instantiate(slotPrefab, parent);
+    if (!slot) return nullptr;
+    slot->SetTag("Tutorial/SpecialCardName");
+    slot->GetTransform()->SetAsFirstSibling();
+    if (auto* rect = dynamic_cast<rt::RectTransform*>(slot->GetTransform()))
+        rect->SetAnchoredPosition({0, 0});
+    slot->GetTransform()->SetLocalScale({1, 1, 1});
+    auto* widget = slot->GetComponentInChildren<CardWidgetView>(true);
+    if (auto* draggable = Draggable(rt::Ref<CardWidgetView>(widget))) {
+        draggable->SetEnabled(false);
+        if (auto* animator = draggable->_animator.Get()) animator->SetEnabled(false);
     }
+    return widget;
+}
+
+void SingleCardVisual::RefreshCardVisual() {
+    if (!_cardDraggable && _slotPrefab)
+        _cardDraggable =
+            InstantiateCardSlot(_slotPrefab.Get(), _cardSlotParent ? _cardSlotParent.Get() : GetTransform());
     if (auto* widget = _cardDraggable.Get()) {
         widget->SetGrayscale(IsLocked());
         widget->SetCard(_associatedCard);

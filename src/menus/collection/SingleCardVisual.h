@@ -70,6 +70,10 @@ public:
     static void ResetMaxCardLevelFontSize() { _maxCardLevelFontSize = -1; }
     static void ResetMaxCardLevelFontSize(rt::SystemLanguage) { ResetMaxCardLevelFontSize(); }
     static float StoredMaxCardLevelFontSize() { return _maxCardLevelFontSize; }
+    // Creates the card widget from `slotPrefab` under `parent` (first child, anchored at zero, scale one,
+    // tagged for the tutorial) with its input and animator switched off: a tile's widget only shows a card.
+    // Null when the template holds no widget.
+    static CardWidgetView* InstantiateCardSlot(const rt::GameObject* slotPrefab, rt::Transform* parent);
     // Button entry points.
     void Use();
     void Info();

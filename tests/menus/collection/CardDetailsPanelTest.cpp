@@ -412,14 +412,15 @@ TEST_F(CardDetailsPanelTest, FilterPopupDrawsOnlyTheArrowOfTheCurrentSorting) {
     popup->_arrowSortingArrowDown = rt::Sprite::CreatePlaceholder("down", 8, 8);
     popup->_arrowSortingArrowUp = rt::Sprite::CreatePlaceholder("up", 8, 8);
     std::vector<rt::Image*> arrows;
-    for (int b = 0; b < 6; ++b) {
-        auto* button = rt::GameObject::Create("Sort" + std::to_string(b));
+    for (auto* slot : {&popup->_buttonNew, &popup->_buttonLevel, &popup->_buttonCost, &popup->_buttonRarity,
+                       &popup->_buttonAlphabet, &popup->_buttonArena}) {
+        auto* button = rt::GameObject::Create("Sort" + std::to_string(arrows.size()));
         for (int c = 0; c < 3; ++c) {
             auto* child = rt::GameObject::Create("Part" + std::to_string(c));
             child->GetTransform()->SetParent(button->GetTransform(), false);
             if (c == 2) arrows.push_back(child->AddComponent<rt::Image>());
         }
-        popup->_sortButtons.emplace_back(button);
+        *slot = button;
     }
     auto shown = [&] {
         std::vector<int> out;

@@ -3,6 +3,8 @@
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
+#include "progression/tutorial/ui/UiSkeletonPointingModel.h"
+#include "skeleton/SkeletonGraphic.h"
 #include "ui/RichText.h"
 
 namespace TutorialTesting {
@@ -16,8 +18,8 @@ protected:
         auto* go = rt::GameObject::Create("TutorialDialog");
         dialog = go->AddComponent<TutorialDialog>();
         dialog->_closeButton = rt::GameObject::Create("Close")->AddComponent<rt::Image>();
-        dialog->_tobinBoy = rt::GameObject::Create("Tobin");
-        dialog->_tobieGirl = rt::GameObject::Create("Tobie");
+        dialog->_tobinBoy = rt::GameObject::Create("Tobin")->AddComponent<UiSkeletonPointingModel>();
+        dialog->_tobieGirl = rt::GameObject::Create("Tobie")->AddComponent<UiSkeletonPointingModel>();
         for (auto* slot : {&dialog->_topLeftSpeechBubble, &dialog->_topRightSpeechBubble,
                            &dialog->_leftSpeechBubble, &dialog->_rightSpeechBubble,
                            &dialog->_topLeftExtraSpeechBubble, &dialog->_topRightExtraSpeechBubble,
@@ -87,6 +89,36 @@ TEST_F(DialogStepTest, ExtraPageOpensBesideTheMainOneAndItsTapRunsFirst) {
     dialog->CloseButtonClicked();
     EXPECT_EQ(order, (std::vector<std::string>{"extra", "main"}));
     EXPECT_FALSE(dialog->DisableInputs());
+}
+
+TEST_F(DialogStepTest, TheSpeakerPlaysThePagesAnimationsAndPointsAtTheTaggedObject) {
+    rt::GameObject* tobie = dialog->_tobieGirl->GetGameObject();
+    tobie->SetActive(false);
+    auto* graphic = tobie->AddComponent<rt::SkeletonGraphic>();
+    graphic->SetSkeletonDataAsset(rt::Resources::Load<rt::SkeletonDataAsset>("Skeletons/GuideData"));
+    dialog->_tobieGirl->m_boneName = "point_target";
+    dialog->_tobieGirl->m_constraintName = "point_arm";
+    auto* target = rt::GameObject::Create("Target");
+    target->SetTag("Tutorial/PvPButton");
+    target->GetTransform()->SetPosition({500, 900, 0});
+
+    dialog->Initialize(DialogPosition::TopLeft, Speaker::Tobie, "look", "point", "Idle", false, {});
+    ASSERT_TRUE(tobie->IsActiveSelf());
+    ASSERT_NE(graphic->GetAnimationState(), nullptr);
+    auto playing = graphic->GetAnimationState()->GetCurrent(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->GetAnimationName(), "point");
+    EXPECT_FALSE(playing->GetLoop()) << "played once before its follow-up";
+    EXPECT_EQ(dialog->_tobieGirl->NextAnimation(), "Idle");
+    dialog->PointAt("Tutorial/PvPButton");
+    EXPECT_EQ(dialog->_tobieGirl->Direction(), 1);
+    EXPECT_EQ(dialog->_tobinBoy->Direction(), 0) << "only the speaker of the page points";
+
+    // A page without an animation loops the idle one.
+    dialog->Initialize(DialogPosition::TopLeft, Speaker::Tobie, "idle", "", "", false, {});
+    playing = graphic->GetAnimationState()->GetCurrent(0);
+    EXPECT_EQ(playing->GetAnimationName(), "Idle");
+    EXPECT_TRUE(playing->GetLoop());
 }
 
 TEST_F(DialogStepTest, CompositeCompletesAfterItsBlockingChildAndOnceTheMenusAreClosed) {

@@ -104,6 +104,9 @@ Persistence::Player& FakeLobbyPlayerResourcesManager::Record() {
 void FakeLobbyPlayerResourcesManager::OnInitialize() {
     RegisterListeners();
     FetchPlayerObject();
+    // The upgrade maps come from the shipped data alone: built now, the upgrade queries answer before the
+    // boot screen's LoadPlayer, which waits for the first-time tutorial (a new player's first session).
+    InitUpgradesDictionaries();
 }
 
 void FakeLobbyPlayerResourcesManager::OnStart() {

@@ -18,11 +18,14 @@ rt::Vector3 At(rt::Vector2 p, float z) {
 
 void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId, bool powerCard,
                                       bool updateEndPositionEachFrame, float moveTowardsSpeed) {
-    (void)powerCard;
     _updateEndPositionEachFrame = updateEndPositionEachFrame;
     _moveTowardsSpeed = moveTowardsSpeed;
     rt::GameObject* card = rt::GameObject::FindWithTag(cardTag);
     if (!card) return;
+    if (auto* ghostCard = m_card.Get()) {
+        const auto* shown = card->GetComponentInChildren<ProjectVantor::View::CardDraggable>(true);
+        ghostCard->SetCard(shown ? shown->GetCard() : nullptr, powerCard);
+    }
     rt::Transform* cardTransform = card->GetTransform();
     const rt::Vector3 from = cardTransform->GetChildCount() > 0 ? cardTransform->GetChild(0)->GetPosition()
                                                                 : cardTransform->GetPosition();

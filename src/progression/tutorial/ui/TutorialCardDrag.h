@@ -11,12 +11,14 @@
 #include "engine/core/MonoSingleton.h"
 #include "tween/Ease.h"
 #include "tween/Sequence.h"
+#include "view/input/CardDraggable.h"
 
 class TutorialCardDrag : public CobbalEngine::Core::MonoSingleton<TutorialCardDrag> {
     RT_OBJECT(TutorialCardDrag, CobbalEngine::Core::MonoSingleton<TutorialCardDrag>, "TutorialCardDrag")
 public:
     static constexpr float MIN_DISTANCE = 0.05f;  // compared with the squared distance
 
+    rt::Ref<ProjectVantor::View::CardDraggable> m_card;  // the card the ghost shows
     rt::Ref<rt::RectTransform> m_objectToMove;
     float m_startDelayTime = 0.5f;
     float m_movementTime = 1.0f;
@@ -34,6 +36,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         MonoSingleton::Reflect(v);
+        v("m_card", m_card);
         v("m_objectToMove", m_objectToMove);
         v("m_startDelayTime", m_startDelayTime);
         v("m_movementTime", m_movementTime);

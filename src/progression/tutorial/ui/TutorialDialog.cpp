@@ -91,16 +91,17 @@ void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPo
                          &_leftExtraSpeechBubble, &_rightExtraSpeechBubble})
         if (SpeechBubble* b = bubble->Get()) b->GetGameObject()->SetActive(false);
     for (auto* speaker : {&_tobinBoy, &_tobieGirl})
-        if (rt::GameObject* s = speaker->Get()) s->SetActive(false);
+        if (UiSkeletonPointingModel* s = speaker->Get()) s->GetGameObject()->SetActive(false);
     if (speakerPortrait == Speaker::Tobin) _currentSpeaker = _tobinBoy;
     if (speakerPortrait == Speaker::Tobie) _currentSpeaker = _tobieGirl;
-    if (rt::GameObject* speaker = _currentSpeaker.Get()) {
-        speaker->SetActive(true);
-        speaker->GetTransform()->SetLocalScale(
-            rt::Vector3(FacesLeft(dialogPosition) ? -2.0f : 2.0f, 2.0f, 1.0f));
-    }
     _currentAnimation = animation.empty() ? "Idle" : animation;
     _nextAnimation = animation.empty() ? std::string() : nextAnimation;
+    if (UiSkeletonPointingModel* speaker = _currentSpeaker.Get()) {
+        speaker->GetGameObject()->SetActive(true);
+        speaker->GetTransform()->SetLocalScale(
+            rt::Vector3(FacesLeft(dialogPosition) ? -2.0f : 2.0f, 2.0f, 1.0f));
+        speaker->ChangeAnimation(_currentAnimation, _nextAnimation);
+    }
     if (isExtraContent) _extraText = content;
 
     enum class Mode { Normal, Reopen, ExtraOnly } mode = Mode::Normal;
@@ -143,8 +144,10 @@ void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPo
 }
 
 void TutorialDialog::PointAt(const std::string& targetTag) {
-    if (rt::GameObject* target = rt::GameObject::FindWithTag(targetTag))
-        _pointTarget = target->GetTransform()->GetPosition();
+    rt::GameObject* target = rt::GameObject::FindWithTag(targetTag);
+    if (!target) return;
+    _pointTarget = target->GetTransform()->GetPosition();
+    if (UiSkeletonPointingModel* speaker = _currentSpeaker.Get()) speaker->PointAt(target->GetTransform());
 }
 
 void TutorialDialog::PointAt(int32_t zoneId) {
@@ -153,6 +156,8 @@ void TutorialDialog::PointAt(int32_t zoneId) {
     for (const auto& area : controller->TutorialTriggerAreas())
         if (area._groupId == zoneId) {
             _pointTarget = rt::Vector3(area._center.x, area._center.y, 0);
+            if (UiSkeletonPointingModel* speaker = _currentSpeaker.Get())
+                speaker->PointAt(UiSkeletonPointingModel::ToScreen(*_pointTarget));
             return;
         }
 }

@@ -11,6 +11,7 @@
 #include "GameObject.h"
 #include "SpeechBubble.h"
 #include "Transform.h"
+#include "UiSkeletonPointingModel.h"
 #include "ui/Image.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 
@@ -43,7 +44,7 @@ public:
     rt::Ref<SpeechBubble> _topLeftSpeechBubble, _topRightSpeechBubble, _leftSpeechBubble, _rightSpeechBubble;
     rt::Ref<SpeechBubble> _topLeftExtraSpeechBubble, _topRightExtraSpeechBubble, _leftExtraSpeechBubble,
         _rightExtraSpeechBubble;
-    rt::Ref<rt::GameObject> _tobinBoy, _tobieGirl;
+    rt::Ref<UiSkeletonPointingModel> _tobinBoy, _tobieGirl;
 
     static TutorialDialog* Instance() { return instance_.Get(); }
 
@@ -59,7 +60,10 @@ public:
     // State a test can read.
     SpeechBubble* CurrentSpeechBubble() const { return _currentSpeechBubble.Get(); }
     SpeechBubble* CurrentExtraSpeechBubble() const { return _currentExtraSpeechBubble.Get(); }
-    rt::GameObject* CurrentSpeaker() const { return _currentSpeaker.Get(); }
+    rt::GameObject* CurrentSpeaker() const {
+        return _currentSpeaker ? _currentSpeaker->GetGameObject() : nullptr;
+    }
+    UiSkeletonPointingModel* CurrentSpeakerModel() const { return _currentSpeaker.Get(); }
     const std::string& CurrentAnimation() const { return _currentAnimation; }
     const std::string& NextAnimation() const { return _nextAnimation; }
     // The world position the speaker was last asked to point at (none before any).
@@ -111,7 +115,7 @@ private:
     void RefreshCloseButton();
 
     static inline rt::Ref<TutorialDialog> instance_;
-    rt::Ref<rt::GameObject> _currentSpeaker;
+    rt::Ref<UiSkeletonPointingModel> _currentSpeaker;
     rt::Ref<SpeechBubble> _currentSpeechBubble;
     rt::Ref<SpeechBubble> _currentExtraSpeechBubble;
     Action _onCloseButtonClicked;

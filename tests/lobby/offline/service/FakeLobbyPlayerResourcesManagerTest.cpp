@@ -31,6 +31,31 @@ TEST_F(OfflineLobbyTest, BootSceneServesThePlayerFromTheOfflineLobby) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
 }
 
+// A new player's first session: the boot does not load the player before the first-time tutorial, and the
+// starting deck already answers the duplicates its next level needs (row 1 of its rarity's table).
+TEST_F(OfflineLobbyTest, ANewPlayersStartingDeckKnowsItsUpgradeRequirementsFromTheStart) {
+    FakeMobileLobby::SetInstance(nullptr);
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    Frames(3);
+    IPlayerResourcesManager* service = ServicesManager::Get<IPlayerResourcesManager>();
+    const Persistence::Deck* deck = service->GetCurrentDeck();
+    ASSERT_NE(deck, nullptr);
+    const int32_t rowOne[] = {2, 4, 6, 8};  // Offline/UpgradesData, common to legendary
+    auto expected = [&](int32_t hash) {
+        const auto rarity = FakeMobileLobby::Instance().RarityOf(hash);
+        return rarity ? rowOne[static_cast<int>(*rarity)] : -1;
+    };
+    for (const int32_t card : deck->m_cardIdHashCodes) {
+        int32_t owned = -1, required = -1;
+        service->GetGadgetsForUpgrade(card, owned, required);
+        EXPECT_EQ(owned, 0) << card;
+        EXPECT_EQ(required, expected(card)) << card;
+    }
+    int32_t owned = -1, required = -1;
+    service->GetHeroesForUpgrade(deck->m_heroIdHashCode, owned, required);
+    EXPECT_EQ(required, expected(deck->m_heroIdHashCode));
+}
+
 // The service on a started lobby, initialised as the services container does.
 class OfflineServiceTest : public OfflineLobbyTest {
 protected:

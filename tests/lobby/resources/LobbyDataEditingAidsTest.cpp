@@ -1,0 +1,93 @@
+// The static data's two editing aids on the shipped cards and heroes: the starting decks filled from the
+// starting cards, and the card rarity lists rebuilt from the available cards and heroes' power cards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Application.h"
+#include "ClientRegistration.h"
+#include "FakeAssetManager.h"
+#include "Resources.h"
+#include "cardmodel/CardInfoNode.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/resources/LobbyData.h"
+
+namespace {
+
+using ProjectVantor::CardModel::Card;
+using ProjectVantor::CardModel::Hero;
+
+class LobbyDataEditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProjectVantor::RegisterClientTypes();
+        rt::TypeRegistry::Register(FakeAssetManager::StaticType());
+        app = std::make_unique<rt::Application>();
+        assets = rt::CreateInstance<FakeAssetManager>();
+        CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
+            assets);
+        for (const char* name : {"Blink", "BombCrawler", "Bubble", "Fireball", "Grenade", "ManaWell",
+                                 "MeteorShower", "Plating", "SpikeTrap", "Sprint"}) {
+            Card* card = rt::Resources::Load<Card>(std::string("Cards/") + name);
+            ASSERT_NE(card, nullptr) << name;
+            cards.push_back(card);
+            assets->cards[card->GetUniqueIdHashCode()] = card;
+        }
+        for (const char* name : {"Ivy", "Max"}) {
+            Hero* hero = rt::Resources::Load<Hero>(std::string("Heroes/") + name);
+            ASSERT_NE(hero, nullptr) << name;
+            ASSERT_NE(hero->PowerCard(), nullptr) << name;
+            heroes.push_back(hero);
+            assets->heroes[hero->GetUniqueIdHashCode()] = hero;
+        }
+        data = rt::CreateInstance<LobbyData>();
+    }
+    void TearDown() override {
+        app.reset();
+        rt::ObjectTable::DestroyAll();
+        rt::Resources::UnloadAll();
+    }
+
+    std::unique_ptr<rt::Application> app;
+    FakeAssetManager* assets = nullptr;
+    LobbyData* data = nullptr;
+    std::vector<Card*> cards;
+    std::vector<Hero*> heroes;
+};
+
+TEST_F(LobbyDataEditingTest, DeckITakesTheFirstHeroAndEightStartingCardsFromPositionI) {
+    for (Card* card : cards) data->m_startingCards.emplace_back(card);
+    for (Hero* hero : heroes) data->m_startingHeroes.emplace_back(hero);
+    data->m_startingDecks.resize(4);
+    data->m_startingDecks[1].m_deck = {LobbyData::CardRef(cards[9])};  // replaced, not kept
+    data->FillStartingDecks();
+    for (size_t d = 0; d < data->m_startingDecks.size(); ++d) {
+        const auto& deck = data->m_startingDecks[d];
+        EXPECT_EQ(deck.m_deckHero.Get(), heroes[0]) << "deck " << d;
+        ASSERT_EQ(deck.m_deck.size(), 8u) << "deck " << d;
+        for (size_t slot = 0; slot < 8; ++slot) {
+            Card* expected = d + slot < cards.size() ? cards[d + slot] : nullptr;
+            EXPECT_EQ(deck.m_deck[slot].Get(), expected) << "deck " << d << " slot " << slot;
+        }
+    }
+}
+
+TEST_F(LobbyDataEditingTest, RarityListsHoldTheAvailableCardsThenTheHeroesPowerCards) {
+    data->m_availableCardIdHashCodes = {cards[3]->GetUniqueIdHashCode(), 12345,
+                                        cards[0]->GetUniqueIdHashCode()};
+    data->m_availableHeroIdHashCodes = {heroes[1]->GetUniqueIdHashCode(), 54321};
+    data->m_cardIdHashCodes = {1, 2, 3, 4};  // rebuilt, not appended to
+    data->GenerateCardRarityLists();
+    const std::vector<Card*> expected = {cards[3], cards[0], heroes[1]->PowerCard()};
+    ASSERT_EQ(data->m_cardIdHashCodes.size(), expected.size());
+    ASSERT_EQ(data->m_rarityValues.size(), expected.size());
+    ASSERT_EQ(data->m_typeValues.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(data->m_cardIdHashCodes[i], expected[i]->GetUniqueIdHashCode()) << i;
+        EXPECT_EQ(data->m_rarityValues[i], expected[i]->CardInfo()->m_cardRarity) << i;
+        EXPECT_EQ(data->m_typeValues[i], expected[i]->CardInfo()->m_cardType) << i;
+    }
+    EXPECT_EQ(data->m_typeValues[2], ProjectVantor::CardModel::CardType::Hero);
+}
+
+}  // namespace
