@@ -9,6 +9,7 @@
 #include "Log.h"
 #include "ObjectTree.h"
 #include "Prefab.h"
+#include "Reflection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (rt::Log::SetConsole(false), true);
