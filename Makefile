@@ -7,7 +7,7 @@ ARGS ?=
 # Plain `make` builds.
 .DEFAULT_GOAL := build
 
-.PHONY: deps build run play test debug asan bench fuzz fuzz-smoke format clean
+.PHONY: deps build run play test debug asan bench fuzz fuzz-smoke format clean screenshots art
 
 deps:
 	@tools/install-deps.sh
@@ -27,6 +27,19 @@ play: build
 
 test: build
 	ctest --preset default -j $(JOBS)
+
+# One picture per screen a player reaches, reached through the journeys' paths, in build/screens/ (and a
+# quarter-size set in build/screens/small/, what docs/screens/ shows); the legibility checks run on each.
+screenshots: build
+	@rm -rf build/screens && mkdir -p build/screens
+	VANTOR_SCREENS=$(CURDIR)/build/screens VANTOR_TEST=1 VANTOR_DATA=$(CURDIR)/build/test-data \
+		./build/bin/tests_journeys --gtest_filter='Legibility.*'
+
+# The stand-in art (tools/art/): pictures under assets/resources/Art/, then the screens' styling.
+art:
+	@tools/art/make_art.py
+	@tools/art/style.py
+	@tools/art/sheet.py
 
 debug: deps
 	@cmake --preset debug >/dev/null

@@ -15,6 +15,7 @@ PACKAGES=(
     libfreetype-dev
     fonts-dejavu-core
     xvfb
+    tesseract-ocr tesseract-ocr-eng
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Stand-in art for the client: UI frames (nine-sliced), icons, hero portraits and power icons, and one face
-per shipped card (frame by rarity, a symbol per card kind, name and cost from the card's data).
+per shipped card (frame by rarity, a symbol per card kind, the card's name from its data and the place of
+its cost, which the client writes from the card's data).
 
     tools/art/make_art.py [--out assets/resources/Art]
 
@@ -445,12 +446,11 @@ def card_face(card):
     # Rarity pips.
     for i in range(card["rarity"] + 1):
         c.circle(W / 2 + (i - card["rarity"] / 2) * 18, 340, 6, shade(rarity, 1.3))
-    if card["cost"] is not None and card["kind"] != 7:
-        mana = hex_colour("#2F7BE0")
-        c.circle(44, 44, 34, shade(mana, 0.5))
-        c.circle(44, 44, 29, mana)
-        digits = str(card["cost"])
-        c.text(int(44 - Canvas.text_width(digits, 5) / 2), 27, digits, 5, col("text"), outline=shade(mana, 0.4))
+    # The cost's place: the client writes the card's current cost on it (it changes with upgrades and in a
+    # match), so the picture holds the drop of mana it stands on.
+    mana = hex_colour("#1E4FA0")
+    c.circle(44, 44, 34, shade(mana, 0.5))
+    c.circle(44, 44, 29, mana)
     return c
 
 

@@ -35,10 +35,11 @@ COLOURS = {
 }
 OVERLAY_ALPHA = 0.7
 
-# Pixels at the 1920 x 1080 reference screen.
-TYPE_SIZES = {"title": 56, "heading": 40, "button": 34, "body": 28, "number": 32, "small": 22}
+# Units of the 1080 x 1920 canvas every screen is laid out on (a 1920 x 1080 window shows them at 0.5625:
+# body text 40 is 22.5 pixels there).
+TYPE_SIZES = {"title": 80, "heading": 60, "button": 48, "body": 40, "number": 46, "small": 32}
 # Below this a label is shrunk to fit its rectangle no further.
-MIN_TEXT_SIZE = 16
+MIN_TEXT_SIZE = 28
 SPACING = [8, 16, 24, 32, 48]
 
 # Contrast between text and what lies behind it: body text and text of 24 px and more.

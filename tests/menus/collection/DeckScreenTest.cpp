@@ -398,8 +398,10 @@ TEST_F(DeckScreenTest, TheMainMenuRowMovesTheSelectedElementToThePickedLoadout) 
     auto* row = dynamic_cast<rt::RectTransform*>(selector->GetTransform());
     auto* selected = dynamic_cast<rt::RectTransform*>(selector->_selectedElement->GetTransform());
     auto element = [&](size_t i) { return selector->_deckSelectorElements[i].Get(); };
+    // In the row's units, whatever the canvas's scale.
+    const float scale = row->GetLossyScale().x;
     auto left = [&](rt::RectTransform* r) {
-        return r->GetPosition().x - r->GetRect().width * r->GetPivot().x;
+        return (r->GetPosition().x - r->GetRect().width * scale * r->GetPivot().x) / scale;
     };
     const float width = row->GetRect().width;
     ASSERT_GT(width, 0.0f);

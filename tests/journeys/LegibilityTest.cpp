@@ -1,0 +1,340 @@
+// Every screen a player reaches, reached as a player would (the journeys' paths) and checked on its picture:
+// texts that stand out from what lies behind them and fit their rectangles, no interactive element under
+// another, no image without a picture, no screen that is mostly one flat colour. With VANTOR_SCREENS naming a
+// folder (`make screenshots`), each screen's picture is written there as <screen>.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "JourneySteps.h"
+#include "PeerJourneys.h"
+#include "ScreenChecks.h"
+#include "content/data/GameConstants.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "match/controller/GameController.h"
+#include "menus/collection/CardDetailsPanel.h"
+#include "menus/progression/store/StoreElement.h"
+#include "menus/progression/store/StoreMenu.h"
+#include "rendering/PngCodec.h"
+#include "SceneManager.h"
+#include "ui/RichText.h"
+#include "ui/Selectable.h"
+#include "ui/Text.h"
+
+namespace {
+
+using namespace Journeys;
+using CobbalEngine::Core::IPlayerResourcesManager;
+using CobbalEngine::Core::ServicesManager;
+using ProjectVantor::Match::GameController;
+using ProjectVantor::MobileLobby::FakeMobileLobby;
+
+const std::string kMenu = "MainMenuCanvas/MainMenu/MainMenuContent/";
+const std::string kStore = "StoreMenu/StoreMenuContent/";
+
+// A quarter-size copy (each pixel the mean of a 4 x 4 block), as docs/screens shows the screens.
+rt::PixelImage Quarter(const rt::PixelImage& full) {
+    rt::PixelImage small(full.width / 4, full.height / 4);
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 4; ++dy)
+                for (int dx = 0; dx < 4; ++dx) {
+                    const rt::Color c = rt::PixelImage::Unpack(full.At(x * 4 + dx, y * 4 + dy));
+                    sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+                }
+            small.pixels[static_cast<size_t>(y) * small.width + x] =
+                rt::PixelImage::Pack(rt::Color{sum[0] / 16, sum[1] / 16, sum[2] / 16, sum[3] / 16});
+        }
+    return small;
+}
+
+// The labels a player reads first: the texts of buttons and titles on screen, one a line (what
+// tools/art/ocr-check.py looks for on the picture).
+std::string Labels() {
+    std::string out;
+    auto take = [&](rt::Graphic* g, const std::string& text) {
+        if (!g->IsActiveAndEnabled() || g->GetDrawnColor().a < 0.5f || text.find_first_not_of(" \n") == std::string::npos)
+            return;
+        const std::string& name = g->GetGameObject()->GetName();
+        if (g->GetComponentInParent<rt::Selectable>() || name.find("Title") != std::string::npos) out += text + "\n";
+    };
+    rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
+        if (!root->IsActiveInHierarchy()) return true;
+        std::vector<rt::Text*> texts;
+        root->GetComponentsInChildren(texts);
+        for (rt::Text* t : texts) take(t, t->GetText());
+        std::vector<rt::RichText*> rich;
+        root->GetComponentsInChildren(rich);
+        for (rt::RichText* t : rich) take(t, t->GetParsedText());
+        return true;
+    });
+    return out;
+}
+
+// Screens whose layout is not yet legible (their problems are listed on stderr and in <screen>.problems
+// beside the picture, and docs/visual-design.md says what is left): they are checked, and a screen of
+// this list that meets every rule fails the test, so that it leaves the list.
+const std::set<std::string> kNotYetLegible = {"card-details", "chapter-map", "daily-quests", "deck", "profile",
+                                              "settings", "stage-popup", "store", "upgrade"};
+
+// Lets the screen's opening tweens end, then checks its picture (and writes it for `make screenshots`).
+void Look(JourneyDriver& d, const std::string& screen) {
+    d.WaitFor([&] { return !d.InTransition(); }, "the screen settled");
+    d.Frames(90);
+    rt::PixelImage picture;
+    const std::vector<ScreenProblem> problems = CheckScreen(screen, &picture);
+    if (const char* folder = std::getenv("VANTOR_SCREENS"); folder && *folder) {
+        std::filesystem::create_directories(folder);
+        const std::string path = (std::filesystem::path(folder) / (screen + ".png")).string();
+        EXPECT_TRUE(rt::PngCodec::WriteFile(picture, path)) << path;
+        std::filesystem::create_directories(std::filesystem::path(folder) / "small");
+        EXPECT_TRUE(rt::PngCodec::WriteFile(Quarter(picture),
+                                            (std::filesystem::path(folder) / "small" / (screen + ".png")).string()));
+        std::ofstream(std::filesystem::path(folder) / (screen + ".labels")) << Labels();
+        d.Note("screen " + path);
+    }
+    std::string listed;
+    for (const ScreenProblem& p : problems) listed += Describe(p) + "\n";
+    if (const char* folder = std::getenv("VANTOR_SCREENS"); folder && *folder)
+        std::ofstream(std::filesystem::path(folder) / (screen + ".problems")) << listed;
+    if (kNotYetLegible.contains(screen)) {
+        EXPECT_FALSE(problems.empty()) << screen << " meets every rule now: take it off kNotYetLegible";
+        if (!problems.empty()) d.Note("not yet legible, " + std::to_string(problems.size()) + " problems:\n" + listed);
+        return;
+    }
+    for (const ScreenProblem& p : problems) ADD_FAILURE() << Describe(p);
+}
+
+bool BackToTheMainMenu(JourneyDriver& d) {
+    for (int i = 0; i < 4 && d.CurrentContext() != "Contexts/MainMenu"; ++i) {
+        d.Back();
+        d.Frames(30);
+    }
+    return d.WaitForContext("Contexts/MainMenu");
+}
+
+TEST(Legibility, TheAgreementOnTheBootScreen) {
+    JourneyDriver d("screens-agreement");
+    d.Start();
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/EulaPanel") != nullptr; }, "the agreement panel"));
+    Look(d, "agreement");
+}
+
+TEST(Legibility, TheFirstLessonsDialogInTheFirstMatch) {
+    JourneyDriver d("screens-tutorial");
+    d.Start();
+    ASSERT_TRUE(AcceptTheAgreement(d));
+    // A new player goes into the first tutorial's match, whose lessons speak through the dialog.
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game"));
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("TutorialUI/TutorialDialog/DialogPanel") != nullptr; },
+                          "the lesson's dialog", 3000));
+    Look(d, "tutorial-dialog");
+}
+
+TEST(Legibility, TheMenuScreens) {
+    JourneyDriver d("screens-menus");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    Look(d, "main-menu");
+
+    ASSERT_TRUE(d.Tap(kMenu + "SettingsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Settings"));
+    Look(d, "settings");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(d.Tap(kMenu + "QuestsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DailyQuests"));
+    Look(d, "daily-quests");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(d.Tap(kMenu + "MissionsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Missions"));
+    Look(d, "missions");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(d.Tap("StatusBar/Bar/ProfileButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PlayerProfile"));
+    Look(d, "profile");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(d.Tap(kMenu + "DeckButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
+    Look(d, "deck");
+    ASSERT_TRUE(d.Tap("Deck/DeckContent/DeckStripFrame/DeckStrip/Slot0/InfoButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
+    Look(d, "card-details");
+    // What the upgrade costs, then the upgrade's success on screen.
+    CardDetailsPanel* panel = CardDetailsPanel::Instance();
+    ASSERT_TRUE(panel && panel->CurrentCard());
+    auto& lobby = FakeMobileLobby::Instance();
+    lobby.AddCards(panel->CurrentCard()->GetUniqueID(), 1000);
+    lobby.SetSoftCurrency(1000000);
+    lobby.SetCardResourceTier1(100000);
+    lobby.SetCardResourceTier2(100000);
+    lobby.SetCardResourceTier3(100000);
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap("Deck/CardDetails/CardDetailsContent/UpgradeButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return panel->IsAnimating(); }, "the upgrade's success shown"));
+    d.Frames(30);
+    Look(d, "upgrade");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(OpenTheStore(d));
+    ASSERT_TRUE(d.Tap(kStore + "Categories/CategoryDailyDeals"));
+    ASSERT_TRUE(d.WaitFor(
+        [] { return StoreMenu::CurrentOpenedMenu() && !StoreMenu::CurrentOpenedMenu()->GridTiles().empty(); },
+        "the daily deals in the grid"));
+    Look(d, "store");
+    // The free chest, once its timer has run out, opened on the chest screen.
+    d.App().GetManualClock()->Advance(GameConstants::FREE_CHEST_TIME * 3600.0 + 1);
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap(kStore + "Grid/StoreElementTemplate(Clone)/Regular/BuyButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/OpenChest"));
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("OpenChest/OpenChestContent/Chest") != nullptr; },
+                          "the chest on screen"));
+    Look(d, "chest-opening");
+}
+
+TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {
+    JourneyDriver d("screens-stage");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    const std::string scenario = WriteMatchScenario(d.Folder(), {});
+    ASSERT_FALSE(scenario.empty());
+    PeerProcess server("vantor-gameserver-peer", scenario);
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    DeveloperSession session(server.Port());
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+
+    // The chapter map and the stage's popup, on StartStageFromTheChapterMap's way.
+    FakeMobileLobby::Instance().SetExperience(100);
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap(kMenu + "PveButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pve"));
+    ASSERT_TRUE(d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PveMap"));
+    Look(d, "chapter-map");
+    ASSERT_TRUE(d.Tap("Pve/PveMap/PveMapContent/MapScroll/MapContent/ChapterMap(Clone)/MissionButtons/LevelPin_01"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PveLevelInfo"));
+    Look(d, "stage-popup");
+    ASSERT_TRUE(d.Tap("PveLevelInfo/PveLevelInfoContent/Box/StartButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* c = GameController::Instance();
+            return c && c->SimulationTime() > 0;
+        },
+        "the match clock running", 3000));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
+                  "the mana bar full"));
+    Look(d, "match");
+    const auto played = [&] { return server.Received("PlayCard"); };
+    ASSERT_TRUE(PlayHandCard(d, 0, played));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));
+    ASSERT_TRUE(d.WaitForText("Victory!"));
+    Look(d, "result-pve");
+}
+
+TEST(Legibility, TheConnectionPopupWhenTheGameServerDrops) {
+    JourneyDriver d("screens-connection");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    MatchScript script;
+    script.predictions = -1;
+    script.faults = R"([{"at": "prediction:40", "action": "drop"}])";
+    const std::string scenario = WriteMatchScenario(d.Folder(), script);
+    ASSERT_FALSE(scenario.empty());
+    PeerProcess server("vantor-gameserver-peer", scenario);
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    DeveloperSession session(server.Port());
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+    ASSERT_TRUE(StartStageFromTheChapterMap(d, 1));
+    ASSERT_TRUE(d.WaitForText("E1002", 3000));
+    Look(d, "connection-popup");
+}
+
+// The online PvP result: a returning player kept on the lobby peer, a match on the game-server peer played to
+// its game over, and the lobby's result.
+std::string WriteLobbyScenario(const std::filesystem::path& folder, const nlohmann::json& player, int serverPort) {
+    nlohmann::json s;
+    s["heartbeatIntervalMs"] = 200;
+    s["answers"]["Register"] = {{{"message", "PlayerData"}, {"fields", player}}};
+    s["findMatch"] = {{"statuses", {"Looking", "Found"}},
+                      {"statusDelayMs", 10},
+                      {"foundMatch",
+                       {{"address", "127.0.0.1"},
+                        {"port", serverPort},
+                        {"playerId", "player-online"},
+                        {"sessionId", "gsess-online"}}}};
+    s["matchResult"] = {{"onCommand", true},
+                        {"fields",
+                         {{"winner", true},
+                          {"trophyCount", 31},
+                          {"topTrophyCount", 31},
+                          {"currentArena", 1},
+                          {"topArena", 1},
+                          {"pvpMatchesWonCount", 1},
+                          {"currentPvPChestsCount", 1},
+                          {"totalPvPChestsCount", 1},
+                          {"currentPvpChests", {"Chest_PvP_Wood"}}}}};
+    s["faults"] = nlohmann::json::array();
+    const std::string path = (folder / "lobby.json").string();
+    std::ofstream(path) << s.dump();
+    return path;
+}
+
+TEST(Legibility, ThePvpResultAfterAnOnlineMatch) {
+    JourneyDriver d("screens-pvp");
+    std::string gameServerScenario;
+    const nlohmann::json player = LobbyRecordOfAReturningPlayer(d, [&] {
+        MatchScript match;
+        match.isPvP = true;
+        gameServerScenario = WriteMatchScenario(d.Folder(), match);
+        // The first arena is 30 wide: the two heroes stand on its ground at either end.
+        std::ifstream in(gameServerScenario);
+        nlohmann::json scenario = nlohmann::json::parse(in, nullptr, false);
+        if (scenario.is_object() && scenario["objects"].size() == 2) {
+            scenario["objects"][0]["x"] = 4.0;
+            scenario["objects"][1]["x"] = 26.0;
+            std::ofstream(gameServerScenario, std::ios::trunc) << scenario.dump();
+        }
+    });
+    ASSERT_TRUE(player.contains("decks"));
+    ASSERT_FALSE(gameServerScenario.empty());
+    PeerProcess server("vantor-gameserver-peer", gameServerScenario);
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    PeerProcess lobby("vantor-lobby-peer", WriteLobbyScenario(d.Folder(), player, server.Port()));
+    ASSERT_TRUE(WriteTheSdkWorld(d, lobby.Port()));
+    ASSERT_TRUE(SignInOnlineAtTheMainMenu(d, lobby));
+    ASSERT_TRUE(d.Tap(kMenu + "PvpButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* c = GameController::Instance();
+            return c && c->SimulationTime() > 0;
+        },
+        "the match clock running", 3000));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
+                  "the mana bar full"));
+    const auto played = [&] { return server.Received("PlayCard"); };
+    ASSERT_TRUE(PlayHandCard(d, 0, played));
+    ASSERT_TRUE(d.WaitFor([] { return !GameController::Instance()->CardIsBeingPlayed(); },
+                          "the first card's play over"));
+    ASSERT_TRUE(PlayHandCard(d, 2, played));
+    ASSERT_TRUE(d.WaitFor([] { return GameController::Instance() && GameController::Instance()->GameOver(); },
+                          "the game over", 6000));
+    ASSERT_TRUE(lobby.Command("matchResult"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PvpResult", 3000));
+    Look(d, "result-pvp");
+}
+
+}  // namespace

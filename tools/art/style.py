@@ -1,0 +1,622 @@
+#!/usr/bin/env python3
+"""Applies the visual design (tools/art/palette.py) to the shipped scenes and prefabs: sprites and colours
+of images, colours, sizes and alignment of texts, a backdrop behind full screens and a dimming layer behind
+popups. It only writes visual fields and keeps each document's formatting, so running it again changes
+nothing, and after a merge it can simply be run again.
+
+    tools/art/style.py [--check] [files...]
+
+Roles come from what an object is (a button, a toggle, a slider's fill, a full-screen layer, an icon by its
+name) and, where that is not enough, from the table OVERRIDES below (document, object path) -> fields.
+--check lists the documents that are not styled and exits 1 when there are any.
+"""
+import argparse
+import glob
+import json
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import palette  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+RES = os.path.join(ROOT, "assets", "resources")
+
+PLAIN, PANEL, BUTTON, BAR, ROUND, CHECK, CLOSE, BACKDROP = (
+    "Art/UI/Plain", "Art/UI/Panel", "Art/UI/Button", "Art/UI/Bar", "Art/UI/Round", "Art/UI/Check",
+    "Art/UI/Close", "Art/UI/Background")
+SIMPLE, SLICED, FILLED = 0, 1, 3
+MIDDLE_CENTER, MIDDLE_LEFT, UPPER_CENTER = 4, 3, 1
+
+# Main actions: their buttons are drawn in the accent colour.
+PRIMARY = re.compile(r"play|accept|^ok|okbutton|buy|confirm|upgrade|open|collect|claim|continue|start|fight|"
+                     r"battle|yes|rate|purchase|get|unlock|select|(^|[^a-z])use", re.I)
+CLOSE_NAME = re.compile(r"close|back|exit|cancel|^x$|dismiss", re.I)
+TITLE = re.compile(r"title|header|result text|heading|name$", re.I)
+NUMBER = re.compile(r"count|amount|price|cost|level|number|currency|timer|time|trophies|score|value|percent|"
+                    r"progress|label$", re.I)
+# Images whose name says what they show.
+ICONS = [
+    (re.compile(r"softcurrency|coin|gold", re.I), "Art/Icons/SoftCurrency"),
+    (re.compile(r"hardcurrency|gem|diamond|premium", re.I), "Art/Icons/HardCurrency"),
+    (re.compile(r"trophy|trophies", re.I), "Art/Icons/Trophy"),
+    (re.compile(r"chest", re.I), "Art/Icons/Chest_PvP_Wood"),
+    (re.compile(r"portrait|hero|tobin|tobie|avatar", re.I), "Art/Heroes/Max_Half"),
+    (re.compile(r"lock", re.I), "Art/Icons/Lock"),
+    (re.compile(r"timer|clock|time", re.I), "Art/Icons/Timer"),
+    (re.compile(r"bubble|notification|badge|^new$", re.I), "Art/Icons/Notification"),
+    (re.compile(r"checkmark|check|tick", re.I), CHECK),
+    (re.compile(r"xp|experience|levelicon", re.I), "Art/Icons/Experience"),
+    (re.compile(r"questicon", re.I), "Art/Icons/Quest"),
+    (re.compile(r"mission", re.I), "Art/Icons/Mission"),
+    (re.compile(r"achievement|medal", re.I), "Art/Icons/Achievement"),
+    (re.compile(r"pin|marker", re.I), "Art/Icons/Pin"),
+    (re.compile(r"star", re.I), "Art/Icons/Star"),
+    (re.compile(r"mana", re.I), "Art/Icons/Mana"),
+    (re.compile(r"card|reward|icon|picture|objective image|image$", re.I), "Art/Icons/Star"),
+]
+# Every screen is laid out on a portrait canvas of 1080 x 1920 units (as the match HUD is), scaled to fit the
+# screen's height, so a landscape window shows it as a centred column over a backdrop that fills the width.
+SCALER = {"$type": "rt.CanvasScaler", "m_UiScaleMode": 1, "m_ReferenceResolution": {"x": 1080, "y": 1920},
+          "m_MatchWidthOrHeight": 1}
+
+# Pictures that components hand to their images themselves.
+COMPONENT_SPRITES = {"DeckMenuManager": {"_cardBackgroundNormal": BACKDROP, "_cardBackgroundSwap": BACKDROP},
+                     "OpenChestPanel": {"_chestOpeningBackground": BACKDROP, "_otherRewardsBackground": BACKDROP},
+                     "StoreElement": {"_regularProductBg": PANEL, "_promotedProductBg": PANEL}}
+# A disabled button keeps its colour, darker, so that its label keeps its contrast.
+DISABLED = {"r": 0.7, "g": 0.7, "b": 0.7, "a": 1}
+
+# Root canvases that are a whole screen by themselves: the backdrop goes behind everything on them.
+SCREEN_CANVASES = {"BootCanvas"}
+OVERLAY_NAMES = re.compile(r"overlay|curtain|fade|dim|blocker|tint|shade", re.I)
+
+# (document, object path) -> fields for the object's image ("image") or text ("text"), or its rect ("rect").
+OVERRIDES = {}
+
+
+def rect(amin, amax, pos, size, pivot=None):
+    """Rect fields: anchors, anchored position and size delta (pixels at the reference screen)."""
+    out = {"m_AnchorMin": {"x": amin[0], "y": amin[1]}, "m_AnchorMax": {"x": amax[0], "y": amax[1]},
+           "m_SizeDelta": {"x": size[0], "y": size[1]}, "m_AnchoredPosition": {"x": pos[0], "y": pos[1]}}
+    if pivot:
+        out["m_Pivot"] = {"x": pivot[0], "y": pivot[1]}
+    return out
+
+
+def band(left, right, y, height):
+    """Stretched across the parent's width, `left` and `right` in from its edges, `y` from its middle."""
+    return rect((0, 0.5), (1, 0.5), ((left - right) / 2, y), (-(left + right), height))
+
+
+def at(ax, ay, x, y, w, h):
+    return rect((ax, ay), (ax, ay), (x, y), (w, h))
+
+
+# Rows of the quest, mission and achievement lists (1000 x 140): what each part of a row template is laid
+# out as, when the template left it unplaced (stretched over the whole row).
+ROW_SIZE = (1000, 140)
+ROW_PARTS = {
+    "Icon": at(0, 0.5, 76, 0, 100, 100), "QuestIcon": at(0, 0.5, 76, 0, 100, 100),
+    "Name": band(150, 420, 28, 52), "ProgressBar": band(150, 420, -32, 36),
+    "ClaimButton": at(1, 0.5, -116, 0, 200, 84), "Rewards": at(1, 0.5, -320, 0, 180, 100),
+    "Reward0": at(0, 0.5, 30, 0, 60, 100), "Reward1": at(0, 0.5, 90, 0, 60, 100),
+    "Reward2": at(0, 0.5, 150, 0, 60, 100), "Reward": at(0, 0.5, 90, 0, 180, 100),
+    "RewardIcon": at(1, 0.5, -260, 0, 80, 80), "RewardInfoButton": at(1, 0.5, -226, 30, 44, 44),
+    "SpecialTimeRemaining": band(150, 420, -70, 30), "NextQuestTimer": band(150, 240, 0, 60),
+}
+# The daily quests' offer of more quests, along the bottom.
+BUY_MORE = {"BuyMore": at(0.5, 0, 0, 220, 1000, 140), "Description": band(140, 280, 0, 60),
+            "ExtraNumber": at(0, 0.5, 70, 0, 100, 60), "Button": at(1, 0.5, -130, 0, 220, 84),
+            "Price": at(1, 0.5, -130, 0, 200, 60)}
+# Inside a reward of a row: the icon above its amount.
+REWARD_PARTS = {"Image": at(0.5, 1, 0, -30, 56, 56), "Text": rect((0, 0), (1, 0), (0, 20), (0, 40))}
+# The lists the rows go into: rows keep their own size, centred under the status bar.
+LIST_LAYOUT = {"m_ChildControlHeight": False, "m_ChildForceExpandHeight": False, "m_ChildControlWidth": False,
+               "m_ChildForceExpandWidth": False, "m_ChildAlignment": 1, "m_Spacing": 16,
+               "m_Padding": {"m_Left": 0, "m_Right": 0, "m_Top": 300, "m_Bottom": 40}}
+
+
+def colour(name, alpha=1.0):
+    return palette.unity_colour(name, alpha)
+
+
+class Doc:
+    def __init__(self, path):
+        self.path = path
+        with open(path, encoding="utf-8") as f:
+            self.text = f.read()
+        self.data = json.loads(self.text)
+        self.rel = os.path.relpath(path, RES)
+
+    def roots(self):
+        if isinstance(self.data, dict) and "roots" in self.data:
+            return self.data["roots"]
+        return [self.data] if isinstance(self.data, dict) and "components" in self.data else []
+
+    def dump(self):
+        out = json.dumps(self.data, indent=1, ensure_ascii=True)
+        # Lists the document wrote on one line stay on one line.
+        for inline in set(re.findall(r"\[[^\[\]{}\n]+\]", self.text)):
+            try:
+                items = json.loads(inline)
+            except ValueError:
+                continue
+            pattern = r"\[\s*" + r",\s*".join(re.escape(json.dumps(i)) for i in items) + r"\s*\]"
+            out = re.sub(pattern, lambda m: inline, out)
+        if self.text.endswith("\n"):
+            out += "\n"
+        return out
+
+
+def comps(obj, kind):
+    return [c for c in obj.get("components", []) if c.get("$type") == kind]
+
+
+def has(obj, *kinds):
+    return any(c.get("$type") in kinds for c in obj.get("components", []))
+
+
+def rect_of(obj):
+    r = comps(obj, "rt.RectTransform")
+    return r[0] if r else None
+
+
+def stretched(obj):
+    r = rect_of(obj)
+    if not r:
+        return False
+    lo, hi, sd = r.get("m_AnchorMin", {}), r.get("m_AnchorMax", {}), r.get("m_SizeDelta", {})
+    return (lo.get("x", 0.5) == 0 and lo.get("y", 0.5) == 0 and hi.get("x", 0.5) == 1 and hi.get("y", 0.5) == 1
+            and sd.get("x", 0) <= 0 and sd.get("y", 0) <= 0)
+
+
+def size_of(obj):
+    r = rect_of(obj)
+    if not r:
+        return (0, 0)
+    sd = r.get("m_SizeDelta", {})
+    lo, hi = r.get("m_AnchorMin", {}), r.get("m_AnchorMax", {})
+    w = sd.get("x", 100) if lo.get("x", 0.5) == hi.get("x", 0.5) else 0
+    h = sd.get("y", 100) if lo.get("y", 0.5) == hi.get("y", 0.5) else 0
+    return (w, h)
+
+
+BUTTON_KINDS = ("rt.Button", "XButton", "rt.Toggle", "XToggle")
+
+
+def set_image(img, sprite, tint, kind=None, aspect=None, raycast=None):
+    # Written on every image the document has (its default value), so that the layers this script adds,
+    # which never carry it, are told apart from them.
+    img["m_FillCenter"] = True
+    img["m_Sprite"] = sprite
+    img["m_Color"] = tint
+    if kind is not None:
+        img["m_Type"] = kind
+    if aspect is not None:
+        img["m_PreserveAspect"] = aspect
+    if raycast is not None:
+        img["m_RaycastTarget"] = raycast
+
+
+class Styler:
+    def __init__(self, doc):
+        self.doc = doc
+
+    def run(self):
+        for root in self.doc.roots():
+            self.screen = bool(comps(root, "rt.Canvas"))
+            if self.doc.rel == os.path.join("Scenes", "Game.json"):
+                self.add_match_backdrop(root)
+            self.scale(root)
+            self.walk(root, [], surface="background", depth=0)
+
+    def add_match_backdrop(self, root):
+        """The level has no background art of its own: the backdrop hangs behind everything, carried by the
+        match camera, large enough for its view."""
+        for rig in root.get("children", []):
+            for cam in rig.get("children", []) if rig.get("name") == "Camera rig" else []:
+                if cam.get("name") == "Main Camera" and not any(
+                        c.get("name") == "Backdrop" for c in cam.get("children", [])):
+                    cam.setdefault("children", []).append({"name": "Backdrop", "components": [
+                        {"$type": "rt.Transform", "m_LocalPosition": {"x": 0, "y": 0, "z": 10},
+                         "m_LocalScale": {"x": 6, "y": 6, "z": 1}},
+                        {"$type": "rt.SpriteRenderer", "m_Sprite": BACKDROP, "m_SortingOrder": -1000}]})
+
+    def scale(self, root):
+        if not comps(root, "rt.Canvas") or not stretched(root):
+            return
+        scalers = comps(root, "rt.CanvasScaler")
+        if scalers:
+            scalers[0]["m_MatchWidthOrHeight"] = 1
+            return
+        at_index = next(i for i, c in enumerate(root["components"]) if c.get("$type") == "rt.Canvas") + 1
+        root["components"].insert(at_index, json.loads(json.dumps(SCALER)))
+
+    def walk(self, obj, path, surface, depth):
+        name = obj.get("name", "")
+        here = path + [name]
+        self.lay_out_row(obj, here)
+        key = (self.doc.rel, "/".join(here))
+        images = comps(obj, "rt.Image")
+        raw = comps(obj, "rt.RawImage")
+        if images:
+            surface = self.style_image(obj, images[0], here, surface, depth) or surface
+        elif raw:
+            raw[0]["m_Color"] = colour("background-light")
+        else:
+            surface = self.add_layer(obj, here, surface, depth) or surface
+        for kind in BUTTON_KINDS:
+            for b in comps(obj, kind):
+                b.setdefault("m_Colors", {})["m_DisabledColor"] = DISABLED
+        for scaler in comps(obj, "rt.CanvasScaler"):
+            scaler["m_MatchWidthOrHeight"] = 1
+        for c in obj.get("components", []):
+            for field, value in COMPONENT_SPRITES.get(c.get("$type"), {}).items():
+                c[field] = value
+        for t in comps(obj, "rt.Text"):
+            self.style_text(obj, t, here, surface, rich=False)
+        for t in comps(obj, "rt.RichText"):
+            self.style_text(obj, t, here, surface, rich=True)
+        for field, values in OVERRIDES.get(key, {}).items():
+            target = {"image": images[0] if images else None, "rect": rect_of(obj),
+                      "text": (comps(obj, "rt.Text") or comps(obj, "rt.RichText") or [None])[0]}[field]
+            if target is not None:
+                target.update(values)
+        for child in obj.get("children", []):
+            self.walk(child, here, surface, depth + 1)
+
+    def lay_out_row(self, obj, here):
+        r = rect_of(obj)
+        if not r:
+            return
+        rows = [i for i, n in enumerate(here) if n.endswith("RowTemplate")]
+        name = here[-1]
+        # A screen's close button or title that the document left stretched over the whole screen: the top
+        # right corner below the status bar, the top middle.
+        if stretched(obj) and name in BUY_MORE and (name == "BuyMore" or here[-2] == "BuyMore"):
+            r.update(BUY_MORE[name])
+            return
+        # A card's cost on the drop of mana its picture has there.
+        if name == "Cost" and len(here) > 1 and re.match(r"(Card \d|Power card)$", here[-2]):
+            pos = r.setdefault("m_AnchoredPosition", {})
+            pos["x"], pos["y"] = (-66, 106) if here[-2] == "Power card" else (-58, 97)
+            return
+        # The hero power's mana line, left above the top of the screen: above the power card instead.
+        if name == "Hero power" and r.get("m_AnchorMin", {}).get("y") == 1 and r.get("m_AnchoredPosition", {}).get("y", 0) > 0:
+            r.update(at(0, 0, 120, 370, 200, 60))
+            return
+        if name == "Mana text" and r.get("m_AnchoredPosition", {}).get("x") == 0:
+            r["m_AnchoredPosition"]["x"] = 50
+            return
+        if stretched(obj) and name == "InfoButton":
+            r.update(at(1, 1, -34, -34, 56, 56))
+            return
+        if not rows and stretched(obj) and len(here) >= 3 and re.search(r"content$", here[-2], re.I):
+            if name == "CloseButton":
+                r.update(at(1, 1, -90, -260, 110, 110))
+                return
+            if name in ("Title", "ChapterName"):
+                r.update(rect((0, 1), (1, 1), (0, -260), (-600, 100)))
+                return
+        in_list = re.search(r"quest|mission|achievement", self.doc.rel, re.I) and len(here) > 1
+        if not rows and in_list and here[-2] == "Content" and r.get("m_AnchorMin", {}).get("x") == 0 \
+                and r.get("m_AnchorMax", {}).get("x") == 1 and r.get("m_SizeDelta", {}).get("x", 0) == 0:
+            # A row of its own in a list whose rows keep their size: as wide as the rows.
+            r.update(rect((0, 1), (0, 1), (0, 0), (ROW_SIZE[0], r.get("m_SizeDelta", {}).get("y", ROW_SIZE[1]))))
+            return
+        if not rows:
+            if re.search(r"quest|mission|achievement", self.doc.rel, re.I) and here[-1] == "Content":
+                for g in comps(obj, "rt.VerticalLayoutGroup"):
+                    g.update(LIST_LAYOUT)
+            return
+        depth = len(here) - 1 - rows[-1]
+        if depth > 0 and name == "CloseButton" and stretched(obj):
+            return
+        name = here[-1]
+        if depth == 0:
+            r.update(rect((0, 1), (0, 1), (0, 0), ROW_SIZE))
+        elif stretched(obj) and name in ROW_PARTS:
+            r.update(ROW_PARTS[name])
+        elif stretched(obj) and name in REWARD_PARTS and re.match(r"Reward\d?$", here[-2]):
+            r.update(REWARD_PARTS[name])
+
+    # A full-screen menu's content gets the backdrop; a popup's content a dimming layer.
+    def add_layer(self, obj, here, surface, depth):
+        name = here[-1]
+        if depth == 0 and name in SCREEN_CANVASES and obj.get("components") is not None:
+            # Below everything of the screen: nothing under it to keep from taps, and its nested popups
+            # must keep theirs.
+            obj["components"].append({"$type": "rt.Image", "m_Sprite": BACKDROP,
+                                      "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_RaycastTarget": False})
+            return "background"
+        if (not self.screen or not stretched(obj) or not re.search(r"content$|panel$", name, re.I) or depth > 2
+                or re.search(r"content$", here[-2] if len(here) > 1 else "", re.I)
+                or re.search(r"strip|pointer|highlight|scroll|tutorialoverlay", "/".join(here), re.I)):
+            return self.add_bubble(obj)
+        if obj.get("components") is None:
+            return None
+        popup = re.search(r"popup|info|buy|confirm|exit|rate|support|offer|notice|dialog|details|"
+                          r"restriction|levelup|promotion|demotion|lootcap|overlay|story", "/".join(here), re.I)
+        if popup:
+            obj["components"].append({"$type": "rt.Image", "m_Sprite": PLAIN,
+                                      "m_Color": colour("overlay", palette.OVERLAY_ALPHA),
+                                      "m_RaycastTarget": True})
+            return "overlay"
+        obj["components"].append({"$type": "rt.Image", "m_Sprite": BACKDROP,
+                                  "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_RaycastTarget": True})
+        return "background"
+
+    def add_bubble(self, obj):
+        """A speech bubble without a picture of its own gets one behind its text; a locked part is dimmed."""
+        if obj.get("name") == "Locked" and stretched(obj) and obj.get("components") is not None:
+            obj["components"].append({"$type": "rt.Image", "m_Sprite": PLAIN,
+                                      "m_Color": colour("overlay", palette.OVERLAY_ALPHA), "m_RaycastTarget": True})
+            return "overlay"
+        if comps(obj, "SpeechBubble") and obj.get("components") is not None:
+            obj["components"].append({"$type": "rt.Image", "m_Sprite": PANEL, "m_Color": colour("panel-raised"),
+                                      "m_Type": SLICED, "m_RaycastTarget": True})
+            return "panel-raised"
+        return None
+
+    def style_image(self, obj, img, here, surface, depth):
+        name = here[-1]
+        w, h = size_of(obj)
+        white = {"r": 1, "g": 1, "b": 1, "a": 1}
+        parent = here[-2] if len(here) > 1 else ""
+        if has(obj, "rt.Toggle", "XToggle"):
+            set_image(img, PANEL, colour("panel-raised"), SLICED)
+            return "panel-raised"
+        if has(obj, *BUTTON_KINDS):
+            small = 0 < w <= 100 and 0 < h <= 100
+            if stretched(obj) and CLOSE_NAME.search(name):
+                # A close button over a whole dialog: a tap anywhere closes it, nothing is drawn.
+                set_image(img, PLAIN, colour("overlay", 0.0), SIMPLE)
+                return None
+            if CLOSE_NAME.search(name) and (small or w == 0):
+                set_image(img, CLOSE, white, SIMPLE, True)
+                return "close"
+            if re.search(r"info", name, re.I) and (small or w == 0):
+                set_image(img, "Art/Icons/Info", white, SIMPLE, True)
+                return "button"
+            if re.search(r"loadout|slot|tile|card|hero|portrait|chest|pin|reward", name, re.I):
+                set_image(img, PANEL, colour("panel-raised"), SLICED)
+                return "panel-raised"
+            if PRIMARY.search(name):
+                set_image(img, BUTTON, colour("accent"), SLICED)
+                return "accent"
+            set_image(img, BUTTON, colour("button"), SLICED)
+            return "button"
+        if re.search(r"fill$", name, re.I) or re.search(r"progress", parent, re.I) and name.lower() == "fill":
+            set_image(img, BAR, colour("positive"), FILLED)
+            img["m_FillMethod"] = 0
+            return "positive"
+        if re.search(r"handle", name, re.I):
+            set_image(img, ROUND, colour("text"), SIMPLE, True)
+            return "text"
+        if name == "Bar" and here[0] == "StatusBar":
+            set_image(img, PANEL, colour("background"), SLICED)
+            return "background"
+        if re.search(r"mana unit", name, re.I):
+            set_image(img, BAR, colour("button"), SLICED)
+            return "button"
+        if stretched(obj) and re.search(r"caroussel|carousel|scroll|viewport|drag|touch", name, re.I):
+            # A surface that takes drags and draws nothing.
+            set_image(img, PLAIN, colour("overlay", 0.0))
+            return None
+        if re.search(r"container$|section$|strip$", name, re.I):
+            set_image(img, PLAIN, colour("overlay", 0.35))
+            return None
+        if re.search(r"flash", "/".join(here), re.I):
+            set_image(img, PLAIN, {"r": 1, "g": 1, "b": 1, "a": 1})
+            return None
+        if re.search(r"blackbackground", name, re.I):
+            set_image(img, PLAIN, colour("overlay", palette.OVERLAY_ALPHA))
+            return "overlay"
+        if (stretched(obj) and re.search(r"splash|background$", name, re.I) and self.screen and depth <= 3
+                and not re.search(r"row|tile|deck\d|slot|slider", "/".join(here), re.I)):
+            set_image(img, BACKDROP, white, SIMPLE)
+            return "background"
+        if OVERLAY_NAMES.search(name):
+            set_image(img, PLAIN, colour("overlay", palette.OVERLAY_ALPHA))
+            return "overlay"
+        if stretched(obj) and depth <= 1 and self.screen:
+            set_image(img, BACKDROP, white, SIMPLE)
+            return "background"
+        for pattern, sprite in ICONS:
+            if pattern.search(name) and not re.search(r"background|panel|frame|bar$|box|row", name, re.I):
+                # Badges only mark what lies under them: taps go through to it.
+                badge = sprite == "Art/Icons/Notification" or name == "New"
+                set_image(img, sprite, white, SIMPLE, True, raycast=False if badge else None)
+                return None
+        if re.search(r"progress|gauge|slider|track", name, re.I):
+            set_image(img, BAR, colour("panel"), SLICED)
+            return "panel"
+        raised = surface in ("panel", "panel-raised")
+        set_image(img, PANEL, colour("panel-raised" if raised else "panel"), SLICED)
+        return "panel-raised" if raised else "panel"
+
+    def style_text(self, obj, t, here, surface, rich):
+        name = here[-1]
+        if self.doc.rel.endswith("CardTile.json") and name == "Level":
+            # The tiles measure the size of their level line themselves, from the size range authored.
+            t["m_Color"] = colour(palette.TEXT_ON.get(surface, "text"))
+            return
+        if "PvE top bar" in here:
+            surface = "accent"  # the match colours its bar by mode, in light colours
+        w, h = size_of(obj)
+        on = palette.TEXT_ON.get(surface, "text")
+        ink = colour(on)
+        in_button = surface in ("button", "accent", "close")
+        if TITLE.search(name) and not in_button:
+            size = palette.TYPE_SIZES["title"] if h == 0 or h >= 80 else palette.TYPE_SIZES["heading"]
+        elif in_button or re.search(r"label|button", name, re.I):
+            size = palette.TYPE_SIZES["button"]
+        elif NUMBER.search(name):
+            size = palette.TYPE_SIZES["number"]
+        else:
+            size = palette.TYPE_SIZES["body"]
+        if h:
+            size = min(size, max(palette.MIN_TEXT_SIZE, int(h * 0.7)))
+        if rich:
+            t["m_Color"] = ink
+            t["m_fontSize"] = size
+            t["m_enableAutoSizing"] = True
+            t["m_fontSizeMin"] = palette.MIN_TEXT_SIZE
+            t["m_fontSizeMax"] = size
+            t.setdefault("m_textAlignment", MIDDLE_CENTER)
+            t.setdefault("m_enableWordWrapping", True)
+        else:
+            t["m_Color"] = ink
+            t["m_FontSize"] = size
+            t["m_BestFit"] = True
+            t["m_MinSize"] = palette.MIN_TEXT_SIZE
+            t["m_MaxSize"] = size
+            t.setdefault("m_Alignment", MIDDLE_CENTER)
+
+
+def documents():
+    files = sorted(glob.glob(os.path.join(RES, "Prefabs", "**", "*.json"), recursive=True))
+    files += [os.path.join(RES, "Scenes", n) for n in ("Boot.json", "MainMenu.json", "ResultScreens.json",
+                                                       "Game.json")]
+    return files
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("files", nargs="*")
+    args = parser.parse_args()
+    stale = []
+    for path in args.files or documents():
+        doc = Doc(path)
+        before = doc.text
+        if json.dumps(doc.data, indent=1) not in (before, before.rstrip("\n")) and not re.search(
+                r'"roots"', before):
+            continue  # written by hand in another layout; styled by hand
+        # Styling starts from the document without the layers this script adds, so a second run is the same.
+        strip_added(doc.data)
+        Styler(doc).run()
+        after = doc.dump()
+        if after != before:
+            stale.append(doc.rel)
+            if not args.check:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(after)
+    if not args.files:
+        for path, rel, after in link_art():
+            stale.append(rel)
+            if not args.check:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(after)
+    verb = "not styled" if args.check else "styled"
+    for rel in stale:
+        print(f"{verb}: {rel}")
+    return 1 if args.check and stale else 0
+
+
+def link_art():
+    """The sprite documents and look-up tables that name art: given the generated pictures. Text edits, so
+    that hand-written layouts stay as they are. Returns the documents changed."""
+    changed = []
+
+    def edit(rel, fn):
+        path = os.path.join(RES, rel)
+        with open(path, encoding="utf-8") as f:
+            before = f.read()
+        after = fn(before)
+        if after != before:
+            changed.append((path, rel, after))
+
+    for path in sorted(glob.glob(os.path.join(RES, "Icon_*.json"))):
+        name = os.path.basename(path)[len("Icon_"):-len(".json")]
+
+        def icon(text, name=name):
+            doc = json.loads(text)
+            doc["m_Texture"] = "Art/Icons/" + name
+            doc["m_Rect"] = {"x": 0, "y": 0, "width": 128, "height": 128}
+            return json.dumps(doc, indent=2) + "\n"
+
+        edit(os.path.relpath(path, RES), icon)
+
+    def heroes(text):
+        return re.sub(r'("m_iconKey": "Heroes/(\w+)",\s*"m_image": )(null|"[^"]*")',
+                      lambda m: m.group(1) + '"Art/Heroes/' + m.group(2) + '"', text)
+
+    def card_icons(text):
+        doc = json.loads(text)
+        keys = {m["m_iconKey"] for m in doc.get("m_rewardIconMapping", [])}
+        missing = [c for c in card_files() if "Art/Cards/" + c not in keys]
+        if not missing:
+            return text
+        entries = "".join(',\n    {\n      "m_iconKey": "Art/Cards/%s",\n      "m_image": "Art/Cards/%s"\n    }'
+                          % (c, c) for c in missing)
+        head, sep, tail = text.partition('"m_rewardIconMapping": [')
+        body_end = tail.index("\n  ]")
+        return head + sep + tail[:body_end] + entries + tail[body_end:]
+
+    def reward_icons(text):
+        doc = json.loads(text)
+        mapping = doc.setdefault("m_rewardIconMapping", [])
+        keys = {m.get("m_iconKey") for m in mapping}
+        for key, image in REWARD_ICONS.items():
+            if key not in keys:
+                mapping.append({"m_iconKey": key, "m_image": image})
+        if not doc.get("m_gameModeMarker"):
+            # Any, PvP, PvE, PvAI.
+            doc["m_gameModeMarker"] = ["Art/Icons/Star", "Art/Icons/Trophy", "Art/Icons/Pin", "Art/Icons/Star"]
+        if not doc.get("m_dailyQuestIcons"):
+            doc["m_dailyQuestIcons"] = ["Art/Icons/Quest"] * 8  # one per quest category
+        out = json.dumps(doc, indent=2) + "\n"
+        return out if json.loads(out) != json.loads(text) else text
+
+    edit("UI/UIEditableData.json", lambda t: reward_icons(card_icons(heroes(t))))
+    def card_visual(text, card):
+        visual = '"m_cardVisual": "Art/Cards/%s"' % card
+        if '"m_cardVisual"' in text:
+            return re.sub(r'"m_cardVisual": (null|"[^"]*")', visual, text)
+        # Hero powers had none: it goes after the card's name.
+        return re.sub(r'(\n(\s*)"m_name": "[^"]*",)', lambda m: m.group(1) + "\n" + m.group(2) + visual + ",",
+                      text, count=1)
+
+    for card in card_files():
+        edit("Cards/%s.json" % card, lambda t, card=card: card_visual(t, card))
+    return changed
+
+
+# Icons the menus ask for by the key of what they show (rewards, achievements, quest reward stacks).
+REWARD_ICONS = {
+    "SOFT_CURRENCY": "Art/Icons/SoftCurrency", "HARD_CURRENCY": "Art/Icons/HardCurrency",
+    "EXPERIENCE": "Art/Icons/Experience", "DailyQuests_RewardStack": "Art/Icons/Chest_Free",
+    **{"RESOURCE_CARD_TIER%d" % t: "Art/Icons/Shard%d" % t for t in (1, 2, 3)},
+    **{"RESOURCE_HERO_TIER%d" % t: "Art/Icons/Shard%d" % t for t in (1, 2, 3)},
+    **{"CardRarity%d" % r: "Art/Icons/Star" for r in range(4)},
+    **{"Achievement_" + k: "Art/Icons/Achievement" for k in (
+        "Arena", "Cards", "Chests", "Heroes", "Level", "Login", "Quests", "Tutorial", "Win")},
+}
+
+
+def card_files():
+    return sorted(os.path.basename(p)[:-5] for p in glob.glob(os.path.join(RES, "Cards", "*.json")))
+
+
+def strip_added(node):
+    if isinstance(node, dict):
+        if isinstance(node.get("components"), list):
+            node["components"] = [c for c in node["components"] if c != SCALER and not (
+                c.get("$type") == "rt.Image" and 
+                (c.get("m_Sprite") in (PLAIN, BACKDROP) and set(c) == {"$type", "m_Sprite", "m_Color",
+                                                                       "m_RaycastTarget"} or
+                 c.get("m_Sprite") == PANEL and set(c) == {"$type", "m_Sprite", "m_Color", "m_Type",
+                                                           "m_RaycastTarget"}))]
+        for v in node.values():
+            strip_added(v)
+    elif isinstance(node, list):
+        for v in node:
+            strip_added(v)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
