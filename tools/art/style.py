@@ -356,8 +356,9 @@ class Styler:
                                       "m_Color": colour("overlay", palette.OVERLAY_ALPHA), "m_RaycastTarget": True})
             return "overlay"
         if comps(obj, "SpeechBubble") and obj.get("components") is not None:
+            # Only behind the text: a tap on the bubble still reaches what the dialog takes taps with.
             obj["components"].append({"$type": "rt.Image", "m_Sprite": PANEL, "m_Color": colour("panel-raised"),
-                                      "m_Type": SLICED, "m_RaycastTarget": True})
+                                      "m_Type": SLICED, "m_RaycastTarget": False})
             return "panel-raised"
         return None
 
