@@ -16,6 +16,7 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/Projectile.h"
+#include "view/input/ActionRangeDraw.h"
 #include "view/input/AfflictedActorIndicator.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
@@ -49,6 +50,15 @@ rt::Image* FilledImage(rt::GameObject* parent, const char* name) {
     image->SetFillMethod(rt::Image::FillMethod::Horizontal);
     image->SetFillAmount(1);
     return image;
+}
+
+// A range circle: the drawing and the line renderer it draws with, on the child `name`.
+ActionRangeDraw* RangeDraw(rt::GameObject* root, const char* name) {
+    rt::GameObject* go = Child(root, name);
+    auto* line = Ensure<rt::LineRenderer>(go);
+    auto* range = Ensure<ActionRangeDraw>(go);
+    if (!range->lineRenderer) range->lineRenderer = line;
+    return range;
 }
 
 // The bars shared by both views: health with its strips, armour with its refresh gauge, the hit overlay.
@@ -169,6 +179,8 @@ void BindHeroView(rt::GameObject& view) {
     player->_fXSlot = Child(root, "FxSlot")->GetTransform();
     player->_cannonVfx = ChildWith<rt::ParticleSystem>(root, "CannonFx");
     player->_jetpackVfx = ChildWith<rt::ParticleSystem>(root, "JetpackFx");
+    player->_actionOnStartRangeDraw = RangeDraw(root, "ActionOnStartRange");
+    player->_actionAtDestinationRangeDraw = RangeDraw(root, "ActionAtDestinationRange");
     Ensure<rt::AudioListener>(root);
     Health* bars = AddBars(root, canvas, animator, driver, mesh, true);
     auto* visibility = Ensure<ObjectVisibilityChanger>(root);

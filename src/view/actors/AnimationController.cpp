@@ -790,6 +790,28 @@ void AnimationController::CheckAndSetDownAim(float destinationY) {
     SetBool("Down_Aim", destinationY < GetTransform()->GetPosition().y);
 }
 
+namespace {
+AnimationController::DebugLineDrawer& LineDrawer() {
+    static AnimationController::DebugLineDrawer drawer;
+    return drawer;
+}
+}  // namespace
+
+void AnimationController::SetDebugLineDrawer(DebugLineDrawer drawer) {
+    LineDrawer() = std::move(drawer);
+}
+
+void AnimationController::DrawRectable(rt::Vector2 a, rt::Vector2 b, rt::Color colour) {
+    const DebugLineDrawer& draw = LineDrawer();
+    if (!draw) return;
+    const rt::Vector2 corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
+    for (int i = 0; i < 4; ++i) draw(corners[i], corners[(i + 1) % 4], colour);
+}
+
+void AnimationController::DrawRectable(const rt::Rect& rect, rt::Color colour) {
+    DrawRectable({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height}, colour);
+}
+
 float AnimationController::CalculateOnplayAnimationSpeed(const Match::Card* card) {
     const auto* info = Info(card);
     const float delay = info ? info->CardDelay() : 0;

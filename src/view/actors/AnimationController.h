@@ -6,13 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Color.h"
 #include "MonoBehaviour.h"
+#include "Rect.h"
 #include "Vector2.h"
 #include "animation/Animator.h"
 #include "match/controller/MatchViews.h"
@@ -101,6 +104,12 @@ public:
     void OnEnterIdleState();
     void CheckAndSetDownAim(float destinationY);
     static float CalculateOnplayAnimationSpeed(const Match::Card* card);
+    // Development drawing: a rectangle's outline as four debug lines, handed to the line drawer a debug view
+    // installs (none: nothing is drawn).
+    using DebugLineDrawer = std::function<void(rt::Vector2 from, rt::Vector2 to, rt::Color colour)>;
+    static void SetDebugLineDrawer(DebugLineDrawer drawer);
+    static void DrawRectable(rt::Vector2 corner1, rt::Vector2 corner2, rt::Color colour);
+    static void DrawRectable(const rt::Rect& rect, rt::Color colour);
 
     rt::Vector2 Velocity() const { return _velocity; }
     float VelocityAngle() const { return _velocityAngle; }

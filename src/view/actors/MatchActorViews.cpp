@@ -76,7 +76,7 @@ void MatchActorViews::PrepareTemplates() {
     if (m_projectileViewPool && !m_projectileViewPool->m_prefab)
         GiveTemplate<Pooling::PooledProjectile>(m_projectileViewPool.Get(), BuildObjectView(true), parent);
     if (m_heroViewPool && !m_heroViewPool->m_prefab)
-        GiveTemplate<Pooling::PooledPlayer>(m_heroViewPool.Get(), BuildHeroView(), parent);
+        GiveTemplate<Pooling::PooledPlayer>(m_heroViewPool.Get(), BuildHero(), parent);
     if (m_footstepPool && !m_footstepPool->m_prefab)
         GiveTemplate<PooledFootstep>(m_footstepPool.Get(), BuildFootstep(), parent);
     if (m_locationMarkerPool && !m_locationMarkerPool->m_prefab)
@@ -92,6 +92,14 @@ void MatchActorViews::PrepareTemplates() {
         GiveTemplate<Pooling::PooledExplosion>(m_explosionPool.Get(), BuildExplosion(), parent);
     if (m_shotFeedbackPool && !m_shotFeedbackPool->m_prefab)
         GiveTemplate<Pooling::PooledShotFeedback>(m_shotFeedbackPool.Get(), BuildShotFeedback(), parent);
+}
+
+rt::GameObject* MatchActorViews::BuildHero() const {
+    if (!m_heroViewTemplate) return BuildHeroView();
+    rt::GameObject* copy = rt::Instantiate(m_heroViewTemplate.Get());
+    copy->SetActive(false);
+    BindHeroView(*copy);
+    return copy;
 }
 
 rt::GameObject* MatchActorViews::BuildFootstep() const {
@@ -128,7 +136,8 @@ void MatchActorViews::EnsurePools() {
         K::Projectile, [] { return BuildObjectView(true); },
         m_projectileViewPool ? 0 : m_initialProjectileViews, EngineSource<Pooling::PooledProjectile>());
     _heroes = std::make_unique<ActorViewPool>(
-        K::Player, [] { return BuildHeroView(); }, m_heroViewPool ? 0 : m_initialHeroViews,
+        K::Player, [this] { return BuildHero(); },
+        m_heroViewPool ? 0 : m_initialHeroViews,
         EngineSource<Pooling::PooledPlayer>());
     _markers = MakeLocationMarkerPool(m_locationMarkerPool ? 0 : m_initialLocationMarkers);
     _cardPlayedVisuals = MakeCardPlayedVisualPool(m_cardPlayedVisualPool ? 0 : 4);

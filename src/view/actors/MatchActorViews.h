@@ -27,6 +27,8 @@ public:
     int m_initialLocationMarkers = 8;
     int m_initialFootsteps = 4;
     rt::Ref<rt::GameObject> m_footstepTemplate;  // a particle effect; a plain particle system when unset
+    // The hero view's own parts (skeleton renderers, material swap, range drawings); the rest is made.
+    rt::Ref<rt::GameObject> m_heroViewTemplate;
     rt::Ref<CobbalEngine::Pooling::PoolSetting> m_objectViewPool, m_projectileViewPool, m_heroViewPool;
     rt::Ref<CobbalEngine::Pooling::PoolSetting> m_footstepPool;
     rt::Ref<CobbalEngine::Pooling::PoolSetting> m_locationMarkerPool, m_cardPlayedVisualPool;
@@ -36,6 +38,7 @@ public:
     void Reflect(V& v) {
         rt::MonoBehaviour::Reflect(v);
         v("m_footstepTemplate", m_footstepTemplate);
+        v("m_heroViewTemplate", m_heroViewTemplate);
         v("m_objectViewPool", m_objectViewPool);
         v("m_projectileViewPool", m_projectileViewPool);
         v("m_heroViewPool", m_heroViewPool);
@@ -67,6 +70,7 @@ private:
     void EnsurePools();
     void PrepareTemplates();
     rt::GameObject* BuildFootstep() const;
+    rt::GameObject* BuildHero() const;
     ObjectiveCaptureCount _captureCount;
     std::unique_ptr<ActorViewPool> _objects, _projectiles, _heroes;
     std::unique_ptr<ViewObjectPool> _markers, _cardPlayedVisuals, _footsteps;

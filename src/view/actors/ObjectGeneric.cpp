@@ -16,6 +16,7 @@
 #include "rendering/ParticleSystem.h"
 #include "rendering/Sprite.h"
 #include "view/actors/AnimationController.h"
+#include "view/actors/GrumwaldVisualBehaviour.h"
 #include "view/actors/Health.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
@@ -183,6 +184,15 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
     _xLastPosition = GetTransform()->GetPosition().x;
     if (auto* visibility = GetComponent<ObjectVisibilityChanger>())
         visibility->Initialize(static_cast<uint8_t>(playerID));
+    DropVisualBehaviour();
+    if (const auto* component = dynamic_cast<const ComponentConfig*>(&config))
+        if (component->VisualBehaviour() == ComponentConfig::VisualBehaviorComponent::Grumwald)
+            _visualBehavior = GetGameObject()->AddComponent<GrumwaldVisualBehaviour>();
+}
+
+void ObjectGeneric::DropVisualBehaviour() {
+    if (rt::MonoBehaviour* behaviour = _visualBehavior.Get()) rt::Destroy(behaviour);
+    _visualBehavior.Reset();
 }
 
 void ObjectGeneric::FitSpriteToColliderSize(rt::Vector2 colliderSize, float colliderRadius) {
@@ -299,6 +309,7 @@ void ObjectGeneric::Reset() {
         if (fx) rt::Destroy(fx);
     _particleSystem.Reset();
     _teslaLine.Reset();
+    DropVisualBehaviour();
 }
 
 void ObjectGeneric::SetFillValue(float fill, rt::Color colour) {

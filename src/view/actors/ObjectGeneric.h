@@ -93,6 +93,7 @@ public:
     rt::GameObject* CurrentVisualRenderer() const;
     // The object the view's sounds play on: the skeleton's object for a skeletal visual, else this one.
     rt::GameObject* GameObjectForWwise() const { return _gameObjectForWwise.Get(); }
+    rt::MonoBehaviour* VisualBehaviour() const { return _visualBehavior.Get(); }
 
     void Update() override;
     void Tick(float deltaTime);
@@ -102,6 +103,7 @@ private:
     void AddFx();
     void FitFxToCollider(rt::Vector2 colliderSize, float colliderRadius);
     void DropPlatform();
+    void DropVisualBehaviour();
 
     const ObjectConfig* _objectConfig = nullptr;
     int _playerID = 0;
@@ -114,6 +116,8 @@ private:
     std::unique_ptr<Match::Platform1D> _platform1D;
     rt::Ref<rt::GameObject> _particleSystem, _teslaLine, _gameObjectForWwise;
     rt::Ref<ObjectGeneric> _linkedObject;
+    // The boss look added for a component configuration that names it; removed on reset.
+    rt::Ref<rt::MonoBehaviour> _visualBehavior;
 };
 
 }  // namespace ProjectVantor::View

@@ -19,6 +19,7 @@
 #include "view/actors/CardPlayPreviews.h"
 #include "view/actors/Health.h"
 #include "view/actors/SpineMaterialReplacer.h"
+#include "view/input/ActionRangeDraw.h"
 #include "view/level/ObjectVisibilityChanger.h"
 
 namespace ProjectVantor::View {
@@ -128,6 +129,8 @@ rt::Routine PlayerController::EndGameWalk(rt::Vector2 target) {
 }
 
 void PlayerController::SetPlayerColor(rt::Color color) {
+    for (ActionRangeDraw* range : {_actionOnStartRangeDraw.Get(), _actionAtDestinationRangeDraw.Get()})
+        if (range) range->SetColor(color);
     if (_aimRenderer) {
         _aimRenderer->SetStartColor(color);
         _aimRenderer->SetEndColor(color);
@@ -207,11 +210,22 @@ void PlayerController::SetHeroPowerVfx(rt::GameObject* start, rt::GameObject* en
 }
 
 void PlayerController::PlayHeroPowerStartVfx() {
-    if (_heroPowerStartVfx) _heroPowerStartVfx->Play(true);
+    if (!_heroPowerStartVfx) return;
+    _heroPowerStartVfx->Play(true);
+    if (_playerConfig && _playerConfig->WwiseEventOnPowerStart().IsValid())
+        _playerConfig->WwiseEventOnPowerStart().Post(GetGameObject());
 }
 
 void PlayerController::PlayHeroPowerEndVfx() {
-    if (_heroPowerEndVfx) _heroPowerEndVfx->Play(true);
+    if (!_heroPowerEndVfx) return;
+    _heroPowerEndVfx->Play(true);
+    if (_playerConfig && _playerConfig->WwiseEventOnPowerEnd().IsValid())
+        _playerConfig->WwiseEventOnPowerEnd().Post(GetGameObject());
+}
+
+void PlayerController::CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent&,
+                                                    const Match::Card* card, const Match::ICardPlayedVisual*) {
+    if (_animationController) _animationController->CardPlayedVisualAnimHandler(card);
 }
 
 void PlayerController::PlayCannonVfx() {

@@ -22,6 +22,7 @@ class PlayerConfig;
 
 namespace ProjectVantor::View {
 
+class ActionRangeDraw;
 class AnimationController;
 class CardPlayPreviews;
 class Health;
@@ -48,6 +49,7 @@ public:
     rt::Ref<AnimationController> _animationController;
     rt::Ref<rt::Renderer> _meshRenderer;
     rt::Ref<rt::ParticleSystem> _cannonVfx, _jetpackVfx;
+    rt::Ref<ActionRangeDraw> _actionOnStartRangeDraw, _actionAtDestinationRangeDraw;
 
     void Init(const PlayerConfig* playerConfig, rt::Color playerColor, int playerID,
               rt::Vector2 startPosition, bool isLocal, int playerLevel);
@@ -61,6 +63,9 @@ public:
     void SetHeroPowerVfx(rt::GameObject* heroPowerStartVfx, rt::GameObject* heroPowerEndVfx);
     void PlayHeroPowerStartVfx();
     void PlayHeroPowerEndVfx();
+    // Plays the card's event triggers on the hero; the visual is not used and the hero is not turned.
+    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& cardEvent, const Match::Card* card,
+                                      const Match::ICardPlayedVisual* visualComponent);
     void PlayCannonVfx();
     void PlayJetpackVFX(bool play);
     // The end-of-match walk to a top corner of the nearest platform (the right one when mirrored); the hero

@@ -7,6 +7,8 @@
 RT_OBJECT_JSON(ProjectVantor::View::Wall)
 RT_OBJECT_JSON(ProjectVantor::View::Trap)
 RT_OBJECT_JSON(ProjectVantor::View::Explosion)
+RT_OBJECT_JSON(ProjectVantor::View::ApplyExternalVelocity)
+RT_OBJECT_JSON(ProjectVantor::View::FireConfigs)
 RT_OBJECT_JSON(ProjectVantor::Pooling::PooledObjectGeneric)
 RT_OBJECT_JSON(ProjectVantor::Pooling::ObjectGenericPool)
 RT_OBJECT_JSON(ProjectVantor::Pooling::PooledProjectile)

@@ -23,6 +23,7 @@
 #include "view/level/CardPlayedVisual.h"
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
+#include "view/level/ZoneDebugOutlines.h"
 #include "view/level/ZoneVisuals.h"
 
 namespace ProjectVantor::View {
@@ -43,6 +44,9 @@ void RegisterViewActorTypes() {
                                      &BorderPulse::StaticType(),
                                      &LaserDoorZone::StaticType(),
                                      &BlockingTileZone::StaticType(),
+                                     &GoalZoneGameDebug::StaticType(),
+                                     &CannonTriggerAreaGameDebug::StaticType(),
+                                     &WaterAreaGameDebug::StaticType(),
                                      &IdleAndFidgetAnimationManagement::StaticType(),
                                      &CustomExitTime::StaticType(),
                                      &LandingStateMachineBehaviour::StaticType(),
@@ -55,6 +59,8 @@ void RegisterViewActorTypes() {
                                      &Wall::StaticType(),
                                      &Trap::StaticType(),
                                      &Explosion::StaticType(),
+                                     &ApplyExternalVelocity::StaticType(),
+                                     &FireConfigs::StaticType(),
                                      &AnimationEventHandler::StaticType(),
                                      &GrumwaldVisualBehaviour::StaticType(),
                                      &CardPlayedVisual::StaticType()})

@@ -37,6 +37,16 @@ std::string Joined(const rt::LogCapture& log) {
     return text;
 }
 
+// The lines of the log other than the animators' state behaviours, which are types of the match views (a
+// layer above this program's): the client registers them, this program cannot.
+std::vector<std::string> Faults(const rt::LogCapture& log) {
+    std::vector<std::string> faults;
+    for (const auto& line : log.Lines())
+        if (line.text.find("behaviours: unknown type ProjectVantor.View.") == std::string::npos)
+            faults.push_back(line.text);
+    return faults;
+}
+
 bool IsUniqueIdText(const std::string& id) {
     static const std::regex form("[0-9a-f]{32}");
     return std::regex_match(id, form);
@@ -201,7 +211,7 @@ TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
         rt::LogCapture log;
         Hero* hero = rt::Resources::Load<Hero>(path);
         ASSERT_NE(hero, nullptr);
-        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        EXPECT_TRUE(Faults(log).empty()) << Joined(log);
         EXPECT_EQ(hero->GetUniqueIdHashCode(), rt::StringHash(hero->GetUniqueID()));
         ASSERT_NE(hero->PowerCard(), nullptr);
         EXPECT_TRUE(powers.insert(hero->PowerCard()).second) << "a power card shared by two heroes";
@@ -214,7 +224,7 @@ TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
         EXPECT_GE(hero->PowerCard()->MaxLevel(),
                   static_cast<int32_t>(hero->_upgradableValuesPerLevel.size()));
         CardExtension::UpdateToLevel(hero->PowerCard(), hero->PowerCard()->MaxLevel(), false);
-        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        EXPECT_TRUE(Faults(log).empty()) << Joined(log);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "LogCapture.h"
 #include "Paths.h"
 #include "Resources.h"
+#include "StringHash.h"
 #include "TextAsset.h"
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
@@ -21,6 +22,7 @@
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/bundles/ContentBundlesRegistration.h"
 #include "content/data/ContentDataRegistration.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "content/data/FogInfo.h"
 #include "content/data/GameConstants.h"
 #include "content/levels/ChapterInfo.h"
@@ -97,6 +99,34 @@ TEST_F(ShippedLevelDesignTest, EveryChapterLevelHasItsPlaceAndALayout) {
     }
     EXPECT_EQ(assets_->GetPVELevelsCount(),
               static_cast<int32_t>(chapters.size()) * GameConstants::LEVELS_PER_CHAPTER);
+}
+
+// A boss fight is played in an arena split in four at (10, 10) around the boss, with a ledge in each quarter,
+// and the asset service knows the boss's configuration, whose view carries the boss behaviour.
+TEST_F(ShippedLevelDesignTest, TheBossFightHasItsArenaAndTheBossConfiguration) {
+    const ComponentConfig* boss = nullptr;
+    for (const auto& config : assets_->ObjectGenericConfigs())
+        if (const auto* c = dynamic_cast<const ComponentConfig*>(config.Get());
+            c && c->VisualBehaviour() == ComponentConfig::VisualBehaviorComponent::Grumwald)
+            boss = c;
+    ASSERT_NE(boss, nullptr);
+    // The server names it by the hash of its id.
+    EXPECT_EQ(boss->GetUniqueIdHashCode(), rt::StringHash(boss->GetUniqueID()));
+    EXPECT_TRUE(boss->SkeletonData() && boss->AnimatorController());
+    // The last chapter ends on it.
+    ASSERT_FALSE(assets_->GetChaptersInfo().empty());
+    const auto& levels = assets_->GetChaptersInfo().back()->ListLevelInfos();
+    ASSERT_FALSE(levels.empty());
+    const LevelInfo* level = levels.back().Get();
+    ASSERT_TRUE(level && level->LevelJson());
+    EXPECT_EQ(level->EndGameConditions().m_gameMode, ::GameMode::BossFight);
+    const auto layout = Level::Parse(level->LevelJson()->text(), nullptr, nullptr);
+    ASSERT_TRUE(layout && !layout->m_listZones.empty());
+    std::set<std::pair<bool, bool>> quarters;  // (east, north) of each raised ledge
+    for (const auto& zone : layout->m_listZones)
+        for (const auto& p : zone.m_listPlatforms)
+            if (p.m_posY >= 0) quarters.insert({p.m_centerX >= 10, p.m_centerY >= 10});
+    EXPECT_EQ(quarters.size(), 4u);
 }
 
 TEST_F(ShippedLevelDesignTest, TheChapterMapTemplatesAreConfigured) {

@@ -134,3 +134,31 @@ TEST(ActorRulesTest, IdleEntriesChooseTheirFidgetId) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rectangle's outline is four lines round its corners, from either pair of opposite corners or a
+// rectangle; without a line drawer nothing is drawn.
+TEST(ActorRulesTest, ARectangleIsDrawnAsFourDebugLinesRoundItsCorners) {
+    struct Line {
+        rt::Vector2 from, to;
+        rt::Color colour;
+    };
+    std::vector<Line> lines;
+    AnimationController::DrawRectable({0, 0}, {1, 1}, rt::Color::White());  // no drawer yet
+    AnimationController::SetDebugLineDrawer(
+        [&](rt::Vector2 from, rt::Vector2 to, rt::Color c) { lines.push_back({from, to, c}); });
+    const rt::Color red{1, 0, 0, 1};
+    AnimationController::DrawRectable({1, 2}, {4, 6}, red);
+    AnimationController::DrawRectable(rt::Rect(1, 2, 3, 4), red);
+    AnimationController::SetDebugLineDrawer(nullptr);
+    ASSERT_EQ(lines.size(), 8u);
+    const rt::Vector2 corners[] = {{1, 2}, {4, 2}, {4, 6}, {1, 6}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].from, corners[i % 4]) << i;
+        EXPECT_EQ(lines[i].to, corners[(i + 1) % 4]) << i;
+        EXPECT_EQ(lines[i].colour, red);
+    }
+}
+
+}  // namespace

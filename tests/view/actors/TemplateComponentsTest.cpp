@@ -19,6 +19,8 @@
 #include "view/actors/DelayFxActivation.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/StateBehaviours.h"
+#include "view/actors/TemplateMarkers.h"
+#include "Reflection.h"
 
 namespace {
 
@@ -148,6 +150,21 @@ TEST_F(TemplateComponentsTest, FlipBookWithOneSpriteStaysOnIt) {
         book->spritePerSeconds = rate;
         EXPECT_FLOAT_EQ(book->Interval(), interval);
     }
+}
+
+// The push a template sets is kept as it was set.
+TEST_F(TemplateComponentsTest, TheExternalPushKeepsWhatItsTemplateSets) {
+    auto* go = rt::GameObject::Create("Template");
+    auto* push = go->AddComponent<ApplyExternalVelocity>();
+    auto errors = rt::FromJson(
+        rt::Json::parse(R"({"m_externalVelocity": {"x": 2, "y": -1}, "m_time": 0.5, "m_bounciness": 0.25,
+                             "m_friction": 0.75})"),
+        *push);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(push->m_externalVelocity, (rt::Vector2{2, -1}));
+    EXPECT_FLOAT_EQ(push->m_time, 0.5f);
+    EXPECT_FLOAT_EQ(push->m_bounciness, 0.25f);
+    EXPECT_FLOAT_EQ(push->m_friction, 0.75f);
 }
 
 }  // namespace

@@ -1,0 +1,301 @@
+// The shipped actors in a match behind the real controller: the hero view built on its shipped template,
+// posed by the shipped hero animator (idle choice and critical idle, walking with footsteps, the jetpack
+// while airborne, the victory clip that starts the end-of-match walk), the opponent drawn with its override
+// material, and the shipped boss configuration whose view carries the boss behaviour while it is in use.
+#include "../../match/MatchTestSupport.h"
+
+#include "Reflection.h"
+#include "Resources.h"
+#include "LogCapture.h"
+#include "animation/Animator.h"
+#include "audio/AudioEngine.h"
+#include "cardmodel/CardModelAssets.h"
+#include "content/data/ContentDataRegistration.h"
+#include "net/simulation/SimulationEvents.h"
+#include "match/level/Platform.h"
+#include "rendering/Material.h"
+#include "rendering/ParticleSystem.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonAnimator.h"
+#include "view/actors/ActorView.h"
+#include "view/actors/AnimationController.h"
+#include "view/actors/GrumwaldVisualBehaviour.h"
+#include "view/actors/MatchActorViews.h"
+#include "view/actors/ObjectGeneric.h"
+#include "view/actors/PlayerController.h"
+#include "view/actors/StateBehaviours.h"
+#include "view/actors/ViewActorsRegistration.h"
+
+namespace match_test {
+namespace {
+
+namespace View = ProjectVantor::View;
+
+class ShippedConfigs final : public ResourcesAssetManager {
+    RT_OBJECT(ShippedConfigs, ResourcesAssetManager, "Tests.ShippedConfigs")
+public:
+    std::map<int32_t, ObjectConfig*> configs;
+    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override {
+        return configs.contains(h) ? configs[h] : nullptr;
+    }
+    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t h) override {
+        return dynamic_cast<PlayerConfig*>(GetObjectConfigByUniqueIDHash(h));
+    }
+    Card* GetFreeMovementCard() override { return nullptr; }
+    Card* GetCannonFireCard() override { return nullptr; }
+    template <class V>
+    void Reflect(V& v) {
+        ResourcesAssetManager::Reflect(v);
+    }
+};
+RT_OBJECT_JSON(ShippedConfigs)
+
+class ShippedActorsTest : public ControllerTest {
+protected:
+    void SetUp() override {
+        ControllerTest::SetUp();
+        View::RegisterViewActorTypes();  // the state behaviours the animator documents name
+        RegisterContentDataTypes();      // the shipped configurations' kinds
+        auto* services = CobbalEngine::Core::ServicesManager::Instance();
+        services->UnregisterService<CobbalEngine::Core::IAssetManager>();
+        configs = rt::CreateInstance<ShippedConfigs>();
+        services->RegisterService<CobbalEngine::Core::IAssetManager>(configs);
+        heroConfig = rt::Resources::Load<ObjectConfig>("ObjectConfigs/MaxPlayer");
+        bossConfig = rt::Resources::Load<ObjectConfig>("ObjectConfigs/GrumwaldBoss");
+        ASSERT_TRUE(heroConfig && bossConfig);
+        configs->configs[heroConfig->GetUniqueIdHashCode()] = heroConfig;
+        configs->configs[bossConfig->GetUniqueIdHashCode()] = bossConfig;
+        // A walkable ledge whose top runs from (-8, 1) to (8, 1).
+        ledge = std::make_unique<ProjectVantor::Match::Platform1D>(
+            rt::Vector2{0, 0.5f}, rt::Vector2{-8, 0.5f}, rt::Vector2{8, 0.5f}, Layers::Layer::PLATFORM, 0, true);
+        controller->AddCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
+        // The game scene's match views, with the shipped hero template.
+        auto* holder = rt::GameObject::Create("Match views");
+        holder->SetActive(false);
+        views = holder->AddComponent<View::MatchActorViews>();
+        views->m_heroViewTemplate = rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/HeroView");
+        ASSERT_NE(views->m_heroViewTemplate, nullptr);
+        holder->SetActive(true);
+        views->RegisterWithController();
+        StartMatch();
+    }
+    void TearDown() override {
+        controller->RemoveCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
+        ControllerTest::TearDown();
+        rt::Resources::UnloadAll();
+    }
+    void StartMatch() {
+        server.Batch(SimulationType::Instant, 0, 1,
+                     {Server::Frame(Server::Event<Wire::MsgGameStartEventMessage>(
+                         SimulationType::Instant, Server::Fields(0, 0, 0, 120)))},
+                     *session);
+        Wire::PlayerPowerEventFields power;
+        power.simulationEventFields = Server::Fields(2, 1, 0, 0);  // names the local player: 2
+        server.Batch(
+            SimulationType::Instant, 0, 1,
+            {Server::Frame(Server::Event<Wire::MsgPlayerPowerEventMessage>(SimulationType::Instant, power))},
+            *session);
+        Frame();
+    }
+    std::vector<uint8_t> Lifetime(const char* kind, uint32_t index, const ObjectConfig* config, rt::Vector2 at,
+                                  uint8_t owner) {
+        Wire::ObjectLifetimeEventFields f;
+        f.objectType = kind;
+        f.configGUIDHash = config->GetUniqueIdHashCode();
+        f.startPosition = {at.x, at.y};
+        f.playerID = owner;
+        f.cardEventFields.simulationEventFields = Server::Fields(index, 1, 0, -1);
+        return Server::Frame(
+            Server::Event<Wire::MsgObjectLifetimeEventMessage>(SimulationType::Prediction, f));
+    }
+    void Predict(const std::vector<std::vector<uint8_t>>& frames) {
+        server.Batch(SimulationType::Prediction, controller->SimulationTime(), 1, frames, *session);
+    }
+    View::ActorView* ViewIn(uint32_t index) {
+        return dynamic_cast<View::ActorView*>(controller->ViewAt(index));
+    }
+    // Both heroes on the ledge: the local one at (0.5, 1), the opponent at (6, 1).
+    View::ActorView* Heroes() {
+        Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3)});
+        Frame();
+        Frame();
+        return ViewIn(2);
+    }
+    static std::string State(const rt::Animator& animator) {
+        return animator.GetCurrentAnimatorStateInfo(0).name;
+    }
+    // Frames of 20 ms until `done`, at most `seconds`.
+    template <class F>
+    bool Within(float seconds, F done) {
+        for (float t = 0; t < seconds && !done(); t += 0.02f) Frame();
+        return done();
+    }
+
+    ShippedConfigs* configs = nullptr;
+    ObjectConfig *heroConfig = nullptr, *bossConfig = nullptr;
+    std::unique_ptr<ProjectVantor::Match::Platform1D> ledge;
+    View::MatchActorViews* views = nullptr;
+};
+
+TEST_F(ShippedActorsTest, TheHeroIdlesThroughItsIdleBehaviourAndTurnsToTheCriticalIdle) {
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    rt::Animator* animator = hero->Driver()->_anim.Get();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(Within(0.5f, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+    EXPECT_NE(animator->GetBehaviour<View::IdleAndFidgetAnimationManagement>(), nullptr);
+    // Its two fidget clips make 2 the critical idle's id, chosen at the next idle entry.
+    animator->SetBool("IsCritical", true);
+    ASSERT_TRUE(Within(6, [&] { return State(*animator) == "CriticalIdle"; })) << State(*animator);
+    EXPECT_FLOAT_EQ(animator->GetFloat("FidgetId"), 2);
+    animator->SetBool("IsCritical", false);
+    EXPECT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+}
+
+TEST_F(ShippedActorsTest, AWalkingHeroLeavesFootstepsAndAnAirborneOneFliesOnItsJetpack) {
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    View::AnimationController* driver = hero->Driver();
+    rt::Animator* animator = driver->_anim.Get();
+    const size_t free = views->FreeFootsteps();
+    rt::Vector2 at{0.5f, 1};
+    bool stepped = false;
+    for (int k = 0; k < 50 && !stepped; ++k) {
+        at.x += 0.02f;
+        driver->SetObjectPosition(at, false);
+        Frame();
+        stepped = views->FreeFootsteps() < free;
+    }
+    EXPECT_EQ(State(*animator), "Walk");
+    EXPECT_TRUE(stepped) << "no footstep while walking";
+    // Placed again where it stands, the hero stops.
+    at.x += 0.001f;
+    driver->SetObjectPosition(at, true);
+    EXPECT_TRUE(Within(0.5f, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+
+    rt::ParticleSystem* jetpack = hero->Player()->_jetpackVfx.Get();
+    ASSERT_NE(jetpack, nullptr);
+    driver->SetObjectPosition({at.x, 3}, false);  // off the ledge, going up
+    // The state's behaviour starts the effect once the state is entered.
+    ASSERT_TRUE(Within(0.5f, [&] { return State(*animator) == "Jetpack" && jetpack->IsPlaying(); }))
+        << State(*animator);
+    driver->SetObjectPosition({at.x, 1}, true);  // back on the ledge, at rest
+    ASSERT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+    EXPECT_FALSE(jetpack->IsPlaying());
+}
+
+TEST_F(ShippedActorsTest, TheVictoryClipStartsTheLocalHerosWalkToTheLedgeCorner) {
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    hero->Driver()->Win();
+    ASSERT_TRUE(Within(20, [&] { return hero->Root()->GetTransform()->GetPosition().x < -7.8f; }))
+        << hero->Root()->GetTransform()->GetPosition().x;
+    EXPECT_EQ(State(*hero->Driver()->_anim), "Win");
+}
+
+// The marker's event hands the card's event triggers to the driver, here the hero power's, whose states run
+// their sub-state and custom exit behaviours back to the idle; at that idle entry the power's end effect
+// plays. Both power effects post the hero's sounds on the hero.
+TEST_F(ShippedActorsTest, TheHeroPowerPlaysItsStatesEffectsAndSounds) {
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    View::PlayerController* player = hero->Player();
+    rt::Animator* animator = hero->Driver()->_anim.Get();
+    ASSERT_TRUE(Within(0.5f, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+    ASSERT_TRUE(player->HeroPowerStartVfx() && player->HeroPowerEndVfx());
+    rt::AudioEngine::Initialize();
+    rt::AudioEngine::ClearCalls();
+    player->PlayHeroPowerStartVfx();
+    EXPECT_TRUE(player->HeroPowerStartVfx()->IsPlaying());
+    const auto card = ProjectVantor::CardModel::CardModelAssets::ReadCard(
+        R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": "Power", "nodes": [
+            {"kind": "CardInfoNode", "name": "Card info", "m_name": "Power",
+             "m_animationFlags": ["Event_Trigger/Special"]}]})",
+        "Power");
+    ASSERT_NE(card, nullptr);
+    const bool mirrored = hero->Driver()->Mirrored();
+    rt::LogCapture log;
+    player->CardPlayedVisualEventHandler(
+        ProjectVantor::Messages::CardPlayedVisualEvent(Wire::CardPlayedVisualEventFields{}), card.get(), nullptr);
+    ASSERT_TRUE(Within(0.5f, [&] { return State(*animator) == "HeroPower"; })) << State(*animator);
+    EXPECT_EQ(hero->Driver()->Mirrored(), mirrored);  // the hero's own handler turns nobody
+    EXPECT_TRUE(log.HasFragment("OnStateEnter"));
+    ASSERT_TRUE(Within(2, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+    EXPECT_TRUE(log.Has("   Exit"));
+    player->PlayHeroPowerEndVfx();
+    EXPECT_TRUE(player->HeroPowerEndVfx()->IsPlaying());
+    const auto posted = rt::AudioEngine::GetPostedEvents();
+    EXPECT_NE(std::find(posted.begin(), posted.end(), "Play_Hero_PowerStart"), posted.end());
+    EXPECT_NE(std::find(posted.begin(), posted.end(), "Play_Hero_PowerEnd"), posted.end());
+    rt::AudioEngine::Reset();
+}
+
+TEST_F(ShippedActorsTest, TheOpponentIsDrawnWithItsOverrideMaterial) {
+    View::ActorView* local = Heroes();
+    View::ActorView* opponent = ViewIn(3);
+    ASSERT_TRUE(local && opponent);
+    auto* own = rt::Resources::Load<rt::Material>("Materials/HeroSkeleton");
+    auto* override = rt::Resources::Load<rt::Material>("Materials/HeroSkeletonOpponent");
+    ASSERT_TRUE(own && override);
+    for (auto [view, drawn] : {std::pair{local, own}, std::pair{opponent, override}}) {
+        auto* skeleton = view->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
+        ASSERT_NE(skeleton, nullptr);
+        EXPECT_EQ(skeleton->GetDrawnMaterial(own), drawn) << view->Root()->GetName();
+    }
+}
+
+TEST_F(ShippedActorsTest, TheBossConfigurationsViewCarriesTheBossBehaviourWhileInUse) {
+    Heroes();
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3),
+             Lifetime("ObjectGeneric", 7, bossConfig, {10, 10}, 0)});
+    Frame();
+    Frame();
+    View::ActorView* boss = ViewIn(7);
+    ASSERT_NE(boss, nullptr);
+    auto* behaviour = boss->Root()->GetComponent<View::GrumwaldVisualBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    EXPECT_EQ(controller->Views().boss, behaviour);
+    EXPECT_EQ(behaviour->CurrentActiveQuad(), ProjectVantor::Messages::Quadrant::SW);  // the hero at (0.5, 1)
+    // The skeleton shows every part intact; a damage event reaches the boss through the controller.
+    rt::Skeleton* skeleton = boss->Driver()->GetSkeletonModel();
+    ASSERT_TRUE(skeleton && skeleton->GetSkin());
+    auto plate = [&](const char* slot) {
+        const rt::Attachment* a =
+            skeleton->GetAttachment(skeleton->GetData().FindSlotIndex(slot), "plate");
+        return a ? a->name : std::string("none");
+    };
+    EXPECT_EQ(plate("NE_plate"), "NE_plate_intact");
+    Wire::Ch3BossPartDamagingEventFields damage;
+    damage.quad = "NE";
+    damage.state = "Damaged";
+    damage.simulationEventFields = Server::Fields(7, 1, controller->SimulationTime(), -1);
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3),
+             Lifetime("ObjectGeneric", 7, bossConfig, {10, 10}, 0),
+             Server::Frame(Server::Event<Wire::MsgCh3BossPartDamagingEventMessage>(SimulationType::Prediction,
+                                                                                    damage))});
+    Frame();
+    Frame();
+    EXPECT_EQ(plate("NE_plate"), "NE_plate_damaged");
+    EXPECT_EQ(plate("SW_plate"), "SW_plate_intact");
+    // Back in its pool the view drops the behaviour, and the controller its boss.
+    boss->Generic()->Reset();
+    Frame();
+    EXPECT_EQ(boss->Root()->GetComponent<View::GrumwaldVisualBehaviour>(), nullptr);
+    EXPECT_EQ(dynamic_cast<View::GrumwaldVisualBehaviour*>(controller->Views().boss), nullptr);
+}
+
+TEST_F(ShippedActorsTest, AnObjectWithoutABossVisualGetsNoBossBehaviour) {
+    auto* turret = rt::Resources::Load<ObjectConfig>("ObjectConfigs/Turret");
+    ASSERT_NE(turret, nullptr);
+    configs->configs[turret->GetUniqueIdHashCode()] = turret;
+    Heroes();
+    Predict({Lifetime("ObjectGeneric", 8, turret, {3, 1}, 0)});
+    Frame();
+    Frame();
+    ASSERT_NE(ViewIn(8), nullptr);
+    EXPECT_EQ(ViewIn(8)->Root()->GetComponent<View::GrumwaldVisualBehaviour>(), nullptr);
+    EXPECT_EQ(dynamic_cast<View::GrumwaldVisualBehaviour*>(controller->Views().boss), nullptr);
+}
+
+}  // namespace
+}  // namespace match_test
