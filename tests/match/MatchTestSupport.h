@@ -211,6 +211,10 @@ public:
     LevelInfo* GetPVPLevelInfo(int32_t id) override { return arenas.contains(id) ? arenas[id] : nullptr; }
     Card* GetFreeMovementCard() override { return freeMove; }
     Card* GetCannonFireCard() override { return nullptr; }
+    std::map<int32_t, Hero*> heroes;
+    Hero* GetHeroByUniqueIDHash(int32_t h) override {
+        return heroes.contains(h) ? heroes[h] : ResourcesAssetManager::GetHeroByUniqueIDHash(h);
+    }
     // Card looks by card type; types without one fall back to the shipped lookups.
     std::map<int32_t, CardVisualElement> looks;
     CardVisualElement* GetCardVisualElement(ProjectVantor::CardModel::CardType type) override {

@@ -209,6 +209,8 @@ public:
     void SetCurrentLevel(GameLevels::Editor::Level level) { _currentLevel = std::move(level); }
     bool IsTutorialLevel() const { return _isTutorialLevel; }
     ::GameMode GameMode() const { return _gameMode; }
+    // The level set-up takes the mode from the level's end conditions; for a HUD set up without a layout.
+    void SetGameMode(::GameMode mode) { _gameMode = mode; }
     bool LimitedMana() const { return _limitedMana; }
     int32_t CollectTotal() const { return _collectTotal; }
     int32_t CollectCount() const { return _collectCount; }

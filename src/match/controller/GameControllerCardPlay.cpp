@@ -259,6 +259,7 @@ bool GameController::PlayCard(rt::Vector2 position) {
         if (session) session->PlayPower(sent);
         _views.hud->OnPowerPlayed();
         Fire(GameplayEvent::PowerPlayed);
+        _views.hudEffects->StopIconActivated();
     } else if (_selectedCard < kHandSize) {
         if (session) session->PlayCard(_selectedCard, sent);
         _views.hud->OnCardPlayed(_selectedCard);

@@ -10,6 +10,7 @@ IMatchLevelView noLevel;
 IMatchInput noInput;
 IVisualFeedbacks noFeedbacks;
 IBossVisual noBoss;
+IHudEffects noHudEffects;
 }  // namespace
 
 MatchViews MatchViews::WithDefaults() const {
@@ -21,6 +22,7 @@ MatchViews MatchViews::WithDefaults() const {
     if (!v.input) v.input = &noInput;
     if (!v.feedbacks) v.feedbacks = &noFeedbacks;
     if (!v.boss) v.boss = &noBoss;
+    if (!v.hudEffects) v.hudEffects = &noHudEffects;
     return v;
 }
 

@@ -335,6 +335,13 @@ public:
     virtual void Action(const Ev::BossCh3WeaponActionEvent&) {}
 };
 
+// The HUD's hero-power effects: the icon effect stops when the power is played.
+class IHudEffects {
+public:
+    virtual ~IHudEffects() = default;
+    virtual void StopIconActivated() {}
+};
+
 struct MatchViews {
     IMatchViewPools* pools = nullptr;
     IMatchHud* hud = nullptr;
@@ -343,6 +350,7 @@ struct MatchViews {
     IMatchInput* input = nullptr;
     IVisualFeedbacks* feedbacks = nullptr;
     IBossVisual* boss = nullptr;
+    IHudEffects* hudEffects = nullptr;  // the particle-system launcher of the HUD, when the scene has one
 
     // The same set with every empty member replaced by its no-op implementation.
     MatchViews WithDefaults() const;

@@ -8,6 +8,7 @@
 #include "Time.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
+#include "cardmodel/Hero.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
@@ -26,6 +27,7 @@
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "match/controller/GameController.h"
 #include "session/errors/ConnectionErrorPopup.h"
+#include "view/hud/GameOverResultBanner.h"
 #include "view/hud/StageDifficultyManager.h"
 
 namespace ProjectVantor::View {
@@ -50,6 +52,11 @@ std::string Localize(std::string_view key) {
 
 void Show(const rt::Ref<rt::GameObject>& go, bool show) {
     if (rt::GameObject* g = go.Get()) g->SetActive(show);
+}
+
+template <class C>
+void Show(const rt::Ref<C>& component, bool show) {
+    if (C* c = component.Get()) c->GetGameObject()->SetActive(show);
 }
 
 void SetText(const rt::Ref<rt::Text>& text, std::string value) {
@@ -82,6 +89,16 @@ int32_t StageScore(int32_t chapterIndex) {
 
 CobbalEngine::Core::IAssetManager* Assets() {
     return ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+}
+
+// The circle picture of the current deck's hero; null without a deck, hero or configuration.
+rt::Sprite* DeckHeroCircleSprite() {
+    auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    const auto* deck = resources ? resources->GetCurrentDeck() : nullptr;
+    auto* assets = Assets();
+    auto* hero = deck && assets ? assets->GetHeroByUniqueIDHash(deck->m_heroIdHashCode) : nullptr;
+    const PlayerConfig* config = hero ? hero->GetPlayerConfig() : nullptr;
+    return config ? config->CircleSprite().Get() : nullptr;
 }
 }  // namespace
 
@@ -301,8 +318,21 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
             case ::GameMode::Survival:
                 UpdateGoalCounter();
                 break;
+            case ::GameMode::Escort:
+            case ::GameMode::Catch:
+                Show(_goalImage, false);
+                Show(_playerTracker, true);
+                Show(_objectiveHealthLostImage, false);
+                break;
+            case ::GameMode::Race:
+                Show(_goalImage, false);
+                Show(_playerTracker, true);
+                break;
             case ::GameMode::BossFight:
                 SetText(_goalCounter, Localize(HP_KEY));
+                break;
+            case ::GameMode::Puzzle:
+                Show(_objectiveHealthBar, false);
                 break;
             default:
                 break;
@@ -317,6 +347,16 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
         TintTopBar(chapter, StageScore(chapter));
         if (rt::Image* icon = _gameModeIcon.Get(); icon && Assets())
             icon->SetSprite(Assets()->GetGameModeIcon(mode));
+        if (rt::Image* portrait = _playerTrackerPortrait.Get()) portrait->SetSprite(DeckHeroCircleSprite());
+        rt::Sprite* progressionIcon = level ? level->ProgressionBarIcon().Get() : nullptr;
+        if (rt::Image* opponent = _opponentTracker.Get()) opponent->SetSprite(progressionIcon);
+        if (rt::Image* goal = _goalImage.Get()) {
+            if (progressionIcon)
+                goal->SetSprite(progressionIcon);
+            else
+                Show(_goalImage, false);
+        }
+        if (level && level->DoNotDisplayPlayerProgressionIcon()) Show(_playerTracker, false);
         UpdateObjectiveBar(0, false, false);
     }
     const bool timed = level && level->EndGameConditions().m_hasTimeLimit;
@@ -467,8 +507,14 @@ void UIViewManager::StartCannonLightsAnimation(float duration) {
     lights->SetTrigger("StartLights");
 }
 
-void UIViewManager::ShowGameOverWinOrLoseBanner(GameOverType result, uint8_t) {
+void UIViewManager::ShowGameOverWinOrLoseBanner(GameOverType result, uint8_t winnerId) {
     Show(_gameOverWinOrLoseBanner, true);
+    // A banner of its own shows the outcome with the local player's portrait and colour.
+    if (rt::GameObject* banner = _gameOverWinOrLoseBanner.Get())
+        if (auto* own = banner->GetComponent<GameOverResultBanner>()) {
+            own->Init(result, winnerId);
+            return;
+        }
     switch (result) {
         case GameOverType::Won:
             SetText(_gameOverResultText, Localize("gameover_result_won"));

@@ -67,6 +67,7 @@ public:
     rt::Ref<rt::Text> _gameOverResultText;
     rt::Ref<rt::GameObject> _exitPopup;
     rt::Ref<rt::RectTransform> _playerTracker;
+    rt::Ref<rt::Image> _playerTrackerPortrait, _goalImage;
     rt::Ref<rt::Text> _gameModeText;
     rt::Ref<rt::Image> _gameModeIcon;
     std::vector<rt::Ref<rt::Image>> _gameModeSection;  // tinted by the stage's difficulty
@@ -117,6 +118,8 @@ public:
         v("_gameOverResultText", _gameOverResultText);
         v("_exitPopup", _exitPopup);
         v("_playerTracker", _playerTracker);
+        v("_playerTrackerPortrait", _playerTrackerPortrait);
+        v("_goalImage", _goalImage);
         v("_opponentTracker", _opponentTracker);
         v("_gameModeText", _gameModeText);
         v("_gameModeIcon", _gameModeIcon);

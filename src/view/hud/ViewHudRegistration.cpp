@@ -6,11 +6,14 @@
 #include "view/camera/CameraManager.h"
 #include "view/camera/ReconnectCamera.h"
 #include "view/hud/DirectionArrows.h"
+#include "view/hud/CardSpecificPlayObjective.h"
 #include "view/hud/GameObjectivePanel.h"
 #include "view/hud/GameOverCircularCurtain.h"
+#include "view/hud/GameOverResultBanner.h"
 #include "view/hud/LocalPlayerArrow.h"
 #include "view/hud/LocationMarker.h"
 #include "view/hud/ManaBar.h"
+#include "view/hud/ParticleSystemLauncher.h"
 #include "view/hud/PvpPlayerHud.h"
 #include "view/hud/ResultScreen.h"
 #include "view/hud/UIViewManager.h"
@@ -40,6 +43,9 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(ActionRangeDraw::StaticType());
     rt::TypeRegistry::Register(GameObjectivePanel::StaticType());
     rt::TypeRegistry::Register(GameOverCircularCurtain::StaticType());
+    rt::TypeRegistry::Register(GameOverResultBanner::StaticType());
+    rt::TypeRegistry::Register(ParticleSystemLauncher::StaticType());
+    rt::TypeRegistry::Register(CardSpecificPlayObjective::StaticType());
     // The exit popup's buttons and the HUD's back button (the game scene's back-key override calls it too).
     rt::MethodRegistry::Register("ExitGameFromUI", &UIViewManager::ExitGameFromUI);
     rt::MethodRegistry::Register("OnBackButtonPressed", &UIViewManager::OnBackButtonPressed);

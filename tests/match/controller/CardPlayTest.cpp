@@ -137,27 +137,42 @@ protected:
     PlayerConfig* heroConfig = nullptr;
 };
 
+// The HUD's icon effect is stopped by the power's play alone.
+struct IconStops final : ProjectVantor::Match::IHudEffects {
+    int stops = 0;
+    void StopIconActivated() override { ++stops; }
+};
+
 TEST_F(CardPlayTest, APlayableReleaseSendsThePlayOfItsKind) {
     controller->RestrictCardPlayToArea(-1);
+    IconStops icon;
+    auto views = controller->Views();
+    views.hudEffects = &icon;
+    controller->SetViews(views);
     struct Case {
         const char* what;
         std::function<void()> select;
         const char* sent;
+        int iconStops;
     };
     const Case cases[] = {
-        {"hand", [&] { controller->SelectCard(0, false); }, "PlayCard 0 (3.0, 4.0)"},
-        {"power", [&] { controller->SelectPower(false); }, "PlayPower (3.0, 4.0)"},
-        {"free move", [&] { controller->UnSelectCard(true); }, "PlayCard -1 (3.0, 4.0)"},
-        {"cannon shot", [&] { controller->SelectCustomCard(cards[1].get()); }, "PlayCard 0 (3.0, 4.0)"},
+        {"hand", [&] { controller->SelectCard(0, false); }, "PlayCard 0 (3.0, 4.0)", 0},
+        {"power", [&] { controller->SelectPower(false); }, "PlayPower (3.0, 4.0)", 1},
+        {"free move", [&] { controller->UnSelectCard(true); }, "PlayCard -1 (3.0, 4.0)", 0},
+        {"cannon shot", [&] { controller->SelectCustomCard(cards[1].get()); }, "PlayCard 0 (3.0, 4.0)", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         session->sent.clear();
+        icon.stops = 0;
         c.select();
         Release({3, 4});
         ASSERT_EQ(session->sent.size(), 1u);
         EXPECT_EQ(session->sent[0], c.sent);
+        EXPECT_EQ(icon.stops, c.iconStops);
     }
+    views.hudEffects = nullptr;
+    controller->SetViews(views);
     EXPECT_TRUE(events->Has(GameplayEvent::SpecificCardPlayed));
     EXPECT_TRUE(events->Has(GameplayEvent::PowerPlayed));
     EXPECT_TRUE(events->Has(GameplayEvent::FreeMovePlayed));

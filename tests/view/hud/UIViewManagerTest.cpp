@@ -12,9 +12,15 @@
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullSoundsManager.h"
+#include "lobby/offline/record/Player.h"
+#include "cardmodel/Hero.h"
+#include "rendering/Sprite.h"
+#include "rendering/ParticleSystem.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "view/hud/GameOverResultBanner.h"
+#include "view/hud/ParticleSystemLauncher.h"
 #include "view/hud/UIViewManager.h"
 #include "view/hud/ViewHudRegistration.h"
 
@@ -46,6 +52,8 @@ public:
     rt::Event<>& onMatchResultEventReceived() override { return matchResult; }
     void SetLevelDone(int32_t id) override { calls.push_back("SetLevelDone " + std::to_string(id)); }
     void WinPvp() override { calls.push_back("WinPvp"); }
+    Deck deck;
+    Deck* GetCurrentDeck() override { return &deck; }
     template <class V>
     void Reflect(V& v) {
         NullPlayerResourcesManager::Reflect(v);
@@ -60,6 +68,7 @@ public:
         m_playerHudPicture = rt::Ref<rt::Sprite>(own);
         m_opponentHudPicture = rt::Ref<rt::Sprite>(opponent);
     }
+    void SetCircle(rt::Sprite* circle) { m_circleSprite = rt::Ref<rt::Sprite>(circle); }
     template <class V>
     void Reflect(V& v) {
         PlayerConfig::Reflect(v);
@@ -78,6 +87,20 @@ public:
     }
 };
 RT_OBJECT_JSON(RecordingSounds)
+
+class TrackedLevel final : public LevelInfo {
+    RT_OBJECT(TrackedLevel, LevelInfo, "Tests.TrackedLevel")
+public:
+    void Set(rt::Sprite* progressionIcon, bool hideTracker) {
+        m_progressionBarIcon = rt::Ref<rt::Sprite>(progressionIcon);
+        m_doNotDisplayPlayerProgressionIcon = hideTracker;
+    }
+    template <class V>
+    void Reflect(V& v) {
+        LevelInfo::Reflect(v);
+    }
+};
+RT_OBJECT_JSON(TrackedLevel)
 
 template <class T>
 T* Widget(const char* name) {
@@ -212,6 +235,142 @@ TEST_F(HudTest, ModeTitlesAreSizedToTheirText) {
     EXPECT_FLOAT_EQ(bar->GetPosition().y, 3);
     hudView->FitModeTitle();  // fitted already: nothing moves again
     EXPECT_NEAR(bar->GetPosition().x, 10 - (600 - preferred) * 0.25f, 1e-3f);
+}
+
+// The PvE top bar by mode: which of the goal image, the player tracker, the lost-health strip and the
+// objective bar stay shown; then its pictures: the level's progression icon on the goal image and the
+// opponent tracker, the deck hero's circle on the player tracker, which the level may hide.
+TEST_F(HudTest, TheTopBarShowsTheWidgetsOfTheModeAndTheLevelsPictures) {
+    auto shown = [](auto* widget) { return widget->GetGameObject()->IsActiveSelf(); };
+    auto* goal = Widget<rt::Image>("Goal image");
+    auto* tracker = Widget<rt::RectTransform>("Player tracker");
+    auto* portrait = Widget<rt::Image>("Tracker portrait");
+    auto* opponent = Widget<rt::Image>("Opponent tracker");
+    auto* lost = Widget<rt::Image>("Lost health");
+    auto* bar = Widget<rt::RectTransform>("Objective bar");
+    auto* top = rt::GameObject::Create("PvE top bar");
+    hudView->_goalImage = goal;
+    hudView->_playerTracker = tracker;
+    hudView->_playerTrackerPortrait = portrait;
+    hudView->_opponentTracker = opponent;
+    hudView->_objectiveHealthLostImage = lost;
+    hudView->_objectiveHealthBar = bar;
+    hudView->_pveTopHud = top;
+    rt::Sprite* icon = rt::Sprite::CreatePlaceholder("Progression", 16, 16);
+    rt::Sprite* circle = rt::Sprite::CreatePlaceholder("Circle", 16, 16);
+    auto* level = rt::CreateInstance<TrackedLevel>();
+    level->Set(icon, false);
+    controller->SetCurrentLevelInfo(level);
+    auto* config = rt::CreateInstance<PicturedHero>();
+    config->SetCircle(circle);
+    auto* hero = rt::CreateInstance<ProjectVantor::CardModel::Hero>();
+    hero->SetPlayerConfig(config);
+    resources->deck.m_heroIdHashCode = 77;
+    assets->heroes[77] = hero;
+    struct Case {
+        ::GameMode mode;
+        bool goal, tracker, lost, bar;
+    };
+    const Case cases[] = {
+        {::GameMode::Escort, false, true, false, true}, {::GameMode::Catch, false, true, false, true},
+        {::GameMode::Race, false, true, true, true},    {::GameMode::Puzzle, true, false, true, false},
+        {::GameMode::Destroy, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        for (rt::GameObject* go : {goal->GetGameObject(), lost->GetGameObject(), bar->GetGameObject()})
+            go->SetActive(true);
+        tracker->GetGameObject()->SetActive(false);
+        controller->SetGameMode(c.mode);
+        hudView->InitTopBar(false, 0, 0);
+        EXPECT_TRUE(top->IsActiveSelf());
+        EXPECT_EQ(shown(goal), c.goal);
+        EXPECT_EQ(shown(tracker), c.tracker);
+        EXPECT_EQ(shown(lost), c.lost);
+        EXPECT_EQ(shown(bar), c.bar);
+        EXPECT_EQ(goal->GetSprite(), icon);
+        EXPECT_EQ(opponent->GetSprite(), icon);
+        EXPECT_EQ(portrait->GetSprite(), circle);
+    }
+    // A level that hides the tracker, and one without a progression icon, which hides the goal image.
+    level->Set(nullptr, true);
+    goal->GetGameObject()->SetActive(true);
+    controller->SetGameMode(::GameMode::Race);
+    hudView->InitTopBar(false, 0, 0);
+    EXPECT_FALSE(shown(tracker));
+    controller->SetGameMode(::GameMode::Destroy);
+    hudView->InitTopBar(false, 0, 0);
+    EXPECT_FALSE(shown(goal));
+    EXPECT_EQ(opponent->GetSprite(), nullptr);
+    controller->SetCurrentLevelInfo(nullptr);
+}
+
+// The game-over banner of its own: the outcome's text, the portrait, and both backgrounds in the player's
+// colour with their own alpha; a value that is no outcome changes nothing.
+TEST_F(HudTest, TheGameOverBannerShowsTheOutcomeWithThePlayersPortraitAndColour) {
+    using ProjectVantor::View::GameOverResultBanner;
+    using Result = ProjectVantor::Match::GameOverType;
+    auto* bannerObject = rt::GameObject::Create("Banner");
+    bannerObject->SetActive(false);
+    auto* banner = bannerObject->AddComponent<GameOverResultBanner>();
+    auto* text = Widget<rt::Text>("Result");
+    auto* portrait = Widget<rt::Image>("Portrait");
+    auto* portraitBack = Widget<rt::Image>("Portrait background");
+    auto* back = Widget<rt::Image>("Background");
+    portraitBack->SetColor({1, 1, 1, 0.5f});
+    back->SetColor({1, 1, 1, 0.25f});
+    banner->_gameOverResultTxt = text;
+    banner->_playerPortrait = portrait;
+    banner->_playerPortraitBackground = portraitBack;
+    banner->_background = back;
+    hudView->_gameOverWinOrLoseBanner = bannerObject;
+    auto localized = [](const char* key) {
+        auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+        return l ? l->GetLocalizedText(key) : std::string(key);
+    };
+    const std::pair<Result, const char*> outcomes[] = {
+        {Result::Won, "gameover_result_won"}, {Result::Lost, "gameover_result_lose"},
+        {Result::Draw, "gameover_result_draw"}};
+    for (const auto& [result, key] : outcomes) {
+        hudView->ShowGameOverWinOrLoseBanner(result, 3);
+        EXPECT_TRUE(bannerObject->IsActiveSelf());
+        EXPECT_EQ(text->GetText(), localized(key));
+    }
+    rt::Sprite* picture = rt::Sprite::CreatePlaceholder("Hero", 8, 8);
+    banner->Show(Result::Won, picture, {1, 0, 0, 1});
+    EXPECT_EQ(portrait->GetSprite(), picture);
+    EXPECT_EQ(portraitBack->GetColor(), (rt::Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(back->GetColor(), (rt::Color{1, 0, 0, 0.25f}));
+    text->SetText("kept");
+    banner->Show(static_cast<Result>(7), nullptr, {0, 0, 1, 1});
+    EXPECT_EQ(text->GetText(), "kept");
+    EXPECT_EQ(portrait->GetSprite(), picture);
+    EXPECT_EQ(back->GetColor(), (rt::Color{1, 0, 0, 0.25f}));
+}
+
+// The hero-power effects: played and stopped by their operations; the launcher is the controller's HUD
+// effects while it lives, so the power's play stops the icon effect.
+TEST_F(HudTest, TheParticleLauncherPlaysTheHeroPowerEffectsAndJoinsTheController) {
+    using ProjectVantor::View::ParticleSystemLauncher;
+    auto* go = rt::GameObject::Create("Launcher");
+    auto* launcher = go->AddComponent<ParticleSystemLauncher>();
+    auto* sparks = rt::GameObject::Create("Sparks")->AddComponent<rt::ParticleSystem>();
+    auto* icon = rt::GameObject::Create("Icon")->AddComponent<rt::ParticleSystem>();
+    launcher->m_heroPowerAlertSparks = sparks;
+    launcher->m_iconActivated = icon;
+    Frame();
+    ASSERT_EQ(controller->Views().hudEffects, launcher);
+    launcher->PlayHeroPowerAlertSparks();
+    launcher->PlayIconActivated();
+    EXPECT_TRUE(sparks->IsPlaying() && icon->IsPlaying());
+    launcher->StopHeroPowerAlertSparks();
+    EXPECT_FALSE(sparks->IsPlaying());
+    controller->Views().hudEffects->StopIconActivated();
+    EXPECT_FALSE(icon->IsPlaying());
+    launcher->PlayPowerCardSlotAnimator();  // no slot animator: nothing
+    rt::DestroyImmediate(go);
+    EXPECT_NE(controller->Views().hudEffects, nullptr);
+    EXPECT_EQ(dynamic_cast<ParticleSystemLauncher*>(controller->Views().hudEffects), nullptr);
 }
 
 // A level with nothing to collect or no waves counts 0 of 0: the bar is empty, never NaN.

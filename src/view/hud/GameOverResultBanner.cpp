@@ -1,0 +1,47 @@
+#include "view/hud/GameOverResultBanner.h"
+
+#include "content/data/ObjectConfigKinds.h"
+#include "engine/core/ILocalizationManager.h"
+#include "engine/core/ServicesManager.h"
+#include "match/controller/GameController.h"
+
+namespace ProjectVantor::View {
+
+const char* GameOverResultBanner::ResultKey(Match::GameOverType result) {
+    switch (result) {
+        case Match::GameOverType::Won:
+            return GAMEOVER_RESULT_WON_KEY;
+        case Match::GameOverType::Lost:
+            return GAMEOVER_RESULT_LOSE_KEY;
+        case Match::GameOverType::Draw:
+            return GAMEOVER_RESULT_DRAW_KEY;
+    }
+    return nullptr;
+}
+
+void GameOverResultBanner::Init(Match::GameOverType result, uint8_t) {
+    Match::GameController* controller =
+        Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+    rt::Sprite* portrait = nullptr;
+    rt::Color colour = rt::Color::White();
+    if (controller) {
+        colour = controller->GetPlayerColor(controller->LocalPlayerId());
+        const Match::IObjectView* hero = controller->LocalPlayerController();
+        if (const auto* config = dynamic_cast<const PlayerConfig*>(hero ? hero->Config() : nullptr))
+            portrait = config->PlayerHudPicture().Get();
+    }
+    Show(result, portrait, colour);
+}
+
+void GameOverResultBanner::Show(Match::GameOverType result, rt::Sprite* portrait, rt::Color playerColor) {
+    const char* key = ResultKey(result);
+    if (!key) return;
+    auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    if (rt::Text* text = _gameOverResultTxt.Get())
+        text->SetText(localization ? localization->GetLocalizedText(key) : std::string(key));
+    if (rt::Image* image = _playerPortrait.Get()) image->SetSprite(portrait);
+    for (rt::Image* image : {_background.Get(), _playerPortraitBackground.Get()})
+        if (image) image->SetColor(KeepAlpha(playerColor, image->GetColor()));
+}
+
+}  // namespace ProjectVantor::View
