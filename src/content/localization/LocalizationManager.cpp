@@ -19,22 +19,31 @@ int32_t ToInt(rt::SystemLanguage language) {
 
 // Loads the group through a resource task of the main task manager, so that a context change waits for it;
 // hands over the group, or null when the load failed or found another type.
+// The group's load joins the main task manager at once, so that a context change started in the same frame
+// waits for it; the routine hands over the group (null when the load failed or found another type).
 template <class T>
-rt::Routine PreLoadRoutine(std::function<void(rt::Object*)> finish, std::string path) {
-    auto* services = CobbalEngine::Core::ServicesManager::Instance();
-    if (!services) {
+rt::Routine WaitForLoad(std::shared_ptr<CobbalEngine::Tasks::LoadResourceTask<T>> task,
+                        std::function<void(rt::Object*)> finish, std::string path) {
+    if (!task) {
         co_yield nullptr;
         finish(rt::Resources::Load<T>(path));
         co_return;
     }
-    using Task = CobbalEngine::Tasks::LoadResourceTask<T>;
     using Status = CobbalEngine::Tasks::AsyncTask::Status;
-    auto task = std::make_shared<Task>(path);
-    services->m_mainTasksManager.StartTask(task, false);
     while (task->status() != Status::Success && task->status() != Status::Failure &&
            task->status() != Status::Error)
         co_yield nullptr;
     finish(task->asset());
+}
+
+template <class T>
+rt::Routine PreLoadRoutine(std::function<void(rt::Object*)> finish, std::string path) {
+    std::shared_ptr<CobbalEngine::Tasks::LoadResourceTask<T>> task;
+    if (auto* services = CobbalEngine::Core::ServicesManager::Instance()) {
+        task = std::make_shared<CobbalEngine::Tasks::LoadResourceTask<T>>(path);
+        services->m_mainTasksManager.StartTask(task, false);
+    }
+    return WaitForLoad<T>(std::move(task), std::move(finish), std::move(path));
 }
 
 }  // namespace

@@ -250,6 +250,7 @@ TEST_F(LocalizationManagerTest, PreloadsRunAsTasksOfTheMainTaskManager) {
     auto& tasks = CobbalEngine::Core::ServicesManager::Instance()->m_mainTasksManager;
     const int before = tasks.CompletedCount() + tasks.ForegroundActiveCount() + tasks.ForegroundQueuedCount();
     manager_->PreLoadTextureGroup("Icons", nullptr);
+    EXPECT_TRUE(tasks.isLoading()) << "a context change started in this frame must wait for the preload";
     manager_->PreLoadAudioGroup("Voices", nullptr);
     Frames(3);
     EXPECT_EQ(tasks.CompletedCount() + tasks.ForegroundActiveCount() + tasks.ForegroundQueuedCount(),
