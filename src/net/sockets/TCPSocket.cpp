@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "net/core/NetLog.h"
+#include "net/sockets/ThreadScheduling.h"
 
 namespace CobbalEngine::Networking {
 namespace {
@@ -98,7 +99,7 @@ TCPSocket::~TCPSocket() {
 }
 
 void TCPSocket::Start(Setup setup) {
-    sendingThread_ = std::thread([this, setup] { SendingLoop(setup); });
+    sendingThread_ = ThreadScheduling::StartSocketThread([this, setup] { SendingLoop(setup); });
 }
 
 bool TCPSocket::Establish(Setup setup) {
@@ -157,7 +158,7 @@ void TCPSocket::ListenForStream(MessageHandler handler) {
     handlers_.push_back(std::move(handler));
     if (listeningThread_.joinable()) return;
     listeningRunning_.store(true);
-    listeningThread_ = std::thread([this] { ListeningLoop(); });
+    listeningThread_ = ThreadScheduling::StartSocketThread([this] { ListeningLoop(); });
 }
 
 void TCPSocket::WriteToStream(std::vector<uint8_t> payload) {

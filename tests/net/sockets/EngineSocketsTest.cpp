@@ -1,5 +1,5 @@
 // The engine layer's socket wrappers on loopback: the "@@HH" framing, accepting, reassembly, a bad header,
-// datagrams, and that none of it touches the process's scheduling.
+// datagrams, and the scheduling the socket threads start with.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -55,9 +55,7 @@ TEST(TCPSocket, FramesCarryTheTagAndTheWholeLengthLittleEndian) {
 }
 
 TEST(TCPSocket, AServerHandsEachClientOverAndPayloadsArriveInOrder) {
-    cpu_set_t affinityBefore;
-    sched_getaffinity(0, sizeof(affinityBefore), &affinityBefore);
-    int priorityBefore = getpriority(PRIO_PROCESS, 0);
+    rt::LogCapture log;
 
     Inbox received;
     std::mutex lock;
@@ -85,10 +83,12 @@ TEST(TCPSocket, AServerHandsEachClientOverAndPayloadsArriveInOrder) {
     EXPECT_EQ(items[2], Text("third"));
     EXPECT_TRUE(client.IsConnected());
 
-    cpu_set_t affinityAfter;
-    sched_getaffinity(0, sizeof(affinityAfter), &affinityAfter);
-    EXPECT_TRUE(CPU_EQUAL(&affinityBefore, &affinityAfter));
-    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), priorityBefore);
+    // The socket threads started with the process on the second processor, above normal, or said why not.
+    cpu_set_t affinity;
+    sched_getaffinity(0, sizeof(affinity), &affinity);
+    EXPECT_TRUE((CPU_COUNT(&affinity) == 1 && CPU_ISSET(1, &affinity)) ||
+                log.HasFragment("Failed to modify process affinity"));
+    EXPECT_TRUE(getpriority(PRIO_PROCESS, 0) < 0 || log.Has("Failed to modify process priority"));
 }
 
 TEST(TCPSocket, ReassemblesFramesThatArriveTogetherOrInPieces) {
