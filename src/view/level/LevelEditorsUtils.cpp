@@ -1,6 +1,11 @@
 #include "view/level/LevelEditorsUtils.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <cmath>
 #include <string>
 
@@ -9,9 +14,135 @@
 #include "Transform.h"
 #include "match/level/Level.h"
 #include "rendering/ParticleSystem.h"
+#include "rendering/RenderTextureFormat.h"
 #include "rendering/SpriteRenderer.h"
 
 namespace ProjectVantor::View {
+
+namespace {
+
+// The effect renderer's mode named in a layout; any other text keeps the template's.
+std::optional<rt::ParticleSystemRenderMode> RenderModeNamed(std::string_view name) {
+    using M = rt::ParticleSystemRenderMode;
+    const std::pair<std::string_view, M> modes[] = {{"Billboard", M::Billboard},
+                                                    {"Stretch", M::Stretch},
+                                                    {"HorizontalBillboard", M::HorizontalBillboard},
+                                                    {"VerticalBillboard", M::VerticalBillboard},
+                                                    {"Mesh", M::Mesh}};
+    for (const auto& [text, mode] : modes)
+        if (text == name) return mode;
+    return std::nullopt;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The entries of a folder by name (a folder that cannot be read has none).
+std::vector<std::filesystem::directory_entry> Entries(const std::string& directory) {
+    std::vector<std::filesystem::directory_entry> entries;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) entries.push_back(entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    return entries;
+}
+
+}  // namespace
+
+bool LevelEditorsUtils::MatchesPattern(std::string_view name, std::string_view pattern) {
+    // '*' any run of characters, '?' one character; the last star met is where a mismatch retries.
+    size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++n, ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+void LevelEditorsUtils::ProcessFile(const std::string& path, std::vector<std::string>& files) {
+    files.push_back(path);
+}
+
+void LevelEditorsUtils::ProcessDirectory(const std::string& directory, std::vector<std::string>& files,
+                                         std::string_view pattern) {
+    const auto entries = Entries(directory);
+    for (const auto& entry : entries)
+        if (entry.is_regular_file() && MatchesPattern(entry.path().filename().string(), pattern))
+            ProcessFile(entry.path().string(), files);
+    for (const auto& entry : entries)
+        if (entry.is_directory()) ProcessDirectory(entry.path().string(), files, pattern);
+}
+
+void LevelEditorsUtils::ProcessSubDirectories(const std::string& directory, std::vector<std::string>& folders) {
+    for (const auto& entry : Entries(directory))
+        if (entry.is_directory()) {
+            folders.push_back(entry.path().string());
+            ProcessSubDirectories(entry.path().string(), folders);
+        }
+}
+
+bool LevelEditorsUtils::TryToReadAllText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    if (in && (content << in.rdbuf(), !in.bad())) {
+        text = content.str();
+        rt::Log::Info("Open file succeeded");
+        return true;
+    }
+    rt::Log::Info("Open file failed");
+    return false;
+}
+
+bool LevelEditorsUtils::TryToWriteAllText(const std::string& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out && out.write(text.data(), static_cast<std::streamsize>(text.size())) && out.flush()) {
+        rt::Log::Info("Write file succeeded");
+        return true;
+    }
+    rt::Log::Info("Write file failed");
+    return false;
+}
+
+void LevelEditorsUtils::FixMapMaterials(const std::string& path) {
+    rt::Log::Info("filename " + path);
+    std::string text;
+    if (!TryToReadAllText(path, text)) {
+        rt::Log::Error("");
+        return;
+    }
+    const std::pair<const char*, const char*> families[] = {
+        {"Tilemap_Section", "KEP_EXT_TILE_Section"},
+        {"PlatformsSupport_Section", "KEP_EXT_PS_Section"},
+        {"Props_Section", "KEP_EXT_DECO_Section"}};
+    for (const auto& [from, to] : families)
+        for (int section = 0; section <= 5; ++section)
+            ReplaceAll(text, from + std::to_string(section), to + std::to_string(section));
+    ReplaceAll(text, "FX_FOG", "KEP_EXT_FX_FOG");
+    ReplaceAll(text, "Background_Section", "KEP_EXT_BG_Section");
+    TryToWriteAllText(path + "New", text);
+}
+
+void LevelEditorsUtils::PrintSupportedRenderTextureFormats() {
+    std::string lines;
+    for (const auto& [format, name] : rt::kRenderTextureFormats) {
+        if (!lines.empty()) lines += '\n';
+        lines += "RenderTexture format " + std::string(name) + " is supported: " +
+                 (rt::SupportsRenderTextureFormat(format) ? "True" : "False");
+    }
+    rt::Log::Info(lines);
+}
 
 namespace Ed = GameLevels::Editor;
 
@@ -285,6 +416,8 @@ void LevelEditorsUtils::ImportFXArt(const Ed::Level& level, const LevelArtSprite
             renderer->SetSortingLayerName(r.m_layerName);
             renderer->SetSortingOrder(r.m_layerSortingOrder);
             renderer->SetSharedMaterial(GetMaterialFromName(r.m_materialName, art));
+            if (auto* particles = dynamic_cast<rt::ParticleSystemRenderer*>(renderer))
+                if (const auto mode = RenderModeNamed(r.m_renderMode)) particles->SetRenderMode(*mode);
         }
         go->GetTransform()->SetLocalScale(r.m_localScale);
         go->GetTransform()->SetPosition({r.m_position.x, r.m_position.y + shift, r.m_position.z});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,27 @@ public:
                                     const Sections& sections, float shift, const BakedSink& baked);
     static void ImportFXArt(const GameLevels::Editor::Level& level, const LevelArtSprites* art,
                             const Sections& sections, float shift, const BakedSink& baked);
+
+    // The level editor's asset look-ups: outside the editor there is no asset database, so none.
+    static rt::TileBase* GetTileBaseWithInstanceID(int /*instanceId*/) { return nullptr; }
+    static rt::TileBase* GetTileBaseWithGUID(std::string_view /*guid*/) { return nullptr; }
+    static rt::Object* GetCardWithGUID(std::string_view /*guid*/) { return nullptr; }
+
+    // Level-file maintenance for a developer. A file name matches a pattern of '*' and '?' as in a search.
+    static bool MatchesPattern(std::string_view name, std::string_view pattern);
+    // The folder's matching files by name, then those of each sub-folder, depth first.
+    static void ProcessDirectory(const std::string& directory, std::vector<std::string>& files,
+                                 std::string_view pattern);
+    static void ProcessFile(const std::string& path, std::vector<std::string>& files);
+    // Each sub-folder followed by its own sub-folders, depth first.
+    static void ProcessSubDirectories(const std::string& directory, std::vector<std::string>& folders);
+    // The old material names of a layout replaced by the level-art set's, written to the path + "New".
+    static void FixMapMaterials(const std::string& path);
+    // Whole-file read and write; the outcome is logged, a failure leaves `text` as it was.
+    static bool TryToReadAllText(const std::string& path, std::string& text);
+    static bool TryToWriteAllText(const std::string& path, std::string_view text);
+    // One log entry with a line per render-target format and whether the renderer can draw into it.
+    static void PrintSupportedRenderTextureFormats();
 };
 
 }  // namespace ProjectVantor::View

@@ -6,6 +6,7 @@
 #include "view/level/CardPlayedVisual.h"
 #include "view/level/LevelViewManager.h"
 #include "view/level/ObjectVisibilityChanger.h"
+#include "view/level/ZoneDebugOutlines.h"
 #include "view/level/ZoneVisuals.h"
 
 RT_OBJECT_JSON(ProjectVantor::View::BGRendering)
@@ -19,3 +20,8 @@ RT_OBJECT_JSON(ProjectVantor::View::AnimationZone)
 RT_OBJECT_JSON(ProjectVantor::View::GoalZoneVisual)
 RT_OBJECT_JSON(ProjectVantor::View::LaserDoorZone)
 RT_OBJECT_JSON(ProjectVantor::View::BlockingTileZone)
+RT_OBJECT_JSON(ProjectVantor::View::ZoneDebugOutline)
+RT_OBJECT_JSON(ProjectVantor::View::HighlightedZoneDebugOutline)
+RT_OBJECT_JSON(ProjectVantor::View::GoalZoneGameDebug)
+RT_OBJECT_JSON(ProjectVantor::View::CannonTriggerAreaGameDebug)
+RT_OBJECT_JSON(ProjectVantor::View::WaterAreaGameDebug)

@@ -196,6 +196,37 @@ void BlockingTileZone::DetermineBlockingTileJunction(bool left, bool right, bool
     if (rt::Sprite* sprite = m_junctionSprites[index].Get()) _centerTexture->SetSprite(sprite);
 }
 
+void BlockingTileZone::Show(BlockingTileJunction junction) {
+    const auto index = static_cast<size_t>(junction);
+    rt::Sprite* sprite = index < m_junctionSprites.size() ? m_junctionSprites[index].Get() : nullptr;
+    if (sprite && _centerTexture && _centerTexture->GetSprite() != sprite) _centerTexture->SetSprite(sprite);
+}
+
+void BlockingTileZone::BlockingTileIsMiddle() {
+    if (m_partnumber != 0 && m_partnumber != m_length - 1) return;
+    Show(m_horizontal ? BlockingTileJunction::HorizontalMiddle : BlockingTileJunction::VerticalMiddle);
+}
+
+void BlockingTileZone::ShowAtEnd(BlockingTileJunction atLast, BlockingTileJunction atFirst) {
+    if (m_partnumber == m_length - 1)
+        Show(atLast);
+    else if (m_partnumber == 0)
+        Show(atFirst);
+}
+
+void BlockingTileZone::OtherBlockingTileIsDown() {
+    ShowAtEnd(BlockingTileJunction::DownLeft, BlockingTileJunction::DownRight);
+}
+void BlockingTileZone::OtherBlockingTileIsUp() {
+    ShowAtEnd(BlockingTileJunction::UpLeft, BlockingTileJunction::UpRight);
+}
+void BlockingTileZone::OtherBlockingTileIsRight() {
+    ShowAtEnd(BlockingTileJunction::UpRight, BlockingTileJunction::DownRight);
+}
+void BlockingTileZone::OtherBlockingTileIsLeft() {
+    ShowAtEnd(BlockingTileJunction::UpLeft, BlockingTileJunction::DownLeft);
+}
+
 void BlockingTileZone::TurnZoneOpaque(float distance) {
     if (!_centerTexture) return;
     rt::Color c = _centerTexture->GetColor();

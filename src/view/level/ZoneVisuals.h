@@ -120,6 +120,24 @@ public:
     void TurnZoneOpaque(float distance) override;
     bool CellPosition(rt::Vector2& out) const override;
     void DetermineBlockingTileJunction(bool left, bool right, bool up, bool down) override;
+
+    // Single-purpose setters for a developer: each shows one sprite when it is not shown already.
+    void BlockingTileIsUpLeftJunction() { Show(BlockingTileJunction::UpLeft); }
+    void BlockingTileIsUpRightJunction() { Show(BlockingTileJunction::UpRight); }
+    void BlockingTileIsDownLeftJunction() { Show(BlockingTileJunction::DownLeft); }
+    void BlockingTileIsDownRightJunction() { Show(BlockingTileJunction::DownRight); }
+    // The first or last cell: the middle segment of its orientation.
+    void BlockingTileIsMiddle();
+    // A tile beside the wall's last cell or, otherwise, its first: the junction towards it.
+    void OtherBlockingTileIsDown();
+    void OtherBlockingTileIsUp();
+    void OtherBlockingTileIsRight();
+    void OtherBlockingTileIsLeft();
+
+private:
+    void Show(BlockingTileJunction junction);
+    // The junction for the last cell, else for cell 0; other cells keep their sprite.
+    void ShowAtEnd(BlockingTileJunction atLast, BlockingTileJunction atFirst);
 };
 
 }  // namespace ProjectVantor::View

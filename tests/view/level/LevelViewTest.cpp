@@ -146,6 +146,7 @@ TEST_F(LevelViewTest, ALevelWithArtImportsItsSpritesAndDrawsOnlyBlockingTilesAnd
     set->m_wallsSprites = {Named("wall_a")};
     auto* rain = rt::GameObject::Create("Rain");
     rain->AddComponent<rt::ParticleSystem>();
+    rain->AddComponent<rt::ParticleSystemRenderer>();  // a billboard, as templates start
     auto* rainHeavy = rt::GameObject::Create("RainHeavy");
     rainHeavy->AddComponent<rt::ParticleSystem>();
     set->m_fxPrefabs = {rain, rainHeavy};
@@ -173,7 +174,10 @@ TEST_F(LevelViewTest, ALevelWithArtImportsItsSpritesAndDrawsOnlyBlockingTilesAnd
     level.m_listWalls = {w};
     Ed::FX fx;
     fx.m_prefabName = "RainHeavy_01", fx.m_startColor = "1/0.5/0/1", fx.m_localScale = {1, 1, 1};
-    level.m_listFX = {fx};
+    fx.m_renderMode = "Stretch";
+    Ed::FX unnamed = fx;  // a mode that is none of the renderer's keeps the template's
+    unnamed.m_renderMode = "Sideways";
+    level.m_listFX = {fx, unnamed};
     rt::LogCapture log;
     Import(level, false);
     EXPECT_EQ(assets->requested, 1);  // "KEP_EXT" is in the second set name only
@@ -183,8 +187,8 @@ TEST_F(LevelViewTest, ALevelWithArtImportsItsSpritesAndDrawsOnlyBlockingTilesAnd
     EXPECT_EQ(CellsWith(wall), 2);
     EXPECT_EQ(view->_mainTilemap->GetUsedTilesCount(), 5);  // no keyword: no tile
     EXPECT_TRUE(log.HasFragment("nowhere is missing from the current level art sprites asset."));
-    // Platform sprite, prop and effect are baked; the wall is not.
-    ASSERT_EQ(view->BakedObjects().size(), 3u);
+    // Platform sprite, prop and effects are baked; the wall is not.
+    ASSERT_EQ(view->BakedObjects().size(), 4u);
     rt::GameObject* platform = view->BakedObjects()[0].Get();
     EXPECT_EQ(platform->GetName(), "plat_wide");
     EXPECT_EQ(platform->GetLayer(), BGRendering::BAKED_LAYER);
@@ -198,6 +202,10 @@ TEST_F(LevelViewTest, ALevelWithArtImportsItsSpritesAndDrawsOnlyBlockingTilesAnd
     EXPECT_EQ(effect->GetName().find("Heavy"), std::string::npos);
     const rt::Color c = effect->GetComponent<rt::ParticleSystem>()->main.startColor.color;
     EXPECT_FLOAT_EQ(c.g, 0.5f);
+    EXPECT_EQ(effect->GetComponent<rt::ParticleSystemRenderer>()->GetRenderMode(),
+              rt::ParticleSystemRenderMode::Stretch);
+    EXPECT_EQ(view->BakedObjects()[3]->GetComponent<rt::ParticleSystemRenderer>()->GetRenderMode(),
+              rt::ParticleSystemRenderMode::Billboard);
     EXPECT_TRUE(view->m_wallsSections[0]->GetTransform()->GetChildCount() == 1);
 }
 

@@ -277,6 +277,50 @@ TEST_F(ZoneVisualsTest, EndCellsTakeTheJunctionOfTheWallsTouchingThem) {
               levelView->m_blockingTileJunctionSprites[static_cast<size_t>(J::UpDownLeft)].Get());
 }
 
+// The developer's single-purpose setters: a named junction goes on any cell; the middle segment and the
+// junctions towards another tile go on the end cells only, the middle cell keeping its sprite.
+TEST_F(ZoneVisualsTest, TheJunctionSettersChangeOnlyTheEndCells) {
+    using J = BlockingTileJunction;
+    std::vector<rt::Ref<rt::Sprite>> sprites;
+    for (int j = 0; j < 12; ++j) sprites.emplace_back(rt::Sprite::CreatePlaceholder("J" + std::to_string(j), 1, 1));
+    auto cell = [&](int part) {
+        auto* go = rt::GameObject::Create("Cell");
+        auto* zone = go->AddComponent<BlockingTileZone>();
+        zone->_centerTexture = go->AddComponent<rt::SpriteRenderer>();
+        zone->m_junctionSprites = sprites;
+        zone->Init(true, 3, part);
+        return zone;
+    };
+    using Setter = void (BlockingTileZone::*)();
+    struct Case {
+        Setter setter;
+        const char* name;
+        J atFirst, atLast;
+        bool middleToo;
+    };
+    const Case cases[] = {
+        {&BlockingTileZone::BlockingTileIsUpLeftJunction, "up-left", J::UpLeft, J::UpLeft, true},
+        {&BlockingTileZone::BlockingTileIsDownRightJunction, "down-right", J::DownRight, J::DownRight, true},
+        {&BlockingTileZone::BlockingTileIsMiddle, "middle", J::HorizontalMiddle, J::HorizontalMiddle, false},
+        {&BlockingTileZone::OtherBlockingTileIsDown, "other down", J::DownRight, J::DownLeft, false},
+        {&BlockingTileZone::OtherBlockingTileIsUp, "other up", J::UpRight, J::UpLeft, false},
+        {&BlockingTileZone::OtherBlockingTileIsRight, "other right", J::DownRight, J::UpRight, false},
+        {&BlockingTileZone::OtherBlockingTileIsLeft, "other left", J::DownLeft, J::UpLeft, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlockingTileZone* first = cell(0);
+        BlockingTileZone* middle = cell(1);
+        BlockingTileZone* last = cell(2);
+        const rt::Sprite* middleSprite = middle->_centerTexture->GetSprite();
+        for (BlockingTileZone* z : {first, middle, last}) (z->*c.setter)();
+        EXPECT_EQ(first->_centerTexture->GetSprite(), sprites[static_cast<size_t>(c.atFirst)].Get());
+        EXPECT_EQ(last->_centerTexture->GetSprite(), sprites[static_cast<size_t>(c.atLast)].Get());
+        EXPECT_EQ(middle->_centerTexture->GetSprite(),
+                  c.middleToo ? sprites[static_cast<size_t>(c.atFirst)].Get() : middleSprite);
+    }
+}
+
 TEST_F(ZoneVisualsTest, ALaserDoorSpriteCoversItsBox) {
     auto* levelView = rt::GameObject::Create("Level")->AddComponent<LevelViewManager>();
     levelView->m_laserDoorSprite = rt::Sprite::CreatePlaceholder("Door", 50, 200);
