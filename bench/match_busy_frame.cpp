@@ -1,8 +1,9 @@
 // One frame of a busy match in the whole client offline: the shipped game scene on the sample first stage,
 // played through the developer session against the scripted game server, which keeps two heroes, 40 creatures
 // and turrets and 12 shots moving (a prediction every 50 ms of real time). Reports the heap allocations per
-// frame
-// ("allocs/frame", goal 0) and the objects the match holds.
+// frame ("allocs/frame", goal 0) and the objects the match holds. With the argument 1 each frame is also
+// drawn offscreen at 1920 x 1080 (level art, HUD and hand) by the drawing backend: "draw_ms" is the drawing
+// alone, per frame (goal: at most 4). VANTOR_BENCH_SCREENSHOT=<file.png> writes the last frame drawn.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,12 +47,15 @@
 #include "lobby/offline/record/Player.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "rendering/PngCodec.h"
+#include "rendering/Screen.h"
 #include "services/analytics/KyEventLogQueueController.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
 #include "ui/framework/contexts/FocusGroup.h"
+#include "window/DrawingBackend.h"
 
 #include "CountingAllocator.h"
 #include "Reflection.h"
@@ -269,6 +274,8 @@ void BM_BusyMatchFrame(benchmark::State& state) {
         return;
     }
     Client client;
+    const bool drawn = state.range(0) != 0;
+    if (drawn) rt::Screen::SetResolution(1920, 1080);
     if (!client.StepUntil([] { return Client::In("Contexts/MainMenu"); })) {
         state.SkipWithError("the main menu was not reached");
         return;
@@ -313,10 +320,31 @@ void BM_BusyMatchFrame(benchmark::State& state) {
     using Kyr::Mobile::Services::KyEventLogQueueController;
     const int settle = static_cast<int>((KyEventLogQueueController::EventLogQueueFlushIntervalS + 1) * 60);
     for (int i = 0; i < settle; ++i) client.Step();
+    std::unique_ptr<rt::OffscreenBackend> backend;
+    if (drawn) {
+        backend = std::make_unique<rt::OffscreenBackend>();
+        backend->DrawFrame();  // the textures' first decoding is not a frame's work
+    }
+    double drawMs = 0;
     const uint64_t before = gAllocations.load();
-    for (auto _ : state) client.Step();
+    for (auto _ : state) {
+        client.Step();
+        if (backend) {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(backend->DrawFrame().pixels.data());
+            drawMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        }
+    }
     state.counters["allocs/frame"] =
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    if (backend) {
+        state.counters["draw_ms"] = drawMs / static_cast<double>(state.iterations());
+        state.counters["drawn_graphics"] = backend->GetSceneRenderer().GetDrawnGraphicCount();
+        state.counters["drawn_renderers"] = backend->GetSceneRenderer().GetDrawnRendererCount();
+        if (const char* path = std::getenv("VANTOR_BENCH_SCREENSHOT"); path && *path)
+            rt::PngCodec::WriteFile(backend->GetRenderer().GetSurface(), path);
+    }
     int views = 0;
     if (auto* controller = GameController::Instance())
         for (uint32_t i = 0; i < GameController::kObjectCount; ++i) views += controller->ViewAt(i) != nullptr;
@@ -324,6 +352,6 @@ void BM_BusyMatchFrame(benchmark::State& state) {
     ServicesProvider::RegisterCreateMethod<ProjectVantor::Session::GameLiftNetworkingManager>([] {});
     ProjectVantor::Session::GameLiftNetworkingManager::RegisterLoad();
 }
-BENCHMARK(BM_BusyMatchFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyMatchFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,21 @@
-// The drawing backend's cost: a frame of 1,000 sprites and of a 200-element UI drawn offscreen by the
-// software renderer, and the CPU an idle client uses in a window at 60 frames per second (when a display
-// is there: DISPLAY set, e.g. under xvfb-run).
+// The drawing backend's cost: frames of 1,000 sprites, of a 200-element UI and of 40 card images drawn
+// offscreen by the software renderer, each paired in the same run with the same drawing calls composited by
+// pixman (premultiplied copies of the textures and glyph masks made beforehand; a greyscale draw composites
+// a greyscale copy). Counters: "frame_ms" the whole frame (scene walk and drawing), "raster_ms" the drawing
+// calls alone, "pixman_ms" pixman on those calls, and their ratios. Last, the CPU an idle client uses in a
+// window at 60 frames per second (when a display is there: DISPLAY set, e.g. under xvfb-run).
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "Application.h"
 #include "Clock.h"
@@ -27,6 +36,212 @@
 
 namespace {
 
+using Command = rt::SoftwareRenderer::Command;
+
+pixman_color_t PixmanColor(rt::Color c) {
+    auto channel = [&](float v) {
+        return static_cast<uint16_t>(std::clamp(v * c.a, 0.0f, 1.0f) * 65535.0f + 0.5f);
+    };
+    return {channel(c.r), channel(c.g), channel(c.b),
+            static_cast<uint16_t>(std::clamp(c.a, 0.0f, 1.0f) * 65535.0f + 0.5f)};
+}
+
+// The same drawing calls composited by pixman onto a surface of the same size (in pixman's own byte order,
+// the one its fast paths serve).
+class PixmanFrame {
+public:
+    PixmanFrame(int width, int height)
+        : width_(width),
+          height_(height),
+          pixels_(static_cast<size_t>(width) * height),
+          surface_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels_.data(), width * 4)) {}
+    ~PixmanFrame() {
+        for (auto& [key, image] : images_) pixman_image_unref(image.image);
+        for (auto& [key, mask] : masks_) pixman_image_unref(mask.image);
+        pixman_image_unref(surface_);
+    }
+
+    // Premultiplied (and greyscale) copies of the textures and padded copies of the glyph masks: made once.
+    void Prepare(const std::vector<Command>& commands) {
+        for (const Command& c : commands) {
+            if (c.kind == Command::Kind::Quad && c.image) {
+                Transform(c);
+                Source(c, flipX_, flipY_);
+            }
+            if (c.kind == Command::Kind::Coverage) Mask(c);
+        }
+    }
+
+    void Draw(const std::vector<Command>& commands) {
+        for (const Command& c : commands) {
+            // Bottom-up rectangle to pixman's top-down one.
+            const int x = c.rect.x0, y = height_ - c.rect.y1, w = c.rect.x1 - c.rect.x0,
+                      h = c.rect.y1 - c.rect.y0;
+            switch (c.kind) {
+                case Command::Kind::Fill: {
+                    const pixman_color_t colour = PixmanColor(c.tint);
+                    const pixman_box32_t box{x, y, x + w, y + h};
+                    pixman_image_fill_boxes(PIXMAN_OP_SRC, surface_, &colour, 1, &box);
+                    break;
+                }
+                case Command::Kind::Coverage: {
+                    pixman_image_t* colour = Solid(c.tint, c.grey);
+                    pixman_image_composite32(PIXMAN_OP_OVER, colour, Mask(c), surface_, 0, 0, x - c.x,
+                                             y - (height_ - 1 - c.top), x, y, w, h);
+                    break;
+                }
+                case Command::Kind::Quad:
+                    if (!c.image) {
+                        const pixman_color_t colour = PixmanColor(c.tint);
+                        const pixman_box32_t box{x, y, x + w, y + h};
+                        pixman_image_fill_boxes(PIXMAN_OP_OVER, surface_, &colour, 1, &box);
+                        break;
+                    }
+                    const pixman_transform_t& transform = Transform(c);
+                    pixman_image_t* source = Source(c, flipX_, flipY_);
+                    pixman_image_set_transform(source, &transform);
+                    pixman_image_set_filter(
+                        source, c.bilinear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
+                    const bool tinted = c.tint.r != 1 || c.tint.g != 1 || c.tint.b != 1 || c.tint.a != 1;
+                    pixman_image_composite32(PIXMAN_OP_OVER, source, tinted ? Solid(c.tint, false) : nullptr,
+                                             surface_, x, y, 0, 0, x, y, w, h);
+                    break;
+            }
+        }
+    }
+
+private:
+    struct Owned {
+        std::vector<uint32_t> bits;
+        pixman_image_t* image = nullptr;
+    };
+
+    // The texture premultiplied (greyscale for a greyscale draw), in the byte order of pixman's fastest
+    // paths, mirrored as the quad flips it, so that pixman steps forwards as its fast paths want.
+    pixman_image_t* Source(const Command& c, bool flipX, bool flipY) {
+        const uint64_t key = c.image->id * 8 + (c.grey ? 1 : 0) + (flipX ? 2 : 0) + (flipY ? 4 : 0);
+        Owned& o = images_[key];
+        if (!o.image) {
+            const rt::PixelImage& image = *c.image;
+            o.bits.resize(image.pixels.size());
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) {
+                    const int sx = flipX ? image.width - 1 - x : x, sy = flipY ? image.height - 1 - y : y;
+                    uint32_t v = image.pixels[static_cast<size_t>(sy) * image.width + sx];
+                    uint32_t r = v & 0xff, g = v >> 8 & 0xff, b = v >> 16 & 0xff, a = v >> 24;
+                    if (c.grey) r = g = b = (r * 77 + g * 150 + b * 29 + 128) >> 8;
+                    auto pre = [&](uint32_t ch) { return (ch * a + 127) / 255; };
+                    o.bits[static_cast<size_t>(y) * image.width + x] =
+                        pre(b) | pre(g) << 8 | pre(r) << 16 | a << 24;
+                }
+            o.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width, image.height, o.bits.data(),
+                                               image.width * 4);
+        }
+        return o.image;
+    }
+
+    // A glyph's coverage from its top row down to the lowest row a call reaches, rows padded to whole words
+    // as pixman wants them.
+    pixman_image_t* Mask(const Command& c) {
+        Owned& o = masks_[reinterpret_cast<uintptr_t>(c.coverage)];
+        const int rows = c.top - c.rect.y0 + 1, stride = (c.pitch + 3) / 4 * 4;
+        if (!o.image || pixman_image_get_height(o.image) < rows) {
+            if (o.image) pixman_image_unref(o.image);
+            o.bits.assign(static_cast<size_t>(stride / 4) * rows, 0);
+            auto* bytes = reinterpret_cast<uint8_t*>(o.bits.data());
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(bytes + static_cast<size_t>(r) * stride,
+                            c.coverage + static_cast<size_t>(r) * c.pitch, static_cast<size_t>(c.pitch));
+            o.image = pixman_image_create_bits(PIXMAN_a8, c.pitch, rows, o.bits.data(), stride);
+        }
+        return o.image;
+    }
+
+    pixman_image_t* Solid(rt::Color c, bool grey) {
+        if (grey) {
+            const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+            c = {y, y, y, c.a};
+        }
+        const uint64_t key = rt::PixelImage::Pack(c);
+        auto it = solids_.find(key);
+        if (it == solids_.end()) {
+            const pixman_color_t colour = PixmanColor(c);
+            it = solids_.emplace(key, pixman_image_create_solid_fill(&colour)).first;
+        }
+        return it->second;
+    }
+
+    // From the surface's top-down pixels to the texture's top-down texels, as the quad maps them.
+    const pixman_transform_t& Transform(const Command& c) {
+        const rt::Vector2 o = c.corners[0], ex = c.corners[3] - c.corners[0],
+                          ey = c.corners[1] - c.corners[0];
+        const double det = static_cast<double>(ex.x) * ey.y - static_cast<double>(ex.y) * ey.x;
+        const double dsdx = ey.y / det, dtdx = -ex.y / det, dsdy = -ey.x / det, dtdy = ex.x / det;
+        const double W = c.image->width, H = c.image->height, du = c.uv.u1 - c.uv.u0, dv = c.uv.v1 - c.uv.v0;
+        const double hs = height_;
+        const double a = W * du * dsdx, b = -W * du * dsdy,
+                     cc = W * (c.uv.u0 + du * (-dsdx * o.x + dsdy * (hs - o.y)));
+        const double d = -H * dv * dtdx, e = H * dv * dtdy,
+                     f = H - H * (c.uv.v0 + dv * (-dtdx * o.x + dtdy * (hs - o.y)));
+        // A flip reads the mirrored copy instead: X' = W - X, Y' = H - Y.
+        flipX_ = a < 0 && b == 0;
+        flipY_ = e < 0 && d == 0;
+        const double sx = flipX_ ? -1 : 1, sy = flipY_ ? -1 : 1;
+        transform_ = {{{pixman_double_to_fixed(sx * a), pixman_double_to_fixed(sx * b),
+                        pixman_double_to_fixed(flipX_ ? W - cc : cc)},
+                       {pixman_double_to_fixed(sy * d), pixman_double_to_fixed(sy * e),
+                        pixman_double_to_fixed(flipY_ ? H - f : f)},
+                       {0, 0, pixman_fixed_1}}};
+        return transform_;
+    }
+
+    int width_, height_;
+    std::vector<uint32_t> pixels_;
+    pixman_image_t* surface_;
+    pixman_transform_t transform_{};
+    bool flipX_ = false, flipY_ = false;
+    std::unordered_map<uint64_t, Owned> images_;
+    std::unordered_map<uintptr_t, Owned> masks_;
+    std::unordered_map<uint64_t, pixman_image_t*> solids_;
+};
+
+double Millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Each iteration: the whole frame, the same drawing calls again, and pixman on them; the figures are means.
+void DrawPaired(benchmark::State& state, rt::OffscreenBackend& backend) {
+    rt::SoftwareRenderer& renderer = backend.GetRenderer();
+    backend.DrawFrame();
+    backend.GetSceneRenderer().RenderFrame();
+    const std::vector<Command> commands = renderer.GetPendingCommands();
+    renderer.GetSurface();
+    PixmanFrame pixman(renderer.GetWidth(), renderer.GetHeight());
+    pixman.Prepare(commands);
+    double frame = 0, raster = 0, composited = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+        const auto t1 = Clock::now();
+        renderer.Replay(commands);
+        benchmark::DoNotOptimize(renderer.GetSurface().pixels.data());
+        const auto t2 = Clock::now();
+        pixman.Draw(commands);
+        const auto t3 = Clock::now();
+        frame += Millis(t1 - t0);
+        raster += Millis(t2 - t1);
+        composited += Millis(t3 - t2);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = frame / n;
+    state.counters["raster_ms"] = raster / n;
+    state.counters["pixman_ms"] = composited / n;
+    state.counters["frame/pixman"] = frame / composited;
+    state.counters["raster/pixman"] = raster / composited;
+    state.counters["calls"] = static_cast<double>(commands.size());
+}
+
 void MakeCamera() {
     auto* go = rt::GameObject::Create("Main Camera");
     go->SetTag("MainCamera");
@@ -39,6 +254,7 @@ void BM_OffscreenFrameOf1000Sprites(benchmark::State& state) {
     rt::Screen::SetResolution(1280, 720);
     MakeCamera();
     auto* texture = rt::New<rt::Texture2D>(32, 32);
+    texture->SetFilterMode(state.range(0) ? rt::FilterMode::Bilinear : rt::FilterMode::Point);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             texture->SetPixel(x, y, {x / 31.0f, y / 31.0f, 0.5f, (x + y) % 5 ? 1.0f : 0.5f});
@@ -54,10 +270,11 @@ void BM_OffscreenFrameOf1000Sprites(benchmark::State& state) {
     }
     app.Step(1.0f / 60);
     rt::OffscreenBackend backend;
-    for (auto _ : state) benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+    DrawPaired(state, backend);
     state.counters["quads"] = backend.GetRenderer().GetQuadCount();
 }
-BENCHMARK(BM_OffscreenFrameOf1000Sprites)->Unit(benchmark::kMillisecond);
+// Nearest texels (0) or bilinear (1).
+BENCHMARK(BM_OffscreenFrameOf1000Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_OffscreenFrameOf200UiElements(benchmark::State& state) {
     rt::Application app;
@@ -79,18 +296,19 @@ void BM_OffscreenFrameOf200UiElements(benchmark::State& state) {
     }
     app.Step(1.0f / 60);
     rt::OffscreenBackend backend;
-    for (auto _ : state) benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+    DrawPaired(state, backend);
     state.counters["graphics"] = backend.GetSceneRenderer().GetDrawnGraphicCount();
 }
 BENCHMARK(BM_OffscreenFrameOf200UiElements)->Unit(benchmark::kMillisecond);
 
 // A hand of 40 textured card images (partly clear art) drawn in colour (0) or with the greyscale material
-// (1).
+// (1), nearest (second argument 0) or bilinear (1).
 void BM_OffscreenFrameOf40CardImages(benchmark::State& state) {
     rt::Application app;
     rt::Screen::SetResolution(1280, 720);
     auto* canvas = rt::GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
     auto* texture = rt::New<rt::Texture2D>(128, 128);
+    texture->SetFilterMode(state.range(1) ? rt::FilterMode::Bilinear : rt::FilterMode::Point);
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x)
             texture->SetPixel(x, y, {x / 127.0f, y / 127.0f, 0.5f, (x + y) % 7 ? 1.0f : 0.5f});
@@ -108,10 +326,15 @@ void BM_OffscreenFrameOf40CardImages(benchmark::State& state) {
     }
     app.Step(1.0f / 60);
     rt::OffscreenBackend backend;
-    for (auto _ : state) benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+    DrawPaired(state, backend);
     state.counters["graphics"] = backend.GetSceneRenderer().GetDrawnGraphicCount();
 }
-BENCHMARK(BM_OffscreenFrameOf40CardImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffscreenFrameOf40CardImages)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // CPU seconds (user + system) of the process so far.
 double CpuSeconds() {

@@ -13,6 +13,7 @@ PACKAGES=(
     libsdl2-dev
     libpng-dev
     libfreetype-dev
+    libpixman-1-dev
     fonts-dejavu-core
     xvfb
     tesseract-ocr tesseract-ocr-eng

@@ -41,6 +41,7 @@ struct IkConstraintData {
 class SkeletonData {
 public:
     std::string name;
+    std::string images;  // resources folder the region attachments' images are under ("" : paths as given)
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
     std::vector<Skin> skins;  // the one named "default", when present, backs every other skin

@@ -26,9 +26,9 @@ struct SlotRecord {
     RT_FIELDS(name, bone, attachment, color)
 };
 struct AttachmentRecord {
-    std::string slot, name, attachment, type = "region";
-    float x = 0, y = 0, rotation = 0;
-    RT_FIELDS(slot, name, attachment, type, x, y, rotation)
+    std::string slot, name, attachment, type = "region", path;
+    float x = 0, y = 0, rotation = 0, width = 0, height = 0;
+    RT_FIELDS(slot, name, attachment, type, path, x, y, rotation, width, height)
 };
 struct SkinRecord {
     std::string name;
@@ -106,14 +106,14 @@ struct AnimationRecord {
     RT_FIELDS(name, duration, bones, slots, events)
 };
 struct SkeletonRecord {
-    std::string name;
+    std::string name, images;
     std::vector<BoneRecord> bones;
     std::vector<SlotRecord> slots;
     std::vector<SkinRecord> skins;
     std::vector<IkRecord> ik;
     std::vector<EventRecord> events;
     std::vector<AnimationRecord> animations;
-    RT_FIELDS(name, bones, slots, skins, ik, events, animations)
+    RT_FIELDS(name, images, bones, slots, skins, ik, events, animations)
 };
 
 // Collects the first fault; every check after it is skipped.
@@ -216,9 +216,12 @@ bool ReadSkins(const SkeletonRecord& in, SkeletonData& out, Checker& check) {
             if (slot < 0) return check.Fail(fmt::format("{}: no slot \"{}\"", where, a.slot));
             if (a.name.empty())
                 return check.Fail(fmt::format("{}: an attachment of slot \"{}\" has no name", where, a.slot));
-            if (!check.Finite({a.x, a.y, a.rotation}, where)) return false;
+            if (!check.Finite({a.x, a.y, a.rotation, a.width, a.height}, where)) return false;
+            if (a.width < 0 || a.height < 0)
+                return check.Fail(fmt::format("{}: attachment \"{}\" has a negative size", where, a.name));
             skin.SetAttachment(slot, a.name,
-                               {a.attachment.empty() ? a.name : a.attachment, a.type, a.x, a.y, a.rotation});
+                               {a.attachment.empty() ? a.name : a.attachment, a.type, a.x, a.y, a.rotation,
+                                a.path, a.width, a.height});
         }
         out.skins.push_back(std::move(skin));
     }
@@ -350,6 +353,7 @@ std::unique_ptr<SkeletonData> SkeletonJson::Read(std::string_view text, std::str
 
     auto data = std::make_unique<SkeletonData>();
     data->name = record.name;
+    data->images = record.images;
     Checker check;
     if (ReadBones(record, *data, check) && ReadSlots(record, *data, check) &&
         ReadSkins(record, *data, check) && ReadConstraints(record, *data, check) &&

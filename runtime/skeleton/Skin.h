@@ -15,6 +15,10 @@ struct Attachment {
     std::string name;  // the attachment itself (an image region, a point ...)
     std::string type = "region";
     float x = 0, y = 0, rotation = 0;  // offset in the slot's bone space (point attachments)
+    // Regions: the image's resources path under the skeleton's images folder (empty: the name), and its
+    // size in bone units (0: along the bone, as the stand-in box).
+    std::string path;
+    float width = 0, height = 0;
 };
 
 class Skin {

@@ -8,7 +8,9 @@
 
 #include "GameObject.h"
 #include "Object.h"
+#include "Quaternion.h"
 #include "RectTransform.h"
+#include "Resources.h"
 #include "StringHash.h"
 #include "Transform.h"
 #include "rendering/Camera.h"
@@ -52,13 +54,41 @@ bool DrawsInGreyscale(const Graphic& graphic) {
     return shader && shader->GetName() == kGreyscaleShader;
 }
 
-// World points to screen pixels: through a camera, or as they are (overlay canvases).
+// World points to screen pixels: through a camera, or as they are (overlay canvases). An orthographic
+// camera's placement, extents and pixel rectangle are read once (the same arithmetic as
+// Camera::WorldToScreenPoint, without walking its transform for every point).
 struct Projection {
     const Camera* camera = nullptr;
+    bool orthographic = false;
+    Vector3 position;
+    Quaternion inverse;
+    Vector2 half;
+    Rect pixels;
+
+    Projection() = default;
+    explicit Projection(const Camera* c) : camera(c) {
+        if (!c || !c->GetOrthographic()) return;
+        orthographic = true;
+        if (Transform* t = c->GetTransform()) {
+            position = t->GetPosition();
+            inverse = Quaternion::Inverse(t->GetRotation());
+        } else {
+            inverse = Quaternion::Identity();
+        }
+        half = {c->GetOrthographicSize() * c->GetAspect(), c->GetOrthographicSize()};
+        pixels = c->GetPixelRect();
+    }
     Vector2 operator()(Vector3 world) const {
         if (!camera) return {world.x, world.y};
-        Vector3 s = camera->WorldToScreenPoint(world);
-        return {s.x, s.y};
+        if (!orthographic) {
+            Vector3 s = camera->WorldToScreenPoint(world);
+            return {s.x, s.y};
+        }
+        const Vector3 local = inverse * (world - position);
+        if (half.x == 0 || half.y == 0)
+            return {pixels.x + 0.5f * pixels.width, pixels.y + 0.5f * pixels.height};
+        const float vx = local.x / (2 * half.x) + 0.5f, vy = local.y / (2 * half.y) + 0.5f;
+        return {pixels.x + vx * pixels.width, pixels.y + vy * pixels.height};
     }
 };
 
@@ -95,6 +125,14 @@ UvRect SpriteUv(const Sprite* sprite, const PixelImage* pixels) {
 const PixelImage* PixelsOf(const Sprite* sprite) {
     Texture2D* texture = sprite ? sprite->GetTexture() : nullptr;
     return texture ? texture->GetDrawPixels() : nullptr;
+}
+
+// Textures not set to point filtering sample between texels.
+bool Smooth(const Texture* texture) {
+    return texture && texture->GetFilterMode() != FilterMode::Point;
+}
+bool Smooth(const Sprite* sprite) {
+    return sprite && Smooth(sprite->GetTexture());
 }
 
 // Pictures and render targets alike.
@@ -232,6 +270,19 @@ void SceneRenderer::PaintIntoTexture(Camera& camera) {
     painting_ = false;
 }
 
+Texture2D* SceneRenderer::AttachmentImage(const SkeletonData& data, const Attachment& attachment) {
+    std::string path = data.images;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += attachment.path.empty() ? attachment.name : attachment.path;
+    auto it = attachmentImages_.find(path);
+    if (it == attachmentImages_.end()) {
+        // Looked up once per path (a missing one is not retried): a skeleton without art keeps its boxes.
+        Texture2D* texture = Resources::Exists(path) ? Resources::Load<Texture2D>(path) : nullptr;
+        it = attachmentImages_.emplace(std::move(path), Ref<Texture2D>(texture)).first;
+    }
+    return it->second.Get();
+}
+
 void SceneRenderer::DrawSkeleton(const Skeleton& skeleton, const Matrix4x4& toWorld, const Camera* camera,
                                  Color tint) {
     Projection project{camera};
@@ -241,16 +292,27 @@ void SceneRenderer::DrawSkeleton(const Skeleton& skeleton, const Matrix4x4& toWo
         if (!attachment || attachment->type != "region") continue;
         Color color = Times(base, slot->color);
         if (color.a <= 0) continue;
-        // Regions carry no picture here: a box along the bone, from the attachment's offset.
         const Bone& bone = slot->GetBone();
-        float w = bone.GetData().length > 0 ? bone.GetData().length : 2, h = w / 2;
+        Texture2D* image = AttachmentImage(skeleton.GetData(), *attachment);
+        const PixelImage* pixels = image ? image->GetDrawPixels() : nullptr;
         float turn = attachment->rotation * kPi / 180, cs = std::cos(turn), sn = std::sin(turn);
         auto at = [&](float x, float y) {
             Vector2 local{attachment->x + x * cs - y * sn, attachment->y + x * sn + y * cs};
             Vector2 p = bone.LocalToWorld(local);
             return project(toWorld.MultiplyPoint3x4(Vector3(p.x, p.y, 0)));
         };
-        out_->DrawQuad({at(0, -h / 2), at(0, h / 2), at(w, h / 2), at(w, -h / 2)}, nullptr, {}, color);
+        if (pixels && attachment->width > 0 && attachment->height > 0) {
+            // A sized region: its image centred on the attachment's place.
+            const float hw = attachment->width / 2, hh = attachment->height / 2;
+            out_->DrawQuad({at(-hw, -hh), at(-hw, hh), at(hw, hh), at(hw, -hh)}, pixels, {}, color, nullptr,
+                           Smooth(image));
+            continue;
+        }
+        // A box along the bone, from the attachment's offset: the bone's length long (2 units without one),
+        // half as high; its image over it when the attachment has one, else the box in the slot's colour.
+        float w = bone.GetData().length > 0 ? bone.GetData().length : 2, h = w / 2;
+        out_->DrawQuad({at(0, -h / 2), at(0, h / 2), at(w, h / 2), at(w, -h / 2)}, pixels, {}, color, nullptr,
+                       pixels && Smooth(image));
     }
 }
 
@@ -261,6 +323,7 @@ void SceneRenderer::DrawParticles(ParticleSystemRenderer& renderer, const Camera
     if (!system || system->GetParticleCount() == 0) return;
     Material* material = renderer.GetSharedMaterial();
     const PixelImage* pixels = material ? PixelsOfTexture(material->GetMainTexture()) : nullptr;
+    const bool smooth = material && Smooth(material->GetMainTexture());
     Color materialColor = material ? material->GetColor() : Color::White();
     bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
     Matrix4x4 m = renderer.GetTransform()->GetLocalToWorldMatrix();
@@ -274,7 +337,8 @@ void SceneRenderer::DrawParticles(ParticleSystemRenderer& renderer, const Camera
             Vector3 q{p.position.x + x * cs + y * sn, p.position.y - x * sn + y * cs, p.position.z};
             return project(local ? m.MultiplyPoint3x4(q) : q);
         };
-        out_->DrawQuad({at(-hx, -hy), at(-hx, hy), at(hx, hy), at(hx, -hy)}, pixels, {}, color);
+        out_->DrawQuad({at(-hx, -hy), at(-hx, hy), at(hx, hy), at(hx, -hy)}, pixels, {}, color, nullptr,
+                       smooth);
     }
 }
 
@@ -284,7 +348,7 @@ void SceneRenderer::DrawSpriteQuad(const std::array<Vector2, 4>& corners, const 
     UvRect uv = SpriteUv(sprite, pixels);
     if (flipX) std::swap(uv.u0, uv.u1);
     if (flipY) std::swap(uv.v0, uv.v1);
-    out_->DrawQuad(corners, pixels, uv, tint);
+    out_->DrawQuad(corners, pixels, uv, tint, nullptr, Smooth(sprite));
 }
 
 void SceneRenderer::RenderFrame() {
@@ -521,8 +585,9 @@ void SceneRenderer::DrawWorld(Camera& camera) {
                 Bounds b = mesh->GetLocalBounds();
                 Vector3 lo = b.GetMin(), hi = b.GetMax();
                 auto at = [&](float x, float y) { return project(m.MultiplyPoint3x4(Vector3(x, y, lo.z))); };
+                Texture* texture = material ? material->GetMainTexture() : nullptr;
                 out_->DrawQuad({at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)},
-                               material ? PixelsOfTexture(material->GetMainTexture()) : nullptr, {}, color);
+                               PixelsOfTexture(texture), {}, color, nullptr, Smooth(texture));
             }
             ++drawnRenderers_;
         } else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) {
@@ -563,9 +628,9 @@ void SceneRenderer::RenderCanvas(Canvas& canvas) {
     Canvas* root = canvas.GetRootCanvas();
     if (!root) root = &canvas;
     if (root->GetRenderMode() == RenderMode::ScreenSpaceCamera && root->GetWorldCamera())
-        pass.project.camera = root->GetWorldCamera();
+        pass.project = Projection(root->GetWorldCamera());
     else if (root->GetRenderMode() == RenderMode::WorldSpace)
-        pass.project.camera = root->GetWorldCamera() ? root->GetWorldCamera() : Camera::GetMain();
+        pass.project = Projection(root->GetWorldCamera() ? root->GetWorldCamera() : Camera::GetMain());
     if (root->GetRenderMode() == RenderMode::WorldSpace && !pass.project.camera) return;
     DrawTree(pass, *canvas.GetGameObject(), out_->Full(), true);
     out_->ResetClip();
@@ -622,6 +687,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
         Sprite* sprite = image->GetActiveSprite();
         Rect r = image->GetDrawRect();
         const PixelImage* pixels = PixelsOf(sprite);
+        const bool smooth = Smooth(sprite);
         UvRect uv = SpriteUv(sprite, pixels);
         switch (image->GetImageType()) {
             case Image::Type::Sliced:
@@ -672,7 +738,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                                             cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
                                             cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)};
                                 out_->DrawQuad(QuadOf(*t, Rect{x, y, w, h}, pass.project), pixels, part,
-                                               drawn);
+                                               drawn, nullptr, smooth);
                             }
                         }
                     }
@@ -691,7 +757,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                         r.width = w;
                         uv.u1 = uv.u0 + du;
                     }
-                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, nullptr, smooth);
                 } else if (image->GetFillMethod() == Image::FillMethod::Vertical) {
                     bool fromTop = image->GetFillOrigin() == 1;
                     float h = r.height * amount, dv = (uv.v1 - uv.v0) * amount;
@@ -702,7 +768,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                         r.height = h;
                         uv.v1 = uv.v0 + dv;
                     }
-                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, nullptr, smooth);
                 } else {
                     RadialFill fill = RadialFor(image->GetFillMethod(), image->GetFillOrigin(),
                                                 image->GetFillClockwise(), amount);
@@ -711,7 +777,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                 break;
             }
             case Image::Type::Simple:
-                out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn);
+                out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, nullptr, smooth);
                 break;
         }
         return;
@@ -719,8 +785,8 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
     if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         const PixelImage* pixels = PixelsOfTexture(raw->GetTexture());
         Rect uvr = raw->GetUvRect();
-        out_->DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()},
-                       drawn);
+        out_->DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()}, drawn,
+                       nullptr, Smooth(raw->GetTexture()));
         return;
     }
     if (auto* skeletonGraphic = dynamic_cast<SkeletonGraphic*>(&graphic)) {

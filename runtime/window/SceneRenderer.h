@@ -9,19 +9,24 @@
 // RectMask2D clip everything below them to their rectangle, canvas-group alpha multiplies the colours, a
 // graphic whose material's shader is "Grayscale" draws in greyscale, and a nested canvas that overrides
 // sorting draws as its own canvas. Sprites without pixels (placeholders) draw as their tint. Particles draw
-// as billboards of their size and colour, skeleton slots as boxes along their bones (regions carry no
-// picture), a mesh renderer as its box's face (or, beside a skeleton, as that skeleton).
+// as billboards of their size and colour, skeleton region attachments as the image they name (or, without
+// one, as boxes along their bones), a mesh renderer as its box's face (or, beside a skeleton, as that
+// skeleton). Textures not set to point filtering are sampled bilinearly.
 //
 // Texts draw with the font when one is given (its glyph pictures), else as one filled box per character;
 // either way at the places the layout gives, so what is drawn matches what is measured.
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "FontFace.h"
 #include "Matrix4x4.h"
+#include "Object.h"
 #include "SoftwareRenderer.h"
+#include "rendering/Texture2D.h"
 
 namespace rt {
 
@@ -35,7 +40,9 @@ class SkeletonInstance;
 class Tilemap;
 class WorldRichText;
 class Skeleton;
+class SkeletonData;
 class Sprite;
+struct Attachment;
 
 class SceneRenderer {
 public:
@@ -65,6 +72,8 @@ private:
     void DrawImmediateGui();
     void DrawWorld(Camera& camera);
     void DrawSkeleton(const Skeleton& skeleton, const Matrix4x4& toWorld, const Camera* camera, Color tint);
+    // The image a region attachment names, null when there is none.
+    Texture2D* AttachmentImage(const SkeletonData& data, const Attachment& attachment);
     void DrawParticles(ParticleSystemRenderer& renderer, const Camera* camera);
     void RenderCanvas(Canvas& canvas);
     void DrawTree(const CanvasPass& pass, GameObject& object, PixelRect clip, bool root);
@@ -84,6 +93,7 @@ private:
         std::vector<Canvas*> canvases;
     } found_;
     const FontFace* font_;
+    std::unordered_map<std::string, Ref<Texture2D>> attachmentImages_;
     int drawnRenderers_ = 0;
     int drawnGraphics_ = 0;
 };

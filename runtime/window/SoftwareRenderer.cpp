@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -95,6 +96,380 @@ inline __m128i Grey4(__m128i v) {
 }
 #endif
 
+// The texels a bilinear sample may reach, bottom-up, inclusive.
+struct TexelBox {
+    int x0, x1, y0, y1;
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+#define RT_HAVE_AVX2_PATHS 1
+#define RT_AVX2 __attribute__((target("avx2")))
+#include <immintrin.h>
+
+bool g_allowAvx2 = true;
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && g_allowAvx2;
+}
+
+// Each channel of eight pixels in 16-bit lanes (two halves), alpha spread over its pixel's four lanes.
+RT_AVX2 inline __m256i AlphaLanes(__m256i a32, bool high) {
+    const __m256i a16 = _mm256_or_si256(a32, _mm256_slli_epi32(a32, 16));
+    return high ? _mm256_unpackhi_epi32(a16, a16) : _mm256_unpacklo_epi32(a16, a16);
+}
+
+// x / 255 rounded, for 16-bit lanes holding at most 65153 (x already has its + 128).
+RT_AVX2 inline __m256i Div255(__m256i x) {
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// s x a + d x (255 - a), / 255, per 16-bit lane.
+RT_AVX2 inline __m256i MixLanes(__m256i sh, __m256i dh, __m256i ah) {
+    const __m256i k255 = _mm256_set1_epi16(255), k128 = _mm256_set1_epi16(128);
+    return Div255(_mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(sh, ah), _mm256_mullo_epi16(dh, _mm256_sub_epi16(k255, ah))),
+        k128));
+}
+
+// Over for eight pixels: the straight-alpha source's alpha weighs it against what is there.
+RT_AVX2 inline __m256i Over8(__m256i d, __m256i src) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i a32 = _mm256_srli_epi32(src, 24);
+    const __m256i s = _mm256_or_si256(src, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+    const __m256i lo =
+        MixLanes(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), AlphaLanes(a32, false));
+    const __m256i hi =
+        MixLanes(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), AlphaLanes(a32, true));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// d x (255 - a) / 255 per 16-bit lane.
+RT_AVX2 inline __m256i KeepLanes(__m256i dh, __m256i ah) {
+    const __m256i k255 = _mm256_set1_epi16(255), k128 = _mm256_set1_epi16(128);
+    return Div255(_mm256_add_epi16(_mm256_mullo_epi16(dh, _mm256_sub_epi16(k255, ah)), k128));
+}
+
+// A premultiplied source over eight pixels: src + dst x (1 - src alpha).
+RT_AVX2 inline __m256i OverPremultiplied8(__m256i d, __m256i p) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i a32 = _mm256_srli_epi32(p, 24);
+    const __m256i lo = KeepLanes(_mm256_unpacklo_epi8(d, zero), AlphaLanes(a32, false));
+    const __m256i hi = KeepLanes(_mm256_unpackhi_epi8(d, zero), AlphaLanes(a32, true));
+    return _mm256_adds_epu8(_mm256_packus_epi16(lo, hi), p);
+}
+
+// Each channel times the tint's (1 .. 256, as 16-bit lanes r g b a r g b a), / 256.
+RT_AVX2 inline __m256i Modulate8(__m256i v, __m256i tint16) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), tint16), 8);
+    const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), tint16), 8);
+    return _mm256_packus_epi16(lo, hi);
+}
+
+RT_AVX2 inline __m256i Grey8(__m256i v) {
+    const __m256i low = _mm256_set1_epi32(0xff);
+    const __m256i sum = _mm256_add_epi16(
+        _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_and_si256(v, low), _mm256_set1_epi32(77)),
+            _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(v, 8), low), _mm256_set1_epi32(150))),
+        _mm256_add_epi16(
+            _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(v, 16), low), _mm256_set1_epi32(29)),
+            _mm256_set1_epi32(128)));
+    const __m256i y = _mm256_srli_epi32(sum, 8);
+    const __m256i alpha = _mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
+    return _mm256_or_si256(_mm256_or_si256(alpha, y),
+                           _mm256_or_si256(_mm256_slli_epi32(y, 8), _mm256_slli_epi32(y, 16)));
+}
+
+// Eight texels by index: plain loads, quicker than the gather instruction on the processors measured.
+RT_AVX2 inline __m256i Gather8(const int* base, __m256i index) {
+    alignas(32) int at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    const __m128i lo = _mm_setr_epi32(base[at[0]], base[at[1]], base[at[2]], base[at[3]]);
+    const __m128i hi = _mm_setr_epi32(base[at[4]], base[at[5]], base[at[6]], base[at[7]]);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+RT_AVX2 inline __m256i LaneIndex() {
+    return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+// Lanes below n (0 .. 8) selected.
+RT_AVX2 inline __m256i FirstLanes(int n) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), LaneIndex());
+}
+
+// Stores v over eight pixels, or the first `n` of them: opaque ones replace what is there, clear ones leave
+// it, others blend.
+template <bool kPremultiplied>
+RT_AVX2 inline void Put8(uint32_t* dst, __m256i v, int n) {
+    auto* d8 = reinterpret_cast<__m256i*>(dst);
+    if (n >= 8) {
+        const __m256i alphas = _mm256_srli_epi32(v, 24);
+        const int opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255)));
+        if (opaque == -1) {
+            _mm256_storeu_si256(d8, v);
+            return;
+        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_setzero_si256())) == -1) return;
+        const __m256i d = _mm256_loadu_si256(d8);
+        _mm256_storeu_si256(d8, kPremultiplied ? OverPremultiplied8(d, v) : Over8(d, v));
+        return;
+    }
+    const __m256i mask = FirstLanes(n);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), mask,
+                           kPremultiplied ? OverPremultiplied8(d, v) : Over8(d, v));
+}
+
+// Nearest texels stepped in 16.16 fixed point along the span, clamped to the image, gathered eight at a time.
+template <bool kPlain, bool kGrey>
+RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty,
+                             int32_t stepX, int32_t stepY, const uint32_t tint[4]) {
+    const int w = image.width, h = image.height;
+    const int* texels = reinterpret_cast<const int*>(image.pixels.data());
+    const __m256i lane = LaneIndex();
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(tx), _mm256_mullo_epi32(_mm256_set1_epi32(stepX), lane));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(ty), _mm256_mullo_epi32(_mm256_set1_epi32(stepY), lane));
+    const __m256i stepX8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepX) * 8u));
+    const __m256i stepY8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepY) * 8u));
+    const __m256i zero = _mm256_setzero_si256(), maxX = _mm256_set1_epi32(w - 1),
+                  maxY = _mm256_set1_epi32(h - 1), width = _mm256_set1_epi32(w);
+    const __m256i tint16 = _mm256_setr_epi16(
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]),
+        static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]),
+        static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]),
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]));
+    // One texel row when unrotated: only the column varies.
+    const bool oneRow = stepY == 0;
+    // Texel for pixel, forwards or backwards (a flip), inside the image: plain loads, no gathers.
+    if (oneRow && (stepX == 65536 || stepX == -65536) && ty >= 0 && (ty >> 16) < h) {
+        const int first = tx >> 16, last = first + (stepX > 0 ? count - 1 : 1 - count);
+        if (tx >= 0 && std::min(first, last) >= 0 && std::max(first, last) < w) {
+            const uint32_t* row = image.pixels.data() + static_cast<size_t>(h - 1 - (ty >> 16)) * w;
+            const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+            for (int i = 0; i < count; i += 8) {
+                const int n = std::min(8, count - i);
+                __m256i v;
+                if (stepX > 0) {
+                    v = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first + i))
+                               : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + first + i),
+                                                       FirstLanes(n));
+                } else {
+                    // Texels first - i - 7 .. first - i, the last n of them wanted, reversed.
+                    const int from = first - i - 7;
+                    if (n == 8) {
+                        v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + from));
+                    } else {
+                        // Only lanes 8 - n .. 7 lie inside the row.
+                        const __m256i wanted = _mm256_cmpgt_epi32(LaneIndex(), _mm256_set1_epi32(7 - n));
+                        v = _mm256_maskload_epi32(reinterpret_cast<const int*>(row) + from, wanted);
+                    }
+                    v = _mm256_permutevar8x32_epi32(v, reverse);
+                }
+                if constexpr (!kPlain) v = Modulate8(v, tint16);
+                if constexpr (kGrey) v = Grey8(v);
+                Put8<false>(dst + i, v, n);
+            }
+            return;
+        }
+    }
+    const __m256i rowStart = _mm256_mullo_epi32(
+        _mm256_sub_epi32(maxY, _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vy, 16), zero), maxY)),
+        width);
+    for (int i = 0; i < count; i += 8) {
+        const __m256i col = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vx, 16), zero), maxX);
+        __m256i index;
+        if (oneRow) {
+            index = _mm256_add_epi32(rowStart, col);
+        } else {
+            const __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vy, 16), zero), maxY);
+            index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(maxY, row), width), col);
+            vy = _mm256_add_epi32(vy, stepY8);
+        }
+        __m256i v = Gather8(texels, index);
+        if constexpr (!kPlain) v = Modulate8(v, tint16);
+        if constexpr (kGrey) v = Grey8(v);
+        Put8<false>(dst + i, v, count - i);
+        vx = _mm256_add_epi32(vx, stepX8);
+    }
+}
+
+RT_AVX2 inline __m256i Clamp8(__m256i v, __m256i lo, __m256i hi) {
+    return _mm256_min_epi32(_mm256_max_epi32(v, lo), hi);
+}
+
+// a x (256 - w) + b x w, / 256, rounded, per 16-bit lane.
+RT_AVX2 inline __m256i Lerp16(__m256i a, __m256i b, __m256i wt) {
+    const __m256i k256 = _mm256_set1_epi16(256), k128 = _mm256_set1_epi16(128);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(k256, wt)), _mm256_mullo_epi16(b, wt)),
+            k128),
+        8);
+}
+
+// Four texels (below left, below right, above left, above right) weighed by the sample's place between them.
+RT_AVX2 inline __m256i BilinearLanes(__m256i t00, __m256i t01, __m256i t10, __m256i t11, __m256i wx,
+                                     __m256i wy) {
+    return Lerp16(Lerp16(t00, t01, wx), Lerp16(t10, t11, wx), wy);
+}
+
+// Bilinear samples of premultiplied texels: (tx, ty) is the sample less half a texel, in 16.16 fixed point;
+// the four texels around it are clamped to the box (bottom-up), then interpolated with 8-bit weights.
+template <bool kPlain, bool kGrey>
+RT_AVX2 void BilinearSpanAvx2(uint32_t* dst, int count, const uint32_t* premultiplied, int w, int h,
+                              TexelBox box, int32_t tx, int32_t ty, int32_t stepX, int32_t stepY,
+                              const uint32_t tint[4]) {
+    const int* texels = reinterpret_cast<const int*>(premultiplied);
+    const __m256i lane = LaneIndex();
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(tx), _mm256_mullo_epi32(_mm256_set1_epi32(stepX), lane));
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(ty), _mm256_mullo_epi32(_mm256_set1_epi32(stepY), lane));
+    const __m256i stepX8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepX) * 8u));
+    const __m256i stepY8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepY) * 8u));
+    const __m256i loX = _mm256_set1_epi32(box.x0), hiX = _mm256_set1_epi32(box.x1);
+    const __m256i loY = _mm256_set1_epi32(box.y0), hiY = _mm256_set1_epi32(box.y1);
+    const __m256i one = _mm256_set1_epi32(1), top = _mm256_set1_epi32(h - 1), width = _mm256_set1_epi32(w);
+    const __m256i byte = _mm256_set1_epi32(0xff);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint16 = _mm256_setr_epi16(
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]),
+        static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]),
+        static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]),
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]));
+    for (int i = 0; i < count; i += 8) {
+        const __m256i ix = _mm256_srai_epi32(vx, 16), iy = _mm256_srai_epi32(vy, 16);
+        const __m256i c0 = Clamp8(ix, loX, hiX), c1 = Clamp8(_mm256_add_epi32(ix, one), loX, hiX);
+        const __m256i r0 = _mm256_mullo_epi32(_mm256_sub_epi32(top, Clamp8(iy, loY, hiY)), width);
+        const __m256i r1 =
+            _mm256_mullo_epi32(_mm256_sub_epi32(top, Clamp8(_mm256_add_epi32(iy, one), loY, hiY)), width);
+        const __m256i t00 = Gather8(texels, _mm256_add_epi32(r0, c0));
+        const __m256i t01 = Gather8(texels, _mm256_add_epi32(r0, c1));
+        const __m256i t10 = Gather8(texels, _mm256_add_epi32(r1, c0));
+        const __m256i t11 = Gather8(texels, _mm256_add_epi32(r1, c1));
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(vx, 8), byte);
+        const __m256i wy = _mm256_and_si256(_mm256_srli_epi32(vy, 8), byte);
+        __m256i lo = BilinearLanes(_mm256_unpacklo_epi8(t00, zero), _mm256_unpacklo_epi8(t01, zero),
+                                   _mm256_unpacklo_epi8(t10, zero), _mm256_unpacklo_epi8(t11, zero),
+                                   AlphaLanes(wx, false), AlphaLanes(wy, false));
+        __m256i hi = BilinearLanes(_mm256_unpackhi_epi8(t00, zero), _mm256_unpackhi_epi8(t01, zero),
+                                   _mm256_unpackhi_epi8(t10, zero), _mm256_unpackhi_epi8(t11, zero),
+                                   AlphaLanes(wx, true), AlphaLanes(wy, true));
+        if constexpr (!kPlain) {
+            lo = _mm256_srli_epi16(_mm256_mullo_epi16(lo, tint16), 8);
+            hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, tint16), 8);
+        }
+        __m256i v = _mm256_packus_epi16(lo, hi);
+        if constexpr (kGrey) v = Grey8(v);
+        Put8<true>(dst + i, v, count - i);
+        vx = _mm256_add_epi32(vx, stepX8);
+        vy = _mm256_add_epi32(vy, stepY8);
+    }
+}
+
+// Bilinear samples along one texel row pair (an unrotated quad's row): the two rows are blended once into
+// `line` across the box's texels (with a copy of each end beside it), then each pixel weighs two neighbours
+// of that line. `line` holds the box's width + 10 texels.
+template <bool kPlain, bool kGrey>
+RT_AVX2 void BilinearRowAvx2(uint32_t* dst, int count, const uint32_t* premultiplied, int w, int h,
+                             TexelBox box, int32_t tx, int32_t ty, int32_t stepX, const uint32_t tint[4],
+                             uint32_t* line) {
+    const int iy = ty >> 16;
+    const uint32_t* row0 =
+        premultiplied + static_cast<size_t>(h - 1 - std::clamp(iy, box.y0, box.y1)) * w + box.x0;
+    const uint32_t* row1 =
+        premultiplied + static_cast<size_t>(h - 1 - std::clamp(iy + 1, box.y0, box.y1)) * w + box.x0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i wy = _mm256_set1_epi16(static_cast<int16_t>((static_cast<uint32_t>(ty) >> 8) & 0xffu));
+    const int n = box.x1 - box.x0 + 1;
+    for (int k = 0; k < n; k += 8) {
+        const int left = n - k;
+        __m256i a, b;
+        if (left >= 8) {
+            a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row0 + k));
+            b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row1 + k));
+        } else {
+            const __m256i mask = FirstLanes(left);
+            a = _mm256_maskload_epi32(reinterpret_cast<const int*>(row0 + k), mask);
+            b = _mm256_maskload_epi32(reinterpret_cast<const int*>(row1 + k), mask);
+        }
+        const __m256i lo = Lerp16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wy);
+        const __m256i hi = Lerp16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wy);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + 1 + k), _mm256_packus_epi16(lo, hi));
+    }
+    line[0] = line[1];
+    line[n + 1] = line[n];
+    const int* texels = reinterpret_cast<const int*>(line);
+    const __m256i lane = LaneIndex();
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(tx), _mm256_mullo_epi32(_mm256_set1_epi32(stepX), lane));
+    const __m256i stepX8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepX) * 8u));
+    // Line index of the left neighbour: texel x sits at x - x0 + 1; clamped so that both neighbours exist.
+    const __m256i offset = _mm256_set1_epi32(1 - box.x0), hiIndex = _mm256_set1_epi32(n),
+                  one = _mm256_set1_epi32(1);
+    const __m256i byte = _mm256_set1_epi32(0xff);
+    const __m256i tint16 = _mm256_setr_epi16(
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]),
+        static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]),
+        static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]),
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]));
+    for (int i = 0; i < count; i += 8) {
+        const __m256i c0 = Clamp8(_mm256_add_epi32(_mm256_srai_epi32(vx, 16), offset), zero, hiIndex);
+        const __m256i t0 = Gather8(texels, c0), t1 = Gather8(texels, _mm256_add_epi32(c0, one));
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(vx, 8), byte);
+        __m256i lo =
+            Lerp16(_mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(t1, zero), AlphaLanes(wx, false));
+        __m256i hi =
+            Lerp16(_mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(t1, zero), AlphaLanes(wx, true));
+        if constexpr (!kPlain) {
+            lo = _mm256_srli_epi16(_mm256_mullo_epi16(lo, tint16), 8);
+            hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, tint16), 8);
+        }
+        __m256i v = _mm256_packus_epi16(lo, hi);
+        if constexpr (kGrey) v = Grey8(v);
+        Put8<true>(dst + i, v, count - i);
+        vx = _mm256_add_epi32(vx, stepX8);
+    }
+}
+
+// Coverage (0 .. 255) scaled by alpha, then the colour blended by it, eight pixels at a time.
+RT_AVX2 void CoverageSpanAvx2(uint32_t* dst, const uint8_t* coverage, int count, uint32_t rgb,
+                              uint32_t alpha) {
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(rgb));
+    const __m256i a = _mm256_set1_epi32(static_cast<int>(alpha)), bias = _mm256_set1_epi32(127);
+    const __m256i one = _mm256_set1_epi32(1);
+    int i = 0;
+    for (; i < count; i += 8) {
+        const int n = count - i;
+        __m256i cov;
+        if (n >= 8) {
+            cov = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + i)));
+        } else {
+            alignas(16) uint8_t tail[16] = {};
+            std::memcpy(tail, coverage + i, static_cast<size_t>(n));
+            cov = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(tail)));
+        }
+        // (coverage x alpha + 127) / 255, exactly.
+        const __m256i x = _mm256_add_epi32(_mm256_mullo_epi32(cov, a), bias);
+        const __m256i scaled =
+            _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(x, one), _mm256_srli_epi32(x, 8)), 8);
+        Put8<false>(dst + i, _mm256_or_si256(colour, _mm256_slli_epi32(scaled, 24)), n);
+    }
+}
+
+// One colour (its alpha below 255) blended over a run.
+RT_AVX2 void SolidSpanAvx2(uint32_t* dst, int count, uint32_t src) {
+    const __m256i s = _mm256_set1_epi32(static_cast<int>(src));
+    for (int i = 0; i < count; i += 8) Put8<false>(dst + i, s, count - i);
+}
+#endif
+
 // dst[i] = src[i] over dst[i] for a run.
 inline void OverRun(uint32_t* dst, const uint32_t* src, int count) {
     int i = 0;
@@ -120,6 +495,12 @@ void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
         for (; i < count; ++i) dst[i] = src | 0xff000000u;
         return;
     }
+#if defined(RT_HAVE_AVX2_PATHS)
+    if (HasAvx2()) {
+        SolidSpanAvx2(dst, count, (src & 0x00ffffffu) | (alpha << 24));
+        return;
+    }
+#endif
     int i = 0;
 #if defined(__SSE2__)
     const __m128i sv = _mm_set1_epi32(static_cast<int>((src & 0x00ffffffu) | (alpha << 24)));
@@ -143,6 +524,12 @@ void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
 template <bool kPlain, bool kGrey>
 void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty, int32_t stepX,
                int32_t stepY, const uint32_t tint[4]) {
+#if defined(RT_HAVE_AVX2_PATHS)
+    if (HasAvx2()) {
+        NearestSpanAvx2<kPlain, kGrey>(dst, count, image, tx, ty, stepX, stepY, tint);
+        return;
+    }
+#endif
     const int w = image.width, h = image.height;
     const uint32_t* texels = image.pixels.data();
     // Texels are gathered a chunk at a time, then blended together.
@@ -205,6 +592,47 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
     }
 }
 
+// Bilinear samples (see BilinearSpanAvx2), one pixel at a time.
+template <bool kPlain, bool kGrey>
+void BilinearSpan(uint32_t* dst, int count, const uint32_t* texels, int w, int h, TexelBox box, int32_t tx,
+                  int32_t ty, int32_t stepX, int32_t stepY, const uint32_t tint[4], uint32_t* line) {
+#if defined(RT_HAVE_AVX2_PATHS)
+    if (HasAvx2()) {
+        if (stepY == 0 && line)
+            BilinearRowAvx2<kPlain, kGrey>(dst, count, texels, w, h, box, tx, ty, stepX, tint, line);
+        else
+            BilinearSpanAvx2<kPlain, kGrey>(dst, count, texels, w, h, box, tx, ty, stepX, stepY, tint);
+        return;
+    }
+#endif
+    auto lerp = [](uint32_t a, uint32_t b, uint32_t wt) { return (a * (256 - wt) + b * wt + 128) >> 8; };
+    for (int i = 0; i < count; ++i, tx += stepX, ty += stepY) {
+        const int ix = tx >> 16, iy = ty >> 16;
+        const int c0 = std::clamp(ix, box.x0, box.x1), c1 = std::clamp(ix + 1, box.x0, box.x1);
+        const size_t r0 = static_cast<size_t>(h - 1 - std::clamp(iy, box.y0, box.y1)) * w;
+        const size_t r1 = static_cast<size_t>(h - 1 - std::clamp(iy + 1, box.y0, box.y1)) * w;
+        const uint32_t t00 = texels[r0 + c0], t01 = texels[r0 + c1], t10 = texels[r1 + c0],
+                       t11 = texels[r1 + c1];
+        const uint32_t wx = (static_cast<uint32_t>(tx) >> 8) & 0xffu,
+                       wy = (static_cast<uint32_t>(ty) >> 8) & 0xffu;
+        uint32_t p = 0;
+        for (int k = 0; k < 4; ++k) {
+            uint32_t v = lerp(lerp(Channel(t00, k), Channel(t01, k), wx),
+                              lerp(Channel(t10, k), Channel(t11, k), wx), wy);
+            if (!kPlain) v = v * tint[k] >> 8;
+            p |= v << (8 * k);
+        }
+        if (kGrey) p = Grey(p);
+        const uint32_t inv = 255 - (p >> 24), d = dst[i];
+        uint32_t out = 0;
+        for (int k = 0; k < 4; ++k) {
+            const uint32_t x = Channel(d, k) * inv + 128;
+            out |= std::min<uint32_t>(255, Channel(p, k) + ((x + (x >> 8)) >> 8)) << (8 * k);
+        }
+        dst[i] = out;
+    }
+}
+
 inline int32_t ToFixed(double v) {
     v = std::clamp(v, -2.0e9 / 65536, 2.0e9 / 65536) * 65536;
     return static_cast<int32_t>(v < 0 ? v - 0.5 : v + 0.5);
@@ -228,6 +656,15 @@ bool InPie(const RadialFill& fill, float s, float t) {
 
 }  // namespace
 
+bool SoftwareRenderer::SetAvx2Allowed(bool allowed) {
+#if defined(RT_HAVE_AVX2_PATHS)
+    g_allowAvx2 = allowed;
+    return HasAvx2();
+#else
+    return false;
+#endif
+}
+
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
     PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     if (r.Empty()) return {0, 0, 0, 0};
@@ -243,6 +680,12 @@ void SoftwareRenderer::Resize(int width, int height) {
 
 void SoftwareRenderer::StartFrame(Color color) {
     Flush();
+    // Premultiplied copies of images no frame has drawn for a while go.
+    ++frame_;
+    for (auto it = premultiplied_.begin(); it != premultiplied_.end();)
+        it = frame_ - it->second.lastFrame > 120 ? premultiplied_.erase(it) : std::next(it);
+    for (auto it = greyed_.begin(); it != greyed_.end();)
+        it = frame_ - it->second.lastFrame > 120 ? greyed_.erase(it) : std::next(it);
     signature_ = 14695981039346656037ull;
     Fold(surface_.width);
     Fold(surface_.height);
@@ -273,8 +716,37 @@ Color SoftwareRenderer::GetPixel(int x, int y) const {
     return PixelImage::Unpack(surface_.At(x, surface_.height - 1 - y));
 }
 
+const uint32_t* SoftwareRenderer::PremultipliedOf(const PixelImage& image) {
+    if (image.id == 0) return nullptr;
+    Premultiplied& entry = premultiplied_[image.id];
+    entry.lastFrame = frame_;
+    if (entry.texels.size() != image.pixels.size()) {
+        entry.texels.resize(image.pixels.size());
+        for (size_t i = 0; i < image.pixels.size(); ++i) {
+            const uint32_t v = image.pixels[i], a = v >> 24;
+            uint32_t rb = (v & 0x00ff00ffu) * a + 0x00800080u, g = ((v >> 8) & 0xffu) * a + 0x80u;
+            rb = Div255Lanes(rb);
+            g = ((g + (g >> 8)) >> 8) & 0xffu;
+            entry.texels[i] = rb | (g << 8) | (a << 24);
+        }
+    }
+    return entry.texels.data();
+}
+
+const PixelImage* SoftwareRenderer::GreyedOf(const PixelImage& image) {
+    if (image.id == 0) return nullptr;
+    Greyed& entry = greyed_[image.id];
+    entry.lastFrame = frame_;
+    if (entry.image.id == 0) {
+        entry.image = PixelImage(image.width, image.height);
+        for (size_t i = 0; i < image.pixels.size(); ++i) entry.image.pixels[i] = Grey(image.pixels[i]);
+        entry.image.id = PixelImage::NextId();
+    }
+    return &entry.image;
+}
+
 void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImage* image, UvRect uv,
-                                Color tint, const RadialFill* fill) {
+                                Color tint, const RadialFill* fill, bool bilinear) {
     if (tint.a <= 0 || clip_.Empty()) return;
     if (image && image->Empty()) image = nullptr;
     if (measuring_) {
@@ -285,6 +757,7 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
         Fold(clip_);
         if (fill) Fold(*fill);
         if (grey_) Fold(grey_);
+        if (bilinear && image) Fold(bilinear);
         ++quads_;
         return;
     }
@@ -310,6 +783,18 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
     cmd.grey = grey_;
     cmd.hasFill = fill != nullptr;
     if (fill) cmd.fill = *fill;
+    // Untinted greyscale texels are the same whatever draws them: a greyscale copy, drawn plainly.
+    if (cmd.grey && image && !fill && To8(tint.r) == 255 && To8(tint.g) == 255 && To8(tint.b) == 255 &&
+        To8(tint.a) == 255) {
+        if (const PixelImage* greyed = GreyedOf(*image)) {
+            cmd.image = image = greyed;
+            cmd.grey = false;
+        }
+    }
+    if (bilinear && image && !fill) {
+        cmd.premultiplied = PremultipliedOf(*image);
+        cmd.bilinear = cmd.premultiplied != nullptr;
+    }
     pending_.push_back(cmd);
 }
 
@@ -336,6 +821,27 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
     const int w = surface_.width, h = surface_.height;
     // Fixed-point stepping holds textures up to 32767 texels a side.
     const bool fastTexels = image && image->width <= 32767 && image->height <= 32767;
+    const bool bilinear = fastTexels && cmd.bilinear && cmd.premultiplied && !fill;
+    // Bilinear texels are premultiplied, so is their tint; samples stay inside the uv rectangle.
+    const uint32_t tintPremultiplied[4] = {To8(tint.r * tint.a) + 1, To8(tint.g * tint.a) + 1,
+                                           To8(tint.b * tint.a) + 1, To8(tint.a) + 1};
+    TexelBox box{};
+    uint32_t* line = nullptr;
+    if (bilinear) {
+        const float iw = static_cast<float>(image->width), ih = static_cast<float>(image->height);
+        auto range = [](float a, float b, float size, int& lo, int& hi) {
+            const int last = static_cast<int>(size) - 1;
+            lo = std::clamp(static_cast<int>(std::floor(std::min(a, b) * size + 1e-3f)), 0, last);
+            hi = std::clamp(static_cast<int>(std::ceil(std::max(a, b) * size - 1e-3f)) - 1, lo, last);
+        };
+        range(uv.u0, uv.u1, iw, box.x0, box.x1);
+        range(uv.v0, uv.v1, ih, box.y0, box.y1);
+        // A blended texel row of a bilinear span, kept for the next.
+        thread_local std::vector<uint32_t> scratch;
+        const size_t need = static_cast<size_t>(box.x1 - box.x0) + 11;
+        if (scratch.size() < need) scratch.resize(need);
+        line = scratch.data();
+    }
     // Pixel by pixel, for pies and textures too large to step in fixed point; greyscale is chosen per quad.
     auto pixelByPixel = [&](auto grey, uint32_t* row, float s, float t, int from, int to) {
         for (int i = from; i < to; ++i) {
@@ -356,11 +862,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
             BlendPixel(row + i, src, Channel(src, 3));
         }
     };
-    for (int y = y0; y < y1; ++y) {
-        float py = static_cast<float>(y) + 0.5f - o.y;
-        float px = static_cast<float>(x0) + 0.5f - o.x;
-        float s = px * dsdx + py * dsdy, t = px * dtdx + py * dtdy;
-        // The span of x where both s and t are inside [0, 1).
+    // The span of x (from the rectangle's left) where s is inside [0, 1), then where t is too.
+    auto spanOf = [&](float s, float t, bool checkT, int& from, int& to) {
         float lo = 0, hi = static_cast<float>(x1 - x0);
         auto narrow = [&](float v, float dv_, float inverse) {
             if (dv_ == 0) {
@@ -373,41 +876,92 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
             hi = std::min(hi, b);
         };
         narrow(s, dsdx, invDsdx);
-        narrow(t, dtdx, invDtdx);
-        if (hi <= lo) continue;
-        int from = static_cast<int>(std::ceil(lo - 1e-4f)), to = static_cast<int>(std::ceil(hi - 1e-4f));
+        if (checkT) narrow(t, dtdx, invDtdx);
+        from = static_cast<int>(std::ceil(lo - 1e-4f));
+        to = static_cast<int>(std::ceil(hi - 1e-4f));
+        if (hi <= lo) to = from;
         from = std::max(from, 0);
         to = std::min(to, x1 - x0);
+    };
+    auto drawRow = [&](int y, float s, float t, int from, int to) {
         uint32_t* row = surface_.pixels.data() + static_cast<size_t>(h - 1 - y) * w + x0;
         if (fill || (image && !fastTexels)) {
             if (cmd.grey)
                 pixelByPixel(std::true_type{}, row, s, t, from, to);
             else
                 pixelByPixel(std::false_type{}, row, s, t, from, to);
-            continue;
+            return;
         }
-        if (from >= to) continue;
+        if (from >= to) return;
         if (!image) {
             SolidSpan(row + from, to - from, solid, Channel(solid, 3));
-            continue;
+            return;
         }
         // Texel coordinates at the first pixel's centre, then per pixel.
         const double sf = static_cast<double>(s) + static_cast<double>(dsdx) * from;
         const double tf = static_cast<double>(t) + static_cast<double>(dtdx) * from;
-        const int32_t tx = ToFixed((uv.u0 + sf * du) * image->width),
-                      ty = ToFixed((uv.v0 + tf * dv) * image->height);
+        int32_t tx = ToFixed((uv.u0 + sf * du) * image->width),
+                ty = ToFixed((uv.v0 + tf * dv) * image->height);
         const int32_t stepX = ToFixed(static_cast<double>(dsdx) * du * image->width);
         const int32_t stepY = ToFixed(static_cast<double>(dtdx) * dv * image->height);
+        uint32_t* out = row + from;
+        const int n = to - from;
+        if (bilinear) {
+            // Between the texel centres around the sample.
+            tx -= 1 << 15;
+            ty -= 1 << 15;
+            const uint32_t* texels = cmd.premultiplied;
+            const int iw = image->width, ih = image->height;
+            const bool plain = tintPremultiplied[0] == 256 && tintPremultiplied[1] == 256 &&
+                               tintPremultiplied[2] == 256 && tintPremultiplied[3] == 256;
+            if (cmd.grey) {
+                if (plain)
+                    BilinearSpan<true, true>(out, n, texels, iw, ih, box, tx, ty, stepX, stepY,
+                                             tintPremultiplied, line);
+                else
+                    BilinearSpan<false, true>(out, n, texels, iw, ih, box, tx, ty, stepX, stepY,
+                                              tintPremultiplied, line);
+            } else if (plain) {
+                BilinearSpan<true, false>(out, n, texels, iw, ih, box, tx, ty, stepX, stepY,
+                                          tintPremultiplied, line);
+            } else {
+                BilinearSpan<false, false>(out, n, texels, iw, ih, box, tx, ty, stepX, stepY,
+                                           tintPremultiplied, line);
+            }
+            return;
+        }
         if (cmd.grey) {
             if (plainTexels)
-                TexelSpan<true, true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+                TexelSpan<true, true>(out, n, *image, tx, ty, stepX, stepY, tint8);
             else
-                TexelSpan<false, true>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+                TexelSpan<false, true>(out, n, *image, tx, ty, stepX, stepY, tint8);
         } else if (plainTexels) {
-            TexelSpan<true, false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+            TexelSpan<true, false>(out, n, *image, tx, ty, stepX, stepY, tint8);
         } else {
-            TexelSpan<false, false>(row + from, to - from, *image, tx, ty, stepX, stepY, tint8);
+            TexelSpan<false, false>(out, n, *image, tx, ty, stepX, stepY, tint8);
         }
+    };
+    const float px = static_cast<float>(x0) + 0.5f - o.x;
+    if (dtdx == 0 && dsdy == 0 && !fill) {
+        // Unrotated: s follows x alone and t follows y alone, so every row spans the same pixels.
+        const float s = px * dsdx;
+        int from = 0, to = 0;
+        spanOf(s, 0, false, from, to);
+        if (from >= to) return;
+        for (int y = y0; y < y1; ++y) {
+            const float t = (static_cast<float>(y) + 0.5f - o.y) * dtdy;
+            if (t < 0 || t >= 1) continue;
+            drawRow(y, s, t, from, to);
+        }
+        return;
+    }
+    for (int y = y0; y < y1; ++y) {
+        float py = static_cast<float>(y) + 0.5f - o.y;
+        float s = px * dsdx + py * dsdy, t = px * dtdx + py * dtdy;
+        int from = 0, to = 0;
+        spanOf(s, t, true, from, to);
+        if (from >= to) continue;
+        drawRow(y, s, t, from, to);
     }
 }
 
@@ -449,6 +1003,13 @@ void SoftwareRenderer::RasterCoverage(const Command& cmd, int yFrom, int yTo) co
         const uint8_t* cov = cmd.coverage + static_cast<size_t>(cmd.top - y) * cmd.pitch;
         uint32_t* line =
             surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
+#if defined(RT_HAVE_AVX2_PATHS)
+        if (HasAvx2()) {
+            CoverageSpanAvx2(line + cmd.rect.x0, cov + (cmd.rect.x0 - cmd.x), cmd.rect.x1 - cmd.rect.x0, rgb,
+                             alpha);
+            continue;
+        }
+#endif
         for (int px = cmd.rect.x0; px < cmd.rect.x1; ++px)
             BlendPixel(line + px, rgb, (cov[px - cmd.x] * alpha + 127) / 255);
     }

@@ -4,16 +4,20 @@
 // their alpha kept, as a greyscale material draws them.
 //
 // Coordinates are screen pixels with the origin at the bottom left, as the cameras and canvases give them;
-// the surface stores its top row first. Sampling is nearest-texel. Quad corners go lower-left, upper-left,
-// upper-right, lower-right (as RectTransform::GetWorldCorners gives them).
+// the surface stores its top row first. Sampling is nearest-texel or bilinear (between the four texels
+// around the sample, interpolated with their alpha premultiplied, never reaching outside the uv rectangle).
+// Quad corners go lower-left, upper-left, upper-right, lower-right (as RectTransform::GetWorldCorners gives
+// them).
 //
 // Drawing calls are kept and carried out together, band of rows by band of rows, when the surface is read
 // (GetSurface, GetPixel) or a frame starts: so the rows being blended stay in the cache. What they point to
-// (texture pixels, glyph coverage) must stay unchanged until then.
+// (texture pixels, glyph coverage) must stay unchanged until then. Spans run eight pixels at a time with
+// AVX2 where the processor has it, four with SSE2 otherwise.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "Color.h"
@@ -73,14 +77,19 @@ public:
     void SetGreyscale(bool grey) { grey_ = grey; }
     bool IsGreyscale() const { return grey_; }
 
-    // A quad of `image` (null: solid tint) tinted by `tint`; `fill` keeps only a pie of it.
+    // A quad of `image` (null: solid tint) tinted by `tint`; `fill` keeps only a pie of it; `bilinear`
+    // samples between texels.
     void DrawQuad(const std::array<Vector2, 4>& corners, const PixelImage* image, UvRect uv, Color tint,
-                  const RadialFill* fill = nullptr);
+                  const RadialFill* fill = nullptr, bool bilinear = false);
     void FillRect(float x, float y, float width, float height, Color color);
     // An 8-bit coverage mask (glyph) whose top-left pixel lands at (x, top), bottom-up screen coordinates.
     void DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch, Color color);
     // A line segment of that width, colours from a to b.
     void DrawSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB);
+
+    // Whether spans may use AVX2 where the processor has it (tests check the SSE2 spans too); true when they
+    // now do.
+    static bool SetAvx2Allowed(bool allowed);
 
     // Quads drawn since the last Clear (tests and benchmarks).
     int GetQuadCount() const { return quads_; }
@@ -94,7 +103,7 @@ public:
     // Carries out the drawing calls kept so far.
     void Flush() const;
 
-private:
+    // A kept drawing call, as it will be carried out.
     struct Command {
         enum class Kind { Quad, Coverage, Fill } kind = Kind::Quad;
         PixelRect rect;  // the pixels it may touch, clip included
@@ -103,14 +112,36 @@ private:
         // Quads
         std::array<Vector2, 4> corners{};
         const PixelImage* image = nullptr;
+        const uint32_t* premultiplied = nullptr;  // the image's texels with their alpha multiplied in
         UvRect uv;
+        bool bilinear = false;
         bool hasFill = false;
         RadialFill fill;
         // Coverage masks
         const uint8_t* coverage = nullptr;
         int x = 0, top = 0, pitch = 0;
     };
+    // The calls kept since the last flush (benchmarks replay them elsewhere).
+    const std::vector<Command>& GetPendingCommands() const { return pending_; }
+    // Keeps these calls (as GetPendingCommands gave them) to be carried out with the next flush.
+    void Replay(const std::vector<Command>& commands) {
+        pending_.insert(pending_.end(), commands.begin(), commands.end());
+    }
+
+private:
     static constexpr int kBandBytes = 256 * 1024;
+    // Premultiplied copies of bilinearly drawn images, by image id, with the frame they were last used in.
+    struct Premultiplied {
+        std::vector<uint32_t> texels;
+        long lastFrame = 0;
+    };
+    const uint32_t* PremultipliedOf(const PixelImage& image);
+    // Greyscale copies of images drawn untinted in greyscale, kept as the premultiplied ones are.
+    struct Greyed {
+        PixelImage image;
+        long lastFrame = 0;
+    };
+    const PixelImage* GreyedOf(const PixelImage& image);
 
     void RasterQuad(const Command& cmd, int yFrom, int yTo) const;
     void RasterCoverage(const Command& cmd, int yFrom, int yTo) const;
@@ -130,6 +161,9 @@ private:
     int quads_ = 0;
     bool measuring_ = false;
     uint64_t signature_ = 14695981039346656037ull;
+    long frame_ = 0;
+    std::unordered_map<uint64_t, Premultiplied> premultiplied_;
+    std::unordered_map<uint64_t, Greyed> greyed_;
 };
 
 }  // namespace rt

@@ -1,11 +1,13 @@
 // The software renderer's spans against the plain blending formula: runs of every length (the wide paths
-// work four pixels at a time), texels of every kind of alpha, tints, flips and rotation, in colour and in
-// greyscale.
+// work eight or four pixels at a time: AVX2 and SSE2 are both checked), texels of every kind of alpha,
+// tints, flips and rotation, nearest and bilinear, in colour and in greyscale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "window/SoftwareRenderer.h"
 
@@ -69,52 +71,177 @@ TEST(SoftwareRenderer, TexturedRunsOfEveryLengthBlendLikeTheFormula) {
                           {"grey tinted", {0.5f, 1, 0.25f, 0.8f}, false, false, true},
                           {"grey tinted runs", {1, 0.3f, 0.6f, 1}, false, true, true},
                           {"grey flipped", {1, 1, 1, 1}, true, false, true}};
-    for (const Case& c : cases)
-        for (int width = 1; width <= 26; ++width) {
-            SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width));
-            SoftwareRenderer r(32, 4);
-            r.Clear(kBackground);
-            PixelImage strip = Strip(width, c.runs);
-            // One texel per pixel: x 2 .. 2 + width, y 1..2.
-            float x0 = 2, x1 = 2.0f + static_cast<float>(width);
-            rt::UvRect uv = c.flip ? rt::UvRect{1, 0, 0, 1} : rt::UvRect{};
-            r.SetGreyscale(c.grey);
-            r.DrawQuad({Vector2{x0, 1}, Vector2{x0, 2}, Vector2{x1, 2}, Vector2{x1, 1}}, &strip, uv, c.tint);
-            // The same strip at y 3..4 once greyscale is off again: in colour.
-            r.SetGreyscale(false);
-            r.DrawQuad({Vector2{x0, 3}, Vector2{x0, 4}, Vector2{x1, 4}, Vector2{x1, 3}}, &strip, uv, c.tint);
-            for (int i = 0; i < width; ++i) {
-                Color texel = PixelImage::Unpack(strip.pixels[c.flip ? width - 1 - i : i]);
-                Color src{texel.r * c.tint.r, texel.g * c.tint.g, texel.b * c.tint.b, texel.a * c.tint.a};
-                EXPECT_TRUE(Close(r.GetPixel(2 + i, 1), Over(kBackground, c.grey ? GreyOf(src) : src)))
-                    << "pixel " << i;
-                EXPECT_TRUE(Close(r.GetPixel(2 + i, 3), Over(kBackground, src))) << "pixel " << i;
+    for (bool wide : {true, false})
+        for (const Case& c : cases)
+            for (int width = 1; width <= 26; ++width) {
+                const bool avx2 = SoftwareRenderer::SetAvx2Allowed(wide);
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) +
+                             (avx2 ? " avx2" : " sse2"));
+                SoftwareRenderer r(32, 4);
+                r.Clear(kBackground);
+                PixelImage strip = Strip(width, c.runs);
+                // One texel per pixel: x 2 .. 2 + width, y 1..2.
+                float x0 = 2, x1 = 2.0f + static_cast<float>(width);
+                rt::UvRect uv = c.flip ? rt::UvRect{1, 0, 0, 1} : rt::UvRect{};
+                r.SetGreyscale(c.grey);
+                r.DrawQuad({Vector2{x0, 1}, Vector2{x0, 2}, Vector2{x1, 2}, Vector2{x1, 1}}, &strip, uv,
+                           c.tint);
+                // The same strip at y 3..4 once greyscale is off again: in colour.
+                r.SetGreyscale(false);
+                r.DrawQuad({Vector2{x0, 3}, Vector2{x0, 4}, Vector2{x1, 4}, Vector2{x1, 3}}, &strip, uv,
+                           c.tint);
+                for (int i = 0; i < width; ++i) {
+                    Color texel = PixelImage::Unpack(strip.pixels[c.flip ? width - 1 - i : i]);
+                    Color src{texel.r * c.tint.r, texel.g * c.tint.g, texel.b * c.tint.b, texel.a * c.tint.a};
+                    EXPECT_TRUE(Close(r.GetPixel(2 + i, 1), Over(kBackground, c.grey ? GreyOf(src) : src)))
+                        << "pixel " << i;
+                    EXPECT_TRUE(Close(r.GetPixel(2 + i, 3), Over(kBackground, src))) << "pixel " << i;
+                }
+                EXPECT_TRUE(Close(r.GetPixel(1, 1), kBackground));
+                EXPECT_TRUE(Close(r.GetPixel(2 + width, 1), kBackground));
+                EXPECT_TRUE(Close(r.GetPixel(2, 0), kBackground));
+                EXPECT_TRUE(Close(r.GetPixel(2, 2), kBackground));
             }
-            EXPECT_TRUE(Close(r.GetPixel(1, 1), kBackground));
-            EXPECT_TRUE(Close(r.GetPixel(2 + width, 1), kBackground));
-            EXPECT_TRUE(Close(r.GetPixel(2, 0), kBackground));
-            EXPECT_TRUE(Close(r.GetPixel(2, 2), kBackground));
-        }
+    SoftwareRenderer::SetAvx2Allowed(true);
 }
 
 TEST(SoftwareRenderer, SolidRunsAndCoverageBlendOverWhatIsThere) {
-    for (int width = 1; width <= 9; ++width) {
-        SCOPED_TRACE(width);
-        SoftwareRenderer r(12, 2);
-        r.Clear(kBackground);
-        const Color half{1, 0, 0.5f, 0.5f};
-        r.FillRect(1, 0, static_cast<float>(width), 1, half);
-        for (int i = 0; i < width; ++i) EXPECT_TRUE(Close(r.GetPixel(1 + i, 0), Over(kBackground, half)));
-        EXPECT_TRUE(Close(r.GetPixel(1 + width, 0), kBackground));
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(SoftwareRenderer::SetAvx2Allowed(wide) ? "avx2" : "sse2");
+        for (int width = 1; width <= 19; ++width) {
+            SCOPED_TRACE(width);
+            SoftwareRenderer r(24, 2);
+            r.Clear(kBackground);
+            const Color half{1, 0, 0.5f, 0.5f};
+            r.FillRect(1, 0, static_cast<float>(width), 1, half);
+            for (int i = 0; i < width; ++i) EXPECT_TRUE(Close(r.GetPixel(1 + i, 0), Over(kBackground, half)));
+            EXPECT_TRUE(Close(r.GetPixel(1 + width, 0), kBackground));
+        }
+        // A glyph's coverage scales the colour's alpha, on runs of every length (the last pixel clear).
+        for (int width = 1; width <= 19; ++width) {
+            SCOPED_TRACE(width);
+            SoftwareRenderer r(24, 1);
+            r.Clear(kBackground);
+            std::vector<uint8_t> coverage(static_cast<size_t>(width));
+            for (int i = 0; i < width; ++i)
+                coverage[i] = static_cast<uint8_t>(i + 1 == width ? 0 : 255 - i * 13);
+            const Color colour{1, 0.5f, 0.25f, 0.8f};
+            r.DrawCoverage(2, 0, coverage.data(), width, 1, width, colour);
+            for (int i = 0; i < width; ++i)
+                EXPECT_TRUE(Close(r.GetPixel(2 + i, 0),
+                                  Over(kBackground, Color{1, 0.5f, 0.25f, 0.8f * coverage[i] / 255.0f})))
+                    << "pixel " << i;
+            EXPECT_TRUE(Close(r.GetPixel(1, 0), kBackground));
+            EXPECT_TRUE(Close(r.GetPixel(2 + width, 0), kBackground));
+        }
     }
-    // A glyph's coverage scales the colour's alpha.
-    SoftwareRenderer r(4, 1);
+    SoftwareRenderer::SetAvx2Allowed(true);
+}
+
+// Bilinear sampling as a float reference does it: the four texels around the sample (clamped to the uv
+// rectangle's texels), their alpha multiplied in before they are weighed, the tint and greyscale after,
+// then the premultiplied colour over what is there.
+Color BilinearReference(const PixelImage& image, float x, float y, int x0, int x1, int y0, int y1, Color tint,
+                        bool grey, Color dst) {
+    auto texel = [&](int tx, int ty) {
+        tx = std::clamp(tx, x0, x1);
+        ty = std::clamp(ty, y0, y1);
+        Color c =
+            PixelImage::Unpack(image.pixels[static_cast<size_t>(image.height - 1 - ty) * image.width + tx]);
+        return Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+    };
+    const float fx = x - 0.5f, fy = y - 0.5f;
+    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    const float wx = fx - static_cast<float>(ix), wy = fy - static_cast<float>(iy);
+    auto lerp = [](Color a, Color b, float w) {
+        return Color{a.r + (b.r - a.r) * w, a.g + (b.g - a.g) * w, a.b + (b.b - a.b) * w,
+                     a.a + (b.a - a.a) * w};
+    };
+    Color p = lerp(lerp(texel(ix, iy), texel(ix + 1, iy), wx),
+                   lerp(texel(ix, iy + 1), texel(ix + 1, iy + 1), wx), wy);
+    p = {p.r * tint.r * tint.a, p.g * tint.g * tint.a, p.b * tint.b * tint.a, p.a * tint.a};
+    if (grey) {
+        const float l = 0.299f * p.r + 0.587f * p.g + 0.114f * p.b;
+        p = {l, l, l, p.a};
+    }
+    return {p.r + dst.r * (1 - p.a), p.g + dst.g * (1 - p.a), p.b + dst.b * (1 - p.a), 1};
+}
+
+::testing::AssertionResult Within(Color got, Color want, float tol) {
+    if (std::fabs(got.r - want.r) <= tol && std::fabs(got.g - want.g) <= tol &&
+        std::fabs(got.b - want.b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+TEST(SoftwareRenderer, BilinearSamplesWeighPremultipliedNeighboursInsideTheUvRectangle) {
+    // Three texels across, two up: opaque, clear and partly clear ones of different colours.
+    PixelImage image(3, 2);
+    image.pixels = {PixelImage::Pack(Color{1, 1, 1, 1}),     PixelImage::Pack(Color{0, 0, 0, 0}),
+                    PixelImage::Pack(Color{0, 0, 1, 0.5f}),  PixelImage::Pack(Color{1, 0, 0, 1}),
+                    PixelImage::Pack(Color{0, 1, 0, 0.75f}), PixelImage::Pack(Color{0.2f, 0.6f, 1, 1})};
+    image.id = PixelImage::NextId();
+    struct Case {
+        const char* name;
+        rt::UvRect uv;
+        Color tint;
+        bool grey;
+        int x0, x1, y0, y1;  // the texels the uv rectangle covers
+    };
+    const Case cases[] = {
+        {"whole", {0, 0, 1, 1}, {1, 1, 1, 1}, false, 0, 2, 0, 1},
+        {"tinted", {0, 0, 1, 1}, {0.5f, 1, 0.25f, 0.8f}, false, 0, 2, 0, 1},
+        {"grey", {0, 0, 1, 1}, {1, 1, 1, 1}, true, 0, 2, 0, 1},
+        {"flipped", {1, 0, 0, 1}, {1, 1, 1, 1}, false, 0, 2, 0, 1},
+        // The two right texels of the bottom row: nothing of the others reaches in.
+        {"part", {1 / 3.0f, 0, 1, 0.5f}, {1, 0.6f, 0.6f, 1}, false, 1, 2, 0, 0},
+    };
+    for (bool wide : {true, false})
+        for (const Case& c : cases)
+            for (int width = 1; width <= 19; ++width) {
+                const bool avx2 = SoftwareRenderer::SetAvx2Allowed(wide);
+                SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) +
+                             (avx2 ? " avx2" : " sse2"));
+                SoftwareRenderer r(24, 6);
+                r.Clear(kBackground);
+                r.SetGreyscale(c.grey);
+                const float x0 = 2, x1 = 2.0f + static_cast<float>(width);
+                r.DrawQuad({Vector2{x0, 1}, Vector2{x0, 5}, Vector2{x1, 5}, Vector2{x1, 1}}, &image, c.uv,
+                           c.tint, nullptr, true);
+                const float du = c.uv.u1 - c.uv.u0, dv = c.uv.v1 - c.uv.v0;
+                for (int y = 1; y < 5; ++y)
+                    for (int i = 0; i < width; ++i) {
+                        const float u =
+                            c.uv.u0 + du * (static_cast<float>(i) + 0.5f) / static_cast<float>(width);
+                        const float v = c.uv.v0 + dv * (static_cast<float>(y - 1) + 0.5f) / 4;
+                        const Color want = BilinearReference(image, u * 3, v * 2, c.x0, c.x1, c.y0, c.y1,
+                                                             c.tint, c.grey, kBackground);
+                        EXPECT_TRUE(Within(r.GetPixel(2 + i, y), want, 3.0f / 255))
+                            << "pixel " << i << ", " << y;
+                    }
+                EXPECT_TRUE(Close(r.GetPixel(1, 2), kBackground));
+                EXPECT_TRUE(Close(r.GetPixel(2 + width, 2), kBackground));
+            }
+    SoftwareRenderer::SetAvx2Allowed(true);
+
+    // Half way between an opaque white texel and a clear one: half white over the background, not the dark
+    // fringe that weighing unpremultiplied colours gives.
+    PixelImage edge(2, 1);
+    edge.pixels = {PixelImage::Pack(Color{1, 1, 1, 1}), PixelImage::Pack(Color{0, 0, 0, 0})};
+    edge.id = PixelImage::NextId();
+    SoftwareRenderer r(20, 1);
     r.Clear(kBackground);
-    const uint8_t coverage[] = {255, 128, 0};
-    r.DrawCoverage(0, 0, coverage, 3, 1, 3, Color{1, 1, 1, 1});
-    EXPECT_TRUE(Close(r.GetPixel(0, 0), Color{1, 1, 1, 1}));
-    EXPECT_TRUE(Close(r.GetPixel(1, 0), Over(kBackground, Color{1, 1, 1, 128 / 255.0f})));
-    EXPECT_TRUE(Close(r.GetPixel(2, 0), kBackground));
+    r.DrawQuad({Vector2{0, 0}, Vector2{0, 1}, Vector2{20, 1}, Vector2{20, 0}}, &edge, {}, Color{1, 1, 1, 1},
+               nullptr, true);
+    // Pixel 9's centre is 0.45 of the way from texel 0's centre to texel 1's.
+    const Color mid = r.GetPixel(9, 0);
+    EXPECT_TRUE(Within(
+        mid,
+        Color{0.55f + kBackground.r * 0.45f, 0.55f + kBackground.g * 0.45f, 0.55f + kBackground.b * 0.45f, 1},
+        3.0f / 255));
+    EXPECT_TRUE(Close(r.GetPixel(2, 0), Color{1, 1, 1, 1}));
+    EXPECT_TRUE(Close(r.GetPixel(18, 0), kBackground));
 }
 
 TEST(SoftwareRenderer, ARotatedQuadSamplesTheTexelUnderEachPixel) {

@@ -1,13 +1,19 @@
-// Offscreen pictures of particles, skeletons, meshes, render textures and tiled images, checked by colours
-// at known pixels.
+// Offscreen pictures of particles, skeletons (boxes and the images their attachments name), meshes, render
+// textures and tiled images, checked by colours at known pixels.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "RectTransform.h"
+#include "ResourceFolder.h"
+#include "Resources.h"
 #include "TextAsset.h"
 #include "WindowFixture.h"
 #include "rendering/Material.h"
 #include "rendering/MeshRenderer.h"
 #include "rendering/ParticleSystem.h"
+#include "rendering/PngCodec.h"
 #include "rendering/RenderTexture.h"
 #include "rendering/Shader.h"
 #include "rendering/Sprite.h"
@@ -173,6 +179,62 @@ TEST_F(WorldDrawingTest, SkeletonSlotsDrawAlongTheirBonesThroughTheirMeshRendere
     }
 }
 
+// Region attachments that name an image draw it: over the stand-in box when they give no size, centred on
+// their place when they do; an attachment whose image is missing keeps its box.
+TEST_F(WorldDrawingTest, SkeletonRegionsDrawTheImagesTheyName) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vantor_skeleton_art_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Art/Tiny");
+    const auto oldRoot = rt::ResourceFolder::GetRoot();
+    rt::ResourceFolder::SetRoot(folder);
+    // 2 x 1 texels: green then blue.
+    rt::PixelImage art(2, 1);
+    art.pixels = {rt::PixelImage::Pack(kGreen), rt::PixelImage::Pack(kBlue)};
+    ASSERT_TRUE(rt::PngCodec::WriteFile(art, (folder / "Art/Tiny/arm.png").string()));
+    ASSERT_TRUE(rt::PngCodec::WriteFile(art, (folder / "Art/Tiny/badge.png").string()));
+    auto* json = rt::New<rt::TextAsset>(std::string(R"({
+        "images": "Art/Tiny",
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "length": 4}],
+        "slots": [{"name": "arm", "bone": "arm", "attachment": "arm"},
+                  {"name": "badge", "bone": "root", "attachment": "badge"},
+                  {"name": "leg", "bone": "root", "attachment": "leg"}],
+        "skins": [{"name": "default", "attachments": [
+            {"slot": "arm", "name": "arm"},
+            {"slot": "badge", "name": "badge", "x": -4, "y": 3, "width": 2, "height": 1},
+            {"slot": "leg", "name": "leg", "x": -6, "y": -4}]}]
+    })"));
+    auto* asset = rt::New<rt::SkeletonDataAsset>();
+    asset->SetSkeletonJson(json);
+    auto* go = GameObject::Create("Figure");
+    go->SetActive(false);
+    auto* skeleton = go->AddComponent<rt::SkeletonAnimation>();
+    skeleton->SetSkeletonDataAsset(asset);
+    go->SetActive(true);
+    ASSERT_NE(skeleton->GetSkeleton(), nullptr);
+    skeleton->GetSkeleton()->FindSlot("leg")->color = kRed;
+    Draw();
+    // The arm's image over its box, x 200..280, y 130..170: green on the left half, blue on the right.
+    EXPECT_COLOR_AT(210, 150, kGreen);
+    EXPECT_COLOR_AT(270, 150, kBlue);
+    EXPECT_COLOR_AT(285, 150, kBackground);
+    // The badge: 2 x 1 units centred at (-4, 3), pixels x 100..140, y 200..220.
+    EXPECT_COLOR_AT(105, 210, kGreen);
+    EXPECT_COLOR_AT(135, 210, kBlue);
+    EXPECT_COLOR_AT(120, 225, kBackground);
+    EXPECT_COLOR_AT(95, 210, kBackground);
+    // The leg has no image: its red box, from (-6, -4) 2 units long and 1 high: x 80..120, y 60..80.
+    EXPECT_COLOR_AT(100, 70, kRed);
+
+    // The slot's colour tints the image.
+    skeleton->GetSkeleton()->FindSlot("arm")->color = Color{1, 1, 1, 0.5f};
+    Draw();
+    EXPECT_COLOR_AT(210, 150, (Color{0.05f, 0.6f, 0.15f, 1}));
+    rt::DestroyImmediate(go);
+    rt::Resources::UnloadAll();
+    rt::ResourceFolder::SetRoot(oldRoot);
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(WorldDrawingTest, ASkeletonGraphicDrawsOnItsCanvasTintedByItsColour) {
     auto* canvas = GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
     auto* go = GameObject::Create("Portrait");
@@ -206,9 +268,16 @@ TEST_F(WorldDrawingTest, AMeshRendererDrawsTheFaceOfItsBoxWithItsMaterial) {
     material->SetMainTexture(texture);
     material->SetColor({1, 1, 1, 1});
     Draw();
-    EXPECT_COLOR_AT(230, 150, kGreen);
-    EXPECT_COLOR_AT(250, 150, kBlue);
+    // Sampled bilinearly (the texture's default filter): each texel's own colour outside the texel centres
+    // (x 230 and 250), the two mixed between them (pixel 240's centre is 0.525 of the way).
+    EXPECT_COLOR_AT(225, 150, kGreen);
+    EXPECT_COLOR_AT(255, 150, kBlue);
+    EXPECT_COLOR_AT(240, 150, (Color{0, 0.475f, 0.525f, 1}));
     EXPECT_COLOR_AT(265, 150, kBackground);
+    texture->SetFilterMode(rt::FilterMode::Point);
+    Draw();
+    EXPECT_COLOR_AT(238, 150, kGreen);
+    EXPECT_COLOR_AT(242, 150, kBlue);
 }
 
 TEST_F(WorldDrawingTest, ACameraPaintsItsRenderTextureWhichImagesShowAndReadPixelsCopies) {
