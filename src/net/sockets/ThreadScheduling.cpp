@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -69,6 +70,9 @@ bool SetCurrentThreadPriorityAboveNormal() {
 }
 
 void PrepareThreadStart() {
+    // Under the test runner many programs share the machine at once: there the process keeps every
+    // processor and its priority (the two operations are tested on their own).
+    if (std::getenv("VANTOR_TEST")) return;
     SetProcessAffinity(kProcessAffinityMask);
     SetProcessPriorityAboveNormal();
 }

@@ -9,7 +9,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "LogCapture.h"
@@ -94,6 +96,9 @@ TEST(ThreadScheduling, ThePriorityIsRaisedForEveryThreadOrTheRefusalIsLogged) {
 
 TEST(ThreadScheduling, ASocketsSendingThreadStartsOnTheSecondProcessorAboveNormal) {
     rt::LogCapture log;
+    const char* underRunner = std::getenv("VANTOR_TEST");
+    const std::string runnerValue = underRunner ? underRunner : "";
+    ::unsetenv("VANTOR_TEST");  // as the client runs, not as the test runner
     {
         // Listening only: the sending thread starts at once and waits for its client.
         CobbalEngine::Networking::TCPSocket socket(0, 64, "127.0.0.1");
@@ -101,9 +106,23 @@ TEST(ThreadScheduling, ASocketsSendingThreadStartsOnTheSecondProcessorAboveNorma
             EXPECT_TRUE(OnlySecondProcessor(ThreadId()));
         else
             EXPECT_TRUE(log.HasFragment("Failed to modify process affinity"));
-        const bool raised = getpriority(PRIO_PROCESS, static_cast<id_t>(ThreadId())) ==
-                            Scheduling::kAboveNormalNice;
+        const bool raised =
+            getpriority(PRIO_PROCESS, static_cast<id_t>(ThreadId())) == Scheduling::kAboveNormalNice;
         EXPECT_NE(raised, log.Has("Failed to modify process priority"));
+        socket.Disconnect();
+    }
+    if (underRunner) ::setenv("VANTOR_TEST", runnerValue.c_str(), 1);
+}
+
+TEST(ThreadScheduling, UnderTheTestRunnerASocketThreadLeavesTheProcessOnEveryProcessor) {
+    ::setenv("VANTOR_TEST", "1", 0);
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    {
+        CobbalEngine::Networking::TCPSocket socket(0, 64, "127.0.0.1");
+        cpu_set_t after;
+        ASSERT_EQ(sched_getaffinity(ThreadId(), sizeof(after), &after), 0);
+        EXPECT_TRUE(CPU_EQUAL(&before, &after));
         socket.Disconnect();
     }
 }
