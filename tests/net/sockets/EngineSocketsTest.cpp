@@ -82,13 +82,8 @@ TEST(TCPSocket, AServerHandsEachClientOverAndPayloadsArriveInOrder) {
     EXPECT_EQ(items[1], Bytes(5000, 7));
     EXPECT_EQ(items[2], Text("third"));
     EXPECT_TRUE(client.IsConnected());
-
-    // The socket threads started with the process on the second processor, above normal, or said why not.
-    cpu_set_t affinity;
-    sched_getaffinity(0, sizeof(affinity), &affinity);
-    EXPECT_TRUE((CPU_COUNT(&affinity) == 1 && CPU_ISSET(1, &affinity)) ||
-                log.HasFragment("Failed to modify process affinity"));
-    EXPECT_TRUE(getpriority(PRIO_PROCESS, 0) < 0 || log.Has("Failed to modify process priority"));
+    // (The socket threads' processor and priority: ThreadSchedulingTest, as the client runs and under the
+    // test runner.)
 }
 
 TEST(TCPSocket, ReassemblesFramesThatArriveTogetherOrInPieces) {
