@@ -886,10 +886,11 @@ TEST_F(DeckScreenTest, BackLeavesTheDeckScreenAndCloseLeavesTheCardDetails) {
     auto* panelMenu = panel->GetGameObject()->GetComponent<AbstractMenu>();
     ASSERT_NE(panelMenu, nullptr);
     EXPECT_NE(panelMenu->State(), MENU_STATE::Opened);
+    rt::Ref<DeckMenuManager> deck(menu);  // the screen may go with its context
     Tap(menu->GetGameObject(), "DeckContent/BackButton");
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
-    EXPECT_EQ(menu->State(), MENU_STATE::Closed);
+    EXPECT_TRUE(!deck || deck->State() == MENU_STATE::Closed);
 }
 
 TEST_F(DeckScreenTest, TheDetailsUseButtonPlacesTheCardAndTheExperienceBadgeDoesNot) {
