@@ -24,6 +24,7 @@
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
 #include "view/actors/StateBehaviours.h"
+#include "view/actors/TemplateMarkers.h"
 #include "view/actors/ViewActorsRegistration.h"
 
 namespace match_test {
@@ -182,6 +183,28 @@ TEST_F(ShippedActorsTest, AWalkingHeroLeavesFootstepsAndAnAirborneOneFliesOnItsJ
     driver->SetObjectPosition({at.x, 1}, true);  // back on the ledge, at rest
     ASSERT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
     EXPECT_FALSE(jetpack->IsPlaying());
+}
+
+// The hero template's fire configurations name the shipped shot configurations, and every hero view of
+// the match keeps them as its template set them.
+TEST_F(ShippedActorsTest, TheHeroViewKeepsItsTemplatesFireConfigurations) {
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    auto* fire = hero->Root()->GetComponent<View::FireConfigs>();
+    ASSERT_NE(fire, nullptr);
+    std::vector<std::string> ids;
+    for (const auto& config : fire->fireConfigs) {
+        ASSERT_NE(config, nullptr);
+        EXPECT_NE(dynamic_cast<const ProjectileConfig*>(config.Get()), nullptr) << config->GetUniqueID();
+        ids.push_back(config->GetUniqueID());
+    }
+    std::vector<std::string> shipped;
+    for (const char* path : {"ObjectConfigs/FireballShot", "ObjectConfigs/GrenadeShot"}) {
+        auto* config = rt::Resources::Load<ObjectConfig>(path);
+        ASSERT_NE(config, nullptr) << path;
+        shipped.push_back(config->GetUniqueID());
+    }
+    EXPECT_EQ(ids, shipped);
 }
 
 TEST_F(ShippedActorsTest, TheVictoryClipStartsTheLocalHerosWalkToTheLedgeCorner) {

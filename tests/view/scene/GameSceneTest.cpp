@@ -86,9 +86,10 @@ public:
     void Reflect(V& v) {
         LevelInfo::Reflect(v);
     }
-    void Set(int32_t id, std::string layout) {
+    void Set(int32_t id, std::string layout, rt::Sprite* progressionIcon) {
         m_levelId = id;
         m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
+        m_progressionBarIcon = progressionIcon;
     }
 };
 RT_OBJECT_JSON(SampleLevel)
@@ -149,8 +150,11 @@ protected:
                     assets_->configs[hero->PlayerConfigIdHashForClientUsingBundles()]));
         }
         auto* stage = rt::CreateInstance<SampleLevel>();
-        stage->Set(
-            1, ReadFile(SessionTest::SourceDir() + "/assets/samples/content/chapter1/stage_01_layout.json"));
+        progressionIcon_ = rt::Resources::Load<rt::Sprite>("Art/Icons/Star");
+        ASSERT_NE(progressionIcon_, nullptr);
+        stage->Set(1,
+                   ReadFile(SessionTest::SourceDir() + "/assets/samples/content/chapter1/stage_01_layout.json"),
+                   progressionIcon_);
         auto* chapter = rt::CreateInstance<SampleChapter>();
         chapter->Add(stage);
         assets_->chapters = {chapter};
@@ -246,6 +250,7 @@ protected:
     IContextManager* contexts_ = nullptr;
     std::map<std::string, ObjectConfig*> configsById_;
     int32_t firstCard_ = 0;
+    rt::Sprite* progressionIcon_ = nullptr;
 };
 
 TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
@@ -296,6 +301,17 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     ASSERT_NE(hud->m_objectiveScript, nullptr);
     EXPECT_EQ(hud->m_objectivePanel.Get(), hud->m_objectiveScript->GetGameObject());
     EXPECT_NE(hud->m_objectiveScript->m_goalTitle, nullptr);
+    // The top bar's goal shows the level's progression icon; the tracker shows the deck hero's circle.
+    ASSERT_TRUE(hud->_goalImage && hud->_playerTrackerPortrait);
+    EXPECT_EQ(hud->_goalImage->GetSprite(), progressionIcon_);
+    EXPECT_TRUE(hud->_goalImage->GetGameObject()->IsActiveSelf());
+    {
+        const Persistence::Player& player = FakeMobileLobby::Instance().GetPlayer();
+        CardModel::Hero* deckHero =
+            assets_->GetHeroByUniqueIDHash(player.m_decks.at(player.m_currentDeckIndex).m_heroIdHashCode);
+        ASSERT_TRUE(deckHero && deckHero->GetPlayerConfig() && deckHero->GetPlayerConfig()->CircleSprite());
+        EXPECT_EQ(hud->_playerTrackerPortrait->GetSprite(), deckHero->GetPlayerConfig()->CircleSprite().Get());
+    }
     // The aiming hint waits hidden with its image.
     auto* aim = ProjectVantor::View::AimFeedback::Instance();
     ASSERT_NE(aim, nullptr);

@@ -11,6 +11,7 @@
 #include "Resources.h"
 #include "cardmodel/Card.h"
 #include "progression/tutorial/ui/TutorialCardDrag.h"
+#include "view/hud/CardSpecificPlayObjective.h"
 #include "view/input/CardDraggable.h"
 
 namespace {
@@ -69,6 +70,21 @@ TEST_F(CardDragHintTest, WithoutTheTaggedObjectTheGhostKeepsWhatItShowed) {
     hint->StartAnimation("Tutorial/NoSuchCard", 7, true, false, 0);
     EXPECT_EQ(hint->m_card->GetCard(), nullptr);
     EXPECT_FALSE(hint->m_card->IsPowerCard());
+}
+
+// The shipped hint's ghost is the on-screen objective of playing one particular card: it carries the
+// card-objective marker and shows the tagged card.
+TEST_F(CardDragHintTest, TheShippedGhostIsMarkedAsTheCardObjectiveAndShowsTheTaggedCard) {
+    auto* prefab = rt::Resources::Load<rt::GameObject>("Prefabs/Tutorial/TutorialUI");
+    ASSERT_NE(prefab, nullptr);
+    rt::GameObject* ui = rt::Instantiate(prefab);
+    auto* shipped = ui->GetComponentInChildren<TutorialCardDrag>(true);
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(shipped->m_card, nullptr);
+    EXPECT_NE(shipped->m_card->GetGameObject()->GetComponent<ProjectVantor::View::CardSpecificPlayObjective>(),
+              nullptr);
+    shipped->StartAnimation("Tutorial/Card2", 7, false, false, 0);
+    EXPECT_EQ(shipped->m_card->GetCard(), card);
 }
 
 }  // namespace
