@@ -26,6 +26,7 @@
 #include "bundles/BundleWebRequest.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/tables/StringZipper.h"
+#include "rendering/ParticleSystem.h"
 #include "skeleton/SkeletonData.h"
 #include "skeleton/SkeletonDataAsset.h"
 #include "web/WebRequest.h"
@@ -336,12 +337,13 @@ TEST_F(PackerTest, ShippedHeroConfigurationsFindTheirSkeletonAndAnimatorInThePac
         ASSERT_NE(animator->GetController(), nullptr);
         ASSERT_FALSE(animator->GetController()->layers.empty());
         EXPECT_EQ(animator->GetController()->layers[0].defaultState, "Idle");
-        // The hero-power effects are match-view prefabs of the application's resources, which no bundle
-        // carries yet: their references are the one miss allowed here.
+        // The hero-power effects come from the bundles too, each an effect template of its own.
+        for (const rt::GameObject* effect : {config->HeroPowerStartFX().Get(), config->HeroPowerEndFX().Get()}) {
+            ASSERT_NE(effect, nullptr);
+            EXPECT_NE(effect->GetComponent<rt::ParticleSystem>(), nullptr) << effect->GetName();
+        }
         for (const auto& line : log.Lines())
-            if (line.type != rt::LogType::Info &&
-                line.text.find("Prefabs/Match/Views/HeroPower") == std::string::npos)
-                ADD_FAILURE() << line.text;
+            if (line.type != rt::LogType::Info) ADD_FAILURE() << line.text;
     }
 }
 

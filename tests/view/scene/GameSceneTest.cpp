@@ -149,6 +149,20 @@ protected:
                 hero->SetPlayerConfig(dynamic_cast<PlayerConfig*>(
                     assets_->configs[hero->PlayerConfigIdHashForClientUsingBundles()]));
         }
+        // No circle picture of a hero ships yet: the heroes' configurations get one here.
+        heroCircle_ = rt::Resources::Load<rt::Sprite>("Art/Heroes/Max_Half");
+        ASSERT_NE(heroCircle_, nullptr);
+        for (const auto& [id, config] : configsById_) {
+            auto* hero = dynamic_cast<PlayerConfig*>(config);
+            if (!hero) continue;
+            rt::JsonReadContext read;
+            read.resolveAsset = [](std::string_view path, const rt::TypeInfo& type) {
+                return rt::Resources::Load(path, type);
+            };
+            hero->ReadJson(rt::Json{{"m_circleSprite", "Art/Heroes/Max_Half"}}, read);
+            read.ResolveReferences();
+            ASSERT_TRUE(read.errors.empty()) << read.errors.front();
+        }
         auto* stage = rt::CreateInstance<SampleLevel>();
         progressionIcon_ = rt::Resources::Load<rt::Sprite>("Art/Icons/Star");
         ASSERT_NE(progressionIcon_, nullptr);
@@ -251,6 +265,7 @@ protected:
     std::map<std::string, ObjectConfig*> configsById_;
     int32_t firstCard_ = 0;
     rt::Sprite* progressionIcon_ = nullptr;
+    rt::Sprite* heroCircle_ = nullptr;
 };
 
 TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
@@ -309,8 +324,9 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
         const Persistence::Player& player = FakeMobileLobby::Instance().GetPlayer();
         CardModel::Hero* deckHero =
             assets_->GetHeroByUniqueIDHash(player.m_decks.at(player.m_currentDeckIndex).m_heroIdHashCode);
-        ASSERT_TRUE(deckHero && deckHero->GetPlayerConfig() && deckHero->GetPlayerConfig()->CircleSprite());
-        EXPECT_EQ(hud->_playerTrackerPortrait->GetSprite(), deckHero->GetPlayerConfig()->CircleSprite().Get());
+        ASSERT_TRUE(deckHero && deckHero->GetPlayerConfig());
+        EXPECT_EQ(deckHero->GetPlayerConfig()->CircleSprite().Get(), heroCircle_);
+        EXPECT_EQ(hud->_playerTrackerPortrait->GetSprite(), heroCircle_);
     }
     // The aiming hint waits hidden with its image.
     auto* aim = ProjectVantor::View::AimFeedback::Instance();
