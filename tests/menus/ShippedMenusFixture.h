@@ -3,10 +3,16 @@
 // contexts it needs as the player would reach them, each with time for its transition.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "../lobby/offline/lobby/OfflineLobbyFixture.h"
+#include "RectTransform.h"
 #include "SceneManager.h"
+#include "input/Input.h"
+#include "ui/EventSystem.h"
+#include "ui/RectTransformUtility.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
@@ -39,6 +45,34 @@ protected:
         Frames(frames);
     }
     Persistence::Player& Record() { return FakeMobileLobby::Instance().GetPlayer(); }
+    // A mouse click at the middle of `path` below `root`, through the event system: fails when another
+    // element covers it.
+    void Tap(rt::GameObject* root, const std::string& path) {
+        ASSERT_NE(root, nullptr);
+        rt::Transform* child = root->GetTransform()->Find(path);
+        ASSERT_NE(child, nullptr) << path;
+        auto* rect = dynamic_cast<rt::RectTransform*>(child);
+        ASSERT_NE(rect, nullptr);
+        std::array<rt::Vector3, 4> corners;
+        rect->GetWorldCorners(corners);
+        const rt::Vector2 at =
+            rt::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        rt::PointerEventData pointer(rt::EventSystem::GetCurrent());
+        pointer.position = at;
+        std::vector<rt::RaycastResult> hits;
+        rt::EventSystem::GetCurrent()->RaycastAll(pointer, hits);
+        ASSERT_FALSE(hits.empty()) << path;
+        bool inside = false;
+        for (rt::Transform* t = hits.front().gameObject->GetTransform(); t && !inside; t = t->GetParent())
+            inside = t == child;
+        ASSERT_TRUE(inside) << path << " is covered by " << hits.front().gameObject->GetName();
+        rt::Input::InjectMousePosition(at);
+        Frames(1);
+        rt::Input::InjectMouseButton(0, true);
+        Frames(1);
+        rt::Input::InjectMouseButton(0, false);
+        Frames(1);
+    }
 
     IPlayerResourcesManager* resources = nullptr;
     IContextManager* contexts = nullptr;

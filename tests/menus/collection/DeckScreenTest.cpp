@@ -143,34 +143,6 @@ protected:
                 tiles.push_back(t);
         return tiles;
     }
-    // A mouse click at the middle of `path` below `root`, through the event system: fails when another
-    // element covers it.
-    void Tap(rt::GameObject* root, const std::string& path) {
-        ASSERT_NE(root, nullptr);
-        rt::Transform* child = root->GetTransform()->Find(path);
-        ASSERT_NE(child, nullptr) << path;
-        auto* rect = dynamic_cast<rt::RectTransform*>(child);
-        ASSERT_NE(rect, nullptr);
-        std::array<rt::Vector3, 4> corners;
-        rect->GetWorldCorners(corners);
-        const rt::Vector2 at =
-            rt::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-        rt::PointerEventData pointer(rt::EventSystem::GetCurrent());
-        pointer.position = at;
-        std::vector<rt::RaycastResult> hits;
-        rt::EventSystem::GetCurrent()->RaycastAll(pointer, hits);
-        ASSERT_FALSE(hits.empty()) << path;
-        bool inside = false;
-        for (rt::Transform* t = hits.front().gameObject->GetTransform(); t && !inside; t = t->GetParent())
-            inside = t == child;
-        ASSERT_TRUE(inside) << path << " is covered by " << hits.front().gameObject->GetName();
-        rt::Input::InjectMousePosition(at);
-        Frames(1);
-        rt::Input::InjectMouseButton(0, true);
-        Frames(1);
-        rt::Input::InjectMouseButton(0, false);
-        Frames(1);
-    }
     int32_t extraCard = 0;
     int32_t extraHero = 0;
 };

@@ -21,6 +21,7 @@
 #include "services/Browser.h"
 #include "services/DevicePlugins.h"
 #include "ui/MethodRegistry.h"
+#include "ui/framework/widgets/SelectableVisual.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -91,6 +92,40 @@ TEST_F(StoreScreenTest, BuyingASoftCurrencyChestFromTheMainMenu) {
     ASSERT_EQ(options->RewardsStacks.size(), 1u);
     EXPECT_FALSE(options->RewardsStacks[0].empty());
     EXPECT_TRUE(log.HasFragment("Contexts/OpenChest"));  // the chest-opening screen was asked for
+}
+
+// The category row is a tab bar: a tapped tab shows its category and is the one marked; entering the
+// store again shows no category and no mark.
+TEST_F(StoreScreenTest, TheCategoryTabsChooseTheCategoryAndMarkTheChosenTab) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    const std::pair<const char*, CatalogCategory> tabs[] = {{"CategoryChests", CatalogCategory::Chests},
+                                                            {"CategoryDailyDeals", CatalogCategory::DailyDeals},
+                                                            {"CategoryHardCurrency", CatalogCategory::HardCurrency}};
+    auto marked = [] {
+        std::vector<std::string> names;
+        rt::Transform* row =
+            StoreMenu::CurrentOpenedMenu()->GetTransform()->Find("StoreMenuContent/Categories");
+        for (int c = 0; c < row->GetChildCount(); ++c)
+            if (row->GetChild(c)->Find("Selected")->GetGameObject()->IsActiveSelf())
+                names.push_back(row->GetChild(c)->GetGameObject()->GetName());
+        return names;
+    };
+    EXPECT_TRUE(marked().empty());
+    for (const auto& [tab, category] : tabs) {
+        SCOPED_TRACE(tab);
+        ASSERT_NO_FATAL_FAILURE(Tap(menu->GetGameObject(), std::string("StoreMenuContent/Categories/") + tab));
+        EXPECT_EQ(StoreMenu::CurrentCategory(), category);
+        EXPECT_EQ(marked(), std::vector<std::string>{tab});
+    }
+    EXPECT_FALSE(menu->GridTiles().empty());
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
+    EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
+    EXPECT_TRUE(marked().empty());
 }
 
 TEST_F(StoreScreenTest, AOneTimeDealLeavesTheGridAndAShortBalanceOpensNoPurchase) {
@@ -269,6 +304,45 @@ TEST_F(StoreScreenTest, SupportOpensTheMailAndTheEscapedSearchAndCountsAsDeclini
     EXPECT_EQ(opened[0], "https://help.vantor.invalid/search?query=chest%20%26%20gems%3F");
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
     EXPECT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+}
+
+// The search is typed into the field: hovering it lights its frame, a tap focuses it, the keys spell the
+// words over the hint, Return ends the editing and the search button looks the words up.
+TEST_F(StoreScreenTest, TheSupportSearchIsTypedIntoItsField) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Support");
+    auto* support = rt::FindObjectOfType<SupportMenu>();
+    ASSERT_NE(support, nullptr);
+    auto* field = dynamic_cast<XInputField*>(support->_searchField.Get());
+    ASSERT_NE(field, nullptr);
+    auto* visual = field->GetGameObject()->GetComponent<SelectableVisual>();
+    ASSERT_NE(visual, nullptr);
+    ASSERT_NE(field->GetPlaceholder(), nullptr);
+    auto* hint = dynamic_cast<rt::Text*>(field->GetPlaceholder());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->GetText(), "Search the help pages");
+    EXPECT_TRUE(hint->GetGameObject()->IsActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(Tap(support->GetGameObject(), "SupportContent/SearchField"));
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(visual->CurrentState(), SelectionState::Highlighted) << "the pointer rests on the field";
+    for (rt::KeyCode key : {rt::KeyCode::C, rt::KeyCode::H, rt::KeyCode::E, rt::KeyCode::S, rt::KeyCode::T,
+                            rt::KeyCode::Return}) {
+        rt::Input::InjectKey(key, true);
+        Frames(1);
+        rt::Input::InjectKey(key, false);
+        Frames(1);
+    }
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(field->GetText(), "chest");
+    ASSERT_NE(field->GetTextComponent(), nullptr);
+    EXPECT_EQ(field->GetTextComponent()->GetText(), "chest");
+    EXPECT_FALSE(hint->IsEnabled()) << "the hint goes once there is text";
+    auto& opened = rt::services::Browser::Opened();
+    opened.clear();
+    ASSERT_NO_FATAL_FAILURE(Tap(support->GetGameObject(), "SupportContent/SearchButton"));
+    Frames(40);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "https://help.vantor.invalid/search?query=chest");
 }
 
 }  // namespace
