@@ -51,12 +51,8 @@ protected:
         ASSERT_NE(root, nullptr);
         rt::Transform* child = root->GetTransform()->Find(path);
         ASSERT_NE(child, nullptr) << path;
-        auto* rect = dynamic_cast<rt::RectTransform*>(child);
-        ASSERT_NE(rect, nullptr);
-        std::array<rt::Vector3, 4> corners;
-        rect->GetWorldCorners(corners);
-        const rt::Vector2 at =
-            rt::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+        ASSERT_NE(dynamic_cast<rt::RectTransform*>(child), nullptr);
+        const rt::Vector2 at = ScreenCentre(child);
         rt::PointerEventData pointer(rt::EventSystem::GetCurrent());
         pointer.position = at;
         std::vector<rt::RaycastResult> hits;
@@ -70,6 +66,25 @@ protected:
         Frames(1);
         rt::Input::InjectMouseButton(0, true);
         Frames(1);
+        rt::Input::InjectMouseButton(0, false);
+        Frames(1);
+    }
+    // The middle of a laid-out element, in screen pixels.
+    static rt::Vector2 ScreenCentre(const rt::Transform* element) {
+        std::array<rt::Vector3, 4> corners{};
+        if (auto* rect = dynamic_cast<const rt::RectTransform*>(element)) rect->GetWorldCorners(corners);
+        return rt::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+    }
+    // The mouse pressed at `from`, moved by `step` pixels a frame `steps` times, released there.
+    void MouseDrag(rt::Vector2 from, rt::Vector2 step, int steps) {
+        rt::Input::InjectMousePosition(from);
+        Frames(1);
+        rt::Input::InjectMouseButton(0, true);
+        Frames(1);
+        for (int k = 1; k <= steps; ++k) {
+            rt::Input::InjectMousePosition(from + step * static_cast<float>(k));
+            Frames(1);
+        }
         rt::Input::InjectMouseButton(0, false);
         Frames(1);
     }

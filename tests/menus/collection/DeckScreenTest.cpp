@@ -46,6 +46,8 @@
 #include "ui/EventSystem.h"
 #include "ui/RectTransformUtility.h"
 #include "ui/ScrollRect.h"
+#include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
+#include "ui/framework/widgets/XButton.h"
 #include "ui/Selectable.h"
 #include "view/input/CardDraggable.h"
 
@@ -907,6 +909,38 @@ TEST_F(DeckScreenTest, TheScreenScrollsUntilDisabledAndLeavingItsContextTurnsItB
     // Leaving the screen's context (the screen is destroyed with it, so its message is sent directly).
     menu->OnContextLeave();
     EXPECT_TRUE(scroll->IsEnabled());
+}
+
+// The collection scrolls under a drag with an inertia that follows the drag's speed, and its scroll bar
+// both shows and moves the position.
+TEST_F(DeckScreenTest, TheCollectionScrollsWithItsDragsSpeedAndItsScrollBar) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto* scroll = dynamic_cast<ScrollRectDeceleration*>(menu->CurrentScrollRect());
+    ASSERT_NE(scroll, nullptr);
+    auto* bar = dynamic_cast<XScrollbar*>(scroll->GetVerticalScrollbar());
+    ASSERT_NE(bar, nullptr);
+    Frames(2);
+    const rt::Vector2 middle = ScreenCentre(scroll->GetViewport());
+    struct Case {
+        float pixelsPerFrame, rate;
+    };
+    for (const Case& c : {Case{10, 10 * scroll->_decelerationMax / 40}, Case{100, scroll->_decelerationMax}}) {
+        SCOPED_TRACE(c.pixelsPerFrame);
+        const float before = scroll->GetVerticalNormalizedPosition();
+        MouseDrag(middle, {0, c.pixelsPerFrame}, 4);
+        EXPECT_FLOAT_EQ(scroll->GetDecelerationRate(), c.rate);
+        EXPECT_LT(scroll->GetVerticalNormalizedPosition(), before) << "the content went up";
+        EXPECT_NEAR(bar->GetValue(), scroll->GetVerticalNormalizedPosition(), 1e-4f);
+    }
+    Frames(60);  // the inertia dies out
+    const float before = scroll->GetVerticalNormalizedPosition();
+    ASSERT_NE(bar->GetHandleRect(), nullptr);
+    MouseDrag(ScreenCentre(bar->GetHandleRect()), {0, 30}, 3);
+    EXPECT_GT(scroll->GetVerticalNormalizedPosition(), before) << "the bar's handle dragged up shows the top";
+    EXPECT_NEAR(bar->GetValue(), scroll->GetVerticalNormalizedPosition(), 1e-4f);
 }
 
 TEST_F(DeckScreenTest, TheStripsHeroOpensTheHeroDetails) {
