@@ -1,5 +1,5 @@
-// Font: a typeface for the plain text component. Headless its metrics are the fixed factors of TextLayout:
-// a data asset {"$type": "rt.Font", "m_AdvanceFactor": 0.5, "m_LineHeightFactor": 1.2} can change them.
+// Font: a typeface for the plain text component, its characters as wide as the shipped font's (TextLayout). A
+// data asset {"$type": "rt.Font", "m_AdvanceFactor": 0.5, "m_LineHeightFactor": 1.2} changes its factors.
 #pragma once
 
 #include "Object.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "FontFace.h"
+
 namespace rt {
 namespace {
 
@@ -14,13 +16,14 @@ void TextLayout::SetGlyphMetrics(const GlyphMetrics* metrics) {
 }
 
 const GlyphMetrics* TextLayout::GetGlyphMetrics() {
-    return g_glyphMetrics;
+    return g_glyphMetrics ? g_glyphMetrics : FontFace::Shipped();
 }
 
 float TextLayout::Advance(const TextElement& e, const TextMetrics& m) {
     switch (e.kind) {
         case TextElement::Kind::Character:
-            if (g_glyphMetrics) return g_glyphMetrics->Advance(e.codepoint, e.style.size, e.style.bold);
+            if (const GlyphMetrics* glyphs = GetGlyphMetrics())
+                return glyphs->Advance(e.codepoint, e.style.size, e.style.bold);
             return e.style.size * m.advanceFactor;
         case TextElement::Kind::Sprite:
             return e.style.size * e.spriteAspect;

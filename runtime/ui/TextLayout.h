@@ -1,11 +1,11 @@
-// TextLayout: the deterministic text metrics used headless. Every character advances size x advanceFactor
-// (spaces included; style does not change it), an inline sprite advances its line's size x its aspect, and a
-// line is as high as its largest element's size x lineHeightFactor (an empty line: the base size), lines
-// further apart by lineGap. With a wrap width, lines break at spaces (the breaking spaces count nowhere) or,
-// for a word wider than the line, between its characters.
+// TextLayout: lines and widths of a parsed text. Every character advances by the shipped font's own width
+// (FontFace::Shipped, in a window, offscreen and headless alike); where that font is not installed, by
+// size x advanceFactor (spaces included; style does not change it). An inline sprite advances its line's
+// size x its aspect, and a line is as high as its largest element's size x lineHeightFactor (an empty
+// line: the base size), lines further apart by lineGap. With a wrap width, lines break at spaces (the
+// breaking spaces count nowhere) or, for a word wider than the line, between its characters.
 //
-// A drawing backend with a real font installs its glyph advances (SetGlyphMetrics) before any text is laid
-// out; characters then advance by the font's own widths. Headless nothing is installed.
+// GetGlyphMetrics gives the advances in use: those SetGlyphMetrics installed, else the shipped font's.
 #pragma once
 
 #include "TextElements.h"
@@ -28,7 +28,7 @@ public:
 
 class TextLayout {
 public:
-    // Null goes back to the deterministic metric. The object must outlive its use.
+    // Other advances (a test's own font); null goes back to the shipped font. Must outlive its use.
     static void SetGlyphMetrics(const GlyphMetrics* metrics);
     static const GlyphMetrics* GetGlyphMetrics();
     // wrapWidth <= 0: no wrapping.

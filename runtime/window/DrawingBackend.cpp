@@ -8,12 +8,8 @@
 
 namespace rt {
 
-DrawingBackend::DrawingBackend() : scene_(renderer_, nullptr) {
-    std::string why;
-    font_ = FontFace::OpenDefault(&why);
-    if (!font_) Log::Warning(fmt::format("backend: text draws as boxes: {}", why));
-    scene_.SetFont(font_.get());
-}
+// The font the layout measured the texts with (no font: the layout's fixed widths, drawn as boxes).
+DrawingBackend::DrawingBackend() : font_(FontFace::Shipped()), scene_(renderer_, font_) {}
 
 DrawingBackend::~DrawingBackend() = default;
 

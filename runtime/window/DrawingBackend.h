@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Application.h"
-#include "FontFace.h"
+#include "ui/FontFace.h"
 #include "SceneRenderer.h"
 #include "SoftwareRenderer.h"
 
@@ -26,7 +26,7 @@ public:
     bool ScreenshotWritten() const { return screenshotWritten_; }
     long GetFramesRun() const { return framesRun_; }
 
-    const FontFace* GetFont() const { return font_.get(); }
+    const FontFace* GetFont() const { return font_; }
     SoftwareRenderer& GetRenderer() { return renderer_; }
     SceneRenderer& GetSceneRenderer() { return scene_; }
 
@@ -35,7 +35,7 @@ protected:
     bool FrameDone(bool alreadyDrawn);
 
 private:
-    std::unique_ptr<FontFace> font_;
+    const FontFace* font_;
     SoftwareRenderer renderer_;
     SceneRenderer scene_;
     std::string screenshotPath_;

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "FontFace.h"
+#include "ui/FontFace.h"
 #include "Matrix4x4.h"
 #include "Object.h"
 #include "SoftwareRenderer.h"

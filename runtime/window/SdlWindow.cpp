@@ -38,15 +38,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     int width = 0, height = 0;
     SDL_GetWindowSize(w->window_, &width, &height);
     if (width > 0 && height > 0) Screen::SetResolution(width, height);
-    // In a window, text is laid out with the font it is drawn with.
-    if (w->GetFont()) TextLayout::SetGlyphMetrics(w->GetFont());
     w->lastPresent_ = SDL_GetPerformanceCounter();
     Log::Info(fmt::format("window: {} x {}, {}", width, height, w->vsync_ ? "vsync" : "timed frames"));
     return w;
 }
 
 SdlWindow::~SdlWindow() {
-    if (TextLayout::GetGlyphMetrics() == GetFont()) TextLayout::SetGlyphMetrics(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -1,5 +1,5 @@
-// SdlWindow: the window backend. Opens an SDL window the screen's size, installs the font's advances in the
-// text layout (real metrics while a window is open), and each frame: events in before the step (SdlInput);
+// SdlWindow: the window backend. Opens an SDL window the screen's size, and each frame: events in before
+// the step (SdlInput);
 // after it the scene drawn by the software renderer, uploaded and presented with vsync (a frame that draws
 // exactly what the last one drew is not drawn again). Where the display
 // gives no vsync, it sleeps out the rest of the frame at the target frame rate, so it never spins.

@@ -82,9 +82,25 @@ TEST(RichTextParserTest, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(Parse("\xF0\x9F\x98\x80!").characterCount, 2);
 }
 
-class TextTest : public rt_test::UiTest {};
+// The layout's rules with round numbers: every character half its size wide, whatever the shipped font.
+struct HalfSizeMetrics : rt::GlyphMetrics {
+    float Advance(char32_t, float size, bool) const override { return size / 2; }
+};
 
-TEST_F(TextTest, PlainTextPreferredSizesFollowTheFixedMetric) {
+class TextTest : public rt_test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        rt::TextLayout::SetGlyphMetrics(&metrics_);
+    }
+    void TearDown() override {
+        rt::TextLayout::SetGlyphMetrics(nullptr);
+        UiTest::TearDown();
+    }
+    HalfSizeMetrics metrics_;
+};
+
+TEST_F(TextTest, PlainTextPreferredSizesFollowTheLayoutRules) {
     auto* rect = MakeRect("Label", nullptr, {100, 50});
     auto* text = rect->GetGameObject()->AddComponent<rt::Text>();
     text->SetFontSize(20);

@@ -17,11 +17,11 @@
 #include "ui/Canvas.h"
 #include "ui/ContentSizeFitter.h"
 #include "ui/EventSystem.h"
+#include "ui/FontFace.h"
 #include "ui/GraphicRaycaster.h"
 #include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
-#include "window/FontFace.h"
 #include "window/SdlAudio.h"
 #include "window/SdlInput.h"
 
@@ -30,10 +30,11 @@ namespace {
 using rt::GameObject;
 using rt::RectTransform;
 
-// Installs the font's advances for one test.
-struct RealMetrics {
-    explicit RealMetrics(const rt::GlyphMetrics* m) { rt::TextLayout::SetGlyphMetrics(m); }
-    ~RealMetrics() { rt::TextLayout::SetGlyphMetrics(nullptr); }
+// Every character as wide as its size, for one test.
+struct SquareMetrics : rt::GlyphMetrics {
+    SquareMetrics() { rt::TextLayout::SetGlyphMetrics(this); }
+    ~SquareMetrics() override { rt::TextLayout::SetGlyphMetrics(nullptr); }
+    float Advance(char32_t, float size, bool) const override { return size; }
 };
 
 TEST(FontFace, GivesStablePositiveAdvancesThatScaleWithTheSize) {
@@ -57,9 +58,10 @@ TEST(FontFace, GivesStablePositiveAdvancesThatScaleWithTheSize) {
 
 class BackendGlueTest : public rt_test::WindowTest {};
 
-TEST_F(BackendGlueTest, TheLayoutSizesTextWithTheRealFontWhenABackendInstallsIt) {
-    auto font = rt::FontFace::OpenDefault();
+TEST_F(BackendGlueTest, TheLayoutSizesTextWithTheShippedFontWithoutAnyBackend) {
+    const rt::FontFace* font = rt::FontFace::Shipped();
     ASSERT_NE(font, nullptr);
+    EXPECT_EQ(rt::TextLayout::GetGlyphMetrics(), font);
     auto* canvas = GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
     auto* row = GameObject::Create("Row")->AddComponent<RectTransform>();
     row->SetParent(canvas->GetRectTransform(), false);
@@ -78,22 +80,25 @@ TEST_F(BackendGlueTest, TheLayoutSizesTextWithTheRealFontWhenABackendInstallsIt)
     rt::Text* wide = makeText("WWW");
     rt::Text* narrow = makeText("iii");
     Step();
-    // Headless: every character advances half its size.
-    EXPECT_FLOAT_EQ(wide->GetPreferredWidth(), 30);
-    EXPECT_FLOAT_EQ(narrow->GetPreferredWidth(), 30);
-
-    RealMetrics real(font.get());
-    wide->SetText("WWW ");
-    wide->SetText("WWW");  // a change re-measures
-    narrow->SetText("iii ");
-    narrow->SetText("iii");
-    Step();
     const float w = 3 * font->Advance('W', 20, false), i = 3 * font->Advance('i', 20, false);
+    EXPECT_GT(w, 2 * i);  // proportional widths, not one width for every character
     EXPECT_NEAR(wide->GetPreferredWidth(), w, 1e-3);
     EXPECT_NEAR(narrow->GetPreferredWidth(), i, 1e-3);
     // The layout group and the fitter use the same widths.
     EXPECT_NEAR(wide->GetRectTransform()->GetRect().width, w, 1e-3);
     EXPECT_NEAR(row->GetRect().width, w + i, 1e-3);
+
+    {
+        SquareMetrics square;
+        wide->SetText("WWW ");
+        wide->SetText("WWW");  // a change re-measures
+        Step();
+        EXPECT_FLOAT_EQ(wide->GetPreferredWidth(), 60);
+    }
+    wide->SetText("WWW ");
+    wide->SetText("WWW");
+    Step();
+    EXPECT_NEAR(wide->GetPreferredWidth(), w, 1e-3);
 }
 
 TEST_F(BackendGlueTest, SdlMouseEventsClickAButtonAndKeysReachInput) {

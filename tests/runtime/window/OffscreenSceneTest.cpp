@@ -20,7 +20,7 @@
 #include "ui/RectMask2D.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
-#include "window/FontFace.h"
+#include "ui/FontFace.h"
 
 namespace {
 
@@ -367,7 +367,7 @@ TEST_F(OffscreenSceneTest, TheImmediateModeInterfaceDrawsOverTheSceneFromTheTopL
     const Color button = At(204, 96);  // a corner of the button, clear of its text
     EXPECT_LT(button.r, 0.5f) << button;
     EXPECT_GT(button.b, 0.3f) << button;
-    if (std::unique_ptr<rt::FontFace> font = rt::FontFace::OpenDefault()) {
+    if (rt::FontFace::Shipped()) {
         const int light =
             CountPixels(200, 60, 320, 100, [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; });
         EXPECT_GT(light, 5) << "the button's text is not drawn";

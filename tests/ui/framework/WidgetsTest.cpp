@@ -111,19 +111,22 @@ TEST_F(WidgetsTest, HoldButtonClicksOnceWhenHeldAndNotAgainOnRelease) {
 }
 
 TEST_F(WidgetsTest, ContentSizeFitterSumsOrOverlaysItsTexts) {
+    // Texts of 10, 5 and 3 letters as wide as the shipped font makes them at size 20: over 200 together.
+    ASSERT_NE(rt::TextLayout::GetGlyphMetrics(), nullptr);
+    const float a = rt::TextLayout::GetGlyphMetrics()->Advance('a', 20, false);
     struct Case {
         XContentSizeFitter::FitBehaviour fit;
         float maxWidth, forcedWidth, expectedWidth;
     };
-    const Case cases[] = {{XContentSizeFitter::FitBehaviour::All, 0, 0, 220},
-                          {XContentSizeFitter::FitBehaviour::Largest, 0, 0, 120},
+    const Case cases[] = {{XContentSizeFitter::FitBehaviour::All, 0, 0, 18 * a + 40},
+                          {XContentSizeFitter::FitBehaviour::Largest, 0, 0, 10 * a + 20},
                           {XContentSizeFitter::FitBehaviour::All, 200, 0, 200},
                           {XContentSizeFitter::FitBehaviour::All, 200, 250, 250}};
     for (const Case& c : cases) {
         auto* box = Rect("Box", nullptr, {10, 10});
         for (const char* t : {"aaaaaaaaaa", "aaaaa", "aaa"}) {
             auto* text = Rect("Text", box, {0, 0})->GetGameObject()->AddComponent<rt::Text>();
-            text->SetFontSize(20);  // 10 units per character
+            text->SetFontSize(20);
             text->SetText(t);
         }
         Rect("Hidden", box, {500, 500})->GetGameObject()->SetActive(false);
@@ -139,8 +142,9 @@ TEST_F(WidgetsTest, ContentSizeFitterSumsOrOverlaysItsTexts) {
         fitter->ForceResize();
         Frames(1);
         // The inactive child counts in the padding of All (k = 4 + 1) but adds no width.
-        const float expected =
-            c.fit == XContentSizeFitter::FitBehaviour::All && c.maxWidth == 0 ? 230 : c.expectedWidth;
+        const float expected = c.fit == XContentSizeFitter::FitBehaviour::All && c.maxWidth == 0
+                                   ? c.expectedWidth + 10
+                                   : c.expectedWidth;
         EXPECT_FLOAT_EQ(box->GetRect().width, expected);
         EXPECT_EQ(changes, 1);
         rt::DestroyImmediate(box->GetGameObject());

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include "Log.h"
 
 namespace rt {
 
@@ -51,6 +54,18 @@ std::unique_ptr<FontFace> FontFace::OpenDefault(std::string* error) {
         return nullptr;
     }
     return Open(dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf", error);
+}
+
+const FontFace* FontFace::Shipped() {
+    static const std::unique_ptr<FontFace> font = [] {
+        std::string why;
+        std::unique_ptr<FontFace> f = OpenDefault(&why);
+        if (!f)
+            Log::Warning(fmt::format(
+                "text: no font, so text is measured by fixed widths and drawn as boxes: {}", why));
+        return f;
+    }();
+    return font.get();
 }
 
 float FontFace::Advance(char32_t codepoint, float size, bool bold) const {

@@ -1,6 +1,7 @@
 // FontFace: a TrueType font read with FreeType: glyph advances for the text layout (scaled from the font's
 // own units, so they do not depend on hinting) and anti-aliased glyph pictures for drawing, both cached.
-// A bold face is used for bold text when one is given. Main thread only.
+// A bold face is used for bold text when one is given. The shipped font lays out and draws every text, in a
+// window, offscreen and headless alike, so a screenshot shows what the window shows. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ui/TextLayout.h"
+#include "TextLayout.h"
 
 namespace rt {
 
@@ -27,6 +28,9 @@ public:
                                           std::string* error = nullptr);
     // The free font the install script provides, or $VANTOR_FONT when set; null when neither is there.
     static std::unique_ptr<FontFace> OpenDefault(std::string* error = nullptr);
+    // The process's one copy of the default font, opened on first use and kept to exit; null (logged once)
+    // when it is not installed.
+    static const FontFace* Shipped();
     ~FontFace() override;
 
     float Advance(char32_t codepoint, float size, bool bold) const override;
