@@ -48,6 +48,7 @@
 #include "ui/ScrollRect.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 #include "ui/framework/widgets/XButton.h"
+#include "ui/framework/widgets/XButtonToggleBarManager.h"
 #include "ui/Selectable.h"
 #include "view/input/CardDraggable.h"
 
@@ -634,6 +635,50 @@ TEST_F(DeckScreenTest, PlayerProfileShowsTheRecordWhileOpenAndSwitchesTabs) {
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
     if (auto* closed = rt::FindObjectOfType<PlayerProfileMenu>(true)) EXPECT_FALSE(closed->FollowsRecord());
+}
+
+// The profile's tabs are one bar: a tapped tab shows its page, widens and takes the pressed look, and the
+// marker follows it; the bar opens on the first tab.
+TEST_F(DeckScreenTest, TheProfilesTabBarShowsTheTappedPageAndWidensItsTab) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/PlayerProfile");
+    auto* profile = rt::FindObjectOfType<PlayerProfileMenu>();
+    ASSERT_NE(profile, nullptr);
+    rt::Transform* bar = profile->GetTransform()->Find("PlayerProfileContent/Tabs");
+    ASSERT_NE(bar, nullptr);
+    auto* manager = bar->GetGameObject()->GetComponent<XButtonToggleBarManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->Buttons().size(), 4u);
+    struct Tab {
+        const char* name;
+        const char* label;
+        rt::Ref<rt::GameObject> PlayerProfileMenu::*page;
+    };
+    const Tab tabs[] = {{"GeneralTab", "General", &PlayerProfileMenu::_generalScrollView},
+                        {"PvpTab", "Arena", &PlayerProfileMenu::_pvpScrollView},
+                        {"CampaignTab", "Campaign", &PlayerProfileMenu::_campaignScrollView},
+                        {"AchievementsTab", "Awards", &PlayerProfileMenu::_achievementScrollView}};
+    auto check = [&](const Tab& chosen) {
+        SCOPED_TRACE(chosen.name);
+        for (const Tab& tab : tabs) {
+            EXPECT_EQ((profile->*tab.page)->IsActiveSelf(), &tab == &chosen) << tab.name;
+            auto* rect = dynamic_cast<rt::RectTransform*>(bar->Find(tab.name));
+            const float width = rect->GetAnchorMax().x - rect->GetAnchorMin().x;
+            EXPECT_NEAR(width, &tab == &chosen ? 0.34f : 0.22f, 1e-5f) << tab.name;
+            EXPECT_EQ(bar->Find(std::string(tab.name) + "/Label")->GetGameObject()->GetComponent<rt::Text>()->GetText(),
+                      tab.label);
+        }
+        auto* chosenRect = dynamic_cast<rt::RectTransform*>(bar->Find(chosen.name));
+        auto* marker = dynamic_cast<rt::RectTransform*>(bar->Find("SelectedMarker"));
+        EXPECT_FLOAT_EQ(marker->GetAnchorMin().x, chosenRect->GetAnchorMin().x);
+        EXPECT_FLOAT_EQ(marker->GetAnchorMax().x, chosenRect->GetAnchorMax().x);
+        EXPECT_EQ(manager->CurrentSelectedButton(), chosenRect->GetGameObject()->GetComponent<XButton>());
+    };
+    check(tabs[0]);
+    for (const Tab* tab : {&tabs[2], &tabs[1], &tabs[3], &tabs[0]}) {
+        ASSERT_NO_FATAL_FAILURE(Tap(bar->GetGameObject(), tab->name));
+        check(*tab);
+    }
 }
 
 TEST_F(DeckScreenTest, ADeckSlotWithNoCardHidesItsTileAndLeavesTheAverageToTheOthers) {
