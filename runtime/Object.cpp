@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Component.h"
+#include "GameObject.h"
 #include "Log.h"
 
 namespace rt {
@@ -98,8 +100,13 @@ void ObjectTable::DestroyAll() {
         std::vector<Ref<Object>> all;
         all.reserve(t.owned.size());
         for (auto& entry : t.owned) all.emplace_back(entry.first);
-        for (auto& ref : all)
-            if (Object* o = ref.Get()) DestroyImmediate(o);
+        for (auto& ref : all) {
+            Object* o = ref.Get();
+            if (!o) continue;
+            // A component goes with its object, which takes it along (a transform refuses on its own).
+            if (auto* c = dynamic_cast<Component*>(o); c && c->GetGameObject()) o = c->GetGameObject();
+            DestroyImmediate(o);
+        }
     }
     // Whatever is left (marked destroyed while still held, or refusing): drop it without callbacks.
     auto rest = std::move(t.owned);

@@ -164,6 +164,20 @@ TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
     EXPECT_NE(go->GetTransform(), nullptr);
 }
 
+TEST_F(Lifecycle, DestroyingEverythingTakesEachComponentWithItsObjectWithoutComplaint) {
+    // Templates outside any scene, many at once: the table's order puts some transforms first.
+    std::vector<rt::Ref<rt::GameObject>> made;
+    for (int i = 0; i < 64; ++i) {
+        auto* go = rt::GameObject::Create("T" + std::to_string(i));
+        go->AddComponent<Quiet>();
+        made.emplace_back(go);
+    }
+    rt::LogCapture log;
+    rt::ObjectTable::DestroyAll();
+    EXPECT_EQ(log.CountOfType(rt::LogType::Error), 0);
+    for (auto& go : made) EXPECT_FALSE(go);
+}
+
 struct OrderCase {
     int order0, order1, order2;
     Lines updates;
