@@ -192,5 +192,47 @@ TEST_F(MainMenuTest, SettingsPopupListsLanguagesAndNotificationsAndClosesBack) {
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
 }
 
+// The switch-all-off button of the settings fills its gauge while held: slid off early it empties and
+// switches nothing; held for its time it switches every notification row off.
+TEST_F(MainMenuTest, HoldingTheSwitchAllOffButtonFillsItsGaugeAndSwitchesTheRowsOff) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Settings");
+    auto* settings = rt::FindObjectOfType<Kyr::Mobile::Services::SettingsManager>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_FALSE(settings->notificationToggles.empty());
+    auto* hold = settings->disableAllButton->GetGameObject()->GetComponent<HoldButton>();
+    ASSERT_NE(hold, nullptr);
+    ASSERT_NE(hold->_FillImage, nullptr);
+    auto allOn = [&] {
+        for (auto& row : settings->notificationToggles)
+            if (!row->toggle->IsOn()) return false;
+        return true;
+    };
+    ASSERT_TRUE(allOn());
+    const rt::Vector2 at = ScreenCentre(hold->GetTransform());
+    rt::Input::InjectMousePosition(at);
+    Frames(1);
+    rt::Input::InjectMouseButton(0, true);
+    Frames(30);  // about half the hold time
+    EXPECT_GT(hold->_FillImage->GetFillAmount(), 0.3f);
+    EXPECT_LT(hold->_FillImage->GetFillAmount(), 0.7f);
+    rt::Input::InjectMousePosition({at.x, at.y + 400});  // slid off the button
+    Frames(1);
+    EXPECT_EQ(hold->_FillImage->GetFillAmount(), 0.0f);
+    rt::Input::InjectMouseButton(0, false);
+    Frames(1);
+    EXPECT_TRUE(allOn());
+
+    rt::Input::InjectMousePosition(at);
+    Frames(1);
+    rt::Input::InjectMouseButton(0, true);
+    Frames(70);  // past the hold time
+    EXPECT_EQ(hold->_FillImage->GetFillAmount(), 0.0f) << "the gauge empties once the hold has acted";
+    for (auto& row : settings->notificationToggles) EXPECT_FALSE(row->toggle->IsOn());
+    rt::Input::InjectMouseButton(0, false);
+    Frames(1);
+    for (auto& row : settings->notificationToggles) EXPECT_FALSE(row->toggle->IsOn());
+}
+
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing

@@ -8,6 +8,8 @@
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/MissionsManager.h"
 #include "progression/quests/QuestsRegistration.h"
+#include "ui/ScrollRect.h"
+#include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -50,6 +52,48 @@ TEST_F(MissionsScreensTest, ARedeemableAchievementReadsFullAndItsClaimRefreshesT
         std::count(Record().m_redeemableQuests.begin(), Record().m_redeemableQuests.end(), target->m_questId),
         0);
     EXPECT_EQ(log.Count("Requesting context: Contexts/OpenChest"), 1);
+}
+
+// The achievements list sizes itself to its rows. While they fit on the screen the slider along its side
+// moves nothing; once the list is longer (rows copied in here), the slider scrolls it and scrolling the list
+// moves the slider.
+TEST_F(MissionsScreensTest, TheAchievementsSliderAndTheListScrollEachOther) {
+    Enter("Contexts/Achievements");
+    auto* menu = rt::FindObjectOfType<AchievementsMenu>();
+    ASSERT_NE(menu, nullptr);
+    auto* coupling = menu->GetGameObject()->GetComponentInChildren<SliderScrollBar>();
+    ASSERT_NE(coupling, nullptr);
+    rt::ScrollRect* list = coupling->_scrollRect.Get();
+    auto* slider = dynamic_cast<XSlider*>(coupling->_slider.Get());
+    ASSERT_TRUE(list && slider);
+    rt::RectTransform* content = list->GetContent();
+    Frames(2);
+    const int rows = content->GetChildCount();
+    ASSERT_GT(rows, 1);
+    const float viewport = list->GetViewport()->GetRect().height;
+    EXPECT_GT(content->GetRect().height, 0.5f * viewport) << "the list is as tall as its rows";
+    ASSERT_LE(content->GetRect().height, viewport);
+    EXPECT_FLOAT_EQ(slider->GetValue(), 1.0f);  // at the top
+    const float track = dynamic_cast<rt::RectTransform*>(slider->GetTransform())->GetRect().height;
+    auto slideToTheBottom = [&] { MouseDrag(ScreenCentre(slider->GetHandleRect()), {0, -track / 4}, 5); };
+    const rt::Vector2 top = content->GetAnchoredPosition();
+    slideToTheBottom();
+    EXPECT_EQ(content->GetAnchoredPosition(), top) << "a list that fits does not move";
+
+    for (int k = 0; k < rows; ++k)
+        rt::Instantiate(content->GetChild(k % rows)->GetGameObject(), content);
+    slider->SetValue(1);
+    Frames(2);
+    ASSERT_GT(content->GetRect().height, viewport);
+    slideToTheBottom();
+    EXPECT_LT(slider->GetValue(), 0.05f);
+    EXPECT_NEAR(list->GetVerticalNormalizedPosition(), slider->GetValue(), 1e-4f);
+    EXPECT_GT(content->GetAnchoredPosition().y, top.y) << "the list went up to show its end";
+    // The list dragged down by its last row: the slider follows it up.
+    MouseDrag(ScreenCentre(content->GetChild(content->GetChildCount() - 1)), {0, -60}, 4);
+    Frames(30);
+    EXPECT_GT(slider->GetValue(), 0.05f);
+    EXPECT_NEAR(slider->GetValue(), list->GetVerticalNormalizedPosition(), 1e-4f);
 }
 
 TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompletionIsRemembered) {
