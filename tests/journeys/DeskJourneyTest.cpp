@@ -1,8 +1,9 @@
 // A person at the desk: the client in a real window on a virtual display (Xvfb), signed in against the
 // scripted lobby through the title storage that names it, its match on the game-server peer's play mode,
-// driven only by mouse clicks sent as window-system events: the agreement, the first-time tutorial's match
-// found through the lobby, the guide's welcome clicked away, the zone of the first card shown. Each screen
-// is checked and photographed (/tmp/vantor-journeys/desk-*.png).
+// driven only by mouse clicks and drags sent as window-system events: the agreement, the first-time
+// tutorial's match found through the lobby, the guide's welcome clicked away, the first card dragged into
+// the zone the guide shows, a second card played under the guide's praise, the match to its end, its result
+// and the menu after it. Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -192,6 +193,44 @@ public:
         Mouse(SDL_MOUSEBUTTONUP, at, false);
         Frames(2);
     }
+    // A press on `from`, the pointer carried to `to` over a few frames with the button held, released there.
+    void DragAt(rt::Vector2 from, rt::Vector2 to, int steps = 12) {
+        Mouse(SDL_MOUSEMOTION, from, false);
+        Frames(1);
+        Mouse(SDL_MOUSEBUTTONDOWN, from, true);
+        Frames(2);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            Mouse(SDL_MOUSEMOTION, from + (to - from) * t, true);
+            Frames(1);
+        }
+        Frames(2);
+        Mouse(SDL_MOUSEBUTTONUP, to, false);
+        Frames(2);
+    }
+    bool Drag(rt::GameObject* card, rt::Vector2 to) {
+        const std::string name = card ? card->GetName() : std::string("nothing");
+        d_.Note("drag " + name + " to (" + std::to_string(to.x) + ", " + std::to_string(to.y) + ")");
+        rt::Vector2 at;
+        if (!PointOf(card, name, at)) return false;
+        DragAt(at, to);
+        return true;
+    }
+    // Plays the hand card at `path` as a person does: dropped just above the hand, and where the card refuses
+    // that place, a little further along the level, until `played` counts one more play.
+    bool PlayCard(const std::string& path, const std::function<int()>& played) {
+        static constexpr float kSpots[][2] = {{0.3f, 0.35f}, {0.45f, 0.35f}, {0.2f, 0.35f},
+                                              {0.6f, 0.35f}, {0.3f, 0.5f},  {0.75f, 0.4f}};
+        const int before = played();
+        for (const auto& spot : kSpots) {
+            if (!Drag(d_.Find(path), {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]}))
+                return false;
+            for (int frame = 0; frame < 120 && played() == before; ++frame) Frames(1);
+            if (played() > before) return true;
+            d_.Note("the card took no play there: the next spot");
+        }
+        return false;
+    }
     // The window's picture of the current frame, in the journeys' pictures folder.
     std::string Shot(const std::string& name) {
         const fs::path folder = fs::temp_directory_path() / "vantor-journeys";
@@ -278,11 +317,16 @@ rt::GameObject* TutorialDialogButton() {
     return ButtonEndingWith("TutorialDialog/DialogPanel/CloseButton");
 }
 
+std::string HandCard(int index) {
+    return "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " + std::to_string(index) + "/Card " +
+           std::to_string(index);
+}
+
 std::string SourcePath(const std::string& relative) {
     return (fs::path(SessionTest::SourceDir()) / relative).string();
 }
 
-TEST(DeskJourney, AtTheDeskTheAgreementAndTheFirstTutorialMatchAreReachedWithTheMouse) {
+TEST(DeskJourney, AtTheDeskTheAgreementAndTheFirstTutorialMatchArePlayedWithTheMouse) {
     VirtualDisplay display;
     if (!display.Start()) GTEST_SKIP() << "no virtual display (Xvfb; tools/install-deps.sh installs it)";
     ::setenv("DISPLAY", display.Display().c_str(), 1);
@@ -346,6 +390,41 @@ TEST(DeskJourney, AtTheDeskTheAgreementAndTheFirstTutorialMatchAreReachedWithThe
     EXPECT_FALSE(TutorialDialogButton()) << "the dialog still takes the pointer";
     desk.Shot("tutorial-zone");
     EXPECT_EQ(server.Received("PreGameTutorialComplete"), 1);
+
+    d.Note("the first card dropped in its zone");
+    const auto zone = Match()->TutorialTriggerAreas().front();
+    const rt::Vector3 zoneOnScreen = rt::Camera::GetMain()->WorldToScreenPoint({zone._center.x, zone._center.y, 0});
+    d.Note("zone on screen " + std::to_string(zoneOnScreen.x) + ", " + std::to_string(zoneOnScreen.y));
+    const int playsBefore = server.Received("PlayCard");
+    ASSERT_TRUE(desk.Drag(d.Find(HandCard(0)), {zoneOnScreen.x, zoneOnScreen.y}));
+    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("PlayCard") > playsBefore; }, "the card played", 600));
+    desk.Shot("tutorial-card-played");
+
+    d.Note("the guide's praise, which leaves the hand free, and the match played to its end");
+    ASSERT_TRUE(desk.WaitFor(
+        [&] {
+            auto* dialog = TutorialDialog::Instance();
+            return dialog && dialog->State() == MENU_STATE::Opened;
+        },
+        "the guide's praise", 60 * 15));
+    EXPECT_FALSE(TutorialDialog::Instance()->DisableInputs()) << "the praise waits for no tap";
+    desk.Shot("tutorial-praise");
+    EXPECT_TRUE(desk.PlayCard(HandCard(1), [&] { return server.Received("PlayCard"); }))
+        << "a second card, as the guide says";
+    ASSERT_TRUE(desk.WaitFor([&] { return !server.LinesStartingWith("MATCH OVER").empty(); }, "the match's end",
+                             60 * 60));
+    d.Note(server.LinesStartingWith("MATCH OVER").front());
+    ASSERT_TRUE(lobby.Command("matchResult"));
+    d.Note("the tutorial match's result, its reward, and on to the menu");
+    ASSERT_TRUE(desk.WaitForContext("Contexts/PvpResult", 60 * 30));
+    ASSERT_TRUE(desk.WaitFor([] { return ButtonEndingWith("PvpResult/Panel/Continue button") != nullptr; },
+                             "the result's continue button"));
+    desk.Shot("tutorial-result");
+    ASSERT_TRUE(desk.Click("ResultCanvas/PvpResult/Panel/Continue button"));
+    ASSERT_TRUE(desk.WaitFor([&] { return d.CurrentContext() != "Contexts/PvpResult" && !d.InTransition(); },
+                             "the result left", 60 * 30));
+    desk.Frames(30);
+    desk.Shot("menu-after-tutorial");
 }
 
 }  // namespace

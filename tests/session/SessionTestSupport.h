@@ -125,6 +125,15 @@ public:
                CountLocked(name) >= count;
     }
 
+    // The lines the peer wrote so far that start with `prefix`, in order.
+    std::vector<std::string> LinesStartingWith(const std::string& prefix) const {
+        std::lock_guard g(lock_);
+        std::vector<std::string> found;
+        for (auto& l : lines_)
+            if (l.rfind(prefix, 0) == 0) found.push_back(l);
+        return found;
+    }
+
 private:
     int CountLocked(const std::string& name) const {
         int n = 0;

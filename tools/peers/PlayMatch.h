@@ -43,6 +43,7 @@ struct PlayContent {
         0;  // what the opponent sends (the content's Crawler, else its first creature; 0: none)
     int32_t objectiveConfig = 0;          // what a stage's objective is: a creature configuration too
     std::map<std::string, Level> levels;  // by "pvp:N", "pve:CHAPTER:N" and "tutorial:N"
+    std::map<int32_t, float> halfHeights;  // by object configuration: half its hit box's height
 
     // The content folder (assets/resources); missing or unreadable files are skipped with a line in `log`.
     static PlayContent Load(const std::string& folder, std::vector<std::string>* log = nullptr);

@@ -156,14 +156,15 @@ TEST(PlayMatchTest, AStageStartsWithItsLevelTheDecksHandThePowerAndTheCountdown)
                     130);
     // No prediction before the clock runs; with it, the first one.
     EXPECT_EQ(m.sent.All<GS::MsgSimulationEventBatchBegin>().size(), 1u);
-    // The hero on the ground of the level's left part; the stage's objective at its right.
+    // The hero standing on the ground of the level's left part (its position is the middle of its 1.4-high
+    // hit box); the stage's objective at its right.
     const auto* hero = m.match.Find(ProjectVantor::DataModel::ObjectHandle(2, 0).m_handle);
     ASSERT_NE(hero, nullptr);
     auto life = m.LastLife(hero->handle);
     ASSERT_TRUE(life);
     EXPECT_EQ(life->objectType, "Player");
     EXPECT_EQ(life->configGUIDHash, kMaxPlayer);
-    EXPECT_FLOAT_EQ(life->startPosition.y, 0);
+    EXPECT_FLOAT_EQ(life->startPosition.y, 0.7f);
     EXPECT_LT(life->startPosition.x, 20);
     auto objectives = m.sent.All<GS::MsgIsObjectiveEventMessage>();
     ASSERT_EQ(objectives.size(), 1u);
@@ -305,7 +306,8 @@ TEST(PlayMatchTest, ACreatureWalksAlongTheGroundToItsEnemy) {
     for (const auto& t : m.sent.All<GS::MsgLinearTrajectoryEventMessage>())
         if (t.linearTrajectoryEventFields.trajectoryEventFields.cardEventFields.simulationEventFields
                 .target == handle) {
-            EXPECT_FLOAT_EQ(t.linearTrajectoryEventFields.trajectoryEventFields.startPosition.y, 0);
+            // Half the crawler's 0.6-high hit box above the ground.
+            EXPECT_FLOAT_EQ(t.linearTrajectoryEventFields.trajectoryEventFields.startPosition.y, 0.3f);
             xs.push_back(t.linearTrajectoryEventFields.trajectoryEventFields.startPosition.x);
         }
     ASSERT_GE(xs.size(), 10u);

@@ -2,6 +2,8 @@
 
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
+#include "rendering/Camera.h"
+#include "ui/Canvas.h"
 #include "ui/CanvasScaler.h"
 
 using namespace CobbalEngine::Core;
@@ -11,6 +13,18 @@ void SetShown(rt::Component* c, bool shown) {
     if (c) c->GetGameObject()->SetActive(shown);
 }
 }  // namespace
+
+rt::Vector3 TutorialOverlay::CanvasPointOf(rt::Vector3 world) const {
+    // A screen-overlay canvas places its elements in screen pixels, while a match's mask marks a point of the
+    // level: seen through the match camera. Where no camera shows a level (the menus) the position already is
+    // the screen's.
+    const rt::Canvas* canvas = GetComponentInParent<rt::Canvas>();
+    rt::Camera* camera = rt::Camera::GetMain();
+    if (!camera || !canvas || canvas->GetRootCanvas()->GetRenderMode() != rt::RenderMode::ScreenSpaceOverlay)
+        return world;
+    const rt::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y, 0};
+}
 
 void TutorialOverlay::OnAwake() {
     instance_ = this;
@@ -43,7 +57,7 @@ void TutorialOverlay::Initialize(rt::Vector2 highlightSize, rt::Vector3 maskWorl
             rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical,
                                             highlightSize.y * pixelsPerUnit);
         }
-        mask->GetTransform()->SetPosition(maskWorldPosition);
+        mask->GetTransform()->SetPosition(CanvasPointOf(maskWorldPosition));
         mask->GetGameObject()->SetActive(true);
     }
     SetShown(_pointer.Get(), false);
@@ -82,8 +96,8 @@ void TutorialOverlay::HideOnContextChange(const std::string&) {
 void TutorialOverlay::LateUpdate() {
     rt::Image* mask = _maskImage.Get();
     if (!mask || !mask->GetGameObject()->IsActiveSelf()) return;
-    mask->GetTransform()->SetPosition(_maskWorldPosition);
+    mask->GetTransform()->SetPosition(CanvasPointOf(_maskWorldPosition));
     rt::Transform* pointer = _pointer.Get();
     if (pointer && pointer->GetGameObject()->IsActiveInHierarchy())
-        pointer->SetPosition(_maskWorldPosition + rt::Vector3(_pointerOffset.x, _pointerOffset.y, 0));
+        pointer->SetPosition(CanvasPointOf(_maskWorldPosition + rt::Vector3(_pointerOffset.x, _pointerOffset.y, 0)));
 }

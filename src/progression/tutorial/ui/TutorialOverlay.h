@@ -48,6 +48,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Where a world position lies on the overlay's canvas.
+    rt::Vector3 CanvasPointOf(rt::Vector3 world) const;
+
     static inline rt::Ref<TutorialOverlay> instance_;
     rt::Vector3 _maskWorldPosition;
     rt::Vector2 _pointerOffset;

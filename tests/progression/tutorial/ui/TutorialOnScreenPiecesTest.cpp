@@ -11,7 +11,11 @@
 #include "progression/tutorial/ui/TutorialOverlay.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
 #include "progression/tutorial/ui/TutorialTriggerAreaGameUtils.h"
+#include "RectTransform.h"
+#include "rendering/Camera.h"
 #include "rendering/Material.h"
+#include "rendering/Screen.h"
+#include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 
@@ -247,6 +251,36 @@ TEST_F(OverlayTest, FullScreenAndMaskModesShowWhatTheyShould) {
     overlay->HideUI();
     EXPECT_FALSE(overlay->_maskImage->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(overlay->_pointer->GetGameObject()->IsActiveSelf());
+}
+
+// In a match the mask marks a point of the level while the overlay's canvas draws in screen pixels.
+TEST_F(OverlayTest, OnAScreenCanvasTheMaskStandsWhereTheMatchCameraShowsItsPoint) {
+    rt::Screen::SetResolution(1280, 720);
+    auto* canvasObject = rt::GameObject::Create("TutorialUI");
+    canvasObject->AddComponent<rt::RectTransform>();
+    canvasObject->AddComponent<rt::Canvas>();
+    overlay->GetTransform()->SetParent(canvasObject->GetTransform(), false);
+    overlay->_maskImage->GetTransform()->SetParent(overlay->GetTransform(), false);
+    overlay->_pointer->SetParent(overlay->GetTransform(), false);
+
+    overlay->Initialize({0, 0}, {2, 2}, {5, 1, 0}, {1, 0}, 1, false);
+    app_->Step(1.0f / 60);
+    EXPECT_EQ(overlay->_maskImage->GetTransform()->GetPosition(), rt::Vector3(5, 1, 0))
+        << "no camera shows a level: the position is the screen's";
+
+    auto* cameraObject = rt::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform()->SetPosition({12, 2.65f, -10});
+    auto* camera = cameraObject->AddComponent<rt::Camera>();
+    camera->SetOrthographicSize(6);
+    app_->Step(1.0f / 60);
+    // 60 pixels a unit on a 720-pixel screen showing 12 units, centred on (12, 2.65).
+    const rt::Vector3 mask = overlay->_maskImage->GetTransform()->GetPosition();
+    EXPECT_NEAR(mask.x, 640 + (5 - 12) * 60, 0.01);
+    EXPECT_NEAR(mask.y, 360 + (1 - 2.65f) * 60, 0.01);
+    const rt::Vector3 hand = overlay->_pointer->GetPosition();
+    EXPECT_NEAR(hand.x, 640 + (6 - 12) * 60, 0.01) << "the pointer's offset is in level units too";
+    EXPECT_EQ(overlay->MaskWorldPosition(), rt::Vector3(5, 1, 0));
 }
 
 TEST_F(OverlayTest, PointerFromTheTopRightIsMirrored) {
