@@ -29,6 +29,7 @@
 #include "services/settings/SettingsManager.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
+#include "ui/MethodRegistry.h"
 
 namespace Kyr::Mobile::Services {
 
@@ -82,6 +83,8 @@ void RegisterServicesTypes() {
                  &OpenURLInBrowser::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
+        // A control's entry point: a button that begins a wait starts its timer.
+        rt::MethodRegistry::Register("PerformAction", &ProjectVantor::Services::LoadingTimerController::PerformAction);
         // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
         using ProjectVantor::Messages::Analytics::AnalyticsEventsManager;
         CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(

@@ -14,6 +14,7 @@
 #include "PeerJourneys.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/ITutorialManager.h"
+#include "engine/core/LoadingTimesTools.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/definitions/Tutorial.h"
@@ -104,7 +105,10 @@ TEST(Journeys, OnlineSignInMatchmakingAndAPvpMatchPlayedToTheLobbysResult) {
     d.Note("matchmaking from the PvP section");
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    using Timers = ProjectVantor::Services::LoadingTimesTools;
+    ASSERT_FALSE(Timers::StartTime(Timers::LoadingID::MATCHMAKING));
     ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
+    EXPECT_TRUE(Timers::StartTime(Timers::LoadingID::MATCHMAKING)) << "the wait for a match is timed from the press";
     ASSERT_TRUE(
         d.WaitFor([&] { return lobby.Received("FindMatch") > 0; }, "the lobby asked for a match", 3000));
     ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") > 0; }, "the game server joined", 3000));
@@ -118,6 +122,7 @@ TEST(Journeys, OnlineSignInMatchmakingAndAPvpMatchPlayedToTheLobbysResult) {
         },
         "the match clock running", 3000));
     EXPECT_TRUE(GameOptionsManager::Instance()->PvP());
+    EXPECT_FALSE(Timers::StartTime(Timers::LoadingID::MATCHMAKING)) << "stopped once the arena's level was loaded";
     ASSERT_TRUE(
         d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
                   "the mana bar full"));
