@@ -8,6 +8,7 @@
 #include "TypeInfo.h"
 #include "engine/core/ServicesProvider.h"
 #include "engine/debugging/KyUILogger.h"
+#include "ui/MethodRegistry.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyFirstPartyController.h"
 #include "services/accounts/KyTvkAuthController.h"
@@ -85,6 +86,7 @@ void RegisterServicesTypes() {
             rt::TypeRegistry::Register(*type);
         // A control's entry point: a button that begins a wait starts its timer.
         rt::MethodRegistry::Register("PerformAction", &ProjectVantor::Services::LoadingTimerController::PerformAction);
+        rt::MethodRegistry::Register("OpenURL", &OpenURLInBrowser::OpenURL);
         // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
         using ProjectVantor::Messages::Analytics::AnalyticsEventsManager;
         CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(

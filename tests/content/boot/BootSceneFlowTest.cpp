@@ -2,6 +2,7 @@
 // player record that has accepted the agreement and finished the pre-menu tutorial.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "KeyValueStore.h"
 #include "LogCapture.h"
 #include "Reflection.h"
+#include "RectTransform.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/ILocalizationManager.h"
@@ -18,6 +20,7 @@
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "services/Browser.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
 #include "ui/framework/contexts/ContextManager.h"
@@ -201,6 +204,40 @@ TEST_F(BootSceneFlowTest, AnAcceptedAgreementIsNotAskedAgainAfterARestart) {
         EXPECT_EQ(log.Count(eulaLine), 0);
         EXPECT_EQ(rt::GameObject::Find("EulaPanel"), nullptr) << "the agreement panel stays hidden";
     }
+    app_.reset();
+    rt::ObjectTable::DestroyAll();
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    rt::KeyValueStore::ResetDefault(
+        (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
+    std::filesystem::remove(store);
+}
+
+// The agreement panel links to the agreement it asks the player to accept: its button opens the address
+// in the browser and leaves the panel up.
+TEST_F(BootSceneFlowTest, TheAgreementPanelOpensTheAgreementInTheBrowser) {
+    const auto store = std::filesystem::temp_directory_path() / "vantor_boot_eula_link_prefs.json";
+    std::filesystem::remove(store);
+    rt::KeyValueStore::ResetDefault(store.string());
+    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    Frames(10);
+    rt::GameObject* panel = rt::GameObject::Find("EulaPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsActiveInHierarchy());
+    rt::GameObject* link = rt::GameObject::Find("ReadAgreementButton");
+    ASSERT_NE(link, nullptr);
+    auto& opened = rt::services::Browser::Opened();
+    opened.clear();
+    std::array<rt::Vector3, 4> corners{};
+    dynamic_cast<rt::RectTransform*>(link->GetTransform())->GetWorldCorners(corners);
+    rt::Input::InjectMousePosition({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Frames(1);
+    rt::Input::InjectMouseButton(0, true);
+    Frames(1);
+    rt::Input::InjectMouseButton(0, false);
+    Frames(1);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://help.vantor.invalid/agreement"});
+    EXPECT_TRUE(panel->IsActiveInHierarchy());
     app_.reset();
     rt::ObjectTable::DestroyAll();
     ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
