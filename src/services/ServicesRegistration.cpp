@@ -8,7 +8,6 @@
 #include "TypeInfo.h"
 #include "engine/core/ServicesProvider.h"
 #include "engine/debugging/KyUILogger.h"
-#include "ui/MethodRegistry.h"
 #include "services/accounts/KyFirstPartyAuthController.h"
 #include "services/accounts/KyFirstPartyController.h"
 #include "services/accounts/KyTvkAuthController.h"
