@@ -18,10 +18,12 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "match/controller/GameController.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreMenu.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
 #include "rendering/PngCodec.h"
 #include "SceneManager.h"
 #include "ui/RichText.h"
@@ -82,8 +84,7 @@ std::string Labels() {
 // Screens whose layout is not yet legible (their problems are listed on stderr and in <screen>.problems
 // beside the picture, and docs/visual-design.md says what is left): they are checked, and a screen of
 // this list that meets every rule fails the test, so that it leaves the list.
-const std::set<std::string> kNotYetLegible = {"card-details", "chapter-map", "daily-quests", "deck", "profile",
-                                              "settings", "stage-popup", "store", "upgrade"};
+const std::set<std::string> kNotYetLegible = {};
 
 // Lets the screen's opening tweens end, then checks its picture (and writes it for `make screenshots`).
 void Look(JourneyDriver& d, const std::string& screen) {
@@ -129,13 +130,29 @@ TEST(Legibility, TheAgreementOnTheBootScreen) {
 }
 
 TEST(Legibility, TheFirstLessonsDialogInTheFirstMatch) {
+    // A new player goes into the first tutorial's match, found through the lobby and played on the game
+    // server, whose lessons speak through the dialog.
     JourneyDriver d("screens-tutorial");
+    PeerProcess server("vantor-gameserver-peer", "",
+                       {"--play", "--content", SessionTest::SourceDir() + "/assets/resources", "--match-seconds", "40"});
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    PeerProcess lobby("vantor-lobby-peer", SessionTest::SourceDir() + "/tools/peers/play/lobby.json",
+                      {"--game-server-port", std::to_string(server.Port())});
+    ASSERT_GT(lobby.Port(), 0) << "the lobby peer did not start";
+    ASSERT_TRUE(WriteTheSdkWorld(d, lobby.Port()));
+    d.SetExtraBootServices({std::string(LobbyPlayerResourcesManager::StaticType().fullName)});
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
     d.Start();
+    ASSERT_TRUE(d.WaitFor(LobbyConnected, "the lobby connected", 3000));
     ASSERT_TRUE(AcceptTheAgreement(d));
-    // A new player goes into the first tutorial's match, whose lessons speak through the dialog.
-    ASSERT_TRUE(d.WaitForContext("Contexts/Game"));
-    ASSERT_TRUE(d.WaitFor([&] { return d.Find("TutorialUI/TutorialDialog/DialogPanel") != nullptr; },
-                          "the lesson's dialog", 3000));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") == 1; }, "the game server joined", 3000));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* dialog = TutorialDialog::Instance();
+            return dialog && dialog->State() == MENU_STATE::Opened;
+        },
+        "the lesson's dialog", 60 * 15));
     Look(d, "tutorial-dialog");
 }
 

@@ -252,7 +252,7 @@ def icons(w):
     m = hex_colour("#2F7BE0")
     c.polygon([(64, 6), (98, 62), (30, 62)], m)
     c.circle(64, 78, 40, m)
-    c.circle(50, 78, 10, shade(m, 1.5))
+    c.circle(44, 96, 7, shade(m, 1.5))  # clear of the cost written on it
     w.png("Icons/Mana", c)
 
     for tier, hexc in enumerate(("#5FB0E8", "#B06FE8", "#F0A030"), start=1):
@@ -454,6 +454,30 @@ def card_face(card):
     return c
 
 
+def card_frames(w):
+    """What a card widget draws around its face: the card's shape (white, tinted by the widget) and a frame
+    per rarity, plain cards square-cornered, hero powers rounder with a star at the foot."""
+    W, H = 220, 300
+    c = Canvas(W, H)
+    c.rounded_rect(0, 0, W, H, 20, WHITE)
+    w.png("UI/Cards/Silhouette", c)
+    for power in (False, True):
+        for i, name in enumerate(palette.RARITIES):
+            rarity = col(name)
+            r = 44 if power else 18
+            c = Canvas(W, H)
+            c.rounded_rect(0, 0, W, H, r, shade(rarity, 0.45))
+            c.rounded_rect(6, 6, W - 12, H - 12, r - 5, rarity)
+            c.rounded_rect(14, 14, W - 28, H - 28, r - 10, shade(rarity, 0.3))
+            for k in range(i + 1):
+                x = W / 2 + (k - i / 2) * 22
+                if power:
+                    c.star(x, H - 26, 11, 5, shade(rarity, 1.35))
+                else:
+                    c.circle(x, H - 26, 7, shade(rarity, 1.35))
+            w.png("UI/Cards/%s_%s" % ("FramePower" if power else "Frame", name.split("-")[1].capitalize()), c)
+
+
 def cards(w):
     made = []
     for card in shipped_cards():
@@ -462,13 +486,166 @@ def cards(w):
     return made
 
 
+# ---------------------------------------------------------------- chapter maps and stage markers
+
+# A chapter's map: sea, islands along the stages' path, a dotted trail. Drawn at half size: the map shows it
+# at 1800 x 1000.
+CHAPTER_LANDS = {1: ("#2F8F5B", "#D9C48A", "#1F5F8F"), 2: ("#B9874A", "#E8D7A8", "#27507A")}
+
+
+def value_noise(x, y, seed):
+    """Smooth noise in 0..1, from a lattice hashed with the seed."""
+    def h(i, j):
+        n = (i * 374761393 + j * 668265263 + seed * 2147483647) & 0xFFFFFFFF
+        n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
+        return (n & 0xFFFF) / 65535.0
+    xi, yi = int(math.floor(x)), int(math.floor(y))
+    fx, fy = x - xi, y - yi
+    sx, sy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    top = h(xi, yi) + (h(xi + 1, yi) - h(xi, yi)) * sx
+    bottom = h(xi, yi + 1) + (h(xi + 1, yi + 1) - h(xi, yi + 1)) * sx
+    return top + (bottom - top) * sy
+
+
+def chapter_map(chapter, path):
+    W, H = 900, 500
+    land, sand, sea = (hex_colour(x) for x in CHAPTER_LANDS[chapter])
+    deep = shade(sea, 0.7)
+    c = Canvas(W, H)
+    blobs = [(x / 2, 250 - y / 2) for x, y in path]
+    for y in range(H):
+        for x in range(W):
+            d = min(math.hypot(x - bx, y - by) for bx, by in blobs)
+            n = value_noise(x / 40, y / 40, chapter) * 0.6 + value_noise(x / 13, y / 13, chapter + 7) * 0.4
+            height = 1 - d / 95 + (n - 0.5) * 0.7
+            if height > 0.12:
+                p = mix(land, shade(land, 1.3), min(1, (height - 0.12) * 1.5) * n)
+            elif height > 0:
+                p = sand
+            else:
+                p = mix(sea, deep, min(1, -height * 1.2))
+                if (y + int(6 * math.sin(x / 17))) % 23 == 0 and n > 0.55:
+                    p = shade(p, 1.2)
+            c.px[y * W + x] = list(p)
+    for (ax, ay), (bx, by) in zip(blobs, blobs[1:]):
+        steps = int(math.hypot(bx - ax, by - ay) / 9)
+        for k in range(1, steps):
+            t = k / steps
+            c.circle(ax + (bx - ax) * t, ay + (by - ay) * t, 2.2, (250, 240, 215, 200))
+    return c
+
+
+def fog(w):
+    for name, seed, alpha in (("Fog", 11, 235), ("FogEdge", 12, 150)):
+        S = 256
+        c = Canvas(S, S)
+        for y in range(S):
+            for x in range(S):
+                edge = min(x, y, S - 1 - x, S - 1 - y) / (S * 0.22)
+                n = value_noise(x / 26, y / 26, seed) * 0.7 + value_noise(x / 9, y / 9, seed + 3) * 0.3
+                a = max(0.0, min(1.0, edge * 1.2 + (n - 0.5) * 0.9))
+                # A dark storm cloud, so that the light text on it reads, even dimmed under a popup.
+                g = int(38 + 30 * n)
+                c.px[y * S + x] = [g, g + 6, g + 26, int(alpha * a)]
+        w.png("Maps/" + name, c)
+
+
+def world(chapter, locked=False):
+    land, sand, sea = (hex_colour(x) for x in CHAPTER_LANDS[chapter])
+    if locked:
+        land, sea = (110, 116, 130, 255), (62, 68, 84, 255)
+    S = 320
+    c = Canvas(S, S)
+    c.circle(S / 2, S / 2, S / 2 - 4, shade(sea, 0.6))
+    c.circle(S / 2, S / 2, S / 2 - 12, sea, paint=lambda x, y: mix(
+        sea, land if value_noise(x / 30, y / 30, chapter + 20) > 0.55 else sea, 1.0))
+    c.circle(S * 0.38, S * 0.34, S * 0.08, (255, 255, 255, 70))
+    if locked:
+        c.ring(S / 2, S * 0.42, S * 0.11, S * 0.05, (215, 220, 230, 255))
+        c.rounded_rect(S * 0.33, S * 0.44, S * 0.34, S * 0.26, S * 0.04, (215, 220, 230, 255))
+        c.circle(S / 2, S * 0.55, S * 0.035, (60, 66, 80, 255))
+    return c
+
+
+def maps(w):
+    for chapter in CHAPTER_LANDS:
+        w.png("Maps/Chapter%d" % chapter, chapter_map(chapter, stage_path(chapter)))
+        w.png("Maps/World%d" % chapter, world(chapter))
+    w.png("Maps/WorldLocked", world(1, locked=True))
+    fog(w)
+
+
+def stage_path(chapter):
+    """Where the chapter's stages stand on its map (1800 x 1000, x from the left, y up from the middle), from
+    the stages' own data, so that the islands lie under the pins."""
+    folder = os.path.join(RESOURCES, "LevelDesign", "Chapter%d" % chapter)
+    with open(os.path.join(folder, "Chapter%d.json" % chapter)) as f:
+        levels = json.load(f)["m_listLevelInfos"]
+    path = []
+    for rel in levels:
+        with open(os.path.join(RESOURCES, rel + ".json")) as f:
+            p = json.load(f)["m_positionOnChapterMap"]
+        path.append((p["x"], p["y"]))
+    return path
+
+
+MODE_SYMBOLS = ["None", "FindAndCollect", "Destroy", "Escort", "Catch", "Race", "Survival", "BossFight",
+                "Puzzle", "PVP"]
+GRADES = {"Red": "#C23A3A", "Yellow": "#E0A81E", "Green": "#2E9A52"}
+
+
+def mode_symbol(c, mode, cx, cy, r, ink):
+    if mode == "FindAndCollect":
+        c.star(cx, cy, r, r * 0.45, ink)
+    elif mode == "Destroy":
+        c.star(cx, cy, r, r * 0.5, ink, points=8)
+    elif mode == "Escort":
+        c.polygon([(cx, cy - r), (cx + r * 0.85, cy - r * 0.6), (cx + r * 0.7, cy + r * 0.3), (cx, cy + r),
+                   (cx - r * 0.7, cy + r * 0.3), (cx - r * 0.85, cy - r * 0.6)], ink)
+    elif mode == "Catch":
+        c.ring(cx, cy, r * 0.8, r * 0.25, ink)
+        c.circle(cx, cy, r * 0.3, ink)
+    elif mode == "Race":
+        c.rounded_rect(cx - r * 0.7, cy - r, r * 0.18, r * 2, r * 0.05, ink)
+        c.polygon([(cx - r * 0.55, cy - r), (cx + r * 0.8, cy - r * 0.55), (cx - r * 0.55, cy - r * 0.1)], ink)
+    elif mode == "Survival":
+        c.circle(cx - r * 0.42, cy - r * 0.25, r * 0.48, ink)
+        c.circle(cx + r * 0.42, cy - r * 0.25, r * 0.48, ink)
+        c.polygon([(cx - r * 0.88, cy - r * 0.1), (cx + r * 0.88, cy - r * 0.1), (cx, cy + r * 0.9)], ink)
+    elif mode == "BossFight":
+        c.polygon([(cx - r, cy + r * 0.6), (cx - r, cy - r * 0.6), (cx - r * 0.5, cy), (cx, cy - r * 0.8),
+                   (cx + r * 0.5, cy), (cx + r, cy - r * 0.6), (cx + r, cy + r * 0.6)], ink)
+    elif mode == "Puzzle":
+        for i in range(2):
+            for j in range(2):
+                c.rounded_rect(cx - r * 0.85 + i * r * 0.9, cy - r * 0.85 + j * r * 0.9, r * 0.8, r * 0.8, r * 0.12, ink)
+    elif mode == "PVP":
+        c.line(cx - r * 0.8, cy - r * 0.8, cx + r * 0.8, cy + r * 0.8, r * 0.28, ink)
+        c.line(cx + r * 0.8, cy - r * 0.8, cx - r * 0.8, cy + r * 0.8, r * 0.28, ink)
+    else:
+        c.circle(cx, cy, r * 0.5, ink)
+
+
+def modes(w):
+    """A stage's marker: its game mode on a disc coloured by how far the player got (red: not yet open)."""
+    for mode in MODE_SYMBOLS:
+        for grade, hexc in GRADES.items():
+            c = Canvas(128, 128)
+            g = hex_colour(hexc)
+            c.circle(64, 64, 62, shade(g, 0.5))
+            c.circle(64, 64, 55, g)
+            mode_symbol(c, mode, 64, 64, 34, col("text"))
+            w.png("Modes/%s_%s" % (mode, grade), c)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(RESOURCES, "Art"))
-    parser.add_argument("--only", help="frames, icons, heroes, powers or cards")
+    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps or modes")
     args = parser.parse_args()
     w = Writer(args.out)
-    steps = {"frames": frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards}
+    steps = {"frames": frames, "card-frames": card_frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards,
+             "maps": maps, "modes": modes}
     for name, step in steps.items():
         if not args.only or args.only == name:
             step(w)

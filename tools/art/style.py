@@ -69,12 +69,33 @@ COMPONENT_SPRITES = {"DeckMenuManager": {"_cardBackgroundNormal": BACKDROP, "_ca
 # A disabled button keeps its colour, darker, so that its label keeps its contrast.
 DISABLED = {"r": 0.7, "g": 0.7, "b": 0.7, "a": 1}
 
+# The icons rich texts show inline (<sprite name=HC> in prices and costs).
+INLINE_ICONS = "UI/InlineIcons"
+
 # Root canvases that are a whole screen by themselves: the backdrop goes behind everything on them.
 SCREEN_CANVASES = {"BootCanvas"}
 OVERLAY_NAMES = re.compile(r"overlay|curtain|fade|dim|blocker|tint|shade", re.I)
 
 # (document, object path) -> fields for the object's image ("image") or text ("text"), or its rect ("rect").
-OVERRIDES = {}
+OVERRIDES = {
+    # Pictures that the chapter data gives: drawn as they are.
+    **{("Prefabs/Progression/Map/" + doc, path): {"image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE}}
+       for doc, path in (("ChapterMap.json", "ChapterMap/Background"), ("ChapterMap.json", "ChapterMap/MapExtension"),
+                         ("FogSection.json", "FogSection/Sprite"), ("FogSection.json", "FogSection/SpriteExtension"),
+                         ("WorldSlide.json", "WorldSlide"))},
+    # The upgrade's costs are written in pure red when short and the collected count in brown: both read
+    # only on the darkest surface, and at the large size.
+    ("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/Box"): {
+        "image": {"m_Color": palette.unity_colour("overlay")}},
+    **{("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/Resources/" + n): {
+        "image": {"m_Color": palette.unity_colour("overlay")}} for n in ("Cost_dup", "Cost_sc", "Cost_r1",
+                                                                         "Cost_r2", "Cost_r3")},
+    **{("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/Resources/" + n): {
+        "text": {"m_FontSize": 46, "m_MaxSize": 46, "m_MinSize": 44}} for n in ("Collected", "Needed")},
+    # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
+    ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
+        "image": {"m_Color": palette.unity_colour("background", 0.75)}},
+}
 
 
 def rect(amin, amax, pos, size, pivot=None):
@@ -110,7 +131,7 @@ ROW_PARTS = {
 # The daily quests' offer of more quests, along the bottom.
 BUY_MORE = {"BuyMore": at(0.5, 0, 0, 220, 1000, 140), "Description": band(140, 280, 0, 60),
             "ExtraNumber": at(0, 0.5, 70, 0, 100, 60), "Button": at(1, 0.5, -130, 0, 220, 84),
-            "Price": at(1, 0.5, -130, 0, 200, 60)}
+            "Price": at(1, 0.5, -130, 0, 200, 84)}
 # Inside a reward of a row: the icon above its amount.
 REWARD_PARTS = {"Image": at(0.5, 1, 0, -30, 56, 56), "Text": rect((0, 0), (1, 0), (0, 20), (0, 40))}
 # The lists the rows go into: rows keep their own size, centred under the status bar.
@@ -145,6 +166,15 @@ class Doc:
             except ValueError:
                 continue
             pattern = r"\[\s*" + r",\s*".join(re.escape(json.dumps(i)) for i in items) + r"\s*\]"
+            out = re.sub(pattern, lambda m: inline, out)
+        # And so do objects of plain values.
+        for inline in set(re.findall(r"\{[^\[\]{}\n]+\}", self.text)):
+            try:
+                items = json.loads(inline)
+            except ValueError:
+                continue
+            pattern = r"\{\s*" + r",\s*".join(re.escape(json.dumps(k)) + r":\s*" + re.escape(json.dumps(v))
+                                           for k, v in items.items()) + r"\s*\}"
             out = re.sub(pattern, lambda m: inline, out)
         if self.text.endswith("\n"):
             out += "\n"
@@ -426,6 +456,10 @@ class Styler:
         if stretched(obj) and depth <= 1 and self.screen:
             set_image(img, BACKDROP, white, SIMPLE)
             return "background"
+        if any(c.get("name") == "Fill" for c in obj.get("children", [])):
+            # A gauge's track, whatever it counts.
+            set_image(img, BAR, colour("panel"), SLICED)
+            return "panel"
         for pattern, sprite in ICONS:
             if pattern.search(name) and not re.search(r"background|panel|frame|bar$|box|row", name, re.I):
                 # Badges only mark what lies under them: taps go through to it.
@@ -445,8 +479,6 @@ class Styler:
             # The tiles measure the size of their level line themselves, from the size range authored.
             t["m_Color"] = colour(palette.TEXT_ON.get(surface, "text"))
             return
-        if "PvE top bar" in here:
-            surface = "accent"  # the match colours its bar by mode, in light colours
         w, h = size_of(obj)
         on = palette.TEXT_ON.get(surface, "text")
         ink = colour(on)
@@ -462,6 +494,7 @@ class Styler:
         if h:
             size = min(size, max(palette.MIN_TEXT_SIZE, int(h * 0.7)))
         if rich:
+            t["m_spriteAsset"] = INLINE_ICONS
             t["m_Color"] = ink
             t["m_fontSize"] = size
             t["m_enableAutoSizing"] = True
@@ -542,6 +575,17 @@ def link_art():
 
         edit(os.path.relpath(path, RES), icon)
 
+    # The card widgets' shape and frames, drawn at their sprites' size.
+    for path in sorted(glob.glob(os.path.join(RES, "UI", "Cards", "*.json"))):
+        name = os.path.basename(path)[:-len(".json")]
+
+        def card_sprite(text, name=name):
+            doc = json.loads(text)
+            doc["m_Texture"] = "Art/UI/Cards/" + name
+            return json.dumps(doc, indent=2) + "\n"
+
+        edit(os.path.relpath(path, RES), card_sprite)
+
     def heroes(text):
         return re.sub(r'("m_iconKey": "Heroes/(\w+)",\s*"m_image": )(null|"[^"]*")',
                       lambda m: m.group(1) + '"Art/Heroes/' + m.group(2) + '"', text)
@@ -568,6 +612,11 @@ def link_art():
         if not doc.get("m_gameModeMarker"):
             # Any, PvP, PvE, PvAI.
             doc["m_gameModeMarker"] = ["Art/Icons/Star", "Art/Icons/Trophy", "Art/Icons/Pin", "Art/Icons/Star"]
+        if not doc.get("m_gameModeMarkerWithColor"):
+            # One per stage game mode (None ... PVP), coloured by the stage's score.
+            doc["m_gameModeMarkerWithColor"] = [
+                {"m_redSprite": "Art/Modes/%s_Red" % m, "m_yellowSprite": "Art/Modes/%s_Yellow" % m,
+                 "m_greenSprite": "Art/Modes/%s_Green" % m} for m in STAGE_MODES]
         if not doc.get("m_dailyQuestIcons"):
             doc["m_dailyQuestIcons"] = ["Art/Icons/Quest"] * 8  # one per quest category
         out = json.dumps(doc, indent=2) + "\n"
@@ -597,6 +646,10 @@ REWARD_ICONS = {
     **{"Achievement_" + k: "Art/Icons/Achievement" for k in (
         "Arena", "Cards", "Chests", "Heroes", "Level", "Login", "Quests", "Tutorial", "Win")},
 }
+
+
+STAGE_MODES = ["None", "FindAndCollect", "Destroy", "Escort", "Catch", "Race", "Survival", "BossFight", "Puzzle",
+               "PVP"]
 
 
 def card_files():

@@ -11,6 +11,7 @@
 #include "menus/progression/quests/DailyQuestRules.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/framework/widgets/XButton.h"
+#include "ui/RichText.h"
 
 class DailyQuestsMenu : public DOTweenMenu {
     RT_OBJECT(DailyQuestsMenu, DOTweenMenu, "DailyQuestsMenu")
@@ -19,7 +20,8 @@ public:
     rt::Ref<rt::Transform> _content;
     rt::Ref<rt::GameObject> _buyMoreObject;
     rt::Ref<XButton> _buyMoreButton;
-    rt::Ref<rt::Text> _buyMoreDescription, _buyPriceLabel, _extraQuestNumberText;
+    rt::Ref<rt::Text> _buyMoreDescription, _extraQuestNumberText;
+    rt::Ref<rt::RichText> _buyPriceLabel;  // the price with its currency inline
     rt::Ref<rt::GameObject> _specialEventHeader;
     rt::Ref<rt::Text> _specialEventTitle, _specialEventDescription, _specialEventTimeLeft;
     std::string _purchaseContextTag;

@@ -9,6 +9,7 @@
 #include "MonoBehaviour.h"
 #include "content/data/seams/Purchasables.h"
 #include "ui/Image.h"
+#include "ui/RichText.h"
 #include "ui/Text.h"
 
 class StoreData;
@@ -23,7 +24,8 @@ public:
         RT_FIELDS(m_contentObject, m_resourceName, m_resourceQuantity, m_resourceImage)
     };
 
-    rt::Ref<rt::Text> _nameText, _priceText;
+    rt::Ref<rt::Text> _nameText;
+    rt::Ref<rt::RichText> _priceText;  // the price with its currency inline
     rt::Ref<rt::Image> _elementImage;
     std::vector<ChestContent> _chestTopContent;
     std::string _purchaseContextTag = "Contexts/PurchaseConfirmation";

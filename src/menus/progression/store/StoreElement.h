@@ -11,6 +11,7 @@
 #include "rendering/Material.h"
 #include "rendering/Sprite.h"
 #include "ui/Image.h"
+#include "ui/RichText.h"
 #include "ui/Text.h"
 #include "ui/framework/widgets/XButton.h"
 
@@ -19,7 +20,9 @@ class StoreData;
 class StoreElement : public rt::MonoBehaviour {
     RT_OBJECT(StoreElement, rt::MonoBehaviour, "StoreElement")
 public:
-    rt::Ref<rt::Text> _priceTagText, _nameText, _descriptionText, _currencyText, _timerText;
+    // Prices show their currency inline (<sprite name=HC>).
+    rt::Ref<rt::RichText> _priceTagText;
+    rt::Ref<rt::Text> _nameText, _descriptionText, _currencyText, _timerText;
     rt::Ref<rt::GameObject> _softCurrencyIcon, _hardCurrencyIcon, _currencySection, _regularSection,
         _outOfStockSection, _timer;
     rt::Ref<rt::Image> _icon, _backgroundImage, _buyBtnImage;
