@@ -78,6 +78,10 @@ OVERLAY_NAMES = re.compile(r"overlay|curtain|fade|dim|blocker|tint|shade", re.I)
 
 # (document, object path) -> fields for the object's image ("image") or text ("text"), or its rect ("rect").
 OVERRIDES = {
+    # The line under the chosen tab.
+    ("Prefabs/Collection/PlayerProfile.json", "PlayerProfile/PlayerProfileContent/Tabs/SelectedMarker"): {
+        "image": {"m_Sprite": BAR, "m_Color": palette.unity_colour("accent"), "m_Type": SLICED,
+                  "m_PreserveAspect": False}},
     # Pictures that the chapter data gives: drawn as they are.
     **{("Prefabs/Progression/Map/" + doc, path): {"image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE}}
        for doc, path in (("ChapterMap.json", "ChapterMap/Background"), ("ChapterMap.json", "ChapterMap/MapExtension"),
@@ -121,7 +125,7 @@ def at(ax, ay, x, y, w, h):
 ROW_SIZE = (1000, 140)
 ROW_PARTS = {
     "Icon": at(0, 0.5, 76, 0, 100, 100), "QuestIcon": at(0, 0.5, 76, 0, 100, 100),
-    "Name": band(150, 420, 28, 52), "ProgressBar": band(150, 420, -32, 36),
+    "Name": band(150, 420, 24, 70), "ProgressBar": band(150, 420, -32, 36),
     "ClaimButton": at(1, 0.5, -116, 0, 200, 84), "Rewards": at(1, 0.5, -320, 0, 180, 100),
     "Reward0": at(0, 0.5, 30, 0, 60, 100), "Reward1": at(0, 0.5, 90, 0, 60, 100),
     "Reward2": at(0, 0.5, 150, 0, 60, 100), "Reward": at(0, 0.5, 90, 0, 180, 100),
