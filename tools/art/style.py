@@ -377,10 +377,11 @@ class Styler:
         if popup:
             obj["components"].append({"$type": "rt.Image", "m_Sprite": PLAIN,
                                       "m_Color": colour("overlay", palette.OVERLAY_ALPHA),
-                                      "m_RaycastTarget": True})
+                                      "m_RaycastTarget": KEPT_RAYCAST.get(id(obj), True)})
             return "overlay"
         obj["components"].append({"$type": "rt.Image", "m_Sprite": BACKDROP,
-                                  "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_RaycastTarget": True})
+                                  "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1},
+                                  "m_RaycastTarget": KEPT_RAYCAST.get(id(obj), True)})
         return "background"
 
     def add_bubble(self, obj):
@@ -660,15 +661,25 @@ def card_files():
     return sorted(os.path.basename(p)[:-5] for p in glob.glob(os.path.join(RES, "Cards", "*.json")))
 
 
+# Whether a layer this script added takes taps, as the document has it now: a document may turn it off
+# (a page that leaves the screen to what lies under it) and a new run keeps that.
+KEPT_RAYCAST = {}
+
+
+def added_layer(c):
+    return c.get("$type") == "rt.Image" and (
+        c.get("m_Sprite") in (PLAIN, BACKDROP) and set(c) == {"$type", "m_Sprite", "m_Color", "m_RaycastTarget"} or
+        c.get("m_Sprite") == PANEL and set(c) == {"$type", "m_Sprite", "m_Color", "m_Type", "m_RaycastTarget"})
+
+
 def strip_added(node):
+    """Takes off the layers this script adds (canvas scalers stay: a document may have its own)."""
     if isinstance(node, dict):
         if isinstance(node.get("components"), list):
-            node["components"] = [c for c in node["components"] if c != SCALER and not (
-                c.get("$type") == "rt.Image" and 
-                (c.get("m_Sprite") in (PLAIN, BACKDROP) and set(c) == {"$type", "m_Sprite", "m_Color",
-                                                                       "m_RaycastTarget"} or
-                 c.get("m_Sprite") == PANEL and set(c) == {"$type", "m_Sprite", "m_Color", "m_Type",
-                                                           "m_RaycastTarget"}))]
+            for c in node["components"]:
+                if added_layer(c):
+                    KEPT_RAYCAST[id(node)] = c["m_RaycastTarget"]
+            node["components"] = [c for c in node["components"] if not added_layer(c)]
         for v in node.values():
             strip_added(v)
     elif isinstance(node, list):
