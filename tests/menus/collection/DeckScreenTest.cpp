@@ -46,7 +46,11 @@
 #include "ui/EventSystem.h"
 #include "ui/RectTransformUtility.h"
 #include "ui/ScrollRect.h"
+#include "rendering/Screen.h"
+#include "ui/HorizontalLayoutGroup.h"
+#include "ui/framework/layout/AspectRatioThreshold.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
+#include "ui/framework/widgets/SmallBehaviours.h"
 #include "ui/framework/widgets/XButton.h"
 #include "ui/framework/widgets/XButtonToggleBarManager.h"
 #include "ui/Selectable.h"
@@ -986,6 +990,61 @@ TEST_F(DeckScreenTest, TheCollectionScrollsWithItsDragsSpeedAndItsScrollBar) {
     MouseDrag(ScreenCentre(bar->GetHandleRect()), {0, 30}, 3);
     EXPECT_GT(scroll->GetVerticalNormalizedPosition(), before) << "the bar's handle dragged up shows the top";
     EXPECT_NEAR(bar->GetValue(), scroll->GetVerticalNormalizedPosition(), 1e-4f);
+}
+
+// A card the player has not looked at yet blinks its badge on its tile: the badge fades in and out again.
+TEST_F(DeckScreenTest, ANewCardsBadgeBlinksOnItsTile) {
+    for (auto& card : Record().m_unlockedCards)
+        if (card.m_idHashCode == extraCard) card.m_isNew = true;
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    SingleCardVisual* tile = nullptr;
+    for (auto* t : rt::FindObjectsOfType<SingleCardVisual>(false))
+        if (t->AssociatedCard() && t->AssociatedCard()->GetUniqueIdHashCode() == extraCard) tile = t;
+    ASSERT_NE(tile, nullptr);
+    rt::Transform* badge = tile->GetTransform()->Find("New");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->GetGameObject()->IsActiveInHierarchy());
+    auto* image = badge->GetGameObject()->GetComponent<rt::Image>();
+    ASSERT_NE(badge->GetGameObject()->GetComponent<AutoBlink>(), nullptr);
+    // 0.3 s to appear, 0.3 s to fade, over and over: sampled every 16 ms over 0.64 s.
+    float brightest = 0, last = image->GetColor().a;
+    bool rose = false, fell = false;
+    for (int k = 0; k < 40; ++k) {
+        Frames(1);
+        const float alpha = image->GetColor().a;
+        brightest = std::max(brightest, alpha);
+        rose = rose || alpha > last + 1e-3f;
+        fell = fell || (rose && alpha < last - 1e-3f);
+        last = alpha;
+    }
+    EXPECT_GT(brightest, 0.95f);
+    EXPECT_TRUE(rose && fell) << "the badge fades in, then out";
+}
+
+// The heroes' row tightens its spacing on narrow screens: the usual spacing down to phones of 9 by 16, then
+// less and less, down to its least at 9 by 20.
+TEST_F(DeckScreenTest, TheHeroesRowTightensOnNarrowScreens) {
+    struct Case {
+        int width, height;
+        float spacing;
+    };
+    for (const Case& c : {Case{1080, 1920, 24}, Case{1080, 2160, 24 - 20 * (0.5625f - 0.5f) / 0.1125f},
+                          Case{1080, 2400, 4}, Case{1920, 1080, 24}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        rt::Screen::SetResolution(c.width, c.height);
+        Enter("Contexts/MainMenu");
+        Enter("Contexts/Deck");
+        auto* menu = DeckMenuManager::Instance();
+        ASSERT_NE(menu, nullptr);
+        rt::Transform* row = menu->GetTransform()->Find("DeckContent/CollectionScroll/Viewport/Content/HeroesList");
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->GetGameObject()->GetComponent<SpacingForAspectRatioThreshold>(), nullptr);
+        EXPECT_NEAR(row->GetGameObject()->GetComponent<rt::HorizontalLayoutGroup>()->GetSpacing(), c.spacing, 1e-3f);
+    }
+    rt::Screen::Reset();
 }
 
 TEST_F(DeckScreenTest, TheStripsHeroOpensTheHeroDetails) {
