@@ -1,7 +1,8 @@
 // The drawing backend's cost: frames of 1,000 sprites, of a 200-element UI and of 40 card images drawn
 // offscreen by the software renderer, each paired in the same run with the same drawing calls composited by
 // pixman (premultiplied copies of the textures and glyph masks made beforehand; a greyscale draw composites
-// a greyscale copy). Counters: "frame_ms" the whole frame (scene walk and drawing), "raster_ms" the drawing
+// a greyscale copy). Counters: "frame_ms" the whole frame (scene walk and drawing), "walk_ms" the scene walk
+// alone (what the frame draws found, sorted and recorded as drawing calls), "raster_ms" the drawing
 // calls alone, "pixman_ms" pixman on those calls, and their ratios. Last, the CPU an idle client uses in a
 // window at 60 frames per second (when a display is there: DISPLAY set, e.g. under xvfb-run).
 #include <benchmark/benchmark.h>
@@ -218,8 +219,17 @@ void DrawPaired(benchmark::State& state, rt::OffscreenBackend& backend) {
     renderer.GetSurface();
     PixmanFrame pixman(renderer.GetWidth(), renderer.GetHeight());
     pixman.Prepare(commands);
-    double frame = 0, raster = 0, composited = 0;
     using Clock = std::chrono::steady_clock;
+    // The scene walk alone (the drawing calls recorded, not yet carried out), before the paired frames.
+    double walk = 0;
+    constexpr int kWalks = 50;
+    for (int i = 0; i < kWalks; ++i) {
+        const auto t0 = Clock::now();
+        backend.GetSceneRenderer().RenderFrame();
+        walk += Millis(Clock::now() - t0);
+        renderer.GetSurface();
+    }
+    double frame = 0, raster = 0, composited = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
@@ -234,6 +244,7 @@ void DrawPaired(benchmark::State& state, rt::OffscreenBackend& backend) {
         composited += Millis(t3 - t2);
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["walk_ms"] = walk / kWalks;
     state.counters["frame_ms"] = frame / n;
     state.counters["raster_ms"] = raster / n;
     state.counters["pixman_ms"] = composited / n;

@@ -9,6 +9,7 @@
 #include "ObjectTree.h"
 #include "PlayerLoop.h"
 #include "RectTransform.h"
+#include "SceneContents.h"
 #include "SceneManager.h"
 #include "Transform.h"
 
@@ -99,22 +100,27 @@ void GameObject::Attach(Component* component) {
     component->gameObject_ = this;
     component->SetName(GetName());
     components_.push_back(component);
+    SceneContents::Changed();
 }
 
 void GameObject::Detach(Component* component) {
     auto it = std::find(components_.begin(), components_.end(), component);
     if (it != components_.end()) components_.erase(it);
     if (component == transform_) transform_ = nullptr;
+    SceneContents::Changed();
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
-    activeInHierarchy_ = scene_ != 0 && activeSelf_ && parentActive;
+    const bool active = scene_ != 0 && activeSelf_ && parentActive;
+    if (active != activeInHierarchy_) SceneContents::Changed();
+    activeInHierarchy_ = active;
     if (!transform_) return;
     for (Transform* child : transform_->children_)
         child->GetGameObject()->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::SetSceneRecursive(int scene) {
+    if (scene != scene_) SceneContents::Changed();
     scene_ = scene;
     if (!transform_) return;
     for (Transform* child : transform_->children_) child->GetGameObject()->SetSceneRecursive(scene);

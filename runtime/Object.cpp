@@ -6,6 +6,7 @@
 #include "Component.h"
 #include "GameObject.h"
 #include "Log.h"
+#include "SceneContents.h"
 
 namespace rt {
 namespace {
@@ -68,6 +69,7 @@ void ObjectTable::Destroy(Object* object) {
 void ObjectTable::DestroyImmediate(Object* object) {
     if (!IsAlive(object) || object->destroyed_ || object->RefusesDestroy()) return;
     object->destroyed_ = true;
+    SceneContents::Changed();
     try {
         object->OnBeforeDestroy();
     } catch (const std::exception& e) {
@@ -114,6 +116,7 @@ void ObjectTable::DestroyAll() {
     for (auto& entry : rest) entry.first->cell_->object = nullptr;
     rest.clear();
     t.pending.clear();
+    SceneContents::Changed();
 }
 
 size_t ObjectTable::Count() {

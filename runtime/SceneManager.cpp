@@ -13,6 +13,7 @@
 #include "ObjectTree.h"
 #include "Reflection.h"
 #include "ResourceFolder.h"
+#include "SceneContents.h"
 #include "Transform.h"
 
 namespace rt {
@@ -150,6 +151,7 @@ void Unload(int handle) {
     for (auto& root : roots)
         if (GameObject* go = root.Get()) DestroyImmediate(go);
     s.order.erase(std::remove(s.order.begin(), s.order.end(), handle), s.order.end());
+    SceneContents::Changed();
     if (s.active == handle) SetActive(s.order.empty() ? 0 : s.order.front());
     s.unloaded.Invoke(Scene(handle));
     s.scenes.erase(handle);
@@ -164,6 +166,7 @@ void Activate(const std::string& name, int buildIndex, LoadSceneMode mode,
     }
     int handle = NewScene(name, ScenePath(name), buildIndex);
     s.order.push_back(handle);
+    SceneContents::Changed();
     if (mode == LoadSceneMode::Single || s.active == 0) SetActive(handle);
     std::vector<GameObject*> live;
     for (auto& root : roots)
@@ -416,6 +419,7 @@ void SceneManager::AddRoot(int scene, GameObject* root, int index) {
     auto& roots = d->roots;
     if (index < 0 || index > static_cast<int>(roots.size())) index = static_cast<int>(roots.size());
     roots.insert(roots.begin() + index, root);
+    SceneContents::Changed();
 }
 
 void SceneManager::RemoveRoot(int scene, GameObject* root) {
@@ -423,6 +427,7 @@ void SceneManager::RemoveRoot(int scene, GameObject* root) {
     if (!d) return;
     auto it = std::find(d->roots.begin(), d->roots.end(), root);
     if (it != d->roots.end()) d->roots.erase(it);
+    SceneContents::Changed();
 }
 
 int SceneManager::RootIndex(int scene, const GameObject* root) {
@@ -440,6 +445,7 @@ void SceneManager::MoveRoot(int scene, GameObject* root, int index) {
     d->roots.erase(it);
     index = std::clamp(index, 0, static_cast<int>(d->roots.size()));
     d->roots.insert(d->roots.begin() + index, root);
+    SceneContents::Changed();
 }
 
 void SceneManager::VisitLoadedRoots(const std::function<bool(GameObject*)>& visit) {
@@ -477,6 +483,7 @@ void SceneManager::Reset() {
     }
     s.scenes.clear();
     s.order.clear();
+    SceneContents::Changed();
     s.active = 0;
     s.buildList.reset();
 }

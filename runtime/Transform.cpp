@@ -7,6 +7,7 @@
 #include "GameObject.h"
 #include "Log.h"
 #include "PlayerLoop.h"
+#include "SceneContents.h"
 #include "SceneManager.h"
 
 namespace rt {
@@ -84,6 +85,7 @@ uint64_t Transform::GetHierarchyVersion() {
 
 void Transform::LinkUnder(Transform* parent, int index) {
     ++g_hierarchyVersion;
+    SceneContents::Changed();
     GameObject* go = GetGameObject();
     parent_ = parent;
     if (parent) {
@@ -97,6 +99,7 @@ void Transform::LinkUnder(Transform* parent, int index) {
 
 void Transform::Unlink() {
     ++g_hierarchyVersion;
+    SceneContents::Changed();
     GameObject* go = GetGameObject();
     if (parent_) {
         auto& list = parent_->children_;
@@ -109,6 +112,7 @@ void Transform::Unlink() {
 }
 
 void Transform::TakeOver(Transform& old) {
+    SceneContents::Changed();
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
     Transform* parent = old.parent_;
@@ -183,7 +187,9 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    if (index != before) parent_->OnChildrenChanged();
+    if (index == before) return;
+    SceneContents::Changed();
+    parent_->OnChildrenChanged();
 }
 
 void Transform::DetachChildren() {

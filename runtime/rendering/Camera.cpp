@@ -6,6 +6,7 @@
 
 #include "GameObject.h"
 #include "GeometryUtility.h"
+#include "SceneContents.h"
 #include "Screen.h"
 #include "SortingLayer.h"
 
@@ -141,6 +142,28 @@ bool Camera::IsVisible(const Renderer& renderer) const {
                                            renderer.GetBounds());
 }
 
+namespace {
+
+// The renderers of the loaded scenes' active objects, in hierarchy order, walked for again only when the
+// scene contents changed (every camera of every frame asks).
+const std::vector<Renderer*>& LoadedRenderers() {
+    static std::vector<Renderer*> renderers;
+    static uint64_t version = 0;
+    if (version == SceneContents::GetVersion()) return renderers;
+    version = SceneContents::GetVersion();
+    renderers.clear();
+    const TypeInfo& rendererType = Renderer::StaticType();
+    detail::VisitLoadedObjects(false, [&](GameObject* go) {
+        for (size_t i = 0, n = go->GetComponentCount(); i < n; ++i)
+            if (Component* c = go->GetComponentAt(i); c && c->IsA(rendererType))
+                renderers.push_back(static_cast<Renderer*>(c));
+        return true;
+    });
+    return renderers;
+}
+
+}  // namespace
+
 void Camera::Render() {
     ++renderCount_;
     if (RenderTexture* target = target_.Get(); target && clearFlags_ == CameraClearFlags::SolidColor)
@@ -153,12 +176,20 @@ void Camera::Render() {
     };
     static std::vector<Keyed> drawn;
     drawn.clear();
-    for (Renderer* r : FindObjectsOfType<Renderer>()) {
-        GameObject* go = r->GetGameObject();
-        if (!r->IsActiveAndEnabled() || (static_cast<uint32_t>(cullingMask_) & (1u << go->GetLayer())) == 0)
+    // Neighbours mostly share a sorting layer: its id is looked up only when the name changes.
+    const std::string* lastLayerName = nullptr;
+    int lastLayer = 0;
+    for (Renderer* r : LoadedRenderers()) {
+        if (!r->IsEnabled() ||
+            (static_cast<uint32_t>(cullingMask_) & (1u << r->GetGameObject()->GetLayer())) == 0)
             continue;
-        if (GeometryUtility::TestPlanesAABB(planes, r->GetBounds()))
-            drawn.push_back({r->GetSortingLayerID(), r->GetSortingOrder(), r});
+        if (!GeometryUtility::TestPlanesAABB(planes, r->GetBounds())) continue;
+        const std::string& name = r->GetSortingLayerName();
+        if (!lastLayerName || name != *lastLayerName) {
+            lastLayer = r->GetSortingLayerID();
+            lastLayerName = &name;
+        }
+        drawn.push_back({lastLayer, r->GetSortingOrder(), r});
     }
     std::stable_sort(drawn.begin(), drawn.end(), [](const Keyed& a, const Keyed& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;

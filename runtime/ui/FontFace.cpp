@@ -33,7 +33,9 @@ struct FontFace::Face {
     }
 };
 
-FontFace::FontFace() = default;
+FontFace::FontFace() : ascii_(2 * (kMaxPixelSize + 1)) {
+    asciiAdvances_.fill(-1);
+}
 FontFace::~FontFace() = default;
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, const std::string& boldPath,
@@ -70,17 +72,21 @@ const FontFace* FontFace::Shipped() {
 
 float FontFace::Advance(char32_t codepoint, float size, bool bold) const {
     if (size <= 0) return 0;
-    uint64_t key = (static_cast<uint64_t>(codepoint) << 1) | (bold && bold_ ? 1u : 0u);
+    const bool useBold = bold && bold_;
+    float* ascii = codepoint < 128 ? &asciiAdvances_[codepoint + (useBold ? 128 : 0)] : nullptr;
+    if (ascii && *ascii >= 0) return *ascii * size;
+    uint64_t key = (static_cast<uint64_t>(codepoint) << 1) | (useBold ? 1u : 0u);
     auto it = advances_.find(key);
     if (it == advances_.end()) {
-        const Face& f = bold && bold_ ? *bold_ : *regular_;
+        const Face& f = useBold ? *bold_ : *regular_;
         float units = 0;
         if (FT_Load_Char(f.face, codepoint, FT_LOAD_NO_SCALE) == 0)
             units = static_cast<float>(f.face->glyph->advance.x) / static_cast<float>(f.face->units_per_EM);
-        // Nothing in the font for it: half the size, like the deterministic metric.
+        // Nothing in the font for it: half the size, like the fixed metric.
         if (units <= 0) units = 0.5f;
         it = advances_.emplace(key, units).first;
     }
+    if (ascii) *ascii = it->second;
     return it->second * size;
 }
 
@@ -90,8 +96,19 @@ float FontFace::Ascent(float size) const {
 }
 
 const GlyphBitmap* FontFace::Glyph(char32_t codepoint, int pixelSize, bool bold) const {
-    pixelSize = std::clamp(pixelSize, 1, 512);
-    bool useBold = bold && bold_;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    const bool useBold = bold && bold_;
+    if (codepoint >= 128) return Render(codepoint, pixelSize, useBold);
+    std::unique_ptr<AsciiGlyphs>& table = ascii_[static_cast<size_t>(pixelSize) * 2 + (useBold ? 1 : 0)];
+    if (!table) table = std::make_unique<AsciiGlyphs>();
+    if (!table->known[codepoint]) {
+        table->glyphs[codepoint] = Render(codepoint, pixelSize, useBold);
+        table->known[codepoint] = true;
+    }
+    return table->glyphs[codepoint];
+}
+
+const GlyphBitmap* FontFace::Render(char32_t codepoint, int pixelSize, bool useBold) const {
     uint64_t key = (static_cast<uint64_t>(codepoint) << 12) | (static_cast<uint64_t>(pixelSize) << 1) |
                    (useBold ? 1u : 0u);
     auto it = glyphs_.find(key);

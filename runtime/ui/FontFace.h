@@ -4,6 +4,7 @@
 // window, offscreen and headless alike, so a screenshot shows what the window shows. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,10 +42,21 @@ public:
 
 private:
     struct Face;
+    // The first 128 codepoints of one pixel size and weight, straight by index: texts are mostly these, and
+    // a frame asks for every character it draws.
+    struct AsciiGlyphs {
+        std::array<const GlyphBitmap*, 128> glyphs{};
+        std::array<bool, 128> known{};
+    };
+    static constexpr int kMaxPixelSize = 512;
     FontFace();
+    const GlyphBitmap* Render(char32_t codepoint, int pixelSize, bool useBold) const;
     std::unique_ptr<Face> regular_;
     std::unique_ptr<Face> bold_;
+    // Advances in ems: ASCII by index (regular, then bold; negative until read), the rest by key.
+    mutable std::array<float, 256> asciiAdvances_;
     mutable std::unordered_map<uint64_t, float> advances_;
+    mutable std::vector<std::unique_ptr<AsciiGlyphs>> ascii_;  // by pixel size x 2 + bold
     mutable std::unordered_map<uint64_t, std::unique_ptr<GlyphBitmap>> glyphs_;
 };
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "GameObject.h"
@@ -11,6 +12,7 @@
 #include "Quaternion.h"
 #include "RectTransform.h"
 #include "Resources.h"
+#include "SceneContents.h"
 #include "StringHash.h"
 #include "Transform.h"
 #include "rendering/Camera.h"
@@ -48,6 +50,59 @@ constexpr float kMaxTiles = 4096;
 // The shader of the greyscale material (Materials/Grayscale).
 constexpr std::string_view kGreyscaleShader = "Grayscale";
 
+// What the frame does with a component, from its type (bits, as a graphic may also be a text).
+enum Kind : uint32_t {
+    kTilemapKind = 1u << 0,
+    kWorldTextKind = 1u << 1,
+    kSkeletonAnimationKind = 1u << 2,
+    kSkeletonAnimatorKind = 1u << 3,
+    kCanvasKind = 1u << 4,
+    kGraphicKind = 1u << 5,
+    kImageKind = 1u << 6,
+    kRawImageKind = 1u << 7,
+    kSkeletonGraphicKind = 1u << 8,
+    kTextKind = 1u << 9,
+    kRichTextKind = 1u << 10,
+    kMaskKind = 1u << 11,
+    kRectMaskKind = 1u << 12,
+    kSpriteRendererKind = 1u << 13,
+    kParticlesKind = 1u << 14,
+    kMeshKind = 1u << 15,
+    kLineKind = 1u << 16,
+};
+
+// Looked up once per type: the frame asks for every component it passes, and walking each type's chain of
+// bases for every kind costs more than the rest of the walk.
+uint32_t KindOf(const TypeInfo& type) {
+    static std::unordered_map<const TypeInfo*, uint32_t> kinds;
+    auto [it, added] = kinds.try_emplace(&type, 0u);
+    if (!added) return it->second;
+    const std::pair<const TypeInfo*, Kind> table[] = {
+        {&Tilemap::StaticType(), kTilemapKind},
+        {&WorldRichText::StaticType(), kWorldTextKind},
+        {&SkeletonAnimation::StaticType(), kSkeletonAnimationKind},
+        {&SkeletonAnimator::StaticType(), kSkeletonAnimatorKind},
+        {&Canvas::StaticType(), kCanvasKind},
+        {&Graphic::StaticType(), kGraphicKind},
+        {&Image::StaticType(), kImageKind},
+        {&RawImage::StaticType(), kRawImageKind},
+        {&SkeletonGraphic::StaticType(), kSkeletonGraphicKind},
+        {&Text::StaticType(), kTextKind},
+        {&RichText::StaticType(), kRichTextKind},
+        {&Mask::StaticType(), kMaskKind},
+        {&RectMask2D::StaticType(), kRectMaskKind},
+        {&SpriteRenderer::StaticType(), kSpriteRendererKind},
+        {&ParticleSystemRenderer::StaticType(), kParticlesKind},
+        {&MeshRenderer::StaticType(), kMeshKind},
+        {&LineRenderer::StaticType(), kLineKind},
+    };
+    uint32_t kind = 0;
+    for (const auto& [base, bit] : table)
+        if (type.IsA(*base)) kind |= bit;
+    it->second = kind;
+    return kind;
+}
+
 bool DrawsInGreyscale(const Graphic& graphic) {
     const Material* material = graphic.GetAssignedMaterial();
     const Shader* shader = material ? material->GetShader() : nullptr;
@@ -55,28 +110,39 @@ bool DrawsInGreyscale(const Graphic& graphic) {
 }
 
 // World points to screen pixels: through a camera, or as they are (overlay canvases). An orthographic
-// camera's placement, extents and pixel rectangle are read once (the same arithmetic as
-// Camera::WorldToScreenPoint, without walking its transform for every point).
+// camera's placement, extents and pixel rectangle are read once and folded into one affine map (the same
+// arithmetic as Camera::WorldToScreenPoint, without walking its transform or turning a quaternion for every
+// point).
 struct Projection {
     const Camera* camera = nullptr;
     bool orthographic = false;
-    Vector3 position;
-    Quaternion inverse;
-    Vector2 half;
+    bool degenerate = false;  // no extent: everything at the rectangle's centre
+    Vector3 toX, toY;         // screen x and y per world unit along each axis
+    float offsetX = 0, offsetY = 0;
     Rect pixels;
 
     Projection() = default;
     explicit Projection(const Camera* c) : camera(c) {
         if (!c || !c->GetOrthographic()) return;
         orthographic = true;
+        Vector3 position;
+        Quaternion inverse = Quaternion::Identity();
         if (Transform* t = c->GetTransform()) {
             position = t->GetPosition();
             inverse = Quaternion::Inverse(t->GetRotation());
-        } else {
-            inverse = Quaternion::Identity();
         }
-        half = {c->GetOrthographicSize() * c->GetAspect(), c->GetOrthographicSize()};
+        const Vector2 half{c->GetOrthographicSize() * c->GetAspect(), c->GetOrthographicSize()};
         pixels = c->GetPixelRect();
+        degenerate = half.x == 0 || half.y == 0;
+        if (degenerate) return;
+        // local = inverse * (world - position); screen = rectangle origin + (local / (2 half) + 0.5) x size.
+        const Vector3 ex = inverse * Vector3(1, 0, 0), ey = inverse * Vector3(0, 1, 0),
+                      ez = inverse * Vector3(0, 0, 1);
+        const float kx = pixels.width / (2 * half.x), ky = pixels.height / (2 * half.y);
+        toX = Vector3(ex.x, ey.x, ez.x) * kx;
+        toY = Vector3(ex.y, ey.y, ez.y) * ky;
+        offsetX = pixels.x + 0.5f * pixels.width - Vector3::Dot(toX, position);
+        offsetY = pixels.y + 0.5f * pixels.height - Vector3::Dot(toY, position);
     }
     Vector2 operator()(Vector3 world) const {
         if (!camera) return {world.x, world.y};
@@ -84,16 +150,13 @@ struct Projection {
             Vector3 s = camera->WorldToScreenPoint(world);
             return {s.x, s.y};
         }
-        const Vector3 local = inverse * (world - position);
-        if (half.x == 0 || half.y == 0)
-            return {pixels.x + 0.5f * pixels.width, pixels.y + 0.5f * pixels.height};
-        const float vx = local.x / (2 * half.x) + 0.5f, vy = local.y / (2 * half.y) + 0.5f;
-        return {pixels.x + vx * pixels.width, pixels.y + vy * pixels.height};
+        if (degenerate) return {pixels.x + 0.5f * pixels.width, pixels.y + 0.5f * pixels.height};
+        return {toX.x * world.x + toX.y * world.y + toX.z * world.z + offsetX,
+                toY.x * world.x + toY.y * world.y + toY.z * world.z + offsetY};
     }
 };
 
-std::array<Vector2, 4> QuadOf(const Transform& t, Rect local, const Projection& project) {
-    Matrix4x4 m = t.GetLocalToWorldMatrix();
+std::array<Vector2, 4> QuadOf(const Matrix4x4& m, Rect local, const Projection& project) {
     auto at = [&](float x, float y) { return project(m.MultiplyPoint3x4(Vector3(x, y, 0))); };
     return {at(local.XMin(), local.YMin()), at(local.XMin(), local.YMax()), at(local.XMax(), local.YMax()),
             at(local.XMax(), local.YMin())};
@@ -150,8 +213,7 @@ SkeletonInstance* SkeletonOn(GameObject& object) {
 }
 
 // The screen pixels one local unit spans along x, for sizing glyphs.
-float PixelScale(const Transform& t, const Projection& project) {
-    Matrix4x4 m = t.GetLocalToWorldMatrix();
+float PixelScale(const Matrix4x4& m, const Projection& project) {
     Vector2 a = project(m.MultiplyPoint3x4(Vector3(0, 0, 0))),
             b = project(m.MultiplyPoint3x4(Vector3(1, 0, 0)));
     float dx = b.x - a.x, dy = b.y - a.y;
@@ -192,16 +254,6 @@ RadialFill RadialFor(Image::FillMethod method, int origin, bool clockwise, float
     }
     return f;
 }
-
-struct WorldItem {
-    int layer = 0;
-    int order = 0;
-    Renderer* renderer = nullptr;
-    Tilemap* tilemap = nullptr;
-    WorldRichText* text = nullptr;
-    SkeletonInstance* skeleton = nullptr;
-    Transform* skeletonTransform = nullptr;
-};
 
 // A text's elements at the places its layout gives, inside `rect` (local units).
 struct TextDraw {
@@ -433,33 +485,30 @@ void SceneRenderer::DrawImmediateGui() {
 }
 
 void SceneRenderer::Scan() {
+    // Nothing made, destroyed, moved, activated or deactivated since: the last findings hold.
+    if (scanVersion_ == SceneContents::GetVersion()) return;
+    scanVersion_ = SceneContents::GetVersion();
     found_.tilemaps.clear();
     found_.texts.clear();
     found_.skeletons.clear();
     found_.canvases.clear();
-    const TypeInfo& tilemap = Tilemap::StaticType();
-    const TypeInfo& text = WorldRichText::StaticType();
-    const TypeInfo& animation = SkeletonAnimation::StaticType();
-    const TypeInfo& animator = SkeletonAnimator::StaticType();
-    const TypeInfo& canvas = Canvas::StaticType();
-    // One walk over the active objects for every kind the frame needs (type tests by the runtime's own
-    // type chain, cheaper than a cast per kind and component).
+    // One walk over the active objects for every kind the frame needs.
     detail::VisitLoadedObjects(false, [&](GameObject* go) {
         for (size_t i = 0, n = go->GetComponentCount(); i < n; ++i) {
             Component* c = go->GetComponentAt(i);
             if (!c) continue;
-            const TypeInfo& type = c->GetType();
-            if (type.IsA(tilemap))
+            const uint32_t kind = KindOf(c->GetType());
+            if (kind & kTilemapKind)
                 found_.tilemaps.push_back(static_cast<Tilemap*>(c));
-            else if (type.IsA(text))
+            else if (kind & kWorldTextKind)
                 found_.texts.push_back(static_cast<WorldRichText*>(c));
-            else if (type.IsA(animation))
+            else if (kind & kSkeletonAnimationKind)
                 found_.skeletons.push_back(
                     {static_cast<SkeletonAnimation*>(c), static_cast<SkeletonAnimation*>(c)});
-            else if (type.IsA(animator))
+            else if (kind & kSkeletonAnimatorKind)
                 found_.skeletons.push_back(
                     {static_cast<SkeletonAnimator*>(c), static_cast<SkeletonAnimator*>(c)});
-            else if (type.IsA(canvas))
+            else if (kind & kCanvasKind)
                 found_.canvases.push_back(static_cast<Canvas*>(c));
         }
         return true;
@@ -497,7 +546,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
         bg.a = 1;
         out_->FillRect(pr.x, pr.y, pr.width, pr.height, bg);
     }
-    std::vector<WorldItem> items;
+    std::vector<WorldItem>& items = items_;
+    items.clear();
     // Neighbours mostly share a sorting layer: its id is looked up only when the name changes.
     const std::string* lastLayerName = nullptr;
     int lastLayer = 0;
@@ -508,33 +558,37 @@ void SceneRenderer::DrawWorld(Camera& camera) {
                 lastLayer = renderer->GetSortingLayerID();
                 lastLayerName = &name;
             }
-            items.push_back({lastLayer, renderer->GetSortingOrder(), renderer});
+            items.push_back({lastLayer, renderer->GetSortingOrder(), renderer, KindOf(renderer->GetType())});
         }
+    // The camera gave its renderers sorted by the same keys: only what joins them needs sorting.
+    const size_t sortedCount = items.size();
     const uint32_t mask = static_cast<uint32_t>(camera.GetCullingMask());
     auto culledIn = [&](const Component& c) {
         GameObject* go = c.GetGameObject();
         return go && go->IsActiveInHierarchy() && (mask & (1u << go->GetLayer())) != 0;
     };
     for (Tilemap* t : found_.tilemaps)
-        if (culledIn(*t)) items.push_back({0, INT_MIN, nullptr, t, nullptr});
+        if (culledIn(*t)) items.push_back({0, INT_MIN, nullptr, 0, t, nullptr});
     for (WorldRichText* t : found_.texts)
         if (t->IsActiveAndEnabled() && culledIn(*t))
             items.push_back({SortingLayer::NameToID(t->GetSortingLayerName()), t->GetSortingOrder(), nullptr,
-                             nullptr, t});
+                             0, nullptr, t});
     // Skeletons without a mesh renderer of their own draw in the default layer.
     for (const auto& [component, skeleton] : found_.skeletons) {
         auto* behaviour = static_cast<Behaviour*>(component);
         if (!behaviour->IsActiveAndEnabled() || !culledIn(*component) || !skeleton->GetSkeleton()) continue;
         if (component->GetGameObject()->GetComponent<MeshRenderer>()) continue;
-        items.push_back({SortingLayer::NameToID("Default"), 0, nullptr, nullptr, nullptr, skeleton,
+        items.push_back({SortingLayer::NameToID("Default"), 0, nullptr, 0, nullptr, nullptr, skeleton,
                          component->GetTransform()});
     }
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
+    if (items.size() > sortedCount)
+        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+            return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+        });
     Projection project{&camera};
     for (const WorldItem& item : items) {
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(item.renderer)) {
+        if (item.kind & kSpriteRendererKind) {
+            auto* sr = static_cast<SpriteRenderer*>(item.renderer);
             Sprite* sprite = sr->GetSprite();
             if (!sprite) continue;
             Rect local;
@@ -547,8 +601,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
                 Vector2 n = sprite->GetNormalizedPivot(), s = sr->GetSize();
                 local = {-n.x * s.x, -n.y * s.y, s.x, s.y};
             }
-            DrawSpriteQuad(QuadOf(*sr->GetTransform(), local, project), sprite, sr->GetColor(),
-                           sr->GetFlipX(), sr->GetFlipY());
+            DrawSpriteQuad(QuadOf(sr->GetTransform()->GetLocalToWorldMatrix(), local, project), sprite,
+                           sr->GetColor(), sr->GetFlipX(), sr->GetFlipY());
             ++drawnRenderers_;
         } else if (item.tilemap) {
             Tilemap& map = *item.tilemap;
@@ -565,15 +619,17 @@ void SceneRenderer::DrawWorld(Camera& camera) {
             ++drawnRenderers_;
         } else if (item.text) {
             CanvasPass pass{nullptr, project};
-            DrawGraphic(pass, *item.text);
+            DrawGraphic(pass, *item.text, KindOf(item.text->GetType()),
+                        item.text->GetTransform()->GetLocalToWorldMatrix());
         } else if (item.skeleton) {
             DrawSkeleton(*item.skeleton->GetSkeleton(), item.skeletonTransform->GetLocalToWorldMatrix(),
                          &camera, Color::White());
             ++drawnRenderers_;
-        } else if (auto* particles = dynamic_cast<ParticleSystemRenderer*>(item.renderer)) {
-            DrawParticles(*particles, &camera);
+        } else if (item.kind & kParticlesKind) {
+            DrawParticles(*static_cast<ParticleSystemRenderer*>(item.renderer), &camera);
             ++drawnRenderers_;
-        } else if (auto* mesh = dynamic_cast<MeshRenderer*>(item.renderer)) {
+        } else if (item.kind & kMeshKind) {
+            auto* mesh = static_cast<MeshRenderer*>(item.renderer);
             Material* material = mesh->GetSharedMaterial();
             Color color = material ? material->GetColor() : Color::White();
             Matrix4x4 m = mesh->GetTransform()->GetLocalToWorldMatrix();
@@ -590,7 +646,8 @@ void SceneRenderer::DrawWorld(Camera& camera) {
                                PixelsOfTexture(texture), {}, color, nullptr, Smooth(texture));
             }
             ++drawnRenderers_;
-        } else if (auto* line = dynamic_cast<LineRenderer*>(item.renderer)) {
+        } else if (item.kind & kLineKind) {
+            auto* line = static_cast<LineRenderer*>(item.renderer);
             std::vector<Vector3> points = line->GetPositions();
             if (points.size() < 2) continue;
             if (line->GetLoop()) points.push_back(points.front());
@@ -632,58 +689,80 @@ void SceneRenderer::RenderCanvas(Canvas& canvas) {
     else if (root->GetRenderMode() == RenderMode::WorldSpace)
         pass.project = Projection(root->GetWorldCamera() ? root->GetWorldCamera() : Camera::GetMain());
     if (root->GetRenderMode() == RenderMode::WorldSpace && !pass.project.camera) return;
-    DrawTree(pass, *canvas.GetGameObject(), out_->Full(), true);
+    DrawTree(pass, *canvas.GetGameObject(), nullptr, out_->Full());
     out_->ResetClip();
 }
 
-void SceneRenderer::DrawTree(const CanvasPass& pass, GameObject& object, PixelRect clip, bool root) {
+void SceneRenderer::DrawTree(const CanvasPass& pass, GameObject& object, const Matrix4x4* parentWorld,
+                             PixelRect clip) {
     if (!object.IsActiveInHierarchy()) return;
-    if (!root) {
-        if (auto* nested = object.GetComponent<Canvas>();
-            nested && nested->IsActiveAndEnabled() && nested->GetOverrideSorting())
-            return;  // drawn as a canvas of its own
+    // One pass over the components for what this object is to the canvas.
+    Canvas* nested = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    bool hasGraphic = false;
+    const size_t componentCount = object.GetComponentCount();
+    for (size_t i = 0; i < componentCount; ++i) {
+        Component* c = object.GetComponentAt(i);
+        if (!c) continue;
+        const uint32_t kind = KindOf(c->GetType());
+        if ((kind & kCanvasKind) && !nested) nested = static_cast<Canvas*>(c);
+        if ((kind & kMaskKind) && !mask) mask = static_cast<Mask*>(c);
+        if ((kind & kRectMaskKind) && !rectMask) rectMask = static_cast<RectMask2D*>(c);
+        hasGraphic = hasGraphic || (kind & kGraphicKind);
     }
+    // A nested canvas that sorts itself is drawn as a canvas of its own.
+    if (parentWorld && nested && nested->IsActiveAndEnabled() && nested->GetOverrideSorting()) return;
     Transform* t = object.GetTransform();
-    auto* rect = dynamic_cast<RectTransform*>(t);
+    // Each matrix from its parent's, rather than every graphic walking its chain of parents again.
+    const Matrix4x4 world =
+        parentWorld
+            ? *parentWorld * Matrix4x4::TRS(t->GetLocalPosition(), t->GetLocalRotation(), t->GetLocalScale())
+            : t->GetLocalToWorldMatrix();
+    auto* rect = t->IsRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
     bool hideOwnGraphic = false;
     PixelRect childClip = clip;
     if (rect) {
-        if (auto* mask = object.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled()) {
-            childClip = childClip.Intersect(BoundsOf(QuadOf(*t, rect->GetRect(), pass.project)));
+        if (mask && mask->IsActiveAndEnabled()) {
+            childClip = childClip.Intersect(BoundsOf(QuadOf(world, rect->GetRect(), pass.project)));
             hideOwnGraphic = !mask->GetShowMaskGraphic();
         }
-        if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+        if (rectMask && rectMask->IsActiveAndEnabled()) {
             Rect r = rect->GetRect();
-            Vector4 p = mask->GetPadding();
+            Vector4 p = rectMask->GetPadding();
             r = {r.x + p.x, r.y + p.y, r.width - p.x - p.z, r.height - p.y - p.w};
             if (r.width > 0 && r.height > 0)
-                childClip = childClip.Intersect(BoundsOf(QuadOf(*t, r, pass.project)));
+                childClip = childClip.Intersect(BoundsOf(QuadOf(world, r, pass.project)));
             else
                 childClip = {0, 0, 0, 0};
         }
     }
-    if (!hideOwnGraphic) {
-        for (Graphic* g : object.GetComponents<Graphic>()) {
+    if (hasGraphic && !hideOwnGraphic) {
+        for (size_t i = 0; i < componentCount; ++i) {
+            Component* c = object.GetComponentAt(i);
+            const uint32_t kind = c ? KindOf(c->GetType()) : 0;
+            if (!(kind & kGraphicKind)) continue;
+            auto* g = static_cast<Graphic*>(c);
             if (!g->IsActiveAndEnabled()) continue;
             out_->SetClip(g->GetMaskable() ? clip : out_->Full());
             out_->SetGreyscale(DrawsInGreyscale(*g));
-            DrawGraphic(pass, *g);
+            DrawGraphic(pass, *g, kind, world);
             out_->SetGreyscale(false);
         }
     }
     for (int i = 0; i < t->GetChildCount(); ++i)
-        if (Transform* child = t->GetChild(i)) DrawTree(pass, *child->GetGameObject(), childClip, false);
+        if (Transform* child = t->GetChild(i)) DrawTree(pass, *child->GetGameObject(), &world, childClip);
 }
 
-void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
+void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic, uint32_t kind, const Matrix4x4& m) {
     auto* rect = graphic.GetRectTransform();
-    Transform* t = graphic.GetTransform();
-    if (!t) return;
+    if (!graphic.GetTransform()) return;
     Color drawn = graphic.GetDrawnColor();
     if (drawn.a <= 0) return;
     Rect local = rect ? rect->GetRect() : Rect();
     ++drawnGraphics_;
-    if (auto* image = dynamic_cast<Image*>(&graphic)) {
+    if (kind & kImageKind) {
+        auto* image = static_cast<Image*>(&graphic);
         Sprite* sprite = image->GetActiveSprite();
         Rect r = image->GetDrawRect();
         const PixelImage* pixels = PixelsOf(sprite);
@@ -737,8 +816,8 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                                 UvRect part{cellUv.u0, cellUv.v0,
                                             cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
                                             cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)};
-                                out_->DrawQuad(QuadOf(*t, Rect{x, y, w, h}, pass.project), pixels, part,
-                                               drawn, nullptr, smooth);
+                                out_->DrawQuad(QuadOf(m, Rect{x, y, w, h}, pass.project), pixels, part, drawn,
+                                               nullptr, smooth);
                             }
                         }
                     }
@@ -757,7 +836,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                         r.width = w;
                         uv.u1 = uv.u0 + du;
                     }
-                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, nullptr, smooth);
+                    out_->DrawQuad(QuadOf(m, r, pass.project), pixels, uv, drawn, nullptr, smooth);
                 } else if (image->GetFillMethod() == Image::FillMethod::Vertical) {
                     bool fromTop = image->GetFillOrigin() == 1;
                     float h = r.height * amount, dv = (uv.v1 - uv.v0) * amount;
@@ -768,38 +847,41 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                         r.height = h;
                         uv.v1 = uv.v0 + dv;
                     }
-                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, nullptr, smooth);
+                    out_->DrawQuad(QuadOf(m, r, pass.project), pixels, uv, drawn, nullptr, smooth);
                 } else {
                     RadialFill fill = RadialFor(image->GetFillMethod(), image->GetFillOrigin(),
                                                 image->GetFillClockwise(), amount);
-                    out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, &fill);
+                    out_->DrawQuad(QuadOf(m, r, pass.project), pixels, uv, drawn, &fill);
                 }
                 break;
             }
             case Image::Type::Simple:
-                out_->DrawQuad(QuadOf(*t, r, pass.project), pixels, uv, drawn, nullptr, smooth);
+                out_->DrawQuad(QuadOf(m, r, pass.project), pixels, uv, drawn, nullptr, smooth);
                 break;
         }
         return;
     }
-    if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+    if (kind & kRawImageKind) {
+        auto* raw = static_cast<RawImage*>(&graphic);
         const PixelImage* pixels = PixelsOfTexture(raw->GetTexture());
         Rect uvr = raw->GetUvRect();
-        out_->DrawQuad(QuadOf(*t, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()}, drawn,
+        out_->DrawQuad(QuadOf(m, local, pass.project), pixels, {uvr.x, uvr.y, uvr.XMax(), uvr.YMax()}, drawn,
                        nullptr, Smooth(raw->GetTexture()));
         return;
     }
-    if (auto* skeletonGraphic = dynamic_cast<SkeletonGraphic*>(&graphic)) {
-        if (Skeleton* skeleton = skeletonGraphic->GetSkeleton())
-            DrawSkeleton(*skeleton, t->GetLocalToWorldMatrix(), pass.project.camera, drawn);
+    if (kind & kSkeletonGraphicKind) {
+        if (Skeleton* skeleton = static_cast<SkeletonGraphic*>(&graphic)->GetSkeleton())
+            DrawSkeleton(*skeleton, m, pass.project.camera, drawn);
         return;
     }
     TextDraw text;
     TextMetrics metrics;
-    if (auto* plain = dynamic_cast<Text*>(&graphic)) {
+    if (kind & kTextKind) {
+        auto* plain = static_cast<Text*>(&graphic);
         text = {&plain->GetParsedText(), &plain->GetTextLayout(), plain->GetAlignment(), drawn, nullptr};
         metrics = plain->GetFont()->Metrics(static_cast<float>(plain->GetCachedFontSize()));
-    } else if (auto* rich = dynamic_cast<RichText*>(&graphic)) {
+    } else if (kind & kRichTextKind) {
+        auto* rich = static_cast<RichText*>(&graphic);
         text = {&rich->GetParse(), &rich->GetTextLayout(), rich->GetAlignment(), drawn, rich};
         metrics = rich->GetFont()->Metrics(rich->GetFontSize());
     } else {
@@ -807,8 +889,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
     }
     const ParsedText* parsed = text.parsed;
     const TextLayoutResult& layout = *text.layout;
-    const Matrix4x4 m = t->GetLocalToWorldMatrix();
-    const float scale = PixelScale(*t, pass.project);
+    const float scale = PixelScale(m, pass.project);
     float lineHeights = 0;
     for (const TextLine& line : layout.lines) lineHeights += line.height;
     const float lineGap = layout.lines.size() > 1
@@ -834,7 +915,7 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
             if (e.kind == TextElement::Kind::Sprite) {
                 const Sprite* sprite = text.rich ? InlineSprite(*text.rich, e) : nullptr;
                 Rect box{x, baseline - e.style.size * 0.2f, advance, e.style.size};
-                DrawSpriteQuad(QuadOf(*t, box, pass.project), sprite, Color{1, 1, 1, drawn.a}, false, false);
+                DrawSpriteQuad(QuadOf(m, box, pass.project), sprite, Color{1, 1, 1, drawn.a}, false, false);
             } else if (!e.IsSpace()) {
                 const GlyphBitmap* glyph =
                     font_ ? font_->Glyph(e.codepoint, static_cast<int>(std::lround(px)), e.style.bold)
@@ -845,14 +926,14 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic) {
                                        glyph->coverage.data(), glyph->width, glyph->height, glyph->width, c);
                 } else if (!font_) {
                     Rect box{x + advance * 0.1f, baseline, advance * 0.8f, e.style.size * 0.6f};
-                    out_->DrawQuad(QuadOf(*t, box, pass.project), nullptr, {}, c);
+                    out_->DrawQuad(QuadOf(m, box, pass.project), nullptr, {}, c);
                 }
             }
             if (e.style.underline || e.style.strikethrough) {
                 float y =
                     e.style.underline ? baseline - e.style.size * 0.12f : baseline + e.style.size * 0.3f;
                 Rect bar{x, y, advance, std::max(e.style.size * 0.06f, 1 / std::max(scale, 1e-3f))};
-                out_->DrawQuad(QuadOf(*t, bar, pass.project), nullptr, {}, c);
+                out_->DrawQuad(QuadOf(m, bar, pass.project), nullptr, {}, c);
             }
             x += advance;
         }

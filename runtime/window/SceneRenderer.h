@@ -17,16 +17,17 @@
 // either way at the places the layout gives, so what is drawn matches what is measured.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "ui/FontFace.h"
 #include "Matrix4x4.h"
 #include "Object.h"
 #include "SoftwareRenderer.h"
 #include "rendering/Texture2D.h"
+#include "ui/FontFace.h"
 
 namespace rt {
 
@@ -36,6 +37,8 @@ class GameObject;
 class Graphic;
 class Component;
 class ParticleSystemRenderer;
+class Renderer;
+class Transform;
 class SkeletonInstance;
 class Tilemap;
 class WorldRichText;
@@ -76,8 +79,10 @@ private:
     Texture2D* AttachmentImage(const SkeletonData& data, const Attachment& attachment);
     void DrawParticles(ParticleSystemRenderer& renderer, const Camera* camera);
     void RenderCanvas(Canvas& canvas);
-    void DrawTree(const CanvasPass& pass, GameObject& object, PixelRect clip, bool root);
-    void DrawGraphic(const CanvasPass& pass, Graphic& graphic);
+    // parentWorld: the parent's local-to-world matrix; null for the canvas the pass draws.
+    void DrawTree(const CanvasPass& pass, GameObject& object, const Matrix4x4* parentWorld, PixelRect clip);
+    // kind: the graphic's kind bits; world: its local-to-world matrix.
+    void DrawGraphic(const CanvasPass& pass, Graphic& graphic, uint32_t kind, const Matrix4x4& world);
     void DrawSpriteQuad(const std::array<Vector2, 4>& corners, const Sprite* sprite, Color tint, bool flipX,
                         bool flipY);
 
@@ -92,6 +97,19 @@ private:
         std::vector<std::pair<Component*, SkeletonInstance*>> skeletons;
         std::vector<Canvas*> canvases;
     } found_;
+    uint64_t scanVersion_ = 0;  // the scene contents' version found_ was collected at
+    // What a camera draws, in drawing order (kept between frames for its storage).
+    struct WorldItem {
+        int layer = 0;
+        int order = 0;
+        Renderer* renderer = nullptr;
+        uint32_t kind = 0;
+        Tilemap* tilemap = nullptr;
+        WorldRichText* text = nullptr;
+        SkeletonInstance* skeleton = nullptr;
+        Transform* skeletonTransform = nullptr;
+    };
+    std::vector<WorldItem> items_;
     const FontFace* font_;
     std::unordered_map<std::string, Ref<Texture2D>> attachmentImages_;
     int drawnRenderers_ = 0;

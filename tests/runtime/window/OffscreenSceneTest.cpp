@@ -13,6 +13,7 @@
 #include "rendering/Tile.h"
 #include "rendering/Tilemap.h"
 #include "ui/Canvas.h"
+#include "ui/FontFace.h"
 #include "ui/GUI.h"
 #include "ui/GridLayoutGroup.h"
 #include "ui/Image.h"
@@ -20,7 +21,6 @@
 #include "ui/RectMask2D.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
-#include "ui/FontFace.h"
 
 namespace {
 
@@ -286,6 +286,64 @@ TEST_F(OffscreenSceneTest, ATilemapDrawsEachCellInItsTileColour) {
     Draw();
     EXPECT_COLOR_AT(210, 160, (Color{0.5f, 0, 0, 1}));
     EXPECT_COLOR_AT(190, 160, kBackground);
+}
+
+// The frame keeps what it found in the scenes between frames: every change to what they hold is drawn.
+TEST_F(OffscreenSceneTest, EachFrameDrawsWhatTheScenesHoldAfterObjectsComeGoMoveAndToggle) {
+    MakeCamera(7.5f, kBackground);  // 20 pixels per unit, the origin at (200, 150)
+    auto makeSprite = [](const char* name, float x, Color color) {
+        auto* sprite = GameObject::Create(name)->AddComponent<rt::SpriteRenderer>();
+        sprite->SetSprite(rt::Sprite::CreatePlaceholder("box", 100, 100));  // 1 unit: 20 pixels
+        sprite->SetColor(color);
+        sprite->GetTransform()->SetPosition({x, 0, 0});
+        return sprite;
+    };
+    rt::SpriteRenderer* red = makeSprite("Red", -5, kRed);  // around pixel (100, 150)
+    Draw();
+    EXPECT_COLOR_AT(100, 150, kRed);
+
+    rt::SpriteRenderer* green = makeSprite("Green", 5, kGreen);  // around pixel (300, 150)
+    RectTransform* canvas = MakeCanvas();
+    rt::Image* panel = MakeImage("Panel", canvas, {20, 20}, kBlue);  // x 190..210, y 140..160
+    Draw();
+    EXPECT_COLOR_AT(300, 150, kGreen);
+    EXPECT_COLOR_AT(200, 150, kBlue);
+
+    red->GetGameObject()->SetActive(false);
+    panel->GetGameObject()->SetActive(false);
+    Draw();
+    EXPECT_COLOR_AT(100, 150, kBackground);
+    EXPECT_COLOR_AT(200, 150, kBackground);
+    red->GetGameObject()->SetActive(true);
+    panel->GetGameObject()->SetActive(true);
+    Draw();
+    EXPECT_COLOR_AT(100, 150, kRed);
+    EXPECT_COLOR_AT(200, 150, kBlue);
+
+    // Under an inactive parent, then back out with its world position kept.
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    green->GetTransform()->SetParent(hidden->GetTransform());
+    Draw();
+    EXPECT_COLOR_AT(300, 150, kBackground);
+    green->GetTransform()->SetParent(nullptr);
+    Draw();
+    EXPECT_COLOR_AT(300, 150, kGreen);
+
+    // A component added to an object already drawn, and destroyed objects, gone at the end of their frame.
+    auto* cover = panel->GetGameObject();
+    MakeImage("Over", panel->GetRectTransform(), {20, 20}, kWhite);
+    Draw();
+    EXPECT_COLOR_AT(200, 150, kWhite);
+    rt::Destroy(red->GetGameObject());
+    rt::Destroy(cover);
+    Draw();
+    EXPECT_COLOR_AT(100, 150, kBackground);
+    EXPECT_COLOR_AT(200, 150, kBackground);
+    EXPECT_COLOR_AT(300, 150, kGreen);
+    rt::Destroy(green);  // the component alone
+    Draw();
+    EXPECT_COLOR_AT(300, 150, kBackground);
 }
 
 // The window skips frames whose signature did not change: it must change with anything drawn differently.
