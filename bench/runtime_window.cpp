@@ -91,6 +91,8 @@ public:
                                              y - (height_ - 1 - c.top), x, y, w, h);
                     break;
                 }
+                case Command::Kind::Line:  // the benchmark's scenes draw no debug lines
+                    break;
                 case Command::Kind::Quad:
                     if (!c.image) {
                         const pixman_color_t colour = PixmanColor(c.tint);

@@ -23,6 +23,7 @@
 #include "RuntimeTypes.h"
 #include "SceneManager.h"
 #include "Time.h"
+#include "rendering/DebugLines.h"
 
 namespace rt {
 namespace {
@@ -79,6 +80,7 @@ void Application::ResetEngine() {
     AudioEngine::Reset();
     ResetUiState();
     GUI::Reset();
+    DebugLines::Clear();
 }
 
 void Application::Step(float deltaSeconds) {

@@ -16,6 +16,7 @@
 #include "StringHash.h"
 #include "Transform.h"
 #include "rendering/Camera.h"
+#include "rendering/DebugLines.h"
 #include "rendering/LineRenderer.h"
 #include "rendering/MeshRenderer.h"
 #include "rendering/ParticleSystem.h"
@@ -533,6 +534,19 @@ std::vector<Canvas*> SceneRenderer::SortedCanvases() const {
 void SceneRenderer::RenderCamera(Camera& camera) {
     camera.Render();
     DrawWorld(camera);
+    DrawDebugLines(camera);
+}
+
+void SceneRenderer::DrawDebugLines(const Camera& camera) {
+    const std::vector<DebugLines::Line> lines = DebugLines::Due();
+    if (lines.empty()) return;
+    Rect pr = camera.GetPixelRect();
+    out_->SetClip({static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(pr.y)),
+                   static_cast<int>(std::lround(pr.XMax())), static_cast<int>(std::lround(pr.YMax()))});
+    Projection project{&camera};
+    for (const DebugLines::Line& line : lines)
+        out_->DrawLine(project(line.start), project(line.end), line.color);
+    out_->ResetClip();
 }
 
 void SceneRenderer::DrawWorld(Camera& camera) {

@@ -4,8 +4,8 @@
 // Order: first the cameras with a target texture (their picture goes into it, as it does whenever such a
 // camera renders: the renderer is the cameras' target painter), then the cameras without one by increasing
 // depth (each clears its pixel rectangle when its clear flags say so, then draws tilemaps, sprite renderers,
-// line renderers and world texts in sorting layer and order through its own projection), then the canvases by
-// sorting layer, order and enabling order. Inside a canvas, graphics draw in hierarchy order; Mask and
+// line renderers and world texts in sorting layer and order through its own projection, then the debug
+// lines over them), then the canvases by sorting layer, order and enabling order. Inside a canvas, graphics draw in hierarchy order; Mask and
 // RectMask2D clip everything below them to their rectangle, canvas-group alpha multiplies the colours, a
 // graphic whose material's shader is "Grayscale" draws in greyscale, and a nested canvas that overrides
 // sorting draws as its own canvas. Sprites without pixels (placeholders) draw as their tint. Particles draw
@@ -74,6 +74,8 @@ private:
     void RenderCamera(Camera& camera);
     void DrawImmediateGui();
     void DrawWorld(Camera& camera);
+    // The debug lines due this frame, over what the camera drew.
+    void DrawDebugLines(const Camera& camera);
     void DrawSkeleton(const Skeleton& skeleton, const Matrix4x4& toWorld, const Camera* camera, Color tint);
     // The image a region attachment names, null when there is none.
     Texture2D* AttachmentImage(const SkeletonData& data, const Attachment& attachment);

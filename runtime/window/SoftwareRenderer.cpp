@@ -1025,6 +1025,94 @@ void SoftwareRenderer::RasterFill(const Command& cmd, int yFrom, int yTo) const 
     }
 }
 
+namespace {
+
+// The pixels of a thin line, one per column (x-major) or per row (y-major), handed to `plot`.
+template <class Plot>
+void LinePixels(Vector2 a, Vector2 b, Plot&& plot) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const bool xMajor = std::fabs(dx) >= std::fabs(dy);
+    const float along0 = xMajor ? std::min(a.x, b.x) : std::min(a.y, b.y);
+    const float along1 = xMajor ? std::max(a.x, b.x) : std::max(a.y, b.y);
+    // Whole-pixel centres the line passes along its longer axis.
+    const int first = static_cast<int>(std::ceil(along0 - 0.5f)),
+              last = static_cast<int>(std::floor(along1 - 0.5f));
+    if (first > last) {
+        plot(static_cast<int>(std::floor((a.x + b.x) / 2)), static_cast<int>(std::floor((a.y + b.y) / 2)));
+        return;
+    }
+    const float slope = xMajor ? dy / dx : dx / dy;
+    const Vector2 start = xMajor ? (a.x <= b.x ? a : b) : (a.y <= b.y ? a : b);
+    for (int i = first; i <= last; ++i) {
+        const float centre = static_cast<float>(i) + 0.5f;
+        if (xMajor)
+            plot(i, static_cast<int>(std::floor(start.y + (centre - start.x) * slope)));
+        else
+            plot(static_cast<int>(std::floor(start.x + (centre - start.y) * slope)), i);
+    }
+}
+
+}  // namespace
+
+void SoftwareRenderer::DrawLine(Vector2 a, Vector2 b, Color color) {
+    if (color.a <= 0 || clip_.Empty()) return;
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+    // Far-off ends are cut to a margin around the surface first: the pixels between stay the same.
+    const float margin = 4.0f * static_cast<float>(std::max(surface_.width, surface_.height));
+    if (std::max(std::fabs(a.x), std::fabs(b.x)) > margin ||
+        std::max(std::fabs(a.y), std::fabs(b.y)) > margin) {
+        double t0 = 0, t1 = 1;
+        const double ax = a.x, ay = a.y, dx = static_cast<double>(b.x) - ax,
+                     dy = static_cast<double>(b.y) - ay;
+        for (int axis = 0; axis < 2; ++axis) {
+            const double p = axis ? ay : ax, q = axis ? dy : dx;
+            if (q == 0) {
+                if (std::fabs(p) > margin) return;
+                continue;
+            }
+            double e0 = (-margin - p) / q, e1 = (margin - p) / q;
+            if (e0 > e1) std::swap(e0, e1);
+            t0 = std::max(t0, e0);
+            t1 = std::min(t1, e1);
+        }
+        if (t0 > t1) return;
+        a = {static_cast<float>(ax + dx * t0), static_cast<float>(ay + dy * t0)};
+        b = {static_cast<float>(ax + dx * t1), static_cast<float>(ay + dy * t1)};
+    }
+    if (measuring_) {
+        Fold(std::array<Vector2, 4>{a, b, a, b});
+        Fold(color);
+        Fold(clip_);
+        if (grey_) Fold(grey_);
+        return;
+    }
+    Command cmd;
+    cmd.kind = Command::Kind::Line;
+    cmd.rect = PixelRect{static_cast<int>(std::floor(std::min(a.x, b.x))) - 1,
+                         static_cast<int>(std::floor(std::min(a.y, b.y))) - 1,
+                         static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1,
+                         static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1}
+                   .Intersect(clip_);
+    if (cmd.rect.Empty()) return;
+    cmd.corners = {a, b, b, a};
+    cmd.tint = color;
+    cmd.grey = grey_;
+    pending_.push_back(cmd);
+}
+
+void SoftwareRenderer::RasterLine(const Command& cmd, int yFrom, int yTo) const {
+    const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
+    if (y0 >= y1) return;
+    const uint32_t packed = cmd.grey ? Grey(PixelImage::Pack(cmd.tint)) : PixelImage::Pack(cmd.tint);
+    const uint32_t alpha = packed >> 24;
+    LinePixels(cmd.corners[0], cmd.corners[1], [&](int x, int y) {
+        if (y < y0 || y >= y1 || x < cmd.rect.x0 || x >= cmd.rect.x1) return;
+        uint32_t* pixel =
+            surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width + x;
+        SolidSpan(pixel, 1, packed, alpha);
+    });
+}
+
 void SoftwareRenderer::Flush() const {
     if (pending_.empty()) return;
     // Band by band, so the rows being blended stay in the cache while every drawing passes over them.
@@ -1043,6 +1131,9 @@ void SoftwareRenderer::Flush() const {
                     break;
                 case Command::Kind::Fill:
                     RasterFill(cmd, from, to);
+                    break;
+                case Command::Kind::Line:
+                    RasterLine(cmd, from, to);
                     break;
             }
         }

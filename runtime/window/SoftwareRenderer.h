@@ -84,6 +84,9 @@ public:
     void FillRect(float x, float y, float width, float height, Color color);
     // An 8-bit coverage mask (glyph) whose top-left pixel lands at (x, top), bottom-up screen coordinates.
     void DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch, Color color);
+    // A line one pixel thin from a to b: on every column (every row, for a steep line) whose centre it
+    // passes, the pixel it crosses there; a line shorter than a pixel is the pixel of its middle.
+    void DrawLine(Vector2 a, Vector2 b, Color color);
     // A line segment of that width, colours from a to b.
     void DrawSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color colorA, Color colorB);
 
@@ -105,11 +108,11 @@ public:
 
     // A kept drawing call, as it will be carried out.
     struct Command {
-        enum class Kind { Quad, Coverage, Fill } kind = Kind::Quad;
+        enum class Kind { Quad, Coverage, Fill, Line } kind = Kind::Quad;
         PixelRect rect;  // the pixels it may touch, clip included
         Color tint;
         bool grey = false;
-        // Quads
+        // Quads (lines: from corners[0] to corners[1])
         std::array<Vector2, 4> corners{};
         const PixelImage* image = nullptr;
         const uint32_t* premultiplied = nullptr;  // the image's texels with their alpha multiplied in
@@ -146,6 +149,7 @@ private:
     void RasterQuad(const Command& cmd, int yFrom, int yTo) const;
     void RasterCoverage(const Command& cmd, int yFrom, int yTo) const;
     void RasterFill(const Command& cmd, int yFrom, int yTo) const;
+    void RasterLine(const Command& cmd, int yFrom, int yTo) const;
 
     template <class T>
     void Fold(const T& value) {

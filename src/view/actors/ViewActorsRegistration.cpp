@@ -2,6 +2,7 @@
 
 #include "TypeInfo.h"
 #include "content/assets/LevelArtSprites.h"
+#include "rendering/DebugLines.h"
 #include "view/actors/AnimatedSprite.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/AnimationEventHandler.h"
@@ -71,6 +72,10 @@ void RegisterViewActorTypes() {
                                      &SpineMaterialReplacer::StaticType()})
         rt::TypeRegistry::Register(*type);
     Pooling::RegisterViewPools();
+    // Development outlines go to the engine's debug lines, which the window and the screenshots draw.
+    AnimationController::SetDebugLineDrawer([](rt::Vector2 from, rt::Vector2 to, rt::Color colour) {
+        rt::DebugLines::DrawLine({from.x, from.y, 0}, {to.x, to.y, 0}, colour);
+    });
 }
 
 }  // namespace ProjectVantor::View

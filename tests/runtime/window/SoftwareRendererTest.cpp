@@ -323,3 +323,67 @@ TEST(SoftwareRenderer, GreyscaleChangesTheFrameSignature) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of a surface that differ from the background, as "x,y" texts, bottom-up.
+std::vector<std::string> Drawn(const SoftwareRenderer& r) {
+    std::vector<std::string> out;
+    for (int y = 0; y < r.GetHeight(); ++y)
+        for (int x = 0; x < r.GetWidth(); ++x)
+            if (!Close(r.GetPixel(x, y), kBackground))
+                out.push_back(std::to_string(x) + "," + std::to_string(y));
+    return out;
+}
+
+TEST(SoftwareRenderer, LinesAreOnePixelThinOnEveryColumnOrRowTheyPass) {
+    struct Case {
+        const char* name;
+        Vector2 a, b;
+        std::vector<std::string> pixels;
+    };
+    const Case cases[] = {
+        {"level", {1.5f, 2.5f}, {4.5f, 2.5f}, {"1,2", "2,2", "3,2", "4,2"}},
+        {"backwards diagonal", {5, 5}, {1, 1}, {"1,1", "2,2", "3,3", "4,4"}},
+        {"steep", {2.5f, 0.5f}, {3.5f, 4.5f}, {"2,0", "2,1", "3,2", "3,3", "3,4"}},
+        {"shorter than a pixel", {6.2f, 6.2f}, {6.4f, 6.3f}, {"6,6"}},
+        {"clipped by the surface", {-20, 3.5f}, {2.5f, 3.5f}, {"0,3", "1,3", "2,3"}},
+        // Far-off ends (a point projected from far away) are cut before any pixel is walked.
+        {"far off", {-1e6f, 7.5f}, {1e6f, 7.5f}, {"0,7", "1,7", "2,7", "3,7", "4,7", "5,7", "6,7", "7,7"}},
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer r(8, 8);
+        r.Clear(kBackground);
+        r.DrawLine(c.a, c.b, {1, 0, 0, 1});
+        std::vector<std::string> want = c.pixels;
+        std::vector<std::string> got = Drawn(r);
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want) << c.name;
+    }
+}
+
+TEST(SoftwareRenderer, LinesBlendTheirColourInsideTheClipAndCountInTheSignature) {
+    SoftwareRenderer r(8, 8);
+    r.Clear(kBackground);
+    r.SetClip({0, 0, 4, 8});
+    const Color half{1, 1, 1, 0.5f};
+    r.DrawLine({0, 1.5f}, {8, 1.5f}, half);
+    EXPECT_TRUE(Close(r.GetPixel(3, 1), Over(kBackground, half)));
+    EXPECT_TRUE(Close(r.GetPixel(4, 1), kBackground));  // outside the clip
+    r.SetGreyscale(true);
+    r.DrawLine({0, 5.5f}, {8, 5.5f}, {1, 0, 0, 1});
+    EXPECT_TRUE(Close(r.GetPixel(2, 5), GreyOf({1, 0, 0, 1})));
+
+    auto signature = [&](Vector2 b) {
+        r.SetMeasuring(true);
+        r.Clear(kBackground);
+        r.DrawLine({0, 0}, b, {1, 0, 0, 1});
+        r.SetMeasuring(false);
+        return r.GetSignature();
+    };
+    EXPECT_EQ(signature({5, 5}), signature({5, 5}));
+    EXPECT_NE(signature({5, 5}), signature({5, 6}));
+}
+
+}  // namespace

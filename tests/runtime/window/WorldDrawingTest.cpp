@@ -10,6 +10,7 @@
 #include "Resources.h"
 #include "TextAsset.h"
 #include "WindowFixture.h"
+#include "rendering/DebugLines.h"
 #include "rendering/Material.h"
 #include "rendering/MeshRenderer.h"
 #include "rendering/ParticleSystem.h"
@@ -355,6 +356,30 @@ TEST_F(WorldDrawingTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
         {255, 140, kBackground},
     };
     for (const auto& p : probes) EXPECT_COLOR_AT(p.x, p.y, p.expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldDrawingTest, DebugLinesDrawOverTheWorldForTheirFrameOrTheirDuration) {
+    // Across the middle (pixel row 150) for this frame only, and down x = -5 (column 100) for half a second.
+    rt::DebugLines::DrawLine({-10, 0.01f, 0}, {10, 0.01f, 0}, kRed);
+    rt::DebugLines::DrawRay({-4.99f, -5, 0}, {0, 10, 0}, kGreen, 0.5f);
+    // DrawLine before the frame belongs to the frame about to run: settle it with the frame it is drawn in.
+    backend_->DrawFrame();
+    EXPECT_COLOR_AT(300, 150, kRed);
+    EXPECT_COLOR_AT(100, 200, kGreen);
+    EXPECT_COLOR_AT(300, 152, kBackground);  // one pixel thin
+    EXPECT_COLOR_AT(102, 200, kBackground);
+    Step(10);  // 1/6 s
+    backend_->DrawFrame();
+    EXPECT_COLOR_AT(300, 150, kBackground);
+    EXPECT_COLOR_AT(100, 200, kGreen);
+    Step(30);  // past half a second
+    backend_->DrawFrame();
+    EXPECT_COLOR_AT(100, 200, kBackground);
+    EXPECT_TRUE(rt::DebugLines::Due().empty());
 }
 
 }  // namespace
