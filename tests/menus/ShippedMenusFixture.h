@@ -62,12 +62,7 @@ protected:
         for (rt::Transform* t = hits.front().gameObject->GetTransform(); t && !inside; t = t->GetParent())
             inside = t == child;
         ASSERT_TRUE(inside) << path << " is covered by " << hits.front().gameObject->GetName();
-        rt::Input::InjectMousePosition(at);
-        Frames(1);
-        rt::Input::InjectMouseButton(0, true);
-        Frames(1);
-        rt::Input::InjectMouseButton(0, false);
-        Frames(1);
+        MouseDrag(at, {}, 0);
     }
     // The middle of a laid-out element, in screen pixels.
     static rt::Vector2 ScreenCentre(const rt::Transform* element) {

@@ -83,6 +83,15 @@ protected:
         Frames(1);
         rt::Input::InjectKey(rt::KeyCode::Escape, false);
     }
+    // Ends the run that used `store` as the device store and removes the store's file.
+    void EndOnTheStore(const std::filesystem::path& store) {
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+        rt::KeyValueStore::ResetDefault(
+            (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
+        std::filesystem::remove(store);
+    }
     std::unique_ptr<rt::Application> app_;
 };
 
@@ -204,12 +213,7 @@ TEST_F(BootSceneFlowTest, AnAcceptedAgreementIsNotAskedAgainAfterARestart) {
         EXPECT_EQ(log.Count(eulaLine), 0);
         EXPECT_EQ(rt::GameObject::Find("EulaPanel"), nullptr) << "the agreement panel stays hidden";
     }
-    app_.reset();
-    rt::ObjectTable::DestroyAll();
-    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-    rt::KeyValueStore::ResetDefault(
-        (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
-    std::filesystem::remove(store);
+    EndOnTheStore(store);
 }
 
 // The agreement panel links to the agreement it asks the player to accept: its button opens the address
@@ -238,12 +242,7 @@ TEST_F(BootSceneFlowTest, TheAgreementPanelOpensTheAgreementInTheBrowser) {
     Frames(1);
     EXPECT_EQ(opened, std::vector<std::string>{"https://help.vantor.invalid/agreement"});
     EXPECT_TRUE(panel->IsActiveInHierarchy());
-    app_.reset();
-    rt::ObjectTable::DestroyAll();
-    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-    rt::KeyValueStore::ResetDefault(
-        (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
-    std::filesystem::remove(store);
+    EndOnTheStore(store);
 }
 
 }  // namespace
