@@ -36,31 +36,15 @@ int ReuseChildren(rt::Transform* parent, int count, const std::function<T*()>& m
     return filled;
 }
 
+// The missing children are copies of `prefab` under the parent (none without a prefab).
 template <class T>
 int ReuseChildren(rt::Transform* parent, const rt::GameObject* prefab, int count,
                   const std::function<void(T*, int)>& fill) {
-    int filled = 0;
-    for (int c = 0; c < parent->GetChildCount(); ++c) {
-        rt::GameObject* child = parent->GetChild(c)->GetGameObject();
-        T* component = child->GetComponent<T>();
-        if (!component) continue;
-        if (filled < count) {
-            child->SetActive(true);
-            fill(component, filled);
-            ++filled;
-        } else {
-            child->SetActive(false);
-        }
-    }
-    for (; filled < count && prefab; ++filled) {
-        rt::GameObject* child = rt::Instantiate(prefab, parent);
-        if (!child) break;
-        child->SetActive(true);
-        T* component = child->GetComponent<T>();
-        if (!component) break;
-        fill(component, filled);
-    }
-    return filled;
+    const std::function<T*()> make = [parent, prefab]() -> T* {
+        rt::GameObject* child = prefab ? rt::Instantiate(prefab, parent) : nullptr;
+        return child ? child->GetComponent<T>() : nullptr;
+    };
+    return ReuseChildren<T>(parent, count, make, fill);
 }
 
 inline int ActiveChildren(rt::Transform* parent) {

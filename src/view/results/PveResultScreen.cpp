@@ -124,32 +124,19 @@ void PveResultScreen::PopulateProgressedQuests() {
     }
     SetShown(_questsNotification, _completedQuestCount > 0);
 
-    const auto achievements =
-        source.achievementsProgressed ? source.achievementsProgressed() : std::vector<QuestProgressEvent>{};
-    _hasAchievements = !achievements.empty();
-    for (const QuestProgressEvent& a : achievements) {
-        if (!source.achievementUnlocked || !source.achievementUnlocked(a.m_questId)) continue;
-        const bool redeemable = resources && resources->IsQuestRedeemable(a.m_questId);
-        if (redeemable) ++_completedAchievementCount;
-        const auto name = source.achievementName ? source.achievementName(a.m_questId) : std::nullopt;
-        _achievements.push_back({a.m_questId, name.value_or(a.m_questId), a.m_progress, redeemable, -1,
-                                 QuestCategory::DailyQuest});
-    }
+    _hasAchievements =
+        ResultQuestLists::CollectAchievements(source, resources, _achievements, _completedAchievementCount);
     SetShown(_achievementsNotification, _completedAchievementCount > 0);
 
-    rt::Ref<PveResultScreen> self(this);
-    auto claimed = [self](void (PveResultScreen::*claim)()) {
-        return [self, claim] {
-            if (PveResultScreen* screen = self.Get()) (screen->*claim)();
-        };
-    };
     ResultQuestLists::FillMissions(_missionRows, _missions, _missionElementPrefab.Get(),
-                                   _missionContainer.Get(), claimed(&PveResultScreen::OnClaimMission));
+                                   _missionContainer.Get(),
+                                   ResultQuestLists::ClaimOn(*this, &PveResultScreen::OnClaimMission));
     ResultQuestLists::FillQuests(_questRows, _quests, _dailyQuestsElementPrefab.Get(),
-                                 _dailyQuestsContainer.Get(), claimed(&PveResultScreen::OnClaimQuest));
-    ResultQuestLists::FillAchievements(_achievementRows, _achievements, _achievementElementPrefab.Get(),
-                                       _achievementsContainer.Get(),
-                                       claimed(&PveResultScreen::OnClaimAchievement));
+                                 _dailyQuestsContainer.Get(),
+                                 ResultQuestLists::ClaimOn(*this, &PveResultScreen::OnClaimQuest));
+    ResultQuestLists::FillAchievements(
+        _achievementRows, _achievements, _achievementElementPrefab.Get(), _achievementsContainer.Get(),
+        ResultQuestLists::ClaimOn(*this, &PveResultScreen::OnClaimAchievement));
 }
 
 void PveResultScreen::DisableElements() {
@@ -181,18 +168,15 @@ void PveResultScreen::DisplayAchievements() {
 }
 
 void PveResultScreen::OnClaimMission() {
-    --_completedMissionCount;
-    SetShown(_missionsNotification, _completedMissionCount > 0);
+    ResultQuestLists::Claimed(_completedMissionCount, _missionsNotification.Get());
 }
 
 void PveResultScreen::OnClaimQuest() {
-    --_completedQuestCount;
-    SetShown(_questsNotification, _completedQuestCount > 0);
+    ResultQuestLists::Claimed(_completedQuestCount, _questsNotification.Get());
 }
 
 void PveResultScreen::OnClaimAchievement() {
-    --_completedAchievementCount;
-    SetShown(_achievementsNotification, _completedAchievementCount > 0);
+    ResultQuestLists::Claimed(_completedAchievementCount, _achievementsNotification.Get());
 }
 
 void PveResultScreen::OnContinue() {

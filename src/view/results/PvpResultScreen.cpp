@@ -125,30 +125,15 @@ void PvpResultScreen::PopulateProgressedQuests() {
     }
     SetShown(_questsNotification, _completedQuestCount > 0);
 
-    const auto achievements =
-        source.achievementsProgressed ? source.achievementsProgressed() : std::vector<QuestProgressEvent>{};
-    _hasAchievements = !achievements.empty();
-    for (const QuestProgressEvent& a : achievements) {
-        if (!source.achievementUnlocked || !source.achievementUnlocked(a.m_questId)) continue;
-        const bool redeemable = resources && resources->IsQuestRedeemable(a.m_questId);
-        if (redeemable) ++_completedAchievementCount;
-        const auto name = source.achievementName ? source.achievementName(a.m_questId) : std::nullopt;
-        _achievements.push_back({a.m_questId, name.value_or(a.m_questId), a.m_progress, redeemable, -1,
-                                 QuestCategory::DailyQuest});
-    }
+    _hasAchievements =
+        ResultQuestLists::CollectAchievements(source, resources, _achievements, _completedAchievementCount);
     SetShown(_achievementsNotification, _completedAchievementCount > 0);
 
-    rt::Ref<PvpResultScreen> self(this);
-    auto claimed = [self](void (PvpResultScreen::*claim)()) {
-        return [self, claim] {
-            if (PvpResultScreen* screen = self.Get()) (screen->*claim)();
-        };
-    };
     ResultQuestLists::FillQuests(_questRows, _quests, _dailyQuestsElementPrefab.Get(), _questContainer.Get(),
-                                 claimed(&PvpResultScreen::OnClaimQuest));
-    ResultQuestLists::FillAchievements(_achievementRows, _achievements, _achievementsElementPrefab.Get(),
-                                       _achievementContainer.Get(),
-                                       claimed(&PvpResultScreen::OnClaimAchievement));
+                                 ResultQuestLists::ClaimOn(*this, &PvpResultScreen::OnClaimQuest));
+    ResultQuestLists::FillAchievements(
+        _achievementRows, _achievements, _achievementsElementPrefab.Get(), _achievementContainer.Get(),
+        ResultQuestLists::ClaimOn(*this, &PvpResultScreen::OnClaimAchievement));
 }
 
 void PvpResultScreen::DisableElements() {
@@ -179,13 +164,11 @@ void PvpResultScreen::DisplayAchievements() {
 }
 
 void PvpResultScreen::OnClaimQuest() {
-    --_completedQuestCount;
-    SetShown(_questsNotification, _completedQuestCount > 0);
+    ResultQuestLists::Claimed(_completedQuestCount, _questsNotification.Get());
 }
 
 void PvpResultScreen::OnClaimAchievement() {
-    --_completedAchievementCount;
-    SetShown(_achievementsNotification, _completedAchievementCount > 0);
+    ResultQuestLists::Claimed(_completedAchievementCount, _achievementsNotification.Get());
 }
 
 void PvpResultScreen::OnContinue() {

@@ -105,4 +105,25 @@ void ResultQuestLists::FillAchievements(std::vector<rt::Ref<AchievementElement>>
     }
 }
 
+void ResultQuestLists::Claimed(int32_t& completed, rt::GameObject* notification) {
+    --completed;
+    if (notification) notification->SetActive(completed > 0);
+}
+
+bool ResultQuestLists::CollectAchievements(const ResultQuestSource& source,
+                                           IPlayerResourcesManager* resources,
+                                           std::vector<ResultListEntry>& entries, int32_t& completed) {
+    const auto achievements =
+        source.achievementsProgressed ? source.achievementsProgressed() : std::vector<QuestProgressEvent>{};
+    for (const QuestProgressEvent& a : achievements) {
+        if (!source.achievementUnlocked || !source.achievementUnlocked(a.m_questId)) continue;
+        const bool redeemable = resources && resources->IsQuestRedeemable(a.m_questId);
+        if (redeemable) ++completed;
+        const auto name = source.achievementName ? source.achievementName(a.m_questId) : std::nullopt;
+        entries.push_back({a.m_questId, name.value_or(a.m_questId), a.m_progress, redeemable, -1,
+                           QuestCategory::DailyQuest});
+    }
+    return !achievements.empty();
+}
+
 }  // namespace ProjectVantor::View
