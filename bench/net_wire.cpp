@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "net/Socket.h"
 #include "net/core/KyFrameAssembler.h"
+#include "net/core/KyMessageDefinitions.h"  // this file's own message class
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/network/KyConnectionManager.h"
 #include "net/shared/UlmMessageStructs.h"

@@ -8,95 +8,69 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
-#include <exception>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
-#include <vector>
-
-#include <fmt/format.h>
 
 #include "Event.h"
-#include "net/core/NetLog.h"
 
 namespace Kyr::Mobile::Core {
 
+// What every ConcurrentEvent shares whatever its arguments: the list, the tokens and the walk of a raise.
+// Compiled once, not for each message class.
+class ConcurrentEventBase {
+public:
+    ConcurrentEventBase(const ConcurrentEventBase&) = delete;
+    ConcurrentEventBase& operator=(const ConcurrentEventBase&) = delete;
+
+    size_t Count() const;
+
+protected:
+    struct Entry {
+        virtual ~Entry() = default;
+        std::atomic<bool> alive{true};
+    };
+    // Calls one live entry's handler with the arguments of the raise under way.
+    using Invoke = void (*)(const Entry& entry, void* context);
+
+    ConcurrentEventBase();
+    ~ConcurrentEventBase();
+
+    // Dropping the token unsubscribes this registration; the token may outlive the event.
+    rt::Subscription Add(std::shared_ptr<Entry> entry);
+    void RaiseWith(Invoke invoke, void* context) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 template <class... Args>
-class ConcurrentEvent {
+class ConcurrentEvent : public ConcurrentEventBase {
 public:
     using Handler = std::function<void(Args...)>;
 
-    ConcurrentEvent() : state_(std::make_shared<State>()) {}
-    ConcurrentEvent(const ConcurrentEvent&) = delete;
-    ConcurrentEvent& operator=(const ConcurrentEvent&) = delete;
+    ConcurrentEvent() = default;
 
-    // Dropping the token unsubscribes this registration; the token may outlive the event.
     [[nodiscard]] rt::Subscription Subscribe(Handler handler) {
-        auto entry = std::make_shared<Entry>(std::move(handler));
-        Update([&](List& list) { list.push_back(entry); });
-        std::weak_ptr<State> weak = state_;
-        std::weak_ptr<Entry> weakEntry = entry;
-        return rt::Subscription([weak, weakEntry] {
-            auto state = weak.lock();
-            auto target = weakEntry.lock();
-            if (!state || !target) return;
-            target->alive.store(false, std::memory_order_release);
-            Update(*state, [&](List& list) { std::erase(list, target); });
-        });
+        return Add(std::make_shared<Typed>(std::move(handler)));
     }
 
     void Raise(Args... args) const {
-        auto list = state_->Load();
-        if (!list) return;
-        for (const auto& entry : *list) {
-            if (!entry->alive.load(std::memory_order_acquire)) continue;
-            try {
-                entry->handler(args...);
-            } catch (const std::exception& e) {
-                NetLog::Exception(fmt::format("Message handler exception:\n{}", e.what()));
-            } catch (...) {
-                NetLog::Exception("Message handler exception:\nunknown exception");
-            }
-        }
-    }
-
-    size_t Count() const {
-        auto list = state_->Load();
-        return list ? list->size() : 0;
+        auto call = [&](const Handler& handler) { handler(args...); };
+        RaiseWith(
+            [](const Entry& entry, void* context) {
+                (*static_cast<decltype(call)*>(context))(static_cast<const Typed&>(entry).handler);
+            },
+            &call);
     }
 
 private:
-    struct Entry {
-        explicit Entry(Handler h) : handler(std::move(h)) {}
+    struct Typed final : Entry {
+        explicit Typed(Handler h) : handler(std::move(h)) {}
         Handler handler;
-        std::atomic<bool> alive{true};
     };
-    using List = std::vector<std::shared_ptr<Entry>>;
-    struct State {
-        mutable std::mutex lock;
-        std::shared_ptr<const List> list;
-
-        std::shared_ptr<const List> Load() const {
-            std::lock_guard guard(lock);
-            return list;
-        }
-    };
-
-    template <class F>
-    static void Update(State& state, F&& change) {
-        std::lock_guard guard(state.lock);
-        auto next = std::make_shared<List>(state.list ? *state.list : List{});
-        change(*next);
-        state.list = std::move(next);
-    }
-    template <class F>
-    void Update(F&& change) {
-        Update(*state_, std::forward<F>(change));
-    }
-
-    std::shared_ptr<State> state_;
 };
 
 }  // namespace Kyr::Mobile::Core

@@ -19,12 +19,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 #include "net/core/ConcurrentEvent.h"
 #include "net/core/KyFields.h"
-#include "net/core/KyMessagePool.h"
 
 namespace Kyr::Mobile::Core {
 
@@ -110,28 +108,13 @@ public:
     std::string_view FamilyName() const override { return Family::Tag; }
     std::string_view MessageName() const override { return Name(); }
     uint16_t GetUShortMsgType() const override { return TypeId; }
-    void SerializeFields(KyBinaryWriter& writer) const override {
-        ::Kyr::Mobile::Core::Serialize(writer, Self());
-    }
-    ReadResult DeserializeFields(KyBinaryReader& reader) override {
-        return ::Kyr::Mobile::Core::Deserialize(reader, const_cast<Derived&>(Self()));
-    }
-    void CallHandler() const override {
-        if constexpr (Flow == Direction::ToPeer)
-            KyMessage::CallHandler();
-        else
-            ReceivedEvent<Derived>().Raise(Self());
-    }
-    std::string Describe() const override {
-        std::string out;
-        FieldPrinter(out).PrintRecord(Name(), Self());
-        return out;
-    }
-    void GiveBack(std::unique_ptr<KyMessage>& self) override {
-        if (self.get() != this || typeid(*this) != typeid(Derived)) return;
-        self.release();
-        KyMessagePool<Derived>::Give(std::unique_ptr<Derived>(static_cast<Derived*>(this)));
-    }
+    // Defined in KyMessageDefinitions.h and compiled once per message, in its family's source file: a unit
+    // that only names or builds a message does not compile its codec.
+    void SerializeFields(KyBinaryWriter& writer) const override;
+    ReadResult DeserializeFields(KyBinaryReader& reader) override;
+    void CallHandler() const override;
+    std::string Describe() const override;
+    void GiveBack(std::unique_ptr<KyMessage>& self) override;
 
     // Equality of the fields only: the connection a message arrived on is not part of its content.
     bool operator==(const KyMessageOf&) const { return true; }
@@ -139,6 +122,7 @@ public:
 
 private:
     const Derived& Self() const { return static_cast<const Derived&>(*this); }
+    Derived& Self() { return static_cast<Derived&>(*this); }
 };
 
 template <KyRecord T>

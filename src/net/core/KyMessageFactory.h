@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "net/core/KyMessage.h"
+#include "net/core/KyMessagePool.h"
 
 namespace Kyr::Mobile::Core {
 

@@ -1,5 +1,8 @@
 #include "net/simulation/SimulationEventFactory.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace ProjectVantor::Messages {
 
 namespace Messaging = Kyr::Mobile::Messaging::ClientGameServer;
@@ -17,6 +20,20 @@ std::shared_ptr<const SimulationEvent> SimulationEventFactory::Create(
         default:
             return nullptr;
     }
+}
+
+std::vector<rt::Subscription> SimulationEventFactory::SubscribeToEventMessages(EventHandler handler,
+                                                                               bool withFxBehaviour) {
+    auto shared = std::make_shared<EventHandler>(std::move(handler));
+    std::vector<rt::Subscription> tokens;
+#define KY_SUBSCRIBE_(Msg, Event)                                                                    \
+    if (withFxBehaviour || !std::is_same_v<Messaging::Msg, Messaging::MsgFxBehaviourEventMessage>) { \
+        tokens.push_back(Kyr::Mobile::Core::ReceivedEvent<Messaging::Msg>().Subscribe(               \
+            [shared](const Messaging::Msg& m) { (*shared)(m.simulationType, Create(m)); }));         \
+    }
+    KY_SIMULATION_EVENT_KINDS(KY_SUBSCRIBE_)
+#undef KY_SUBSCRIBE_
+    return tokens;
 }
 
 }  // namespace ProjectVantor::Messages

@@ -2,7 +2,11 @@
 // their handlers of the event messages and pass the result on with the message's simulationType.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include "Event.h"
 
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientGameServer.h"
@@ -88,6 +92,14 @@ public:
     static std::shared_ptr<const EventOfT<M>> Create(const M& message) {
         return std::allocate_shared<const EventOfT<M>>(EventAllocator<EventOfT<M>>(), message.EventRecord());
     }
+
+    using EventHandler = std::function<void(Kyr::Ulm::UlmMessageEnums::SimulationType,
+                                            std::shared_ptr<const SimulationEvent>)>;
+    // Subscribes `handler` to every simulation event message, in the order of the kinds above (without
+    // the FX behaviour message when `withFxBehaviour` is false): it gets each received message's simulation
+    // type and its event. Dropping the tokens unsubscribes. One place compiles the fifty subscriptions.
+    static std::vector<rt::Subscription> SubscribeToEventMessages(EventHandler handler,
+                                                                  bool withFxBehaviour = true);
 };
 
 }  // namespace ProjectVantor::Messages

@@ -25,7 +25,6 @@ namespace ProjectVantor::Session {
 using CobbalEngine::Debug;
 using CobbalEngine::Core::ServicesManager;
 using Kyr::Mobile::Core::EnumToString;
-using Kyr::Mobile::Core::ReceivedEvent;
 namespace GameServer = Kyr::Mobile::Messaging::ClientGameServer;
 namespace VantorLobby = Kyr::Mobile::Messaging::ClientVantorLobby;
 using FindMatchStatus = Kyr::Ulm::UlmMessageEnums::FindMatchStatus;
@@ -140,12 +139,11 @@ void GameLiftNetworkingManager::GameServerConnectedCallback() {
                 assets->LoadBundlesForGame(m.objectConfigIdHashCodes, m.heroesIdHashCodes,
                                            m.cardConfigIdHashCodes);
         }));
-#define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                                     \
-    h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) {               \
-        OnMsgSimulationEventMessageReceived(m.simulationType, Messages::SimulationEventFactory::Create(m)); \
-    }));
-    KY_SIMULATION_EVENT_KINDS(KY_SUBSCRIBE_EVENT_)
-#undef KY_SUBSCRIBE_EVENT_
+    for (auto& token : Messages::SimulationEventFactory::SubscribeToEventMessages(
+             [this](SimulationType type, std::shared_ptr<const Messages::SimulationEvent> event) {
+                 OnMsgSimulationEventMessageReceived(type, std::move(event));
+             }))
+        h.push_back(std::move(token));
     h.push_back(GameServer::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
         [this](const GameServer::MsgSimulationEventBatchBegin& m) { _batches.Begin(m.simulationType); }));
     h.push_back(GameServer::MessageHandlers::OnMsgSimulationEventBatchEndReceived().Subscribe(

@@ -18,8 +18,8 @@ namespace ProjectVantor::Session {
 
 using CobbalEngine::Debug;
 using CobbalEngine::Core::ServicesManager;
-using Kyr::Mobile::Core::ReceivedEvent;
 namespace GameServer = Kyr::Mobile::Messaging::ClientGameServer;
+using Kyr::Ulm::UlmMessageEnums::SimulationType;
 
 namespace {
 
@@ -88,15 +88,12 @@ void LocalHostNetworkingManager::GameServerConnectedCallback() {
 void LocalHostNetworkingManager::OnAcknowledge() {
     _eventHandlers.clear();
     auto& h = _eventHandlers;
-#define KY_SUBSCRIBE_EVENT_(Msg, Event)                                                           \
-    if constexpr (!std::is_same_v<GameServer::Msg, GameServer::MsgFxBehaviourEventMessage>) {     \
-        h.push_back(ReceivedEvent<GameServer::Msg>().Subscribe([this](const GameServer::Msg& m) { \
-            _batches.Route(m.simulationType, Messages::SimulationEventFactory::Create(m),         \
-                           _onMessageReceived, _onPredictionReceived);                            \
-        }));                                                                                      \
-    }
-    KY_SIMULATION_EVENT_KINDS(KY_SUBSCRIBE_EVENT_)
-#undef KY_SUBSCRIBE_EVENT_
+    for (auto& token : Messages::SimulationEventFactory::SubscribeToEventMessages(
+             [this](SimulationType type, std::shared_ptr<const Messages::SimulationEvent> event) {
+                 _batches.Route(type, std::move(event), _onMessageReceived, _onPredictionReceived);
+             },
+             /*withFxBehaviour=*/false))
+        h.push_back(std::move(token));
     h.push_back(GameServer::MessageHandlers::OnMsgSimulationEventBatchBeginReceived().Subscribe(
         [this](const GameServer::MsgSimulationEventBatchBegin& m) { _batches.Begin(m.simulationType); }));
     h.push_back(GameServer::MessageHandlers::OnMsgSimulationEventBatchEndReceived().Subscribe(

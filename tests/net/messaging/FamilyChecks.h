@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "LogCapture.h"
 #include "net/core/KyMessage.h"
@@ -153,11 +157,26 @@ void CheckRecord() {
     }
 }
 
-template <size_t I>
+template <class List>
+struct MessageTuple;
+template <class... Messages>
+struct MessageTuple<KyMessageList<Messages...>> {
+    using type = std::tuple<Messages...>;
+};
+
+// The messages [Begin, End) of family I, in list order. A large family is checked in several files, each
+// its own range, so that no one file compiles the checks of all its messages; the last range is open.
+template <size_t I, size_t Begin = 0, size_t End = SIZE_MAX>
 void CheckFamilyAt() {
     using Entry = std::tuple_element_t<I, AllFamilies>;
+    using Tuple = typename MessageTuple<typename Entry::Messages>::type;
+    constexpr size_t end = std::min(End, std::tuple_size_v<Tuple>);
+    static_assert(Begin < end || std::tuple_size_v<Tuple> == 0, "an empty range of messages");
     SCOPED_TRACE(std::string(Entry::Family::Name));
-    Entry::Messages::ForEach([&]<class M>() { CheckMessage<Entry, M>(); });
+    [&]<size_t... K>(std::index_sequence<K...>) {
+        (CheckMessage<Entry, std::tuple_element_t<Begin + K, Tuple>>(), ...);
+    }
+    (std::make_index_sequence<end - Begin>{});
 }
 
 template <size_t I>

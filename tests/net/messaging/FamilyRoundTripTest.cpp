@@ -10,15 +10,9 @@ static_assert(std::tuple_size_v<AllFamilies> == 12, "check a new family in a Fam
 static_assert(std::tuple_size_v<AllRecordLists> == 8,
               "check a new record list in a FamilyRoundTrip test file");
 
-// The small families; the game-server and game-lobby families have files of their own.
+// The game-server, game-lobby and the smaller families have files of their own.
 TEST(MessageFamilies, ClientMobileLobbyRoundTrips) {
     CheckFamilyAt<0>();
-}
-TEST(MessageFamilies, SmallFamiliesRoundTrip) {
-    [&]<size_t... I>(std::index_sequence<I...>) {
-        (CheckFamilyAt<I + 3>(), ...);
-    }
-    (std::make_index_sequence<9>{});
 }
 
 TEST(MessageFamilies, FamiliesMatchTheFamilyTable) {

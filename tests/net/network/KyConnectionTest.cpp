@@ -9,6 +9,7 @@
 
 #include "LogCapture.h"
 #include "TestPeer.h"
+#include "net/core/KyMessageDefinitions.h"  // this file's own message class
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/network/KyConnectionManager.h"
 

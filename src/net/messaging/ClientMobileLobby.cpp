@@ -1,0 +1,9 @@
+// Compiles the codec, printer and dispatch of every message of the family, once.
+#include "net/messaging/ClientMobileLobby.h"
+
+#include "net/core/KyMessageDefinitions.h"
+
+namespace ClientMobileLobbyFamily = Kyr::Mobile::Messaging::ClientMobileLobby;
+#define KY_INSTANTIATE(Name, Id) \
+    KY_INSTANTIATE_MESSAGE(ClientMobileLobbyFamily::Messages, ClientMobileLobbyFamily::MessageType::Name)
+KY_CLIENT_MOBILE_LOBBY_MESSAGE_TYPE(KY_INSTANTIATE)

@@ -1,0 +1,10 @@
+// Compiles the codec, printer and dispatch of every message of the family, once.
+#include "net/messaging/VantorLobbyGameServer.h"
+
+#include "net/core/KyMessageDefinitions.h"
+
+namespace VantorLobbyGameServerFamily = Kyr::Mobile::Messaging::VantorLobbyGameServer;
+#define KY_INSTANTIATE(Name, Id)                                  \
+    KY_INSTANTIATE_MESSAGE(VantorLobbyGameServerFamily::Messages, \
+                           VantorLobbyGameServerFamily::MessageType::Name)
+KY_VANTOR_LOBBY_GAME_SERVER_MESSAGE_TYPE(KY_INSTANTIATE)
