@@ -16,6 +16,7 @@
 #include "progression/quests/SpecialEventsManager.h"
 #include "ui/ExecuteEvents.h"
 #include "ui/ScrollRect.h"
+#include "ui/framework/widgets/SmallBehaviours.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -179,6 +180,48 @@ TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
         drag(step.dx);
         EXPECT_EQ(snapper->CurrentIndex(), step.index) << step.dx;
     }
+}
+
+// The restrictions popup lays each list out in two columns that fill its width: three required cards take
+// two rows, the third line alone on the second.
+TEST_F(PveScreenTest, TheRestrictionListsFillTwoColumns) {
+    OpenMap();
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    auto* options = GameOptionsManager::Instance();
+    auto* chapter = static_cast<TestChapter*>(assets->chapters[0]);
+    auto* level = static_cast<TestLevel*>(chapter->Levels()[1].Get());
+    options->LevelId = 2;
+    options->ChapterIndex = 0;
+    options->LevelInfo = level;
+    const auto& deck = resources->GetCurrentDeck()->m_cardIdHashCodes;
+    for (const auto& [hash, card] : assets->cards)
+        if (std::find(deck.begin(), deck.end(), hash) == deck.end() && level->Required().size() < 3)
+            level->Required().emplace_back(card);
+    ASSERT_EQ(level->Required().size(), 3u);
+    screen->ClickLevelStartButton();
+    Frames(40);
+    auto* popup = rt::FindObjectOfType<PvELevelRestrictionsMenu>();
+    ASSERT_NE(popup, nullptr);
+    rt::RectTransform* grid = popup->_requiredCardsGrid.Get();
+    ASSERT_NE(grid, nullptr);
+    auto* layout = grid->GetGameObject()->GetComponent<AutoExpandGridLayoutGroup>();
+    ASSERT_NE(layout, nullptr);
+    Frames(2);
+    const float cell = layout->GetCellSize().y, gap = layout->GetSpacing().y;
+    EXPECT_FLOAT_EQ(grid->GetRect().height, 2 * cell + gap);
+    std::vector<rt::RectTransform*> lines;
+    for (int c = 0; c < grid->GetChildCount(); ++c)
+        if (grid->GetChild(c)->GetGameObject()->IsActiveSelf())
+            lines.push_back(dynamic_cast<rt::RectTransform*>(grid->GetChild(c)));
+    ASSERT_EQ(lines.size(), 3u);
+    const float width = (grid->GetRect().width - layout->GetSpacing().x) / 2;
+    for (rt::RectTransform* line : lines) EXPECT_FLOAT_EQ(line->GetRect().width, width);
+    EXPECT_FLOAT_EQ(lines[0]->GetLocalPosition().y, lines[1]->GetLocalPosition().y);
+    EXPECT_FLOAT_EQ(lines[1]->GetLocalPosition().x - lines[0]->GetLocalPosition().x, width + layout->GetSpacing().x);
+    EXPECT_FLOAT_EQ(lines[0]->GetLocalPosition().y - lines[2]->GetLocalPosition().y, cell + gap);
+    EXPECT_FLOAT_EQ(lines[2]->GetLocalPosition().x, lines[0]->GetLocalPosition().x);
+    level->Required().clear();
 }
 
 TEST_F(PveScreenTest, StartBranchesLootCapRestrictionsAndStory) {
