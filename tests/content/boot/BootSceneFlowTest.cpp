@@ -2,6 +2,7 @@
 // player record that has accepted the agreement and finished the pre-menu tutorial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "RectTransform.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
+#include "content/boot/TaskManagerProgressSlider.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
@@ -243,6 +245,30 @@ TEST_F(BootSceneFlowTest, TheAgreementPanelOpensTheAgreementInTheBrowser) {
     EXPECT_EQ(opened, std::vector<std::string>{"https://help.vantor.invalid/agreement"});
     EXPECT_TRUE(panel->IsActiveInHierarchy());
     EndOnTheStore(store);
+}
+
+// Under the boot bar a second bar follows the loading tasks of the main task manager: it starts empty, only
+// ever grows and shows its percentage, up to the main menu's load that takes the boot screen away.
+TEST_F(BootSceneFlowTest, TheTaskBarFollowsTheLoadingTasksAndNeverGoesBack) {
+    ContextManager* m = Boot();
+    rt::GameObject* bar = rt::GameObject::Find("TaskBar");
+    ASSERT_NE(bar, nullptr);
+    auto* follower = bar->GetComponent<TaskManagerProgressSlider>();
+    ASSERT_NE(follower, nullptr);
+    auto* slider = dynamic_cast<XSlider*>(follower->_slider.Get());
+    ASSERT_TRUE(slider && follower->_sliderValueLabel);
+    std::vector<float> seen;
+    for (int i = 0; i < 300 && m->CurrentContext() != "Contexts/MainMenu"; ++i) {
+        Frames(1);
+        if (!rt::GameObject::Find("TaskBar")) break;
+        seen.push_back(slider->GetValue());
+        EXPECT_EQ(follower->_sliderValueLabel->GetText(), std::to_string(static_cast<int>(seen.back())) + "%");
+        EXPECT_FALSE(slider->IsInteractable());
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar never goes back";
+    EXPECT_GT(seen.back(), 0.0f) << "the loading moved the bar";
 }
 
 }  // namespace
