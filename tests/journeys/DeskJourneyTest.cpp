@@ -2,8 +2,9 @@
 // scripted lobby through the title storage that names it, its match on the game-server peer's play mode,
 // driven only by mouse clicks and drags sent as window-system events: the agreement, the first-time
 // tutorial's match found through the lobby, the guide's welcome clicked away, the first card dragged into
-// the zone the guide shows, a second card played under the guide's praise, the match to its end, its result
-// and the menu after it. Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
+// the zone the guide shows, a second card played under the guide's praise, the match to its end, its result,
+// the arena screen's way back to the menu, and there the guide's first chest: claimed, tapped open, its
+// rewards swiped up. Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -326,7 +328,7 @@ std::string SourcePath(const std::string& relative) {
     return (fs::path(SessionTest::SourceDir()) / relative).string();
 }
 
-TEST(DeskJourney, AtTheDeskTheAgreementAndTheFirstTutorialMatchArePlayedWithTheMouse) {
+TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughItsFirstChest) {
     VirtualDisplay display;
     if (!display.Start()) GTEST_SKIP() << "no virtual display (Xvfb; tools/install-deps.sh installs it)";
     ::setenv("DISPLAY", display.Display().c_str(), 1);
@@ -423,8 +425,41 @@ TEST(DeskJourney, AtTheDeskTheAgreementAndTheFirstTutorialMatchArePlayedWithTheM
     ASSERT_TRUE(desk.Click("ResultCanvas/PvpResult/Panel/Continue button"));
     ASSERT_TRUE(desk.WaitFor([&] { return d.CurrentContext() != "Contexts/PvpResult" && !d.InTransition(); },
                              "the result left", 60 * 30));
+    EXPECT_EQ(d.CurrentContext(), "Contexts/Pvp");
     desk.Frames(30);
-    desk.Shot("menu-after-tutorial");
+    desk.Shot("arena-after-tutorial");
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("Pvp(Clone)/BackButton")));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
+
+    d.Note("the first chest, as the guide says");
+    ASSERT_TRUE(desk.WaitFor(
+        [&] {
+            auto* dialog = TutorialDialog::Instance();
+            return dialog && dialog->State() == MENU_STATE::Opened && TutorialDialogButton() != nullptr;
+        },
+        "the guide's chest", 60 * 15));
+    desk.Shot("tutorial-chest-dialog");
+    for (int click = 0; click < 6 && !dialogGone() && TutorialDialogButton(); ++click) {
+        ASSERT_TRUE(desk.ClickObject(TutorialDialogButton()));
+        desk.Frames(45);
+    }
+    ASSERT_TRUE(desk.WaitForContext("Contexts/OpenChest", 60 * 15));
+    EXPECT_EQ(lobby.Received("RequestClaimTutorialChest"), 1);
+    desk.Frames(30);
+    desk.Shot("chest");
+    ASSERT_TRUE(desk.ClickObject(d.Find("OpenChest(Clone)/OpenChestContent/Chest")));
+    // The rewards come one by one on a carousel, each swiped up; the last one leaves the screen.
+    bool shotReward = false;
+    for (int swipe = 0; swipe < 20 && d.CurrentContext() == "Contexts/OpenChest"; ++swipe) {
+        desk.Frames(60);
+        rt::GameObject* carousel = d.Find("OpenChest(Clone)/OpenChestContent/Caroussel");
+        if (!carousel || d.InTransition()) continue;
+        if (!std::exchange(shotReward, true)) desk.Shot("chest-reward");
+        desk.Drag(carousel, {rt::Screen::GetWidth() * 0.5f, rt::Screen::GetHeight() * 0.97f});
+    }
+    ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
+    EXPECT_EQ(lobby.Received("RequestGetAllRewardsFromChests"), 1);
+    desk.Shot("menu-after-chest");
 }
 
 }  // namespace
