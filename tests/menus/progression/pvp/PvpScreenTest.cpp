@@ -5,6 +5,10 @@
 #include "content/levels/GameOptionsManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
+#include "Resources.h"
+#include "cardmodel/CardInfoNode.h"
+#include "cardmodel/Hero.h"
+#include "menus/collection/HeroSlot.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
@@ -103,6 +107,50 @@ TEST_F(PvpScreenTest, ArenaDetailsShowTheArenasMinimumAndItsFourChests) {
         contexts->RequestContextBack();
         Frames(40);
     }
+}
+
+// An arena's details list the heroes it unlocks, one slot each with the hero's picture, greyed while the arena
+// is still locked.
+TEST_F(PvpScreenTest, ArenaDetailsShowTheHeroesOfTheArena) {
+    // The shipped heroes' powers all belong to the first arena: here one hero comes with the second.
+    auto* ivy = rt::Resources::Load<CardModel::Hero>("Heroes/Ivy");
+    ASSERT_TRUE(ivy && ivy->PowerCard() && ivy->PowerCard()->CardInfo());
+    ivy->PowerCard()->CardInfo()->m_arena = CardModel::MakeValue<CardModel::IntValue>(2);
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Pvp");
+    int shown = 0;
+    for (int32_t arena = 1; arena <= 5; ++arena) {
+        SCOPED_TRACE(arena);
+        const auto heroes = resources->GetHeroesOfArena(arena).value_or(std::vector<CardModel::Hero*>{});
+        auto* strip = rt::FindObjectOfType<PvpSlideMenu>();
+        ASSERT_NE(strip, nullptr);
+        ArenaSlide* slide = strip->Slides()[static_cast<size_t>(arena - 1)].Get();
+        ASSERT_NE(slide, nullptr);
+        slide->GetTransform()->Find("DetailsButton")->GetGameObject()->GetComponent<XButton>()->Press();
+        Frames(40);
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/ArenaDetails");
+        auto* details = rt::FindObjectOfType<ArenaDetailsMenu>();
+        ASSERT_NE(details, nullptr);
+        rt::Transform* list = details->GetTransform()->Find("ArenaDetailsContent/Scroll/Content/Heroes");
+        ASSERT_NE(list, nullptr);
+        std::vector<HeroSlot*> slots;
+        for (int c = 0; c < list->GetChildCount(); ++c)
+            if (auto* slot = list->GetChild(c)->GetGameObject()->GetComponent<HeroSlot>();
+                slot && slot->GetGameObject()->IsActiveSelf())
+                slots.push_back(slot);
+        ASSERT_EQ(slots.size(), heroes.size());
+        const bool locked = resources->GetCurrentArena() < arena;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ(slots[i]->ShownHero(), heroes[i]);
+            ASSERT_NE(slots[i]->_heroVisual, nullptr);
+            EXPECT_NE(slots[i]->_heroVisual->GetSprite(), nullptr) << "the hero's picture";
+            EXPECT_EQ(slots[i]->_heroVisual->GetAssignedMaterial() != nullptr, locked);
+        }
+        shown += static_cast<int>(slots.size());
+        contexts->RequestContextBack();
+        Frames(40);
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
