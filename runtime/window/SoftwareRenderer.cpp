@@ -419,9 +419,24 @@ RT_AVX2 void BilinearRowAvx2(uint32_t* dst, int count, const uint32_t* premultip
         static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]),
         static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
         static_cast<int16_t>(tint[3]));
+    // At most a texel a pixel (the picture drawn at its size or larger) eight pixels read at most nine
+    // neighbouring texels of the line: two loads and two permutes instead of sixteen single reads. The line
+    // has room for the loads past its end.
+    const bool near = stepX >= 0 && stepX <= 65536;
     for (int i = 0; i < count; i += 8) {
         const __m256i c0 = Clamp8(_mm256_add_epi32(_mm256_srai_epi32(vx, 16), offset), zero, hiIndex);
-        const __m256i t0 = Gather8(texels, c0), t1 = Gather8(texels, _mm256_add_epi32(c0, one));
+        __m256i t0, t1;
+        if (near) {
+            const int first = _mm256_cvtsi256_si32(c0);
+            const __m256i at = _mm256_sub_epi32(c0, _mm256_set1_epi32(first));
+            t0 = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first)), at);
+            t1 = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + first + 1)), at);
+        } else {
+            t0 = Gather8(texels, c0);
+            t1 = Gather8(texels, _mm256_add_epi32(c0, one));
+        }
         const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(vx, 8), byte);
         __m256i lo =
             Lerp16(_mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(t1, zero), AlphaLanes(wx, false));
@@ -700,6 +715,7 @@ void SoftwareRenderer::Clear(Color color) {
     Command cmd;
     cmd.kind = Command::Kind::Fill;
     cmd.rect = Full();
+    cmd.cover = cmd.rect;
     cmd.tint = color;
     pending_.push_back(cmd);
 }
@@ -795,7 +811,23 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
         cmd.premultiplied = PremultipliedOf(*image);
         cmd.bilinear = cmd.premultiplied != nullptr;
     }
+    // An upright quad of opaque colour paints every pixel wholly inside it opaque: what lies under those
+    // pixels need not be drawn.
+    const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    if (upright && !fill && To8(tint.a) == 255 && (!image || IsOpaque(*image)))
+        cmd.cover = PixelRect{pixel(std::ceil(minX)), pixel(std::ceil(minY)), pixel(std::floor(maxX)),
+                              pixel(std::floor(maxY))}
+                        .Intersect(cmd.rect);
     pending_.push_back(cmd);
+}
+
+bool SoftwareRenderer::IsOpaque(const PixelImage& image) {
+    if (image.id == 0) return false;
+    auto [it, added] = opaque_.try_emplace(image.id, false);
+    if (added)
+        it->second = std::all_of(image.pixels.begin(), image.pixels.end(),
+                                 [](uint32_t texel) { return (texel >> 24) == 255; });
+    return it->second;
 }
 
 void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const {
@@ -836,7 +868,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         };
         range(uv.u0, uv.u1, iw, box.x0, box.x1);
         range(uv.v0, uv.v1, ih, box.y0, box.y1);
-        // A blended texel row of a bilinear span, kept for the next.
+        // A blended texel row of a bilinear span, kept for the next (with room for eight-texel loads past
+        // its last texel).
         thread_local std::vector<uint32_t> scratch;
         const size_t need = static_cast<size_t>(box.x1 - box.x0) + 11;
         if (scratch.size() < need) scratch.resize(need);
@@ -1115,12 +1148,26 @@ void SoftwareRenderer::RasterLine(const Command& cmd, int yFrom, int yTo) const 
 
 void SoftwareRenderer::Flush() const {
     if (pending_.empty()) return;
+    // Drawings that paint whole rows opaque, latest last: a band under one starts there.
+    thread_local std::vector<size_t> covers;
+    covers.clear();
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const PixelRect& r = pending_[i].cover;
+        if (!r.Empty() && r.x0 <= 0 && r.x1 >= surface_.width) covers.push_back(i);
+    }
     // Band by band, so the rows being blended stay in the cache while every drawing passes over them.
     const int h = surface_.height;
     const int band = std::max(1, kBandBytes / (4 * surface_.width));
     for (int from = 0; from < h; from += band) {
         const int to = std::min(h, from + band);
-        for (const Command& cmd : pending_) {
+        size_t first = 0;
+        for (size_t k = covers.size(); k-- > 0;)
+            if (const PixelRect& r = pending_[covers[k]].cover; r.y0 <= from && r.y1 >= to) {
+                first = covers[k];
+                break;
+            }
+        for (size_t i = first; i < pending_.size(); ++i) {
+            const Command& cmd = pending_[i];
             if (cmd.rect.y1 <= from || cmd.rect.y0 >= to) continue;
             switch (cmd.kind) {
                 case Command::Kind::Quad:

@@ -109,7 +109,8 @@ public:
     // A kept drawing call, as it will be carried out.
     struct Command {
         enum class Kind { Quad, Coverage, Fill, Line } kind = Kind::Quad;
-        PixelRect rect;  // the pixels it may touch, clip included
+        PixelRect rect;   // the pixels it may touch, clip included
+        PixelRect cover;  // the pixels it paints opaque whatever was under them (empty: none known)
         Color tint;
         bool grey = false;
         // Quads (lines: from corners[0] to corners[1])
@@ -168,6 +169,9 @@ private:
     long frame_ = 0;
     std::unordered_map<uint64_t, Premultiplied> premultiplied_;
     std::unordered_map<uint64_t, Greyed> greyed_;
+    // Whether every texel of an image is opaque, by image id (its pixels do not change under one id).
+    std::unordered_map<uint64_t, bool> opaque_;
+    bool IsOpaque(const PixelImage& image);
 };
 
 }  // namespace rt

@@ -225,6 +225,24 @@ TEST(SoftwareRenderer, BilinearSamplesWeighPremultipliedNeighboursInsideTheUvRec
             }
     SoftwareRenderer::SetAvx2Allowed(true);
 
+    // A wider picture drawn larger (eight pixels read fewer than nine texels) and smaller: the same samples
+    // eight and four pixels at a time.
+    const PixelImage strip = Strip(37, false);
+    for (float drawn : {90.0f, 37.0f, 20.0f}) {
+        std::vector<Color> pictures[2];
+        for (bool wide : {true, false}) {
+            SoftwareRenderer::SetAvx2Allowed(wide);
+            SoftwareRenderer r(100, 1);
+            r.Clear(kBackground);
+            r.DrawQuad({Vector2{3, 0}, Vector2{3, 1}, Vector2{3 + drawn, 1}, Vector2{3 + drawn, 0}}, &strip,
+                       {}, Color{1, 1, 1, 1}, nullptr, true);
+            for (int x = 0; x < 100; ++x) pictures[wide].push_back(r.GetPixel(x, 0));
+        }
+        for (int x = 0; x < 100; ++x)
+            EXPECT_TRUE(Within(pictures[1][x], pictures[0][x], 2.0f / 255)) << drawn << " pixel " << x;
+    }
+    SoftwareRenderer::SetAvx2Allowed(true);
+
     // Half way between an opaque white texel and a clear one: half white over the background, not the dark
     // fringe that weighing unpremultiplied colours gives.
     PixelImage edge(2, 1);
@@ -384,6 +402,54 @@ TEST(SoftwareRenderer, LinesBlendTheirColourInsideTheClipAndCountInTheSignature)
     };
     EXPECT_EQ(signature({5, 5}), signature({5, 5}));
     EXPECT_NE(signature({5, 5}), signature({5, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+// What lies under an upright opaque drawing is skipped band by band: the picture must not change for it, and
+// anything not wholly opaque (a translucent texel or tint) must still show what is under.
+TEST(SoftwareRenderer, WhatAnOpaqueDrawingCoversStaysCoveredAndNothingElseIsLost) {
+    const Color green{0, 1, 0, 1}, halfGreen{0, 1, 0, 0.5f}, under{1, 0, 0, 1}, over{0, 0, 1, 0.5f};
+    auto picture = [](Color texel) {
+        PixelImage image(2, 2);
+        for (uint32_t& p : image.pixels) p = PixelImage::Pack(texel);
+        image.id = PixelImage::NextId();
+        return image;
+    };
+    const PixelImage opaque = picture(green), translucent = picture(halfGreen);
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<Vector2, 4>{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+    };
+    struct Case {
+        const char* name;
+        const PixelImage* image;
+        Color tint;
+        Color expected;  // under the translucent blue drawn last
+    };
+    const Case cases[] = {
+        {"opaque picture", &opaque, Color::White(), Over(green, over)},
+        {"opaque colour", nullptr, green, Over(green, over)},
+        {"translucent texels", &translucent, Color::White(), Over(Over(under, halfGreen), over)},
+        {"translucent tint", &opaque, {1, 1, 1, 0.5f}, Over(Over(under, halfGreen), over)},
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer r(8, 300);  // more than one band
+        r.Clear(kBackground);
+        r.DrawQuad(quad(0, 0, 8, 300), nullptr, {}, under);
+        r.DrawQuad(quad(0, 0, 8, 300), c.image, {}, c.tint);
+        r.DrawQuad(quad(0, 0, 8, 300), nullptr, {}, over);
+        for (int y : {1, 150, 298})
+            EXPECT_TRUE(Close(r.GetPixel(3, y), c.expected)) << c.name << " row " << y;
+    }
+    // Narrower than the surface: the rest of the row keeps what was under.
+    SoftwareRenderer r(8, 8);
+    r.Clear(kBackground);
+    r.DrawQuad(quad(0, 0, 8, 8), nullptr, {}, under);
+    r.DrawQuad(quad(0, 0, 6, 8), &opaque, {}, Color::White());
+    EXPECT_TRUE(Close(r.GetPixel(2, 2), green));
+    EXPECT_TRUE(Close(r.GetPixel(7, 2), under));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // textures and tiled images, checked by colours at known pixels.
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "TextAsset.h"
 #include "WindowFixture.h"
 #include "rendering/DebugLines.h"
+#include "rendering/Gradient.h"
 #include "rendering/Material.h"
 #include "rendering/MeshRenderer.h"
 #include "rendering/ParticleSystem.h"
@@ -88,6 +90,40 @@ TEST_F(WorldDrawingTest, ParticlesDrawAsBillboardsOfTheirSizeAndColourUntilTheyD
     Draw();
     EXPECT_EQ(go->GetComponent<rt::ParticleSystem>()->GetParticleCount(), 0);
     EXPECT_COLOR_AT(100, 150, kBackground);
+}
+
+// A particle shows its material's texture, its colour going from white to black over its life.
+TEST_F(WorldDrawingTest, ParticlesShowTheirTextureInTheirColourOverLifetime) {
+    auto* texture = rt::New<rt::Texture2D>(2, 2);
+    texture->SetFilterMode(rt::FilterMode::Point);
+    for (int y = 0; y < 2; ++y) {
+        texture->SetPixel(0, y, kRed);
+        texture->SetPixel(1, y, kBlue);
+    }
+    texture->Apply();
+    auto* go = GameObject::Create("Sparks");
+    go->GetTransform()->SetPosition({-5, 0, 0});  // 2 units wide: x 80..120, y 130..170
+    rt::ParticleSystem* ps = MakeParticles(go, 1, 2, Color::White());
+    rt::Gradient fade;
+    fade.SetKeys({{Color::White(), 0}, {Color::Black(), 1}}, {{1, 0}, {1, 1}});
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color = rt::MinMaxGradient(fade);
+    rt::Material* material = MaterialOf(Color::White());
+    material->SetMainTexture(texture);
+    go->GetComponent<rt::ParticleSystemRenderer>()->SetSharedMaterial(material);
+    auto near = [&](int x, int y, Color want) {
+        const Color got = At(x, y);
+        return std::abs(got.r - want.r) < 0.06f && std::abs(got.g - want.g) < 0.06f &&
+               std::abs(got.b - want.b) < 0.06f;
+    };
+    Draw();
+    ASSERT_EQ(ps->GetParticleCount(), 1);
+    EXPECT_TRUE(near(90, 150, kRed)) << At(90, 150);  // the texture's left half
+    EXPECT_TRUE(near(110, 150, kBlue)) << At(110, 150);
+    Step(29);  // half its life: half as bright
+    Draw();
+    EXPECT_TRUE(near(90, 150, {0.5f, 0, 0, 1})) << At(90, 150);
+    EXPECT_TRUE(near(110, 150, {0, 0, 0.5f, 1})) << At(110, 150);
 }
 
 // Particles fly up from an edge at 5 units a second; where they are after half a second.
