@@ -20,6 +20,7 @@
 #include "menus/progression/store/SupportMenu.h"
 #include "services/Browser.h"
 #include "services/DevicePlugins.h"
+#include "rendering/Screen.h"
 #include "ui/MethodRegistry.h"
 #include "ui/framework/widgets/SelectableVisual.h"
 #include "ui/framework/widgets/XButton.h"
@@ -126,6 +127,34 @@ TEST_F(StoreScreenTest, TheCategoryTabsChooseTheCategoryAndMarkTheChosenTab) {
     ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
     EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
     EXPECT_TRUE(marked().empty());
+}
+
+// On a phone narrower than the category row the row shrinks to stay on the screen; where it fits it keeps
+// its size.
+TEST_F(StoreScreenTest, TheCategoryRowShrinksToFitNarrowScreens) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(height);
+        rt::Screen::SetResolution(width, height);
+        Enter("Contexts/MainMenu");
+        Enter("Contexts/MainMenu/Store");
+        auto* menu = StoreMenu::CurrentOpenedMenu();
+        ASSERT_NE(menu, nullptr);
+        rt::Transform* row = menu->GetTransform()->Find("StoreMenuContent/Categories");
+        ASSERT_NE(row, nullptr);
+        const bool narrow = height == 2400;
+        EXPECT_EQ(row->GetLocalScale().x < 1, narrow);
+        // The outer tabs stay inside the screen.
+        for (const char* tab : {"CategoryDailyDeals", "CategoryHardCurrency"}) {
+            std::array<rt::Vector3, 4> corners{};
+            dynamic_cast<rt::RectTransform*>(row->Find(tab))->GetWorldCorners(corners);
+            const rt::Vector2 left = rt::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+            const rt::Vector2 right = rt::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+            EXPECT_GE(left.x, 0.0f) << tab;
+            EXPECT_LE(right.x, static_cast<float>(width)) << tab;
+        }
+        Enter("Contexts/MainMenu");
+    }
+    rt::Screen::Reset();
 }
 
 TEST_F(StoreScreenTest, AOneTimeDealLeavesTheGridAndAShortBalanceOpensNoPurchase) {
