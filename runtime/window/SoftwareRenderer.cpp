@@ -280,17 +280,27 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, 
     const __m256i rowStart = _mm256_mullo_epi32(
         _mm256_sub_epi32(maxY, _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vy, 16), zero), maxY)),
         width);
+    // At most a texel a pixel along one row (drawn at its size or larger, either way): eight pixels read at
+    // most eight neighbouring texels, one load and a permute (masked at the row's end).
+    const bool near = oneRow && stepX >= -65536 && stepX <= 65536;
+    const int* row = texels + static_cast<size_t>(h - 1 - std::clamp(ty >> 16, 0, h - 1)) * w;
     for (int i = 0; i < count; i += 8) {
         const __m256i col = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vx, 16), zero), maxX);
-        __m256i index;
-        if (oneRow) {
-            index = _mm256_add_epi32(rowStart, col);
+        __m256i v;
+        if (near) {
+            const int lo = stepX >= 0 ? _mm256_cvtsi256_si32(col) : _mm256_extract_epi32(col, 7);
+            const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo));
+            const __m256i window = lo + 8 <= w
+                                       ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + lo))
+                                       : _mm256_maskload_epi32(row + lo, FirstLanes(w - lo));
+            v = _mm256_permutevar8x32_epi32(window, at);
+        } else if (oneRow) {
+            v = Gather8(texels, _mm256_add_epi32(rowStart, col));
         } else {
-            const __m256i row = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vy, 16), zero), maxY);
-            index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(maxY, row), width), col);
+            const __m256i r = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vy, 16), zero), maxY);
+            v = Gather8(texels, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(maxY, r), width), col));
             vy = _mm256_add_epi32(vy, stepY8);
         }
-        __m256i v = Gather8(texels, index);
         if constexpr (!kPlain) v = Modulate8(v, tint16);
         if constexpr (kGrey) v = Grey8(v);
         Put8<false>(dst + i, v, count - i);

@@ -225,22 +225,27 @@ TEST(SoftwareRenderer, BilinearSamplesWeighPremultipliedNeighboursInsideTheUvRec
             }
     SoftwareRenderer::SetAvx2Allowed(true);
 
-    // A wider picture drawn larger (eight pixels read fewer than nine texels) and smaller: the same samples
-    // eight and four pixels at a time.
+    // A wider picture drawn larger (eight pixels read at most nine neighbouring texels) and smaller, forwards
+    // and flipped, nearest and bilinear: the same samples eight and four pixels at a time.
     const PixelImage strip = Strip(37, false);
-    for (float drawn : {90.0f, 37.0f, 20.0f}) {
-        std::vector<Color> pictures[2];
-        for (bool wide : {true, false}) {
-            SoftwareRenderer::SetAvx2Allowed(wide);
-            SoftwareRenderer r(100, 1);
-            r.Clear(kBackground);
-            r.DrawQuad({Vector2{3, 0}, Vector2{3, 1}, Vector2{3 + drawn, 1}, Vector2{3 + drawn, 0}}, &strip,
-                       {}, Color{1, 1, 1, 1}, nullptr, true);
-            for (int x = 0; x < 100; ++x) pictures[wide].push_back(r.GetPixel(x, 0));
-        }
-        for (int x = 0; x < 100; ++x)
-            EXPECT_TRUE(Within(pictures[1][x], pictures[0][x], 2.0f / 255)) << drawn << " pixel " << x;
-    }
+    for (bool smooth : {true, false})
+        for (bool flip : {false, true})
+            for (float drawn : {90.0f, 37.0f, 20.0f}) {
+                std::vector<Color> pictures[2];
+                for (bool wide : {true, false}) {
+                    SoftwareRenderer::SetAvx2Allowed(wide);
+                    SoftwareRenderer r(100, 1);
+                    r.Clear(kBackground);
+                    const rt::UvRect uv = flip ? rt::UvRect{1, 0, 0, 1} : rt::UvRect{};
+                    r.DrawQuad({Vector2{3, 0}, Vector2{3, 1}, Vector2{3 + drawn, 1}, Vector2{3 + drawn, 0}},
+                               &strip, uv, Color{1, 1, 1, 1}, nullptr, smooth);
+                    for (int x = 0; x < 100; ++x) pictures[wide].push_back(r.GetPixel(x, 0));
+                }
+                for (int x = 0; x < 100; ++x)
+                    EXPECT_TRUE(Within(pictures[1][x], pictures[0][x], 2.0f / 255))
+                        << (smooth ? "bilinear " : "nearest ") << (flip ? "flipped " : "") << drawn
+                        << " pixel " << x;
+            }
     SoftwareRenderer::SetAvx2Allowed(true);
 
     // Half way between an opaque white texel and a clear one: half white over the background, not the dark
