@@ -61,7 +61,7 @@ bench: deps
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@echo "fuzzers in build-fuzz/bin/ (run one with: build-fuzz/bin/fuzz_NAME -max_total_time=60)"
 
 # Every fuzzer for FUZZ_SECONDS from its seeds in fuzz/seeds/<name>/; crashes are copied to fuzz-corpus/crashes/.
