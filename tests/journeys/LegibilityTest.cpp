@@ -4,6 +4,8 @@
 // folder (`make screenshots`), each screen's picture is written there as <screen>.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,6 @@
 #include "menus/progression/store/StoreMenu.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "rendering/PngCodec.h"
-#include "SceneManager.h"
 #include "ui/RichText.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
@@ -58,27 +59,97 @@ rt::PixelImage Quarter(const rt::PixelImage& full) {
     return small;
 }
 
-// The labels a player reads first: the texts of buttons and titles on screen, one a line (what
-// tools/art/ocr-check.py looks for on the picture).
-std::string Labels() {
-    std::string out;
-    auto take = [&](rt::Graphic* g, const std::string& text) {
-        if (!g->IsActiveAndEnabled() || g->GetDrawnColor().a < 0.5f || text.find_first_not_of(" \n") == std::string::npos)
-            return;
-        const std::string& name = g->GetGameObject()->GetName();
-        if (g->GetComponentInParent<rt::Selectable>() || name.find("Title") != std::string::npos) out += text + "\n";
+// The labels a player reads first, as the picture shows them: the texts of buttons and titles drawn at full
+// strength (not dimmed under a popup). Rich texts give their text without tags.
+std::vector<ShownText> Labels(const std::vector<ShownText>& shown) {
+    std::vector<ShownText> labels;
+    for (ShownText t : shown) {
+        if (t.strength < 0.75) continue;
+        const rt::GameObject* object = t.graphic->GetGameObject();
+        if (!object->GetComponentInParent<rt::Selectable>() && object->GetName().find("Title") == std::string::npos)
+            continue;
+        if (const auto* rich = dynamic_cast<const rt::RichText*>(t.graphic)) t.text = rich->GetParsedText();
+        std::replace(t.text.begin(), t.text.end(), '\n', ' ');
+        if (t.text.find_first_not_of(' ') != std::string::npos) labels.push_back(t);
+    }
+    return labels;
+}
+
+// What tools/art/ocr-check.py reads: each label's rectangle cut from the picture, in black letters on white
+// (frames and rims that reach its edge taken off), three times as large, one under the other; and a listing
+// of them, one a line: the rows the cut takes on the sheet, a tab, the label.
+void WriteLabelSheet(const rt::PixelImage& picture, const std::vector<ShownText>& labels,
+                     const std::filesystem::path& png, const std::filesystem::path& listing) {
+    constexpr int kScale = 3, kMargin = 1, kGap = 40;
+    struct Cut {
+        int x0, y0, x1, y1;
     };
-    rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
-        if (!root->IsActiveInHierarchy()) return true;
-        std::vector<rt::Text*> texts;
-        root->GetComponentsInChildren(texts);
-        for (rt::Text* t : texts) take(t, t->GetText());
-        std::vector<rt::RichText*> rich;
-        root->GetComponentsInChildren(rich);
-        for (rt::RichText* t : rich) take(t, t->GetParsedText());
-        return true;
-    });
-    return out;
+    std::vector<Cut> cuts;
+    int width = 0, height = kGap;
+    for (const ShownText& t : labels) {
+        Cut c{std::max(0, static_cast<int>(t.x0) - kMargin), std::max(0, static_cast<int>(t.y0) - kMargin),
+              std::min(picture.width, static_cast<int>(t.x1) + kMargin),
+              std::min(picture.height, static_cast<int>(t.y1) + kMargin)};
+        if (c.x1 <= c.x0 || c.y1 <= c.y0) c = {0, 0, 1, 1};
+        cuts.push_back(c);
+        width = std::max(width, (c.x1 - c.x0) * kScale + 2 * kGap);
+        height += (c.y1 - c.y0) * kScale + kGap;
+    }
+    const uint32_t white = rt::PixelImage::Pack(255, 255, 255, 255);
+    rt::PixelImage sheet(std::max(width, 1), height, white);
+    auto grey = [&](int x, int y) {
+        const rt::Color c = rt::PixelImage::Unpack(picture.At(x, y));
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    };
+    std::ofstream out(listing);
+    int top = kGap;
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const Cut& c = cuts[i];
+        // Letters lighter than their ground (the grey most of the cut shows) are turned over, so that letters
+        // are dark; then black and white, halfway between the letters' own grey and the ground's.
+        const rt::Color ink = labels[i].graphic->GetDrawnColor();
+        const float inkGrey = 0.2126f * ink.r + 0.7152f * ink.g + 0.0722f * ink.b;
+        std::vector<float> greys;
+        for (int y = c.y0; y < c.y1; ++y)
+            for (int x = c.x0; x < c.x1; ++x) greys.push_back(grey(x, y));
+        std::nth_element(greys.begin(), greys.begin() + greys.size() / 2, greys.end());
+        const float ground = greys[greys.size() / 2];
+        const bool turn = inkGrey > ground;
+        auto shade = [&](int x, int y) { return turn ? 1 - grey(x, y) : grey(x, y); };
+        const float threshold = turn ? 1 - (inkGrey + ground) / 2 : (inkGrey + ground) / 2;
+        const int w = (c.x1 - c.x0) * kScale, h = (c.y1 - c.y0) * kScale;
+        std::vector<bool> dark(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Bilinear, from the cut's own pixels.
+                const float fx = std::clamp((x + 0.5f) / kScale - 0.5f, 0.f, c.x1 - c.x0 - 1.f);
+                const float fy = std::clamp((y + 0.5f) / kScale - 0.5f, 0.f, c.y1 - c.y0 - 1.f);
+                const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+                const int jx = std::min(ix + 1, c.x1 - c.x0 - 1), jy = std::min(iy + 1, c.y1 - c.y0 - 1);
+                const float ax = fx - ix, ay = fy - iy;
+                const float v = (shade(c.x0 + ix, c.y0 + iy) * (1 - ax) + shade(c.x0 + jx, c.y0 + iy) * ax) * (1 - ay) +
+                                (shade(c.x0 + ix, c.y0 + jy) * (1 - ax) + shade(c.x0 + jx, c.y0 + jy) * ax) * ay;
+                dark[static_cast<size_t>(y) * w + x] = v < threshold;
+            }
+        // What is dark from the cut's edge in is a frame or a rim, not letters: white.
+        std::vector<std::pair<int, int>> open;
+        for (int x = 0; x < w; ++x) open.insert(open.end(), {{x, 0}, {x, h - 1}});
+        for (int y = 0; y < h; ++y) open.insert(open.end(), {{0, y}, {w - 1, y}});
+        while (!open.empty()) {
+            const auto [x, y] = open.back();
+            open.pop_back();
+            if (x < 0 || y < 0 || x >= w || y >= h || !dark[static_cast<size_t>(y) * w + x]) continue;
+            dark[static_cast<size_t>(y) * w + x] = false;
+            open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (dark[static_cast<size_t>(y) * w + x])
+                    sheet.pixels[static_cast<size_t>(top + y) * sheet.width + kGap + x] = rt::PixelImage::Pack(0, 0, 0, 255);
+        out << top << ' ' << top + h << '\t' << labels[i].text << '\n';
+        top += h + kGap;
+    }
+    EXPECT_TRUE(rt::PngCodec::WriteFile(sheet, png.string())) << png;
 }
 
 // Screens whose layout is not yet legible (their problems are listed on stderr and in <screen>.problems
@@ -91,7 +162,8 @@ void Look(JourneyDriver& d, const std::string& screen) {
     d.WaitFor([&] { return !d.InTransition(); }, "the screen settled");
     d.Frames(90);
     rt::PixelImage picture;
-    const std::vector<ScreenProblem> problems = CheckScreen(screen, &picture);
+    std::vector<ShownText> shown;
+    const std::vector<ScreenProblem> problems = CheckScreen(screen, &picture, {}, &shown);
     if (const char* folder = std::getenv("VANTOR_SCREENS"); folder && *folder) {
         std::filesystem::create_directories(folder);
         const std::string path = (std::filesystem::path(folder) / (screen + ".png")).string();
@@ -99,7 +171,8 @@ void Look(JourneyDriver& d, const std::string& screen) {
         std::filesystem::create_directories(std::filesystem::path(folder) / "small");
         EXPECT_TRUE(rt::PngCodec::WriteFile(Quarter(picture),
                                             (std::filesystem::path(folder) / "small" / (screen + ".png")).string()));
-        std::ofstream(std::filesystem::path(folder) / (screen + ".labels")) << Labels();
+        WriteLabelSheet(picture, Labels(shown), std::filesystem::path(folder) / (screen + ".labels.png"),
+                        std::filesystem::path(folder) / (screen + ".labels"));
         d.Note("screen " + path);
     }
     std::string listed;
@@ -199,7 +272,7 @@ TEST(Legibility, TheMenuScreens) {
     d.Frames(2);
     ASSERT_TRUE(d.Tap("Deck/CardDetails/CardDetailsContent/UpgradeButton"));
     ASSERT_TRUE(d.WaitFor([&] { return panel->IsAnimating(); }, "the upgrade's success shown"));
-    d.Frames(30);
+    ASSERT_TRUE(d.WaitFor([&] { return !panel->IsAnimating(); }, "the upgrade's flash over"));
     Look(d, "upgrade");
     ASSERT_TRUE(BackToTheMainMenu(d));
 

@@ -167,7 +167,7 @@ double ContrastRatio(uint32_t a, uint32_t b) {
 }
 
 std::vector<ScreenProblem> CheckScreen(const std::string& screen, rt::PixelImage* picture,
-                                       const ScreenCheckLimits& limits) {
+                                       const ScreenCheckLimits& limits, std::vector<ShownText>* shown) {
     std::vector<ScreenProblem> problems;
     auto problem = [&](const rt::GameObject* object, std::string rule, std::string detail) {
         problems.push_back({screen, PathOf(object), std::move(rule), std::move(detail)});
@@ -225,7 +225,7 @@ std::vector<ScreenProblem> CheckScreen(const std::string& screen, rt::PixelImage
         const int y0 = std::max(0, static_cast<int>(box.y0 - margin)), y1 = std::min(H, static_cast<int>(box.y1 + margin));
         const double need = px >= limits.largeText ? limits.largeTextContrast : limits.contrast;
         size_t ink = 0, outside = 0, weak = 0;
-        double worst = 1e9;
+        double worst = 1e9, strength = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const uint32_t a = alone.At(x, y), b = behind.At(x, y);
@@ -234,11 +234,15 @@ std::vector<ScreenProblem> CheckScreen(const std::string& screen, rt::PixelImage
                 if (x < box.x0 - limits.overhang || x > box.x1 + limits.overhang || y < box.y0 - limits.overhang ||
                     y > box.y1 + limits.overhang)
                     ++outside;
+                // How much of the change its own colour would make the glyph makes on the picture.
+                // (its fullest glyph pixel: edges are antialiased).
+                strength = std::max(strength, std::min(1.0, Difference(a, b) / std::max(1.0, static_cast<double>(Difference(Over(colour, b), b)))));
                 const double ratio = ContrastRatio(Over(colour, b), b);
                 worst = std::min(worst, ratio);
                 if (ratio < need) ++weak;
             }
         if (ink == 0) continue;
+        if (shown) shown->push_back({t.graphic, t.text, box.x0, box.y0, box.x1, box.y1, strength});
         if (outside > 0)
             problem(object, "text outside its rectangle",
                     std::to_string(outside) + " of " + std::to_string(ink) + " glyph pixels: \"" + t.text + "\"");

@@ -11,6 +11,7 @@
 
 namespace rt {
 class GameObject;
+class Graphic;
 }
 
 namespace Journeys {
@@ -36,12 +37,22 @@ struct ScreenCheckLimits {
     double modalShare = 0.9;
 };
 
+// A text as the picture shows it: its rectangle on the picture (pixels, top row 0) and how much of its full
+// colour its glyphs reach there (1: drawn as it is; about 0.3 under a popup's dimming layer; 0: hidden).
+struct ShownText {
+    const rt::Graphic* graphic = nullptr;
+    std::string text;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double strength = 0;
+};
+
 // The path of an object from its scene root.
 std::string PathOf(const rt::GameObject* object);
 
-// Draws the current frame and checks it; `picture` receives the frame as drawn.
+// Draws the current frame and checks it; `picture` receives the frame as drawn, `shown` the texts whose
+// glyphs show on it.
 std::vector<ScreenProblem> CheckScreen(const std::string& screen, rt::PixelImage* picture = nullptr,
-                                       const ScreenCheckLimits& limits = {});
+                                       const ScreenCheckLimits& limits = {}, std::vector<ShownText>* shown = nullptr);
 
 // WCAG's contrast ratio of two colours (alpha ignored).
 double ContrastRatio(uint32_t a, uint32_t b);

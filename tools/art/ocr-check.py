@@ -1,43 +1,89 @@
 #!/usr/bin/env python3
 """Reads the screens back with a text recogniser (tesseract, Debian's tesseract-ocr): every label of a
-screen's buttons and titles that `make screenshots` listed beside its picture (<screen>.labels) must be
-found on the picture.
+screen's buttons and titles that `make screenshots` cut from the screen's picture (<screen>.labels.png,
+listed in <screen>.labels: the rows of each cut, a tab, the label) must be read in its own cut. A label that
+is a language key left untranslated ("menu_deck_found", "SETTINGS_MUSIC_VOLUME") fails as such.
 
     tools/art/ocr-check.py [build/screens]
 
-Prints each screen's labels found and missing; exits 1 when a label is missing.
+Prints each screen's labels read and missing; exits 1 when a label is missing or a key, 2 when there is
+nothing to read (no screens, or no tesseract).
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 
+KEY = re.compile(r"^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$")
+
 
 def words(text):
-    return [w for w in re.findall(r"[a-z0-9]+", text.lower()) if w]
+    return re.findall(r"[a-z0-9]+", text.lower())
+
+
+def listing(path):
+    """(top, bottom, label) for each cut."""
+    cuts = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            rows, sep, label = line.rstrip("\n").partition("\t")
+            if sep and words(label):
+                top, bottom = (int(v) for v in rows.split())
+                cuts.append((top, bottom, label.strip()))
+    return cuts
+
+
+def read_words(sheet):
+    """Each word tesseract reads on the sheet, with the row of its middle."""
+    out = subprocess.run(["tesseract", sheet, "stdout", "--psm", "6", "tsv"], capture_output=True, text=True)
+    found = []
+    for line in out.stdout.splitlines()[1:]:
+        cells = line.split("\t")
+        if len(cells) < 12 or not cells[11].strip():
+            continue
+        top, height = int(cells[7]), int(cells[9])
+        found.extend((top + height / 2, w) for w in words(cells[11]))
+    return found
+
+
+def check(folder):
+    failed, screens = False, 0
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".labels"):
+            continue
+        screens += 1
+        screen = file[:-len(".labels")]
+        cuts = listing(os.path.join(folder, file))
+        seen = read_words(os.path.join(folder, screen + ".labels.png")) if cuts else []
+        missing, keys = [], []
+        for top, bottom, label in cuts:
+            if KEY.match(label):
+                keys.append(label)
+                continue
+            here = {w for middle, w in seen if top <= middle <= bottom}
+            if not all(w in here for w in words(label)):
+                missing.append(label)
+        failed |= bool(missing or keys)
+        print(f"{screen}: {len(cuts) - len(missing) - len(keys)} of {len(cuts)} labels read back" +
+              (f"; not read: {', '.join(repr(m) for m in missing)}" if missing else "") +
+              (f"; language keys shown: {', '.join(keys)}" if keys else ""))
+    return failed, screens
 
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join("build", "screens")
-    missing_any = False
-    for file in sorted(os.listdir(folder)):
-        if not file.endswith(".labels"):
-            continue
-        screen = file[:-len(".labels")]
-        picture = os.path.join(folder, screen + ".png")
-        with open(os.path.join(folder, file), encoding="utf-8") as f:
-            labels = sorted({line.strip() for line in f if words(line)})
-        seen = set()
-        # Sparse text finds labels scattered over a screen; the default mode reads blocks of text.
-        for mode in ("11", "3"):
-            out = subprocess.run(["tesseract", picture, "stdout", "--psm", mode], capture_output=True, text=True)
-            seen |= set(words(out.stdout))
-        found = [l for l in labels if all(w in seen for w in words(l))]
-        missing = [l for l in labels if l not in found]
-        missing_any |= bool(missing)
-        print(f"{screen}: {len(found)} of {len(labels)} labels read back" +
-              (f"; missing: {', '.join(repr(m) for m in missing)}" if missing else ""))
-    return 1 if missing_any else 0
+    if not shutil.which("tesseract"):
+        print("ocr-check: no tesseract (tools/install-deps.sh installs tesseract-ocr)")
+        return 2
+    if not os.path.isdir(folder):
+        print(f"ocr-check: no screens in {folder} (make screenshots writes them)")
+        return 2
+    failed, screens = check(folder)
+    if screens == 0:
+        print(f"ocr-check: no screens in {folder} (make screenshots writes them)")
+        return 2
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -78,6 +78,12 @@ OVERLAY_NAMES = re.compile(r"overlay|curtain|fade|dim|blocker|tint|shade", re.I)
 
 # (document, object path) -> fields for the object's image ("image") or text ("text"), or its rect ("rect").
 OVERRIDES = {
+    # A held-back upgrade dims its button only so far that its label still reads.
+    ("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/UpgradeButton/DisabledOverlay"): {
+        "image": {"m_Color": palette.unity_colour("overlay", 0.4)}},
+    # The card's frame and face are pictures of their own colours.
+    **{("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/" + n): {"image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}}}
+       for n in ("Frame", "Art")},
     # The line under the chosen tab.
     ("Prefabs/Collection/PlayerProfile.json", "PlayerProfile/PlayerProfileContent/Tabs/SelectedMarker"): {
         "image": {"m_Sprite": BAR, "m_Color": palette.unity_colour("accent"), "m_Type": SLICED,
