@@ -155,4 +155,24 @@ void BM_ThousandEventsThroughTheLobbyBus(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandEventsThroughTheLobbyBus)->Unit(benchmark::kMicrosecond);
 
+// Registering and removing 100,000 objectives of one kind and filter, first to last, as a manager's table
+// does when it goes; the argument is how many.
+void BM_RegisterAndTearDownObjectives(benchmark::State& state) {
+    World();
+    auto requirement = std::make_shared<AchievementRequirement>("", false);
+    std::vector<std::unique_ptr<QuestObjective>> table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.clear();
+        table.reserve(static_cast<size_t>(state.range(0)));
+        state.ResumeTiming();
+        for (int64_t i = 0; i < state.range(0); ++i)
+            table.push_back(QuestFactory::MakeQuest("MatchPlay", 1, "Row_" + std::to_string(i), "Reward",
+                                                    requirement, "10", {"ANY", "menu_pvp", "True"}));
+        table.clear();
+    }
+    state.counters["objectives"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RegisterAndTearDownObjectives)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

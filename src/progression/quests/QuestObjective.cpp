@@ -74,12 +74,15 @@ CheckGroup::Order OrderOf(const FieldCheck& c) {
 }
 
 // The entries of one key value (or of none), in registration order, with an index on their first checks.
-// Entry indexes stay put during a dispatch (a removal leaves a hole), so the index is rebuilt only before
-// a dispatch that follows a change.
+// A removal leaves a hole (found by its order, a binary search); holes are closed once they are half the
+// list, or when the outermost dispatch ends, so that removing every objective costs linear time in all.
+// Entry indexes stay put between closings, so the index is rebuilt only before a dispatch that follows an
+// addition or a closing.
 struct Bucket {
-    std::vector<IndexEntry> entries;
+    std::vector<IndexEntry> entries;  // rising order
     std::vector<uint32_t> unchecked;  // entries without checks: every event of the key reaches them
     std::vector<CheckGroup> groups;
+    size_t holes = 0;
     bool indexed = false;
 };
 
@@ -237,25 +240,28 @@ void LeaveTheBusWhenEmpty(GameplayEvent kind, KindObjectives& entry) {
     FakeLobbyGameplayEventManager::Instance()->RemoveReader(kind, BusListener(kind, entry));
 }
 
-bool RemoveFrom(Bucket& bucket, const QuestObjective* objective, KindObjectives& entry) {
-    auto it = std::find_if(bucket.entries.begin(), bucket.entries.end(),
-                           [&](const IndexEntry& e) { return e.objective == objective; });
-    if (it == bucket.entries.end()) return false;
-    if (entry.depth > 0) {
-        it->objective = nullptr;  // the index skips holes; it is rebuilt once they are closed
-        entry.holes = true;
-    } else {
-        bucket.entries.erase(it);
-        bucket.indexed = false;
-    }
+void CloseHoles(Bucket& bucket) {
+    if (bucket.holes == 0) return;
+    std::erase_if(bucket.entries, [](const IndexEntry& e) { return e.objective == nullptr; });
+    bucket.holes = 0;
+    bucket.indexed = false;
+}
+
+bool RemoveFrom(Bucket& bucket, const QuestObjective* objective, uint64_t order, KindObjectives& entry) {
+    auto it = std::lower_bound(bucket.entries.begin(), bucket.entries.end(), order,
+                               [](const IndexEntry& e, uint64_t o) { return e.order < o; });
+    if (it == bucket.entries.end() || it->order != order || it->objective != objective) return false;
+    it->objective = nullptr;  // the index and the dispatch skip holes
+    ++bucket.holes;
+    if (entry.depth > 0)
+        entry.holes = true;  // entry indexes must stay put until the outermost dispatch ends
+    else if (bucket.holes * 2 >= bucket.entries.size())
+        CloseHoles(bucket);
     return true;
 }
 
 void CloseHoles(KindObjectives& entry) {
-    auto close = [](Bucket& bucket) {
-        if (std::erase_if(bucket.entries, [](const IndexEntry& e) { return e.objective == nullptr; }) > 0)
-            bucket.indexed = false;
-    };
+    auto close = [](Bucket& bucket) { CloseHoles(bucket); };
     close(entry.anyKey);
     for (auto it = entry.byKey.begin(); it != entry.byKey.end();) {
         close(it->second);
@@ -285,7 +291,8 @@ void QuestObjective::Register() {
     _registered = true;
     if (_filter.IsNever()) return;
     KindObjectives& entry = EntryOf(_registeredKind);
-    IndexEntry listed{this, ++registrationOrder, _filter.Checks(), _filter.CheckCount()};
+    _order = ++registrationOrder;
+    IndexEntry listed{this, _order, _filter.Checks(), _filter.CheckCount()};
     auto list = [&](Bucket& bucket) {
         bucket.entries.push_back(listed);
         bucket.indexed = false;
@@ -313,11 +320,11 @@ void QuestObjective::RemoveListeners() {
     KindObjectives& entry = *found;
     bool removed = false;
     if (_filter.Keys().empty()) {
-        removed = RemoveFrom(entry.anyKey, this, entry);
+        removed = RemoveFrom(entry.anyKey, this, _order, entry);
     } else {
         for (int32_t key : _filter.Keys()) {
             auto bucket = entry.byKey.find(key);
-            if (bucket == entry.byKey.end() || !RemoveFrom(bucket->second, this, entry)) continue;
+            if (bucket == entry.byKey.end() || !RemoveFrom(bucket->second, this, _order, entry)) continue;
             removed = true;
             if (entry.depth == 0 && bucket->second.entries.empty()) entry.byKey.erase(bucket);
         }

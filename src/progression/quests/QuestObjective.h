@@ -98,6 +98,7 @@ private:
          _requirementAlwaysMet = false;
     bool _registered = false;
     bool _indexed = false;  // listed in the dispatch index (a filter that admits nothing is not)
+    uint64_t _order = 0;    // registration order: the objective's place in each of its index lists
     EventFilter _filter;
     GameplayEvent _registeredKind =
         GameplayEvent::Unknown;  // the kind Register used (no virtual call in the destructor)

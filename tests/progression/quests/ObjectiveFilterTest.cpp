@@ -329,6 +329,49 @@ TEST_F(ObjectiveFilterTest, ObjectivesOfSeveralKeysKeepTheirOrderWhileMadeOrDest
     bus->RemoveListener(GameplayEvent::QuestProgress, listener);
 }
 
+// Objectives removed between events, from the front, the middle and the back of one list and in any number,
+// leave the others called in the order they were made, with ones made afterwards last.
+TEST_F(ObjectiveFilterTest, RemovalsBetweenEventsKeepTheOthersInTheirOrder) {
+    Start();
+    std::map<std::string, std::unique_ptr<QuestObjective>> made;
+    std::vector<std::string> order;
+    auto make = [&](const std::string& id) {
+        made[id] = Make("MatchPlay", "50", {"ANY", "ANY", "False"}, id);
+        order.push_back(id);
+    };
+    for (char id = 'a'; id <= 'l'; ++id) make(std::string(1, id));
+    std::vector<std::string> progressed;
+    int key = 0;
+    auto listener = GameplayEventListener::Keyed(&key, [&](GameplayEventData& e) {
+        const std::string id = static_cast<QuestProgressEvent&>(e).m_questId;
+        if (id.size() == 1) progressed.push_back(id);
+    });
+    auto* bus = FakeLobbyGameplayEventManager::Instance();
+    bus->RegisterListener(GameplayEvent::QuestProgress, listener);
+    Match match;
+    match.m_gameMode = GameMode::PvE;
+    match.m_success = true;
+    auto remove = [&](std::initializer_list<const char*> ids) {
+        for (const char* id : ids) {
+            made.erase(id);
+            std::erase(order, std::string(id));
+        }
+    };
+    for (auto ids : {std::initializer_list<const char*>{"a", "f"}, {"l", "b", "c", "d"}, {"e", "g", "h"}}) {
+        remove(ids);
+        progressed.clear();
+        bus->FireEvent(match);
+        EXPECT_EQ(progressed, order);
+    }
+    make("m");
+    make("n");
+    remove({"i"});
+    progressed.clear();
+    bus->FireEvent(match);
+    EXPECT_EQ(progressed, (std::vector<std::string>{"j", "k", "m", "n"}));
+    bus->RemoveListener(GameplayEvent::QuestProgress, listener);
+}
+
 // An objective of matches whose filter is one given check (or none) and an optional mode, and whose own
 // test takes every match: it writes its quest id into `calls` when it is called, then runs `onCall`.
 class RecordingObjective : public QuestObjective {
