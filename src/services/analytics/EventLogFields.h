@@ -3,8 +3,9 @@
 // and every destination's rules run over that list. Field kinds follow from the member's C++ type:
 // bool; integers and floating point numbers; KY_ENUM enumerations; text (std::optional<std::string>, which
 // may be null); date-times (EventDateTime); nullables (std::optional of any other supported type); value
-// records (a type with Fields); lists (std::vector of any of these); and analytics parameter maps
-// (AnalyticsParams). Anything else is unsupported and reported by the wrappers.
+// records (a type with Fields); values of any JSON kind (AnyValue, written as they are); lists
+// (std::vector of any of these); and analytics parameter maps (AnalyticsParams). Anything else is
+// unsupported and reported by the wrappers.
 #pragma once
 
 #include <chrono>
@@ -45,6 +46,8 @@ struct AnalyticsParams {
 };
 
 using Text = std::optional<std::string>;
+// A value of whatever kind its sender gave (number, text, boolean, list, object or null).
+using AnyValue = nlohmann::json;
 
 enum class FieldKind {
     Bool,
@@ -54,6 +57,7 @@ enum class FieldKind {
     DateTime,
     Nullable,
     Struct,
+    Any,
     List,
     AnalyticsParams,
     Unsupported
@@ -98,6 +102,8 @@ constexpr FieldKind KindOf() {
         return FieldKind::DateTime;
     else if constexpr (std::is_same_v<T, AnalyticsParams>)
         return FieldKind::AnalyticsParams;
+    else if constexpr (std::is_same_v<T, AnyValue>)
+        return FieldKind::Any;
     else if constexpr (IsOptional<T>::value)
         return FieldKind::Nullable;
     else if constexpr (IsVector<T>::value)

@@ -143,6 +143,12 @@ struct OrbitWriter {
         } else if constexpr (kind == FieldKind::Struct) {
             if (!HasDestination(masks.structs, EventLogDestinationFlag::ORBIT)) return false;
             WriteOrbitObject(out, value, masks, strip);
+        } else if constexpr (kind == FieldKind::Any) {
+            if (value.is_null()) return false;
+            if (strip && value.is_boolean())
+                out.push_back(value.template get<bool>() ? '1' : '0');
+            else
+                out.append(value.dump());
         } else {
             return false;
         }
@@ -231,6 +237,8 @@ AnalyticsJson AnalyticsValue(const T& value, const EventLogMasks& masks, bool sk
         return BuildAnalyticsObject(value, masks, skip);
     else if constexpr (kind == FieldKind::AnalyticsParams)
         return value.value;
+    else if constexpr (kind == FieldKind::Any)
+        return AnalyticsJson::parse(value.dump());
     else if constexpr (kind == FieldKind::List) {
         AnalyticsJson list = AnalyticsJson::array();
         for (const auto& element : value) list.push_back(AnalyticsValue(element, masks, skip));

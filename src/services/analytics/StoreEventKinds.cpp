@@ -97,7 +97,7 @@ CampaignStartedEventLog::CampaignStartedEventLog(
     if (!associatedParameters) return;
     for (const auto& [name, value] : *associatedParameters) {
         payload.parameter_names.emplace_back(name);
-        payload.parameter_values.emplace_back(value.is_string() ? value.get<std::string>() : value.dump());
+        payload.parameter_values.push_back(value);
     }
 }
 

@@ -59,7 +59,7 @@ struct CampaignStartedPayload : EventLog::PlayerPayload {
     Text trigger_name;
     std::vector<InGameCampaignAction> campaign_actions;
     std::vector<Text> parameter_names;
-    std::vector<Text> parameter_values;  // texts as sent, other values as their JSON text
+    std::vector<AnyValue> parameter_values;  // each of the kind it was given
     template <class V>
     void Fields(V& v) {
         PlayerPayload::Fields(v);

@@ -38,13 +38,24 @@ TEST(StoreEventKinds, ARealMoneyTransactionSpendsMinorUnitsAndReceivesNothingWit
     EXPECT_FALSE(orbit.SetLog(record));  // the analytics service only
 }
 
-TEST(StoreEventKinds, TheCampaignStartListsItsParametersInOrder) {
+TEST(StoreEventKinds, TheCampaignStartListsItsParametersInOrderEachOfItsOwnKind) {
     rt::Application app;
-    const std::map<std::string, nlohmann::json> parameters{{"Title", "Hello"}, {"productId", 500}};
+    const std::map<std::string, nlohmann::json> parameters{{"Title", "Hello"},
+                                                           {"productId", 500},
+                                                           {"ratio", 0.5},
+                                                           {"shown", true},
+                                                           {"tags", nlohmann::json::array({"a", 1})}};
     CampaignStartedEventLog record(CampaignType::event_triggered, std::string("store_open"),
                                    {InGameCampaignAction::game_parameter}, &parameters);
-    EXPECT_EQ(record.payload.parameter_names, (std::vector<Text>{"Title", "productId"}));
-    EXPECT_EQ(record.payload.parameter_values, (std::vector<Text>{"Hello", "500"}));
+    EXPECT_EQ(record.payload.parameter_names,
+              (std::vector<Text>{"Title", "productId", "ratio", "shown", "tags"}));
+    EXPECT_EQ(record.payload.parameter_values,
+              (std::vector<AnyValue>{"Hello", 500, 0.5, true, AnyValue::array({"a", 1})}));
+    // The platform event log gets the numbers as numbers, not as their text.
+    EventLogOrbitWrapper orbit;
+    ASSERT_TRUE(orbit.SetLog(record));
+    const auto written = nlohmann::json::parse(orbit.PayloadToJson());
+    EXPECT_EQ(written.at("parameter_values"), nlohmann::json::parse(R"(["Hello",500,0.5,true,["a",1]])"));
     CampaignStartedEventLog none(CampaignType::decision_point, std::nullopt, {}, nullptr);
     EXPECT_TRUE(none.payload.parameter_names.empty());
 }
