@@ -538,6 +538,27 @@ void TargetZoneStep::OnBeginTutorialStep(bool) {
     if (stepState == StepState::On) CompleteTutorialStep();
 }
 
+namespace {
+// The overlay's menu state by name, for the log.
+const char* MenuStateName(MENU_STATE state) {
+    switch (state) {
+        case MENU_STATE::Closed:
+            return "Closed";
+        case MENU_STATE::Opening:
+            return "Opening";
+        case MENU_STATE::Opened:
+            return "Opened";
+        case MENU_STATE::Closing:
+            return "Closing";
+        case MENU_STATE::Hiding:
+            return "Hiding";
+        case MENU_STATE::Hidden:
+            return "Hidden";
+    }
+    return "Unknown";
+}
+}  // namespace
+
 void TargetZoneStep::OnCompleteTutorialStep() {
     if (stepState != StepState::OnThenOff) return;
     TutorialOverlay* overlay = TutorialOverlay::Instance();
@@ -547,9 +568,8 @@ void TargetZoneStep::OnCompleteTutorialStep() {
             controller->RestrictCardPlayToArea(-1);
     if (!overlay) return;
     if (overlay->State() != MENU_STATE::Opened && overlay->State() != MENU_STATE::Hidden)
-        Debug::LogError("TutorialOverlay won't close, it's state is currently " +
-                        std::to_string(static_cast<int>(overlay->State())) +
-                        ". Consider adding a delay before this step");
+        Debug::LogError(std::string("TutorialOverlay won't close, it's state is currently ") +
+                        MenuStateName(overlay->State()) + ". Consider adding a delay before this step");
     overlay->Close();
 }
 

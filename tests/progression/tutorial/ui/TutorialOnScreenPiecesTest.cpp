@@ -6,6 +6,7 @@
 #include "ClientRegistration.h"
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/ui/SpeechBubble.h"
 #include "progression/tutorial/ui/TutorialHighlight.h"
 #include "progression/tutorial/ui/TutorialOverlay.h"
@@ -281,6 +282,21 @@ TEST_F(OverlayTest, OnAScreenCanvasTheMaskStandsWhereTheMatchCameraShowsItsPoint
     const rt::Vector3 hand = overlay->_pointer->GetPosition();
     EXPECT_NEAR(hand.x, 640 + (6 - 12) * 60, 0.01) << "the pointer's offset is in level units too";
     EXPECT_EQ(overlay->MaskWorldPosition(), rt::Vector3(5, 1, 0));
+}
+
+TEST_F(OverlayTest, ATargetZoneStepThatCannotCloseTheOverlayNamesItsState) {
+    ASSERT_EQ(TutorialOverlay::Instance(), overlay);
+    ASSERT_EQ(overlay->State(), MENU_STATE::Closed);
+    auto* step = rt::CreateInstance<TargetZoneStep>();
+    rt::LogCapture log;
+    step->CompleteTutorialStep();
+    bool named = false;
+    for (const auto& line : log.Lines())
+        if (line.text.find("won't close") != std::string::npos) {
+            EXPECT_NE(line.text.find("currently Closed."), std::string::npos) << line.text;
+            named = true;
+        }
+    EXPECT_TRUE(named);
 }
 
 TEST_F(OverlayTest, PointerFromTheTopRightIsMirrored) {
