@@ -81,6 +81,27 @@ TEST_F(FocusTest, AGroupRemembersTheSelectionOfItsContextWhileAChildRuns) {
     EXPECT_EQ(rt::EventSystem::GetCurrent()->GetCurrentSelectedGameObject(), button->GetGameObject());
 }
 
+TEST_F(FocusTest, AScreensBackOverrideTakesThePressInPlaceOfTheListenerAndTheGroups) {
+    Go("Main");
+    Go("Shop");
+    auto* screen = rt::GameObject::Create("ShopBack")->AddComponent<AndroidBackButtonOverride>();
+    int overrides = 0;
+    screen->_onBackButtonPressed.AddListener([&] { ++overrides; });
+    // Each press is the screen's own back, once, and no context back besides. (The key's release needs a
+    // frame of its own: nothing else runs one here.)
+    for (int press = 1; press <= 2; ++press) {
+        PressBack();
+        Frames(1);
+        EXPECT_EQ(overrides, press);
+        EXPECT_EQ(manager_->CurrentContext(), "Shop");
+    }
+    // Without the override the key goes back again.
+    screen->SetEnabled(false);
+    PressBack();
+    EXPECT_EQ(overrides, 2);
+    EXPECT_EQ(manager_->CurrentContext(), "Main");
+}
+
 class TutorialPlayer : public CobbalEngine::Core::NullPlayerResourcesManager {
     RT_OBJECT(TutorialPlayer, BaseScriptableService, "Tests.TutorialPlayer")
 public:

@@ -44,6 +44,8 @@ void AndroidBackButtonListener::Update() {
         OpenExitTutorialPopup();
         return;
     }
+    // A screen with its own back takes the press instead.
+    if (AndroidBackButtonOverride::AnyEnabled()) return;
     auto* manager = ServicesManager::Get<IContextManager>();
     if (!manager || !BackKeyPress::Claim()) return;
     const std::string current = manager->CurrentContext();
@@ -61,7 +63,24 @@ void AndroidBackButtonOverride::Update() {
         OpenExitTutorialPopup();
         return;
     }
+    // The press is this screen's back: the listener and the focus groups must not go back for it too.
+    if (!BackKeyPress::Claim()) return;
     _onBackButtonPressed.Invoke();
+}
+
+bool AndroidBackButtonOverride::AnyEnabled() {
+    std::erase_if(enabled_, [](const rt::Ref<AndroidBackButtonOverride>& screen) { return !screen; });
+    return !enabled_.empty();
+}
+
+void AndroidBackButtonOverride::OnEnable() {
+    enabled_.emplace_back(this);
+}
+
+void AndroidBackButtonOverride::OnDisable() {
+    std::erase_if(enabled_, [this](const rt::Ref<AndroidBackButtonOverride>& screen) {
+        return !screen || screen.Get() == this;
+    });
 }
 
 void ExitGamePopup::CloseGame() {

@@ -1,7 +1,8 @@
 // The back key (Escape) outside focus groups. AndroidBackButtonListener, persistent and single, normally
 // asks for a back, with per-context exceptions; AndroidBackButtonOverride fires a screen's own event
-// instead. During the first-time tutorial both open the exit-tutorial popup. ExitGamePopup and
-// ExitTutorialPopup are the confirmation popups that quit the application.
+// instead: while one is enabled, neither the listener nor the focus groups answer the key, and one press is
+// one back (BackKeyPress). During the first-time tutorial both open the exit-tutorial popup. ExitGamePopup
+// and ExitTutorialPopup are the confirmation popups that quit the application.
 #pragma once
 
 #include <string>
@@ -47,6 +48,9 @@ class AndroidBackButtonOverride : public rt::MonoBehaviour {
 public:
     rt::SerializedEvent<> _onBackButtonPressed;
 
+    // True while an override is enabled: the key is that screen's.
+    static bool AnyEnabled();
+
     template <class V>
     void Reflect(V& v) {
         rt::MonoBehaviour::Reflect(v);
@@ -55,6 +59,12 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The enabled overrides; one destroyed without being disabled tests absent.
+    static inline std::vector<rt::Ref<AndroidBackButtonOverride>> enabled_;
 };
 
 class ExitGamePopup : public rt::MonoBehaviour {

@@ -8,6 +8,7 @@
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
 #include "ui/EventSystem.h"
+#include "ui/framework/contexts/AndroidBackButtonListener.h"
 #include "ui/framework/widgets/SelectableVisual.h"
 
 using CobbalEngine::Core::IContextManager;
@@ -105,7 +106,8 @@ void FocusGroup::OnBackPressed() {
 void FocusGroup::Update() {
     if (auto* visual = _currentSelectionVisual.Get())
         visual->DoStateTransition(SelectionState::Highlighted, true);
-    if (rt::Input::GetKeyDown(rt::KeyCode::Escape) && CurrentFocusGroup() == this && BackKeyPress::Claim())
+    if (rt::Input::GetKeyDown(rt::KeyCode::Escape) && CurrentFocusGroup() == this &&
+        !AndroidBackButtonOverride::AnyEnabled() && BackKeyPress::Claim())
         OnBackPressed();
 }
 
