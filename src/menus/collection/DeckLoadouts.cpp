@@ -1,5 +1,7 @@
 #include "menus/collection/DeckLoadouts.h"
 
+#include "engine/core/PlayerRequestRefusals.h"
+
 namespace Collection {
 
 int32_t UsableLoadouts() {
@@ -14,9 +16,17 @@ std::string UnlockLevelText(int32_t level) {
 }
 
 int32_t PickLoadout(int32_t deckNumber) {
+    using CobbalEngine::Core::RefusedRequest;
     auto* resources = PlayerResources();
     const int32_t current = resources->GetCurrentDeckIndex();
+    // A lobby that answers at once may refuse during the call: the badge then stays where the record is.
+    bool refused = false;
+    auto token = CobbalEngine::Core::PlayerRequestRefusals::onRequestRefused().Subscribe(
+        [&refused](RefusedRequest request, int32_t) {
+            if (request == RefusedRequest::SetCurrentDeck) refused = true;
+        });
     resources->SetCurrentDeckIndex(deckNumber - 1);
+    if (refused) return resources->GetCurrentDeckIndex() + 1;
     return LoadoutShownAfterPick(deckNumber - 1, current, UsableLoadouts()) + 1;
 }
 

@@ -18,7 +18,8 @@ int32_t UsableLoadouts();
 // The localized "menu_deck_unlock_level" with the level.
 std::string UnlockLevelText(int32_t level);
 // Asks for loadout deckNumber (1-based) and returns the deck number whose badge shows: the current one
-// when the pick is not usable (the lobby refuses it).
+// when the pick is not usable or the lobby refused it at once. A later refusal is the caller's to show
+// (PlayerRequestRefusals).
 int32_t PickLoadout(int32_t deckNumber);
 
 // Each element with a loadout unlocked at a later player level shows that level.

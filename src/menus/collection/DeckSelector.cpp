@@ -2,6 +2,7 @@
 
 #include "RectTransform.h"
 #include "cardmodel/Hero.h"
+#include "engine/core/PlayerRequestRefusals.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/DeckLoadouts.h"
@@ -33,6 +34,12 @@ void DeckSelector::OnEnable() {
     _recordChanged = PlayerResources()->onPlayerObjectChanged().Subscribe([self] {
         if (auto* s = self.Get()) s->RefreshHeroesVignette();
     });
+    _pickRefused.Reset();
+    _pickRefused = CobbalEngine::Core::PlayerRequestRefusals::onRequestRefused().Subscribe(
+        [self](auto request, int32_t) {
+            if (request != CobbalEngine::Core::RefusedRequest::SetCurrentDeck) return;
+            if (auto* s = self.Get()) s->DisplayLevelBubble(PlayerResources()->GetCurrentDeckIndex() + 1);
+        });
     RefreshHeroesVignette();
 }
 

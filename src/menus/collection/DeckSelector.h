@@ -1,6 +1,6 @@
 // DeckSelector: the main menu's row of deck loadouts; the current one's place holds a larger selected
 // element with the deck number and hero. A pick is a request; the row redraws from the record. A locked
-// loadout's pick leaves the badge on the current loadout.
+// loadout's pick, or one the lobby turns down, leaves the badge on the current loadout.
 #pragma once
 
 #include <vector>
@@ -62,9 +62,13 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { _recordChanged.Reset(); }
+    void OnDisable() override {
+        _recordChanged.Reset();
+        _pickRefused.Reset();
+    }
 
 private:
     int32_t _selectedIndex = 0;
     FreshSubscription _recordChanged;
+    FreshSubscription _pickRefused;  // a pick the lobby turned down moves the badge back
 };

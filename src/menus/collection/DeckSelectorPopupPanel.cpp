@@ -1,5 +1,6 @@
 #include "menus/collection/DeckSelectorPopupPanel.h"
 
+#include "engine/core/PlayerRequestRefusals.h"
 #include "menus/collection/DeckLoadouts.h"
 
 #include "GameObject.h"
@@ -85,6 +86,12 @@ void DeckSelectorPopupPanel::OnEnable() {
     _recordChanged = PlayerResources()->onPlayerObjectChanged().Subscribe([self] {
         if (auto* s = self.Get()) s->RefreshHeroesVignette();
     });
+    _pickRefused.Reset();
+    _pickRefused = CobbalEngine::Core::PlayerRequestRefusals::onRequestRefused().Subscribe(
+        [self](auto request, int32_t) {
+            if (request != CobbalEngine::Core::RefusedRequest::SetCurrentDeck) return;
+            if (auto* s = self.Get()) s->RefreshHeroesVignette();
+        });
     RefreshHeroesVignette();
 }
 

@@ -1,7 +1,7 @@
 // DeckSelectorPopupPanel: the popup listing every deck loadout in full (hero portrait, eight cards, a use
 // button); the current loadout is drawn selected. It holds no deck data: it redraws from the player record
-// when enabled and on every record change while enabled. A pick sends the request at once; a locked pick
-// leaves the badge and selection on the current loadout, since the lobby refuses it.
+// when enabled and on every record change while enabled. A pick sends the request at once; a locked pick,
+// or one the lobby turns down, leaves the badge and selection on the current loadout.
 #pragma once
 
 #include <vector>
@@ -106,8 +106,12 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override { _recordChanged.Reset(); }
+    void OnDisable() override {
+        _recordChanged.Reset();
+        _pickRefused.Reset();
+    }
 
 private:
     FreshSubscription _recordChanged;
+    FreshSubscription _pickRefused;  // a pick the lobby turned down moves the badge back
 };

@@ -9,6 +9,7 @@
 #include "Time.h"
 #include "TransformTweens.h"
 #include "engine/core/ISoundsManager.h"
+#include "engine/core/PlayerRequestRefusals.h"
 #include "input/Input.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CollectionServices.h"
@@ -153,7 +154,24 @@ void UpgradeDetailsPanel<T>::UpgradeBtn() {
     _waitingForAnswer = resources->onPlayerObjectChanged().Subscribe([self] {
         if (auto* s = self.Get()) s->OnRecordChanged();
     });
+    using CobbalEngine::Core::RefusedRequest;
+    const RefusedRequest own = HeroResources() ? RefusedRequest::UpgradeHero : RefusedRequest::UpgradeGadget;
+    _upgradeRefused.Reset();
+    _upgradeRefused = CobbalEngine::Core::PlayerRequestRefusals::onRequestRefused().Subscribe(
+        [self, own](RefusedRequest request, int32_t) {
+            if (request != own) return;
+            if (auto* s = self.Get()) s->OnUpgradeRefused();
+        });
     SendUpgrade();
+}
+
+template <class T>
+void UpgradeDetailsPanel<T>::OnUpgradeRefused() {
+    if (!_waitingForAnswer.Active()) return;
+    _waitingForAnswer.Reset();
+    _upgradeRefused.Reset();
+    const StoppedUpgradeReason reason = HasItem() ? CanUpgradeItem() : StoppedUpgradeReason::None;
+    if (reason != StoppedUpgradeReason::None && !IsAnimating()) StartFailure(reason);
 }
 
 // The upgrade's own answer is the item's level rising; any other record change keeps the panel waiting.
@@ -161,6 +179,7 @@ template <class T>
 void UpgradeDetailsPanel<T>::OnRecordChanged() {
     if (!HasItem() || ItemLevel() <= _requestedFromLevel) return;
     _waitingForAnswer.Reset();
+    _upgradeRefused.Reset();
     if (IsAnimating()) return;
     _success = SuccessTimeline(_tuning);
     _success.Start(static_cast<int32_t>(GaugesInUse()));
@@ -424,6 +443,7 @@ template <class T>
 void UpgradeDetailsPanel<T>::OnDisable() {
     ResetAnimation();
     _waitingForAnswer.Reset();
+    _upgradeRefused.Reset();
 }
 
 template class UpgradeDetailsPanel<CardDetailsPanel>;

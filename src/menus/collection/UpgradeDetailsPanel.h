@@ -163,6 +163,8 @@ protected:
 
 private:
     void OnRecordChanged();
+    // The lobby turned the upgrade down: the panel stops waiting and shows why when it can tell.
+    void OnUpgradeRefused();
     void ApplySuccessStep(Collection::SuccessStep step);
     void StartFailure(StoppedUpgradeReason reason);
     void ApplyFailureFrame(const Collection::FailureFrame& frame);
@@ -177,5 +179,6 @@ private:
     Collection::FailureTimeline _failure;
     std::vector<rt::Ref<rt::Graphic>> _failureGraphicsToHide;
     FreshSubscription _waitingForAnswer;
+    FreshSubscription _upgradeRefused;
     FlyingResourceAnimInfos _matsAnimInfos, _xpAnimInfos;
 };

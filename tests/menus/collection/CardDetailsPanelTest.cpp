@@ -13,7 +13,9 @@
 #include "content/data/CommonCost.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
 #include "input/Input.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/DeckFiltersPopup.h"
@@ -24,6 +26,7 @@
 #include "session/devtools/DeveloperBuild.h"
 #include "ui/MethodRegistry.h"
 #include "ui/Slider.h"
+#include "ui/framework/contexts/ContextManager.h"
 
 namespace {
 
@@ -99,6 +102,8 @@ protected:
         app = std::make_unique<rt::Application>();
         resources = rt::CreateInstance<ScriptedResources>();
         ServicesManager::Instance()->RegisterService<IPlayerResourcesManager>(resources);
+        // The shipped context manager, as the boot scene's service list configures it.
+        CobbalEngine::Core::ServicesProvider::Create(ContextManager::StaticType().hash);
         auto* go = rt::GameObject::Create("CardDetails");
         panel = go->AddComponent<CardDetailsPanel>();
         upgradeButton = rt::GameObject::Create("Upgrade");
@@ -192,6 +197,27 @@ TEST_F(CardDetailsPanelTest, OnlyTheCardsRaisedLevelCountsAsTheAnswer) {
     panel->UpgradeBtn();  // refused while the animation runs
     EXPECT_EQ(resources->upgrades.size(), 1u);
     Frames(200);
+    EXPECT_FALSE(panel->IsAnimating());
+}
+
+TEST_F(CardDetailsPanelTest, ALobbyRefusalEndsTheWaitAndShowsWhatTheRecordNowSays) {
+    using CobbalEngine::Core::PlayerRequestRefusals;
+    using Refused = CobbalEngine::Core::RefusedRequest;
+    panel->OpenPanel(cards.list[0]);
+    panel->UpgradeBtn();
+    ASSERT_TRUE(panel->IsWaitingForAnswer());
+    PlayerRequestRefusals::Raise(Refused::UpgradeHero, 7);
+    EXPECT_TRUE(panel->IsWaitingForAnswer()) << "a hero's refusal is not this card's answer";
+    // Meanwhile the soft currency went: the refusal blinks the reason the record gives now.
+    resources->reason = StoppedUpgradeReason::NotEnoughSoftCurrency;
+    PlayerRequestRefusals::Raise(Refused::UpgradeGadget, 7);
+    EXPECT_FALSE(panel->IsWaitingForAnswer());
+    EXPECT_TRUE(panel->IsAnimating());
+    Frames(20);
+    EXPECT_FALSE(panel->IsAnimating());
+    // A later rise of the level is no answer to the refused request.
+    resources->level = 3;
+    resources->onPlayerObjectChanged().Invoke();
     EXPECT_FALSE(panel->IsAnimating());
 }
 

@@ -365,6 +365,26 @@ TEST_F(DeckScreenTest, PickingALockedLoadoutLeavesTheBadgeOnTheCurrentOne) {
     EXPECT_EQ(selector->_deckIndexText->GetText(), std::to_string(current + 1));
 }
 
+// A loadout usable at the player's level that the lobby still turns down (the record lacks that deck): the
+// badge does not stay on it.
+TEST_F(DeckScreenTest, AUsableLoadoutTheLobbyTurnsDownLeavesTheBadgeOnTheCurrentOne) {
+    Enter("Contexts/MainMenu");
+    auto* selector = MainMenuDeckRow();
+    ASSERT_NE(selector, nullptr);
+    auto* level = resources->GetCurrentPlayerLevelData();
+    ASSERT_TRUE(level && level->DeckLoadoutCount() >= 3) << "the starting player must have three loadouts";
+    auto& decks = FakeMobileLobby::Instance().GetPlayer().m_decks;
+    if (decks.size() > 2) decks.resize(2);
+    const int32_t current = resources->GetCurrentDeckIndex();
+    ASSERT_LT(current, 2);
+    auto badge = [&](size_t i) { return selector->_deckSelectorElements[i]->_bubble->IsActiveSelf(); };
+    selector->ActivateElement(3);
+    Frames(2);
+    EXPECT_EQ(resources->GetCurrentDeckIndex(), current);
+    EXPECT_TRUE(badge(static_cast<size_t>(current)));
+    EXPECT_FALSE(badge(2));
+}
+
 // Picking a usable loadout on the main menu's row: once the lobby accepts, the selected element moves into
 // that loadout's place (22% of the row, the others 19.5% each) and the element it left shows again.
 TEST_F(DeckScreenTest, TheMainMenuRowMovesTheSelectedElementToThePickedLoadout) {

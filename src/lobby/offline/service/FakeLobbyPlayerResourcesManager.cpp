@@ -11,6 +11,7 @@
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
+#include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
@@ -25,6 +26,9 @@ using CobbalEngine::Core::IAssetManager;
 using CobbalEngine::Core::ServicesManager;
 using CardRarity = CardModel::CardRarity;
 using namespace std::chrono;
+
+using Refusals = CobbalEngine::Core::PlayerRequestRefusals;
+using CobbalEngine::Core::RefusedRequest;
 
 namespace {
 
@@ -332,22 +336,38 @@ void FakeLobbyPlayerResourcesManager::UpdateCurrentDeckHero(CardModel::Hero* her
     Lobby().UpdateDeckHero(Record().m_currentDeckIndex, hero->GetUniqueID());
 }
 
+void FakeLobbyPlayerResourcesManager::SetCurrentDeckIndex(int32_t aDeckIndex) {
+    Lobby().SetCurrentDeckIndex(aDeckIndex);
+    if (Record().m_currentDeckIndex != aDeckIndex)
+        Refusals::Raise(RefusedRequest::SetCurrentDeck, aDeckIndex);
+}
+
 void FakeLobbyPlayerResourcesManager::UpgradeGadget(int32_t hash) {
-    if (!FindOwned(Record().m_unlockedCards, hash)) {
+    const auto* owned = FindOwned(Record().m_unlockedCards, hash);
+    if (!owned) {
         Debug::LogWarning("UpgradeCard - Requested card does not exist! - IdHashCode: " +
                           std::to_string(hash));
+        Refusals::Raise(RefusedRequest::UpgradeGadget, hash);
         return;
     }
+    const auto level = owned->m_level;
     Lobby().UpgradeCardNoConnection(hash);
+    owned = FindOwned(Record().m_unlockedCards, hash);
+    if (!owned || owned->m_level == level) Refusals::Raise(RefusedRequest::UpgradeGadget, hash);
 }
 
 void FakeLobbyPlayerResourcesManager::UpgradeHero(int32_t hash) {
-    if (!FindOwned(Record().m_unlockedHeroes, hash)) {
+    const auto* owned = FindOwned(Record().m_unlockedHeroes, hash);
+    if (!owned) {
         Debug::LogWarning("RequestHeroUpgrade - Requested hero does not exist! - IdhashCode: " +
                           std::to_string(hash));
+        Refusals::Raise(RefusedRequest::UpgradeHero, hash);
         return;
     }
+    const auto level = owned->m_level;
     Lobby().UpgradeHeroNoConnection(hash);
+    owned = FindOwned(Record().m_unlockedHeroes, hash);
+    if (!owned || owned->m_level == level) Refusals::Raise(RefusedRequest::UpgradeHero, hash);
 }
 
 template <class Owned>

@@ -97,7 +97,8 @@ public:
     int32_t GetCurrentDeckIndex() override { return Record().m_currentDeckIndex; }
     void UpdateCurrentDeckGadget(int32_t aCardIndex, Card* cardToUpdateFrom) override;
     void UpdateCurrentDeckHero(Hero* heroToUpdateFrom) override;
-    void SetCurrentDeckIndex(int32_t aDeckIndex) override { Lobby().SetCurrentDeckIndex(aDeckIndex); }
+    // The offline lobby answers at once: a request that left the record as it was is refused.
+    void SetCurrentDeckIndex(int32_t aDeckIndex) override;
     void UpgradeGadget(int32_t cardIdHashCode) override;
     void UpgradeHero(int32_t heroIdHashCode) override;
     StoppedUpgradeReason CanUpgradeGadget(int32_t cardIdHashCode) override;

@@ -4,6 +4,7 @@
 #include "StringHash.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardInfoNode.h"
+#include "engine/core/PlayerRequestRefusals.h"
 #include "engine/debugging/Debug.h"
 #include "lobby/resources/service/LobbyLink.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
@@ -255,11 +256,15 @@ void LobbyPlayerResourcesManager::HandleMsgPlayerSetCurrentDeck(const MsgRespons
     using Kyr::Ulm::UlmMessageEnums::SetCurrentDeckResult;
     if (m.status != SetCurrentDeckResult::Success) {
         Debug::LogWarning("SetCurrentDeck Failed to set deck index!  Reason=" + NameOf(m.status));
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::SetCurrentDeck,
+                                                         m.deckIndex);
         return;
     }
     if (!GetDeck(m.deckIndex)) {
         Debug::LogError("SetCurrentDeck refused: deck " + std::to_string(m.deckIndex) +
                         " is not in the record");
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::SetCurrentDeck,
+                                                         m.deckIndex);
         return;
     }
     Record().m_currentDeckIndex = m.deckIndex;
@@ -307,6 +312,8 @@ void LobbyPlayerResourcesManager::HandleMsgPlayerUpgradeCard(const MsgResponseUp
     using Kyr::Ulm::UlmMessageEnums::UpgradeCardHeroResult;
     if (m.status != UpgradeCardHeroResult::Success) {
         Debug::LogWarning("UpgradeCardResponse Failed to upgrade card!  Reason=" + NameOf(m.status));
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeGadget,
+                                                         m.cardId);
         return;
     }
     auto& cards = Record().m_unlockedCards;
@@ -314,10 +321,16 @@ void LobbyPlayerResourcesManager::HandleMsgPlayerUpgradeCard(const MsgResponseUp
         std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.m_idHashCode == m.cardId; });
     if (card == cards.end()) {
         Debug::LogWarning("HandleMsgUpgradeCardReceived - upgrade received for card that does not exist");
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeGadget,
+                                                         m.cardId);
         return;
     }
     // Checked before anything changes, so a refused answer leaves the whole record as it was.
-    if (!ApplyPlayerLevel(m.playerLevel, "UpgradeCardResponse")) return;
+    if (!ApplyPlayerLevel(m.playerLevel, "UpgradeCardResponse")) {
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeGadget,
+                                                         m.cardId);
+        return;
+    }
     Player& p = Record();
     card->m_level = m.level;
     card->m_duplicateCount = m.duplicates;
@@ -336,6 +349,8 @@ void LobbyPlayerResourcesManager::HandleMsgHeroUpgradeReceived(const MsgResponse
     using Kyr::Ulm::UlmMessageEnums::UpgradeCardHeroResult;
     if (m.status != UpgradeCardHeroResult::Success) {
         Debug::LogWarning("HeroUpgradeResponse Failed to upgrade hero!  Reason=" + NameOf(m.status));
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeHero,
+                                                         m.heroId);
         return;
     }
     auto& heroes = Record().m_unlockedHeroes;
@@ -344,9 +359,15 @@ void LobbyPlayerResourcesManager::HandleMsgHeroUpgradeReceived(const MsgResponse
     if (hero == heroes.end()) {
         Debug::LogWarning(
             "HandleMsgHeroUpgradeReceived - upgrade failed for hero that is not unlocked or doesn't exist");
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeHero,
+                                                         m.heroId);
         return;
     }
-    if (!ApplyPlayerLevel(m.playerLevel, "HeroUpgradeResponse")) return;
+    if (!ApplyPlayerLevel(m.playerLevel, "HeroUpgradeResponse")) {
+        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeHero,
+                                                         m.heroId);
+        return;
+    }
     Player& p = Record();
     hero->m_level = m.level;
     hero->m_duplicateCount = m.duplicates;

@@ -3,6 +3,7 @@
 #include "SceneManager.h"
 #include "content/data/CommonCost.h"
 #include "content/levels/GameOptionsManager.h"
+#include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/GameplayEventManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
@@ -83,12 +84,39 @@ TEST_F(OfflineServiceTest, RepeatedInitialisationKeepsOneHandlerPerLobbyEvent) {
     EXPECT_EQ(service_->GetSoftCurrency(), 505);
 }
 
+// The offline lobby answers at once; a request it turns down leaves the record as it was and is raised as a
+// refusal naming the request, so that screens showing the change ahead of the answer take it back.
+TEST_F(OfflineServiceTest, RequestsTheLobbyTurnsDownAreRaisedAsRefusals) {
+    using Refused = CobbalEngine::Core::RefusedRequest;
+    std::vector<std::pair<Refused, int32_t>> refusals;
+    auto token = CobbalEngine::Core::PlayerRequestRefusals::onRequestRefused().Subscribe(
+        [&](Refused request, int32_t id) { refusals.emplace_back(request, id); });
+    const int32_t current = service_->GetCurrentDeckIndex();
+    service_->SetCurrentDeckIndex(current);
+    EXPECT_TRUE(refusals.empty()) << "an accepted pick is no refusal";
+    service_->SetCurrentDeckIndex(40);
+    EXPECT_EQ(service_->GetCurrentDeckIndex(), current);
+    const Persistence::Deck* deck = service_->GetCurrentDeck();
+    ASSERT_NE(deck, nullptr);
+    // The starting player owns no duplicates: the lobby cannot upgrade a deck card or the deck hero.
+    const int32_t card = deck->m_cardIdHashCodes.front();
+    service_->UpgradeGadget(card);
+    service_->UpgradeHero(deck->m_heroIdHashCode);
+    service_->UpgradeGadget(12345);  // not owned
+    EXPECT_EQ(refusals,
+              (std::vector<std::pair<Refused, int32_t>>{{Refused::SetCurrentDeck, 40},
+                                                        {Refused::UpgradeGadget, card},
+                                                        {Refused::UpgradeHero, deck->m_heroIdHashCode},
+                                                        {Refused::UpgradeGadget, 12345}}));
+}
+
 TEST_F(OfflineServiceTest, GetGadgetsOfAnotherSetLogsTheSetByName) {
     const std::pair<int32_t, const char*> sets[] = {{3, "AvailableHeroes"}, {9, "ArenaHeroes"}, {42, "42"}};
     for (const auto& [set, name] : sets) {
         rt::LogCapture log;
         EXPECT_FALSE(service_->GetGadgets(static_cast<CardSetType>(set)).has_value()) << name;
-        EXPECT_EQ(log.Count(std::string("Invalid call to function GetGadgets() for CardAvailability ") + name), 1)
+        EXPECT_EQ(
+            log.Count(std::string("Invalid call to function GetGadgets() for CardAvailability ") + name), 1)
             << name;
     }
 }
