@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
 
     rt::Application::Options appOptions;
     appOptions.clock = std::make_unique<rt::SystemClock>();
+    // A desktop player: the phone's plug-ins (native dialogs, toasts) are not there, and the screens that
+    // use them fall back to the game's own.
+    appOptions.platform = rt::RuntimePlatform::LinuxPlayer;
     rt::Application app(std::move(appOptions));
     // After the application exists: registration brings up the main-thread queue and its persistent manager.
     ProjectVantor::RegisterClientTypes();

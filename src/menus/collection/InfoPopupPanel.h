@@ -2,6 +2,7 @@
 // prompt for a virtual currency, leading to the store category that sells it. Both open their own context.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/MonoSingleton.h"
@@ -50,6 +51,9 @@ public:
     void OpenPanel(int32_t currencyId);
     void YesBtnClicked();
     int32_t CurrencyId() const { return _currencyId; }
+    // Set by the store at registration: the store's next entry shows the category that sells this currency
+    // (its category contexts all open the store itself).
+    static inline std::function<void(int32_t currencyId)> showStoreCategoryOf;
 
     template <class V>
     void Reflect(V& v) {

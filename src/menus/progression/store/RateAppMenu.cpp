@@ -2,6 +2,7 @@
 
 #include "menus/progression/store/StoreServices.h"
 #include "services/device/AndroidUtilitiesBindings.h"
+#include "ui/framework/widgets/PopUpManager.h"
 
 void RateAppMenu::RateButton() {
     Store::RequestContextBack();
@@ -9,7 +10,24 @@ void RateAppMenu::RateButton() {
 }
 
 void RateAppMenu::RequestRateAndroid() {
-    Kyr::Mobile::Services::AndroidUtilitiesBindings::DisplayDialogPopup(
+    using Kyr::Mobile::Services::AndroidUtilitiesBindings;
+    if (!AndroidUtilitiesBindings::RunningOnAndroid()) {
+        // No device dialog off Android: the game's own two-button popup asks instead, with the same answers.
+        auto answer = [](bool rated) {
+            return [rated] {
+                Store::RequestContextBack();
+                if (rated)
+                    RateAppDialogReceiver::Get()->GoToAndroidStore();
+                else
+                    RateAppDialogReceiver::Get()->ExitAsDeclined();
+            };
+        };
+        PopUpManager::OpenRichPopup(Store::Localize(RATE_DESCRIPTION_TEXT), Store::Localize(RATE_TITLE_TEXT),
+                                    Store::Localize(RATE_OK_TEXT), Store::Localize(RATE_CANCEL_TEXT),
+                                    answer(true), answer(false), answer(false), {});
+        return;
+    }
+    AndroidUtilitiesBindings::DisplayDialogPopup(
         Store::Localize(RATE_TITLE_TEXT), Store::Localize(RATE_DESCRIPTION_TEXT),
         Store::Localize(RATE_OK_TEXT), Store::Localize(RATE_CANCEL_TEXT),
         RateAppDialogReceiver::Get()->GetGameObject()->GetName(), "GoToAndroidStore", "ExitAsDeclined",

@@ -1,5 +1,6 @@
-// RateAppMenu: asks the player to rate the application through the device's two-button dialog; the
-// answer is recorded on the player record by the lobby. Its second button leads to the support popup.
+// RateAppMenu: asks the player to rate the application through the device's two-button dialog (off Android,
+// where there is none, the game's own two-button popup); the answer is recorded on the player record by the
+// lobby. Its second button leads to the support popup.
 // The popup's object goes with its context when it closes, so the dialog answers a persistent receiver,
 // RateAppDialogReceiver, which records the choice.
 #pragma once

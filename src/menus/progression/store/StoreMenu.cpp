@@ -1,5 +1,7 @@
 #include "menus/progression/store/StoreMenu.h"
 
+#include <utility>
+
 #include "Log.h"
 #include "content/data/StoreData.h"
 #include "engine/core/LoadingTimesTools.h"
@@ -90,6 +92,7 @@ void StoreMenu::OnOnDestroy() {
 
 void StoreMenu::OnContextEnter() {
     s_currentOpenedMenu = this;
+    s_currentCategory = std::exchange(s_categoryAtNextEntry, CatalogCategory::None);
     LoadingTimesTools::StartTimer(LoadingTimesTools::LoadingID::LAUNCH_STORE);
     if (!_initialized) {
         _storeManager = Store::StoreService();

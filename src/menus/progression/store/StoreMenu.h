@@ -1,7 +1,8 @@
 // StoreMenu: the store screen: one category at a time as a grid of product tiles, with the featured
 // special offers above it. Entering asks the store service for fresh catalogs and redraws when both are
 // ready; leaving gives the grid tiles back and drops the catalog callbacks. The category is None on every
-// entry until a category control chooses one.
+// entry until a category control chooses one, unless the entry was asked for a category
+// (ShowCategoryAtNextEntry).
 // The tiles come from the engine's store pools: on Awake each pool setting without a template gets this
 // menu's tile template, and the pools it lists are made when the pool manager has none yet (the manager
 // itself is started when no scene started it). The menu keeps the tiles' handles and gives a tile back to
@@ -54,6 +55,8 @@ public:
     // The store menu whose context is entered, else null.
     static StoreMenu* CurrentOpenedMenu() { return s_currentOpenedMenu.Get(); }
     static CatalogCategory CurrentCategory() { return s_currentCategory; }
+    // The category the next entry shows, in place of None (the buy-currency prompt's way in); used once.
+    static void ShowCategoryAtNextEntry(CatalogCategory category) { s_categoryAtNextEntry = category; }
 
     void OnContextEnter() override;
     void OnEnteringTransitionEnd() override;
@@ -82,6 +85,7 @@ protected:
 private:
     static inline rt::Ref<StoreMenu> s_currentOpenedMenu;
     static inline CatalogCategory s_currentCategory = CatalogCategory::None;
+    static inline CatalogCategory s_categoryAtNextEntry = CatalogCategory::None;
 
     std::vector<std::shared_ptr<IPurchasable>> _currentProductsData;
     void PreparePools();

@@ -4,6 +4,7 @@
 
 #include "TypeInfo.h"
 #include "content/data/StoreData.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/store/CampaignOfferPopup.h"
 #include "menus/progression/store/FeaturedProductElement.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
@@ -29,6 +30,11 @@ void RegisterMenusStoreTypes() {
               &GameCenterLocalPlayerPlugin::GameCenterLocalPlayer::StaticType()})
             rt::TypeRegistry::Register(*type);
         StoreManager::RegisterCreateMethod();
+        // The buy-currency prompt's yes leads to the store on the category that sells the currency.
+        BuyCurrencyPanel::showStoreCategoryOf = [](int32_t currencyId) {
+            if (currencyId == 3) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::SoftCurrency);
+            if (currencyId == 2) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::HardCurrency);
+        };
         ProjectVantor::Pooling::RegisterStorePools();
         rt::MethodRegistry::Register("ChangeCategory", &StoreMenu::ChangeCategory);
         rt::MethodRegistry::Register("Buy", &StoreElement::Buy);

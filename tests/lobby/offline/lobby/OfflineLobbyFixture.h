@@ -64,9 +64,13 @@ private:
 
 class OfflineLobbyTest : public ::testing::Test {
 protected:
+    // The device the application runs as; a derived fixture may set another before SetUp.
+    rt::RuntimePlatform platform_ = rt::RuntimePlatform::Android;
     void SetUp() override {
         RegisterClientTypes();
-        app_ = std::make_unique<rt::Application>();
+        rt::Application::Options options;
+        options.platform = platform_;
+        app_ = std::make_unique<rt::Application>(std::move(options));
         dir_ = std::filesystem::temp_directory_path() /
                ("offline-lobby-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());

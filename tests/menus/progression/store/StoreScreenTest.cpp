@@ -11,6 +11,7 @@
 #include "content/levels/GameOptionsManager.h"
 #include "engine/pooling/ObjectPoolManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
 #include "menus/progression/store/RateAppMenu.h"
 #include "menus/progression/store/StoreElement.h"
@@ -316,6 +317,65 @@ TEST_F(StoreScreenTest, TheRatingDialogsAnswerIsRecordedAfterThePopupHasGone) {
     EXPECT_TRUE(called);
     Frames(5);
     EXPECT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+}
+
+// The prompt for a currency the player lacks leads to the store on the category that sells it.
+TEST_F(StoreScreenTest, TheBuyCurrencyPromptOpensTheStoreOnTheCurrencysCategory) {
+    struct Case {
+        int32_t currency;
+        CatalogCategory category;
+        bool shippedProducts;  // the shipped store data sells hard currency only
+    };
+    for (const Case& c :
+         {Case{3, CatalogCategory::SoftCurrency, false}, Case{2, CatalogCategory::HardCurrency, true}}) {
+        SCOPED_TRACE(c.currency);
+        Enter("Contexts/MainMenu");
+        auto* buy = BuyCurrencyPanel::Instance();
+        ASSERT_NE(buy, nullptr);
+        buy->OpenPanel(c.currency);
+        Frames(40);
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
+        buy->YesBtnClicked();
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu/Store");
+        EXPECT_EQ(StoreMenu::CurrentCategory(), c.category);
+        ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
+        EXPECT_EQ(StoreMenu::CurrentOpenedMenu()->GridTiles().empty(), !c.shippedProducts);
+    }
+    // The store's own button still opens it on no category.
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
+}
+
+// The desktop client has no device dialog: the game's own popup asks, and its answer is recorded.
+class DesktopStoreScreenTest : public StoreScreenTest {
+protected:
+    DesktopStoreScreenTest() { platform_ = rt::RuntimePlatform::LinuxPlayer; }
+};
+
+TEST_F(DesktopStoreScreenTest, TheRatingIsAskedInTheGamesOwnPopupAndItsAnswerRecorded) {
+    for (const bool rate : {false, true}) {
+        SCOPED_TRACE(rate);
+        Enter("Contexts/MainMenu");
+        Enter("Contexts/RateApp");
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/RateApp");
+        auto& calls = rt::services::AndroidUtilitiesPlugin::Calls();
+        calls.clear();
+        rt::FindObjectOfType<RateAppMenu>()->RateButton();
+        Frames(40);
+        EXPECT_TRUE(calls.empty());
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/Popup");
+        EXPECT_EQ(rt::GameObject::Find("PopupTitle")->GetComponent<rt::Text>()->GetText(),
+                  "Enjoying the game?");
+        rt::GameObject::Find(rate ? "LeftButton" : "RightButton")->GetComponent<XButton>()->Press();
+        Frames(40);
+        EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+        if (rate)
+            EXPECT_TRUE(Record().m_hasRatedTheApp);
+        else
+            EXPECT_TRUE(Record().m_hasDeclinedRating);
+    }
 }
 
 TEST_F(StoreScreenTest, SupportOpensTheMailAndTheEscapedSearchAndCountsAsDeclining) {
