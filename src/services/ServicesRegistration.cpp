@@ -86,12 +86,11 @@ void RegisterServicesTypes() {
         // A control's entry point: a button that begins a wait starts its timer.
         rt::MethodRegistry::Register("PerformAction", &ProjectVantor::Services::LoadingTimerController::PerformAction);
         rt::MethodRegistry::Register("OpenURL", &OpenURLInBrowser::OpenURL);
-        // From its service resource "Services/AnalyticsEventsManager", or made empty when it is missing.
+        // From its service resource "Services/AnalyticsEventsManager" (made empty when it is missing), when a
+        // scene's service list names it; the null analytics service answers until then.
         using ProjectVantor::Messages::Analytics::AnalyticsEventsManager;
         CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(
             &AnalyticsEventsManager::LoadOrCreate);
-        CobbalEngine::Core::ServicesProvider::RegisterDefaultService<
-            CobbalEngine::Core::IAnalyticsEventsManager>(&AnalyticsEventsManager::LoadOrCreate);
         // Once per run: the group is persistent, and goes with the application.
         static bool created = false;
         rt::SceneManager::SceneLoaded()

@@ -9,18 +9,27 @@
 #include <vector>
 
 #include "Log.h"
+#include "engine/core/ServicesProvider.h"
 #include "platform/sdk/Orbit.h"
 #include "platform/sdk/SdkTestSupport.h"
 #include "services/AnalyticsService.h"
 #include "services/AttributionService.h"
 #include "services/GameServices.h"
 #include "services/accounts/SecurePrefs.h"
+#include "services/analytics/AnalyticsEventsManager.h"
 #include "session/SessionTestSupport.h"
 
 namespace ServicesTest {
 
 using namespace SessionTest;
 using orbit::test::SdkControl;
+
+// The analytics service as the boot scene's service list configures it: it has no default, and the null one
+// answers until then. Needs the services' types registered.
+inline void ConfigureAnalyticsService() {
+    CobbalEngine::Core::ServicesProvider::Create(
+        ProjectVantor::Messages::Analytics::AnalyticsEventsManager::StaticType().hash);
+}
 
 class ServicesFixture : public SessionTest::SessionFixture {
 protected:

@@ -125,8 +125,9 @@ void RegisterProgressionTutorialTypes() {
         rt::MethodRegistry::Register("PVPButtonClicked", &TutorialBottomBarButton::PVPButtonClicked);
         rt::MethodRegistry::Register("ClickContinueButton", &ScrollablePanelsMenu::ClickContinueButton);
         rt::MethodRegistry::Register("OnScrollViewSnapped", &ScrollablePanelsMenu::OnScrollViewSnapped);
-        // Loaded from "Services/TutorialManager" the first time the tutorial service is asked for.
-        TutorialManager::RegisterLoad(/*asDefault=*/true);
+        // Loaded from "Services/TutorialManager" when a scene's service list names it; the null tutorial
+        // service answers until then.
+        TutorialManager::RegisterLoad();
         ProgressSlider::readTutorialCollection = &ReadCollection;
         JoinOfflineLobby();
     });

@@ -1,10 +1,12 @@
 // The shipped boot scene, context tree and main-menu scene, driven through their real look-ups with a
 // player record that has accepted the agreement and finished the pre-menu tutorial.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "Application.h"
@@ -12,19 +14,28 @@
 #include "GameObject.h"
 #include "KeyValueStore.h"
 #include "LogCapture.h"
-#include "Reflection.h"
 #include "RectTransform.h"
+#include "Reflection.h"
 #include "SceneManager.h"
 #include "content/boot/ProgressSlider.h"
 #include "content/boot/TaskManagerProgressSlider.h"
 #include "engine/core/ILocalizationManager.h"
+#include "engine/core/NullAnalyticsEventsManager.h"
+#include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/NullStoreManager.h"
+#include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "input/Input.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "menus/progression/store/StoreManager.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "services/Browser.h"
+#include "services/analytics/AnalyticsEventsManager.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
 #include "ui/framework/contexts/ContextManager.h"
 #include "ui/framework/contexts/FocusGroup.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
@@ -69,6 +80,15 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app_->Step(1.0f / 60);
+    }
+    // A new process state on the same device store.
+    virtual void Restart() {
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+        ProgressSlider::ResetStatics();
+        app_ = std::make_unique<rt::Application>();
+        ProjectVantor::RegisterClientTypes();
     }
     void SettleOn(ContextManager* m, const std::string& context) {
         for (int i = 0; i < 300 && (m->CurrentContext() != context || m->InContextTransition()); ++i)
@@ -201,13 +221,7 @@ TEST_F(BootSceneFlowTest, AnAcceptedAgreementIsNotAskedAgainAfterARestart) {
         EXPECT_FALSE(panel->IsActiveSelf());
         Frames(5);
     }
-    // Restart: a new process state on the same store.
-    app_.reset();
-    rt::ObjectTable::DestroyAll();
-    ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
-    ProgressSlider::ResetStatics();
-    app_ = std::make_unique<rt::Application>();
-    ProjectVantor::RegisterClientTypes();
+    Restart();
     {
         rt::LogCapture log;
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
@@ -262,13 +276,39 @@ TEST_F(BootSceneFlowTest, TheTaskBarFollowsTheLoadingTasksAndNeverGoesBack) {
         Frames(1);
         if (!rt::GameObject::Find("TaskBar")) break;
         seen.push_back(slider->GetValue());
-        EXPECT_EQ(follower->_sliderValueLabel->GetText(), std::to_string(static_cast<int>(seen.back())) + "%");
+        EXPECT_EQ(follower->_sliderValueLabel->GetText(),
+                  std::to_string(static_cast<int>(seen.back())) + "%");
         EXPECT_FALSE(slider->IsInteractable());
     }
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), 0.0f);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar never goes back";
     EXPECT_GT(seen.back(), 0.0f) << "the loading moved the bar";
+}
+
+// The context manager and the tutorial, store and analytics services have no default: their null services
+// answer until a service list names them, and the shipped boot scene's list names the real ones.
+TEST_F(BootSceneFlowTest, FourServicesAreNullUntilTheBootScenesListNamesThem) {
+    auto kinds = [] {
+        return std::vector<bool>{
+            dynamic_cast<NullContextManager*>(ServicesManager::Get<IContextManager>()) != nullptr,
+            dynamic_cast<NullTutorialManager*>(ServicesManager::Get<ITutorialManager>()) != nullptr,
+            dynamic_cast<NullStoreManager*>(ServicesManager::Get<IStoreManager>()) != nullptr,
+            dynamic_cast<NullAnalyticsEventsManager*>(ServicesManager::Get<IAnalyticsEventsManager>()) !=
+                nullptr};
+    };
+    EXPECT_EQ(kinds(), (std::vector<bool>{true, true, true, true}));
+    app_.reset();
+    rt::ObjectTable::DestroyAll();
+    app_ = std::make_unique<rt::Application>();
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    EXPECT_EQ(kinds(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_NE(dynamic_cast<ContextManager*>(ServicesManager::Get<IContextManager>()), nullptr);
+    EXPECT_NE(dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>()), nullptr);
+    EXPECT_NE(dynamic_cast<StoreManager*>(ServicesManager::Get<IStoreManager>()), nullptr);
+    EXPECT_NE(dynamic_cast<ProjectVantor::Messages::Analytics::AnalyticsEventsManager*>(
+                  ServicesManager::Get<IAnalyticsEventsManager>()),
+              nullptr);
 }
 
 }  // namespace

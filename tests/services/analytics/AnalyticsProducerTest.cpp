@@ -27,6 +27,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         Kyr::Mobile::Services::RegisterServicesTypes();
+        ConfigureAnalyticsService();
         rt::GameObject::Create("KyServicesManager")
             ->AddComponent<Kyr::Mobile::Services::KyEventLogQueueController>();
         AnalyticsService::StartSDK("user-1");

@@ -277,6 +277,7 @@ TEST_F(FirstPartyCommerce, AnApprovedStorePurchaseSendsItsRevenueRecordsAndADeli
     using rt::services::AnalyticsService;
     using rt::services::AttributionService;
     RegisterServicesTypes();
+    ConfigureAnalyticsService();
     ASSERT_NE(dynamic_cast<ProjectVantor::Messages::Analytics::AnalyticsEventsManager*>(
                   CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAnalyticsEventsManager>()),
               nullptr);

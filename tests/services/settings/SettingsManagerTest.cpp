@@ -34,6 +34,7 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         RegisterServicesTypes();
+        ConfigureAnalyticsService();
         rt::AudioEngine::Initialize();
         CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ISoundsManager>(
             rt::CreateInstance<TestSounds>());

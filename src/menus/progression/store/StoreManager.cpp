@@ -91,8 +91,8 @@ void StoreManager::LoadOrCreate() {
 }
 
 void StoreManager::RegisterCreateMethod() {
+    // No default: the null store service answers until a scene's service list names this one.
     CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<StoreManager>(&StoreManager::LoadOrCreate);
-    CobbalEngine::Core::ServicesProvider::RegisterDefaultService<IStoreManager>(&StoreManager::LoadOrCreate);
 }
 
 StoreManager* StoreManager::Current() {

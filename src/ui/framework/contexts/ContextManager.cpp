@@ -22,7 +22,8 @@ using CobbalEngine::Debug;
 using CobbalEngine::Core::ServicesManager;
 
 void ContextManager::RegisterCreateMethod() {
-    RegisterLoad(true);
+    // No default: until a scene's service list names it, the null context manager answers.
+    RegisterLoad();
 }
 
 ContextNode* ContextManager::Node(std::string_view name) const {
