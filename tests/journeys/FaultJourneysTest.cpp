@@ -83,7 +83,8 @@ TEST(Journeys, KillingTheClientDuringItsSavesLosesNothingThatWasSaved) {
     }
 }
 
-// A save that no longer reads is kept aside, a new player starts, and the player is told once, on the menus.
+// A save that no longer reads is kept aside, a new player starts, and the player is told once, on the boot
+// screen, before the agreement is asked again.
 TEST(Journeys, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
     using ProjectVantor::MobileLobby::FakeMobileLobby;
     JourneyDriver d("unreadable-save");
@@ -95,6 +96,10 @@ TEST(Journeys, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
         ASSERT_TRUE(store.Save());
     }
     d.Start();
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.Find("BootCanvas/DataNotice") != nullptr; }, "the lost-data notice"));
+    ASSERT_TRUE(d.WaitForText("Your saved progress could not be read"));
+    ASSERT_TRUE(d.Tap("BootCanvas/DataNotice/DataNoticeOk"));
     // A new player: the agreement is asked again.
     ASSERT_TRUE(AcceptTheAgreement(d));
     ASSERT_TRUE(FakeMobileLobby::HasInstance());
@@ -103,16 +108,11 @@ TEST(Journeys, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
                   std::string(FakeMobileLobby::UNREADABLE_SAVE_KEY_PREFIX) + "1"),
               broken);
     ASSERT_TRUE(CompleteTheTutorialsThroughTheRecord(d));
-    d.Restart();
-    ASSERT_TRUE(d.WaitForContext("Contexts/Popup"));
-    ASSERT_TRUE(d.WaitForText("Your saved progress could not be read"));
-    ASSERT_TRUE(d.Tap("MainMenuCanvas/Popup/PopupContent/PopupBox/LeftButton"));
-    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
 
     d.Restart();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
     d.Frames(30);
-    EXPECT_EQ(d.CurrentContext(), "Contexts/MainMenu") << "told only once";
+    EXPECT_EQ(d.CurrentContext(), "Contexts/MainMenu") << "told only once, and not again on the menus";
 }
 
 // Booting from the content-delivery server while title storage names none (its content slot holds no file

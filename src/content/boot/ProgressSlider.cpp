@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "KeyValueStore.h"
 #include "audio/AudioBank.h"
 #include "audio/AudioEmitter.h"
 #include "audio/AudioEngine.h"
@@ -23,6 +24,7 @@
 #include "engine/debugging/Debug.h"
 #include "engine/tasks/TasksManager.h"
 #include "engine/tasks/TransferRetries.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "rendering/Camera.h"
 #include "ui/MethodRegistry.h"
 #include "ui/framework/menus/BootBundles.h"
@@ -50,6 +52,7 @@ void ProgressSlider::ResetStatics() {
     _connectedToLobby = false;
     _hasReceivedPlayerData = false;
     _wwiseGlobalActivationStarted = false;
+    _lostDataChecked = false;
 }
 
 std::string ProgressSlider::LabelText(float value) {
@@ -79,6 +82,7 @@ void ProgressSlider::Note(int which, const std::string& line) {
 
 void ProgressSlider::Start() {
     if (auto* panel = _eulaPanel.Get()) panel->SetActive(false);
+    if (auto* notice = _dataNotice.Get()) notice->SetActive(false);
     if (auto* play = _eulaPlayGameButton.Get()) play->SetInteractable(false);
     if (auto* toggle = _acceptEulaToggle.Get())
         toggle->onValueChanged.AddListener(this, [this](bool on) { onEulaToggleValueChanged(on); });
@@ -127,6 +131,7 @@ void ProgressSlider::Update() {
             _connectedToLobby = isConnectedToLobby && isConnectedToLobby();
         }
     } else if (!_assetsLoaded) {
+        TellAboutLostData();
         ContinueAssetsLoading();
         // A server that cannot be reached would otherwise look like a frozen bar.
         const bool retrying =
@@ -145,7 +150,7 @@ void ProgressSlider::Update() {
     // Without a player-resources service the boot stops at the agreement: say so once the bar has filled.
     if (_assetsLoaded && (_notes & kNoPlayerService) && !std::exchange(_showingNoService, true))
         ShowWaiting(NO_PLAYER_SERVICE);
-    if (_assetsLoaded && _connectedToLobby && _hasReceivedPlayerData && player) {
+    if (_assetsLoaded && _connectedToLobby && _hasReceivedPlayerData && player && !DataNoticeOpen()) {
         _conditionsValidated = player->GetEulaVersionAccepted() == CURRENT_EULA_VERSION;
         if (_conditionsValidated) {
             OnConditionsValidated();
@@ -326,6 +331,34 @@ void ProgressSlider::StartTheGameAfterAcceptingEULA() {
     OnAssetsLoaded();
 }
 
+void ProgressSlider::TellAboutLostData() {
+    if (std::exchange(_lostDataChecked, true)) return;
+    using ProjectVantor::MobileLobby::FakeMobileLobby;
+    // Asked once the record is there: the offline lobby has read it (or kept it aside) by then.
+    const bool record =
+        FakeMobileLobby::HasInstance() && FakeMobileLobby::Instance().TakeUnreadableSaveNotice();
+    const bool device = rt::KeyValueStore::Default().LostDataAtOpening();
+    if (!record && !device) return;
+    auto* localization = ServicesManager::Get<ILocalizationManager>();
+    auto text = [&](const char* key) {
+        return localization ? localization->GetLocalizedText(key) : std::string(key);
+    };
+    if (auto* title = _dataNoticeTitle.Get())
+        title->SetText(text(record ? SAVE_UNREADABLE_TITLE : DATA_LOST_TITLE));
+    if (auto* message = _dataNoticeText.Get())
+        message->SetText(text(record ? SAVE_UNREADABLE_TEXT : DATA_LOST_TEXT));
+    if (auto* notice = _dataNotice.Get()) notice->SetActive(true);
+}
+
+void ProgressSlider::CloseDataNotice() {
+    if (auto* notice = _dataNotice.Get()) notice->SetActive(false);
+}
+
+bool ProgressSlider::DataNoticeOpen() const {
+    const rt::GameObject* notice = _dataNotice.Get();
+    return notice && notice->IsActiveSelf();
+}
+
 rt::Routine ProgressSlider::ActivateWwiseGloblalCo() {
     _wwiseGlobalActivationStarted = true;
     rt::Ref<rt::GameObject> global = _wwiseGlobal;
@@ -358,4 +391,5 @@ rt::Routine ProgressSlider::ActivateWwiseGloblalCo() {
 void ProgressSlider::RegisterMethods() {
     rt::MethodRegistry::Register("StartTheGameAfterAcceptingEULA",
                                  &ProgressSlider::StartTheGameAfterAcceptingEULA);
+    rt::MethodRegistry::Register("CloseDataNotice", &ProgressSlider::CloseDataNotice);
 }

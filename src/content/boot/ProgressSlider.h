@@ -6,7 +6,10 @@
 // level or requests the main-menu context. The static fields carry the state across visits of the scene.
 //
 // Wherever the boot cannot go on (no lobby connection, no player record, the agreement not accepted, no
-// tutorial level left) it says so once in the log, and keeps waiting. Main thread only.
+// tutorial level left) it says so once in the log, and keeps waiting. When something of the player's could
+// not be read (the device store's damaged entries, or a saved player record kept aside), the screen says so
+// once, as soon as the record is there, and goes on past the boot only once the notice is closed. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include "ui/Button.h"
 #include "ui/RichText.h"
 #include "ui/Slider.h"
+#include "ui/Text.h"
 #include "ui/Toggle.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
 
@@ -48,6 +52,11 @@ public:
     static constexpr const char* WAITING_FOR_LOBBY = "menu_boot_waiting_lobby";
     static constexpr const char* WAITING_FOR_PLAYER = "menu_boot_waiting_player";
     static constexpr const char* NO_PLAYER_SERVICE = "menu_boot_no_player_service";
+    // The lost-data notice: a saved player record that could not be read, else device data that could not.
+    static constexpr const char* SAVE_UNREADABLE_TITLE = "menu_save_unreadable_title";
+    static constexpr const char* SAVE_UNREADABLE_TEXT = "menu_save_unreadable_text";
+    static constexpr const char* DATA_LOST_TITLE = "menu_boot_data_lost_title";
+    static constexpr const char* DATA_LOST_TEXT = "menu_boot_data_lost_text";
 
     // What the boot screen reads of a tutorial collection: its extra levels in order, and the tutorial id
     // of its last tutorial that uses a session id (none when unset).
@@ -71,6 +80,9 @@ public:
     rt::Ref<rt::Button> _eulaPlayGameButton;
     rt::Ref<rt::GameObject> _wwiseGlobal;
     rt::Ref<AcceptDownloadPopup> acceptDownloadPopup;
+    rt::Ref<rt::GameObject> _dataNotice;
+    rt::Ref<rt::Text> _dataNoticeTitle;
+    rt::Ref<rt::Text> _dataNoticeText;
 
     static inline bool& m_downloadAllBundlesInBackground =
         CobbalEngine::AssetBundles::AssetBundleManager::m_downloadAllBundlesInBackground;
@@ -78,6 +90,7 @@ public:
     static inline bool _connectedToLobby = false;
     static inline bool _hasReceivedPlayerData = false;
     static inline bool _wwiseGlobalActivationStarted = false;
+    static inline bool _lostDataChecked = false;  // the notice is considered once per run
 
     // The lobby connection controller's IsConnectedToLobby; until the connection layer provides it, the
     // lobby never counts as connected.
@@ -99,6 +112,10 @@ public:
     bool IsTutorialUsingSessionIdCompleted() const;
     void onEulaToggleValueChanged(bool value);
     void StartTheGameAfterAcceptingEULA();
+    // Shows the lost-data notice when something of the player's could not be read; once per run.
+    void TellAboutLostData();
+    void CloseDataNotice();
+    bool DataNoticeOpen() const;
     rt::Routine ActivateWwiseGloblalCo();
 
     // The label's text for a bar value: the value truncated toward zero, then "%".
@@ -122,6 +139,9 @@ public:
         v("_eulaPlayGameButton", _eulaPlayGameButton);
         v("_wwiseGlobal", _wwiseGlobal);
         v("acceptDownloadPopup", acceptDownloadPopup);
+        v("_dataNotice", _dataNotice);
+        v("_dataNoticeTitle", _dataNoticeTitle);
+        v("_dataNoticeText", _dataNoticeText);
     }
 
 protected:
@@ -146,6 +166,6 @@ private:
     bool _conditionsValidated = false;
     bool _loadTutorialAssetsOnly = false;
     float _audioDownloadPercentage = 5;
-    uint32_t _notes = 0;  // the waiting states already reported
+    uint32_t _notes = 0;             // the waiting states already reported
     bool _showingNoService = false;  // the label tells that the record cannot be read
 };

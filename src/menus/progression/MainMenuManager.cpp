@@ -5,7 +5,6 @@
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "progression/tutorial/definitions/MainMenuGrayScale.h"
@@ -19,21 +18,7 @@ void MainMenuManager::Start() {
         return manager ? manager->m_grayScaleMaterial.Get() : nullptr;
     };
     EventSystemOfScene();
-    if (CheckDataIntegrity()) TellAboutAnUnreadableSave();
-}
-
-void MainMenuManager::TellAboutAnUnreadableSave() {
-    using ProjectVantor::MobileLobby::FakeMobileLobby;
-    if (!FakeMobileLobby::HasInstance() || !FakeMobileLobby::Instance().TakeUnreadableSaveNotice()) return;
-    using ProgressionScreens::Localize;
-    // The popup's buttons do only what their actions do: OK closes it.
-    PopUpManager::OpenOkPopup(
-        Localize("menu_save_unreadable_text"), Localize("menu_save_unreadable_title"), Localize("menu_ok"),
-        [] {
-            if (auto* contexts =
-                    CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IContextManager>())
-                contexts->RequestContextBack();
-        });
+    CheckDataIntegrity();
 }
 
 void MainMenuManager::OnDestroy() {

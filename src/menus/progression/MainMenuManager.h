@@ -24,9 +24,6 @@ public:
 
     // False (and the error popup opened) when the record has a card list and it is empty.
     bool CheckDataIntegrity();
-    // A save the offline lobby could not read was kept aside and a new player started: the player is told
-    // once, on the shared OK popup.
-    void TellAboutAnUnreadableSave();
     void DisableInputs();
     void EnableInputs();
     // True while at least one DisableInputs waits for its EnableInputs.

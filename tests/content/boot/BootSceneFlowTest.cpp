@@ -311,5 +311,94 @@ TEST_F(BootSceneFlowTest, FourServicesAreNullUntilTheBootScenesListNamesThem) {
               nullptr);
 }
 
+class LostDataBootTest : public BootSceneFlowTest {
+protected:
+    void SetUp() override {
+        BootSceneFlowTest::SetUp();
+        store_ = std::filesystem::temp_directory_path() /
+                 ("vantor_boot_lost_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+        for (const char* suffix : {"", ".corrupt", ".last"})
+            std::filesystem::remove(store_.string() + suffix);
+    }
+    void TearDown() override {
+        app_.reset();
+        rt::ObjectTable::DestroyAll();
+        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+        rt::KeyValueStore::ResetDefault(
+            (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
+        for (const char* suffix : {"", ".corrupt", ".last"})
+            std::filesystem::remove(store_.string() + suffix);
+        BootSceneFlowTest::TearDown();
+    }
+    void OpenStore(const std::string& contents) {
+        if (!contents.empty()) std::ofstream(store_) << contents;
+        ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
+        rt::KeyValueStore::ResetDefault(store_.string());
+    }
+    void Restart() override {
+        BootSceneFlowTest::Restart();
+        rt::KeyValueStore::ResetDefault(store_.string());
+    }
+    ProgressSlider* Slider() {
+        rt::GameObject* canvas = rt::GameObject::Find("BootCanvas");
+        return canvas ? canvas->GetComponent<ProgressSlider>() : nullptr;
+    }
+    // Frames until the boot screen has loaded its content (the notice, when there is one, is up by then).
+    void UntilLoaded() {
+        for (int i = 0; i < 300 && !(Slider() && Slider()->AssetsLoaded()); ++i) Frames(1);
+        ASSERT_TRUE(Slider() && Slider()->AssetsLoaded());
+        Frames(3);
+    }
+    static std::string TextOf(const char* name) {
+        rt::GameObject* go = rt::GameObject::Find(name);
+        return go ? go->GetComponent<rt::Text>()->GetText() : std::string("(no ") + name + ")";
+    }
+    std::filesystem::path store_;
+};
+
+// The device store kept what it could read: the boot screen says so and goes on only once the notice is
+// closed; once the store is written again it reads whole, and the next start says nothing.
+TEST_F(LostDataBootTest, DeviceDataThatCouldNotBeReadIsToldOnTheBootScreenOnce) {
+    OpenStore(R"({"broken": {"int": "x"}, "DEVICE_ID": {"string": "d-1"}})");
+    ContextManager* m = Boot();
+    UntilLoaded();
+    ASSERT_NE(rt::GameObject::Find("DataNotice"), nullptr);
+    EXPECT_EQ(TextOf("DataNoticeTitle"), "Some saved data was lost");
+    EXPECT_EQ(TextOf("DataNoticeText"),
+              "Some of the game's data on this device could not be read and has been set back. A copy of the "
+              "damaged file is kept.");
+    EXPECT_FALSE(Slider()->ConditionsValidated()) << "the boot waits for the notice";
+    EXPECT_EQ(m->CurrentContext(), "Contexts/Boot");
+    rt::GameObject::Find("DataNoticeOk")->GetComponent<rt::Button>()->Press();
+    SettleOn(m, "Contexts/MainMenu");
+    ASSERT_TRUE(rt::KeyValueStore::Default().Save());
+
+    Restart();
+    Boot();
+    UntilLoaded();
+    EXPECT_EQ(rt::GameObject::Find("DataNotice"), nullptr);
+}
+
+// A player record the offline lobby could not read is told on the boot screen, before the agreement and the
+// tutorial, and only at the start that found it.
+TEST_F(LostDataBootTest, AnUnreadablePlayerRecordIsToldOnTheBootScreenOnce) {
+    OpenStore(R"({"LOCAL_PLAYER_OBJECT_SAVE": {"string": "{\"m_playerId\": "}})");
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    UntilLoaded();
+    ASSERT_NE(rt::GameObject::Find("DataNotice"), nullptr);
+    EXPECT_EQ(TextOf("DataNoticeTitle"), "Saved progress lost");
+    EXPECT_EQ(TextOf("DataNoticeText"),
+              "Your saved progress could not be read. It has been kept aside and a new game has started.");
+    rt::GameObject::Find("DataNoticeOk")->GetComponent<rt::Button>()->Press();
+    EXPECT_EQ(rt::GameObject::Find("DataNotice"), nullptr);
+    ASSERT_TRUE(rt::KeyValueStore::Default().Save());
+
+    Restart();
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    UntilLoaded();
+    EXPECT_EQ(rt::GameObject::Find("DataNotice"), nullptr);
+}
+
 }  // namespace
 }  // namespace boot_flow_test
