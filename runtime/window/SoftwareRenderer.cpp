@@ -200,6 +200,20 @@ RT_AVX2 inline __m256i FirstLanes(int n) {
     return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), LaneIndex());
 }
 
+// Eight texels from `p`, or only the first `n` of them (the rest zero): nothing past them is read.
+RT_AVX2 inline __m256i Load8(const uint32_t* p, int n) {
+    return n >= 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
+                  : _mm256_maskload_epi32(reinterpret_cast<const int*>(p), FirstLanes(n));
+}
+
+// The eight texels ending at `last`, or only the last `n` of them (the rest zero): nothing before them is
+// read.
+RT_AVX2 inline __m256i Load8Ending(const uint32_t* last, int n) {
+    const int* from = reinterpret_cast<const int*>(last) - 7;
+    if (n >= 8) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    return _mm256_maskload_epi32(from, _mm256_cmpgt_epi32(LaneIndex(), _mm256_set1_epi32(7 - n)));
+}
+
 // Stores v over eight pixels, or the first `n` of them: opaque ones replace what is there, clear ones leave
 // it, others blend.
 template <bool kPremultiplied>
@@ -253,23 +267,9 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, 
             const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
             for (int i = 0; i < count; i += 8) {
                 const int n = std::min(8, count - i);
-                __m256i v;
-                if (stepX > 0) {
-                    v = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first + i))
-                               : _mm256_maskload_epi32(reinterpret_cast<const int*>(row + first + i),
-                                                       FirstLanes(n));
-                } else {
-                    // Texels first - i - 7 .. first - i, the last n of them wanted, reversed.
-                    const int from = first - i - 7;
-                    if (n == 8) {
-                        v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + from));
-                    } else {
-                        // Only lanes 8 - n .. 7 lie inside the row.
-                        const __m256i wanted = _mm256_cmpgt_epi32(LaneIndex(), _mm256_set1_epi32(7 - n));
-                        v = _mm256_maskload_epi32(reinterpret_cast<const int*>(row) + from, wanted);
-                    }
-                    v = _mm256_permutevar8x32_epi32(v, reverse);
-                }
+                // Backwards: texels first - i - 7 .. first - i, the last n of them wanted, reversed.
+                __m256i v = stepX > 0 ? Load8(row + first + i, n)
+                                      : _mm256_permutevar8x32_epi32(Load8Ending(row + first - i, n), reverse);
                 if constexpr (!kPlain) v = Modulate8(v, tint16);
                 if constexpr (kGrey) v = Grey8(v);
                 Put8<false>(dst + i, v, n);
@@ -290,9 +290,7 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, 
         if (near) {
             const int lo = stepX >= 0 ? _mm256_cvtsi256_si32(col) : _mm256_extract_epi32(col, 7);
             const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo));
-            const __m256i window = lo + 8 <= w
-                                       ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + lo))
-                                       : _mm256_maskload_epi32(row + lo, FirstLanes(w - lo));
+            const __m256i window = Load8(reinterpret_cast<const uint32_t*>(row) + lo, w - lo);
             v = _mm256_permutevar8x32_epi32(window, at);
         } else if (oneRow) {
             v = Gather8(texels, _mm256_add_epi32(rowStart, col));
@@ -398,16 +396,7 @@ RT_AVX2 void BilinearRowAvx2(uint32_t* dst, int count, const uint32_t* premultip
     const __m256i wy = _mm256_set1_epi16(static_cast<int16_t>((static_cast<uint32_t>(ty) >> 8) & 0xffu));
     const int n = box.x1 - box.x0 + 1;
     for (int k = 0; k < n; k += 8) {
-        const int left = n - k;
-        __m256i a, b;
-        if (left >= 8) {
-            a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row0 + k));
-            b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row1 + k));
-        } else {
-            const __m256i mask = FirstLanes(left);
-            a = _mm256_maskload_epi32(reinterpret_cast<const int*>(row0 + k), mask);
-            b = _mm256_maskload_epi32(reinterpret_cast<const int*>(row1 + k), mask);
-        }
+        const __m256i a = Load8(row0 + k, n - k), b = Load8(row1 + k, n - k);
         const __m256i lo = Lerp16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wy);
         const __m256i hi = Lerp16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wy);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + 1 + k), _mm256_packus_epi16(lo, hi));
