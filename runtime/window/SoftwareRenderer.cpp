@@ -1147,27 +1147,36 @@ void SoftwareRenderer::RasterLine(const Command& cmd, int yFrom, int yTo) const 
 
 void SoftwareRenderer::Flush() const {
     if (pending_.empty()) return;
-    // Drawings that paint whole rows opaque, latest last: a band under one starts there.
-    thread_local std::vector<size_t> covers;
-    covers.clear();
-    for (size_t i = 0; i < pending_.size(); ++i) {
-        const PixelRect& r = pending_[i].cover;
-        if (!r.Empty() && r.x0 <= 0 && r.x1 >= surface_.width) covers.push_back(i);
-    }
-    // Band by band, so the rows being blended stay in the cache while every drawing passes over them.
+    // Band by band, so the rows being blended stay in the cache while every drawing passes over them. Each
+    // band lists the drawings that reach it (in drawing order), so a band passes over only its own.
     const int h = surface_.height;
     const int band = std::max(1, kBandBytes / (4 * surface_.width));
-    for (int from = 0; from < h; from += band) {
-        const int to = std::min(h, from + band);
-        size_t first = 0;
+    const int bands = (h + band - 1) / band;
+    thread_local std::vector<std::vector<uint32_t>> reaching;
+    if (reaching.size() < static_cast<size_t>(bands)) reaching.resize(static_cast<size_t>(bands));
+    for (int b = 0; b < bands; ++b) reaching[static_cast<size_t>(b)].clear();
+    // Drawings that paint whole rows opaque, latest last: a band under one starts there.
+    thread_local std::vector<uint32_t> covers;
+    covers.clear();
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const Command& cmd = pending_[i];
+        if (cmd.rect.Empty()) continue;
+        const int b0 = std::max(cmd.rect.y0, 0) / band, b1 = (std::min(cmd.rect.y1, h) - 1) / band;
+        for (int b = b0; b <= b1; ++b) reaching[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
+        const PixelRect& r = cmd.cover;
+        if (!r.Empty() && r.x0 <= 0 && r.x1 >= surface_.width) covers.push_back(static_cast<uint32_t>(i));
+    }
+    for (int b = 0; b < bands; ++b) {
+        const int from = b * band, to = std::min(h, from + band);
+        uint32_t first = 0;
         for (size_t k = covers.size(); k-- > 0;)
             if (const PixelRect& r = pending_[covers[k]].cover; r.y0 <= from && r.y1 >= to) {
                 first = covers[k];
                 break;
             }
-        for (size_t i = first; i < pending_.size(); ++i) {
-            const Command& cmd = pending_[i];
-            if (cmd.rect.y1 <= from || cmd.rect.y0 >= to) continue;
+        const std::vector<uint32_t>& list = reaching[static_cast<size_t>(b)];
+        for (auto it = std::lower_bound(list.begin(), list.end(), first); it != list.end(); ++it) {
+            const Command& cmd = pending_[*it];
             switch (cmd.kind) {
                 case Command::Kind::Quad:
                     RasterQuad(cmd, from, to);
