@@ -102,6 +102,14 @@ def frames(w):
     c.line(42, 22, 22, 42, 7, col("text"))
     w.png("UI/Close", c)
 
+    # A soft light (white, tinted by the image): bright in the middle, gone at the edge.
+    c = Canvas(128, 128)
+    for y in range(128):
+        for x in range(128):
+            d = min(1.0, math.hypot(x + 0.5 - 64, y + 0.5 - 64) / 64)
+            c.px[y * 128 + x] = [255, 255, 255, int(255 * (1 - d) ** 2)]
+    w.png("UI/Glow", c)
+
     # The screens' backdrop: a vertical gradient with a soft light at the top and a faint diagonal weave.
     bw, bh = 480, 270
     c = Canvas(bw, bh)

@@ -27,6 +27,7 @@ RES = os.path.join(ROOT, "assets", "resources")
 PLAIN, PANEL, BUTTON, BAR, ROUND, CHECK, CLOSE, BACKDROP = (
     "Art/UI/Plain", "Art/UI/Panel", "Art/UI/Button", "Art/UI/Bar", "Art/UI/Round", "Art/UI/Check",
     "Art/UI/Close", "Art/UI/Background")
+GLOW = "Art/UI/Glow"
 SIMPLE, SLICED, FILLED = 0, 1, 3
 MIDDLE_CENTER, MIDDLE_LEFT, UPPER_CENTER = 4, 3, 1
 
@@ -78,6 +79,9 @@ OVERLAY_NAMES = re.compile(r"overlay|curtain|fade|dim|blocker|tint|shade", re.I)
 
 # (document, object path) -> fields for the object's image ("image") or text ("text"), or its rect ("rect").
 OVERRIDES = {
+    # The light behind the chest being opened.
+    ("Prefabs/Collection/OpenChest.json", "OpenChest/OpenChestContent/GlowCenter"): {
+        "image": {"m_Sprite": GLOW, "m_Color": palette.unity_colour("accent", 0.6), "m_Type": SIMPLE}},
     # A held-back upgrade dims its button only so far that its label still reads.
     ("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/UpgradeButton/DisabledOverlay"): {
         "image": {"m_Color": palette.unity_colour("overlay", 0.4)}},
@@ -225,6 +229,11 @@ def size_of(obj):
 
 
 BUTTON_KINDS = ("rt.Button", "XButton", "rt.Toggle", "XToggle")
+
+
+def labelled(obj):
+    """Whether a text is drawn on the object (by a child of it)."""
+    return any(has(c, "rt.Text", "rt.RichText") or labelled(c) for c in obj.get("children", []))
 
 
 def set_image(img, sprite, tint, kind=None, aspect=None, raycast=None):
@@ -417,7 +426,7 @@ class Styler:
                 # A close button over a whole dialog: a tap anywhere closes it, nothing is drawn.
                 set_image(img, PLAIN, colour("overlay", 0.0), SIMPLE)
                 return None
-            if CLOSE_NAME.search(name) and (small or w == 0):
+            if CLOSE_NAME.search(name) and (small or w == 0 or 0 < w <= 128 and 0 < h <= 128 and not labelled(obj)):
                 set_image(img, CLOSE, white, SIMPLE, True)
                 return "close"
             if re.search(r"info", name, re.I) and (small or w == 0):
