@@ -250,6 +250,87 @@ def set_image(img, sprite, tint, kind=None, aspect=None, raycast=None):
         img["m_RaycastTarget"] = raycast
 
 
+class Shape:
+    """What the role rules look at in an image's object."""
+
+    def __init__(self, obj, here, depth, screen):
+        self.name, self.parent, self.path = here[-1], here[-2] if len(here) > 1 else "", "/".join(here)
+        self.root = here[0]
+        self.w, self.h = size_of(obj)
+        self.small = 0 < self.w <= 100 and 0 < self.h <= 100
+        self.stretched, self.depth, self.screen = stretched(obj), depth, screen
+        self.button, self.toggle = has(obj, *BUTTON_KINDS), has(obj, "rt.Toggle", "XToggle")
+        self.labelled = labelled(obj)
+        self.gauge = any(c.get("name") == "Fill" for c in obj.get("children", []))
+
+
+def named(pattern):
+    rx = re.compile(pattern, re.I)
+    return lambda s: bool(rx.search(s.name))
+
+
+def icon_of(shape):
+    if re.search(r"background|panel|frame|bar$|box|row", shape.name, re.I):
+        return None
+    return next((sprite for pattern, sprite in ICONS if pattern.search(shape.name)), None)
+
+
+class Role:
+    """One row of IMAGE_ROLES: when it applies, the picture, tint (a palette name, None for white; or a
+    function of the surface under it), alpha, image type and aspect it gives, the surface it is for the texts
+    on it (or a function of the surface under it), a raycast choice and extra fields."""
+
+    def __init__(self, test, sprite, tint=None, kind=SIMPLE, alpha=1.0, aspect=None, surface=None, raycast=None,
+                 extra=None):
+        self.test, self.sprite, self.tint, self.kind, self.alpha = test, sprite, tint, kind, alpha
+        self.aspect, self.surface, self.raycast, self.extra = aspect, surface, raycast, extra or {}
+
+
+WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
+BUTTON_ROLES = re.compile(r"loadout|slot|tile|card|hero|portrait|chest|pin|reward", re.I)
+ON_PANEL = {"panel": "panel-raised", "panel-raised": "panel-raised"}
+
+# An image's look by what its object is, the first row that applies; the order matters.
+IMAGE_ROLES = [
+    Role(lambda s: s.toggle, PANEL, "panel-raised", SLICED, surface="panel-raised"),
+    # A close button over a whole dialog: a tap anywhere closes it, nothing is drawn.
+    Role(lambda s: s.button and s.stretched and CLOSE_NAME.search(s.name), PLAIN, "overlay", SIMPLE, alpha=0.0),
+    Role(lambda s: s.button and CLOSE_NAME.search(s.name) and (
+        s.small or s.w == 0 or 0 < s.w <= 128 and 0 < s.h <= 128 and not s.labelled),
+         CLOSE, None, SIMPLE, aspect=True, surface="close"),
+    Role(lambda s: s.button and re.search(r"info", s.name, re.I) and (s.small or s.w == 0),
+         "Art/Icons/Info", None, SIMPLE, aspect=True, surface="button"),
+    Role(lambda s: s.button and BUTTON_ROLES.search(s.name), PANEL, "panel-raised", SLICED, surface="panel-raised"),
+    Role(lambda s: s.button and PRIMARY.search(s.name), BUTTON, "accent", SLICED, surface="accent"),
+    Role(lambda s: s.button, BUTTON, "button", SLICED, surface="button"),
+    Role(lambda s: re.search(r"fill$", s.name, re.I) or re.search(r"progress", s.parent, re.I) and
+         s.name.lower() == "fill", BAR, "positive", FILLED, surface="positive", extra={"m_FillMethod": 0}),
+    Role(named(r"handle"), ROUND, "text", SIMPLE, aspect=True, surface="text"),
+    Role(lambda s: s.name == "Bar" and s.root == "StatusBar", PANEL, "background", SLICED, surface="background"),
+    Role(named(r"mana unit"), BAR, "button", SLICED, surface="button"),
+    # A surface that takes drags and draws nothing.
+    Role(lambda s: s.stretched and re.search(r"caroussel|carousel|scroll|viewport|drag|touch", s.name, re.I),
+         PLAIN, "overlay", None, alpha=0.0),
+    Role(named(r"container$|section$|strip$"), PLAIN, "overlay", None, alpha=0.35),
+    Role(lambda s: re.search(r"flash", s.path, re.I), PLAIN, None, None),
+    Role(named(r"blackbackground"), PLAIN, "overlay", None, alpha=palette.OVERLAY_ALPHA, surface="overlay"),
+    Role(lambda s: s.stretched and re.search(r"splash|background$", s.name, re.I) and s.screen and s.depth <= 3
+         and not re.search(r"row|tile|deck\d|slot|slider", s.path, re.I), BACKDROP, None, SIMPLE,
+         surface="background"),
+    Role(lambda s: OVERLAY_NAMES.search(s.name), PLAIN, "overlay", None, alpha=palette.OVERLAY_ALPHA,
+         surface="overlay"),
+    Role(lambda s: s.stretched and s.depth <= 1 and s.screen, BACKDROP, None, SIMPLE, surface="background"),
+    # A gauge's track, whatever it counts.
+    Role(lambda s: s.gauge, BAR, "panel", SLICED, surface="panel"),
+    # Badges only mark what lies under them: taps go through to it.
+    Role(lambda s: icon_of(s) is not None, icon_of, None, SIMPLE, aspect=True,
+         raycast=lambda s: False if icon_of(s) == "Art/Icons/Notification" or s.name == "New" else None),
+    Role(named(r"progress|gauge|slider|track"), BAR, "panel", SLICED, surface="panel"),
+    Role(lambda s: True, PANEL, lambda under: ON_PANEL.get(under, "panel"), SLICED,
+         surface=lambda under: ON_PANEL.get(under, "panel")),
+]
+
+
 class Styler:
     def __init__(self, doc):
         self.doc = doc
@@ -413,85 +494,17 @@ class Styler:
         return None
 
     def style_image(self, obj, img, here, surface, depth):
-        name = here[-1]
-        w, h = size_of(obj)
-        white = {"r": 1, "g": 1, "b": 1, "a": 1}
-        parent = here[-2] if len(here) > 1 else ""
-        if has(obj, "rt.Toggle", "XToggle"):
-            set_image(img, PANEL, colour("panel-raised"), SLICED)
-            return "panel-raised"
-        if has(obj, *BUTTON_KINDS):
-            small = 0 < w <= 100 and 0 < h <= 100
-            if stretched(obj) and CLOSE_NAME.search(name):
-                # A close button over a whole dialog: a tap anywhere closes it, nothing is drawn.
-                set_image(img, PLAIN, colour("overlay", 0.0), SIMPLE)
-                return None
-            if CLOSE_NAME.search(name) and (small or w == 0 or 0 < w <= 128 and 0 < h <= 128 and not labelled(obj)):
-                set_image(img, CLOSE, white, SIMPLE, True)
-                return "close"
-            if re.search(r"info", name, re.I) and (small or w == 0):
-                set_image(img, "Art/Icons/Info", white, SIMPLE, True)
-                return "button"
-            if re.search(r"loadout|slot|tile|card|hero|portrait|chest|pin|reward", name, re.I):
-                set_image(img, PANEL, colour("panel-raised"), SLICED)
-                return "panel-raised"
-            if PRIMARY.search(name):
-                set_image(img, BUTTON, colour("accent"), SLICED)
-                return "accent"
-            set_image(img, BUTTON, colour("button"), SLICED)
-            return "button"
-        if re.search(r"fill$", name, re.I) or re.search(r"progress", parent, re.I) and name.lower() == "fill":
-            set_image(img, BAR, colour("positive"), FILLED)
-            img["m_FillMethod"] = 0
-            return "positive"
-        if re.search(r"handle", name, re.I):
-            set_image(img, ROUND, colour("text"), SIMPLE, True)
-            return "text"
-        if name == "Bar" and here[0] == "StatusBar":
-            set_image(img, PANEL, colour("background"), SLICED)
-            return "background"
-        if re.search(r"mana unit", name, re.I):
-            set_image(img, BAR, colour("button"), SLICED)
-            return "button"
-        if stretched(obj) and re.search(r"caroussel|carousel|scroll|viewport|drag|touch", name, re.I):
-            # A surface that takes drags and draws nothing.
-            set_image(img, PLAIN, colour("overlay", 0.0))
-            return None
-        if re.search(r"container$|section$|strip$", name, re.I):
-            set_image(img, PLAIN, colour("overlay", 0.35))
-            return None
-        if re.search(r"flash", "/".join(here), re.I):
-            set_image(img, PLAIN, {"r": 1, "g": 1, "b": 1, "a": 1})
-            return None
-        if re.search(r"blackbackground", name, re.I):
-            set_image(img, PLAIN, colour("overlay", palette.OVERLAY_ALPHA))
-            return "overlay"
-        if (stretched(obj) and re.search(r"splash|background$", name, re.I) and self.screen and depth <= 3
-                and not re.search(r"row|tile|deck\d|slot|slider", "/".join(here), re.I)):
-            set_image(img, BACKDROP, white, SIMPLE)
-            return "background"
-        if OVERLAY_NAMES.search(name):
-            set_image(img, PLAIN, colour("overlay", palette.OVERLAY_ALPHA))
-            return "overlay"
-        if stretched(obj) and depth <= 1 and self.screen:
-            set_image(img, BACKDROP, white, SIMPLE)
-            return "background"
-        if any(c.get("name") == "Fill" for c in obj.get("children", [])):
-            # A gauge's track, whatever it counts.
-            set_image(img, BAR, colour("panel"), SLICED)
-            return "panel"
-        for pattern, sprite in ICONS:
-            if pattern.search(name) and not re.search(r"background|panel|frame|bar$|box|row", name, re.I):
-                # Badges only mark what lies under them: taps go through to it.
-                badge = sprite == "Art/Icons/Notification" or name == "New"
-                set_image(img, sprite, white, SIMPLE, True, raycast=False if badge else None)
-                return None
-        if re.search(r"progress|gauge|slider|track", name, re.I):
-            set_image(img, BAR, colour("panel"), SLICED)
-            return "panel"
-        raised = surface in ("panel", "panel-raised")
-        set_image(img, PANEL, colour("panel-raised" if raised else "panel"), SLICED)
-        return "panel-raised" if raised else "panel"
+        shape = Shape(obj, here, depth, self.screen)
+        for role in IMAGE_ROLES:
+            if not role.test(shape):
+                continue
+            sprite = role.sprite(shape) if callable(role.sprite) else role.sprite
+            tint = role.tint(surface) if callable(role.tint) else role.tint
+            set_image(img, sprite, WHITE if tint is None else colour(tint, role.alpha), role.kind, role.aspect,
+                      raycast=role.raycast(shape) if role.raycast else None)
+            img.update(role.extra)
+            return role.surface(surface) if callable(role.surface) else role.surface
+        return None
 
     def style_text(self, obj, t, here, surface, rich):
         name = here[-1]
