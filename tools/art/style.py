@@ -32,7 +32,7 @@ SIMPLE, SLICED, FILLED = 0, 1, 3
 MIDDLE_CENTER, MIDDLE_LEFT, UPPER_CENTER = 4, 3, 1
 
 # Main actions: their buttons are drawn in the accent colour.
-PRIMARY = re.compile(r"play|accept|^ok|okbutton|buy|confirm|upgrade|open|collect|claim|continue|start|fight|"
+PRIMARY = re.compile(r"play|accept|^ok|ok$|okbutton|buy|confirm|upgrade|open|collect|claim|continue|start|fight|"
                      r"battle|yes|rate|purchase|get|unlock|select|(^|[^a-z])use", re.I)
 CLOSE_NAME = re.compile(r"close|back|exit|cancel|^x$|dismiss", re.I)
 TITLE = re.compile(r"title|header|result text|heading|name$", re.I)
