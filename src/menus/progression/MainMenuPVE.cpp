@@ -7,7 +7,7 @@
 #include "Time.h"
 #include "content/data/StoreData.h"
 #include "content/levels/GameOptionsManager.h"
-#include "engine/core/ITutorialManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/LoadingTimesTools.h"
 #include "lobby/offline/record/Player.h"
 #include "menus/collection/DeckRules.h"
@@ -234,12 +234,11 @@ int32_t MainMenuPVE::GetMapSectionIdFromFogId(int32_t fogId) const {
 }
 
 int32_t MainMenuPVE::GetCurrentShipPartCount() const {
-    auto* tutorials = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>();
-    if (!tutorials) return 0;
+    auto* resources = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
+    if (!resources) return 0;
     return static_cast<int32_t>(
-        std::count_if(_shipParts.begin(), _shipParts.end(), [tutorials](int32_t type) {
-            return tutorials->HasCompletedTutorialOfType(
-                static_cast<Kyr::Ulm::UlmMessageEnums::TutorialType>(type));
+        std::count_if(_shipParts.begin(), _shipParts.end(), [resources](const rt::Ref<Tutorial>& part) {
+            return part && resources->IsTutorialCompleted(part->m_tutorialId);
         }));
 }
 

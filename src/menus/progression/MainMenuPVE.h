@@ -18,6 +18,7 @@
 #include "menus/progression/MapMenuManager.h"
 #include "menus/progression/MissionsCounter.h"
 #include "menus/progression/World_Slide.h"
+#include "progression/tutorial/definitions/Tutorial.h"
 #include "rendering/Sprite.h"
 #include "ui/Scrollbar.h"
 #include "ui/Text.h"
@@ -43,7 +44,7 @@ public:
     rt::Ref<rt::RectTransform> _dotLine, _chapterScrollBarSlidingArea;
     rt::Ref<rt::GameObject> _dot;
     rt::Ref<rt::Scrollbar> _chapterScrollBar;
-    std::vector<int32_t> _shipParts;  // tutorial types
+    std::vector<rt::Ref<Tutorial>> _shipParts;  // a part is found once its tutorial is completed
     std::string _levelRestrictionsContext = "Contexts/LevelRestrictions", _gameContext = "Contexts/Game",
                 _lootCapContext = "Contexts/LootCap", _storyContext = "Contexts/Story",
                 _emptySceneContextTag = "Contexts/EmptyScene",

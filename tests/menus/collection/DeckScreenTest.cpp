@@ -41,6 +41,7 @@
 #include "menus/collection/StatusBarManager.h"
 #include "menus/collection/UIStatsGauge.h"
 #include "menus/progression/PlayerProfileMenu.h"
+#include "menus/progression/notices/StandingNotices.h"
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/QuestsRegistration.h"
 #include "ui/EventSystem.h"
@@ -702,6 +703,35 @@ TEST_F(DeckScreenTest, TheProfilesTabBarShowsTheTappedPageAndWidensItsTab) {
     for (const Tab* tab : {&tabs[2], &tabs[1], &tabs[3], &tabs[0]}) {
         ASSERT_NO_FATAL_FAILURE(Tap(bar->GetGameObject(), tab->name));
         check(*tab);
+    }
+}
+
+// The profile's campaign page lists the first chapter's ship parts, each found once its tutorial is done and
+// naming the chapter where it lies.
+TEST_F(DeckScreenTest, TheProfilesCampaignPageShowsTheShipPartsFoundAndWhere) {
+    Enter("Contexts/MainMenu");
+    for (const bool firstFound : {false, true}) {
+        SCOPED_TRACE(firstFound);
+        if (firstFound) Record().m_completedTutorials.push_back(900);
+        Enter("Contexts/PlayerProfile");
+        auto* profile = rt::FindObjectOfType<PlayerProfileMenu>();
+        ASSERT_NE(profile, nullptr);
+        profile->DisplayCampaignTab();
+        Frames(1);  // the page's parts start once shown
+        for (const char* part : {"ShipPart1", "ShipPart2"}) {
+            SCOPED_TRACE(part);
+            rt::Transform* row = profile->GetTransform()->Find(
+                std::string("PlayerProfileContent/Scroll/Content/Campaign/") + part);
+            ASSERT_NE(row, nullptr);
+            auto* element = row->GetGameObject()->GetComponent<ShipPartElement>();
+            ASSERT_TRUE(element && element->_shipPartTutorial);
+            const bool found = firstFound && std::string(part) == "ShipPart1";
+            EXPECT_EQ(element->_foundState->IsActiveSelf(), found);
+            EXPECT_EQ(element->_notFoundState->IsActiveSelf(), !found);
+            EXPECT_EQ(element->_locationText->GetText(), "Chapter 1");
+        }
+        contexts->RequestContextBack();
+        Frames(40);
     }
 }
 

@@ -148,6 +148,21 @@ TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
     EXPECT_EQ(screen->m_chapterIndex, 1);
 }
 
+// Each chapter's slide counts the ship parts found of those the screen lists.
+TEST_F(PveScreenTest, TheChapterSlidesCountTheShipPartsFound) {
+    Enter("Contexts/MainMenu");
+    Record().m_completedTutorials.push_back(900);
+    if (resources->IsLootCapEmpty()) resources->SetLootPopupDate();
+    Enter("Contexts/Pve");
+    auto* screen = MainMenuPVE::Instance();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetShipPartsTotalCount(), 2);
+    EXPECT_EQ(screen->GetCurrentShipPartCount(), 1);
+    ASSERT_FALSE(screen->Slides().empty());
+    ASSERT_TRUE(screen->Slides()[0] && screen->Slides()[0]->m_shipPartsText);
+    EXPECT_EQ(screen->Slides()[0]->m_shipPartsText->GetText(), "Ship parts: 1/2");
+}
+
 // The map pages by its fog sections: a drag on the map reaches the map menu through the event system, a drag
 // to the left goes one section on, one to the right one back, and the first stays the first.
 TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {

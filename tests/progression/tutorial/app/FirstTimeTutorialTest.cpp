@@ -173,6 +173,30 @@ TEST_F(FirstTimeTutorialTest, RestartResumesTheFirstTutorialAtItsCheckpoint) {
 
 // The shipped collection through the real look-ups: every tutorial and step asset is found, and the offline
 // lobby learns the last level before the main menu from it.
+// The first chapter's ship parts are picked up by winning their stages: the win of stage 5 completes the
+// first part's tutorial, and no other stage's win does.
+TEST_F(FirstTimeTutorialTest, WinningAShipPartsStagePicksThePartUp) {
+    BootThroughTheAgreement();
+    ASSERT_TRUE(FramesUntil([&] { return Context() == "Contexts/Game"; })) << "context: " << Context();
+    TutorialManager* tutorials = Tutorials();
+    ASSERT_NE(tutorials, nullptr);
+    Tutorial* first = tutorials->GetTutorialById(900);
+    Tutorial* second = tutorials->GetTutorialById(1000);
+    ASSERT_TRUE(first && second);
+    auto* bus = ServicesManager::Get<IGameplayEventManager>();
+    ASSERT_NE(bus, nullptr);
+    GameplayEventData won;
+    won.m_stringData = "PvE";
+    for (int32_t stage : {4, 5}) {
+        SCOPED_TRACE(stage);
+        won.m_intData = stage;
+        bus->FireEvent(GameplayEvent::StageWon, won);
+        Frames(60);
+        EXPECT_EQ(Player()->IsTutorialCompleted(900), stage == 5);
+        EXPECT_FALSE(Player()->IsTutorialCompleted(1000));
+    }
+}
+
 TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
     Start();
     Frames(1);
