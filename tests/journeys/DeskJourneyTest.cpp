@@ -3,8 +3,9 @@
 // driven only by mouse clicks and drags sent as window-system events: the agreement, the first-time
 // tutorial's match found through the lobby, the guide's welcome clicked away, the first card dragged into
 // the zone the guide shows, a second card played under the guide's praise, the match to its end, its result,
-// the arena screen's way back to the menu, and there the guide's first chest: claimed, tapped open, its
-// rewards swiped up. Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
+// the arena screen's way back to the menu, and there the guide's first chest (claimed, tapped open, its
+// rewards swiped up) and first upgrade (the deck screen, the card the guide lifts, its details, the upgrade,
+// back to the deck). Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -100,6 +101,8 @@ std::string PathOf(const rt::GameObject* object) {
         path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/" + path);
     return path;
 }
+
+rt::GameObject* TutorialDialogButton();
 
 // The running client's window: frames as the executable's loop runs them (events in, the step, the picture
 // drawn and presented, paced to the frame rate, so the peers' real time goes with the client's), and a
@@ -233,6 +236,22 @@ public:
         }
         return false;
     }
+    // The guide's page that waits for a tap: waited for, photographed as `shot`, tapped (again while it does
+    // not go, as a person does) until the dialog has closed.
+    bool GuideTapped(const std::string& what, const std::string& shot) {
+        const auto waiting = [] {
+            auto* dialog = TutorialDialog::Instance();
+            return dialog && dialog->State() == MENU_STATE::Opened && dialog->DisableInputs() &&
+                   TutorialDialogButton() != nullptr;
+        };
+        if (!WaitFor(waiting, what, 60 * 15)) return false;
+        Shot(shot);
+        for (int tap = 0; tap < 6 && waiting(); ++tap) {
+            if (!ClickObject(TutorialDialogButton())) return false;
+            Frames(45);
+        }
+        return WaitFor([&] { return !waiting(); }, what + " tapped away", 600);
+    }
     // The window's picture of the current frame, in the journeys' pictures folder.
     std::string Shot(const std::string& name) {
         const fs::path folder = fs::temp_directory_path() / "vantor-journeys";
@@ -295,17 +314,15 @@ GameController* Match() {
     return GameController::Instance();
 }
 
-// The first active button whose path ends with `suffix`, wherever its interface was placed.
-rt::GameObject* ButtonEndingWith(const std::string& suffix) {
+// The first active button whose path passes `wanted`, wherever its interface was placed.
+rt::GameObject* ButtonWhere(const std::function<bool(const std::string&)>& wanted) {
     rt::GameObject* found = nullptr;
     rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
         if (!root->IsActiveInHierarchy()) return true;
         std::vector<rt::Button*> buttons;
         root->GetComponentsInChildren(buttons);
         for (rt::Button* b : buttons) {
-            const std::string path = PathOf(b->GetGameObject());
-            if (b->IsActiveAndEnabled() && path.size() >= suffix.size() &&
-                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            if (b->IsActiveAndEnabled() && wanted(PathOf(b->GetGameObject()))) {
                 found = b->GetGameObject();
                 return false;
             }
@@ -313,6 +330,14 @@ rt::GameObject* ButtonEndingWith(const std::string& suffix) {
         return true;
     });
     return found;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+rt::GameObject* ButtonEndingWith(const std::string& suffix) {
+    return ButtonWhere([&](const std::string& path) { return EndsWith(path, suffix); });
 }
 
 rt::GameObject* TutorialDialogButton() {
@@ -328,7 +353,7 @@ std::string SourcePath(const std::string& relative) {
     return (fs::path(SessionTest::SourceDir()) / relative).string();
 }
 
-TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughItsFirstChest) {
+TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughTheFirstChestAndUpgrade) {
     VirtualDisplay display;
     if (!display.Start()) GTEST_SKIP() << "no virtual display (Xvfb; tools/install-deps.sh installs it)";
     ::setenv("DISPLAY", display.Display().c_str(), 1);
@@ -460,6 +485,33 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughItsFir
     ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
     EXPECT_EQ(lobby.Received("RequestGetAllRewardsFromChests"), 1);
     desk.Shot("menu-after-chest");
+
+    d.Note("a card upgraded, as the guide shows");
+    ASSERT_TRUE(desk.GuideTapped("the guide's upgrade", "tutorial-upgrade-dialog"));
+    ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
+    ASSERT_TRUE(desk.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                             "the deck screen"));
+    desk.Frames(60);
+    desk.Shot("deck");
+    // The card the guide lifts above the dimmed screen, its details button.
+    ASSERT_TRUE(desk.ClickObject(ButtonWhere([](const std::string& path) {
+        return path.find("TutorialHighlight/") != std::string::npos && EndsWith(path, "/InfoButton");
+    })));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/CardDetails"));
+    ASSERT_TRUE(desk.GuideTapped("the guide on upgrades", "tutorial-card-details"));
+    desk.Frames(30);
+    constexpr int32_t kFireball = -1557263312;
+    const int32_t level = player()->GetGadgetLevel(kFireball);
+    ASSERT_TRUE(desk.Click("Deck(Clone)/CardDetails/CardDetailsContent/UpgradeButton"));
+    ASSERT_TRUE(desk.WaitFor([&] { return player()->GetGadgetLevel(kFireball) == level + 1; }, "the card a level up"));
+    EXPECT_EQ(lobby.Received("RequestUpgradeCard"), 1);
+    desk.Frames(60);
+    desk.Shot("card-upgraded");
+    ASSERT_TRUE(desk.Click("Deck(Clone)/CardDetails/CardDetailsContent/CloseButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/DeckCollection"));
+    ASSERT_TRUE(desk.GuideTapped("the guide's word on the upgrade", "tutorial-upgrade-done"));
+    EXPECT_TRUE(desk.WaitFor([&] { return player()->IsTutorialCompleted(400); }, "the upgrade lesson done"));
+    desk.Shot("deck-after-upgrade");
 }
 
 }  // namespace

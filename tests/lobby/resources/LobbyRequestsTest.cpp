@@ -73,6 +73,21 @@ TEST_F(CollectionTest, UpgradeChecksGiveTheirReasonFlags) {
     EXPECT_EQ(cost->SC, 5 * 3 * 3 + 15);
 }
 
+// A new player's service: the boot screen has not loaded the player (the first-time tutorial was not done
+// when the client started), and the tutorial ends in this session.
+TEST_F(CollectionTest, BeforeThePlayerIsLoadedTheShippedUpgradeStepsAnswer) {
+    service = rt::CreateInstance<LobbyPlayerResourcesManager>();
+    service->OnInitialize();
+    MsgPlayerData record;
+    record.playerLevel = 1;
+    record.cards = {{kCommon, 1, 0, true}, {kRare, 3, 10, false}};
+    record.cardResourceTier1 = record.cardResourceTier2 = record.cardResourceTier3 = 1000;
+    Deliver(record);
+    link.wallets[3] = 100000;
+    EXPECT_EQ(service->CanUpgradeGadget(kRare), Reason::None);
+    EXPECT_EQ(service->CanUpgradeGadget(kCommon), Reason::NotEnoughDuplicates);
+}
+
 TEST_F(CollectionTest, UpgradeAnswersAndTheirRefusals) {
     MsgResponseUpgradeCard answer;
     answer.cardId = kCommon;

@@ -141,7 +141,7 @@ TEST(PlayLobbyTest, AResultSentOnCommandNamesTheMatchAskedForAndTakesTheCommands
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->cardId, card);
         EXPECT_EQ(answer->status, Kyr::Ulm::UlmMessageEnums::UpgradeCardHeroResult::Success);
-        EXPECT_EQ(answer->level, 2);
+        EXPECT_EQ(answer->level, 4);
     }
     // A command whose fields are no object sends nothing.
     LobbyClient client(lobby.Port());

@@ -48,6 +48,9 @@ void LobbyPlayerResourcesManager::OnInitialize() {
         std::make_unique<ArenaTrophyDataManager>(arenas ? arenas->text() : std::string());
     if (_playerObject) RaiseChanged();
     RegisterListeners();
+    // The upgrade tables from the shipped data now: the boot screen's LoadPlayer waits for the first-time
+    // tutorial, so a new player who finishes it in this session would otherwise see no card upgradable.
+    InitUpgradesDictionaries();
     rt::Ref<LobbyPlayerResourcesManager> self(this);
     _lobbyConnected = LobbyLink::Current().onLobbyConnected().Subscribe([self] {
         if (self) self->RequestStaticData();
