@@ -20,7 +20,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 # Includes that make a test or benchmark one of the whole client.
-WHOLE_CLIENT = re.compile(r'^\s*#\s*include\s*"(ClientRegistration\.h|support/[^"]+)"')
+# The virtual display is shared support that uses the system alone: including it links no client.
+WHOLE_CLIENT = re.compile(r'^\s*#\s*include\s*"(ClientRegistration\.h|support/(?!VirtualDisplay\.h)[^"]+)"')
 TOP = "<top>"
 RUNTIME = "<runtime>"
 

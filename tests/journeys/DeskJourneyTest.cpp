@@ -6,9 +6,6 @@
 // the arena screen's way back to the menu, and there the guide's first chest (claimed, tapped open, its
 // rewards swiped up) and first upgrade (the deck screen, the card the guide lifts, its details, the upgrade,
 // back to the deck). Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -35,6 +32,7 @@
 #include "rendering/Camera.h"
 #include "rendering/PngCodec.h"
 #include "rendering/Screen.h"
+#include "support/VirtualDisplay.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -49,50 +47,7 @@ using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ServicesManager;
 using ProjectVantor::Match::GameController;
 
-// Xvfb on a free display number, which it tells through a pipe; stopped at the end.
-class VirtualDisplay {
-public:
-    bool Start() {
-        std::string program;
-        for (const char* dir : {"/usr/bin/", "/usr/local/bin/"})
-            if (fs::exists(std::string(dir) + "Xvfb")) program = std::string(dir) + "Xvfb";
-        if (program.empty()) return false;
-        int fds[2];
-        if (::pipe(fds) != 0) return false;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            int null = ::open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                ::dup2(null, 1);
-                ::dup2(null, 2);
-            }
-            const std::string fd = std::to_string(fds[1]);
-            ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        std::string number;
-        char c;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
-        ::close(fds[0]);
-        if (number.empty()) return false;
-        display_ = ":" + number;
-        return true;
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using TestSupport::VirtualDisplay;
 
 // The path of an object in its scene ("Root/Child/...").
 std::string PathOf(const rt::GameObject* object) {
@@ -355,7 +310,8 @@ std::string SourcePath(const std::string& relative) {
 
 TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughTheFirstChestAndUpgrade) {
     VirtualDisplay display;
-    if (!display.Start()) GTEST_SKIP() << "no virtual display (Xvfb; tools/install-deps.sh installs it)";
+    if (!display.Start("1920x1080x24"))
+        GTEST_SKIP() << "no virtual display (Xvfb; tools/install-deps.sh installs it)";
     ::setenv("DISPLAY", display.Display().c_str(), 1);
 
     JourneyDriver d("desk");

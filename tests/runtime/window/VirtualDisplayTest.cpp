@@ -1,7 +1,5 @@
 // A real window on a virtual display (Xvfb): 60 frames through the application's own loop, then a
 // screenshot of what the window showed.
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +15,7 @@
 #include "rendering/PngCodec.h"
 #include "rendering/Sprite.h"
 #include "rendering/SpriteRenderer.h"
+#include "support/VirtualDisplay.h"
 #include "window/SdlWindow.h"
 
 #include <SDL.h>
@@ -25,52 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts Xvfb on a free display number (it picks one and tells it through a pipe); stops it at the end.
-class VirtualDisplay {
-public:
-    static std::string Find() {
-        for (const char* dir : {"/usr/bin/", "/usr/local/bin/"})
-            if (fs::exists(std::string(dir) + "Xvfb")) return std::string(dir) + "Xvfb";
-        return "";
-    }
-    bool Start(const std::string& program) {
-        int fds[2];
-        if (::pipe(fds) != 0) return false;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            int null = ::open("/dev/null", O_WRONLY);
-            if (null >= 0) {
-                ::dup2(null, 1);
-                ::dup2(null, 2);
-            }
-            std::string fd = std::to_string(fds[1]);
-            ::execl(program.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
-                    "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        // Blocks until Xvfb is ready and writes its display number (or exits, closing the pipe).
-        std::string number;
-        char c;
-        while (::read(fds[0], &c, 1) == 1 && c != '\n') number.push_back(c);
-        ::close(fds[0]);
-        if (number.empty()) return false;
-        display_ = ":" + number;
-        return true;
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+using TestSupport::VirtualDisplay;
 
 // 0 when 60 frames ran in a window and the 60th was written to `shot`; else what failed (see the test).
 int RunWindowSession(const std::string& shot) {
@@ -165,10 +119,9 @@ int InChild(F&& session) {
 class VirtualDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string xvfb = VirtualDisplay::Find();
-        if (xvfb.empty())
+        if (VirtualDisplay::Find().empty())
             GTEST_SKIP() << "Xvfb is not installed (tools/install-deps.sh installs the xvfb package)";
-        ASSERT_TRUE(display_.Start(xvfb)) << "Xvfb did not start";
+        ASSERT_TRUE(display_.Start("640x480x24")) << "Xvfb did not start";
         ::setenv("DISPLAY", display_.Display().c_str(), 1);
         ::unsetenv("WAYLAND_DISPLAY");
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
