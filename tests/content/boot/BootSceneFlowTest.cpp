@@ -187,6 +187,11 @@ TEST_F(BootSceneFlowTest, TheConsentPopupAndTheLoadingTipsShowShippedTexts) {
     auto* loading = rt::FindObjectOfType<LoadingMenu>(true);
     ASSERT_NE(loading, nullptr);
     ASSERT_FALSE(loading->m_loadingTipsKeys.empty());
+    // The screen's indicator is the picture its progress bar fills.
+    auto* progress = rt::FindObjectOfType<UpdateProgression>(true);
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(loading->m_loadingIndicator.Get(), nullptr);
+    EXPECT_EQ(loading->m_loadingIndicator.Get(), progress->m_loadingIndicator->GetSprite());
     for (const auto& key : loading->m_loadingTipsKeys) {
         const std::string text = localization->GetLocalizedText(key._key);
         EXPECT_FALSE(text.empty()) << key._key;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Application.h"
+#include "LogCapture.h"
 #include "ClientRegistration.h"
 #include "Prefab.h"
 #include "Reflection.h"
@@ -254,3 +255,17 @@ TEST_F(OpenChestPanelTest, TheRatingPromptFollowsOnlyThisOpeningsEpicReward) {
 }
 
 }  // namespace
+
+// The resources panel's outside-tap area is the panel itself: it starts without complaint when the rewards
+// first show it and is taking taps again once the list's end wait is over.
+TEST_F(OpenChestPanelTest, TheResourcesPanelsTapAreaIsThePanel) {
+    auto* click = panel->_resourcesPanelObject->GetComponent<OnClickOutside>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->m_targetRectTransform.Get(), panel->_resourcesPanelObject->GetTransform());
+    rt::LogCapture log;
+    Open({{{"SOFT_CURRENCY", 5}}, {{"HARD_CURRENCY", 2}}}, true);
+    ASSERT_TRUE(PlayList());
+    Frames(3);
+    EXPECT_FALSE(log.HasFragment("Missing target Rect Transform"));
+    EXPECT_TRUE(click->IsEnabled());
+}

@@ -128,7 +128,8 @@ TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompl
 }
 
 // Both row kinds draw through one redraw: the claim button only for a redeemable quest whose rewards show,
-// the progress bar otherwise; a mission counts its progress, an achievement reads full once redeemable.
+// the progress bar otherwise; a mission counts its progress, an achievement reads full once redeemable; the
+// redraw gives the row its height.
 TEST_F(MissionsScreensTest, RowsShowClaimOrProgressByRedeemableAndRewards) {
     struct Case {
         bool canRedeem, displayRewards, claim;
@@ -140,6 +141,15 @@ TEST_F(MissionsScreensTest, RowsShowClaimOrProgressByRedeemableAndRewards) {
         EXPECT_EQ(row._rewardSection->IsActiveSelf(), c.displayRewards);
         EXPECT_EQ(row._countText->GetText(), std::to_string(count) + " / " + std::to_string(amount));
         EXPECT_FLOAT_EQ(row._fillBar->GetFillAmount(), fill);
+        // The redraw sizes the row from its pieces again, whatever it was left at.
+        ASSERT_NE(row._height.Get(), nullptr);
+        EXPECT_EQ(row._height->_rectTransform.Get(), row.GetTransform());
+        EXPECT_FLOAT_EQ(rt::RectTransform::From(row.GetTransform())->GetSizeDelta().y, 140.0f);
+    };
+    // Squashes a row, so that only its redraw gives it its height back.
+    auto squash = [](QuestRowElement& row) {
+        auto* rect = rt::RectTransform::From(row.GetTransform());
+        rect->SetSizeDelta({rect->GetSizeDelta().x, 1.0f});
     };
 
     GameOptionsManager::Instance()->ChapterIndex = 0;
@@ -156,6 +166,7 @@ TEST_F(MissionsScreensTest, RowsShowClaimOrProgressByRedeemableAndRewards) {
     const MissionDescription* mission = missionRow->MissionData().m_mission;
     for (const Case& c : cases) {
         SCOPED_TRACE("mission " + std::to_string(c.canRedeem) + std::to_string(c.displayRewards));
+        squash(*missionRow);
         missionRow->SetMissionData({mission, 1, c.canRedeem, c.displayRewards});
         expectLook(*missionRow, c, 1, mission->m_amount, 1.0f / static_cast<float>(mission->m_amount));
         EXPECT_EQ(missionRow->_nameText->GetText(), mission->GetDescription());
@@ -175,6 +186,7 @@ TEST_F(MissionsScreensTest, RowsShowClaimOrProgressByRedeemableAndRewards) {
     const int32_t amount = achievement->m_amount;
     for (const Case& c : cases) {
         SCOPED_TRACE("achievement " + std::to_string(c.canRedeem) + std::to_string(c.displayRewards));
+        squash(*achievementRow);
         achievementRow->SetAchievementData({achievement, 1, c.canRedeem, c.displayRewards});
         expectLook(*achievementRow, c, c.canRedeem ? amount : 1, amount,
                    c.canRedeem ? 1.0f : 1.0f / static_cast<float>(amount));
