@@ -38,6 +38,7 @@ screenshots: build
 # The stand-in art (tools/art/): pictures under assets/resources/Art/, then the screens' styling.
 art:
 	@tools/art/make_art.py
+	@tools/art/level_art.py
 	@tools/art/style.py
 	@tools/art/sheet.py
 

@@ -30,6 +30,8 @@
 #include "ui/RichText.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
+#include "view/level/LevelViewManager.h"
+#include "window/DrawingBackend.h"
 
 namespace {
 
@@ -187,6 +189,31 @@ void Look(JourneyDriver& d, const std::string& screen) {
     for (const ScreenProblem& p : problems) ADD_FAILURE() << Describe(p);
 }
 
+// The level as the match frame shows it: every cell of the level's tilemap holds a tile with a picture, and
+// the share of the frame that changes when the tilemap is hidden (what its tiles cover) is returned.
+double LevelShareOfTheFrame() {
+    auto* view = rt::FindObjectOfType<ProjectVantor::View::LevelViewManager>();
+    if (!view || !view->_mainTilemap) {
+        ADD_FAILURE() << "the match has no level tilemap";
+        return 0;
+    }
+    rt::Tilemap& map = *view->_mainTilemap;
+    EXPECT_GT(map.GetUsedTilesCount(), 0) << "the level placed no tiles";
+    for (const rt::Vector3Int& cell : map.GetUsedCells()) {
+        auto* tile = dynamic_cast<rt::Tile*>(map.GetTile(cell));
+        EXPECT_TRUE(tile && tile->sprite) << "the tile at " << cell.x << ", " << cell.y << " has no picture";
+    }
+    rt::OffscreenBackend backend;
+    const rt::PixelImage with = backend.DrawFrame();
+    map.GetGameObject()->SetActive(false);
+    const rt::PixelImage without = backend.DrawFrame();
+    map.GetGameObject()->SetActive(true);
+    if (with.width != without.width || with.height != without.height || with.pixels.empty()) return 0;
+    size_t changed = 0;
+    for (size_t i = 0; i < with.pixels.size(); ++i) changed += with.pixels[i] != without.pixels[i];
+    return static_cast<double>(changed) / static_cast<double>(with.pixels.size());
+}
+
 bool BackToTheMainMenu(JourneyDriver& d) {
     for (int i = 0; i < 4 && d.CurrentContext() != "Contexts/MainMenu"; ++i) {
         d.Back();
@@ -325,6 +352,8 @@ TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {
         d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
                   "the mana bar full"));
     Look(d, "match");
+    // The stage's ground, platforms and walls are drawn, not an empty field.
+    EXPECT_GT(LevelShareOfTheFrame(), 0.05);
     const auto played = [&] { return server.Received("PlayCard"); };
     ASSERT_TRUE(PlayHandCard(d, 0, played));
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));

@@ -98,6 +98,14 @@ public:
     template <class V>
     void Reflect(V& v) {
         MonoBehaviour::Reflect(v);
+        v("_mainTilemap", _mainTilemap);
+        v("_defaultPlatformPlaceholder", _defaultPlatformPlaceholder);
+        v("_defaultWall", _defaultWall);
+        v("_defaultPlaceholderWall", _defaultPlaceholderWall);
+        v("_defaultBlockingTile", _defaultBlockingTile);
+        v("m_blockingTileSprite", m_blockingTileSprite);
+        v("m_laserDoorSprite", m_laserDoorSprite);
+        v("m_laserDoorHorizontalSprite", m_laserDoorHorizontalSprite);
         v("m_platformAccessibilityFeedback", m_platformAccessibilityFeedback);
         v("m_glowPlatformMaterial", m_glowPlatformMaterial);
         v("m_glowPlatformShader", m_glowPlatformShader);
