@@ -22,6 +22,8 @@
 #include "ui/framework/contexts/FocusGroup.h"
 #include "view/results/PveResultScreen.h"
 #include "view/results/PvpResultScreen.h"
+#include "ui/RichText.h"
+#include "ui/framework/layout/SetHeightToSumChildren.h"
 
 namespace {
 
@@ -121,6 +123,9 @@ TEST_F(ShippedResultScreensTest, ProgressedMissionsAndAchievementsAreListedAsRow
         ASSERT_TRUE(row);
         EXPECT_EQ(row->GetTransform()->GetParent(), pve->_missionContainer.Get());
         EXPECT_TRUE(row->GetGameObject()->IsActiveSelf());
+        ASSERT_NE(row->_questIcon.Get(), nullptr);
+        ASSERT_NE(row->_height.Get(), nullptr);
+        EXPECT_FLOAT_EQ(rt::RectTransform::From(row->GetTransform())->GetSizeDelta().y, 140.0f);
     }
     EXPECT_TRUE(pve->MissionRows()[0]->MissionData().m_canRedeem);  // "M_done" first
     EXPECT_EQ(pve->MissionRows()[0]->MissionData().m_progress, 3);
@@ -255,3 +260,62 @@ TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
 }
 
 }  // namespace
+
+// The result screens' row templates as the lists copy them: the quest row's compact form lists each reward
+// of its slot with its amount (copying its reward piece when it has more), the mission and achievement rows
+// show their icon and size themselves on every redraw, and a claimed achievement row hides its pieces.
+TEST_F(ShippedResultScreensTest, TheResultRowsShowTheirIconRewardsAndHeight) {
+    GameOptionsManager::Instance()->PvE = {false, false};
+    manager->RequestContextChange("Contexts/PvpResult");
+    SettleOn("Contexts/PvpResult");
+    auto* pvp = rt::GameObject::Find("ResultCanvas/PvpResult")->GetComponent<PvpResultScreen>();
+    ASSERT_NE(pvp, nullptr);
+    ASSERT_NE(pvp->_dailyQuestsElementPrefab.Get(), nullptr);
+    auto* quest = rt::Instantiate(pvp->_dailyQuestsElementPrefab->GetGameObject(), pvp->_questContainer.Get())
+                      ->GetComponent<DailyQuestElement>();
+    ASSERT_NE(quest, nullptr);
+    quest->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(quest->m_IsInResultScreen);
+    ASSERT_NE(quest->_rewardSection.Get(), nullptr);
+    ASSERT_NE(quest->_questIcon.Get(), nullptr);
+    auto shown = [&] {
+        std::vector<std::string> amounts;
+        for (int k = 0; k < quest->_rewardSection->GetChildCount(); ++k) {
+            auto* e = quest->_rewardSection->GetChild(k)->GetGameObject()->GetComponent<ImageTextElement>();
+            if (e && e->GetGameObject()->IsActiveSelf()) amounts.push_back(e->m_text->GetText());
+        }
+        return amounts;
+    };
+    DailyQuestElement::DailyQuestElementData data;
+    data.m_rewardsInfo.resize(3);
+    for (int i = 0; i < 3; ++i) data.m_rewardsInfo[i].AmountMin = 5 * (i + 1);
+    quest->SetDailyQuestData(data);
+    EXPECT_TRUE(quest->_rewardSection->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"5", "10", "15"}));
+    data.m_rewardsInfo.resize(1);
+    quest->SetDailyQuestData(data);
+    EXPECT_EQ(shown(), std::vector<std::string>{"5"});
+    data.m_rewardsInfo.clear();
+    quest->SetDailyQuestData(data);
+    EXPECT_FALSE(quest->_rewardSection->GetGameObject()->IsActiveSelf());
+
+    auto* row = rt::Instantiate(pvp->_achievementsElementPrefab->GetGameObject(), pvp->_achievementContainer.Get())
+                    ->GetComponent<AchievementElement>();
+    ASSERT_NE(row, nullptr);
+    row->GetGameObject()->SetActive(true);
+    ASSERT_NE(row->_questIcon.Get(), nullptr);
+    ASSERT_NE(row->_height.Get(), nullptr);
+    const AchievementDescription achievement(1, "ACH_Test", "", "Play", "", "key", "10", "", "", "", "",
+                                             "Achievement_Win");
+    auto* rect = rt::RectTransform::From(row->GetTransform());
+    rect->SetSizeDelta({rect->GetSizeDelta().x, 1.0f});
+    row->SetAchievementData({&achievement, 3, true, true});
+    EXPECT_FLOAT_EQ(rect->GetSizeDelta().y, 140.0f);
+    EXPECT_NE(row->_questIcon->GetSprite(), nullptr);
+    int claims = 0;
+    row->OnClaim = [&] { ++claims; };
+    row->ClaimRewards();
+    EXPECT_EQ(claims, 1);
+    ASSERT_NE(row->_root.Get(), nullptr);
+    EXPECT_FALSE(row->_root->IsActiveSelf());
+}
