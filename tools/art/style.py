@@ -307,6 +307,11 @@ IMAGE_ROLES = [
          s.name.lower() == "fill", BAR, "positive", FILLED, surface="positive", extra={"m_FillMethod": 0}),
     Role(named(r"handle"), ROUND, "text", SIMPLE, aspect=True, surface="text"),
     Role(lambda s: s.name == "Bar" and s.root == "StatusBar", PANEL, "background", SLICED, surface="background"),
+    # A mana unit's highlight is clear until the meter's pulse lights it; the meter's glow shows once full.
+    Role(lambda s: s.name == "Highlight" and re.search(r"mana unit", s.parent, re.I), PLAIN, "text", SIMPLE,
+         alpha=0.0, raycast=lambda s: False),
+    Role(named(r"^full meter$"), GLOW, "accent", SIMPLE, alpha=0.6, raycast=lambda s: False),
+    Role(named(r"^empty meter$"), BAR, "panel", SLICED, surface="panel"),
     Role(named(r"mana unit"), BAR, "button", SLICED, surface="button"),
     # A surface that takes drags and draws nothing.
     Role(lambda s: s.stretched and re.search(r"caroussel|carousel|scroll|viewport|drag|touch", s.name, re.I),

@@ -395,6 +395,25 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(server.Received("Ready"), 1);
     EXPECT_EQ(hud->_cards[0]->GetCard(), assets_->GetCardByUniqueIDHash(firstCard_));
     ASSERT_TRUE(Until([&] { return hud->_manaBar->_manaText->GetText() == "10"; }));
+    // A full meter glows and pulses; below full it shows its frame and its units' highlights are clear.
+    {
+        ProjectVantor::View::ManaBar* bar = hud->_manaBar.Get();
+        ASSERT_TRUE(bar->_manaPulse && bar->_fullMeterDecoration && bar->_emptyMeterDecoration);
+        EXPECT_TRUE(bar->_fullMeterDecoration->IsActiveSelf());
+        EXPECT_FALSE(bar->_emptyMeterDecoration->IsActiveSelf());
+        EXPECT_TRUE(bar->_manaPulse->IsEnabled());
+        bar->SetMana(4, false);
+        EXPECT_FALSE(bar->_fullMeterDecoration->IsActiveSelf());
+        EXPECT_TRUE(bar->_emptyMeterDecoration->IsActiveSelf());
+        EXPECT_FALSE(bar->_manaPulse->IsEnabled());
+        for (const auto& unit : bar->_manaUnits) {
+            ASSERT_GT(unit->GetTransform()->GetChildCount(), 0);
+            auto* highlight = unit->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<rt::Image>();
+            ASSERT_NE(highlight, nullptr);
+            EXPECT_FLOAT_EQ(highlight->GetColor().a, 0.0f);
+        }
+        bar->SetMana(10, false);
+    }
 
     // The first hand card, dragged from the strip to the middle of the screen, is played.
     ASSERT_TRUE(Until([&] { return controller->SimulationTime() > 0; }));
