@@ -4,6 +4,7 @@
 #include "content/levels/GameOptionsManager.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/collection/CollectionServices.h"
+#include "session/devtools/DebugComponents.h"
 #include "ui/RichText.h"
 
 namespace {
@@ -12,10 +13,16 @@ void ShowObject(const rt::Ref<rt::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
-void SetEntry(const rt::Ref<ImageTextElement>& element, bool shown, const std::string& text) {
+void SetEntry(const rt::Ref<ImageTextElement>& element, bool shown, const char* key, const std::string& text) {
     if (!element) return;
     element->GetGameObject()->SetActive(shown);
-    if (shown && element->m_text) element->m_text->SetText(text);
+    if (!shown) return;
+    if (element->m_text) element->m_text->SetText(text);
+    // A row may carry its odds record for whoever reads the list back.
+    if (auto* row = element->GetGameObject()->GetComponent<ProjectVantor::Session::OddsElement>()) {
+        row->m_itemName = key ? key : "";
+        row->m_itemOdds = text;
+    }
 }
 
 }  // namespace
@@ -76,8 +83,9 @@ void ChestOddsPanel::Apply(const Collection::OddsView& view) {
     for (size_t g = 0; g < 4; ++g) {
         for (size_t k = 0; k < 4; ++k) {
             const Collection::OddsEntry& entry = view.entries[g][k];
-            if (guaranteed[g][k]) SetEntry(*guaranteed[g][k], entry.guaranteed, entry.text);
-            if (chance[g][k]) SetEntry(*chance[g][k], entry.chance, entry.text);
+            const char* key = Collection::kOddsKeys[g][k];
+            if (guaranteed[g][k]) SetEntry(*guaranteed[g][k], entry.guaranteed, key, entry.text);
+            if (chance[g][k]) SetEntry(*chance[g][k], entry.chance, key, entry.text);
         }
         ShowObject(*guaranteedGroups[g], view.guaranteedGroup[g]);
         ShowObject(*chanceGroups[g], view.chanceGroup[g]);

@@ -35,6 +35,9 @@ public:
     }
 
 protected:
+    // Only the unlocked and locked grids are placed in screens.
+    GadgetGridContainer() = default;
+    GadgetGridContainer(const GadgetGridContainer&) = default;
     virtual bool NotOwned() const { return false; }
     virtual Collection::CardList Gather();
     virtual void FillTile(SingleCardVisual* tile, ProjectVantor::CardModel::Card* card);

@@ -8,6 +8,7 @@
 #include "content/levels/GameOptionsManager.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/collection/ChestOddsPanel.h"
+#include "session/devtools/DebugComponents.h"
 #include "ui/RichText.h"
 
 namespace {
@@ -85,6 +86,26 @@ TEST_F(ChestOddsPanelTest, ShowsTheChestsOddsAndHidesThoseOfTheChestBefore) {
     EXPECT_TRUE(Shown(panel->_chanceCardMat1));
     EXPECT_EQ(TextOf(panel->_chanceCardMat1), "25.00%\n5");
     EXPECT_TRUE(Shown(panel->_chanceHardCurrency));  // a "HardCurrency" line exists, whatever its odds
+}
+
+TEST_F(ChestOddsPanelTest, EveryShippedRowCarriesTheOddsItShows) {
+    using ProjectVantor::Session::OddsElement;
+    Show("OddsA", {{"SoftCurrency", 3, 5, 1.f}, {"CardRarity2", 1, 0, 0.125f}, {"ResourceHero3", 2, 4, 0.5f}});
+    struct Row {
+        const rt::Ref<ImageTextElement>* entry;
+        const char* key;
+        const char* odds;
+    };
+    for (const Row& row : {Row{&panel->_guaranteedSoftCurrency, "SoftCurrency", "100.00%\n3 - 5"},
+                           Row{&panel->_chanceCardRarity2, "CardRarity2", "12.50%\n1"},
+                           Row{&panel->_chanceHeroMat3, "ResourceHero3", "50.00%\n2 - 4"}}) {
+        auto* odds = (*row.entry)->GetGameObject()->GetComponent<OddsElement>();
+        ASSERT_NE(odds, nullptr) << row.key;
+        EXPECT_EQ(odds->m_itemName, row.key);
+        EXPECT_EQ(odds->m_itemOdds, row.odds);
+    }
+    // A hidden row keeps nothing.
+    EXPECT_EQ(panel->_chanceSoftCurrency->GetGameObject()->GetComponent<OddsElement>()->m_itemOdds, "");
 }
 
 }  // namespace

@@ -442,6 +442,21 @@ TEST_F(DeckScreenTest, TouchingADeckCardOutsidePlacingOpensItsDetails) {
     ASSERT_NE(panel->_card_Level.Get(), nullptr);
     EXPECT_EQ(panel->_card_Level->GetText().empty(), false);
     EXPECT_TRUE(resources->GetCurrentDeck()->Equals(before));
+    // The duplicates cost is drawn as a small copy of the card: its background, frame and art.
+    auto* shown = panel->Tile();
+    ASSERT_NE(shown, nullptr);
+    struct Part {
+        rt::Image* image;
+        rt::Sprite* sprite;
+    };
+    for (const Part& part : {Part{panel->_duplicateBGIconImage.Get(), shown->GetAssociatedCardBackgroundSprite()},
+                             Part{panel->_duplicateIconImage.Get(), shown->GetAssociatedCardBorderSprite()},
+                             Part{panel->_duplicateCardIconImage.Get(), shown->GetAssociatedCardArtSprite()}}) {
+        ASSERT_NE(part.image, nullptr);
+        EXPECT_NE(part.sprite, nullptr);
+        EXPECT_EQ(part.image->GetSprite(), part.sprite);
+        EXPECT_EQ(part.image->GetTransform()->GetParent(), panel->_duplicateIcon->GetTransform());
+    }
 
     // The shipped panel's success animation: the materials fly onto the tile, the tile flashes, the
     // experience flies to the status bar's level badge.
@@ -1072,6 +1087,33 @@ TEST_F(DeckScreenTest, ANewCardsBadgeBlinksOnItsTile) {
     }
     EXPECT_GT(brightest, 0.95f);
     EXPECT_TRUE(rose && fell) << "the badge fades in, then out";
+}
+
+// The counts over the cards and the heroes carry a badge while something of that kind is new.
+TEST_F(DeckScreenTest, TheNewBadgesOverTheCardsAndHeroesFollowTheRecord) {
+    for (auto& card : Record().m_unlockedCards) card.m_isNew = card.m_idHashCode == extraCard;
+    for (auto& hero : Record().m_unlockedHeroes) hero.m_isNew = false;
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    rt::GameObject* cards = menu->_newNotificationGadgetSelected.Get();
+    rt::GameObject* heroes = menu->_newNotificationHeroesSelected.Get();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_EQ(menu->_newNotificationGadgetUnselected.Get(), cards);
+    EXPECT_EQ(menu->_newNotificationHeroesUnselected.Get(), heroes);
+    EXPECT_EQ(cards->GetTransform()->GetParent(), menu->_gadgetsFoundsLabel->GetTransform());
+    EXPECT_EQ(heroes->GetTransform()->GetParent(), menu->_heroesFoundLabel->GetTransform());
+    EXPECT_TRUE(cards->IsActiveInHierarchy());
+    EXPECT_FALSE(heroes->IsActiveSelf());
+
+    ASSERT_FALSE(Record().m_unlockedHeroes.empty());
+    for (auto& card : Record().m_unlockedCards) card.m_isNew = false;
+    Record().m_unlockedHeroes.front().m_isNew = true;
+    menu->RefreshVisual();
+    EXPECT_FALSE(cards->IsActiveSelf());
+    EXPECT_TRUE(heroes->IsActiveInHierarchy());
 }
 
 // The heroes' row tightens its spacing on narrow screens: the usual spacing down to phones of 9 by 16, then
