@@ -5,7 +5,8 @@
 // the zone the guide shows, a second card played under the guide's praise, the match to its end, its result,
 // the arena screen's way back to the menu, and there the guide's first chest (claimed, tapped open, its
 // rewards swiped up) and first upgrade (the deck screen, the card the guide lifts, its details, the upgrade,
-// back to the deck). Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
+// back to the deck), then a PvP match from the arena screen, found through the lobby, a card played, to its
+// result and back to the arena. Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "content/boot/ProgressSlider.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "content/levels/GameOptionsManager.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
@@ -299,6 +301,15 @@ rt::GameObject* TutorialDialogButton() {
     return ButtonEndingWith("TutorialDialog/DialogPanel/CloseButton");
 }
 
+// The local hero is seen above the hand strip (400 of the match canvas's 1920 units, from the bottom).
+bool HeroAboveTheHand() {
+    const auto hero = Match() ? Match()->LocalHero() : std::nullopt;
+    const rt::Camera* camera = rt::Camera::GetMain();
+    if (!hero || !camera) return false;
+    const rt::Vector3 at = camera->WorldToScreenPoint({hero->center.x, hero->center.y, 0});
+    return at.y > rt::Screen::GetHeight() * 400.0f / 1920 && at.y < rt::Screen::GetHeight();
+}
+
 std::string HandCard(int index) {
     return "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " + std::to_string(index) + "/Card " +
            std::to_string(index);
@@ -308,7 +319,7 @@ std::string SourcePath(const std::string& relative) {
     return (fs::path(SessionTest::SourceDir()) / relative).string();
 }
 
-TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughTheFirstChestAndUpgrade) {
+TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePlayedWithTheMouse) {
     VirtualDisplay display;
     if (!display.Start("1920x1080x24"))
         GTEST_SKIP() << "no virtual display (Xvfb; tools/install-deps.sh installs it)";
@@ -348,6 +359,7 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughTheFir
         desk.WaitFor([&] { return server.Received("Connect") == 1; }, "the game server joined", 3000));
     ASSERT_TRUE(
         desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
+    EXPECT_TRUE(desk.WaitFor(HeroAboveTheHand, "the hero above the hand", 600));
     desk.Shot("tutorial-match");
     // The guide's welcome, clicked away.
     ASSERT_TRUE(desk.WaitFor(
@@ -468,6 +480,39 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialIsPlayedWithTheMouseThroughTheFir
     ASSERT_TRUE(desk.GuideTapped("the guide's word on the upgrade", "tutorial-upgrade-done"));
     EXPECT_TRUE(desk.WaitFor([&] { return player()->IsTutorialCompleted(400); }, "the upgrade lesson done"));
     desk.Shot("deck-after-upgrade");
+
+    d.Note("a PvP match found through the lobby from the arena screen");
+    ASSERT_TRUE(desk.Click("Deck(Clone)/DeckContent/BackButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Pvp"));
+    desk.Shot("arena");
+    const int findsBefore = lobby.Received("FindMatch");
+    const int joinsBefore = server.Received("Connect");
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("ArenaSlideTemplate(Clone)/PlayButton")));
+    ASSERT_TRUE(desk.WaitFor([&] { return lobby.Received("FindMatch") > findsBefore; }, "the lobby asked", 3000));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("Connect") > joinsBefore; }, "the game server joined",
+                             3000));
+    ASSERT_TRUE(desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
+    EXPECT_TRUE(GameOptionsManager::Instance()->PvP());
+    EXPECT_TRUE(HeroAboveTheHand()) << "the arena frames the hero under the hand";
+    desk.Shot("pvp-match");
+    const auto plays = [&] { return server.Received("PlayCard"); };
+    EXPECT_TRUE(desk.PlayCard(HandCard(0), plays)) << "a card of the hand played";
+    desk.Shot("pvp-card-played");
+    const size_t endsBefore = server.LinesStartingWith("MATCH OVER").size();
+    ASSERT_TRUE(desk.WaitFor([&] { return server.LinesStartingWith("MATCH OVER").size() > endsBefore; },
+                             "the match's end", 60 * 60));
+    d.Note(server.LinesStartingWith("MATCH OVER").back());
+    ASSERT_TRUE(lobby.Command("matchResult"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/PvpResult", 60 * 30));
+    ASSERT_TRUE(desk.WaitFor([] { return ButtonEndingWith("PvpResult/Panel/Continue button") != nullptr; },
+                             "the result's continue button"));
+    desk.Shot("pvp-result");
+    ASSERT_TRUE(desk.Click("ResultCanvas/PvpResult/Panel/Continue button"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Pvp", 60 * 30));
+    desk.Shot("arena-after-pvp");
 }
 
 }  // namespace
