@@ -401,7 +401,10 @@ struct ClientGameServerMessageHandler
           MsgRemovePlatforms2DEventMessage, MsgSpineEventMessage, MsgStartCatchUpCannonModeEventMessage,
           MsgStopCatchUpCannonModeEventMessage, MsgStunEventMessage, MsgVisibilityEventMessage,
           MsgEnableGoalZonesEventMessage, MsgRemoveGoalZonesEventMessage, MsgFxBehaviourEventMessage,
-          MsgNetworkRoundtripMeasurementResponse> {};
+          MsgNetworkRoundtripMeasurementResponse> {
+    // Compiled once, in the family's source file.
+    static Core::DecodedMessage HandleBuffer(Core::KyBinaryReader& reader);
+};
 
 // One event per message; those of the nine client messages exist but nothing raises them.
 struct MessageHandlers {

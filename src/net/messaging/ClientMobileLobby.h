@@ -114,7 +114,10 @@ using Messages = Core::KyMessageList<MsgRegister, MsgFulfillStorePurchase, MsgHe
 
 // Decodes what the lobby sends; the client-to-lobby ids give nothing.
 struct ClientMobileLobbyMessageHandler
-    : Core::KyMessageFactory<MsgHeartbeat, MsgDisconnect, MsgFulfillStorePurchaseResult, MsgRefreshWallet> {};
+    : Core::KyMessageFactory<MsgHeartbeat, MsgDisconnect, MsgFulfillStorePurchaseResult, MsgRefreshWallet> {
+    // Compiled once, in the family's source file.
+    static Core::DecodedMessage HandleBuffer(Core::KyBinaryReader& reader);
+};
 
 struct MessageHandlers {
     KY_MESSAGE_HANDLER(MsgHeartbeat)

@@ -1,4 +1,4 @@
-// Compiles the codec, printer and dispatch of every message of the family, once.
+// Compiles the codec, printer and dispatch of every message of the family and its factory, once.
 #include "net/messaging/ClientVantorLobby.h"
 
 #include "net/core/KyMessageDefinitions.h"
@@ -7,3 +7,11 @@ namespace ClientVantorLobbyFamily = Kyr::Mobile::Messaging::ClientVantorLobby;
 #define KY_INSTANTIATE(Name, Id) \
     KY_INSTANTIATE_MESSAGE(ClientVantorLobbyFamily::Messages, ClientVantorLobbyFamily::MessageType::Name)
 KY_CLIENT_VANTOR_LOBBY_MESSAGE_TYPE(KY_INSTANTIATE)
+
+namespace Kyr::Mobile::Messaging::ClientVantorLobby {
+
+Core::DecodedMessage ClientVantorLobbyMessageHandler::HandleBuffer(Core::KyBinaryReader& reader) {
+    return KyMessageFactory::HandleBuffer(reader);
+}
+
+}  // namespace Kyr::Mobile::Messaging::ClientVantorLobby

@@ -48,7 +48,10 @@ struct ClientVantorLobbyMessageHandler
           MsgResponseClaimParticipantChest, MsgResponseSetFreeChestNotifDate, MsgResponseCreditCurrency,
           MsgResponseSetLootPopupDate, MsgResponseSetLootCapNotificationPending, MsgUpdatePlayerQuests,
           MsgResponseBuyExtraDailyQuests, MsgUnlockDecks, MsgResponseSetTutorialCollection,
-          MsgResponseSetPVEAsNotNew, MsgResponseUnlockAndOpenAllChests> {};
+          MsgResponseSetPVEAsNotNew, MsgResponseUnlockAndOpenAllChests> {
+    // Compiled once, in the family's source file.
+    static Core::DecodedMessage HandleBuffer(Core::KyBinaryReader& reader);
+};
 
 struct MessageHandlers {
     KY_MESSAGE_HANDLER(MsgPlayerData)

@@ -1,4 +1,4 @@
-// Compiles the codec, printer and dispatch of every message of the family, once.
+// Compiles the codec, printer and dispatch of every message of the family and its factory, once.
 #include "net/messaging/VantorLobbyGameServer.h"
 
 #include "net/core/KyMessageDefinitions.h"
@@ -8,3 +8,11 @@ namespace VantorLobbyGameServerFamily = Kyr::Mobile::Messaging::VantorLobbyGameS
     KY_INSTANTIATE_MESSAGE(VantorLobbyGameServerFamily::Messages, \
                            VantorLobbyGameServerFamily::MessageType::Name)
 KY_VANTOR_LOBBY_GAME_SERVER_MESSAGE_TYPE(KY_INSTANTIATE)
+
+namespace Kyr::Mobile::Messaging::VantorLobbyGameServer {
+
+Core::DecodedMessage VantorLobbyGameServerMessageHandler::HandleBuffer(Core::KyBinaryReader& reader) {
+    return KyMessageFactory::HandleBuffer(reader);
+}
+
+}  // namespace Kyr::Mobile::Messaging::VantorLobbyGameServer

@@ -300,7 +300,10 @@ using Messages =
 // Decodes what the lobby sends a game server.
 struct VantorLobbyGameServerMessageHandler
     : Core::KyMessageFactory<MsgPlayerDisconnect, MsgPlayerInfo, MsgGenericStaticDataPayload,
-                             MsgLocalGameRequest, MsgDevUseCheatCard, MsgDevUseCheatCode> {};
+                             MsgLocalGameRequest, MsgDevUseCheatCard, MsgDevUseCheatCode> {
+    // Compiled once, in the family's source file.
+    static Core::DecodedMessage HandleBuffer(Core::KyBinaryReader& reader);
+};
 
 struct MessageHandlers {
     KY_MESSAGE_HANDLER(MsgPlayerDisconnect)
