@@ -3,8 +3,9 @@
 // pixman (premultiplied copies of the textures and glyph masks made beforehand; a greyscale draw composites
 // a greyscale copy). Counters: "frame_ms" the whole frame (scene walk and drawing), "walk_ms" the scene walk
 // alone (what the frame draws found, sorted and recorded as drawing calls), "raster_ms" the drawing
-// calls alone, "pixman_ms" pixman on those calls, and their ratios. Last, the CPU an idle client uses in a
-// window at 60 frames per second (when a display is there: DISPLAY set, e.g. under xvfb-run).
+// calls alone, "pixman_ms" pixman on those calls, and their ratios (medians of each iteration's own, see
+// DrawPaired). Last, the CPU an idle client uses in a window at 60 frames per second (when a display is
+// there: DISPLAY set, e.g. under xvfb-run).
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -212,7 +213,20 @@ double Millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Each iteration: the whole frame, the same drawing calls again, and pixman on them; the figures are means.
+// The middle value (the mean of the two middle ones for an even count).
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const size_t mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid), values.end());
+    const double upper = values[mid];
+    if (values.size() % 2) return upper;
+    return (upper + *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid))) / 2;
+}
+
+// Each iteration: the whole frame, then the same drawing calls again and pixman on them, the two in turn
+// first, so that both meet the same load. The times are means; the ratios are the medians of each
+// iteration's own ratio (a burst of load elsewhere moves a few iterations, not the figure), and
+// "raster/pixman_min" the ratio of the two sides' fastest iterations.
 void DrawPaired(benchmark::State& state, rt::OffscreenBackend& backend) {
     rt::SoftwareRenderer& renderer = backend.GetRenderer();
     backend.DrawFrame();
@@ -231,27 +245,52 @@ void DrawPaired(benchmark::State& state, rt::OffscreenBackend& backend) {
         walk += Millis(Clock::now() - t0);
         renderer.GetSurface();
     }
-    double frame = 0, raster = 0, composited = 0;
+    auto replay = [&] {
+        const auto t0 = Clock::now();
+        renderer.Replay(commands);
+        benchmark::DoNotOptimize(renderer.GetSurface().pixels.data());
+        return Millis(Clock::now() - t0);
+    };
+    auto composite = [&] {
+        const auto t0 = Clock::now();
+        pixman.Draw(commands);
+        return Millis(Clock::now() - t0);
+    };
+    std::vector<double> frames, rasters, composites, frameRatios, rasterRatios;
+    bool rasterFirst = true;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
-        const auto t1 = Clock::now();
-        renderer.Replay(commands);
-        benchmark::DoNotOptimize(renderer.GetSurface().pixels.data());
-        const auto t2 = Clock::now();
-        pixman.Draw(commands);
-        const auto t3 = Clock::now();
-        frame += Millis(t1 - t0);
-        raster += Millis(t2 - t1);
-        composited += Millis(t3 - t2);
+        const double frame = Millis(Clock::now() - t0);
+        double raster = 0, composited = 0;
+        if (rasterFirst) {
+            raster = replay();
+            composited = composite();
+        } else {
+            composited = composite();
+            raster = replay();
+        }
+        rasterFirst = !rasterFirst;
+        frames.push_back(frame);
+        rasters.push_back(raster);
+        composites.push_back(composited);
+        frameRatios.push_back(frame / composited);
+        rasterRatios.push_back(raster / composited);
     }
-    const double n = static_cast<double>(state.iterations());
+    auto mean = [](const std::vector<double>& v) {
+        double sum = 0;
+        for (double x : v) sum += x;
+        return v.empty() ? 0 : sum / static_cast<double>(v.size());
+    };
     state.counters["walk_ms"] = walk / kWalks;
-    state.counters["frame_ms"] = frame / n;
-    state.counters["raster_ms"] = raster / n;
-    state.counters["pixman_ms"] = composited / n;
-    state.counters["frame/pixman"] = frame / composited;
-    state.counters["raster/pixman"] = raster / composited;
+    state.counters["frame_ms"] = mean(frames);
+    state.counters["raster_ms"] = mean(rasters);
+    state.counters["pixman_ms"] = mean(composites);
+    state.counters["frame/pixman"] = Median(frameRatios);
+    state.counters["raster/pixman"] = Median(rasterRatios);
+    if (!rasters.empty())
+        state.counters["raster/pixman_min"] = *std::min_element(rasters.begin(), rasters.end()) /
+                                              *std::min_element(composites.begin(), composites.end());
     state.counters["calls"] = static_cast<double>(commands.size());
 }
 
