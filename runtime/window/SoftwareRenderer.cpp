@@ -452,35 +452,93 @@ RT_AVX2 void BilinearRowAvx2(uint32_t* dst, int count, const uint32_t* premultip
     }
 }
 
-// Coverage (0 .. 255) scaled by alpha, then the colour blended by it, eight pixels at a time.
+// Eight coverages (0 .. 255, one a byte) times alpha / 255, rounded exactly, one a 32-bit lane: every step
+// stays below 65536, so 16-bit products serve.
+RT_AVX2 inline __m256i ScaledCoverage8(uint64_t bytes, __m256i alpha) {
+    const __m256i cov = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(bytes)));
+    const __m256i x = _mm256_add_epi32(_mm256_mullo_epi16(cov, alpha), _mm256_set1_epi32(128));
+    return _mm256_srli_epi32(_mm256_add_epi32(x, _mm256_srli_epi32(x, 8)), 8);
+}
+
+// Colour lanes (r g b 255 per pixel, 16-bit) mixed over eight pixels by per-pixel alphas in 32-bit lanes.
+RT_AVX2 inline __m256i MixColour8(__m256i d, __m256i colourLanes, __m256i alphas) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = MixLanes(colourLanes, _mm256_unpacklo_epi8(d, zero), AlphaLanes(alphas, false));
+    const __m256i hi = MixLanes(colourLanes, _mm256_unpackhi_epi8(d, zero), AlphaLanes(alphas, true));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Coverage (0 .. 255) scaled by alpha, then the colour blended by it, eight pixels at a time. The colour's
+// channels are spread into lanes once; eight clear coverages leave the pixels unread.
 RT_AVX2 void CoverageSpanAvx2(uint32_t* dst, const uint8_t* coverage, int count, uint32_t rgb,
                               uint32_t alpha) {
-    const __m256i colour = _mm256_set1_epi32(static_cast<int>(rgb));
-    const __m256i a = _mm256_set1_epi32(static_cast<int>(alpha)), bias = _mm256_set1_epi32(127);
-    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i colour = _mm256_set1_epi32(static_cast<int>(rgb | 0xff000000u));
+    const __m256i colourLanes = _mm256_unpacklo_epi8(colour, _mm256_setzero_si256());
+    const __m256i a = _mm256_set1_epi32(static_cast<int>(alpha));
+    const bool solid = alpha >= 255;
     int i = 0;
-    for (; i < count; i += 8) {
-        const int n = count - i;
-        __m256i cov;
-        if (n >= 8) {
-            cov = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + i)));
-        } else {
-            alignas(16) uint8_t tail[16] = {};
-            std::memcpy(tail, coverage + i, static_cast<size_t>(n));
-            cov = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(tail)));
+    for (; i + 8 <= count; i += 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, coverage + i, sizeof bytes);
+        if (bytes == 0) continue;
+        auto* d8 = reinterpret_cast<__m256i*>(dst + i);
+        if (solid && bytes == ~uint64_t{0}) {
+            _mm256_storeu_si256(d8, colour);
+            continue;
         }
-        // (coverage x alpha + 127) / 255, exactly.
-        const __m256i x = _mm256_add_epi32(_mm256_mullo_epi32(cov, a), bias);
-        const __m256i scaled =
-            _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(x, one), _mm256_srli_epi32(x, 8)), 8);
-        Put8<false>(dst + i, _mm256_or_si256(colour, _mm256_slli_epi32(scaled, 24)), n);
+        _mm256_storeu_si256(d8, MixColour8(_mm256_loadu_si256(d8), colourLanes, ScaledCoverage8(bytes, a)));
+    }
+    if (i < count) {
+        const int n = count - i;
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, coverage + i, static_cast<size_t>(n));
+        if (bytes == 0) return;
+        const __m256i mask = FirstLanes(n);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask,
+                               MixColour8(d, colourLanes, ScaledCoverage8(bytes, a)));
     }
 }
 
-// One colour (its alpha below 255) blended over a run.
+// (share + d x inv) / 255 per channel of eight pixels: share holds a colour's channels times its alpha plus
+// the rounding, inv 255 less that alpha.
+RT_AVX2 inline __m256i BlendShare8(__m256i d, __m256i share, __m256i inv) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = Div255(_mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), inv)));
+    const __m256i hi = Div255(_mm256_add_epi16(share, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), inv)));
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// One colour (its alpha below 255) blended over a run: its share (colour x alpha, rounding included) is
+// worked out once, so a pixel costs one multiply per channel.
 RT_AVX2 void SolidSpanAvx2(uint32_t* dst, int count, uint32_t src) {
-    const __m256i s = _mm256_set1_epi32(static_cast<int>(src));
-    for (int i = 0; i < count; i += 8) Put8<false>(dst + i, s, count - i);
+    const uint32_t alpha = src >> 24;
+    const __m256i s = _mm256_set1_epi32(static_cast<int>(src | 0xff000000u));
+    const __m256i share = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, _mm256_setzero_si256()),
+                                                              _mm256_set1_epi16(static_cast<int16_t>(alpha))),
+                                           _mm256_set1_epi16(128));
+    const __m256i inv = _mm256_set1_epi16(static_cast<int16_t>(255 - alpha));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        auto* d8 = reinterpret_cast<__m256i*>(dst + i);
+        _mm256_storeu_si256(d8, BlendShare8(_mm256_loadu_si256(d8), share, inv));
+    }
+    if (i < count) {
+        const __m256i mask = FirstLanes(count - i);
+        const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), mask, BlendShare8(d, share, inv));
+    }
+}
+
+// One opaque colour stored over a run, 32 bytes a store.
+RT_AVX2 void FillSpanAvx2(uint32_t* dst, size_t count, uint32_t value) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), v);
+    }
+    for (; i < count; ++i) dst[i] = value;
 }
 #endif
 
@@ -501,6 +559,12 @@ inline void OverRun(uint32_t* dst, const uint32_t* src, int count) {
 void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
     if (alpha == 0 || count <= 0) return;
     if (alpha >= 255) {
+#if defined(RT_HAVE_AVX2_PATHS)
+        if (HasAvx2()) {
+            FillSpanAvx2(dst, static_cast<size_t>(count), src | 0xff000000u);
+            return;
+        }
+#endif
         int i = 0;
 #if defined(__SSE2__)
         const __m128i v = _mm_set1_epi32(static_cast<int>(src | 0xff000000u));
@@ -1031,12 +1095,15 @@ void SoftwareRenderer::RasterCoverage(const Command& cmd, int yFrom, int yTo) co
     const uint32_t packed = PixelImage::Pack(cmd.tint);
     const uint32_t rgb = (cmd.grey ? Grey(packed) : packed) & 0x00ffffffu, alpha = To8(cmd.tint.a);
     const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
+#if defined(RT_HAVE_AVX2_PATHS)
+    const bool wide = HasAvx2();
+#endif
     for (int y = y0; y < y1; ++y) {
         const uint8_t* cov = cmd.coverage + static_cast<size_t>(cmd.top - y) * cmd.pitch;
         uint32_t* line =
             surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
 #if defined(RT_HAVE_AVX2_PATHS)
-        if (HasAvx2()) {
+        if (wide) {
             CoverageSpanAvx2(line + cmd.rect.x0, cov + (cmd.rect.x0 - cmd.x), cmd.rect.x1 - cmd.rect.x0, rgb,
                              alpha);
             continue;
@@ -1050,9 +1117,23 @@ void SoftwareRenderer::RasterCoverage(const Command& cmd, int yFrom, int yTo) co
 void SoftwareRenderer::RasterFill(const Command& cmd, int yFrom, int yTo) const {
     const uint32_t value = PixelImage::Pack(cmd.tint);
     const int y0 = std::max(cmd.rect.y0, yFrom), y1 = std::min(cmd.rect.y1, yTo);
+    if (y0 >= y1) return;
+    const int w = surface_.width;
+    uint32_t* top = surface_.pixels.data() + static_cast<size_t>(surface_.height - y1) * w;
+    // Whole rows lie one after another: one run.
+    if (cmd.rect.x0 == 0 && cmd.rect.x1 == w) {
+        const size_t count = static_cast<size_t>(y1 - y0) * static_cast<size_t>(w);
+#if defined(RT_HAVE_AVX2_PATHS)
+        if (HasAvx2()) {
+            FillSpanAvx2(top, count, value | 0xff000000u);
+            return;
+        }
+#endif
+        std::fill_n(top, count, value | 0xff000000u);
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
-        uint32_t* line =
-            surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * surface_.width;
+        uint32_t* line = surface_.pixels.data() + static_cast<size_t>(surface_.height - 1 - y) * w;
         SolidSpan(line + cmd.rect.x0, cmd.rect.x1 - cmd.rect.x0, value, 255);
     }
 }
