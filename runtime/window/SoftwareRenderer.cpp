@@ -219,6 +219,13 @@ RT_AVX2 inline __m256i Load8Ending(const uint32_t* last, int n) {
 template <bool kPremultiplied>
 RT_AVX2 inline void Put8(uint32_t* dst, __m256i v, int n) {
     auto* d8 = reinterpret_cast<__m256i*>(dst);
+    if (kPremultiplied && n >= 8) {
+        // Clear premultiplied texels are zero. Opaque ones blend to themselves: no branch on them, which
+        // art that mixes opaque and partly clear texels would mispredict.
+        if (_mm256_testz_si256(v, v)) return;
+        _mm256_storeu_si256(d8, OverPremultiplied8(_mm256_loadu_si256(d8), v));
+        return;
+    }
     if (n >= 8) {
         const __m256i alphas = _mm256_srli_epi32(v, 24);
         const int opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255)));
@@ -237,12 +244,13 @@ RT_AVX2 inline void Put8(uint32_t* dst, __m256i v, int n) {
                            kPremultiplied ? OverPremultiplied8(d, v) : Over8(d, v));
 }
 
-// Nearest texels stepped in 16.16 fixed point along the span, clamped to the image, gathered eight at a time.
-template <bool kPlain, bool kGrey>
-RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty,
-                             int32_t stepX, int32_t stepY, const uint32_t tint[4]) {
-    const int w = image.width, h = image.height;
-    const int* texels = reinterpret_cast<const int*>(image.pixels.data());
+// Nearest texels stepped in 16.16 fixed point along the span, clamped to the image (w x h texels, top row
+// first), gathered eight at a time; kPremultiplied: the texels (and the tint) have their alpha multiplied in,
+// so a blend costs one multiply per channel.
+template <bool kPlain, bool kGrey, bool kPremultiplied>
+RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const uint32_t* pixels, int w, int h, int32_t tx,
+                             int32_t ty, int32_t stepX, int32_t stepY, const uint32_t tint[4]) {
+    const int* texels = reinterpret_cast<const int*>(pixels);
     const __m256i lane = LaneIndex();
     __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(tx), _mm256_mullo_epi32(_mm256_set1_epi32(stepX), lane));
     __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(ty), _mm256_mullo_epi32(_mm256_set1_epi32(stepY), lane));
@@ -263,7 +271,7 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, 
     if (oneRow && (stepX == 65536 || stepX == -65536) && ty >= 0 && (ty >> 16) < h) {
         const int first = tx >> 16, last = first + (stepX > 0 ? count - 1 : 1 - count);
         if (tx >= 0 && std::min(first, last) >= 0 && std::max(first, last) < w) {
-            const uint32_t* row = image.pixels.data() + static_cast<size_t>(h - 1 - (ty >> 16)) * w;
+            const uint32_t* row = pixels + static_cast<size_t>(h - 1 - (ty >> 16)) * w;
             const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
             for (int i = 0; i < count; i += 8) {
                 const int n = std::min(8, count - i);
@@ -272,7 +280,7 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, 
                                       : _mm256_permutevar8x32_epi32(Load8Ending(row + first - i, n), reverse);
                 if constexpr (!kPlain) v = Modulate8(v, tint16);
                 if constexpr (kGrey) v = Grey8(v);
-                Put8<false>(dst + i, v, n);
+                Put8<kPremultiplied>(dst + i, v, n);
             }
             return;
         }
@@ -301,7 +309,7 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const PixelImage& image, 
         }
         if constexpr (!kPlain) v = Modulate8(v, tint16);
         if constexpr (kGrey) v = Grey8(v);
-        Put8<false>(dst + i, v, count - i);
+        Put8<kPremultiplied>(dst + i, v, count - i);
         vx = _mm256_add_epi32(vx, stepX8);
     }
 }
@@ -599,14 +607,26 @@ void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
 
 // A run of texels stepped in 16.16 fixed point (tx, ty in texels from the bottom-left), nearest texel;
 // kPlain: untinted, kGrey: in greyscale.
-template <bool kPlain, bool kGrey>
+// With AVX2, a premultiplied copy of the texels (null: none) is drawn with kPlainPremultiplied and
+// tintPremultiplied in place of kPlain and tint.
+template <bool kPlain, bool kGrey, bool kPlainPremultiplied>
 void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty, int32_t stepX,
-               int32_t stepY, const uint32_t tint[4]) {
+               int32_t stepY, const uint32_t tint[4], const uint32_t* premultiplied,
+               const uint32_t tintPremultiplied[4]) {
 #if defined(RT_HAVE_AVX2_PATHS)
     if (HasAvx2()) {
-        NearestSpanAvx2<kPlain, kGrey>(dst, count, image, tx, ty, stepX, stepY, tint);
+        if (premultiplied)
+            NearestSpanAvx2<kPlainPremultiplied, kGrey, true>(dst, count, premultiplied, image.width,
+                                                              image.height, tx, ty, stepX, stepY,
+                                                              tintPremultiplied);
+        else
+            NearestSpanAvx2<kPlain, kGrey, false>(dst, count, image.pixels.data(), image.width, image.height,
+                                                  tx, ty, stepX, stepY, tint);
         return;
     }
+#else
+    (void)premultiplied;
+    (void)tintPremultiplied;
 #endif
     const int w = image.width, h = image.height;
     const uint32_t* texels = image.pixels.data();
@@ -733,6 +753,14 @@ bool InPie(const RadialFill& fill, float s, float t) {
 }
 
 }  // namespace
+
+bool SoftwareRenderer::UsesWideSpans() {
+#if defined(RT_HAVE_AVX2_PATHS)
+    return HasAvx2();
+#else
+    return false;
+#endif
+}
 
 bool SoftwareRenderer::SetAvx2Allowed(bool allowed) {
 #if defined(RT_HAVE_AVX2_PATHS)
@@ -870,9 +898,10 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
             cmd.grey = false;
         }
     }
-    if (bilinear && image && !fill) {
+    // Bilinear samples weigh premultiplied texels; the wide nearest spans blend them for fewer multiplies.
+    if (image && !fill && (bilinear || UsesWideSpans())) {
         cmd.premultiplied = PremultipliedOf(*image);
-        cmd.bilinear = cmd.premultiplied != nullptr;
+        cmd.bilinear = bilinear && cmd.premultiplied != nullptr;
     }
     // An upright quad of opaque colour paints every pixel wholly inside it opaque: what lies under those
     // pixels need not be drawn.
@@ -920,6 +949,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
     // Bilinear texels are premultiplied, so is their tint; samples stay inside the uv rectangle.
     const uint32_t tintPremultiplied[4] = {To8(tint.r * tint.a) + 1, To8(tint.g * tint.a) + 1,
                                            To8(tint.b * tint.a) + 1, To8(tint.a) + 1};
+    const bool plainPre = tintPremultiplied[0] == 256 && tintPremultiplied[1] == 256 &&
+                          tintPremultiplied[2] == 256 && tintPremultiplied[3] == 256;
     TexelBox box{};
     uint32_t* line = nullptr;
     if (bilinear) {
@@ -979,7 +1010,11 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         from = std::max(from, 0);
         to = std::min(to, x1 - x0);
     };
-    auto drawRow = [&](int y, float s, float t, int from, int to) {
+    // Fixed-point texel steps per pixel along a row: the same on every row.
+    const int32_t stepX = image ? ToFixed(static_cast<double>(dsdx) * du * image->width) : 0;
+    const int32_t stepY = image ? ToFixed(static_cast<double>(dtdx) * dv * image->height) : 0;
+    // kept: the row's first texel column, when every row starts on the same one (unrotated), else null.
+    auto drawRow = [&](int y, float s, float t, int from, int to, const int32_t* kept = nullptr) {
         uint32_t* row = surface_.pixels.data() + static_cast<size_t>(h - 1 - y) * w + x0;
         if (fill || (image && !fastTexels)) {
             if (cmd.grey)
@@ -994,12 +1029,11 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
             return;
         }
         // Texel coordinates at the first pixel's centre, then per pixel.
-        const double sf = static_cast<double>(s) + static_cast<double>(dsdx) * from;
         const double tf = static_cast<double>(t) + static_cast<double>(dtdx) * from;
-        int32_t tx = ToFixed((uv.u0 + sf * du) * image->width),
+        int32_t tx = kept ? *kept
+                          : ToFixed((uv.u0 + (static_cast<double>(s) + static_cast<double>(dsdx) * from) * du) *
+                                    image->width),
                 ty = ToFixed((uv.v0 + tf * dv) * image->height);
-        const int32_t stepX = ToFixed(static_cast<double>(dsdx) * du * image->width);
-        const int32_t stepY = ToFixed(static_cast<double>(dtdx) * dv * image->height);
         uint32_t* out = row + from;
         const int n = to - from;
         if (bilinear) {
@@ -1008,16 +1042,14 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
             ty -= 1 << 15;
             const uint32_t* texels = cmd.premultiplied;
             const int iw = image->width, ih = image->height;
-            const bool plain = tintPremultiplied[0] == 256 && tintPremultiplied[1] == 256 &&
-                               tintPremultiplied[2] == 256 && tintPremultiplied[3] == 256;
             if (cmd.grey) {
-                if (plain)
+                if (plainPre)
                     BilinearSpan<true, true>(out, n, texels, iw, ih, box, tx, ty, stepX, stepY,
                                              tintPremultiplied, line);
                 else
                     BilinearSpan<false, true>(out, n, texels, iw, ih, box, tx, ty, stepX, stepY,
                                               tintPremultiplied, line);
-            } else if (plain) {
+            } else if (plainPre) {
                 BilinearSpan<true, false>(out, n, texels, iw, ih, box, tx, ty, stepX, stepY,
                                           tintPremultiplied, line);
             } else {
@@ -1026,16 +1058,28 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
             }
             return;
         }
-        if (cmd.grey) {
-            if (plainTexels)
-                TexelSpan<true, true>(out, n, *image, tx, ty, stepX, stepY, tint8);
-            else
-                TexelSpan<false, true>(out, n, *image, tx, ty, stepX, stepY, tint8);
-        } else if (plainTexels) {
-            TexelSpan<true, false>(out, n, *image, tx, ty, stepX, stepY, tint8);
-        } else {
-            TexelSpan<false, false>(out, n, *image, tx, ty, stepX, stepY, tint8);
-        }
+        const uint32_t* pre = cmd.premultiplied;
+        auto nearest = [&](auto grey) {
+            constexpr bool kGrey = decltype(grey)::value;
+            auto span = [&](auto plain, auto plainPremultiplied) {
+                TexelSpan<decltype(plain)::value, kGrey, decltype(plainPremultiplied)::value>(
+                    out, n, *image, tx, ty, stepX, stepY, tint8, pre, tintPremultiplied);
+            };
+            if (plainTexels) {
+                if (plainPre)
+                    span(std::true_type{}, std::true_type{});
+                else
+                    span(std::true_type{}, std::false_type{});
+            } else if (plainPre) {
+                span(std::false_type{}, std::true_type{});
+            } else {
+                span(std::false_type{}, std::false_type{});
+            }
+        };
+        if (cmd.grey)
+            nearest(std::true_type{});
+        else
+            nearest(std::false_type{});
     };
     const float px = static_cast<float>(x0) + 0.5f - o.x;
     if (dtdx == 0 && dsdy == 0 && !fill) {
@@ -1044,10 +1088,14 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         int from = 0, to = 0;
         spanOf(s, 0, false, from, to);
         if (from >= to) return;
+        const int32_t tx = image ? ToFixed((uv.u0 + (static_cast<double>(s) + static_cast<double>(dsdx) * from) *
+                                                        du) *
+                                           image->width)
+                                 : 0;
         for (int y = y0; y < y1; ++y) {
             const float t = (static_cast<float>(y) + 0.5f - o.y) * dtdy;
             if (t < 0 || t >= 1) continue;
-            drawRow(y, s, t, from, to);
+            drawRow(y, s, t, from, to, &tx);
         }
         return;
     }

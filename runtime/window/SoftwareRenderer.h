@@ -93,6 +93,8 @@ public:
     // Whether spans may use AVX2 where the processor has it (tests check the SSE2 spans too); true when they
     // now do.
     static bool SetAvx2Allowed(bool allowed);
+    // Whether spans now run eight pixels at a time.
+    static bool UsesWideSpans();
 
     // Quads drawn since the last Clear (tests and benchmarks).
     int GetQuadCount() const { return quads_; }
@@ -116,7 +118,7 @@ public:
         // Quads (lines: from corners[0] to corners[1])
         std::array<Vector2, 4> corners{};
         const PixelImage* image = nullptr;
-        const uint32_t* premultiplied = nullptr;  // the image's texels with their alpha multiplied in
+        const uint32_t* premultiplied = nullptr;  // the image's texels with their alpha multiplied in (or null)
         UvRect uv;
         bool bilinear = false;
         bool hasFill = false;
