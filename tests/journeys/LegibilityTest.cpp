@@ -27,6 +27,7 @@
 #include "menus/progression/store/StoreMenu.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "rendering/PngCodec.h"
+#include "rendering/SpriteRenderer.h"
 #include "ui/RichText.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
@@ -191,6 +192,7 @@ void Look(JourneyDriver& d, const std::string& screen) {
 
 // The level as the match frame shows it: every cell of the level's tilemap holds a tile with a picture, and
 // the share of the frame that changes when the tilemap is hidden (what its tiles cover) is returned.
+// The share of the frame the level's drawing makes: its tiles and the sprites of its art set.
 double LevelShareOfTheFrame() {
     auto* view = rt::FindObjectOfType<ProjectVantor::View::LevelViewManager>();
     if (!view || !view->_mainTilemap) {
@@ -198,16 +200,30 @@ double LevelShareOfTheFrame() {
         return 0;
     }
     rt::Tilemap& map = *view->_mainTilemap;
-    EXPECT_GT(map.GetUsedTilesCount(), 0) << "the level placed no tiles";
     for (const rt::Vector3Int& cell : map.GetUsedCells()) {
         auto* tile = dynamic_cast<rt::Tile*>(map.GetTile(cell));
         EXPECT_TRUE(tile && tile->sprite) << "the tile at " << cell.x << ", " << cell.y << " has no picture";
     }
+    std::vector<rt::GameObject*> parts{map.GetGameObject()};
+    size_t artSprites = 0;
+    for (const auto& container :
+         {view->m_platformSpritesGameObject, view->m_platformsSupportGameObject, view->m_propsGameObject,
+          view->m_backgroundGameObject, view->m_wallsGameObject, view->m_wallPlatformsGameObject})
+        if (container) {
+            parts.push_back(container.Get());
+            std::vector<rt::SpriteRenderer*> renderers;
+            container->GetComponentsInChildren(renderers, true);
+            for (auto* r : renderers) {
+                ++artSprites;
+                EXPECT_TRUE(r->GetSprite()) << r->GetGameObject()->GetName() << " has no picture";
+            }
+        }
+    EXPECT_GT(map.GetUsedTilesCount() + artSprites, 0u) << "the level placed no tiles and no art";
     rt::OffscreenBackend backend;
     const rt::PixelImage with = backend.DrawFrame();
-    map.GetGameObject()->SetActive(false);
+    for (auto* part : parts) part->SetActive(false);
     const rt::PixelImage without = backend.DrawFrame();
-    map.GetGameObject()->SetActive(true);
+    for (auto* part : parts) part->SetActive(true);
     if (with.width != without.width || with.height != without.height || with.pixels.empty()) return 0;
     size_t changed = 0;
     for (size_t i = 0; i < with.pixels.size(); ++i) changed += with.pixels[i] != without.pixels[i];

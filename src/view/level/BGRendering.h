@@ -36,6 +36,19 @@ public:
 
     void Setup();
     void Generate(float size);
+
+    template <class V>
+    void Reflect(V& v) {
+        MonoBehaviour::Reflect(v);
+        v("backgroundCamera", backgroundCamera);
+        v("m_renderTexture", m_renderTexture);
+        v("_2dPrefab", _2dPrefab);
+        v("m_bottomLeftCorner", m_bottomLeftCorner);
+        v("m_topRightCorner", m_topRightCorner);
+        v("m_bGParent", m_bGParent);
+        v("m_offset", m_offset);
+        v("m_compress", m_compress);
+    }
     // The background sprites made by the last Generate.
     const std::vector<rt::Ref<rt::SpriteRenderer>>& Tiles() const { return _tiles; }
 

@@ -303,7 +303,14 @@ void LevelViewManager::BakeBackground() {
         _bgRendering->Setup();
         _bgRendering->Generate(11);
     }
-    // The photographed objects are now part of the background sprites.
+    // The photographed objects are now part of the background sprites; without a picture of them (no bake
+    // component, or no camera or target) they stay, or the level would lose its art.
+    if (!_bgRendering || _bgRendering->Tiles().empty()) {
+        for (auto& go : _baked)
+            if (go) go->SetLayer(0);
+        _baked.clear();
+        return;
+    }
     for (auto& go : _baked)
         if (go) rt::Destroy(go.Get());
     _baked.clear();

@@ -109,6 +109,22 @@ public:
         v("m_platformAccessibilityFeedback", m_platformAccessibilityFeedback);
         v("m_glowPlatformMaterial", m_glowPlatformMaterial);
         v("m_glowPlatformShader", m_glowPlatformShader);
+        v("m_platformSpritesGameObject", m_platformSpritesGameObject);
+        v("m_platformsSupportGameObject", m_platformsSupportGameObject);
+        v("m_propsGameObject", m_propsGameObject);
+        v("m_backgroundGameObject", m_backgroundGameObject);
+        v("m_FXGameObject", m_FXGameObject);
+        v("m_wallsGameObject", m_wallsGameObject);
+        v("m_wallPlatformsGameObject", m_wallPlatformsGameObject);
+        v("m_platformsSpritesSections", m_platformsSpritesSections);
+        v("m_platformsSupportSections", m_platformsSupportSections);
+        v("m_propsSections", m_propsSections);
+        v("m_backgroundSections", m_backgroundSections);
+        v("m_FXSections", m_FXSections);
+        v("m_wallsSections", m_wallsSections);
+        v("m_wallPlatformsSections", m_wallPlatformsSections);
+        v("m_levelArtInventory", m_levelArtInventory);
+        v("_bgRendering", _bgRendering);
     }
 
 private:

@@ -306,6 +306,32 @@ TEST_F(LevelViewTest, TheBackgroundBakeMakesSixBySixTilesAndRemovesThePhotograph
     EXPECT_EQ(bg->Tiles().front()->GetSprite()->GetPixelsPerUnit(), 100);
 }
 
+TEST_F(LevelViewTest, WithoutABackgroundPictureTheArtToBakeStaysDrawn) {
+    auto* set = rt::CreateInstance<LevelArtSprites>();
+    set->m_propsSprites = {Named("crate")};
+    assets->set = set;
+    Ed::Level level;
+    level.m_containsLevelArt = true;
+    Ed::Prop prop;
+    prop.m_spriteName = "crate";
+    level.m_listProps = {prop};
+    // No bake component, then one whose camera is missing: neither photographs anything.
+    for (bool withComponent : {false, true}) {
+        SCOPED_TRACE(withComponent ? "camera missing" : "no bake component");
+        if (withComponent)
+            view->_bgRendering = rt::GameObject::Create("Background rendering")->AddComponent<BGRendering>();
+        rt::LogCapture log;
+        Import(level, false);
+        ASSERT_EQ(view->BakedObjects().size(), 1u);
+        rt::Ref<rt::GameObject> crate = view->BakedObjects()[0];
+        view->BakeBackground();
+        Frame();
+        ASSERT_TRUE(crate);
+        EXPECT_NE(crate->GetLayer(), BGRendering::BAKED_LAYER);  // drawn by the main camera again
+        EXPECT_TRUE(view->BakedObjects().empty());
+    }
+}
+
 TEST(LevelArtRulesTest, TileRectanglesStartAtTheFloorOfTheirCorner) {
     rt::Application app;
     auto* map = rt::GameObject::Create("Map")->AddComponent<rt::Tilemap>();
