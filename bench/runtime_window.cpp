@@ -1,11 +1,12 @@
-// The drawing backend's cost: frames of 1,000 sprites, of a 200-element UI and of 40 card images drawn
-// offscreen by the software renderer, each paired in the same run with the same drawing calls composited by
-// pixman (premultiplied copies of the textures and glyph masks made beforehand; a greyscale draw composites
-// a greyscale copy). Counters: "frame_ms" the whole frame (scene walk and drawing), "walk_ms" the scene walk
-// alone (what the frame draws found, sorted and recorded as drawing calls), "raster_ms" the drawing
-// calls alone, "pixman_ms" pixman on those calls, and their ratios (medians of each iteration's own, see
-// DrawPaired). Last, the CPU an idle client uses in a window at 60 frames per second (when a display is
-// there: DISPLAY set, e.g. under xvfb-run).
+// The drawing backend's cost: frames of 1,000 sprites, of a 200-element UI, of 40 card images and of each
+// drawing path alone (turned, tinted, nine-slice, clipped) drawn offscreen by the software renderer, each
+// paired in the same run with the same drawing calls composited by pixman (premultiplied copies of the
+// textures and glyph masks made beforehand; a greyscale draw composites a greyscale copy). Counters:
+// "frame_ms" the whole frame (scene walk and drawing), "walk_ms" the scene walk alone (what the frame draws
+// found, sorted and recorded as drawing calls), "raster_ms" the drawing calls alone, "pixman_ms" pixman on
+// those calls, and their ratios (medians of each iteration's own, see DrawPaired). Last, the CPU an idle
+// client uses in a window at 60 frames per second (when a display is there: DISPLAY set, e.g. under
+// xvfb-run).
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -32,6 +33,7 @@
 #include "rendering/Texture2D.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
+#include "ui/RectMask2D.h"
 #include "ui/Text.h"
 #include "window/DrawingBackend.h"
 #include "window/SdlWindow.h"
@@ -386,6 +388,82 @@ BENCHMARK(BM_OffscreenFrameOf40CardImages)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// A 64 x 64 texture of varied colours, opaque with a partly clear ring inside its edge (as framed art has).
+rt::Texture2D* FramedTexture(bool bilinear) {
+    auto* texture = rt::New<rt::Texture2D>(64, 64);
+    texture->SetFilterMode(bilinear ? rt::FilterMode::Bilinear : rt::FilterMode::Point);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int edge = std::min({x, y, 63 - x, 63 - y});
+            texture->SetPixel(x, y, {x / 63.0f, 0.3f + y / 127.0f, 0.8f, edge < 2 ? 0.0f : edge < 6 ? 0.6f : 1.0f});
+        }
+    texture->Apply();
+    return texture;
+}
+
+// The drawing paths one at a time (first argument), nearest (second argument 0) or bilinear (1): 0, 400
+// sprites turned by different angles; 1, 400 sprites tinted in translucent colours; 2, 60 nine-slice panels
+// of 200 x 100; 3, 60 images and labels in six panels that clip them (RectMask2D), half of each cut away.
+void BM_OffscreenFrameOfHotPaths(benchmark::State& state) {
+    rt::Application app;
+    rt::Screen::SetResolution(1280, 720);
+    const int path = static_cast<int>(state.range(0));
+    rt::Texture2D* texture = FramedTexture(state.range(1) != 0);
+    rt::Sprite* sprite = rt::Sprite::Create(texture, rt::Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100);
+    if (path <= 1) {
+        MakeCamera();
+        for (int i = 0; i < 400; ++i) {
+            auto* r = rt::GameObject::Create("S")->AddComponent<rt::SpriteRenderer>();
+            r->SetSprite(sprite);
+            r->SetSortingOrder(i % 5);
+            r->SetFlipX(i % 2 == 0);
+            r->GetTransform()->SetPosition({(i % 25) * 0.48f - 6, (i / 25) * 0.42f - 3.3f, 0});
+            if (path == 0) {
+                r->GetTransform()->SetLocalEulerAngles({0, 0, 7.0f + (i % 12) * 29.0f});
+                r->GetTransform()->SetLocalScale({1 + (i % 3) * 0.4f, 1 + (i % 3) * 0.4f, 1});
+            } else {
+                r->SetColor({0.4f + (i % 4) * 0.2f, 1.0f - (i % 3) * 0.3f, 0.7f, 0.5f + (i % 5) * 0.1f});
+            }
+        }
+    } else {
+        auto* canvas = rt::GameObject::Create("Canvas")->AddComponent<rt::Canvas>();
+        sprite->SetBorder({16, 16, 16, 16});
+        rt::RectTransform* parent = canvas->GetRectTransform();
+        for (int i = 0; i < 60; ++i) {
+            if (path == 3 && i % 10 == 0) {
+                auto* panel = rt::GameObject::Create("Panel")->AddComponent<rt::RectTransform>();
+                panel->SetParent(canvas->GetRectTransform(), false);
+                panel->SetSizeDelta({600, 60});
+                panel->SetPosition({640.0f, 60.0f + (i / 10) * 110, 0});
+                panel->GetGameObject()->AddComponent<rt::RectMask2D>();
+                parent = panel;
+            }
+            auto* rect = rt::GameObject::Create("E")->AddComponent<rt::RectTransform>();
+            rect->SetParent(parent, false);
+            rect->SetSizeDelta({200, 100});
+            rect->SetPosition({110.0f + (i % 10) * 118, 60.0f + (i / 10) * 110, 0});
+            auto* image = rect->GetGameObject()->AddComponent<rt::Image>();
+            image->SetSprite(sprite);
+            image->SetImageType(path == 2 ? rt::Image::Type::Sliced : rt::Image::Type::Simple);
+            if (path == 3) {
+                auto* label = rt::GameObject::Create("L")->AddComponent<rt::RectTransform>();
+                label->SetParent(rect, false);
+                label->SetSizeDelta({180, 40});
+                auto* text = label->GetGameObject()->AddComponent<rt::Text>();
+                text->SetText("Panel " + std::to_string(i));
+                text->SetFontSize(20);
+            }
+        }
+    }
+    app.Step(1.0f / 60);
+    rt::OffscreenBackend backend;
+    DrawPaired(state, backend);
+}
+BENCHMARK(BM_OffscreenFrameOfHotPaths)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"path", "bilinear"})
     ->Unit(benchmark::kMillisecond);
 
 // CPU seconds (user + system) of the process so far.

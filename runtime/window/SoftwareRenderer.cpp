@@ -246,14 +246,17 @@ RT_AVX2 inline void Put8(uint32_t* dst, __m256i v, int n) {
 
 // Nearest texels stepped in 16.16 fixed point along the span, clamped to the image (w x h texels, top row
 // first), gathered eight at a time; kPremultiplied: the texels (and the tint) have their alpha multiplied in,
-// so a blend costs one multiply per channel.
+// so a blend costs one multiply per channel. `rows` spans alike but for their texel row, tys[r] (16.16), go
+// `stride` pixels apart.
 template <bool kPlain, bool kGrey, bool kPremultiplied>
-RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const uint32_t* pixels, int w, int h, int32_t tx,
-                             int32_t ty, int32_t stepX, int32_t stepY, const uint32_t tint[4]) {
+RT_AVX2 void NearestSpanAvx2(uint32_t* dst0, ptrdiff_t stride, int rows, int count, const uint32_t* pixels, int w,
+                             int h, int32_t tx, const int32_t* tys, int32_t stepX, int32_t stepY,
+                             const uint32_t tint[4]) {
     const int* texels = reinterpret_cast<const int*>(pixels);
     const __m256i lane = LaneIndex();
-    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(tx), _mm256_mullo_epi32(_mm256_set1_epi32(stepX), lane));
-    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(ty), _mm256_mullo_epi32(_mm256_set1_epi32(stepY), lane));
+    const __m256i vx0 =
+        _mm256_add_epi32(_mm256_set1_epi32(tx), _mm256_mullo_epi32(_mm256_set1_epi32(stepX), lane));
+    const __m256i dy = _mm256_mullo_epi32(_mm256_set1_epi32(stepY), lane);
     const __m256i stepX8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepX) * 8u));
     const __m256i stepY8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepY) * 8u));
     const __m256i zero = _mm256_setzero_si256(), maxX = _mm256_set1_epi32(w - 1),
@@ -267,6 +270,17 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const uint32_t* pixels, i
         static_cast<int16_t>(tint[3]));
     // One texel row when unrotated: only the column varies.
     const bool oneRow = stepY == 0;
+    // At most a texel a pixel along one row (drawn at its size or larger, either way): eight pixels read at
+    // most eight neighbouring texels, one load and a permute (masked at the row's end).
+    const bool near = oneRow && stepX >= -65536 && stepX <= 65536;
+    // Up to two texels a pixel (drawn down to half its size): at most fifteen neighbouring texels, two loads
+    // and two permutes.
+    const bool nearTwo = oneRow && stepX >= -2 * 65536 && stepX <= 2 * 65536;
+    for (int r = 0; r < rows; ++r) {
+    uint32_t* const dst = dst0 + stride * r;
+    const int32_t ty = tys[r];
+    __m256i vx = vx0;
+    __m256i vy = _mm256_add_epi32(_mm256_set1_epi32(ty), dy);
     // Texel for pixel, forwards or backwards (a flip), inside the image: plain loads, no gathers.
     if (oneRow && (stepX == 65536 || stepX == -65536) && ty >= 0 && (ty >> 16) < h) {
         const int first = tx >> 16, last = first + (stepX > 0 ? count - 1 : 1 - count);
@@ -282,15 +296,12 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const uint32_t* pixels, i
                 if constexpr (kGrey) v = Grey8(v);
                 Put8<kPremultiplied>(dst + i, v, n);
             }
-            return;
+            continue;
         }
     }
     const __m256i rowStart = _mm256_mullo_epi32(
         _mm256_sub_epi32(maxY, _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vy, 16), zero), maxY)),
         width);
-    // At most a texel a pixel along one row (drawn at its size or larger, either way): eight pixels read at
-    // most eight neighbouring texels, one load and a permute (masked at the row's end).
-    const bool near = oneRow && stepX >= -65536 && stepX <= 65536;
     const int* row = texels + static_cast<size_t>(h - 1 - std::clamp(ty >> 16, 0, h - 1)) * w;
     for (int i = 0; i < count; i += 8) {
         const __m256i col = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(vx, 16), zero), maxX);
@@ -300,6 +311,14 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const uint32_t* pixels, i
             const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo));
             const __m256i window = Load8(reinterpret_cast<const uint32_t*>(row) + lo, w - lo);
             v = _mm256_permutevar8x32_epi32(window, at);
+        } else if (nearTwo) {
+            const int lo = stepX >= 0 ? _mm256_cvtsi256_si32(col) : _mm256_extract_epi32(col, 7);
+            const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo));
+            const uint32_t* from = reinterpret_cast<const uint32_t*>(row) + lo;
+            // The permutes read each index's low three bits: the upper window serves indices from eight.
+            const __m256i low = _mm256_permutevar8x32_epi32(Load8(from, w - lo), at);
+            const __m256i high = _mm256_permutevar8x32_epi32(Load8(from + 8, w - lo - 8), at);
+            v = _mm256_blendv_epi8(low, high, _mm256_cmpgt_epi32(at, _mm256_set1_epi32(7)));
         } else if (oneRow) {
             v = Gather8(texels, _mm256_add_epi32(rowStart, col));
         } else {
@@ -311,6 +330,7 @@ RT_AVX2 void NearestSpanAvx2(uint32_t* dst, int count, const uint32_t* pixels, i
         if constexpr (kGrey) v = Grey8(v);
         Put8<kPremultiplied>(dst + i, v, count - i);
         vx = _mm256_add_epi32(vx, stepX8);
+    }
     }
 }
 
@@ -542,9 +562,11 @@ RT_AVX2 void SolidSpanAvx2(uint32_t* dst, int count, uint32_t src) {
 RT_AVX2 void FillSpanAvx2(uint32_t* dst, size_t count, uint32_t value) {
     const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
     size_t i = 0;
+    // Aligned stores from the first 32-byte boundary: none is split across two cache lines.
+    for (; i < count && (reinterpret_cast<uintptr_t>(dst + i) & 31) != 0; ++i) dst[i] = value;
     for (; i + 16 <= count; i += 16) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 8), v);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i), v);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + i + 8), v);
     }
     for (; i < count; ++i) dst[i] = value;
 }
@@ -607,27 +629,39 @@ void SolidSpan(uint32_t* dst, int count, uint32_t src, uint32_t alpha) {
 
 // A run of texels stepped in 16.16 fixed point (tx, ty in texels from the bottom-left), nearest texel;
 // kPlain: untinted, kGrey: in greyscale.
-// With AVX2, a premultiplied copy of the texels (null: none) is drawn with kPlainPremultiplied and
+template <bool kPlain, bool kGrey>
+void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty, int32_t stepX,
+               int32_t stepY, const uint32_t tint[4]);
+
+// Spans on `rows` rows `stride` pixels apart, alike but for their texel row tys[r] (see TexelSpan). With
+// AVX2, a premultiplied copy of the texels (null: none) is drawn with kPlainPremultiplied and
 // tintPremultiplied in place of kPlain and tint.
 template <bool kPlain, bool kGrey, bool kPlainPremultiplied>
-void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty, int32_t stepX,
-               int32_t stepY, const uint32_t tint[4], const uint32_t* premultiplied,
-               const uint32_t tintPremultiplied[4]) {
+void TexelSpans(uint32_t* dst, ptrdiff_t stride, int rows, int count, const PixelImage& image, int32_t tx,
+                const int32_t* tys, int32_t stepX, int32_t stepY, const uint32_t tint[4],
+                const uint32_t* premultiplied, const uint32_t tintPremultiplied[4]) {
 #if defined(RT_HAVE_AVX2_PATHS)
     if (HasAvx2()) {
         if (premultiplied)
-            NearestSpanAvx2<kPlainPremultiplied, kGrey, true>(dst, count, premultiplied, image.width,
-                                                              image.height, tx, ty, stepX, stepY,
+            NearestSpanAvx2<kPlainPremultiplied, kGrey, true>(dst, stride, rows, count, premultiplied,
+                                                              image.width, image.height, tx, tys, stepX, stepY,
                                                               tintPremultiplied);
         else
-            NearestSpanAvx2<kPlain, kGrey, false>(dst, count, image.pixels.data(), image.width, image.height,
-                                                  tx, ty, stepX, stepY, tint);
+            NearestSpanAvx2<kPlain, kGrey, false>(dst, stride, rows, count, image.pixels.data(), image.width,
+                                                  image.height, tx, tys, stepX, stepY, tint);
         return;
     }
 #else
     (void)premultiplied;
     (void)tintPremultiplied;
 #endif
+    for (int r = 0; r < rows; ++r)
+        TexelSpan<kPlain, kGrey>(dst + stride * r, count, image, tx, tys[r], stepX, stepY, tint);
+}
+
+template <bool kPlain, bool kGrey>
+void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, int32_t ty, int32_t stepX,
+               int32_t stepY, const uint32_t tint[4]) {
     const int w = image.width, h = image.height;
     const uint32_t* texels = image.pixels.data();
     // Texels are gathered a chunk at a time, then blended together.
@@ -1014,7 +1048,9 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
     const int32_t stepX = image ? ToFixed(static_cast<double>(dsdx) * du * image->width) : 0;
     const int32_t stepY = image ? ToFixed(static_cast<double>(dtdx) * dv * image->height) : 0;
     // kept: the row's first texel column, when every row starts on the same one (unrotated), else null.
-    auto drawRow = [&](int y, float s, float t, int from, int to, const int32_t* kept = nullptr) {
+    // tys: the texel rows (16.16) of `rows` nearest-texel rows from y up, when the caller has them (unrotated).
+    auto drawRow = [&](int y, float s, float t, int from, int to, const int32_t* kept = nullptr, int rows = 1,
+                       const int32_t* tys = nullptr) {
         uint32_t* row = surface_.pixels.data() + static_cast<size_t>(h - 1 - y) * w + x0;
         if (fill || (image && !fastTexels)) {
             if (cmd.grey)
@@ -1033,7 +1069,7 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         int32_t tx = kept ? *kept
                           : ToFixed((uv.u0 + (static_cast<double>(s) + static_cast<double>(dsdx) * from) * du) *
                                     image->width),
-                ty = ToFixed((uv.v0 + tf * dv) * image->height);
+                ty = tys ? tys[0] : ToFixed((uv.v0 + tf * dv) * image->height);
         uint32_t* out = row + from;
         const int n = to - from;
         if (bilinear) {
@@ -1062,8 +1098,9 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         auto nearest = [&](auto grey) {
             constexpr bool kGrey = decltype(grey)::value;
             auto span = [&](auto plain, auto plainPremultiplied) {
-                TexelSpan<decltype(plain)::value, kGrey, decltype(plainPremultiplied)::value>(
-                    out, n, *image, tx, ty, stepX, stepY, tint8, pre, tintPremultiplied);
+                TexelSpans<decltype(plain)::value, kGrey, decltype(plainPremultiplied)::value>(
+                    out, -static_cast<ptrdiff_t>(w), rows, n, *image, tx, tys ? tys : &ty, stepX, stepY, tint8,
+                    pre, tintPremultiplied);
             };
             if (plainTexels) {
                 if (plainPre)
@@ -1092,6 +1129,23 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
                                                         du) *
                                            image->width)
                                  : 0;
+        if (image && fastTexels && !bilinear) {
+            // Nearest texels: the rows inside the quad (one run of them, t being linear in y) in one call.
+            thread_local std::vector<int32_t> tys;
+            tys.clear();
+            int first = y0;
+            for (int y = y0; y < y1; ++y) {
+                const float t = (static_cast<float>(y) + 0.5f - o.y) * dtdy;
+                if (t < 0 || t >= 1) {
+                    if (!tys.empty()) break;
+                    first = y + 1;
+                    continue;
+                }
+                tys.push_back(ToFixed((uv.v0 + static_cast<double>(t) * dv) * image->height));
+            }
+            if (!tys.empty()) drawRow(first, s, 0, from, to, &tx, static_cast<int>(tys.size()), tys.data());
+            return;
+        }
         for (int y = y0; y < y1; ++y) {
             const float t = (static_cast<float>(y) + 0.5f - o.y) * dtdy;
             if (t < 0 || t >= 1) continue;

@@ -225,12 +225,13 @@ TEST(SoftwareRenderer, BilinearSamplesWeighPremultipliedNeighboursInsideTheUvRec
             }
     SoftwareRenderer::SetAvx2Allowed(true);
 
-    // A wider picture drawn larger (eight pixels read at most nine neighbouring texels) and smaller, forwards
-    // and flipped, nearest and bilinear: the same samples eight and four pixels at a time.
+    // A wider picture drawn larger (eight pixels read at most nine neighbouring texels), smaller by up to
+    // half (at most sixteen) and smaller still, forwards and flipped, nearest and bilinear: the same samples
+    // eight and four pixels at a time.
     const PixelImage strip = Strip(37, false);
     for (bool smooth : {true, false})
         for (bool flip : {false, true})
-            for (float drawn : {90.0f, 37.0f, 20.0f}) {
+            for (float drawn : {90.0f, 37.0f, 25.0f, 20.0f, 19.0f, 15.0f}) {
                 std::vector<Color> pictures[2];
                 for (bool wide : {true, false}) {
                     SoftwareRenderer::SetAvx2Allowed(wide);
@@ -265,6 +266,45 @@ TEST(SoftwareRenderer, BilinearSamplesWeighPremultipliedNeighboursInsideTheUvRec
         3.0f / 255));
     EXPECT_TRUE(Close(r.GetPixel(2, 0), Color{1, 1, 1, 1}));
     EXPECT_TRUE(Close(r.GetPixel(18, 0), kBackground));
+}
+
+TEST(SoftwareRenderer, AnUprightQuadShowsOnEachRowTheTexelRowUnderIt) {
+    // Five texel rows of distinct colours (one partly clear), three texels across; the quad's bottom and top
+    // edges fall between pixel centres, and v may run downwards (a vertical flip).
+    PixelImage image(3, 5);
+    for (int row = 0; row < 5; ++row)
+        for (int x = 0; x < 3; ++x)
+            image.pixels[static_cast<size_t>(4 - row) * 3 + x] =
+                PixelImage::Pack(static_cast<uint8_t>(row * 60), static_cast<uint8_t>(x * 100),
+                                 static_cast<uint8_t>(255 - row * 50), row == 2 ? 128 : 255);
+    image.id = PixelImage::NextId();
+    const float bottom = 1.3f, top = 11.7f;
+    for (bool flip : {false, true})
+        for (bool wide : {true, false}) {
+            SCOPED_TRACE(std::string(flip ? "flipped" : "upright") + (wide ? " avx2" : " sse2"));
+            SoftwareRenderer::SetAvx2Allowed(wide);
+            SoftwareRenderer r(10, 14);
+            r.Clear(kBackground);
+            const rt::UvRect uv = flip ? rt::UvRect{0, 1, 1, 0} : rt::UvRect{};
+            r.DrawQuad({Vector2{2, bottom}, Vector2{2, top}, Vector2{8, top}, Vector2{8, bottom}}, &image, uv,
+                       Color{1, 1, 1, 1});
+            for (int y = 0; y < 14; ++y) {
+                const float centre = static_cast<float>(y) + 0.5f;
+                if (centre < bottom || centre >= top) {
+                    EXPECT_TRUE(Close(r.GetPixel(4, y), kBackground)) << "row " << y;
+                    continue;
+                }
+                int row = static_cast<int>((centre - bottom) / (top - bottom) * 5);
+                if (flip) row = 4 - row;
+                for (int x = 2; x < 8; ++x) {
+                    const int column = (x - 2) / 2;
+                    const Color texel =
+                        PixelImage::Unpack(image.pixels[static_cast<size_t>(4 - row) * 3 + column]);
+                    EXPECT_TRUE(Close(r.GetPixel(x, y), Over(kBackground, texel))) << "row " << y << " x " << x;
+                }
+            }
+        }
+    SoftwareRenderer::SetAvx2Allowed(true);
 }
 
 TEST(SoftwareRenderer, ARotatedQuadSamplesTheTexelUnderEachPixel) {
