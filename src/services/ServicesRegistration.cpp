@@ -91,7 +91,8 @@ void RegisterServicesTypes() {
         using ProjectVantor::Messages::Analytics::AnalyticsEventsManager;
         CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<AnalyticsEventsManager>(
             &AnalyticsEventsManager::LoadOrCreate);
-        // Once per run: the group is persistent, and goes with the application.
+        // The boot scene holds the group's template; a run that starts in another scene (a test's, a
+        // developer's) has it made here, once: the group is persistent, and goes with the application.
         static bool created = false;
         rt::SceneManager::SceneLoaded()
             .Subscribe([](rt::Scene, rt::LoadSceneMode) {

@@ -47,9 +47,15 @@ public:
     bool pingEnabled = false;
     // The current diagnostics pinger, or none.
     rt::Ref<PingEndpoints> ping;
-    // Set by the platform-services group before the first frame: then the controller dials only while the
+    // Set on the platform-services group's template: then the controller dials only while the
     // player-resources service asks for a lobby (ShouldConnectToLobby), so an offline client never does.
     bool DialOnlyForALobbyPlayer = false;
+
+    template <class V>
+    void Reflect(V& v) {
+        Kyr::Mobile::Services::KyMonoSingleton<KyLobbyConnectionController>::Reflect(v);
+        v("DialOnlyForALobbyPlayer", DialOnlyForALobbyPlayer);
+    }
 
     bool IsConnectedToLobby() const;
     // Without a connection of that id: the manager's error line and the failure action at once.
