@@ -77,8 +77,10 @@ private:
 };
 
 rt::Object* ResolveFromResources(std::string_view uniqueId, const rt::TypeInfo& type) {
-    const std::string* path = UniqueIdIndex::Find(uniqueId);
-    return path ? rt::Resources::Load(*path, type) : nullptr;
+    if (const std::string* path = UniqueIdIndex::Find(uniqueId)) return rt::Resources::Load(*path, type);
+    // A record without a unique id of its own (a hero's armour) is named by its resource path.
+    const std::string path(uniqueId);
+    return rt::Resources::Exists(path) ? rt::Resources::Load(path, type) : nullptr;
 }
 
 template <class T>
