@@ -219,13 +219,6 @@ RT_AVX2 inline __m256i Load8Ending(const uint32_t* last, int n) {
 template <bool kPremultiplied>
 RT_AVX2 inline void Put8(uint32_t* dst, __m256i v, int n) {
     auto* d8 = reinterpret_cast<__m256i*>(dst);
-    if (kPremultiplied && n >= 8) {
-        // Clear premultiplied texels are zero. Opaque ones blend to themselves: no branch on them, which
-        // art that mixes opaque and partly clear texels would mispredict.
-        if (_mm256_testz_si256(v, v)) return;
-        _mm256_storeu_si256(d8, OverPremultiplied8(_mm256_loadu_si256(d8), v));
-        return;
-    }
     if (n >= 8) {
         const __m256i alphas = _mm256_srli_epi32(v, 24);
         const int opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255)));
