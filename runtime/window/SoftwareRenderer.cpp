@@ -473,6 +473,106 @@ RT_AVX2 void BilinearRowAvx2(uint32_t* dst, int count, const uint32_t* premultip
     }
 }
 
+// One texel row (the box's texels from `texels`, bottom-up row already chosen) weighed along x for `count`
+// pixels into `out` (room for count + 8): each pixel between its two neighbours, as BilinearSpanAvx2 does.
+// `line` holds the box's width + 10 texels.
+RT_AVX2 void BilinearAlongXAvx2(uint32_t* out, int count, const uint32_t* texels, TexelBox box, int32_t tx,
+                                int32_t stepX, uint32_t* line) {
+    const int n = box.x1 - box.x0 + 1;
+    // Each end's copy beside it: line index i holds texel x0 + i - 1, clamped to the box.
+    line[0] = texels[0];
+    std::memcpy(line + 1, texels, static_cast<size_t>(n) * sizeof(uint32_t));
+    line[n + 1] = texels[n - 1];
+    const int* at = reinterpret_cast<const int*>(line);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lane = LaneIndex();
+    __m256i vx = _mm256_add_epi32(_mm256_set1_epi32(tx), _mm256_mullo_epi32(_mm256_set1_epi32(stepX), lane));
+    const __m256i stepX8 = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(stepX) * 8u));
+    const __m256i offset = _mm256_set1_epi32(1 - box.x0), hiIndex = _mm256_set1_epi32(n),
+                  one = _mm256_set1_epi32(1), byte = _mm256_set1_epi32(0xff);
+    const bool near = stepX >= 0 && stepX <= 65536;
+    for (int i = 0; i < count; i += 8) {
+        const __m256i c0 = Clamp8(_mm256_add_epi32(_mm256_srai_epi32(vx, 16), offset), zero, hiIndex);
+        __m256i t0, t1;
+        if (near) {
+            const int first = _mm256_cvtsi256_si32(c0);
+            const __m256i rel = _mm256_sub_epi32(c0, _mm256_set1_epi32(first));
+            t0 = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + first)),
+                                             rel);
+            t1 = _mm256_permutevar8x32_epi32(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + first + 1)), rel);
+        } else {
+            t0 = Gather8(at, c0);
+            t1 = Gather8(at, _mm256_add_epi32(c0, one));
+        }
+        const __m256i wx = _mm256_and_si256(_mm256_srli_epi32(vx, 8), byte);
+        const __m256i lo =
+            Lerp16(_mm256_unpacklo_epi8(t0, zero), _mm256_unpacklo_epi8(t1, zero), AlphaLanes(wx, false));
+        const __m256i hi =
+            Lerp16(_mm256_unpackhi_epi8(t0, zero), _mm256_unpackhi_epi8(t1, zero), AlphaLanes(wx, true));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+        vx = _mm256_add_epi32(vx, stepX8);
+    }
+}
+
+// Bilinear samples on `rows` rows of an unrotated quad, `stride` pixels apart, row r sampling texel row
+// tys[r] (the sample less half a texel, 16.16; the column as BilinearSpanAvx2 takes it): each texel row is
+// weighed along x once into a row of pixels, kept while the rows that follow need it (a picture drawn
+// larger shares its texel rows among several pixel rows), then each pixel row weighs the two around it.
+// `scratch` holds the box's width + 10 texels and two rows of count + 8 pixels.
+template <bool kPlain, bool kGrey>
+RT_AVX2 void BilinearRowsAvx2(uint32_t* dst0, ptrdiff_t stride, int rows, int count, const uint32_t* premultiplied,
+                              int w, int h, TexelBox box, int32_t tx, const int32_t* tys, int32_t stepX,
+                              const uint32_t tint[4], uint32_t* scratch) {
+    uint32_t* line = scratch;
+    uint32_t* along[2] = {line + (box.x1 - box.x0) + 11, line + (box.x1 - box.x0) + 11 + count + 8};
+    int held[2] = {INT32_MIN, INT32_MIN};  // the texel row each holds
+    auto rowOf = [&](int texelRow, int avoid) -> const uint32_t* {
+        for (int k = 0; k < 2; ++k)
+            if (held[k] == texelRow) return along[k];
+        const int k = held[0] == avoid ? 1 : 0;
+        held[k] = texelRow;
+        return along[k];
+    };
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint16 = _mm256_setr_epi16(
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]),
+        static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]), static_cast<int16_t>(tint[0]),
+        static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]), static_cast<int16_t>(tint[3]),
+        static_cast<int16_t>(tint[0]), static_cast<int16_t>(tint[1]), static_cast<int16_t>(tint[2]),
+        static_cast<int16_t>(tint[3]));
+    for (int r = 0; r < rows; ++r) {
+        const int iy = tys[r] >> 16;
+        const int below = std::clamp(iy, box.y0, box.y1), above = std::clamp(iy + 1, box.y0, box.y1);
+        const uint32_t* rows2[2];
+        for (int k = 0; k < 2; ++k) {
+            const int texelRow = k ? above : below;
+            const bool had = held[0] == texelRow || held[1] == texelRow;
+            uint32_t* out = const_cast<uint32_t*>(rowOf(texelRow, k ? below : above));
+            if (!had)
+                BilinearAlongXAvx2(out, count, premultiplied + static_cast<size_t>(h - 1 - texelRow) * w + box.x0,
+                                   box, tx, stepX, line);
+            rows2[k] = out;
+        }
+        const __m256i wy = _mm256_set1_epi16(static_cast<int16_t>((static_cast<uint32_t>(tys[r]) >> 8) & 0xffu));
+        uint32_t* dst = dst0 + stride * r;
+        for (int i = 0; i < count; i += 8) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows2[0] + i));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows2[1] + i));
+            __m256i lo = Lerp16(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wy);
+            __m256i hi = Lerp16(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wy);
+            if constexpr (!kPlain) {
+                lo = _mm256_srli_epi16(_mm256_mullo_epi16(lo, tint16), 8);
+                hi = _mm256_srli_epi16(_mm256_mullo_epi16(hi, tint16), 8);
+            }
+            __m256i v = _mm256_packus_epi16(lo, hi);
+            if constexpr (kGrey) v = Grey8(v);
+            Put8<true>(dst + i, v, count - i);
+        }
+    }
+}
+
 // Eight coverages (0 .. 255, one a byte) times alpha / 255, rounded exactly, one a 32-bit lane: every step
 // stays below 65536, so 16-bit products serve.
 RT_AVX2 inline __m256i ScaledCoverage8(uint64_t bytes, __m256i alpha) {
@@ -992,7 +1092,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
         // A blended texel row of a bilinear span, kept for the next (with room for eight-texel loads past
         // its last texel).
         thread_local std::vector<uint32_t> scratch;
-        const size_t need = static_cast<size_t>(box.x1 - box.x0) + 11;
+        // Two rows of pixels besides for the upright quad's rows (BilinearRowsAvx2).
+        const size_t need = static_cast<size_t>(box.x1 - box.x0) + 11 + 2 * static_cast<size_t>(x1 - x0 + 8);
         if (scratch.size() < need) scratch.resize(need);
         line = scratch.data();
     }
@@ -1122,6 +1223,45 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
                                                         du) *
                                            image->width)
                                  : 0;
+#if defined(RT_HAVE_AVX2_PATHS)
+        // Drawn taller than its texels, neighbouring rows weigh the same texel rows: the rows inside the quad
+        // (one run of them, t being linear in y) in one call, sharing those.
+        if (bilinear && HasAvx2() && std::fabs(static_cast<double>(dtdy) * dv * image->height) < 1) {
+            thread_local std::vector<int32_t> tys;
+            tys.clear();
+            int first = y0;
+            for (int y = y0; y < y1; ++y) {
+                const float t = (static_cast<float>(y) + 0.5f - o.y) * dtdy;
+                if (t < 0 || t >= 1) {
+                    if (!tys.empty()) break;
+                    first = y + 1;
+                    continue;
+                }
+                tys.push_back(ToFixed((uv.v0 + static_cast<double>(t) * dv) * image->height) - (1 << 15));
+            }
+            if (tys.empty()) return;
+            uint32_t* out = surface_.pixels.data() + static_cast<size_t>(h - 1 - first) * w + x0 + from;
+            const int rows = static_cast<int>(tys.size()), n = to - from;
+            const uint32_t* texels = cmd.premultiplied;
+            const int32_t bx = tx - (1 << 15);
+            auto draw = [&](auto plain, auto grey) {
+                BilinearRowsAvx2<decltype(plain)::value, decltype(grey)::value>(
+                    out, -static_cast<ptrdiff_t>(w), rows, n, texels, image->width, image->height, box, bx,
+                    tys.data(), stepX, tintPremultiplied, line);
+            };
+            if (cmd.grey) {
+                if (plainPre)
+                    draw(std::true_type{}, std::true_type{});
+                else
+                    draw(std::false_type{}, std::true_type{});
+            } else if (plainPre) {
+                draw(std::true_type{}, std::false_type{});
+            } else {
+                draw(std::false_type{}, std::false_type{});
+            }
+            return;
+        }
+#endif
         if (image && fastTexels && !bilinear) {
             // Nearest texels: the rows inside the quad (one run of them, t being linear in y) in one call.
             thread_local std::vector<int32_t> tys;

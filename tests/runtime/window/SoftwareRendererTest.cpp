@@ -307,6 +307,40 @@ TEST(SoftwareRenderer, AnUprightQuadShowsOnEachRowTheTexelRowUnderIt) {
     SoftwareRenderer::SetAvx2Allowed(true);
 }
 
+TEST(SoftwareRenderer, UprightBilinearQuadsOfManyRowsMatchTheFourPixelSpans) {
+    // A 5 x 4 picture of varied colours and alphas drawn bilinearly on quads taller than it (texel rows shared
+    // by several pixel rows), as tall and shorter, upright and flipped, plain and tinted: the wide spans give
+    // what the four-pixel ones give.
+    PixelImage image(5, 4);
+    static const uint8_t kAlphas[] = {255, 0, 128, 255, 64, 255, 200};
+    for (size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = PixelImage::Pack(static_cast<uint8_t>(i * 53), static_cast<uint8_t>(255 - i * 29),
+                                           static_cast<uint8_t>(i * 17 + 40), kAlphas[i % 7]);
+    image.id = PixelImage::NextId();
+    for (float tall : {37.0f, 4.0f, 2.5f})
+        for (bool flip : {false, true})
+            for (Color tint : {Color{1, 1, 1, 1}, Color{0.5f, 1, 0.8f, 0.7f}}) {
+                std::vector<Color> pictures[2];
+                for (bool wide : {true, false}) {
+                    SoftwareRenderer::SetAvx2Allowed(wide);
+                    SoftwareRenderer r(30, 42);
+                    r.Clear(kBackground);
+                    const rt::UvRect uv = flip ? rt::UvRect{1, 1, 0, 0} : rt::UvRect{};
+                    r.DrawQuad({Vector2{2.3f, 1.6f}, Vector2{2.3f, 1.6f + tall}, Vector2{26.7f, 1.6f + tall},
+                                Vector2{26.7f, 1.6f}},
+                               &image, uv, tint, nullptr, true);
+                    for (int y = 0; y < 42; ++y)
+                        for (int x = 0; x < 30; ++x) pictures[wide].push_back(r.GetPixel(x, y));
+                }
+                // The spans weigh along x and y in either order, each step rounded: a level or two apart.
+                for (size_t i = 0; i < pictures[0].size(); ++i)
+                    EXPECT_TRUE(Within(pictures[1][i], pictures[0][i], 3.0f / 255))
+                        << "height " << tall << (flip ? " flipped" : "") << " tint " << tint.a << " pixel "
+                        << i % 30 << ", " << i / 30;
+            }
+    SoftwareRenderer::SetAvx2Allowed(true);
+}
+
 TEST(SoftwareRenderer, ARotatedQuadSamplesTheTexelUnderEachPixel) {
     // A 2 x 2 texture (bottom row red, green; top row blue, white) turned a quarter: its bottom-left texel
     // lands at the top left of the square.
