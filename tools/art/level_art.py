@@ -216,6 +216,9 @@ def main():
     for name in ("Platform", "Wall", "PlaceholderWall", "BlockingTile", "Water"):
         write_tile(args.out, name, rel + "/" + name)
     for path in skeleton_files():
+        with open(path) as f:
+            if not json.load(f).get("images", "").startswith("Art/Levels/Figures"):
+                continue  # drawn by its own generator (the chest: object_art.py)
         skeleton, regions = skeleton_regions(path)
         folder = os.path.join(args.out, "Figures", skeleton)
         os.makedirs(folder, exist_ok=True)
@@ -225,3 +228,9 @@ def main():
 
 if __name__ == "__main__":
     main()
+    import level_sets  # noqa: E402
+    import object_art  # noqa: E402
+    import link_art  # noqa: E402
+    level_sets.main()
+    object_art.main()
+    link_art.main()

@@ -78,7 +78,23 @@ SCREEN_CANVASES = {"BootCanvas"}
 OVERLAY_NAMES = re.compile(r"overlay|curtain|fade|dim|blocker|tint|shade", re.I)
 
 # (document, object path) -> fields for the object's image ("image") or text ("text"), or its rect ("rect").
+def _odds_rows():
+    """The chest odds popup's rows and the picture of what each row is about."""
+    rows = {}
+    for kind in ("guaranteed", "chance"):
+        for currency in ("Soft", "Hard"):
+            rows[(kind + "CurrencySection", kind + currency + "Currency")] = "Art/Icons/%sCurrency" % currency
+        for group, section in (("Card", "CardMatSection"), ("Hero", "HeroMatSection")):
+            for tier in (1, 2, 3):
+                rows[(kind + section, "%s%sMat%d" % (kind, group, tier))] = "Art/Icons/Shard%d" % tier
+    return {("Prefabs/Collection/ChestInfo.json",
+             "ChestInfo/ChestInfoContent/Window/Sections/%s/%s/Icon" % key): {"image": {"m_Sprite": sprite}}
+            for key, sprite in rows.items()}
+
+
 OVERRIDES = {
+    # The chest odds' rows show their currency or resource.
+    **_odds_rows(),
     # The light behind the chest being opened.
     ("Prefabs/Collection/OpenChest.json", "OpenChest/OpenChestContent/GlowCenter"): {
         "image": {"m_Sprite": GLOW, "m_Color": palette.unity_colour("accent", 0.6), "m_Type": SIMPLE}},
