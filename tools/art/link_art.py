@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Links the stand-in art into the shipped documents' picture fields that no screen's styling sets: the
-stages' and arenas' thumbnails (a picture of their level's art set, and a locked one), the chapters'
-pictures, the flying resources' pictures, the locked and coming-soon pictures, and the grey material of
-what cannot be used yet. Only fields left empty are set; a second run changes nothing.
+chapters' pictures, the flying resources' pictures, the locked and coming-soon pictures, and the grey
+material of what cannot be used yet. Only fields left empty are set; a second run changes nothing.
+
+The level infos and object configurations that ship in content bundles are left alone where a picture
+would be needed: a bundle carries documents only, so a picture it names would not resolve from it.
 
     tools/art/link_art.py            (level_art.py runs it too)
 """
@@ -12,11 +14,9 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pngdraw import Canvas, paste, read_png, scaled  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 RESOURCES = os.path.join(ROOT, "assets", "resources")
-SETS = "Art/Levels/Sets"
 GREY = "Materials/Grayscale"
 LOCK = "Art/Icons/Lock"
 
@@ -33,29 +33,6 @@ COMPONENT_FIELDS = {
     "HeroCardVisual": {"_grayscaleMaterial": GREY},
     "InfoPopupPanel": {"_pveLockedSprite": LOCK, "_newsComingSoonSprite": "Art/Icons/Timer"},
 }
-
-
-def thumbnail(code):
-    """The set's background layers and a platform, 256 x 144; and its locked form (dark, grey, a lock)."""
-    folder = os.path.join(RESOURCES, SETS, code, "Textures")
-    w, h = 256, 144
-    cv = Canvas(w, h)
-    back = read_png(os.path.join(folder, code + "_BackgroundBack.png"))
-    paste(cv, scaled(back, w, int(back.height * w / back.width)), 0, -30)
-    middle = read_png(os.path.join(folder, code + "_BackgroundMiddle.png"))
-    paste(cv, scaled(middle, w, int(middle.height * w / middle.width)), 0, h - 30 - int(middle.height * w / middle.width))
-    front = read_png(os.path.join(folder, code + "_BackgroundFront.png"))
-    fh = int(front.height * w / front.width)
-    paste(cv, scaled(front, w, fh), 0, h - 22 - fh // 2)
-    ground = read_png(os.path.join(folder, code + "_Platform16.png"))
-    paste(cv, scaled(ground, w, 24), 0, h - 24)
-    locked = Canvas(w, h)
-    for i, p in enumerate(cv.px):
-        grey = int((p[0] * 0.3 + p[1] * 0.59 + p[2] * 0.11) * 0.45)
-        locked.px[i] = [grey, grey, grey, p[3]]
-    lock = read_png(os.path.join(RESOURCES, LOCK + ".png"))
-    paste(locked, scaled(lock, 64, 64), (w - 64) // 2, (h - 64) // 2)
-    return cv, locked
 
 
 def load(path):
@@ -94,21 +71,7 @@ def walk(node, visit):
     return changed
 
 
-def layout_code(level_json):
-    path = os.path.join(RESOURCES, level_json + ".json")
-    if not os.path.exists(path):
-        return None
-    with open(path) as f:
-        return json.load(f).get("m_levelArtCodeName")
-
-
 def main():
-    written = {}
-    for code in sorted(os.listdir(os.path.join(RESOURCES, SETS))):
-        picture, locked = thumbnail(code)
-        picture.write(os.path.join(RESOURCES, SETS, code, "Thumbnail.png"))
-        locked.write(os.path.join(RESOURCES, SETS, code, "ThumbnailLocked.png"))
-        written[code] = True
     skipped = []
     for folder, _, files in os.walk(RESOURCES):
         for name in sorted(files):
@@ -122,12 +85,6 @@ def main():
 
             def visit(node):
                 kind = node.get("$type", "")
-                if kind == "LevelInfo":
-                    code = layout_code(node.get("m_levelJson", ""))
-                    if code in written:
-                        return set_missing(node, {"m_missionThumbnail": "%s/%s/Thumbnail" % (SETS, code),
-                                                  "m_missionLockedThumbnail": "%s/%s/ThumbnailLocked" % (SETS, code)})
-                    return False
                 if kind == "ChapterInfo" and isinstance(node.get("m_chapterId"), int):
                     n = max(1, node["m_chapterId"])  # the tutorial's chapter (0) leads into the first
                     if not os.path.exists(os.path.join(RESOURCES, "Art", "Maps", "Chapter%d.png" % n)):

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Stand-in art for the match's objects: a picture per object configuration (creatures, traps, shots,
-collectibles), its round and square badges (the location markers' and trackers' pictures), the heroes'
-badges from their portraits, and the configurations' picture fields set to them.
+collectibles), its round and square badges (the location markers' pictures), and the configurations'
+picture fields set to them, and the chest's skeleton.
 
     tools/art/object_art.py            (level_art.py runs it too)
 
@@ -146,7 +146,6 @@ def turret_shot():
 PICTURES = {"Bubble": bubble, "Crawler": crawler, "FireballShot": fireball, "GrenadeShot": grenade,
             "GrumwaldBoss": boss, "ManaWell": mana_well, "Meteor": meteor, "Spikes": spikes,
             "StasisField": stasis_field, "Turret": turret, "TurretShot": turret_shot}
-# The heroes' configurations take their portraits.
 HEROES = {"IvyPlayer": "Ivy", "MaxPlayer": "Max", "ZedPlayer": "Zed"}
 BADGE = 96
 
@@ -275,31 +274,19 @@ def main():
         path = os.path.join(CONFIGS, name)
         with open(path) as f:
             doc = json.load(f)
-        if config in HEROES:
-            picture = read_png(os.path.join(RESOURCES, "Art", "Heroes", HEROES[config] + "_Half.png"))
-            ring = col("positive")
-        elif config in PICTURES:
-            picture = PICTURES[config]()
-            ring = col("negative") if doc.get("$type") in ("NpcConfig", "ComponentConfig") else col("panel-outline")
-        else:
-            continue
-        if config not in HEROES:
-            picture.write(os.path.join(OUT, config + ".png"))
-            doc["_objectSprite"] = REL + "/" + config
-            if not doc.get("_hasNoSprite"):
-                doc["_spriteFitsInCollider"] = True
-                doc["_spriteKeepsAspectRatio"] = True
-        else:
-            doc["_objectSprite"] = "Art/Heroes/" + HEROES[config] + "_Half"
+        if config in HEROES or config not in PICTURES:
+            continue  # the heroes' configurations ship in bundles, which carry no pictures
+        picture = PICTURES[config]()
+        ring = col("negative") if doc.get("$type") in ("NpcConfig", "ComponentConfig") else col("panel-outline")
+        picture.write(os.path.join(OUT, config + ".png"))
+        doc["_objectSprite"] = REL + "/" + config
+        if not doc.get("_hasNoSprite"):
+            doc["_spriteFitsInCollider"] = True
+            doc["_spriteKeepsAspectRatio"] = True
         round_badge(picture, ring).write(os.path.join(OUT, config + "_Round.png"))
         box_badge(picture, ring).write(os.path.join(OUT, config + "_Box.png"))
         doc["m_circleSprite"] = REL + "/" + config + "_Round"
         doc["m_rectangleSprite"] = REL + "/" + config + "_Box"
-        if config in HEROES:
-            # The HUD's pictures of the local player (green rim) and of an opponent (red rim).
-            round_badge(picture, col("negative")).write(os.path.join(OUT, config + "_Opponent.png"))
-            doc["m_playerHudPicture"] = REL + "/" + config + "_Round"
-            doc["m_opponentHudPicture"] = REL + "/" + config + "_Opponent"
         write_json(path, doc)
 
 
