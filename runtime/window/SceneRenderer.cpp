@@ -163,6 +163,55 @@ std::array<Vector2, 4> QuadOf(const Matrix4x4& m, Rect local, const Projection& 
             at(local.XMax(), local.YMin())};
 }
 
+// A sliced or tiled picture over `r` (local units): the sprite's borders (its pixels, ppu of them a unit)
+// keep their size, shrunk in proportion when wider than `r`; the middle stretches, or when `tiled` (and
+// there are pixels) repeats at the sprite's own size with the last tile cut. draw(cell, uv) for each part.
+template <class Draw>
+void ForEachSlice(Rect r, Vector4 border, float ppu, const PixelImage* pixels, UvRect uv, bool tiled,
+                  bool fillCenter, Draw&& draw) {
+    if (ppu <= 0) ppu = 1;
+    float l = border.x / ppu, b = border.y / ppu, rr = border.z / ppu, tp = border.w / ppu;
+    if (l + rr > r.width && l + rr > 0) {
+        float k = r.width / (l + rr);
+        l *= k;
+        rr *= k;
+    }
+    if (b + tp > r.height && b + tp > 0) {
+        float k = r.height / (b + tp);
+        b *= k;
+        tp *= k;
+    }
+    float tw = pixels ? static_cast<float>(pixels->width) : 1, th = pixels ? static_cast<float>(pixels->height) : 1;
+    float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rr, r.XMax()};
+    float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - tp, r.YMax()};
+    float us[4] = {uv.u0, uv.u0 + border.x / tw, uv.u1 - border.z / tw, uv.u1};
+    float vs[4] = {uv.v0, uv.v0 + border.y / th, uv.v1 - border.w / th, uv.v1};
+    tiled = tiled && pixels;
+    for (int iy = 0; iy < 3; ++iy)
+        for (int ix = 0; ix < 3; ++ix) {
+            if (ix == 1 && iy == 1 && !fillCenter) continue;
+            Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+            if (cell.width <= 0 || cell.height <= 0) continue;
+            UvRect cellUv{us[ix], vs[iy], us[ix + 1], vs[iy + 1]};
+            float tileW = ix == 1 && tiled ? (cellUv.u1 - cellUv.u0) * tw / ppu : cell.width;
+            float tileH = iy == 1 && tiled ? (cellUv.v1 - cellUv.v0) * th / ppu : cell.height;
+            if (!(tileW > 0) || !(tileH > 0)) continue;
+            float across = std::ceil(cell.width / tileW - 1e-4f), up = std::ceil(cell.height / tileH - 1e-4f);
+            if (across * up > kMaxTiles) {  // too fine to repeat: stretch
+                tileW = cell.width;
+                tileH = cell.height;
+            }
+            for (float y = cell.y; y < cell.YMax() - 1e-4f; y += tileH) {
+                float h = std::min(tileH, cell.YMax() - y);
+                for (float x = cell.x; x < cell.XMax() - 1e-4f; x += tileW) {
+                    float w = std::min(tileW, cell.XMax() - x);
+                    draw(Rect{x, y, w, h}, UvRect{cellUv.u0, cellUv.v0, cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
+                                                  cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)});
+                }
+            }
+        }
+}
+
 PixelRect BoundsOf(const std::array<Vector2, 4>& q) {
     float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
     for (const Vector2& p : q) {
@@ -606,17 +655,35 @@ void SceneRenderer::DrawWorld(Camera& camera) {
             Sprite* sprite = sr->GetSprite();
             if (!sprite) continue;
             Rect local;
+            const Matrix4x4 toWorld = sr->GetTransform()->GetLocalToWorldMatrix();
             if (sr->GetDrawMode() == SpriteDrawMode::Simple) {
                 float ppu = sprite->GetPixelsPerUnit();
                 Vector2 pivot = sprite->GetPivot();
                 Rect r = sprite->GetRect();
                 local = {-pivot.x / ppu, -pivot.y / ppu, r.width / ppu, r.height / ppu};
+                DrawSpriteQuad(QuadOf(toWorld, local, project), sprite, sr->GetColor(), sr->GetFlipX(),
+                               sr->GetFlipY());
             } else {
+                // Its size, sliced by the sprite's borders or tiled; a flip mirrors the parts inside it.
                 Vector2 n = sprite->GetNormalizedPivot(), s = sr->GetSize();
                 local = {-n.x * s.x, -n.y * s.y, s.x, s.y};
+                const PixelImage* pixels = PixelsOf(sprite);
+                const bool smooth = Smooth(sprite), flipX = sr->GetFlipX(), flipY = sr->GetFlipY();
+                ForEachSlice(local, sprite->GetBorder(), sprite->GetPixelsPerUnit(), pixels,
+                             SpriteUv(sprite, pixels), sr->GetDrawMode() == SpriteDrawMode::Tiled, true,
+                             [&](Rect cell, UvRect part) {
+                                 if (flipX) {
+                                     cell.x = local.XMin() + local.XMax() - cell.XMax();
+                                     std::swap(part.u0, part.u1);
+                                 }
+                                 if (flipY) {
+                                     cell.y = local.YMin() + local.YMax() - cell.YMax();
+                                     std::swap(part.v0, part.v1);
+                                 }
+                                 out_->DrawQuad(QuadOf(toWorld, cell, project), pixels, part, sr->GetColor(),
+                                                nullptr, smooth);
+                             });
             }
-            DrawSpriteQuad(QuadOf(sr->GetTransform()->GetLocalToWorldMatrix(), local, project), sprite,
-                           sr->GetColor(), sr->GetFlipX(), sr->GetFlipY());
             ++drawnRenderers_;
         } else if (item.tilemap) {
             Tilemap& map = *item.tilemap;
@@ -785,56 +852,14 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic, uint32
         switch (image->GetImageType()) {
             case Image::Type::Sliced:
             case Image::Type::Tiled: {
-                Vector4 border = sprite ? sprite->GetBorder() : Vector4();
-                float ppu = image->GetPixelsPerUnit() * image->GetPixelsPerUnitMultiplier();
-                if (ppu <= 0) ppu = 1;
-                float l = border.x / ppu, b = border.y / ppu, rr = border.z / ppu, tp = border.w / ppu;
-                // Borders wider than the rectangle shrink in proportion.
-                if (l + rr > r.width && l + rr > 0) {
-                    float k = r.width / (l + rr);
-                    l *= k;
-                    rr *= k;
-                }
-                if (b + tp > r.height && b + tp > 0) {
-                    float k = r.height / (b + tp);
-                    b *= k;
-                    tp *= k;
-                }
-                float tw = pixels ? static_cast<float>(pixels->width) : 1,
-                      th = pixels ? static_cast<float>(pixels->height) : 1;
-                float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rr, r.XMax()};
-                float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - tp, r.YMax()};
-                float us[4] = {uv.u0, uv.u0 + border.x / tw, uv.u1 - border.z / tw, uv.u1};
-                float vs[4] = {uv.v0, uv.v0 + border.y / th, uv.v1 - border.w / th, uv.v1};
                 // Tiled: the middle row and column repeat the sprite's own size; the last tile is cut.
-                const bool tiled = image->GetImageType() == Image::Type::Tiled && pixels;
-                for (int iy = 0; iy < 3; ++iy)
-                    for (int ix = 0; ix < 3; ++ix) {
-                        if (ix == 1 && iy == 1 && !image->GetFillCenter()) continue;
-                        Rect cell{xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
-                        if (cell.width <= 0 || cell.height <= 0) continue;
-                        UvRect cellUv{us[ix], vs[iy], us[ix + 1], vs[iy + 1]};
-                        float tileW = ix == 1 && tiled ? (cellUv.u1 - cellUv.u0) * tw / ppu : cell.width;
-                        float tileH = iy == 1 && tiled ? (cellUv.v1 - cellUv.v0) * th / ppu : cell.height;
-                        if (!(tileW > 0) || !(tileH > 0)) continue;
-                        float across = std::ceil(cell.width / tileW - 1e-4f),
-                              up = std::ceil(cell.height / tileH - 1e-4f);
-                        if (across * up > kMaxTiles) {  // too fine to repeat: stretch
-                            tileW = cell.width;
-                            tileH = cell.height;
-                        }
-                        for (float y = cell.y; y < cell.YMax() - 1e-4f; y += tileH) {
-                            float h = std::min(tileH, cell.YMax() - y);
-                            for (float x = cell.x; x < cell.XMax() - 1e-4f; x += tileW) {
-                                float w = std::min(tileW, cell.XMax() - x);
-                                UvRect part{cellUv.u0, cellUv.v0,
-                                            cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
-                                            cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)};
-                                out_->DrawQuad(QuadOf(m, Rect{x, y, w, h}, pass.project), pixels, part, drawn,
-                                               nullptr, smooth);
-                            }
-                        }
-                    }
+                ForEachSlice(r, sprite ? sprite->GetBorder() : Vector4(),
+                             image->GetPixelsPerUnit() * image->GetPixelsPerUnitMultiplier(), pixels, uv,
+                             image->GetImageType() == Image::Type::Tiled, image->GetFillCenter(),
+                             [&](Rect cell, UvRect part) {
+                                 out_->DrawQuad(QuadOf(m, cell, pass.project), pixels, part, drawn, nullptr,
+                                                smooth);
+                             });
                 break;
             }
             case Image::Type::Filled: {

@@ -394,6 +394,51 @@ TEST_F(WorldDrawingTest, ATiledImageRepeatsItsSpriteAtItsOwnSize) {
     for (const auto& p : probes) EXPECT_COLOR_AT(p.x, p.y, p.expected);
 }
 
+TEST_F(WorldDrawingTest, ASpriteRendererOfATiledOrSlicedSpriteRepeatsItOrKeepsItsBorders) {
+    // Tiled: a 4 x 2 sprite, red then blue, at 2 pixels per unit (40 x 20 pixels a tile) over 5 x 2 units:
+    // x 150..250, y 130..170, two and a half tiles across; flipped, the tiles are mirrored inside it.
+    auto* strip = rt::New<rt::Texture2D>(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) strip->SetPixel(x, y, x < 2 ? kRed : kBlue);
+    strip->SetFilterMode(rt::FilterMode::Point);
+    strip->Apply();
+    // Sliced: a 6 x 6 sprite, green with a red middle, borders of 2 texels (a unit, 20 pixels), over 6 x 4
+    // units: x 140..260, y 110..190 at 300 pixels along.
+    auto* framed = rt::New<rt::Texture2D>(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) framed->SetPixel(x, y, x < 2 || x > 3 || y < 2 || y > 3 ? kGreen : kRed);
+    framed->SetFilterMode(rt::FilterMode::Point);
+    framed->Apply();
+    auto place = [](rt::Texture2D* texture, Vector3 at, rt::SpriteDrawMode mode, rt::Vector2 size, bool flip) {
+        auto* r = GameObject::Create("Tiles")->AddComponent<rt::SpriteRenderer>();
+        rt::Sprite* sprite = rt::Sprite::Create(texture, rt::Rect(0, 0, static_cast<float>(texture->GetWidth()),
+                                                                  static_cast<float>(texture->GetHeight())),
+                                                {0.5f, 0.5f}, 2);
+        if (mode == rt::SpriteDrawMode::Sliced) sprite->SetBorder({2, 2, 2, 2});
+        r->SetSprite(sprite);
+        r->SetDrawMode(mode);
+        r->SetSize(size);
+        r->SetFlipX(flip);
+        r->GetTransform()->SetPosition(at);
+    };
+    place(strip, {0, 0, 0}, rt::SpriteDrawMode::Tiled, {5, 2}, false);
+    place(strip, {0, 4, 0}, rt::SpriteDrawMode::Tiled, {5, 2}, true);  // y 210..250
+    place(framed, {0, -5, 0}, rt::SpriteDrawMode::Sliced, {6, 4}, false);  // y 10..90
+    Draw();
+    const struct {
+        int x, y;
+        Color expected;
+    } probes[] = {
+        {155, 140, kRed},  {185, 140, kBlue}, {195, 140, kRed},  {225, 140, kBlue},  // two whole tiles
+        {235, 140, kRed},  {245, 140, kRed},  {255, 140, kBackground},               // the cut half
+        {245, 230, kRed},  {225, 230, kBlue}, {205, 230, kRed},  {185, 230, kBlue},  // flipped
+        {165, 230, kRed},  {155, 230, kRed},
+        {145, 50, kGreen}, {255, 50, kGreen}, {200, 15, kGreen}, {200, 85, kGreen},  // borders a unit wide
+        {165, 50, kRed},   {200, 50, kRed},   {235, 50, kRed},   {200, 35, kRed},    // the middle stretched
+    };
+    for (const auto& p : probes) EXPECT_COLOR_AT(p.x, p.y, p.expected);
+}
+
 }  // namespace
 
 namespace {
