@@ -611,8 +611,9 @@ RT_AVX2 void CoverageSpanAvx2(uint32_t* dst, const uint8_t* coverage, int count,
     }
     if (i < count) {
         const int n = count - i;
+        // Byte by byte: a copy of a variable length would be a library call on every glyph row.
         uint64_t bytes = 0;
-        std::memcpy(&bytes, coverage + i, static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) bytes |= uint64_t{coverage[i + k]} << (8 * k);
         if (bytes == 0) return;
         const __m256i mask = FirstLanes(n);
         const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), mask);
