@@ -84,9 +84,12 @@ def platform_glow(width):
     """White (the glow material tints it): a rim around the platform's shape."""
     w, h = width * CELL, CELL
     cv = Canvas(w, h)
-    rim = (255, 255, 255, 210)
-    for x, y, rw, rh in ((0, 0, w, 4), (0, h - 4, w, 4), (0, 0, 4, h), (w - 4, 0, 4, h)):
-        cv.rounded_rect(x, y, rw, rh, 2, rim)
+    # A rim that fades inwards, brightest along the platform's top where heroes stand.
+    for inset, alpha in ((0, 150), (2, 90), (4, 40)):
+        for x, y, rw, rh in ((inset, inset, w - 2 * inset, 2), (inset, h - inset - 2, w - 2 * inset, 2),
+                             (inset, inset, 2, h - 2 * inset), (w - inset - 2, inset, 2, h - 2 * inset)):
+            cv.rounded_rect(x, y, rw, rh, 1, (255, 255, 255, alpha))
+    cv.rounded_rect(2, 0, w - 4, 3, 1.5, (255, 255, 255, 230))
     return cv
 
 
