@@ -32,6 +32,14 @@ def main():
                 art.append(os.path.join(path, file))
     for file in sorted(os.listdir(os.path.join(args.art, "UI", "Textures"))):
         art.append(os.path.join(args.art, "UI", "Textures", file))
+    # The match's objects (not their badges) and, of each level-art set, a platform, its prop and its sky.
+    objects = os.path.join(args.art, "Objects")
+    art += [os.path.join(objects, f) for f in sorted(os.listdir(objects))
+            if f.endswith(".png") and not f.endswith(("_Round.png", "_Box.png"))]
+    sets = os.path.join(args.art, "Levels", "Sets")
+    for code in sorted(os.listdir(sets)):
+        for part in ("Platform4", "Prop", "BackgroundBack"):
+            art.append(os.path.join(sets, code, "Textures", "%s_%s.png" % (code, part)))
     thumb, per_row = 96, W // 104
     H = 40 + rows * (sh + 12) + 40 + ((len(art) + per_row - 1) // per_row) * 128 + 20
     c = Canvas(W, H, list(hex_colour(palette.COLOURS["background"])))
