@@ -91,7 +91,7 @@ private:
                 } else if (frame.As(play)) {
                     if (!match.PlayCard(play)) Log(o_, "gameserver: the card play was refused");
                 } else if (frame.As(power)) {
-                    match.PlayPower(power);
+                    if (!match.PlayPower(power)) Log(o_, "gameserver: the power play was refused");
                 }
             }
             if (Clock::now() >= nextTick) {

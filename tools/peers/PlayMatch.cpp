@@ -320,7 +320,9 @@ void PlayMatch::SendHandAndMana(float spent) {
     mana.simulationType = SimulationType::Instant;
     mana.manaEventFields.startMana = mana_ + spent;
     mana.manaEventFields.mana = mana_;
-    mana.manaEventFields.manaSpent = spent;
+    // The client takes a play's spent mana as the power's charge: the mana spent since the power was last
+    // used, so that the power comes ready once that reaches its cost.
+    mana.manaEventFields.manaSpent = spent > 0 ? charge_ : 0;
     mana.manaEventFields.simulationEventFields = Base(Handle(kLocalPlayer, 0), time_, time_, time_);
     send_(mana);
     GS::MsgPlayerHandEventMessage hand;
@@ -422,6 +424,7 @@ bool PlayMatch::PlayCard(const GS::MsgPlayCard& play) {
         f.cardEventFields.simulationEventFields = Base(Handle(kLocalPlayer, 0), time_, time_, time_);
         send_(played);
         mana_ -= cost;
+        charge_ += cost;
         // The played card goes under the deck; the next card comes from its top.
         hand_[static_cast<size_t>(play.cardIndex)] = next_;
         drawPile_.push_back(card);
@@ -437,10 +440,33 @@ bool PlayMatch::PlayCard(const GS::MsgPlayCard& play) {
     return taken;
 }
 
-void PlayMatch::PlayPower(const GS::MsgPlayPower& play) {
-    if (!clockRunning_ || over_) return;
-    Act(power_, kLocalPlayer, play.playPosition.x, ++playCount_);
+bool PlayMatch::PlayPower(const GS::MsgPlayPower& play) {
+    if (!clockRunning_ || over_ || !power_) return false;
+    // The power is paid from its charge, which it empties.
+    const float cost = content_.CostOf(power_, 1);
+    if (charge_ + 1e-4f < cost) return false;
+    charge_ = 0;
+    GS::MsgSimulationEventBatchBegin begin;
+    begin.simulationType = SimulationType::Instant;
+    begin.currentServerSimulationTime = time_;
+    begin.currentServerSimulationTimeScale = 1;
+    send_(begin);
+    GS::MsgCardPlayedEventMessage played;
+    played.simulationType = SimulationType::Instant;
+    auto& f = played.cardPlayedEventFields;
+    f.cardGUIDHash = power_;
+    f.position = play.playPosition;
+    f.isPower = true;
+    f.playerId = kLocalPlayer;
+    f.cardEventFields.cardPlayCount = ++playCount_;
+    f.cardEventFields.simulationEventFields = Base(Handle(kLocalPlayer, 0), time_, time_, time_);
+    send_(played);
+    GS::MsgSimulationEventBatchEnd end;
+    end.simulationType = SimulationType::Instant;
+    send_(end);
+    Act(power_, kLocalPlayer, play.playPosition.x, playCount_);
     Prediction();
+    return true;
 }
 
 void PlayMatch::Rules(float dt) {

@@ -72,8 +72,9 @@ public:
     void IntroDone();
     // MsgPlayCard: false when the hand index or the mana refuses it (the hand and mana are restated).
     bool PlayCard(const Kyr::Mobile::Messaging::ClientGameServer::MsgPlayCard& play);
-    // MsgPlayPower: the hero's power, played as its card is.
-    void PlayPower(const Kyr::Mobile::Messaging::ClientGameServer::MsgPlayPower& play);
+    // MsgPlayPower: the hero's power, played as its card is once the mana spent since its last use (its
+    // charge) reaches its cost; false when refused.
+    bool PlayPower(const Kyr::Mobile::Messaging::ClientGameServer::MsgPlayPower& play);
     // One step of the rules and a prediction restating every live object; the game over and the result
     // once the match ends.
     void Tick();
@@ -106,6 +107,7 @@ public:
     const std::vector<Body>& Bodies() const { return bodies_; }
     const Body* Find(uint32_t handle) const;
     float Mana() const { return mana_; }
+    float Charge() const { return charge_; }
     const std::vector<int32_t>& Hand() const { return hand_; }
     int32_t NextCard() const { return next_; }
 
@@ -135,6 +137,7 @@ private:
     std::map<int32_t, int32_t> levels_;  // card level by card
     int32_t power_ = 0;
     float mana_ = 5, maxMana_ = 10;
+    float charge_ = 0;  // mana spent since the power was last used
     uint16_t playCount_ = 0;
     float time_ = 0;
     bool ready_ = false, clockRunning_ = false, over_ = false;

@@ -360,6 +360,55 @@ TEST(PlayMatchTest, PlaysThatCannotBeMadeAreRefusedAndTheHandRestated) {
     EXPECT_FALSE(early.Play(0, 20));
 }
 
+// The power is charged by the mana the plays spend: each play's mana event carries the charge so far (what
+// makes the client's power come ready), and once the power is played it is shown as the power and its
+// charge starts again.
+TEST(PlayMatchTest, ThePowerIsChargedByThePlaysAndItsPlayStartsTheChargeAgain) {
+    Match m;
+    m.Start(false, kDeck);
+    const auto power = [&](float x) {
+        GS::MsgPlayPower play;
+        play.playPosition = {x, 0};
+        return m.match.PlayPower(play);
+    };
+    // Plays until two of them have spent mana: the charge is their sum.
+    const auto playTwo = [&](std::vector<float>& charges) {
+        float spent = 0;
+        for (int second = 0; second < 60 && charges.size() < 2; ++second) {
+            m.Seconds(1);
+            for (int slot = 0; slot < 4; ++slot) {
+                const float cost = Content().CostOf(m.match.Hand()[static_cast<size_t>(slot)], 1);
+                if (cost <= 0 || cost > m.match.Mana()) continue;
+                m.sent.Clear();
+                if (!m.Play(slot, 20)) return;
+                spent += cost;
+                // The play's answer, before the prediction that follows it.
+                const auto mana = m.sent.All<GS::MsgManaEventMessage>();
+                if (mana.empty()) return;
+                charges.push_back(mana.front().manaEventFields.manaSpent);
+                EXPECT_FLOAT_EQ(charges.back(), spent) << "the charge so far";
+                break;
+            }
+        }
+    };
+    std::vector<float> charges;
+    playTwo(charges);
+    ASSERT_EQ(charges.size(), 2u);
+    EXPECT_FLOAT_EQ(m.match.Charge(), charges.back());
+    m.sent.Clear();
+    ASSERT_TRUE(power(25));
+    const auto played = m.sent.All<GS::MsgCardPlayedEventMessage>();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_TRUE(played[0].cardPlayedEventFields.isPower);
+    EXPECT_EQ(played[0].cardPlayedEventFields.cardGUIDHash, kDash);
+    EXPECT_FLOAT_EQ(played[0].cardPlayedEventFields.position.x, 25);
+    EXPECT_FLOAT_EQ(m.match.Charge(), 0);
+    std::vector<float> after;
+    playTwo(after);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_LT(after.front(), charges.back()) << "the charge did not start again";
+}
+
 TEST(PlayMatchTest, AMatchEndsByItsObjectiveOrItsTimerAndSendsItsResult) {
     struct Case {
         const char* what;
