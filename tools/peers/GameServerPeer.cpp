@@ -89,7 +89,10 @@ private:
                 } else if (frame.type == GS::MsgPreGameTutorialComplete::TypeId) {
                     match.IntroDone();
                 } else if (frame.As(play)) {
-                    if (!match.PlayCard(play)) Log(o_, "gameserver: the card play was refused");
+                    const bool taken = match.PlayCard(play);
+                    Log(o_, "gameserver: card " + std::to_string(play.cardIndex) + " at (" +
+                                std::to_string(play.playPosition.x) + ", " + std::to_string(play.playPosition.y) +
+                                (taken ? ") played" : ") refused"));
                 } else if (frame.As(power)) {
                     if (!match.PlayPower(power)) Log(o_, "gameserver: the power play was refused");
                 }

@@ -24,8 +24,9 @@ namespace {
 constexpr float kCreatureSpeed = 1.5f, kHeroSpeed = 4.0f, kShotSpeed = 12.0f, kOpponentWalk = 0.8f;
 constexpr float kReach = 1.2f, kTrapReach = 1.5f, kBlast = 2.0f;
 constexpr float kCreatureDps = 0.15f, kTrapDps = 0.2f, kShotDamage = 0.35f, kHeroStrike = 0.2f;
-// Heroes and a stage's objective take less, so that a match lasts.
-constexpr float kHeroDamageScale = 0.15f, kObjectiveDamageScale = 0.25f;
+// Heroes take less, so that a match lasts; a stage's objective takes what hits it, so that cards aimed at
+// it win the stage.
+constexpr float kHeroDamageScale = 0.15f;
 constexpr float kManaPerSecond = 0.5f;
 constexpr float kCreatureLife = 25, kTrapLife = 10;
 constexpr float kOpponentEvery = 10, kIntroWait = 3;
@@ -269,9 +270,10 @@ void PlayMatch::Ready(const GS::MsgReady& ready) {
         Spawn(Kind::Hero, other, kOpponent, level_.left + width * 0.85f, 0).targetX =
             level_.left + width * 0.6f;
     } else {
-        // The tutorial's objective stands nearer and sends nobody.
+        // The objective stands within the reach of the cards the hero plays from where it starts; the
+        // tutorial's sends nobody.
         Spawn(Kind::Objective, content_.objectiveConfig, kNeutralEnemy,
-              level_.left + width * (tutorial_ ? 0.6f : 0.85f), 0);
+              level_.left + width * (tutorial_ ? 0.6f : 0.35f), 0);
     }
     const auto& deck = ready.gadgetsGUIDHash;
     for (size_t i = 0; i < deck.size(); ++i) {
@@ -355,9 +357,7 @@ PlayMatch::Body* PlayMatch::Nearest(const Body& from, float within) {
 
 void PlayMatch::Damage(Body& target, float amount) {
     if (!target.Alive()) return;
-    const float scale = target.kind == Kind::Hero                      ? kHeroDamageScale
-                        : target.kind == Kind::Objective && !tutorial_ ? kObjectiveDamageScale
-                                                                       : 1.0f;
+    const float scale = target.kind == Kind::Hero ? kHeroDamageScale : 1.0f;
     target.health = std::max(0.0f, target.health - amount * scale);
     target.lastHit = time_;
     if (target.health <= 0) target.diedAt = time_;

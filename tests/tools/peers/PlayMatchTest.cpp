@@ -98,6 +98,12 @@ struct Match {
                 last = m.objectLifetimeEventFields;
         return last;
     }
+    // Where the stage's objective stands.
+    float ObjectiveX() const {
+        for (const auto& b : match.Bodies())
+            if (b.kind == PlayMatch::Kind::Objective) return b.x;
+        return 0;
+    }
     const PlayMatch::Body* BodyOfPlay(uint16_t playCount) const {
         for (const auto& b : match.Bodies())
             if (b.cardPlayCount == playCount && b.kind != PlayMatch::Kind::Hero) return &b;
@@ -157,7 +163,7 @@ TEST(PlayMatchTest, AStageStartsWithItsLevelTheDecksHandThePowerAndTheCountdown)
     // No prediction before the clock runs; with it, the first one.
     EXPECT_EQ(m.sent.All<GS::MsgSimulationEventBatchBegin>().size(), 1u);
     // The hero standing on the ground of the level's left part (its position is the middle of its 1.4-high
-    // hit box); the stage's objective at its right.
+    // hit box); the stage's objective at its right, within the reach of the cards played beside the hero.
     const auto* hero = m.match.Find(ProjectVantor::DataModel::ObjectHandle(2, 0).m_handle);
     ASSERT_NE(hero, nullptr);
     auto life = m.LastLife(hero->handle);
@@ -170,7 +176,8 @@ TEST(PlayMatchTest, AStageStartsWithItsLevelTheDecksHandThePowerAndTheCountdown)
     ASSERT_EQ(objectives.size(), 1u);
     const auto* objective = m.match.Find(objectives[0].isObjectiveEventFields.simulationEventFields.target);
     ASSERT_NE(objective, nullptr);
-    EXPECT_GT(objective->x, 20);
+    EXPECT_GT(objective->x, life->startPosition.x + 4);
+    EXPECT_LT(objective->x, life->startPosition.x + 10);
 }
 
 TEST(PlayMatchTest, EachKindOfCardIsAnsweredWhereItWasDropped) {
@@ -194,11 +201,12 @@ TEST(PlayMatchTest, EachKindOfCardIsAnsweredWhereItWasDropped) {
         const float manaBefore = m.match.Mana();
         const int32_t card = kDeck[static_cast<size_t>(c.handIndex)];
         m.sent.Clear();
-        ASSERT_TRUE(m.Play(c.handIndex, 33));
+        const float at = m.ObjectiveX() - 1.5f;  // where its creatures walk by
+        ASSERT_TRUE(m.Play(c.handIndex, at));
         auto played = m.sent.All<GS::MsgCardPlayedEventMessage>();
         ASSERT_EQ(played.size(), 1u);
         EXPECT_EQ(played[0].cardPlayedEventFields.cardGUIDHash, card);
-        EXPECT_FLOAT_EQ(played[0].cardPlayedEventFields.position.x, 33);
+        EXPECT_FLOAT_EQ(played[0].cardPlayedEventFields.position.x, at);
         EXPECT_FLOAT_EQ(m.match.Mana(), manaBefore - Content().CostOf(card, 1));
         // The played slot takes the next card; the next one comes from under it.
         EXPECT_EQ(m.match.Hand()[static_cast<size_t>(c.handIndex)], kTurret);
@@ -210,7 +218,7 @@ TEST(PlayMatchTest, EachKindOfCardIsAnsweredWhereItWasDropped) {
         if (!c.objectConfig) {
             // The hero goes to the spot.
             m.Seconds(8);
-            EXPECT_NEAR(m.match.Find(hero)->x, 33, 0.01f);
+            EXPECT_NEAR(m.match.Find(hero)->x, at, 0.01f);
             EXPECT_GT(std::abs(m.match.Find(hero)->x - heroX), 5);
             continue;
         }
@@ -224,7 +232,7 @@ TEST(PlayMatchTest, EachKindOfCardIsAnsweredWhereItWasDropped) {
         EXPECT_EQ(life->playerID, PlayMatch::kLocalPlayer);
         EXPECT_EQ(m.sent.All<GS::MsgObjectSpawnedEventMessage>().size(), 1u);
         // A shot leaves from the hero; the rest stand where they were dropped.
-        EXPECT_NEAR(life->startPosition.x, c.objectType == std::string("Projectile") ? heroX : 33, 0.01f);
+        EXPECT_NEAR(life->startPosition.x, c.objectType == std::string("Projectile") ? heroX : at, 0.01f);
 
         // Beside the objective each of them hits an enemy (the objective, or its creatures walking by).
         std::set<uint32_t> enemies;
@@ -241,8 +249,8 @@ TEST(PlayMatchTest, EachKindOfCardIsAnsweredWhereItWasDropped) {
     }
 }
 
-// Far from the objective, with no creature for the opponent to send: each body ends its lifetime when the
-// rules say, is restated ended a little longer, then no more; the match goes on.
+// In PvP far from the other hero, with no creature for the opponent to send: each body ends its lifetime
+// when the rules say, is restated ended a little longer, then no more; the match goes on.
 TEST(PlayMatchTest, BodiesEndTheirLifetimesAndAreForgotten) {
     PlayContent quiet = Content();
     quiet.creatureConfig = 0;
@@ -258,6 +266,7 @@ TEST(PlayMatchTest, BodiesEndTheirLifetimesAndAreForgotten) {
         Sent sent;
         PlayMatch match(quiet, [&](const auto& message) { sent(message); });
         GS::MsgConnect join;
+        join.isPvp = true;
         match.Join(join);
         GS::MsgReady ready;
         ready.heroGUIDHash = kMax;
@@ -296,7 +305,7 @@ TEST(PlayMatchTest, BodiesEndTheirLifetimesAndAreForgotten) {
 TEST(PlayMatchTest, ACreatureWalksAlongTheGroundToItsEnemy) {
     Match m;
     m.Start(false, kDeck);
-    ASSERT_TRUE(m.Play(0, 12));
+    ASSERT_TRUE(m.Play(0, 1));
     const auto* body = m.BodyOfPlay(1);
     ASSERT_NE(body, nullptr);
     const uint32_t handle = body->handle;
@@ -365,7 +374,7 @@ TEST(PlayMatchTest, PlaysThatCannotBeMadeAreRefusedAndTheHandRestated) {
 // charge starts again.
 TEST(PlayMatchTest, ThePowerIsChargedByThePlaysAndItsPlayStartsTheChargeAgain) {
     Match m;
-    m.Start(false, kDeck);
+    m.Start(true, kDeck);
     const auto power = [&](float x) {
         GS::MsgPlayPower play;
         play.playPosition = {x, 0};
@@ -437,7 +446,7 @@ TEST(PlayMatchTest, AMatchEndsByItsObjectiveOrItsTimerAndSendsItsResult) {
             if (c.attack)
                 for (int slot = 0; slot < 4; ++slot)
                     if (m.match.Mana() >= Content().CostOf(m.match.Hand()[static_cast<size_t>(slot)], 1)) {
-                        m.Play(slot, m.match.LevelPlayed().right - 6);
+                        m.Play(slot, m.ObjectiveX());
                         break;
                     }
         }
