@@ -40,6 +40,16 @@ TEST(PlayLobbyTest, ThePlayScenarioSpellsWhatTheClientReads) {
     // A new player: the agreement still to accept, the tutorial ahead, one deck of eight owned cards.
     EXPECT_EQ(data->eulaVersionAccepted, 0u);
     EXPECT_FALSE(data->lastTutorialLevelCompleted);
+    // No chapter before the first-time tutorial ends; the campaign map's first section already open.
+    EXPECT_EQ(data->currentChapter, -1);
+    ASSERT_EQ(data->fogSections.size(), 1u);
+    EXPECT_EQ(data->fogSections[0].sectionId, 0u);
+    EXPECT_TRUE(data->fogSections[0].unlocked);
+    // The tutorials the client completes are confirmed as they came (which moves the player to chapter 1).
+    const auto& completed = s.at("answers").at("RequestCompleteTutorials").at(0);
+    EXPECT_EQ(completed.at("message"), "ResponseCompleteTutorials");
+    EXPECT_EQ(completed.at("copy"), (nlohmann::json{{"ids", "ids"}, {"versions", "versions"}}));
+    EXPECT_NO_THROW(Peers::MakeMessage<Vantor::Messages>("ResponseCompleteTutorials", completed.at("fields")));
     ASSERT_EQ(data->decks.size(), 1u);
     ASSERT_EQ(data->decks[0].cardIds.size(), 8u);
     for (int32_t card : data->decks[0].cardIds)
