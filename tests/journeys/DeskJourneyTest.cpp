@@ -2,11 +2,14 @@
 // scripted lobby through the title storage that names it, its match on the game-server peer's play mode,
 // driven only by mouse clicks and drags sent as window-system events: the agreement, the first-time
 // tutorial's match found through the lobby, the guide's welcome clicked away, the first card dragged into
-// the zone the guide shows, a second card played under the guide's praise, the match to its end, its result,
-// the arena screen's way back to the menu, and there the guide's first chest (claimed, tapped open, its
-// rewards swiped up) and first upgrade (the deck screen, the card the guide lifts, its details, the upgrade,
-// back to the deck), then a PvP match from the arena screen, found through the lobby, a card played, to its
-// result and back to the arena. Each screen is checked and photographed (/tmp/vantor-journeys/desk-*.png).
+// the zone the guide shows, a second card played under the guide's praise, the guide's first power once its
+// charge is full (dragged where the hint shows), the match to its end, its result, the arena screen's way back
+// to the menu, and there the guide's first chest (claimed, tapped open, its rewards swiped up) and first
+// upgrade (the deck screen, the card the guide lifts, its details, the upgrade, back to the deck), then a PvP
+// match from the arena screen, found through the lobby, a card played, to its result and back to the arena,
+// and last the first stage picked on the chapter map, its popup, the match won with cards dragged onto its
+// objective and the result with its reward collected. Each screen is checked and photographed
+// (/tmp/vantor-journeys/desk-*.png).
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,9 @@
 #include "content/levels/GameOptionsManager.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "match/controller/GameController.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/CardInfoNode.h"
+#include "view/input/CardDraggable.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "rendering/Camera.h"
 #include "rendering/PngCodec.h"
@@ -180,14 +186,15 @@ public:
     }
     // Plays the hand card at `path` as a person does: dropped just above the hand, and where the card refuses
     // that place, a little further along the level, until `played` counts one more play.
-    bool PlayCard(const std::string& path, const std::function<int()>& played) {
-        static constexpr float kSpots[][2] = {{0.3f, 0.35f}, {0.45f, 0.35f}, {0.2f, 0.35f},
-                                              {0.6f, 0.35f}, {0.3f, 0.5f},  {0.75f, 0.4f}};
+    using Spots = std::vector<std::array<float, 2>>;
+    bool PlayCard(const std::string& path, const std::function<int()>& played,
+                  const Spots& spots = {{0.3f, 0.35f}, {0.45f, 0.35f}, {0.2f, 0.35f},
+                                        {0.6f, 0.35f}, {0.3f, 0.5f},  {0.75f, 0.4f}}) {
         const int before = played();
-        for (const auto& spot : kSpots) {
+        for (const auto& spot : spots) {
             if (!Drag(d_.Find(path), {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]}))
                 return false;
-            for (int frame = 0; frame < 120 && played() == before; ++frame) Frames(1);
+            for (int frame = 0; frame < 45 && played() == before; ++frame) Frames(1);
             if (played() > before) return true;
             d_.Note("the card took no play there: the next spot");
         }
@@ -295,6 +302,23 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 rt::GameObject* ButtonEndingWith(const std::string& suffix) {
     return ButtonWhere([&](const std::string& path) { return EndsWith(path, suffix); });
+}
+
+// The first active object of that name, wherever the tutorial lifted it.
+rt::GameObject* ActiveNamed(const std::string& name) {
+    rt::GameObject* found = nullptr;
+    rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
+        if (!root->IsActiveInHierarchy()) return true;
+        std::vector<rt::Transform*> all;
+        root->GetComponentsInChildren(all);
+        for (rt::Transform* t : all)
+            if (t->GetGameObject()->IsActiveInHierarchy() && t->GetGameObject()->GetName() == name) {
+                found = t->GetGameObject();
+                return false;
+            }
+        return true;
+    });
+    return found;
 }
 
 rt::GameObject* TutorialDialogButton() {
@@ -406,6 +430,20 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     desk.Shot("tutorial-praise");
     EXPECT_TRUE(desk.PlayCard(HandCard(1), [&] { return server.Received("PlayCard"); }))
         << "a second card, as the guide says";
+
+    d.Note("the power's charge full: the guide's first power, dragged where the hint shows");
+    ASSERT_TRUE(desk.GuideTapped("the guide on the power", "tutorial-power"));
+    ASSERT_TRUE(desk.WaitFor([] { return Match() && !Match()->TutorialTriggerAreas().empty(); }, "the power's zone"));
+    const auto powerZone = Match()->TutorialTriggerAreas().front();
+    const rt::Vector3 powerZoneOnScreen =
+        rt::Camera::GetMain()->WorldToScreenPoint({powerZone._center.x, powerZone._center.y, 0});
+    const int powersBefore = server.Received("PlayPower");
+    desk.Shot("tutorial-power-hint");
+    ASSERT_TRUE(desk.Drag(ActiveNamed("Power card"), {powerZoneOnScreen.x, powerZoneOnScreen.y}));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return server.Received("PlayPower") > powersBefore; }, "the power played", 600));
+    desk.Shot("tutorial-power-played");
+    EXPECT_TRUE(desk.WaitFor([&] { return player()->IsTutorialCompleted(300); }, "the power lesson done", 60 * 10));
     ASSERT_TRUE(desk.WaitFor([&] { return !server.LinesStartingWith("MATCH OVER").empty(); }, "the match's end",
                              60 * 60));
     d.Note(server.LinesStartingWith("MATCH OVER").front());
@@ -513,6 +551,86 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     ASSERT_TRUE(desk.Click("ResultCanvas/PvpResult/Panel/Continue button"));
     ASSERT_TRUE(desk.WaitForContext("Contexts/Pvp", 60 * 30));
     desk.Shot("arena-after-pvp");
+
+    d.Note("a stage picked on the chapter map, played to its result, and its reward collected");
+    // The first-time tutorial's last lesson confirmed by the lobby opens the campaign's first chapter.
+    ASSERT_TRUE(desk.WaitFor([&] { return player()->GetCurrentChapter() == 1; }, "the first chapter", 600));
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("Pvp(Clone)/BackButton")));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/PveButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Pve"));
+    desk.Frames(30);
+    desk.Shot("chapters");
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("WorldSlide(Clone)/ExploreButton")));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/PveMap"));
+    desk.Frames(30);
+    desk.Shot("chapter-map");
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("MissionButtons/LevelPin_01")));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/PveLevelInfo"));
+    desk.Frames(30);
+    const std::string stageName = d.ReadText("PveLevelInfo/PveLevelInfoContent/Box/ObjectiveTitle");
+    EXPECT_FALSE(stageName.empty()) << "the stage popup names no stage";
+    d.Note("the stage: " + stageName);
+    desk.Shot("stage-popup");
+    const int32_t tier1Before = player()->GetCardResourceTier1();
+    const int stageFinds = lobby.Received("FindMatch");
+    const int stageJoins = server.Received("Connect");
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("PveLevelInfoContent/Box/StartButton")));
+    ASSERT_TRUE(desk.WaitFor([&] { return lobby.Received("FindMatch") > stageFinds; }, "the lobby asked", 3000));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("Connect") > stageJoins; }, "the game server joined",
+                             3000));
+    ASSERT_TRUE(desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
+    EXPECT_TRUE(GameOptionsManager::Instance()->PvE.first);
+    EXPECT_EQ(GameOptionsManager::Instance()->LevelId, 1);
+    EXPECT_TRUE(HeroAboveTheHand()) << "the stage frames the hero under the hand";
+    desk.Shot("stage-match");
+    // As a person pushes towards the stage's objective at the level's far end: each card the mana bar pays
+    // for, dropped as far along the level as the card accepts.
+    const size_t stageEndsBefore = server.LinesStartingWith("MATCH OVER").size();
+    const auto stageOver = [&] { return server.LinesStartingWith("MATCH OVER").size() > stageEndsBefore; };
+    const auto stagePlayed = [&] { return server.Received("PlayCard"); };
+    const int stagePlaysBefore = stagePlayed();
+    const auto affordable = [&](int slot) {
+        const rt::GameObject* card = d.Find(HandCard(slot));
+        const auto* draggable = card ? card->GetComponent<ProjectVantor::View::CardDraggable>() : nullptr;
+        const auto* info = draggable && draggable->GetCard() ? draggable->GetCard()->CardInfo() : nullptr;
+        return info && Match() && Match()->CurrentMana() >= static_cast<float>(info->ManaCost());
+    };
+    for (int round = 0; round < 600 && !stageOver(); ++round) {
+        const int slot = round % 4;
+        if (!affordable(slot)) {
+            desk.Frames(15);
+            continue;
+        }
+        if (desk.PlayCard(HandCard(slot), stagePlayed,
+                          {{0.9f, 0.36f}, {0.75f, 0.36f}, {0.6f, 0.36f}, {0.45f, 0.36f}, {0.3f, 0.36f}}) &&
+            stagePlayed() == stagePlaysBefore + 1) {
+            desk.Frames(30);
+            desk.Shot("stage-card-played");
+        }
+    }
+    EXPECT_GE(stagePlayed() - stagePlaysBefore, 2) << "the stage took fewer than two cards";
+    ASSERT_TRUE(desk.WaitFor(stageOver, "the stage's end", 60 * 60));
+    const std::string stageEnd = server.LinesStartingWith("MATCH OVER").back();
+    d.Note(stageEnd);
+    ASSERT_EQ(stageEnd.rfind("MATCH OVER won", 0), 0u) << "the stage was not won";
+    ASSERT_TRUE(lobby.Command("matchResult {\"winner\":true}"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/PveResult", 60 * 30));
+    ASSERT_TRUE(desk.WaitFor([] { return ButtonEndingWith("PveResult/Panel/Continue button") != nullptr; },
+                             "the result's continue button"));
+    desk.Frames(60);
+    EXPECT_FALSE(d.ReadText("ResultCanvas/PveResult/Panel/Rewards/Reward 0/Amount").empty())
+        << "the result shows no reward";
+    desk.Shot("stage-result");
+    ASSERT_TRUE(desk.Click("ResultCanvas/PveResult/Panel/Continue button"));
+    ASSERT_TRUE(desk.WaitFor([&] { return d.CurrentContext() != "Contexts/PveResult" && !d.InTransition(); },
+                             "the result left", 60 * 30));
+    EXPECT_GT(player()->GetCardResourceTier1(), tier1Before) << "the stage's reward was not collected";
+    EXPECT_TRUE(player()->IsLevelDone(1)) << "the won stage is not recorded";
+    desk.Frames(30);
+    d.Note("after the stage: context " + d.CurrentContext());
+    desk.Shot("after-stage");
 }
 
 }  // namespace
