@@ -7,8 +7,12 @@
 
 #include "Log.h"
 #include "Reflection.h"
+#include "Resources.h"
 #include "ScriptableObject.h"
 #include "TextAsset.h"
+#include "rendering/Material.h"
+#include "rendering/Sprite.h"
+#include "rendering/Texture.h"
 
 namespace rt {
 namespace {
@@ -168,6 +172,9 @@ Object* AssetBundle::ResolveReference(std::string_view name, const TypeInfo& typ
     if (Contains(name)) return LoadAsset(name, type);
     for (AssetBundle* other : GetAllLoadedAssetBundles())
         if (other != this && other->Contains(name)) return other->LoadAsset(name, type);
+    // Bundles carry documents; the pictures and materials they name ship with the client.
+    if (type.IsA(Texture::StaticType()) || type.IsA(Sprite::StaticType()) || type.IsA(Material::StaticType()))
+        return Resources::Load(name, type);
     return nullptr;
 }
 

@@ -6,11 +6,14 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "Paths.h"
 #include "Reflection.h"
+#include "Resources.h"
 #include "ScriptableObject.h"
 #include "TextAsset.h"
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleBuilder.h"
+#include "rendering/Material.h"
 
 namespace {
 
@@ -45,6 +48,19 @@ public:
 };
 RT_OBJECT_JSON(Card)
 
+class Skin : public rt::ScriptableObject {
+    RT_OBJECT(Skin, rt::ScriptableObject, "Tests.Bundles.Skin")
+public:
+    rt::Ref<rt::Material> m_material;
+    rt::Ref<Element> m_element;
+    template <class V>
+    void Reflect(V& v) {
+        v("m_material", m_material);
+        v("m_element", m_element);
+    }
+};
+RT_OBJECT_JSON(Skin)
+
 std::string Pack(const std::vector<std::pair<std::string, std::string>>& entries) {
     rt::BundleBuilder builder;
     std::string error, out;
@@ -68,6 +84,8 @@ protected:
     void SetUp() override {
         rt::TypeRegistry::Register(Element::StaticType());
         rt::TypeRegistry::Register(Card::StaticType());
+        rt::TypeRegistry::Register(Skin::StaticType());
+        rt::TypeRegistry::Register(rt::Material::StaticType());
         dir_ = fs::temp_directory_path() / ("bundles-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
@@ -264,3 +282,25 @@ TEST_F(AssetBundleTest, RegisteredLoadersBuildTheirTypes) {
 }
 
 }  // namespace
+
+// A bundle carries documents: the pictures and materials they name come from the client's own resources, while
+// a document no loaded bundle holds stays missing rather than being taken from the client's copy.
+TEST_F(AssetBundleTest, PicturesAndMaterialsOutsideTheBundlesComeFromTheClientsResources) {
+    const std::string savedRoot = rt::Paths::AssetsRoot();
+    fs::create_directories(dir_ / "assets" / "resources" / "Materials");
+    std::ofstream(dir_ / "assets" / "resources" / "Materials" / "Grey.json") << R"({"$type": "rt.Material"})";
+    std::ofstream(dir_ / "assets" / "resources" / "water.json")
+        << R"({"$type": "Tests.Bundles.Element", "m_label": "client's copy"})";
+    rt::Paths::SetAssetsRoot((dir_ / "assets").string());
+    Write("skins", Pack({{"skin.json", R"({"$type": "Tests.Bundles.Skin", "m_material": "Materials/Grey",
+                                           "m_element": "water"})"}}));
+    rt::AssetBundle* skins = rt::AssetBundle::LoadFromFile(Path("skins"));
+    ASSERT_NE(skins, nullptr);
+    Skin* skin = skins->LoadAsset<Skin>("skin");
+    rt::Paths::SetAssetsRoot(savedRoot);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(skin->m_material);
+    EXPECT_EQ(skin->m_material.Get(), rt::Resources::Load<rt::Material>("Materials/Grey"));
+    EXPECT_FALSE(skin->m_element);
+    rt::Resources::UnloadAll();
+}
