@@ -233,7 +233,7 @@ Object* AssetBundle::Materialize(const BundleArchive::Entry& entry, const std::s
     made->ReadJson(*doc, context);
     context.ResolveReferences();
     loading_.pop_back();
-    for (auto& e : context.errors) Log::Warning(fmt::format("{}: {}", where, e));
+    for (auto& e : context.errors) Log::Warning(e);  // each names its document already
     Object* raw = ObjectTable::Adopt(std::move(made));
     Track(entry, false, raw);
     if (auto* so = dynamic_cast<ScriptableObject*>(raw)) so->OnEnable();

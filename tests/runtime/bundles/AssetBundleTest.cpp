@@ -296,8 +296,12 @@ TEST_F(AssetBundleTest, PicturesAndMaterialsOutsideTheBundlesComeFromTheClientsR
                                            "m_element": "water"})"}}));
     rt::AssetBundle* skins = rt::AssetBundle::LoadFromFile(Path("skins"));
     ASSERT_NE(skins, nullptr);
+    rt::LogCapture log;
     Skin* skin = skins->LoadAsset<Skin>("skin");
     rt::Paths::SetAssetsRoot(savedRoot);
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "AssetBundle skins: skin.json: m_element: no asset water");
     ASSERT_NE(skin, nullptr);
     ASSERT_TRUE(skin->m_material);
     EXPECT_EQ(skin->m_material.Get(), rt::Resources::Load<rt::Material>("Materials/Grey"));
