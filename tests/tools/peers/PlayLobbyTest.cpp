@@ -114,6 +114,8 @@ TEST(PlayLobbyTest, AResultSentOnCommandNamesTheMatchAskedForAndTakesTheCommands
         {"a stage won", false, 0, 3, R"(matchResult {"winner":true})", 3, Mode::PvE, true, 2, 0},
         {"the tutorial's match, a negative level", false, -1, 1, R"(matchResult {"winner":false})", -1,
          Mode::PvE, false, 2, 0},
+        {"a stage lost, its rewards taken away by the command", false, 0, 2,
+         R"(matchResult {"winner":false,"rewards":[]})", 2, Mode::PvE, false, 0, 0},
         {"a PvP match won", true, 0, 1, R"(matchResult {"winner":true})", 1, Mode::PvP, true, 0, 30},
         {"a PvP match lost, the command's fields over the mode's", true, 0, 1,
          R"(matchResult {"winner":false,"trophyCount":0})", 1, Mode::PvP, false, 0, 0},
