@@ -3,7 +3,7 @@
 namespace rt {
 namespace {
 
-std::unordered_map<const TypeInfo*, FieldCopyFunction>& Table() {
+std::unordered_map<const TypeInfo*, FieldCopyFunction>& CopyTable() {
     static auto* table = new std::unordered_map<const TypeInfo*, FieldCopyFunction>();
     return *table;
 }
@@ -11,7 +11,7 @@ std::unordered_map<const TypeInfo*, FieldCopyFunction>& Table() {
 }  // namespace
 
 void RegisterFieldCopyFunction(const TypeInfo& type, FieldCopyFunction copy) {
-    Table()[&type] = copy;
+    CopyTable()[&type] = copy;
 }
 
 void PrepareJsonIds(FieldCopyContext& context) {
@@ -25,8 +25,8 @@ void PrepareJsonIds(FieldCopyContext& context) {
 }
 
 FieldCopyFunction FindFieldCopy(const TypeInfo& type) {
-    auto it = Table().find(&type);
-    return it == Table().end() ? nullptr : it->second;
+    auto it = CopyTable().find(&type);
+    return it == CopyTable().end() ? nullptr : it->second;
 }
 
 }  // namespace rt

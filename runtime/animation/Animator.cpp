@@ -18,7 +18,7 @@ namespace {
 
 using Type = AnimatorControllerParameterType;
 
-std::vector<Animator*>& Registry() {
+std::vector<Animator*>& Animators() {
     static auto* all = new std::vector<Animator*>();
     return *all;
 }
@@ -47,11 +47,11 @@ bool AnimatorStateInfo::IsTag(std::string_view tag) const {
 }
 
 Animator::Animator() {
-    Registry().push_back(this);
+    Animators().push_back(this);
 }
 
 Animator::~Animator() {
-    std::erase(Registry(), this);
+    std::erase(Animators(), this);
 }
 
 int Animator::StringToHash(std::string_view name) {
@@ -530,7 +530,7 @@ void Animator::Update(float deltaTime) {
 void Animator::UpdateAll(float scaledDelta, float unscaledDelta) {
     static ScratchList<Ref<Animator>> scratch;
     auto snapshot = scratch.Take();
-    snapshot->assign(Registry().begin(), Registry().end());
+    snapshot->assign(Animators().begin(), Animators().end());
     for (auto& ref : *snapshot) {
         Animator* a = ref.Get();
         if (!a) continue;

@@ -5,7 +5,7 @@
 namespace rt::services {
 namespace {
 
-struct State {
+struct GameServicesState {
     GameServices::Script script;
     std::optional<GameServices::LocalUser> signedIn;
     GameServices::SignInCallback pending;
@@ -13,8 +13,8 @@ struct State {
     int codes = 0;
 };
 
-State& S() {
-    static State state;
+GameServicesState& Services() {
+    static GameServicesState state;
     return state;
 }
 
@@ -26,55 +26,55 @@ void GameServices::Configure(std::vector<std::string> scopes, bool requestServer
     for (auto& s : scopes) line += " " + s;
     line += requestServerAuthCode ? " serverAuthCode" : "";
     line += forceRefreshToken ? " forceRefresh" : "";
-    S().calls.push_back(line);
+    Services().calls.push_back(line);
 }
 
 void GameServices::Activate() {
-    S().calls.push_back("Activate");
+    Services().calls.push_back("Activate");
 }
 
 bool GameServices::IsSignedIn() {
-    return S().signedIn.has_value();
+    return Services().signedIn.has_value();
 }
 
 const GameServices::LocalUser& GameServices::GetLocalUser() {
     static const LocalUser none;
-    return S().signedIn ? *S().signedIn : none;
+    return Services().signedIn ? *Services().signedIn : none;
 }
 
 void GameServices::Authenticate(SignInCallback callback) {
-    S().calls.push_back("Authenticate");
-    S().pending = std::move(callback);
-    if (!S().script.answerLater) Answer();
+    Services().calls.push_back("Authenticate");
+    Services().pending = std::move(callback);
+    if (!Services().script.answerLater) Answer();
 }
 
 void GameServices::Answer() {
-    auto callback = std::exchange(S().pending, nullptr);
+    auto callback = std::exchange(Services().pending, nullptr);
     if (!callback) return;
-    if (S().script.success) {
-        S().signedIn = S().script.user;
+    if (Services().script.success) {
+        Services().signedIn = Services().script.user;
         callback(true, "");
     } else {
-        callback(false, S().script.message);
+        callback(false, Services().script.message);
     }
 }
 
 std::string GameServices::ServerAuthCode() {
-    S().calls.push_back("ServerAuthCode");
-    return S().signedIn ? "server-code-" + std::to_string(++S().codes) : std::string();
+    Services().calls.push_back("ServerAuthCode");
+    return Services().signedIn ? "server-code-" + std::to_string(++Services().codes) : std::string();
 }
 
 void GameServices::SetScript(Script script) {
-    S().script = std::move(script);
+    Services().script = std::move(script);
 }
 void GameServices::SetSignedIn(std::optional<LocalUser> user) {
-    S().signedIn = std::move(user);
+    Services().signedIn = std::move(user);
 }
 const std::vector<std::string>& GameServices::Calls() {
-    return S().calls;
+    return Services().calls;
 }
 void GameServices::Reset() {
-    S() = State{};
+    Services() = GameServicesState{};
 }
 
 }  // namespace rt::services

@@ -2,31 +2,31 @@
 
 namespace rt::services {
 namespace {
-struct State {
+struct NotificationsState {
     std::map<int32_t, LocalNotifications::Notification> scheduled;
     int cancels = 0;
 };
-State& S() {
-    static State state;
+NotificationsState& Notifications() {
+    static NotificationsState state;
     return state;
 }
 }  // namespace
 
 void LocalNotifications::Cancel(int32_t id) {
-    ++S().cancels;
-    S().scheduled.erase(id);
+    ++Notifications().cancels;
+    Notifications().scheduled.erase(id);
 }
 void LocalNotifications::Schedule(Notification notification) {
-    S().scheduled[notification.id] = std::move(notification);
+    Notifications().scheduled[notification.id] = std::move(notification);
 }
 const std::map<int32_t, LocalNotifications::Notification>& LocalNotifications::Scheduled() {
-    return S().scheduled;
+    return Notifications().scheduled;
 }
 int LocalNotifications::Cancels() {
-    return S().cancels;
+    return Notifications().cancels;
 }
 void LocalNotifications::Reset() {
-    S() = State{};
+    Notifications() = NotificationsState{};
 }
 
 }  // namespace rt::services

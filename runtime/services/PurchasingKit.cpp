@@ -5,7 +5,7 @@
 namespace rt::services {
 namespace {
 
-struct State {
+struct PurchasingState {
     PurchasingKit::Listener* listener = nullptr;
     std::vector<PurchasingKit::Product> store, initialized;
     std::optional<PurchasingKit::InitializationFailureReason> initFailure;
@@ -16,14 +16,14 @@ struct State {
     int transactions = 0;
     std::string lastError;
 };
-State& S() {
-    static State state;
+PurchasingState& Purchasing() {
+    static PurchasingState state;
     return state;
 }
 
 // The product with a new transaction and, when asked, its receipt.
 PurchasingKit::Product WithReceipt(PurchasingKit::Product& product, bool withReceipt) {
-    product.transactionId = "GPA." + std::to_string(1000 + ++S().transactions);
+    product.transactionId = "GPA." + std::to_string(1000 + ++Purchasing().transactions);
     product.receipt.reset();
     if (withReceipt)
         product.receipt = PurchasingKit::GooglePlayReceipt{product.transactionId,
@@ -38,7 +38,7 @@ PurchasingKit::Product WithReceipt(PurchasingKit::Product& product, bool withRec
 }  // namespace
 
 void PurchasingKit::Initialize(Listener* listener, std::vector<std::string> consumableIds) {
-    auto& s = S();
+    auto& s = Purchasing();
     s.listener = listener;
     if (s.initFailure) {
         s.initialized.clear();
@@ -54,13 +54,13 @@ void PurchasingKit::Initialize(Listener* listener, std::vector<std::string> cons
 }
 
 const PurchasingKit::Product* PurchasingKit::WithId(const std::string& id) {
-    for (auto& p : S().initialized)
+    for (auto& p : Purchasing().initialized)
         if (p.id == id) return &p;
     return nullptr;
 }
 
 void PurchasingKit::InitiatePurchase(const std::string& id) {
-    auto& s = S();
+    auto& s = Purchasing();
     Product* product = nullptr;
     for (auto& p : s.initialized)
         if (p.id == id) product = &p;
@@ -76,7 +76,7 @@ void PurchasingKit::InitiatePurchase(const std::string& id) {
 }
 
 void PurchasingKit::DeliverUnconfirmedPurchase(const std::string& id) {
-    auto& s = S();
+    auto& s = Purchasing();
     for (auto& p : s.initialized) {
         if (p.id != id || !s.listener) continue;
         Product copy = WithReceipt(p, true);
@@ -86,32 +86,32 @@ void PurchasingKit::DeliverUnconfirmedPurchase(const std::string& id) {
 }
 
 void PurchasingKit::ConfirmPendingPurchase(const std::string& id) {
-    S().confirmed.push_back(id);
+    Purchasing().confirmed.push_back(id);
 }
 std::string PurchasingKit::LastStoreSpecificErrorCode() {
-    return S().lastError;
+    return Purchasing().lastError;
 }
 std::optional<std::string> PurchasingKit::LastPurchaseFailureDescription() {
-    return S().lastFailureDescription;
+    return Purchasing().lastFailureDescription;
 }
 void PurchasingKit::SetStoreProducts(std::vector<Product> products) {
-    S().store = std::move(products);
+    Purchasing().store = std::move(products);
 }
 void PurchasingKit::SetInitializationFailure(std::optional<InitializationFailureReason> reason) {
-    S().initFailure = reason;
+    Purchasing().initFailure = reason;
 }
 void PurchasingKit::SetPurchaseOutcome(bool success, bool withReceipt, std::string failureReason,
                                        std::optional<std::string> failureDescription) {
-    S().success = success;
-    S().withReceipt = withReceipt;
-    S().failureReason = std::move(failureReason);
-    S().failureDescription = std::move(failureDescription);
+    Purchasing().success = success;
+    Purchasing().withReceipt = withReceipt;
+    Purchasing().failureReason = std::move(failureReason);
+    Purchasing().failureDescription = std::move(failureDescription);
 }
 const std::vector<std::string>& PurchasingKit::Confirmed() {
-    return S().confirmed;
+    return Purchasing().confirmed;
 }
 void PurchasingKit::Reset() {
-    S() = State{};
+    Purchasing() = PurchasingState{};
 }
 
 }  // namespace rt::services

@@ -9,7 +9,7 @@
 
 namespace rt {
 namespace {
-constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+constexpr float kIkDegrees = 180.0f / std::numbers::pi_v<float>;
 
 // The shorter way from `from` to `to`, in degrees.
 float Turn(float from, float to) {
@@ -44,7 +44,7 @@ void IkConstraint::Apply() {
 void IkConstraint::ApplyOne(Bone& bone, float tx, float ty) {
     // Work in the space the bone's position is given in, so flips and parent turns are accounted for.
     Vector2 t = bone.WorldToParent({tx, ty});
-    float wanted = std::atan2(t.y - bone.y, t.x - bone.x) * kDegrees;
+    float wanted = std::atan2(t.y - bone.y, t.x - bone.x) * kIkDegrees;
     bone.appliedRotation = bone.rotation + Turn(bone.rotation, wanted) * std::min(mix, 1.0f);
 }
 
@@ -65,8 +65,8 @@ void IkConstraint::ApplyTwo(Bone& parent, Bone& child, float tx, float ty) {
     float cosBend = (dist * dist - l1 * l1 - l2 * l2) / (2 * l1 * l2);
     float bend = std::acos(std::clamp(cosBend, -1.0f, 1.0f)) * static_cast<float>(bendDirection);
     float shoulder = std::atan2(dy, dx) - std::atan2(l2 * std::sin(bend), l1 + l2 * std::cos(bend));
-    float parentWanted = (shoulder - offset) * kDegrees;
-    float childWanted = (bend + offset) * kDegrees;
+    float parentWanted = (shoulder - offset) * kIkDegrees;
+    float childWanted = (bend + offset) * kIkDegrees;
     parent.appliedRotation = parent.rotation + Turn(parent.rotation, parentWanted) * m;
     child.appliedRotation = child.rotation + Turn(child.rotation, childWanted) * m;
 }

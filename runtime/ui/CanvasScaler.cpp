@@ -12,7 +12,7 @@
 namespace rt {
 namespace {
 
-std::vector<Ref<CanvasScaler>>& Enabled() {
+std::vector<Ref<CanvasScaler>>& EnabledScalers() {
     static auto* list = new std::vector<Ref<CanvasScaler>>();
     return *list;
 }
@@ -84,18 +84,18 @@ void CanvasScaler::Handle() {
 void CanvasScaler::HandleAll() {
     static ScratchList<Ref<CanvasScaler>> scratch;
     auto snapshot = scratch.Take();
-    snapshot->assign(Enabled().begin(), Enabled().end());
+    snapshot->assign(EnabledScalers().begin(), EnabledScalers().end());
     for (auto& ref : *snapshot)
         if (CanvasScaler* s = ref.Get()) s->Handle();
 }
 
 void CanvasScaler::OnEnable() {
-    Enabled().emplace_back(this);
+    EnabledScalers().emplace_back(this);
     Handle();
 }
 
 void CanvasScaler::OnDisable() {
-    std::erase_if(Enabled(), [this](const Ref<CanvasScaler>& r) { return !r || r.Get() == this; });
+    std::erase_if(EnabledScalers(), [this](const Ref<CanvasScaler>& r) { return !r || r.Get() == this; });
     if (Canvas* canvas = GetComponent<Canvas>()) canvas->SetScaleFactor(1);
 }
 

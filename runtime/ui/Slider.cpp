@@ -9,7 +9,7 @@
 namespace rt {
 namespace {
 
-RectTransform* ParentRect(const RectTransform* rect) {
+RectTransform* SliderParentRect(const RectTransform* rect) {
     return rect ? RectTransform::From(rect->GetParent()) : nullptr;
 }
 
@@ -112,7 +112,8 @@ bool Slider::MayDrag(const PointerEventData& e) const {
 }
 
 void Slider::UpdateDrag(const PointerEventData& e) {
-    RectTransform* area = handleRect_ ? ParentRect(handleRect_.Get()) : ParentRect(fillRect_.Get());
+    RectTransform* area =
+        handleRect_ ? SliderParentRect(handleRect_.Get()) : SliderParentRect(fillRect_.Get());
     int axis = Axis();
     if (!area || !(area->GetRect().Size()[axis] > 0)) return;
     Vector2 local;

@@ -22,7 +22,7 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
@@ -62,11 +62,11 @@ bool ParseFloat(std::string_view text, float& out) {
         negative = v.front() == '-';
         v.remove_prefix(1);
     }
-    if (EqualsIgnoreCase(v, "Infinity")) {
+    if (SameIgnoringCase(v, "Infinity")) {
         out = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
         return true;
     }
-    if (EqualsIgnoreCase(v, "NaN")) {
+    if (SameIgnoringCase(v, "NaN")) {
         out = std::numeric_limits<float>::quiet_NaN();
         return true;
     }
@@ -80,8 +80,8 @@ bool ParseFloat(std::string_view text, float& out) {
 
 bool ParseBool(std::string_view text, bool& out) {
     std::string_view s = Trim(text);
-    if (EqualsIgnoreCase(s, "true")) return out = true, true;
-    if (EqualsIgnoreCase(s, "false")) return out = false, true;
+    if (SameIgnoringCase(s, "true")) return out = true, true;
+    if (SameIgnoringCase(s, "false")) return out = false, true;
     return false;
 }
 

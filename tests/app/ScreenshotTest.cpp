@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Client() {
+std::string ClientProgram() {
     return (fs::canonical("/proc/self/exe").parent_path() / "vantor").string();
 }
 
@@ -27,10 +27,10 @@ int RunClient(const std::string& command) {
 
 // The client draws its boot frames offscreen and writes the last one as a PNG, with no display at all.
 TEST(ClientScreenshot, HeadlessRunWritesAPictureOfItsLastFrame) {
-    if (!fs::exists(Client())) GTEST_SKIP() << "the client is not built beside the tests";
+    if (!fs::exists(ClientProgram())) GTEST_SKIP() << "the client is not built beside the tests";
     const fs::path shot = fs::temp_directory_path() / ("vantor-shot-" + std::to_string(::getpid()) + ".png");
     fs::remove(shot);
-    ASSERT_EQ(RunClient("env -u DISPLAY -u WAYLAND_DISPLAY " + Client() + " --frames 5 --screenshot " +
+    ASSERT_EQ(RunClient("env -u DISPLAY -u WAYLAND_DISPLAY " + ClientProgram() + " --frames 5 --screenshot " +
                         shot.string() + " >/dev/null 2>&1"),
               0);
     std::ifstream file(shot, std::ios::binary);
@@ -45,9 +45,9 @@ TEST(ClientScreenshot, HeadlessRunWritesAPictureOfItsLastFrame) {
     EXPECT_GT(colours.size(), 1u);
 
     // A file that cannot be written is a failure, not a silent success.
-    EXPECT_NE(
-        RunClient(Client() + " --headless --frames 1 --screenshot /nonexistent-dir/shot.png >/dev/null 2>&1"),
-        0);
+    EXPECT_NE(RunClient(ClientProgram() +
+                        " --headless --frames 1 --screenshot /nonexistent-dir/shot.png >/dev/null 2>&1"),
+              0);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ public:
 };
 RT_OBJECT_JSON(DerivedAsset)
 
-struct Holder {
+struct FieldHolder {
     std::vector<std::unique_ptr<Asset>> m_items;
     RT_FIELDS(m_items)
 };
@@ -159,7 +159,7 @@ TEST(Reflection, PolymorphicRecordsAndLocalReferences) {
         {"$type": "Tests.DerivedAsset", "$id": 1, "m_order": 4, "m_label": "a", "m_other": {"$ref": 2}},
         {"$id": 2, "m_order": 5}]})");
     ASSERT_TRUE(j);
-    Holder h;
+    FieldHolder h;
     EXPECT_TRUE(rt::FromJson(*j, h).empty());
     ASSERT_EQ(h.m_items.size(), 2u);
     auto* d = dynamic_cast<DerivedAsset*>(h.m_items[0].get());

@@ -8,20 +8,20 @@
 namespace ProjectVantor::CardModel {
 namespace {
 
-struct Registry {
+struct NodeKindRegistry {
     std::map<std::string, const NodeKind*, std::less<>> byId;
     std::vector<const NodeKind*> order;
 };
 
-Registry& registry() {
-    static Registry* r = new Registry();
+NodeKindRegistry& nodeKinds() {
+    static NodeKindRegistry* r = new NodeKindRegistry();
     return *r;
 }
 
 }  // namespace
 
 bool NodeTypes::Register(const NodeKind& kind) {
-    Registry& r = registry();
+    NodeKindRegistry& r = nodeKinds();
     if (auto it = r.byId.find(kind.id); it != r.byId.end()) {
         if (it->second == &kind) return true;
         rt::Log::Error("Duplicate node kind declaration " + kind.id + "!");
@@ -38,7 +38,7 @@ bool NodeTypes::Register(const NodeKind& kind) {
 
 const NodeKind* NodeTypes::Find(std::string_view id) {
     NodeFramework::CheckInit(false);
-    Registry& r = registry();
+    NodeKindRegistry& r = nodeKinds();
     auto it = r.byId.find(id);
     return it == r.byId.end() ? nullptr : it->second;
 }
@@ -52,7 +52,7 @@ std::unique_ptr<Node> NodeTypes::Create(std::string_view id) {
 }
 
 std::vector<const NodeKind*> NodeTypes::All() {
-    return registry().order;
+    return nodeKinds().order;
 }
 
 }  // namespace ProjectVantor::CardModel

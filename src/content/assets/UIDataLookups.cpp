@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string NameOf(const rt::Object* object) {
+std::string LookupNameOf(const rt::Object* object) {
     return object ? object->GetName() : std::string("null");
 }
 
@@ -38,8 +38,8 @@ void UIDataLookups::Build(UIEditableDataManager* data, const std::string& logPre
             auto [it, added] = _iconMappingDict.emplace(key, mapping.m_image);
             if (!added)
                 rt::Log::Error(logPrefix + " UIEditableDataManager iconMapping: Key [" + std::to_string(key) +
-                               "] for sprite " + NameOf(mapping.m_image.Get()) +
-                               " already exists for sprite " + NameOf(it->second.Get()) +
+                               "] for sprite " + LookupNameOf(mapping.m_image.Get()) +
+                               " already exists for sprite " + LookupNameOf(it->second.Get()) +
                                ". Please resolve.");
         }
     }

@@ -28,7 +28,7 @@ namespace Core = CobbalEngine::Core;
 using namespace CardModel;
 
 namespace {
-void Fire(GameplayEvent e, const GameplayEventData& data = {}) {
+void FireCardPlay(GameplayEvent e, const GameplayEventData& data = {}) {
     if (auto* events = ServicesManager::Get<Core::IGameplayEventManager>()) events->FireEvent(e, data);
 }
 Core::ISoundsManager* Sounds() {
@@ -220,7 +220,7 @@ void GameController::UpdateCardPlay() {
         if (auto* sounds = Sounds()) sounds->OnCardCannotBePlayed();
     } else {
         if (auto* sounds = Sounds()) sounds->OnCardCannotBePlayed();
-        if (!hasMana && !SelectedCardIsPower()) Fire(GameplayEvent::NotEnoughMana);
+        if (!hasMana && !SelectedCardIsPower()) FireCardPlay(GameplayEvent::NotEnoughMana);
     }
     const std::string name = _selectedCardInfo ? _selectedCardInfo->m_name : std::string();
     Debug::Log(
@@ -254,17 +254,17 @@ bool GameController::PlayCard(rt::Vector2 position) {
     const rt::Vector2 sent{position.x, position.y};
     if (_selectedCard < 0) {
         if (session) session->PlayCard(-1, sent);
-        Fire(GameplayEvent::FreeMovePlayed, {.m_intData = 0});
+        FireCardPlay(GameplayEvent::FreeMovePlayed, {.m_intData = 0});
     } else if (_selectedCard == kHandSize) {
         if (session) session->PlayPower(sent);
         _views.hud->OnPowerPlayed();
-        Fire(GameplayEvent::PowerPlayed);
+        FireCardPlay(GameplayEvent::PowerPlayed);
         _views.hudEffects->StopIconActivated();
     } else if (_selectedCard < kHandSize) {
         if (session) session->PlayCard(_selectedCard, sent);
         _views.hud->OnCardPlayed(_selectedCard);
-        Fire(GameplayEvent::CardPlayed);
-        Fire(GameplayEvent::SpecificCardPlayed, {.m_intData = _selectedCard});
+        FireCardPlay(GameplayEvent::CardPlayed);
+        FireCardPlay(GameplayEvent::SpecificCardPlayed, {.m_intData = _selectedCard});
     } else if (_selectedCard == kHandSize + 1) {
         // The cannon shot goes out as a play of hand index 0 while the server has the hero in cannon mode.
         if (session) session->PlayCard(0, sent);
@@ -280,7 +280,7 @@ bool GameController::PlayCard(rt::Vector2 position) {
     const rt::Vector2 t = testedPoint(_restrictedCardPlayArea.has_value());
     for (const TutorialTriggerAreaGame& area : _tutorialTriggerAreas) {
         if (!area.Contains(t)) continue;
-        Fire(GameplayEvent::CardPlayedInTargetZone, {.m_intData = area._groupId});
+        FireCardPlay(GameplayEvent::CardPlayedInTargetZone, {.m_intData = area._groupId});
         break;
     }
     return true;

@@ -39,7 +39,7 @@ namespace Core = CobbalEngine::Core;
 using Messages::EventType;
 
 namespace {
-rt::Vector2 Rt(Mathematics::Vector2 v) {
+rt::Vector2 RtPlayback(Mathematics::Vector2 v) {
     return {v.x, v.y};
 }
 Mathematics::Vector2 Pv(rt::Vector2 v) {
@@ -51,7 +51,7 @@ float Step() {
 uint32_t Bits(float f) {
     return std::bit_cast<uint32_t>(f);
 }
-void Fire(GameplayEvent e, const GameplayEventData& data = {}) {
+void FirePlayback(GameplayEvent e, const GameplayEventData& data = {}) {
     if (auto* events = ServicesManager::Get<Core::IGameplayEventManager>()) events->FireEvent(e, data);
 }
 Core::IAssetManager* Assets() {
@@ -108,7 +108,7 @@ void GameController::OnPredictionReceived(const EventList& incoming) {
         const uint32_t index = lifetime.Target().m_index;
         if (index < kObjectCount) _predictionObjectsIndexes.set(index);
         if (lifetime.StartTimestamp() < lifetime.ServerSimulatedAt() && IsLive(lifetime.Target())) {
-            const rt::Vector2 p = Rt(lifetime.StartPosition());
+            const rt::Vector2 p = RtPlayback(lifetime.StartPosition());
             if ((p - _objects[index]->Position()).SqrMagnitude() > 0.25f) SetObjectPosition(index, p, true);
         }
     }
@@ -183,7 +183,7 @@ void GameController::SimulationUpdate() {
                 const rt::Vector2 h = area._halfExtends + rt::Vector2{0.0001f, 0.0001f};
                 if (std::fabs(c.x - area._center.x) <= half.x + h.x &&
                     std::fabs(c.y - area._center.y) <= half.y + h.y)
-                    Fire(GameplayEvent::ZoneReached, {.m_intData = area._groupId});
+                    FirePlayback(GameplayEvent::ZoneReached, {.m_intData = area._groupId});
             }
         }
     }
@@ -319,7 +319,7 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
         case EventType::LookAt:
             if (IsLive(e.Target()))
                 _objects[e.Target().m_index]->SetLookAtPosition(
-                    Rt(static_cast<const LookAtEvent&>(e).Position()));
+                    RtPlayback(static_cast<const LookAtEvent&>(e).Position()));
             return;
         case EventType::RemoveColliderAreas:
             return RemoveColliderAreas(static_cast<const RemoveColliderAreasEvent&>(e));
@@ -351,7 +351,7 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
             const auto& stream = static_cast<const ToggleStreamEvent&>(e);
             const auto size = stream.Size();
             const rt::Vector2 bottomLeft =
-                Rt(stream.Position()) -
+                RtPlayback(stream.Position()) -
                 rt::Vector2{static_cast<float>(size.x), static_cast<float>(size.y)} / 2;
             _views.level->ToggleStream(stream.Enable(), bottomLeft, {size.x, size.y},
                                        static_cast<int32_t>(stream.Type()),
@@ -418,8 +418,8 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
                                 assets->GetObjectConfigByUniqueIDHash<ProjectileConfig>(e.ConfigGUIDHash()))
                           : assets->GetObjectConfigByUniqueIDHash(e.ConfigGUIDHash()))
                    : nullptr;
-        const rt::Vector2 start = Rt(e.StartPosition());
-        const rt::Vector2 customSize = Rt(e.CustomColliderSize());
+        const rt::Vector2 start = RtPlayback(e.StartPosition());
+        const rt::Vector2 customSize = RtPlayback(e.CustomColliderSize());
         const rt::Vector2* custom = e.HasCustomCollider() ? &customSize : nullptr;
         if (!view || (kind != ObjectType::Player && !config)) {
             // Nothing to show: the slot stays empty and the new view goes straight back.
@@ -514,7 +514,7 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
                 view->Name());
         }
     }
-    if (_isTutorialLevel) Fire(GameplayEvent::CardDestroyed, {.m_intData = e.ConfigGUIDHash()});
+    if (_isTutorialLevel) FirePlayback(GameplayEvent::CardDestroyed, {.m_intData = e.ConfigGUIDHash()});
     if (animated)
         StartCoroutine(QueueForDestructionInDelay(5, i, _generations[i]));
     else
@@ -540,11 +540,11 @@ void GameController::Trajectory(const Messages::TrajectoryEvent& e, float now) {
         if (auto* a = view->Animation()) a->LinearTrajectoryEvent(linear, now);
         if (view->IsGeneric()) view->FlipParticleSystemXForDirection(linear.Velocity().x);
     }
-    SetObjectPosition(i, Rt(e.Evaluate(now, m_currentTimeScale)), false);
+    SetObjectPosition(i, RtPlayback(e.Evaluate(now, m_currentTimeScale)), false);
 }
 
 void GameController::Teleport(const Messages::TeleportEvent& e) {
-    if (IsLive(e.Target())) SetObjectPosition(e.Target().m_index, Rt(e.EndPosition()), false);
+    if (IsLive(e.Target())) SetObjectPosition(e.Target().m_index, RtPlayback(e.EndPosition()), false);
 }
 
 void GameController::HomingTrajectory(const Messages::HomingTrajectoryEvent& e, float now) {
@@ -557,7 +557,7 @@ void GameController::HomingTrajectory(const Messages::HomingTrajectoryEvent& e, 
     if (e.MoveObjectCenter() && view->Center()) p = view->Center()->Center();
     rt::Vector2 a = aimView->Position();
     if (e.AimTargetCenter() && aimView->Center()) a = aimView->Center()->Center();
-    a += Rt(e.Offset());
+    a += RtPlayback(e.Offset());
     rt::Vector2 d = e.Speed() > 0 ? a - p : p - a;
     if (e.Speed() <= 0 && d.SqrMagnitude() == 0) d = {0, 1};
     if (auto found = _cardPlayCountDict.find(e.CardPlayCount()); found != _cardPlayCountDict.end())
@@ -568,8 +568,8 @@ void GameController::HomingTrajectory(const Messages::HomingTrajectoryEvent& e, 
     const float step = Step() * m_currentTimeScale;
     rt::Vector2 next;
     if (e.EventType() == EventType::ConstrainedHomingTrajectory) {
-        const rt::Vector2 u =
-            Rt(static_cast<const Messages::ConstrainedHomingTrajectoryEvent&>(e).ConstraintDirection());
+        const rt::Vector2 u = RtPlayback(
+            static_cast<const Messages::ConstrainedHomingTrajectoryEvent&>(e).ConstraintDirection());
         const rt::Vector2 velocity = n * std::fabs(e.Speed());
         next = P + u * ((velocity.x * u.x + velocity.y * u.y) * step);
     } else {
@@ -581,8 +581,8 @@ void GameController::HomingTrajectory(const Messages::HomingTrajectoryEvent& e, 
 void GameController::RotateAroundTrajectory(const Messages::RotateAroundTrajectoryEvent& e, float now) {
     if (!IsLive(e.Target()) || !IsLive(e.CenterTarget())) return;
     const uint32_t i = e.Target().m_index;
-    const rt::Vector2 o = Rt(e.Evaluate(now, m_currentTimeScale));
-    rt::Vector2 m = ObjectCenter(e.CenterTarget().m_index) + Rt(e.CenterOffset());
+    const rt::Vector2 o = RtPlayback(e.Evaluate(now, m_currentTimeScale));
+    rt::Vector2 m = ObjectCenter(e.CenterTarget().m_index) + RtPlayback(e.CenterOffset());
     if (e.FollowSpeed() > 0) {
         auto found = _previousRotationCenter.find(i);
         if (found != _previousRotationCenter.end() && std::fabs(now - e.StartTimestamp()) >= Step()) {
@@ -608,7 +608,7 @@ void GameController::StickToObject(const Messages::StickToObjectEvent& e, float 
     if (!IsLive(e.Target()) || !IsLive(e.ObjectToStickTo())) return;
     const uint32_t i = e.Target().m_index;
     IObjectView* view = _objects[i].get();
-    const rt::Vector2 position = ObjectCenter(e.ObjectToStickTo().m_index) + Rt(e.StickOffset()) +
+    const rt::Vector2 position = ObjectCenter(e.ObjectToStickTo().m_index) + RtPlayback(e.StickOffset()) +
                                  (view->Position() - ObjectCenter(i));
     SetObjectPosition(i, position, false);
     if (_cardPlayCountDict.contains(e.CardPlayCount()))
@@ -628,7 +628,7 @@ void GameController::QuadraticBezierTrajectory(const Messages::QuadraticBezierTr
     QuadraticBezier& curve = found->second;
     if (!curve.ReachedEndOfCurve()) {
         curve.MoveAlongBezierCurve(std::fabs(e.Speed()) * Step() * m_currentTimeScale, Pv(ObjectCenter(i)));
-        const rt::Vector2 point = Rt(curve.GetCurrentPointOnCurve());
+        const rt::Vector2 point = RtPlayback(curve.GetCurrentPointOnCurve());
         IObjectView* view = _objects[i].get();
         if (IObjectCenter* center = view->Center())
             center->SetCenter(point);
@@ -680,7 +680,8 @@ void GameController::ShowCardPlayedVisual(const Messages::CardPlayedEvent& e, Ca
     std::shared_ptr<const Messages::CardPlayedEvent> event = _lastCardPlayedEvent;
     if (!event || event.get() != &e) event = std::make_shared<const Messages::CardPlayedEvent>(e);
     if (visual)
-        visual->RefreshVisuals(view->Position(), Rt(e.Position()), card, GetPlayerColor(e.PlayerId()), e);
+        visual->RefreshVisuals(view->Position(), RtPlayback(e.Position()), card, GetPlayerColor(e.PlayerId()),
+                               e);
     auto found = _cardPlayedVisuals.find(e.CardPlayCount());
     if (found != _cardPlayedVisuals.end()) {
         const CardPlayedVisualEntry& old = found->second;
@@ -817,9 +818,9 @@ void GameController::PointCollected(const Messages::PointCollectedEvent& e) {
     }
     if (PvSingleOpponent()) {
         _views.hud->SetHudScore(local, e.PointsNumber());
-        Fire(GameplayEvent::FlagCaptured);
+        FirePlayback(GameplayEvent::FlagCaptured);
     }
-    Fire(GameplayEvent::PointCollected);
+    FirePlayback(GameplayEvent::PointCollected);
 }
 
 void GameController::IsObjective(const Messages::IsObjectiveEvent& e) {

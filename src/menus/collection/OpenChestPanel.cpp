@@ -27,11 +27,11 @@ CobbalEngine::Core::ISoundsManager* Sounds() {
     return ServicesManager::Get<CobbalEngine::Core::ISoundsManager>();
 }
 
-void Activate(const rt::Ref<rt::GameObject>& object, bool on) {
+void ShowPart(const rt::Ref<rt::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
 
-void Activate(rt::Component* component, bool on) {
+void ShowPart(rt::Component* component, bool on) {
     if (component) component->GetGameObject()->SetActive(on);
 }
 
@@ -54,7 +54,7 @@ void OpenChestDragRelay::OnBeginDrag(rt::PointerEventData&) {
 }
 
 void OpenChestPanel::Start() {
-    Activate(_results, false);
+    ShowPart(_results, false);
 }
 
 void OpenChestPanel::OnOpen(Callback onComplete) {
@@ -85,8 +85,8 @@ void OpenChestPanel::BeginOpening() {
     const GameOptionsManager* options = GameOptionsManager::Instance();
     _chestOpened = options->ChestTypeOpened.has_value();
     _currentRewardIndex = 0;
-    Activate(_rewardName.Get(), true);
-    Activate(_rewardType.Get(), true);
+    ShowPart(_rewardName.Get(), true);
+    ShowPart(_rewardType.Get(), true);
     if (_chestOpened) {
         if (_background) _background->SetSprite(_chestOpeningBackground.Get());
         PlayAnimatorState("Start");
@@ -127,17 +127,17 @@ void OpenChestPanel::DisplayChestToOpen() {
         if (_chestOpeningData) _chestOpeningData->m_chestSwitch.SetValue(chest->GetGameObject());
     }
     _chestTappable = true;
-    Activate(_rewardName.Get(), true);
-    Activate(_rewardType.Get(), true);
+    ShowPart(_rewardName.Get(), true);
+    ShowPart(_rewardType.Get(), true);
     _stackedRewardsCount = 0;
     ColorTo(_blackBackground.Get(), rt::Color(0, 0, 0, 0), 0.2f);
     if (_background) _background->SetColor(rt::Color(1, 1, 1, 1));
-    Activate(_stackBurst, false);
+    ShowPart(_stackBurst, false);
     if (auto remaining = Collection::ChestsLeftCounter(count, _currentRewardIndex)) {
         if (_chestCountText) _chestCountText->SetText(std::to_string(*remaining));
-        Activate(_chestNotificationIcon, true);
+        ShowPart(_chestNotificationIcon, true);
     } else {
-        Activate(_chestNotificationIcon, false);
+        ShowPart(_chestNotificationIcon, false);
     }
 }
 
@@ -279,8 +279,8 @@ void OpenChestPanel::OnRewardStacked() {
 }
 
 void OpenChestPanel::OnStackedAllRewards() {
-    Activate(_stackBurst, true);
-    Activate(_results, true);
+    ShowPart(_stackBurst, true);
+    ShowPart(_results, true);
     CarousselScroll* caroussel = _caroussel.Get();
     if (!caroussel || _currentlyDisplayedRewards.empty()) {
         // No carousel to swipe through: the rewards (if any) go to their counters now.
@@ -310,7 +310,7 @@ void OpenChestPanel::OnSlideToFirstElementEnd() {
 
 void OpenChestPanel::OnBeginDrag() {
     _swipeDelayedActionHandle.Cancel();
-    Activate(_swipeFinger, false);
+    ShowPart(_swipeFinger, false);
 }
 
 void OpenChestPanel::OnChangeCenteredElement() {
@@ -338,8 +338,8 @@ void OpenChestPanel::OnChangeCenteredElement() {
         if (known) {
             if (firstReveal)
                 if (auto* sounds = Sounds()) sounds->OnRewardRevealed(centred->RewardId);
-            Activate(_newLabel, false);
-            Activate(_cardDescription.Get(), false);
+            ShowPart(_newLabel, false);
+            ShowPart(_cardDescription.Get(), false);
             dim = 0.5f;
             layer = SORTING_ORDER_BLACK_NORMAL;
         } else {
@@ -348,7 +348,7 @@ void OpenChestPanel::OnChangeCenteredElement() {
                 caroussel->SetEnabled(false);
                 if (auto* sounds = Sounds()) sounds->OnNewRewardRevealed();
             }
-            Activate(_newLabel, true);
+            ShowPart(_newLabel, true);
             if (_cardDescription) {
                 _cardDescription->GetGameObject()->SetActive(true);
                 _cardDescription->SetText(centred->CardDescription);
@@ -362,7 +362,7 @@ void OpenChestPanel::OnChangeCenteredElement() {
             if (auto* canvas = _blackBackground->GetGameObject()->GetComponent<rt::Canvas>())
                 canvas->SetSortingOrder(layer);
         if (_resultsCanvas) _resultsCanvas->SetSortingOrder(layer + 1);
-        Activate(_burstImage, !known);
+        ShowPart(_burstImage, !known);
         centred->Select(true);
         centred->ChangeSortingOrder(SORTING_ORDER_SELECTED_ELEMENT);
         if (_rewardName) _rewardName->SetText(centred->LocalizedName);
@@ -416,15 +416,15 @@ void OpenChestPanel::OnCarousselCompleted() {
     if (caroussel && caroussel->CurrentIndex() >= 1 && caroussel->CurrentIndex() - 1 < caroussel->Count())
         if (ChestRewardContainer* last = caroussel->Element(caroussel->CurrentIndex() - 1))
             last->Select(false);
-    Activate(_resourcesPanelObject, true);
+    ShowPart(_resourcesPanelObject, true);
     if (_resourcesPanel) {
         _resourcesPanel->SetAlpha(0);
         rt::DOFade(_resourcesPanel.Get(), 1, 0.1f).SetLink(_resourcesPanel->GetGameObject());
     }
     SetClickOutsideEnabled(false);
     ColorTo(_blackBackground.Get(), rt::Color(0, 0, 0, 0), 0.1f);
-    Activate(_rewardName.Get(), false);
-    Activate(_rewardType.Get(), false);
+    ShowPart(_rewardName.Get(), false);
+    ShowPart(_rewardType.Get(), false);
     if (caroussel) caroussel->SetEnabled(false);
 
     std::vector<bool> flies;
@@ -459,7 +459,7 @@ void OpenChestPanel::OnCarousselCompleted() {
 
 void OpenChestPanel::OnSequenceComplete() {
     ++_currentRewardIndex;
-    Activate(_results, false);
+    ShowPart(_results, false);
     _displayRewardInfos = false;
     _endWait = true;
     _waitProgress = 0;
@@ -471,7 +471,7 @@ void OpenChestPanel::OnSequenceComplete() {
             if (ref) ref->SetAlpha(1);
         });
     } else {
-        Activate(_resourcesPanelObject, false);
+        ShowPart(_resourcesPanelObject, false);
     }
     ReturnContainers();
     if (_caroussel) _caroussel->Initialize();

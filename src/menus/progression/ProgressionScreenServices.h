@@ -12,25 +12,18 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "menus/collection/CollectionServices.h"
 
 namespace ProgressionScreens {
 
-inline CobbalEngine::Core::IPlayerResourcesManager* PlayerResources() {
-    return CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
-}
-inline CobbalEngine::Core::IAssetManager* Assets() {
-    return CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
-}
-inline CobbalEngine::Core::IContextManager* Contexts() {
-    return CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IContextManager>();
-}
+// The collection screens' own (a file may use both sets of names).
+using Collection::Assets;
+using Collection::Contexts;
+using Collection::PlayerResources;
 inline CobbalEngine::Core::IGameplayEventManager* GameplayEvents() {
     return CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
 }
-inline std::string Localize(std::string_view key) {
-    auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
-    return l ? l->GetLocalizedText(key) : std::string(key);
-}
+using Collection::Localize;
 inline std::chrono::system_clock::time_point UtcNow() {
     return rt::Clock::Current().UtcNow();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "menus/collection/CollectionServices.h"
+#include "menus/progression/ProgressionScreenServices.h"
 
 namespace Progression {
 
@@ -16,9 +17,7 @@ using Collection::Contexts;
 using Collection::Localize;
 using Collection::PlayerResources;
 
-inline CobbalEngine::Core::IGameplayEventManager* GameplayEvents() {
-    return CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>();
-}
+using ProgressionScreens::GameplayEvents;
 inline CobbalEngine::Core::ILocalizationManager* Localization() {
     return CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
 }

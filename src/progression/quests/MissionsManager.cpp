@@ -20,7 +20,7 @@ using MobileLobby::GameplayEvents::GameplayEventListener;
 
 namespace {
 
-bool IsCompleted(const QuestDescription& d) {
+bool IsMissionCompleted(const QuestDescription& d) {
     auto* resources = PlayerResources();
     return resources && resources->IsQuestCompleted(d.m_questId);
 }
@@ -154,7 +154,7 @@ std::vector<const MissionDescription*> MissionsManager::GetAllAvailableMissions(
     std::vector<const MissionDescription*> out;
     for (const auto& d : _missionDescriptions)
         if (d->m_specialEvent.empty() && d->m_chapterId == chapterId &&
-            (includeCompleted || !IsCompleted(*d)) && d->IsUnlocked())
+            (includeCompleted || !IsMissionCompleted(*d)) && d->IsUnlocked())
             out.push_back(d.get());
     return out;
 }
@@ -164,7 +164,7 @@ std::vector<const MissionDescription*> MissionsManager::GetAllSpecialEventAvaila
     std::vector<const MissionDescription*> out;
     const auto running = SpecialEvents::SpecialEventsManager::Instance()->GetAllNameRunningSpecialEvent();
     for (const auto& d : _missionDescriptions)
-        if (d->m_chapterId == chapterId && (includeCompleted || !IsCompleted(*d)) &&
+        if (d->m_chapterId == chapterId && (includeCompleted || !IsMissionCompleted(*d)) &&
             !d->m_specialEvent.empty() &&
             std::find(running.begin(), running.end(), d->m_specialEvent) != running.end())
             out.push_back(d.get());
@@ -174,7 +174,7 @@ std::vector<const MissionDescription*> MissionsManager::GetAllSpecialEventAvaila
 std::vector<const MissionDescription*> MissionsManager::GetAllCompletedMissions(int32_t chapterId) const {
     std::vector<const MissionDescription*> out;
     for (const auto& d : _missionDescriptions)
-        if (d->m_chapterId == chapterId && d->m_specialEvent.empty() && IsCompleted(*d))
+        if (d->m_chapterId == chapterId && d->m_specialEvent.empty() && IsMissionCompleted(*d))
             out.push_back(d.get());
     return out;
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-TutorialManager* Manager() {
+TutorialManager* RegisteredTutorialManager() {
     return dynamic_cast<TutorialManager*>(
         CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>());
 }
@@ -45,11 +45,11 @@ std::optional<ProgressSlider::TutorialCollectionView> ReadCollection(TutorialCol
 void JoinOfflineLobby() {
     auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
     links.tutorialCollectionCount = []() -> int32_t {
-        TutorialManager* manager = Manager();
+        TutorialManager* manager = RegisteredTutorialManager();
         return manager ? static_cast<int32_t>(manager->m_tutorialCollections.size()) : 0;
     };
     links.lastLevelBeforeMainMenu = [](int32_t collectionId) -> std::optional<int32_t> {
-        TutorialManager* manager = Manager();
+        TutorialManager* manager = RegisteredTutorialManager();
         const TutorialCollection* collection = manager ? manager->CollectionOfId(collectionId) : nullptr;
         if (!collection) return std::nullopt;
         auto levels = collection->GetLevelsInfoBeforeMainMenu();

@@ -14,7 +14,7 @@ namespace Kyr::Mobile::Services {
 namespace {
 
 // Members of the commerce configuration: the fallback when one is missing or of another kind.
-int32_t IntMember(const rt::Json& object, const char* name, int32_t fallback) {
+int32_t WalletIntMember(const rt::Json& object, const char* name, int32_t fallback) {
     auto it = object.find(name);
     if (it == object.end() || !it->is_number_integer()) return fallback;
     if (it->is_number_unsigned())
@@ -22,11 +22,11 @@ int32_t IntMember(const rt::Json& object, const char* name, int32_t fallback) {
     const int64_t value = it->get<int64_t>();
     return value < INT32_MIN || value > INT32_MAX ? fallback : static_cast<int32_t>(value);
 }
-std::string TextMember(const rt::Json& object, const char* name) {
+std::string WalletTextMember(const rt::Json& object, const char* name) {
     auto it = object.find(name);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
-const rt::Json& ListMember(const rt::Json& object, const char* name) {
+const rt::Json& WalletListMember(const rt::Json& object, const char* name) {
     static const rt::Json none = rt::Json::array();
     auto it = object.find(name);
     return it != object.end() && it->is_array() ? *it : none;
@@ -41,11 +41,11 @@ void KyTvkWalletController::OnAwake() {
         auto json = rt::ParseJson(text, &error);
         if (json && json->is_object()) {
             RealMoneyCurrencyTypeEnumValue =
-                IntMember(*json, "RealMoneyCurrencyTypeEnumValue", RealMoneyCurrencyTypeEnumValue);
-            for (const auto& d : ListMember(*json, "WalletDefinitions")) {
+                WalletIntMember(*json, "RealMoneyCurrencyTypeEnumValue", RealMoneyCurrencyTypeEnumValue);
+            for (const auto& d : WalletListMember(*json, "WalletDefinitions")) {
                 if (!d.is_object()) continue;
-                WalletDefinitions.push_back(
-                    {IntMember(d, "m_CurrencyType", 0), TextMember(d, "m_QuessaExternalCurrencyId")});
+                WalletDefinitions.push_back({WalletIntMember(d, "m_CurrencyType", 0),
+                                             WalletTextMember(d, "m_QuessaExternalCurrencyId")});
             }
         } else {
             rt::Log::Error(std::string("[KyTvkWalletController] ") + ConfigResource +

@@ -12,7 +12,7 @@ std::shared_ptr<TitleStorageConfig>& CurrentSlot() {
     return current;
 }
 
-bool IsBlank(const std::string& text) {
+bool IsBlankText(const std::string& text) {
     return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
 }
 
@@ -52,5 +52,5 @@ void TitleStorageConfig::Initialize() {
 }
 
 std::string TitleStorageConfig::FullBranch() const {
-    return IsBlank(BranchTag) ? Branch : Branch + "-" + BranchTag;
+    return IsBlankText(BranchTag) ? Branch : Branch + "-" + BranchTag;
 }

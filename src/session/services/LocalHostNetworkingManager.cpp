@@ -24,7 +24,7 @@ using Kyr::Ulm::UlmMessageEnums::SimulationType;
 namespace {
 
 // Created on demand: the developer session is the only user of the game-server link when no lobby runs.
-KyGameServerConnectionController* GameServerController() {
+KyGameServerConnectionController* LocalGameServerController() {
     return KyGameServerConnectionController::Instance();
 }
 
@@ -35,7 +35,7 @@ void LocalHostNetworkingManager::OnInitialize() {
     _connectStep = CobbalEngine::Core::DelayedActionPool::Add(
         [this, alive] {
             if (auto a = alive.lock(); !a || !*a) return;
-            KyGameServerConnectionController* server = GameServerController();
+            KyGameServerConnectionController* server = LocalGameServerController();
             if (!server) {
                 Debug::LogError("No game-server connection controller to join the local server");
                 return;
@@ -158,7 +158,7 @@ void LocalHostNetworkingManager::Disconnect() {
     _gameServerConnected.Reset();
     // The controller's close sends the one MsgDisconnect; a connect never made has nothing to leave.
     if (_connectRequested) {
-        if (auto* server = GameServerController()) server->Disconnect();
+        if (auto* server = LocalGameServerController()) server->Disconnect();
     }
     _connectRequested = false;
     _eventHandlers.clear();

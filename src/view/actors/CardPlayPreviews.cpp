@@ -56,24 +56,24 @@ void SetDragOffsetOnce(rt::Vector2 world) {
 void ResetDragOffset() {
     CardDraggable::m_cardDraggableScreenOffset = {0, 0};
 }
-Match::GameController* Controller() {
+Match::GameController* PreviewGameController() {
     return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
 }
 
-rt::GameObject* Child(rt::GameObject* parent, const char* name) {
+rt::GameObject* PreviewChild(rt::GameObject* parent, const char* name) {
     rt::GameObject* go = rt::GameObject::Create(name);
     go->GetTransform()->SetParent(parent->GetTransform(), false);
     go->SetActive(false);
     return go;
 }
 rt::SpriteRenderer* SpriteChild(rt::GameObject* parent, const char* name) {
-    rt::GameObject* go = Child(parent, name);
+    rt::GameObject* go = PreviewChild(parent, name);
     auto* r = go->AddComponent<rt::SpriteRenderer>();
     r->SetSprite(rt::Sprite::CreatePlaceholder(name, 32, 32));
     return r;
 }
 rt::LineRenderer* LineChild(rt::GameObject* parent, const char* name) {
-    auto* line = Child(parent, name)->AddComponent<rt::LineRenderer>();
+    auto* line = PreviewChild(parent, name)->AddComponent<rt::LineRenderer>();
     line->SetUseWorldSpace(true);
     return line;
 }
@@ -89,17 +89,17 @@ rt::Color CardPlayPreviews::GetCrosshairColor(bool canPlay) {
 }
 
 CardPlayPreviews* CardPlayPreviews::BuildOn(rt::GameObject& heroRoot) {
-    rt::GameObject* root = Child(&heroRoot, "CardPlayPreviews");
+    rt::GameObject* root = PreviewChild(&heroRoot, "CardPlayPreviews");
     root->SetActive(true);
     auto* previews = heroRoot.AddComponent<CardPlayPreviews>();
 
-    rt::GameObject* frame = Child(root, "PlayAnywhereFrame");
+    rt::GameObject* frame = PreviewChild(root, "PlayAnywhereFrame");
     auto* anywhere = frame->AddComponent<PlayAnywhereAnimation>();
     anywhere->_sprite = SpriteChild(frame, "PlayAnywhereSprite");
     anywhere->_sprite->GetGameObject()->SetActive(true);
     previews->_interactionPlayAnywhere = anywhere;
 
-    rt::GameObject* aimLine = Child(root, "AimLine");
+    rt::GameObject* aimLine = PreviewChild(root, "AimLine");
     previews->_interactionAimLineTransform = aimLine->GetTransform();
     rt::SpriteRenderer* dashed = SpriteChild(aimLine, "AimDashedLine");
     dashed->GetGameObject()->SetActive(true);
@@ -108,7 +108,7 @@ CardPlayPreviews* CardPlayPreviews::BuildOn(rt::GameObject& heroRoot) {
 
     auto circle = [&](const char* parentName, const char* name, rt::Ref<rt::Transform>& parent,
                       rt::Ref<rt::SpriteRenderer>& renderer) {
-        rt::GameObject* p = Child(root, parentName);
+        rt::GameObject* p = PreviewChild(root, parentName);
         parent = p->GetTransform();
         renderer = SpriteChild(p, name);
         renderer->GetGameObject()->SetActive(true);
@@ -120,12 +120,12 @@ CardPlayPreviews* CardPlayPreviews::BuildOn(rt::GameObject& heroRoot) {
     previews->_interactionStartRectangle = SpriteChild(root, "StartRectangle");
     previews->_interactionDestinationRectangle = SpriteChild(root, "DestinationRectangle");
 
-    rt::GameObject* direction = Child(root, "Direction");
+    rt::GameObject* direction = PreviewChild(root, "Direction");
     previews->_directionRendererTransform = direction->GetTransform();
     direction->AddComponent<rt::ParticleSystem>();
     previews->_directionArrows = direction->AddComponent<DirectionArrows>();
 
-    rt::GameObject* crosshair = Child(root, "Crosshair");
+    rt::GameObject* crosshair = PreviewChild(root, "Crosshair");
     previews->_crosshairRendererTransform = crosshair->GetTransform();
     SpriteChild(crosshair, "CrosshairSprite")->GetGameObject()->SetActive(true);
 
@@ -136,12 +136,12 @@ CardPlayPreviews* CardPlayPreviews::BuildOn(rt::GameObject& heroRoot) {
     previews->_pathRendererArrowHead = SpriteChild(root, "PathArrowHead");
     previews->_throwRenderer = LineChild(root, "ThrowLine");
 
-    rt::GameObject* aoeCircle = Child(root, "AoeCircle");
+    rt::GameObject* aoeCircle = PreviewChild(root, "AoeCircle");
     previews->_aoeCircle = aoeCircle->GetTransform();
     rt::SpriteRenderer* aoeCircleSprite = SpriteChild(aoeCircle, "AoeCircleSprite");
     aoeCircleSprite->GetGameObject()->SetActive(true);
     previews->_aoeCircleRenderers = {aoeCircleSprite};
-    rt::GameObject* aoeRectangle = Child(root, "AoeRectangle");
+    rt::GameObject* aoeRectangle = PreviewChild(root, "AoeRectangle");
     previews->_aoeRectangle = aoeRectangle->GetTransform();
     rt::SpriteRenderer* aoeRectangleSprite = SpriteChild(aoeRectangle, "AoeRectangleSprite");
     aoeRectangleSprite->GetGameObject()->SetActive(true);
@@ -177,13 +177,13 @@ PlayerController* CardPlayPreviews::Player() const {
 LevelPlatforms CardPlayPreviews::Level() const {
     static const std::vector<Match::Platform1D*> none1D;
     static const std::vector<Match::Platform2D*> none2D;
-    if (Match::GameController* c = Controller())
+    if (Match::GameController* c = PreviewGameController())
         return {c->Platforms1D(), c->Platforms2D(), c->CreatedWalls()};
     return {none1D, none2D, none1D};
 }
 
 float CardPlayPreviews::GetPathRendererGravity() const {
-    const Match::GameController* c = Controller();
+    const Match::GameController* c = PreviewGameController();
     const float multiplier = c && c->Variables() ? c->Variables()->m_followPathGravityMultiplier : 1;
     return GameConstants::GRAVITY.y * multiplier;
 }
@@ -446,7 +446,7 @@ void CardPlayPreviews::ShowAimAtPositionRenderer(rt::Vector2 start, rt::Vector2 
     }
     if (material) material->SetFloat("_Scale", length);
     if (canPlay && material) {
-        const Match::GameController* controller = Controller();
+        const Match::GameController* controller = PreviewGameController();
         const int32_t localId = controller ? static_cast<int32_t>(controller->LocalPlayerId()) : -1;
         material->SetFloat("_Threshold",
                            PreviewLanding::AimThreshold(start, destination, distance, Level(), localId));

@@ -26,7 +26,7 @@ rt::Ref<GrumwaldVisualBehaviour>& InstanceRef() {
     return instance;
 }
 
-Match::GameController* Controller() {
+Match::GameController* GrumwaldGameController() {
     return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
 }
 
@@ -80,7 +80,7 @@ void GrumwaldVisualBehaviour::Awake() {
 
 void GrumwaldVisualBehaviour::Start() {
     if (!_isInstance) return;
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = GrumwaldGameController();
     if (!controller) return;
     Match::MatchViews views = controller->Views();
     views.boss = this;
@@ -90,7 +90,7 @@ void GrumwaldVisualBehaviour::Start() {
 void GrumwaldVisualBehaviour::OnDestroy() {
     if (!_isInstance) return;
     if (Instance() == this) InstanceRef().Reset(nullptr);
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = GrumwaldGameController();
     if (controller && controller->Views().boss == this) {
         Match::MatchViews views = controller->Views();
         views.boss = nullptr;
@@ -119,7 +119,7 @@ void GrumwaldVisualBehaviour::FindIkReferences() {
 }
 
 bool GrumwaldVisualBehaviour::HeroCenter(rt::Vector2& out) const {
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = GrumwaldGameController();
     Match::IObjectView* hero = controller ? controller->LocalPlayerController() : nullptr;
     if (!hero) return false;
     out = hero->Center() ? hero->Center()->Center() : hero->Position();

@@ -32,7 +32,7 @@ rt::Color Lerp(rt::Color a, rt::Color b, float t) {
 void SetAlpha(rt::Image* image, float alpha) {
     if (image) image->SetColor(Health::GetColorAtAlpha(image->GetColor(), alpha));
 }
-Match::GameController* Controller() {
+Match::GameController* HealthGameController() {
     return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
 }
 
@@ -346,7 +346,7 @@ void Health::Step(float dt) {
             overlay->SetColor(ArmorOverlayColor(_armorAnim.kind, _armorAnim.elapsed, m_armorColor));
         if (_armorAnim.elapsed >= ArmorAnimationDuration(_armorAnim.kind)) _armorAnim.running = false;
     }
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = HealthGameController();
     if (controller && controller->ConnectionLost) {
         if (!_armorStoppedOnLoss && _armorAnim.running) {
             _armorAnim.running = false;

@@ -26,7 +26,7 @@ namespace ProjectVantor::View {
 
 namespace {
 
-Match::GameController* Controller() {
+Match::GameController* PlayerGameController() {
     return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
 }
 
@@ -59,7 +59,7 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
                      false, playerLevel);
     SetPlayerColor(playerColor);
     if (_meshRenderer) _meshRenderer->SetSortingOrder(playerID);
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = PlayerGameController();
     if (_animationController) {
         _animationController->InitPlayer(playerConfig,
                                          isLocal || (controller && controller->IsTutorialLevel()));
@@ -89,7 +89,7 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
 }
 
 std::optional<rt::Vector2> PlayerController::EndGameWalkTarget(rt::Vector2 position) const {
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = PlayerGameController();
     if (!controller || !_playerConfig) return std::nullopt;
     Match::GraphManager& graph = controller->Graph();
     graph.GenerateShortestPaths(position, 1, 0.5f, 0.5f, controller->Platforms1D(),
@@ -140,7 +140,7 @@ void PlayerController::SetPlayerColor(rt::Color color) {
 }
 
 void PlayerController::StartFillDelay(float endTime) {
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = PlayerGameController();
     _fillDelayStartTime = controller ? controller->SimulationTime() : 0;
     _fillDelayEndTime = endTime;
     if (_fillDelayIndicator) _fillDelayIndicator->SetFillAmount(0);
@@ -148,12 +148,12 @@ void PlayerController::StartFillDelay(float endTime) {
 }
 
 void PlayerController::InterruptAction() {
-    Match::GameController* controller = Controller();
+    Match::GameController* controller = PlayerGameController();
     _fillDelayEndTime = controller ? controller->SimulationTime() : _fillDelayStartTime;
 }
 
 void PlayerController::Update() {
-    if (Match::GameController* controller = Controller()) Tick(controller->SimulationTime());
+    if (Match::GameController* controller = PlayerGameController()) Tick(controller->SimulationTime());
 }
 
 void PlayerController::Tick(float now) {

@@ -28,7 +28,7 @@ using CobbalEngine::Debug;
 using CobbalEngine::Core::ServicesManager;
 using Match::GameController;
 
-void Show(const rt::Ref<rt::GameObject>& go, bool show) {
+void ShowDraggable(const rt::Ref<rt::GameObject>& go, bool show) {
     if (rt::GameObject* g = go.Get()) g->SetActive(show);
 }
 
@@ -147,24 +147,24 @@ void CardDraggable::UpdateUI(bool inCardContainer) {
     if (_costText) _costText->SetText(std::to_string(static_cast<int32_t>(cost)));
     for (auto* badge :
          {&_movementHighlight, &_attackHighlight, &_trapHighlight, &_summonHighlight, &_vigilanceHighlight})
-        Show(*badge, false);
-    Show(_manaHighlight, true);
+        ShowDraggable(*badge, false);
+    ShowDraggable(_manaHighlight, true);
     if (info) {
         switch (info->GetCardType()) {
             case CardModel::CardType::Movement:
-                Show(_movementHighlight, true);
+                ShowDraggable(_movementHighlight, true);
                 break;
             case CardModel::CardType::Projectile:
-                Show(_attackHighlight, true);
+                ShowDraggable(_attackHighlight, true);
                 break;
             case CardModel::CardType::Trap:
-                Show(_trapHighlight, true);
+                ShowDraggable(_trapHighlight, true);
                 break;
             case CardModel::CardType::Vigilance:
-                Show(_vigilanceHighlight, true);
+                ShowDraggable(_vigilanceHighlight, true);
                 break;
             case CardModel::CardType::Summon:
-                Show(_summonHighlight, true);
+                ShowDraggable(_summonHighlight, true);
                 break;
             default:
                 break;

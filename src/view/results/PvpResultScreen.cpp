@@ -20,11 +20,11 @@ using CobbalEngine::Debug;
 using CobbalEngine::Core::ServicesManager;
 using GameOverType = GameOptionsManager::GameOverType;
 
-void SetShown(const rt::Ref<rt::GameObject>& go, bool show) {
+void ShowPvp(const rt::Ref<rt::GameObject>& go, bool show) {
     if (rt::GameObject* g = go.Get()) g->SetActive(show);
 }
 
-std::string Localize(std::string_view key) {
+std::string LocalizePvp(std::string_view key) {
     auto* l = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
     return l ? l->GetLocalizedText(key) : std::string(key);
 }
@@ -62,7 +62,7 @@ void PvpResultScreen::Fill() {
     const char* header = won                            ? ResultScreen::WIN_STRING
                          : result == GameOverType::Draw ? ResultScreen::DRAW_STRING
                                                         : ResultScreen::LOSE_STRING;
-    if (_resultHeaderText) _resultHeaderText->SetText(Localize(header));
+    if (_resultHeaderText) _resultHeaderText->SetText(LocalizePvp(header));
     if (_topBackground) _topBackground->SetColor(won ? _winColor : _loseColor);
     _portraitAnimation = won ? "Win" : "Lose";
     ResultScreen::ShowPortrait(_characterPortrait.Get(), _portraitAnimation);
@@ -81,11 +81,11 @@ void PvpResultScreen::Fill() {
                 if (rt::Sprite* icon = assets->GetIcon(options->NewPvpChest)) chest->SetSprite(icon);
     }
     if (options) ResultScreen::RefreshRewards(options->MatchResultRewards, _rewardElements);
-    SetShown(_rewardsNotification, _hasRewards);
+    ShowPvp(_rewardsNotification, _hasRewards);
     PopulateProgressedQuests();
     const int32_t score = options ? options->LocalPlayerScore : 0;
     for (size_t i = 0; i < _localPlayerFlags.size(); ++i)
-        SetShown(_localPlayerFlags[i], static_cast<int32_t>(i) < score);
+        ShowPvp(_localPlayerFlags[i], static_cast<int32_t>(i) < score);
 
     switch (FirstTab(options && options->IsFTUETutorial(), _hasQuests, _hasRewards, _hasAchievements)) {
         case Tab::Rewards:
@@ -123,11 +123,11 @@ void PvpResultScreen::PopulateProgressedQuests() {
             _quests.push_back(std::move(entry));
         }
     }
-    SetShown(_questsNotification, _completedQuestCount > 0);
+    ShowPvp(_questsNotification, _completedQuestCount > 0);
 
     _hasAchievements =
         ResultQuestLists::CollectAchievements(source, resources, _achievements, _completedAchievementCount);
-    SetShown(_achievementsNotification, _completedAchievementCount > 0);
+    ShowPvp(_achievementsNotification, _completedAchievementCount > 0);
 
     ResultQuestLists::FillQuests(_questRows, _quests, _dailyQuestsElementPrefab.Get(), _questContainer.Get(),
                                  ResultQuestLists::ClaimOn(*this, &PvpResultScreen::OnClaimQuest));
@@ -137,21 +137,21 @@ void PvpResultScreen::PopulateProgressedQuests() {
 }
 
 void PvpResultScreen::DisableElements() {
-    SetShown(_rewardContainer, false);
-    SetShown(_dailyQuestScrollView, false);
-    SetShown(_achievementsScrollView, false);
+    ShowPvp(_rewardContainer, false);
+    ShowPvp(_dailyQuestScrollView, false);
+    ShowPvp(_achievementsScrollView, false);
 }
 
 void PvpResultScreen::DisplayRewards() {
     DisableElements();
-    SetShown(_rewardContainer, true);
-    SetShown(_rewardsNotification, false);
+    ShowPvp(_rewardContainer, true);
+    ShowPvp(_rewardsNotification, false);
     _tab = Tab::Rewards;
 }
 
 void PvpResultScreen::DisplayQuests() {
     DisableElements();
-    SetShown(_dailyQuestScrollView, true);
+    ShowPvp(_dailyQuestScrollView, true);
     _tab = Tab::Quests;
     if (auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>())
         events->FireEvent(CobbalEngine::Core::GameplayEvent::PVPResultScreenOnDisplayedQuest, {});
@@ -159,7 +159,7 @@ void PvpResultScreen::DisplayQuests() {
 
 void PvpResultScreen::DisplayAchievements() {
     DisableElements();
-    SetShown(_achievementsScrollView, true);
+    ShowPvp(_achievementsScrollView, true);
     _tab = Tab::Achievements;
 }
 

@@ -72,7 +72,7 @@ bool Near(Vector2 a, Vector2 b) {
 
 constexpr int kNoActivity = -1;
 
-struct KindCase {
+struct KindCaseB {
     const char* id;
     const char* className;
     const char* title;
@@ -88,8 +88,8 @@ constexpr auto In_ = Direction::In;
 constexpr auto Out_ = Direction::Out;
 
 // clang-format off
-const std::vector<KindCase>& Kinds() {
-    static const std::vector<KindCase> kinds = {
+const std::vector<KindCaseB>& KindsB() {
+    static const std::vector<KindCaseB> kinds = {
         // Effect
         {"AnimationEffectNode", "AnimationEffectNode", "Animation", "Effect/Animation", {175, 10}, false, false, 1,
          [](Node& n) {
@@ -425,8 +425,8 @@ protected:
 };
 
 TEST_F(CatalogueBTest, EveryKindLoadsByItsIdWithItsDeclaredDefaults) {
-    EXPECT_EQ(Kinds().size(), 54u);
-    for (const KindCase& c : Kinds()) {
+    EXPECT_EQ(KindsB().size(), 54u);
+    for (const KindCaseB& c : KindsB()) {
         SCOPED_TRACE(c.id);
         std::vector<std::string> errors;
         auto canvas = ReadCanvas(std::string(R"({"nodes": [{"kind": ")") + c.id + R"("}]})", &errors);

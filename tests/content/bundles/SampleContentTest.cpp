@@ -39,9 +39,9 @@ using CobbalEngine::AssetBundles::AssetBundleManager;
 using CobbalEngine::AssetBundles::ContextAssetBundles;
 using CobbalEngine::Core::ServicesManager;
 
-const std::string kMax = "9b91128b9aea41c7921981468dc6f40b";
-const std::string kZed = "bf046d8ffedd4efebe3b8f397aea6209";
-const std::string kDash = "44cb59a1dfb7494aa19e1fcbf35dc442";
+const std::string kSampleMax = "9b91128b9aea41c7921981468dc6f40b";
+const std::string kSampleZed = "bf046d8ffedd4efebe3b8f397aea6209";
+const std::string kSampleDash = "44cb59a1dfb7494aa19e1fcbf35dc442";
 
 // The shipped sample content, packed as the build packs it and served over the loopback, from an empty
 // bundle cache to every bundle loaded.
@@ -134,7 +134,8 @@ TEST_F(SampleContentTest, DownloadsEverythingThenLoadsTheWholeCatalogue) {
 
     // As the boot screen does: everything unloaded, then the whole programme from the cache.
     bundles->UnloadAllBundles();
-    LobbyData::Instance()->m_availableHeroIdHashCodes = {rt::StringHash(kMax), rt::StringHash(kZed)};
+    LobbyData::Instance()->m_availableHeroIdHashCodes = {rt::StringHash(kSampleMax),
+                                                         rt::StringHash(kSampleZed)};
     LobbyData::Instance()->m_availableCardIdHashCodes = {rt::StringHash("13dd637d2632463baafbcddfd07f50a2"),
                                                          rt::StringHash("05a9f19d9df043e0af42f604ed1cc85e")};
     auto* assets = rt::CreateInstance<BundlesAssetManager>();
@@ -147,11 +148,11 @@ TEST_F(SampleContentTest, DownloadsEverythingThenLoadsTheWholeCatalogue) {
     ASSERT_TRUE(Until([&] { return !initial.isLoading(); }));
     EXPECT_EQ(bundleRequests_.load(), downloaded) << "every bundle came from the cache";
 
-    auto* max = assets->GetHeroByUniqueID(kMax);
+    auto* max = assets->GetHeroByUniqueID(kSampleMax);
     ASSERT_NE(max, nullptr);
     ASSERT_NE(max->PowerCard(), nullptr);
-    EXPECT_EQ(max->PowerCard()->GetUniqueID(), kDash);
-    ASSERT_NE(assets->GetHeroByUniqueID(kZed), nullptr);
+    EXPECT_EQ(max->PowerCard()->GetUniqueID(), kSampleDash);
+    ASSERT_NE(assets->GetHeroByUniqueID(kSampleZed), nullptr);
     ASSERT_EQ(assets->GetChaptersInfo().size(), 1u);
     ASSERT_NE(assets->GetChaptersInfo()[0], nullptr);
     EXPECT_EQ(assets->GetChaptersInfo()[0]->ListLevelInfos().size(), 15u);

@@ -15,7 +15,7 @@
 namespace CobbalEngine::Core {
 namespace {
 
-constexpr const char* kPoolFull =
+constexpr const char* kDelayedPoolFull =
     "[DelayedActionPool] No more space in the pool. Create a pool with a higher capacity.";
 
 class DelayedActionPoolTest : public ::testing::Test {
@@ -110,7 +110,7 @@ TEST_F(DelayedActionPoolTest, TheHundredAndFirstActionIsRefusedWithTheExactLine)
     EXPECT_EQ(refused.Id(), 0u);
     EXPECT_FALSE(refused.IsActive());
     refused.Cancel();
-    EXPECT_EQ(log.Count(kPoolFull), 1);
+    EXPECT_EQ(log.Count(kDelayedPoolFull), 1);
     for (int i = 0; i < 12; ++i) app_->Step(0.1f);
     EXPECT_EQ(runs, 100);
 }

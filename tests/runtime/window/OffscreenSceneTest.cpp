@@ -29,7 +29,7 @@ using rt::GameObject;
 using rt::RectTransform;
 using rt::Vector2;
 
-const Color kBackground{0.1f, 0.2f, 0.3f, 1};
+const Color kSceneBackground{0.1f, 0.2f, 0.3f, 1};
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
 
 class OffscreenSceneTest : public rt_test::WindowTest {
@@ -70,7 +70,7 @@ rt::Texture2D* TwoColourTexture() {
 }
 
 TEST_F(OffscreenSceneTest, ASpriteDrawsFlippedTintedAndInSortingOrder) {
-    MakeCamera(7.5f, kBackground);  // 20 pixels per unit, the origin at (200, 150)
+    MakeCamera(7.5f, kSceneBackground);  // 20 pixels per unit, the origin at (200, 150)
     auto* go = GameObject::Create("Sprite");
     auto* sprite = go->AddComponent<rt::SpriteRenderer>();
     // 4 x 2 units: x 160..240, y 130..170.
@@ -78,8 +78,8 @@ TEST_F(OffscreenSceneTest, ASpriteDrawsFlippedTintedAndInSortingOrder) {
     Draw();
     EXPECT_COLOR_AT(170, 150, kRed);
     EXPECT_COLOR_AT(230, 150, kBlue);
-    EXPECT_COLOR_AT(150, 150, kBackground);
-    EXPECT_COLOR_AT(200, 175, kBackground);
+    EXPECT_COLOR_AT(150, 150, kSceneBackground);
+    EXPECT_COLOR_AT(200, 175, kSceneBackground);
 
     sprite->SetFlipX(true);
     sprite->SetColor({0.5f, 1, 1, 1});
@@ -196,7 +196,7 @@ TEST_F(OffscreenSceneTest, AGraphicWithTheGreyscaleMaterialDrawsInGreyAndOtherwi
     auto* glow = rt::Resources::Load<rt::Material>("Materials/PlatformGlow");
     ASSERT_TRUE(greyscale && glow);
     // The world, drawn before the canvas each frame, stays in colour whatever the canvas drew last.
-    MakeCamera(7.5f, kBackground);  // 20 pixels per unit, the origin at (200, 150)
+    MakeCamera(7.5f, kSceneBackground);  // 20 pixels per unit, the origin at (200, 150)
     auto* world = GameObject::Create("World")->AddComponent<rt::SpriteRenderer>();
     world->SetSprite(rt::Sprite::CreatePlaceholder("box", 100, 100));  // 1 unit: x 30..50
     world->SetColor(kRed);
@@ -239,7 +239,7 @@ TEST_F(OffscreenSceneTest, AGraphicWithTheGreyscaleMaterialDrawsInGreyAndOtherwi
         EXPECT_COLOR_AT(170, 135, greyRed);
         EXPECT_COLOR_AT(230, 165, greyBlue);
         EXPECT_COLOR_AT(200, 150, kGreen);
-        EXPECT_COLOR_AT(140, 150, kBackground);
+        EXPECT_COLOR_AT(140, 150, kSceneBackground);
         EXPECT_COLOR_AT(40, 150, kRed);
         for (rt::Material* other : {glow, static_cast<rt::Material*>(nullptr)}) {
             graphic->SetMaterial(other);
@@ -260,7 +260,7 @@ TEST_F(OffscreenSceneTest, AGraphicWithTheGreyscaleMaterialDrawsInGreyAndOtherwi
 }
 
 TEST_F(OffscreenSceneTest, ATilemapDrawsEachCellInItsTileColour) {
-    MakeCamera(7.5f, kBackground);
+    MakeCamera(7.5f, kSceneBackground);
     auto* gridGo = GameObject::Create("Grid");
     gridGo->AddComponent<rt::Grid>();
     auto* mapGo = GameObject::Create("Ground");
@@ -279,18 +279,18 @@ TEST_F(OffscreenSceneTest, ATilemapDrawsEachCellInItsTileColour) {
     EXPECT_COLOR_AT(210, 160, kRed);
     EXPECT_COLOR_AT(190, 160, kGreen);
     EXPECT_COLOR_AT(210, 120, kBlue);
-    EXPECT_COLOR_AT(210, 140, kBackground);
-    EXPECT_COLOR_AT(230, 160, kBackground);
+    EXPECT_COLOR_AT(210, 140, kSceneBackground);
+    EXPECT_COLOR_AT(230, 160, kSceneBackground);
     map->SetColor({0.5f, 0.5f, 0.5f, 1});
     map->SetTile({-1, 0, 0}, nullptr);
     Draw();
     EXPECT_COLOR_AT(210, 160, (Color{0.5f, 0, 0, 1}));
-    EXPECT_COLOR_AT(190, 160, kBackground);
+    EXPECT_COLOR_AT(190, 160, kSceneBackground);
 }
 
 // The frame keeps what it found in the scenes between frames: every change to what they hold is drawn.
 TEST_F(OffscreenSceneTest, EachFrameDrawsWhatTheScenesHoldAfterObjectsComeGoMoveAndToggle) {
-    MakeCamera(7.5f, kBackground);  // 20 pixels per unit, the origin at (200, 150)
+    MakeCamera(7.5f, kSceneBackground);  // 20 pixels per unit, the origin at (200, 150)
     auto makeSprite = [](const char* name, float x, Color color) {
         auto* sprite = GameObject::Create(name)->AddComponent<rt::SpriteRenderer>();
         sprite->SetSprite(rt::Sprite::CreatePlaceholder("box", 100, 100));  // 1 unit: 20 pixels
@@ -312,8 +312,8 @@ TEST_F(OffscreenSceneTest, EachFrameDrawsWhatTheScenesHoldAfterObjectsComeGoMove
     red->GetGameObject()->SetActive(false);
     panel->GetGameObject()->SetActive(false);
     Draw();
-    EXPECT_COLOR_AT(100, 150, kBackground);
-    EXPECT_COLOR_AT(200, 150, kBackground);
+    EXPECT_COLOR_AT(100, 150, kSceneBackground);
+    EXPECT_COLOR_AT(200, 150, kSceneBackground);
     red->GetGameObject()->SetActive(true);
     panel->GetGameObject()->SetActive(true);
     Draw();
@@ -325,7 +325,7 @@ TEST_F(OffscreenSceneTest, EachFrameDrawsWhatTheScenesHoldAfterObjectsComeGoMove
     hidden->SetActive(false);
     green->GetTransform()->SetParent(hidden->GetTransform());
     Draw();
-    EXPECT_COLOR_AT(300, 150, kBackground);
+    EXPECT_COLOR_AT(300, 150, kSceneBackground);
     green->GetTransform()->SetParent(nullptr);
     Draw();
     EXPECT_COLOR_AT(300, 150, kGreen);
@@ -338,12 +338,12 @@ TEST_F(OffscreenSceneTest, EachFrameDrawsWhatTheScenesHoldAfterObjectsComeGoMove
     rt::Destroy(red->GetGameObject());
     rt::Destroy(cover);
     Draw();
-    EXPECT_COLOR_AT(100, 150, kBackground);
-    EXPECT_COLOR_AT(200, 150, kBackground);
+    EXPECT_COLOR_AT(100, 150, kSceneBackground);
+    EXPECT_COLOR_AT(200, 150, kSceneBackground);
     EXPECT_COLOR_AT(300, 150, kGreen);
     rt::Destroy(green);  // the component alone
     Draw();
-    EXPECT_COLOR_AT(300, 150, kBackground);
+    EXPECT_COLOR_AT(300, 150, kSceneBackground);
 }
 
 // The window skips frames whose signature did not change: it must change with anything drawn differently.
@@ -408,7 +408,7 @@ TEST_F(OffscreenSceneTest, PngPicturesDecodeOnFirstDrawAndABrokenOneIsReportedOn
 }  // namespace
 
 TEST_F(OffscreenSceneTest, TheImmediateModeInterfaceDrawsOverTheSceneFromTheTopLeft) {
-    MakeCamera(5, kBackground);
+    MakeCamera(5, kSceneBackground);
     RectTransform* canvas = MakeCanvas();
     MakeImage("Under", canvas, {400, 300}, kRed);
     bool clicked = false;

@@ -23,18 +23,18 @@ using Persistence::SerializableDateTime;
 namespace {
 
 template <class T>
-void Fire(const T& record) {
+void FireProgress(const T& record) {
     FakeLobbyGameplayEventManager::Instance()->FireEvent(record);
 }
 
-SerializableDateTime::Seconds NowSeconds() {
+SerializableDateTime::Seconds ProgressNowSeconds() {
     return floor<seconds>(FakeMobileLobby::Now());
 }
 
 // The completion time is set and lies more than 6 hours in the past.
 bool RedeemedLongAgo(const SerializableDateTime& completed) {
     auto at = completed.ToDateTime();
-    return at && *at + hours(6) < NowSeconds();
+    return at && *at + hours(6) < ProgressNowSeconds();
 }
 
 constexpr std::string_view kDailyRewards = RewardsManager::LEVELEDLIST_DAILYQUESTS_REWARDS_NAME;
@@ -93,7 +93,7 @@ bool FakeMobileLobby::CanBuyExtraDailyQuests() const {
     if (!_playerObject.m_extraDailyQuests.empty()) return false;
     auto bought = _playerObject.m_extraDailyQuestPurchaseTime.ToDateTime();
     if (!bought) return true;
-    return *bought + hours(6) < NowSeconds();
+    return *bought + hours(6) < ProgressNowSeconds();
 }
 
 void FakeMobileLobby::RequestBuyExtraDailyQuests() {
@@ -135,7 +135,7 @@ void FakeMobileLobby::InitializeSpecialEventQuestsList() {
     if (!links.runningSpecialEvents || !links.specialEventDailyQuests) return;
     auto running = links.runningSpecialEvents();
     auto& list = _playerObject.m_specialEventQuests;
-    const auto now = NowSeconds();
+    const auto now = ProgressNowSeconds();
     for (const auto& description : links.specialEventDailyQuests()) {
         auto event = std::find_if(running.begin(), running.end(),
                                   [&](const auto& e) { return e.m_eventName == description.m_specialEvent; });
@@ -213,7 +213,7 @@ int32_t FakeMobileLobby::IncrementQuestValue(QuestType questType, std::string_vi
     auto [it, added] = _playerObject.m_questValuesDictionary.try_emplace(std::string(questId), 0);
     it->second += amount;
     int32_t progress = it->second;
-    Fire(QuestProgressEvent(questType, std::string(questId), progress));
+    FireProgress(QuestProgressEvent(questType, std::string(questId), progress));
     SavePlayer();
     return progress;
 }
@@ -222,7 +222,7 @@ void FakeMobileLobby::UpdateQuestValue(QuestType questType, std::string_view que
     auto [it, added] = _playerObject.m_questValuesDictionary.try_emplace(std::string(questId), 0);
     if (it->second >= amount) return;
     it->second = amount;
-    Fire(QuestProgressEvent(questType, std::string(questId), amount));
+    FireProgress(QuestProgressEvent(questType, std::string(questId), amount));
     SavePlayer();
 }
 
@@ -320,7 +320,7 @@ void FakeMobileLobby::RedeemDailyQuest(int32_t questSlot) {
     quest->m_readyToRedeem = false;
     _playerObject.m_questValuesDictionary.erase(quest->m_questId);
     std::string id = quest->m_questId;
-    Fire(QuestCompletedEvent(QuestType::DailyQuest, id));
+    FireProgress(QuestCompletedEvent(QuestType::DailyQuest, id));
     OnRedeemQuestGiveRewards.Invoke(RewardsManager::GetRewardStacks({reported}));
     SavePlayer();
 }
@@ -338,7 +338,7 @@ void FakeMobileLobby::RedeemQuest(std::string_view questId) {
     // Only a quest waiting for its reward pays; a second redemption finds nothing to pay.
     if (std::find(redeemable.begin(), redeemable.end(), questId) == redeemable.end()) return;
     auto paid = _rewardsManager->GiveRewards(objective->m_rewardId, objective->m_idNumber, 1.0f, false);
-    Fire(QuestCompletedEvent(type, std::string(questId)));
+    FireProgress(QuestCompletedEvent(type, std::string(questId)));
     OnRedeemQuestGiveRewards.Invoke(RewardsManager::GetRewardStacks(paid));
     CompleteQuest(questId);
 }
@@ -469,7 +469,7 @@ void FakeMobileLobby::RequestUnlockMapSection(int32_t sectionId,
         UnlockMapSection(sectionId);
     } else if (unlockType == Persistence::MapSectionUnlockType::TimeIsUp) {
         auto at = current->m_unlockTime.ToDateTime();
-        if (!at || *at > NowSeconds()) return;
+        if (!at || *at > ProgressNowSeconds()) return;
         UnlockMapSection(sectionId);
     }
 }

@@ -15,7 +15,7 @@
 using namespace ProgressionScreens;
 
 namespace {
-void SetShown(rt::GameObject* go, bool shown) {
+void ShowOnChest(rt::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 rt::GameObject* At(const std::vector<rt::Ref<rt::GameObject>>& list, size_t i) {
@@ -67,10 +67,10 @@ void PvpChest::Refresh() {
         auto* icon = _chests[i].Get();
         if (icon && !name.empty()) icon->SetProductId(name);
         if (icon) icon->GetGameObject()->SetActive(!name.empty());
-        SetShown(At(_inactiveLightBeams, i), name.empty());
-        SetShown(At(_activeLightBeams, i), !name.empty());
+        ShowOnChest(At(_inactiveLightBeams, i), name.empty());
+        ShowOnChest(At(_activeLightBeams, i), !name.empty());
     }
-    SetShown(_openNowButton.Get(), held > 0);
+    ShowOnChest(_openNowButton.Get(), held > 0);
     if (auto* button = _button.Get()) button->SetInteractable(held > 0);
     UpdatePrice();
 }
@@ -79,7 +79,7 @@ void PvpChest::UpdatePrice() {
     using namespace std::chrono;
     auto* player = PlayerResources();
     if (player->GetCurrentPvpChestsCount() <= 0) {
-        SetShown(_noTimeLeftText.Get(), false);
+        ShowOnChest(_noTimeLeftText.Get(), false);
         return;
     }
     std::string value;
@@ -93,21 +93,21 @@ void PvpChest::UpdatePrice() {
     } else {
         system_clock::duration remaining{};
         if (player->HasPVPChestTimeExceeded(remaining)) {
-            SetShown(_unlockBeforeTimeContainer.Get(), false);
-            SetShown(_unlockAfterTimeText.Get(), true);
-            SetShown(_noTimeLeftText.Get(), true);
+            ShowOnChest(_unlockBeforeTimeContainer.Get(), false);
+            ShowOnChest(_unlockAfterTimeText.Get(), true);
+            ShowOnChest(_noTimeLeftText.Get(), true);
             return;
         }
         value = ChestTimerRules::PvpChestTimerText(duration_cast<seconds>(remaining));
     }
-    SetShown(_noTimeLeftText.Get(), false);
+    ShowOnChest(_noTimeLeftText.Get(), false);
     if (auto* text = _timeLeftText.Get()) {
         text->GetGameObject()->SetActive(true);
         if (value != _lastTimeText) text->SetText(value);
         _lastTimeText = std::move(value);
     }
-    SetShown(_unlockBeforeTimeContainer.Get(), true);
-    SetShown(_unlockAfterTimeText.Get(), false);
+    ShowOnChest(_unlockBeforeTimeContainer.Get(), true);
+    ShowOnChest(_unlockAfterTimeText.Get(), false);
     int32_t price = 0;
     if (player->TryGetLobbyPurchasablePrice(LobbyPurchasableId::PVPChest, price) && price != _lastPrice) {
         if (auto* label = _currencyPriceLabel.Get()) label->SetText(std::to_string(price));

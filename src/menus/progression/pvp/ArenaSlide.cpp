@@ -7,20 +7,20 @@
 using namespace ProgressionScreens;
 
 namespace {
-void SetShown(rt::Component* c, bool shown) {
+void ShowOnSlide(rt::Component* c, bool shown) {
     if (c) c->GetGameObject()->SetActive(shown);
 }
-void SetShown(rt::GameObject* go, bool shown) {
+void ShowOnSlide(rt::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 }  // namespace
 
 void ArenaSlide::Setup(bool isLocked, bool isArrowLeft) {
-    SetShown(m_lockImage.Get(), isLocked);
-    SetShown(m_playButton.Get(), !isLocked);
-    SetShown(m_myArenaButton.Get(), isLocked);
-    SetShown(m_leftArrowButton.Get(), isArrowLeft);
-    SetShown(m_rightArrowButton.Get(), !isArrowLeft);
+    ShowOnSlide(m_lockImage.Get(), isLocked);
+    ShowOnSlide(m_playButton.Get(), !isLocked);
+    ShowOnSlide(m_myArenaButton.Get(), isLocked);
+    ShowOnSlide(m_leftArrowButton.Get(), isArrowLeft);
+    ShowOnSlide(m_rightArrowButton.Get(), !isArrowLeft);
 }
 
 void ArenaSlide::SetArenaInfo() {

@@ -17,10 +17,10 @@ using Player = CobbalEngine::Core::IPlayerResourcesManager;
 namespace {
 constexpr float kCheckPeriodSeconds = 1.0f;
 
-void SetShown(rt::GameObject* go, bool shown) {
+void ShowDailyQuests(rt::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
-void SetShown(rt::Component* c, bool shown) {
+void ShowDailyQuests(rt::Component* c, bool shown) {
     if (c) c->GetGameObject()->SetActive(shown);
 }
 
@@ -64,7 +64,7 @@ const std::vector<rt::Ref<DailyQuestElement>>& DailyQuestsMenu::Rows(QuestCatego
 
 void DailyQuestsMenu::OnOpen(Callback onComplete) {
     _bought = PlayerResources()->onBuyExtraDailyQuests().Subscribe([this] { OnBuyMoreDailyQuests(); });
-    SetShown(_rewardBubble.Get(), false);
+    ShowDailyQuests(_rewardBubble.Get(), false);
     _bubbleRow = {};
     Refresh();
     DOTweenMenu::OnOpen(std::move(onComplete));
@@ -130,10 +130,10 @@ void DailyQuestsMenu::ShowKind(QuestCategory kind, const std::vector<std::string
     if (kind == QuestCategory::SpecialEventQuest) {
         const bool header = !plan.rows.empty() && !plan.tutorialList;
         if (header) event = FindEvent(plan.rows.front().definition->m_specialEvent);
-        SetShown(_specialEventHeader.Get(), header && event);
+        ShowDailyQuests(_specialEventHeader.Get(), header && event);
         for (auto* t :
              {_specialEventTitle.Get(), _specialEventDescription.Get(), _specialEventTimeLeft.Get()})
-            SetShown(t, header && event);
+            ShowDailyQuests(t, header && event);
         _eventStart = _eventEnd = std::nullopt;
         if (header && event) {
             _eventStart = event->start, _eventEnd = event->end, _eventName = event->lowerName;
@@ -194,7 +194,7 @@ void DailyQuestsMenu::CheckBuyMore() {
     if (block.cooldownSeconds)
         text += " " + DailyQuestRules::HoursMinutesSecondsText(std::chrono::seconds(*block.cooldownSeconds));
     if (auto* t = _buyMoreDescription.Get()) t->SetText(text);
-    SetShown(_buyMoreObject.Get(), true);
+    ShowDailyQuests(_buyMoreObject.Get(), true);
     if (auto* b = _buyMoreButton.Get()) b->SetInteractable(block.interactable);
 }
 
@@ -205,7 +205,7 @@ void DailyQuestsMenu::BuyMoreDailyQuests() {
 
 void DailyQuestsMenu::OnBuyMoreDailyQuests() {
     Refresh();
-    SetShown(_buyMoreObject.Get(), false);
+    ShowDailyQuests(_buyMoreObject.Get(), false);
     _checksDue = true;
 }
 

@@ -14,7 +14,7 @@
 using namespace ProgressionScreens;
 
 namespace {
-void SetShown(rt::GameObject* go, bool shown) {
+void ShowMissions(rt::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 }  // namespace
@@ -38,8 +38,8 @@ void MissionElement::ClaimReward() {
 void TempMissionUIElement::OnEnable() {
     auto* player = PlayerResources();
     const bool completed = player->IsQuestCompleted(m_questId);
-    SetShown(_completedObject.Get(), completed);
-    SetShown(_activeObject.Get(), !completed);
+    ShowMissions(_completedObject.Get(), completed);
+    ShowMissions(_activeObject.Get(), !completed);
     if (completed) return;
     const int32_t progress = player->GetQuestValue(m_questId);
     if (auto* fill = _fillImage.Get()) fill->SetFillAmount(DailyQuestRules::ProgressFill(progress, 3));
@@ -76,13 +76,13 @@ void MissionsMenu::Refresh() {
                            chapters[chapterIndex]
                        ? Localize(chapters[chapterIndex]->TitleLocKey())
                        : std::string());
-    SetShown(_hiddenMissionsFog.Get(), pve ? !pve->AreFogSectionsEnabled() : false);
+    ShowMissions(_hiddenMissionsFog.Get(), pve ? !pve->AreFogSectionsEnabled() : false);
 
     auto* missions = ProjectVantor::Quests::MissionsManager::Instance();
     FillAvailable(_available, _missionTemplate.Get(), missions->GetAllAvailableMissions(chapterId, false), 2);
 
     const auto completed = missions->GetAllCompletedMissions(chapterId);
-    SetShown(_completedLabel.Get(), !completed.empty());
+    ShowMissions(_completedLabel.Get(), !completed.empty());
     ResizeRows<CompletedMissionElement>(
         _completed, completed.size(), _completedTemplate.Get(), _content.Get(),
         [](CompletedMissionElement& row) { row.GetTransform()->SetAsLastSibling(); });
@@ -94,7 +94,7 @@ void MissionsMenu::Refresh() {
                   1);
     _eventStart = _eventEnd = std::nullopt;
     const auto event = special.empty() ? std::nullopt : FindEvent(special.front()->m_specialEvent);
-    SetShown(_specialEventSection.Get(), event.has_value());
+    ShowMissions(_specialEventSection.Get(), event.has_value());
     if (event) {
         _eventStart = event->start, _eventEnd = event->end;
         const auto texts = EventTexts(event->lowerName);
