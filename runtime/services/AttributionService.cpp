@@ -5,58 +5,58 @@
 namespace rt::services {
 namespace {
 
-struct State {
+struct AttributionState {
     bool debug = false, initialized = false, stopped = false, anonymized = false;
     std::string appId, customerUserId, devKey;
     std::vector<AttributionService::RichEvent> events;
 };
 
-State& S() {
-    static State state;
+AttributionState& Attribution() {
+    static AttributionState state;
     return state;
 }
 
 }  // namespace
 
 void AttributionService::SetIsDebug(bool debug) {
-    S().debug = debug;
+    Attribution().debug = debug;
 }
 void AttributionService::SetAppId(const std::string& appId) {
-    S().appId = appId;
+    Attribution().appId = appId;
 }
 void AttributionService::SetCustomerUserId(const std::string& id) {
-    S().customerUserId = id;
+    Attribution().customerUserId = id;
 }
 void AttributionService::InitSDK(const std::string& devKey, const std::string&) {
-    S().devKey = devKey;
-    S().initialized = true;
+    Attribution().devKey = devKey;
+    Attribution().initialized = true;
 }
 void AttributionService::TrackRichEvent(const std::string& name, std::map<std::string, std::string> values) {
-    S().events.push_back({name, std::move(values)});
+    Attribution().events.push_back({name, std::move(values)});
 }
 void AttributionService::AnonymizeUser(bool anonymize) {
-    S().anonymized = anonymize;
+    Attribution().anonymized = anonymize;
 }
 void AttributionService::StopTracking(bool stop) {
-    S().stopped = stop;
+    Attribution().stopped = stop;
 }
 bool AttributionService::IsInitialized() {
-    return S().initialized;
+    return Attribution().initialized;
 }
 bool AttributionService::IsStopped() {
-    return S().stopped;
+    return Attribution().stopped;
 }
 bool AttributionService::IsAnonymized() {
-    return S().anonymized;
+    return Attribution().anonymized;
 }
 const std::string& AttributionService::CustomerUserId() {
-    return S().customerUserId;
+    return Attribution().customerUserId;
 }
 const std::vector<AttributionService::RichEvent>& AttributionService::Events() {
-    return S().events;
+    return Attribution().events;
 }
 void AttributionService::Reset() {
-    S() = State{};
+    Attribution() = AttributionState{};
 }
 
 }  // namespace rt::services

@@ -14,7 +14,7 @@
 using namespace ProgressionScreens;
 
 namespace {
-void SetShown(rt::GameObject* go, bool shown) {
+void ShowNotice(rt::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 }  // namespace
@@ -61,30 +61,30 @@ void PlayerLevelUpPanel::OnOpen(Callback onComplete) {
     const auto& features =
         current ? current->m_unlockableFeatures : std::vector<PlayerLevelUnlockableFeature>{};
     if (features.empty()) {
-        SetShown(_featuresSection ? _featuresSection->GetGameObject() : nullptr, false);
-        SetShown(_featuresIcon ? _featuresIcon->GetGameObject() : nullptr, false);
+        ShowNotice(_featuresSection ? _featuresSection->GetGameObject() : nullptr, false);
+        ShowNotice(_featuresIcon ? _featuresIcon->GetGameObject() : nullptr, false);
     } else {
-        SetShown(_featuresSection ? _featuresSection->GetGameObject() : nullptr, true);
+        ShowNotice(_featuresSection ? _featuresSection->GetGameObject() : nullptr, true);
         for (size_t i = 0; i < _newFeatures.size(); ++i) {
             NewFeature& slot = _newFeatures[i];
             if (i >= features.size()) {
-                SetShown(slot.m_object.Get(), false);
+                ShowNotice(slot.m_object.Get(), false);
                 continue;
             }
             const auto& feature = features[i];
             if (feature.m_feature == PlayerLevelFeature::ShopSlots) {
-                SetShown(_shopSlotSection.Get(), true);
+                ShowNotice(_shopSlotSection.Get(), true);
                 continue;
             }
             if (!NoticeRules::IsNewFeature(feature, level > 1 ? previous : nullptr)) {
-                SetShown(slot.m_object.Get(), false);
+                ShowNotice(slot.m_object.Get(), false);
                 continue;
             }
             const std::string number = std::to_string(static_cast<int32_t>(feature.m_feature));
             if (auto* t = slot.m_name.Get()) t->SetText(Localize(std::string(FEATURE_NAME_KEY) + number));
             if (auto* t = slot.m_description.Get())
                 t->SetText(Localize(std::string(FEATURE_DESCRIPTION_KEY) + number));
-            SetShown(slot.m_object.Get(), true);
+            ShowNotice(slot.m_object.Get(), true);
         }
         CobbalEngine::Core::DelayedActionPool::AddFrames(
             [weak = rt::Ref<PlayerLevelUpPanel>(this)] {
@@ -142,8 +142,8 @@ void LootCapPopup::ClosePopup() {
 void ShipPartElement::Start() {
     const Tutorial* tutorial = _shipPartTutorial.Get();
     const bool found = tutorial && PlayerResources()->IsTutorialCompleted(tutorial->m_tutorialId);
-    SetShown(_foundState.Get(), found);
-    SetShown(_notFoundState.Get(), !found);
+    ShowNotice(_foundState.Get(), found);
+    ShowNotice(_notFoundState.Get(), !found);
     if (tutorial && !tutorial->m_tutorialTriggers.empty())
         if (auto* text = _locationText.Get())
             text->SetText(

@@ -7,17 +7,17 @@
 using namespace ProgressionScreens;
 
 namespace {
-void SetShown(rt::GameObject* go, bool shown) {
+void ShowQuestRow(rt::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);
 }
 }  // namespace
 
 void QuestRowElement::Draw(const QuestDescription* quest, const std::string& iconName, bool canRedeem,
                            bool displayRewards, Look look) {
-    SetShown(_rewardSection.Get(), displayRewards);
+    ShowQuestRow(_rewardSection.Get(), displayRewards);
     const bool claimable = canRedeem && displayRewards;
-    SetShown(_claimButton.Get(), claimable);
-    SetShown(_progressBar.Get(), !claimable);
+    ShowQuestRow(_claimButton.Get(), claimable);
+    ShowQuestRow(_progressBar.Get(), !claimable);
     if (displayRewards) {
         const auto rewards =
             quest ? quest->GetRewardInfo().value_or(std::vector<RewardInfo>{}) : std::vector<RewardInfo>{};

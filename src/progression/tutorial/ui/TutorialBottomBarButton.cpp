@@ -22,7 +22,7 @@ using CobbalEngine::Debug;
 
 namespace {
 
-void SetShown(rt::Button* button, bool shown) {
+void ShowBottomBar(rt::Button* button, bool shown) {
     if (button) button->GetGameObject()->SetActive(shown);
 }
 
@@ -45,8 +45,8 @@ void TutorialBottomBarButton::OnOnDestroy() {
 
 void TutorialBottomBarButton::Initialize(std::function<void()> onCloseButtonClicked) {
     _onCloseButtonClicked = std::move(onCloseButtonClicked);
-    SetShown(_closeButton.Get(), static_cast<bool>(_onCloseButtonClicked));
-    SetShown(_pvpButton.Get(), true);
+    ShowBottomBar(_closeButton.Get(), static_cast<bool>(_onCloseButtonClicked));
+    ShowBottomBar(_pvpButton.Get(), true);
     rt::Material* grey = MainMenuGrayScale::Material();
     for (const char* tag : kFrozenTags) {
         rt::GameObject* bar = rt::GameObject::FindWithTag(tag);
@@ -81,7 +81,7 @@ void TutorialBottomBarButton::CloseButtonClicked(bool isPvPButton) {
         return;
     }
     Debug::Log("No placeholder Cards");
-    SetShown(_pvpButton.Get(), true);
+    ShowBottomBar(_pvpButton.Get(), true);
     if (isPvPButton) PVPButtonClicked();
 }
 
@@ -98,12 +98,12 @@ void TutorialBottomBarButton::PVPButtonClicked() {
         contexts->RequestContextChange("Contexts/NetworkLobby");
     IgnoreTouches(_pvpButton.Get());
     IgnoreTouches(_closeButton.Get());
-    SetShown(_pvpButton.Get(), false);
-    SetShown(_closeButton.Get(), false);
+    ShowBottomBar(_pvpButton.Get(), false);
+    ShowBottomBar(_closeButton.Get(), false);
     if (_onCloseButtonClicked) _onCloseButtonClicked();
 }
 
 void TutorialBottomBarButton::OnClose(Callback onComplete) {
-    SetShown(_closeButton.Get(), false);
+    ShowBottomBar(_closeButton.Get(), false);
     DOTweenMenu::OnClose(std::move(onComplete));
 }
