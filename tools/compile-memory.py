@@ -3,7 +3,8 @@
 
 Runs each command of <build>/compile_commands.json again (the compiler cache left out, the object written to
 a scratch file) under /usr/bin/time and prints the units with the highest peak memory and those with the most
-CPU seconds (user + system), and the sums. The build folder must be configured; its generated headers must
+CPU seconds (user + system), and the sums. A unity batch (VANTOR_UNITY) is named by its first source and the
+count of the others; --csv lists them all. The build folder must be configured; its generated headers must
 exist (build it once first).
 
     tools/compile-memory.py                      # build/, 3 compiles at a time, top 15
@@ -23,6 +24,26 @@ import sys
 import tempfile
 
 CACHE_LAUNCHERS = {"ccache", "sccache"}
+UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
+
+
+def unity_sources(path):
+    """The sources a CMake unity batch includes, or [] for an ordinary source."""
+    if not re.search(r"/Unity/unity_[^/]*\.(cxx|c)$", path):
+        return []
+    try:
+        with open(path) as f:
+            return UNITY_INCLUDE.findall(f.read())
+    except OSError:
+        return []
+
+
+def unit_name(result, root):
+    sources = result["sources"]
+    if not sources:
+        return os.path.relpath(result["file"], root)
+    first = os.path.relpath(sources[0], root)
+    return f"{first} +{len(sources) - 1} (batch)" if len(sources) > 1 else f"{first} (batch)"
 
 
 def compiler_argv(entry):
@@ -66,7 +87,7 @@ def measure(entry, scratch):
         with open(stats) as f:
             last = f.read().strip().splitlines()[-1]
         kib, user, system, wall = last.split()
-        result = {"file": entry["file"], "peak_mib": int(kib) / 1024.0,
+        result = {"file": entry["file"], "sources": unity_sources(entry["file"]), "peak_mib": int(kib) / 1024.0,
                   "cpu_s": float(user) + float(system), "wall_s": float(wall), "ok": proc.returncode == 0,
                   "error": proc.stderr[-2000:] if proc.returncode else ""}
     finally:
@@ -103,7 +124,7 @@ def main():
                 r = fut.result()
                 results.append(r)
                 print(f"[{i}/{len(entries)}] {r['peak_mib']:7.0f} MiB {r['cpu_s']:6.1f} s  "
-                      f"{os.path.relpath(r['file'], root)}", file=sys.stderr)
+                      f"{unit_name(r, root)}", file=sys.stderr)
 
     failed = [r for r in results if not r["ok"]]
     for r in failed:
@@ -112,7 +133,7 @@ def main():
     def show(title, key):
         print(f"\n{title}")
         for r in sorted(results, key=lambda r: r[key], reverse=True)[:args.top]:
-            print(f"  {r['peak_mib']:7.0f} MiB  {r['cpu_s']:7.1f} s  {os.path.relpath(r['file'], root)}")
+            print(f"  {r['peak_mib']:7.0f} MiB  {r['cpu_s']:7.1f} s  {unit_name(r, root)}")
 
     show(f"Top {args.top} by peak memory", "peak_mib")
     show(f"Top {args.top} by CPU seconds", "cpu_s")
@@ -123,9 +144,10 @@ def main():
     if args.csv:
         with open(args.csv, "w", newline="") as f:
             w = csv.writer(f)
-            w.writerow(["file", "peak_mib", "cpu_s", "wall_s", "ok"])
+            w.writerow(["file", "peak_mib", "cpu_s", "wall_s", "ok", "sources"])
             for r in sorted(results, key=lambda r: r["peak_mib"], reverse=True):
-                w.writerow([r["file"], f"{r['peak_mib']:.1f}", f"{r['cpu_s']:.2f}", f"{r['wall_s']:.2f}", r["ok"]])
+                w.writerow([r["file"], f"{r['peak_mib']:.1f}", f"{r['cpu_s']:.2f}", f"{r['wall_s']:.2f}", r["ok"],
+                            " ".join(os.path.relpath(p, root) for p in r["sources"])])
 
     if failed:
         sys.exit(2)
