@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "RectTransform.h"
 #include "SceneManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
@@ -77,7 +78,21 @@ void TutorialHighlight::Lift(HighlightedElement& entry, rt::GameObject* element,
     if (keepOriginalParenting) return;
     entry.m_highlightedElementOriginalParent = t->GetParent();
     entry.m_highlightedElementSiblingIndex = t->GetSiblingIndex();
+    auto* rect = dynamic_cast<rt::RectTransform*>(t);
+    const rt::Rect before = rect ? rect->GetRect() : rt::Rect();
+    if (rect) {
+        entry.m_hadRect = true;
+        entry.m_highlightedElementOriginalSizeDelta = rect->GetSizeDelta();
+    }
     t->SetParent(_highlightParent.Get(), true);
+    if (rect) {
+        // Reparenting keeps the anchors: an element stretched over its slot would stretch over the whole
+        // highlight layer. Keep the size it had, and its place on the screen.
+        const rt::Vector3 at = t->GetPosition();
+        rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Horizontal, before.width);
+        rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical, before.height);
+        t->SetPosition(at);
+    }
     t->SetAsFirstSibling();
 }
 
@@ -157,6 +172,8 @@ void TutorialHighlight::Restore(HighlightedElement& entry, const std::string& hi
     if (entry.m_highlightedElementSiblingIndex >= 0) {
         rt::Transform* t = element->GetTransform();
         t->SetParent(parent, true);
+        if (auto* rect = dynamic_cast<rt::RectTransform*>(t); rect && entry.m_hadRect)
+            rect->SetSizeDelta(entry.m_highlightedElementOriginalSizeDelta);
         t->SetLocalPosition(entry.m_highlightedElementOriginalLocalPosition);
         t->SetSiblingIndex(entry.m_highlightedElementSiblingIndex);
     }

@@ -30,6 +30,9 @@ public:
         rt::Vector3 m_highlightedElementOriginalLocalPosition;
         int m_highlightedElementSiblingIndex = -1;  // -1 when not lifted
         bool m_keepOriginalParenting = false;
+        // A lifted UI element's size as laid out under its own parent, given back when it returns.
+        bool m_hadRect = false;
+        rt::Vector2 m_highlightedElementOriginalSizeDelta;
     };
 
     rt::Ref<rt::Material> _highlight;

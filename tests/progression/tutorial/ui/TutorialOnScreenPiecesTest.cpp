@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "Application.h"
 #include "ClientRegistration.h"
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "RectTransform.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/ui/SpeechBubble.h"
 #include "progression/tutorial/ui/TutorialHighlight.h"
 #include "progression/tutorial/ui/TutorialOverlay.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
 #include "progression/tutorial/ui/TutorialTriggerAreaGameUtils.h"
-#include "RectTransform.h"
 #include "rendering/Camera.h"
 #include "rendering/Material.h"
 #include "rendering/Screen.h"
@@ -78,6 +79,51 @@ TEST_F(HighlightTest, StartThenStopRestoresPlaceOrderScaleAndMaterial) {
     EXPECT_FLOAT_EQ(ImageOf(element)->GetTransform()->GetLocalScale().x, 1.0f);
     EXPECT_EQ(ImageOf(element)->GetAssignedMaterial(), nullptr);
     EXPECT_TRUE(highlight->Recorded().empty());
+}
+
+// A card stretched over its small hand slot, lifted onto the full-screen highlight layer: it keeps its size
+// and its place on the screen (only its images grow by the highlight's factor), and goes back stretched over
+// its slot.
+TEST_F(HighlightTest, ALiftedStretchedElementKeepsItsSizeAndPlace) {
+    auto* layer = rt::GameObject::Create("Layer")->AddComponent<rt::RectTransform>();
+    layer->SetAnchorMin({0, 0});
+    layer->SetAnchorMax({0, 0});
+    layer->SetSizeDelta({1080, 1920});
+    highlight->_highlightParent = layer;
+    auto* slot = rt::GameObject::Create("Power slot")->AddComponent<rt::RectTransform>();
+    slot->SetParent(layer, false);
+    slot->SetAnchorMin({0, 0});
+    slot->SetAnchorMax({0, 0});
+    slot->SetSizeDelta({120, 160});
+    slot->SetAnchoredPosition({200, 100});
+    auto* card = rt::GameObject::Create("Power card")->AddComponent<rt::RectTransform>();
+    card->SetParent(slot, false);
+    card->SetAnchorMin({0, 0});
+    card->SetAnchorMax({1, 1});
+    card->SetSizeDelta({0, 0});
+    auto* art = rt::GameObject::Create("Art");
+    art->GetTransform()->SetParent(card, false);
+    art->AddComponent<rt::Image>();
+    std::array<rt::Vector3, 4> before, during, after;
+    card->GetWorldCorners(before);
+
+    highlight->StartHighlight("Tutorial/PowerCard", card->GetGameObject(), 1.0f, false, "", true);
+    ASSERT_EQ(card->GetParent(), layer);
+    card->GetWorldCorners(during);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_NEAR(during[c].x, before[c].x, 1e-3f) << "corner " << c;
+        EXPECT_NEAR(during[c].y, before[c].y, 1e-3f) << "corner " << c;
+    }
+    EXPECT_FLOAT_EQ(ImageOf(card->GetGameObject())->GetTransform()->GetLocalScale().x, 1.27f);
+
+    highlight->StopHighlight("Tutorial/PowerCard", true);
+    ASSERT_EQ(card->GetParent(), slot);
+    EXPECT_EQ(card->GetSizeDelta(), rt::Vector2(0, 0)) << "back in its slot it stretches over it again";
+    card->GetWorldCorners(after);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_NEAR(after[c].x, before[c].x, 1e-3f) << "corner " << c;
+        EXPECT_NEAR(after[c].y, before[c].y, 1e-3f) << "corner " << c;
+    }
 }
 
 // Reusing a tag that is still recorded restores the element recorded under it before the new one is lifted.
