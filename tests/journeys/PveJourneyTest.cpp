@@ -67,6 +67,16 @@ TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     EXPECT_EQ(d.ReadText("ResultCanvas/PveResult/Panel/Objective count"), "1/1");
     EXPECT_TRUE(ServicesManager::Get<IPlayerResourcesManager>()->IsLevelDone(1))
         << "the won stage is recorded";
+    // Continuing lands on the chapter map, whose way back leads to the chapters and the menu, whose buttons
+    // work.
+    ASSERT_TRUE(d.Tap("ResultCanvas/PveResult/Panel/Continue button"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PveMap", 3000));
+    ASSERT_TRUE(d.Tap("Pve/PveMap/PveMapContent/BackButton")) << "the chapter map is not shown";
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pve"));
+    ASSERT_TRUE(d.Tap("Pve/PveContent/BackButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
+    EXPECT_TRUE(d.WaitForContext("Contexts/Pvp"));
 }
 
 // A returning player at the main menu opens the deck screen and the details of the strip's first card.

@@ -30,8 +30,12 @@ using namespace Progression;
 using ProjectVantor::Persistence::MapSectionUnlockType;
 
 void MainMenuPVE::Awake() {
+    const rt::Scene scene = GetGameObject()->GetScene();
     MonoSingleton::Awake();
     if (_isDuplicate) return;
+    // The campaign screen lives with the menu scene its context made it in: kept past a scene load, the copy
+    // made on the way back from a match would give way to it, and it would lie under that scene's main menu.
+    if (scene.IsValid()) rt::SceneManager::MoveGameObjectToScene(GetGameObject(), scene);
     AreChaptersUnlocked();
     GenerateChapterSlides();
     LoadCurrentChapterInfos();
