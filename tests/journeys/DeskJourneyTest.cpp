@@ -3,12 +3,13 @@
 // driven only by mouse clicks and drags sent as window-system events: the agreement, the first-time
 // tutorial's match found through the lobby, the guide's welcome clicked away, the first card dragged into
 // the zone the guide shows, a second card played under the guide's praise, the guide's first power once its
-// charge is full (dragged where the hint shows), the match to its end, its result, the arena screen's way back
-// to the menu, and there the guide's first chest (claimed, tapped open, its rewards swiped up) and first
+// charge is full (dragged where the hint shows), the match to its end, its result, the arena screen's way
+// back to the menu, and there the guide's first chest (claimed, tapped open, its rewards swiped up) and first
 // upgrade (the deck screen, the card the guide lifts, its details, the upgrade, back to the deck), then a PvP
 // match from the arena screen, found through the lobby, a card played, to its result and back to the arena,
 // and last the first stage picked on the chapter map, its popup, the match won with cards dragged onto its
-// objective and the result with its reward collected. Each screen is checked and photographed
+// objective, the result with its reward collected, and the way back: the chapter map, the chapters, the menu
+// and its PvP button. Each screen is checked and photographed
 // (/tmp/vantor-journeys/desk-*.png).
 #include <unistd.h>
 
@@ -27,15 +28,14 @@
 #include "PeerJourneys.h"
 #include "RectTransform.h"
 #include "SceneManager.h"
-#include "content/boot/ProgressSlider.h"
-#include "engine/core/IPlayerResourcesManager.h"
-#include "engine/core/ServicesManager.h"
-#include "content/levels/GameOptionsManager.h"
-#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
-#include "match/controller/GameController.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
-#include "view/input/CardDraggable.h"
+#include "content/boot/ProgressSlider.h"
+#include "content/levels/GameOptionsManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "match/controller/GameController.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "rendering/Camera.h"
 #include "rendering/PngCodec.h"
@@ -45,6 +45,7 @@
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransformUtility.h"
+#include "view/input/CardDraggable.h"
 #include "window/SdlWindow.h"
 
 namespace {
@@ -187,9 +188,10 @@ public:
     // Plays the hand card at `path` as a person does: dropped just above the hand, and where the card refuses
     // that place, a little further along the level, until `played` counts one more play.
     using Spots = std::vector<std::array<float, 2>>;
-    bool PlayCard(const std::string& path, const std::function<int()>& played,
-                  const Spots& spots = {{0.3f, 0.35f}, {0.45f, 0.35f}, {0.2f, 0.35f},
-                                        {0.6f, 0.35f}, {0.3f, 0.5f},  {0.75f, 0.4f}}) {
+    bool PlayCard(
+        const std::string& path, const std::function<int()>& played,
+        const Spots& spots = {
+            {0.3f, 0.35f}, {0.45f, 0.35f}, {0.2f, 0.35f}, {0.6f, 0.35f}, {0.3f, 0.5f}, {0.75f, 0.4f}}) {
         const int before = played();
         for (const auto& spot : spots) {
             if (!Drag(d_.Find(path), {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]}))
@@ -297,7 +299,8 @@ rt::GameObject* ButtonWhere(const std::function<bool(const std::string&)>& wante
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 rt::GameObject* ButtonEndingWith(const std::string& suffix) {
@@ -412,11 +415,13 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
 
     d.Note("the first card dropped in its zone");
     const auto zone = Match()->TutorialTriggerAreas().front();
-    const rt::Vector3 zoneOnScreen = rt::Camera::GetMain()->WorldToScreenPoint({zone._center.x, zone._center.y, 0});
+    const rt::Vector3 zoneOnScreen =
+        rt::Camera::GetMain()->WorldToScreenPoint({zone._center.x, zone._center.y, 0});
     d.Note("zone on screen " + std::to_string(zoneOnScreen.x) + ", " + std::to_string(zoneOnScreen.y));
     const int playsBefore = server.Received("PlayCard");
     ASSERT_TRUE(desk.Drag(d.Find(HandCard(0)), {zoneOnScreen.x, zoneOnScreen.y}));
-    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("PlayCard") > playsBefore; }, "the card played", 600));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return server.Received("PlayCard") > playsBefore; }, "the card played", 600));
     desk.Shot("tutorial-card-played");
 
     d.Note("the guide's praise, which leaves the hand free, and the match played to its end");
@@ -433,19 +438,39 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
 
     d.Note("the power's charge full: the guide's first power, dragged where the hint shows");
     ASSERT_TRUE(desk.GuideTapped("the guide on the power", "tutorial-power"));
-    ASSERT_TRUE(desk.WaitFor([] { return Match() && !Match()->TutorialTriggerAreas().empty(); }, "the power's zone"));
+    ASSERT_TRUE(
+        desk.WaitFor([] { return Match() && !Match()->TutorialTriggerAreas().empty(); }, "the power's zone"));
     const auto powerZone = Match()->TutorialTriggerAreas().front();
     const rt::Vector3 powerZoneOnScreen =
         rt::Camera::GetMain()->WorldToScreenPoint({powerZone._center.x, powerZone._center.y, 0});
     const int powersBefore = server.Received("PlayPower");
     desk.Shot("tutorial-power-hint");
+    {
+        // The power card lifted above the guide's dimmed screen stays the size of a hand card.
+        const rt::GameObject* power = ActiveNamed("Power card");
+        const auto* rect = power ? dynamic_cast<const rt::RectTransform*>(power->GetTransform()) : nullptr;
+        ASSERT_NE(rect, nullptr);
+        std::array<rt::Vector3, 4> corners;
+        rect->GetWorldCorners(corners);
+        const rt::Canvas* canvas = power->GetComponentInParent<rt::Canvas>();
+        const rt::Camera* camera =
+            canvas && canvas->GetRootCanvas()->GetRenderMode() != rt::RenderMode::ScreenSpaceOverlay
+                ? canvas->GetRootCanvas()->GetEventCamera()
+                : nullptr;
+        const float tall = rt::RectTransformUtility::WorldToScreenPoint(camera, corners[1]).y -
+                           rt::RectTransformUtility::WorldToScreenPoint(camera, corners[0]).y;
+        d.Note("the lifted power card: " + std::to_string(tall) + " pixels tall");
+        EXPECT_LT(tall, rt::Screen::GetHeight() * 0.3f) << "the lifted power card is drawn huge";
+        EXPECT_GT(tall, 0.0f);
+    }
     ASSERT_TRUE(desk.Drag(ActiveNamed("Power card"), {powerZoneOnScreen.x, powerZoneOnScreen.y}));
     ASSERT_TRUE(
         desk.WaitFor([&] { return server.Received("PlayPower") > powersBefore; }, "the power played", 600));
     desk.Shot("tutorial-power-played");
-    EXPECT_TRUE(desk.WaitFor([&] { return player()->IsTutorialCompleted(300); }, "the power lesson done", 60 * 10));
-    ASSERT_TRUE(desk.WaitFor([&] { return !server.LinesStartingWith("MATCH OVER").empty(); }, "the match's end",
-                             60 * 60));
+    EXPECT_TRUE(
+        desk.WaitFor([&] { return player()->IsTutorialCompleted(300); }, "the power lesson done", 60 * 10));
+    ASSERT_TRUE(desk.WaitFor([&] { return !server.LinesStartingWith("MATCH OVER").empty(); },
+                             "the match's end", 60 * 60));
     d.Note(server.LinesStartingWith("MATCH OVER").front());
     ASSERT_TRUE(lobby.Command("matchResult"));
     d.Note("the tutorial match's result, its reward, and on to the menu");
@@ -495,8 +520,9 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     d.Note("a card upgraded, as the guide shows");
     ASSERT_TRUE(desk.GuideTapped("the guide's upgrade", "tutorial-upgrade-dialog"));
     ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
-    ASSERT_TRUE(desk.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
-                             "the deck screen"));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                     "the deck screen"));
     desk.Frames(60);
     desk.Shot("deck");
     // The card the guide lifts above the dimmed screen, its details button.
@@ -509,7 +535,8 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     constexpr int32_t kFireball = -1557263312;
     const int32_t level = player()->GetGadgetLevel(kFireball);
     ASSERT_TRUE(desk.Click("Deck(Clone)/CardDetails/CardDetailsContent/UpgradeButton"));
-    ASSERT_TRUE(desk.WaitFor([&] { return player()->GetGadgetLevel(kFireball) == level + 1; }, "the card a level up"));
+    ASSERT_TRUE(desk.WaitFor([&] { return player()->GetGadgetLevel(kFireball) == level + 1; },
+                             "the card a level up"));
     EXPECT_EQ(lobby.Received("RequestUpgradeCard"), 1);
     desk.Frames(60);
     desk.Shot("card-upgraded");
@@ -528,11 +555,13 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     const int findsBefore = lobby.Received("FindMatch");
     const int joinsBefore = server.Received("Connect");
     ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("ArenaSlideTemplate(Clone)/PlayButton")));
-    ASSERT_TRUE(desk.WaitFor([&] { return lobby.Received("FindMatch") > findsBefore; }, "the lobby asked", 3000));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return lobby.Received("FindMatch") > findsBefore; }, "the lobby asked", 3000));
     ASSERT_TRUE(desk.WaitForContext("Contexts/Game", 3000));
-    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("Connect") > joinsBefore; }, "the game server joined",
-                             3000));
-    ASSERT_TRUE(desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
+    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("Connect") > joinsBefore; },
+                             "the game server joined", 3000));
+    ASSERT_TRUE(
+        desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
     EXPECT_TRUE(GameOptionsManager::Instance()->PvP());
     EXPECT_TRUE(HeroAboveTheHand()) << "the arena frames the hero under the hand";
     desk.Shot("pvp-match");
@@ -576,11 +605,13 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     const int stageFinds = lobby.Received("FindMatch");
     const int stageJoins = server.Received("Connect");
     ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("PveLevelInfoContent/Box/StartButton")));
-    ASSERT_TRUE(desk.WaitFor([&] { return lobby.Received("FindMatch") > stageFinds; }, "the lobby asked", 3000));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return lobby.Received("FindMatch") > stageFinds; }, "the lobby asked", 3000));
     ASSERT_TRUE(desk.WaitForContext("Contexts/Game", 3000));
-    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("Connect") > stageJoins; }, "the game server joined",
-                             3000));
-    ASSERT_TRUE(desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
+    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("Connect") > stageJoins; },
+                             "the game server joined", 3000));
+    ASSERT_TRUE(
+        desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
     EXPECT_TRUE(GameOptionsManager::Instance()->PvE.first);
     EXPECT_EQ(GameOptionsManager::Instance()->LevelId, 1);
     EXPECT_TRUE(HeroAboveTheHand()) << "the stage frames the hero under the hand";
@@ -628,9 +659,22 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
                              "the result left", 60 * 30));
     EXPECT_GT(player()->GetCardResourceTier1(), tier1Before) << "the stage's reward was not collected";
     EXPECT_TRUE(player()->IsLevelDone(1)) << "the won stage is not recorded";
+    d.Note("back on the chapter map, and from there to the menu, whose buttons answer");
+    ASSERT_TRUE(desk.WaitForContext("Contexts/PveMap", 60 * 30));
     desk.Frames(30);
-    d.Note("after the stage: context " + d.CurrentContext());
     desk.Shot("after-stage");
+    ASSERT_TRUE(desk.Click("Pve/PveMap/PveMapContent/BackButton"))
+        << "the chapter map is not what the window shows";
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Pve"));
+    desk.Frames(30);
+    desk.Shot("chapters-after-stage");
+    ASSERT_TRUE(desk.Click("Pve/PveContent/BackButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
+    desk.Shot("menu-after-stage");
+    ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Pvp"));
+    desk.Frames(30);
+    desk.Shot("arena-after-stage");
 }
 
 }  // namespace
