@@ -56,6 +56,17 @@ PlayContent::Level LevelFrom(const fs::path& folder, const nlohmann::json& info,
     PlayContent::Level level;
     const auto& end = info.value("m_endGameConditions", nlohmann::json::object());
     if (end.value("m_hasTimeLimit", false)) level.timeLimit = Number(end, "m_timeLimit", level.timeLimit);
+    if (end.value("m_hasScoringPoints", false)) {
+        // As the client totals them: each entry carrying the top amount of its id counts.
+        const auto& points = end.value("m_scoringPoints", nlohmann::json::array());
+        for (const auto& p : points) {
+            const int32_t amount = p.value("m_amount", 0), id = p.value("m_id", 0);
+            int32_t top = 0;
+            for (const auto& q : points)
+                if (q.value("m_id", 0) == id) top = std::max(top, q.value("m_amount", 0));
+            if (amount == top) level.scoringPoints += amount;
+        }
+    }
     const nlohmann::json layout = Resource(folder, info.value("m_levelJson", std::string()), log);
     float left = 1e9f, right = -1e9f, widest = 0;
     for (const auto& zone : layout.value("m_listZones", nlohmann::json::array())) {
@@ -534,6 +545,7 @@ void PlayMatch::Rules(float dt) {
         if (!localAlive || !opponentAlive)
             End(!localAlive && !opponentAlive ? kNoWinner : localAlive ? kLocalPlayer : kOpponent);
     } else if (!alive(Kind::Objective, kNeutralEnemy)) {
+        scored_ = level_.scoringPoints > 0;
         End(kLocalPlayer);
     } else if (!localAlive) {
         End(kNeutralEnemy);
@@ -653,6 +665,17 @@ void PlayMatch::Prediction() {
         mana.manaEventFields.mana = std::min(maxMana_, mana_ + kManaPerSecond * kTickSeconds);
         mana.manaEventFields.simulationEventFields = Base(Handle(kLocalPlayer, 0), time_, until, time_);
         send_(mana);
+    }
+    if (over_ && scored_) {
+        // The stage's objective destroyed: the player's points, which the client's goal counter shows.
+        GS::MsgPointCollectedEventMessage point;
+        point.simulationType = SimulationType::Prediction;
+        point.pointCollectedEventFields.playerId = kLocalPlayer;
+        point.pointCollectedEventFields.pointsNumber =
+            static_cast<uint8_t>(std::min(level_.scoringPoints, 255));
+        point.pointCollectedEventFields.simulationEventFields =
+            Base(Handle(kLocalPlayer, 0), time_, time_, time_);
+        send_(point);
     }
     if (over_) {
         GS::MsgGameOverEventMessage o;

@@ -36,13 +36,14 @@ struct PlayContent {
         float left = 0, right = 30;  // the level's extent along x
         float ground = 0;            // the top of its ground
         float timeLimit = 90;        // seconds (90 when the level sets none)
+        int32_t scoringPoints = 0;   // what destroying a stage's objective scores (0: the level counts none)
     };
     std::map<int32_t, Hero> heroes;
     std::map<int32_t, Card> cards;
     int32_t creatureConfig =
         0;  // what the opponent sends (the content's Crawler, else its first creature; 0: none)
-    int32_t objectiveConfig = 0;          // what a stage's objective is: a creature configuration too
-    std::map<std::string, Level> levels;  // by "pvp:N", "pve:CHAPTER:N" and "tutorial:N"
+    int32_t objectiveConfig = 0;           // what a stage's objective is: a creature configuration too
+    std::map<std::string, Level> levels;   // by "pvp:N", "pve:CHAPTER:N" and "tutorial:N"
     std::map<int32_t, float> halfHeights;  // by object configuration: half its hit box's height
 
     // The content folder (assets/resources); missing or unreadable files are skipped with a line in `log`.
@@ -141,6 +142,7 @@ private:
     uint16_t playCount_ = 0;
     float time_ = 0;
     bool ready_ = false, clockRunning_ = false, over_ = false;
+    bool scored_ = false;       // the stage's objective fell in a level that scores it
     int countdown_ = -1;        // the next countdown stamp to send (3, 2, 1, then 0)
     float untilCountdown_ = 0;  // seconds before the next countdown stamp
     float untilOpponent_ = 0;   // seconds before the opponent's next creature

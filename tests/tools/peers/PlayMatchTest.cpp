@@ -61,8 +61,10 @@ uint32_t IndexOf(uint32_t handle) {
 }
 
 struct Match {
+    explicit Match(const PlayContent& content = Content())
+        : match{content, [this](const auto& m) { sent(m); }} {}
     Sent sent;
-    PlayMatch match{Content(), [this](const auto& m) { sent(m); }};
+    PlayMatch match;
 
     // Joined and ready with Max and a deck whose first cards are `deck`, then through the intro and the
     // countdown.
@@ -462,6 +464,41 @@ TEST(PlayMatchTest, AMatchEndsByItsObjectiveOrItsTimerAndSendsItsResult) {
         m.match.Tick();
         EXPECT_FALSE(m.Play(0, 10));
         EXPECT_EQ(m.sent.frames.size(), before);
+    }
+}
+
+// The stage's objective destroyed scores the level's points for the player, once, with the match's end, so
+// that the client's goal counter reaches its total; a level that counts no points scores nothing.
+TEST(PlayMatchTest, TheObjectiveDestroyedScoresTheStagesPoints) {
+    PlayContent scoring = Content();
+    ASSERT_TRUE(scoring.levels.count("pve:0:1"));
+    scoring.levels["pve:0:1"].scoringPoints = 1;
+    const struct {
+        const char* what;
+        const PlayContent& content;
+        size_t points;
+    } cases[] = {{"a level with a scoring point", scoring, 1}, {"a level that counts none", Content(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Match m(c.content);
+        m.Start(false, kDeck, 0, 1);
+        for (int second = 0; second < 400 && !m.match.Over(); ++second) {
+            m.Seconds(1);
+            if (!m.match.Over())
+                EXPECT_TRUE(m.sent.All<GS::MsgPointCollectedEventMessage>().empty())
+                    << "scored before the end";
+            for (int slot = 0; slot < 4; ++slot)
+                if (m.match.Mana() >= Content().CostOf(m.match.Hand()[static_cast<size_t>(slot)], 1)) {
+                    m.Play(slot, m.ObjectiveX());
+                    break;
+                }
+        }
+        ASSERT_EQ(m.match.Winner(), PlayMatch::kLocalPlayer);
+        const auto points = m.sent.All<GS::MsgPointCollectedEventMessage>();
+        ASSERT_EQ(points.size(), c.points);
+        if (points.empty()) continue;
+        EXPECT_EQ(points[0].pointCollectedEventFields.playerId, PlayMatch::kLocalPlayer);
+        EXPECT_EQ(points[0].pointCollectedEventFields.pointsNumber, 1);
     }
 }
 
