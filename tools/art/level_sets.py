@@ -269,6 +269,32 @@ def area_pattern():
     return cv
 
 
+def zone_fill():
+    """White, see-through, with faint diagonal stripes: a zone's filled centre (3 x 3 units, tinted)."""
+    size = 48
+    cv = Canvas(size, size, (255, 255, 255, 56))
+    for k in range(-size, size, 16):
+        cv.line(k, size, k + size, 0, 4, (255, 255, 255, 70))
+    return cv
+
+
+def zone_border():
+    """White, opaque: a border line's piece, stretched along its side."""
+    return Canvas(4, 4, (255, 255, 255, 255))
+
+
+def zone_pulse():
+    """White: the light running along a border, brightest at its head."""
+    w, h = 48, 12
+    cv = Canvas(w, h)
+    for x in range(w):
+        glow = (x + 1) / w
+        for y in range(h):
+            edge = 1 - abs(y - (h - 1) / 2) / (h / 2)
+            cv.blend(x, y, (255, 255, 255, round(255 * glow * glow * max(edge, 0))))
+    return cv
+
+
 def colour(text, alpha=1.0):
     v = c(text)
     return {"r": round(v[0] / 255, 4), "g": round(v[1] / 255, 4), "b": round(v[2] / 255, 4), "a": alpha}
@@ -279,6 +305,9 @@ def colour(text, alpha=1.0):
 AREAS = {"m_noHeroAreaSettings": "#E0505A", "m_noCardAreaSettings": "#A07CF5", "m_damageTrapZoneSettings": "#F2B233"}
 AREA_CORNER = "Art/Levels/AreaCorner"
 AREA_PATTERN = "Art/Levels/AreaPattern"
+# The zone rectangle's parts: (name, picture, pixels per unit). The fill is 3 units wide (the centre is
+# scaled by a third of the zone), the border piece 0.05 (its lines by twenty times the side).
+ZONE_PARTS = [("ZoneFill", zone_fill, 16), ("ZoneBorder", zone_border, 80), ("ZonePulse", zone_pulse, 80)]
 
 
 def write_area_art():
@@ -291,6 +320,13 @@ def write_area_art():
         "$type": "rt.Sprite", "m_Texture": "Art/Levels/Textures/AreaCorner",
         "m_Rect": {"x": 0, "y": 0, "width": CELL, "height": CELL}, "m_Pivot": {"x": 0.5, "y": 0.5},
         "m_PixelsPerUnit": CELL * 2})
+    for name, draw, per_unit in ZONE_PARTS:
+        picture = draw()
+        picture.write(os.path.join(folder, "Textures", name + ".png"))
+        write_json(os.path.join(folder, name + ".json"), {
+            "$type": "rt.Sprite", "m_Texture": "Art/Levels/Textures/" + name,
+            "m_Rect": {"x": 0, "y": 0, "width": picture.width, "height": picture.height},
+            "m_Pivot": {"x": 0.5, "y": 0.5}, "m_PixelsPerUnit": per_unit})
 
 
 # --- Documents -----------------------------------------------------------------------------------------------
@@ -506,6 +542,9 @@ def link_scene(inventory):
         view[sections_field] = [{"$ref": section_id}]
     view_root["children"] = children
     view["m_levelArtInventory"] = inventory
+    view["m_zoneCenterSprite"] = "Art/Levels/ZoneFill"
+    view["m_zoneBorderSprite"] = "Art/Levels/ZoneBorder"
+    view["m_zonePulseSprite"] = "Art/Levels/ZonePulse"
     # No background bake: its photographs need a drawing backend while the level loads, which the headless
     # client and the screenshots lack; the few dozen sprites of a level are drawn as they are.
     view.pop("_bgRendering", None)

@@ -101,19 +101,34 @@ const AreaSettings* Settings(const LevelArtSprites* art, Match::ZoneVisualKind k
     }
 }
 
-void BuildRectangle(BorderedZone& zone, rt::Material* borderMaterial, int pulses, float speed) {
+// The pictures of a zone rectangle's parts and their colours: the centre in the zone's colour, the border
+// lines in the inner border colour, the pulses in the outer one.
+struct RectangleLook {
+    rt::Sprite *center = nullptr, *border = nullptr, *pulse = nullptr;
+    rt::Color fill = rt::Color::White(), inner = rt::Color::White(), outer = rt::Color::White();
+};
+
+rt::SpriteRenderer* Part(rt::GameObject* parent, const char* name, rt::Sprite* sprite, rt::Color colour) {
+    rt::SpriteRenderer* r = Part(parent, name);
+    if (sprite) r->SetSprite(sprite);
+    r->SetColor(colour);
+    return r;
+}
+
+void BuildRectangle(BorderedZone& zone, rt::Material* borderMaterial, int pulses, float speed,
+                    const RectangleLook& look) {
     rt::GameObject* go = zone.GetGameObject();
-    zone.m_centerTexture = Part(go, "Center");
-    zone.m_borderUpGO = Part(go, "BorderUp");
-    zone.m_borderDownGO = Part(go, "BorderDown");
-    zone.m_borderLeftGO = Part(go, "BorderLeft");
-    zone.m_borderRightGO = Part(go, "BorderRight");
+    zone.m_centerTexture = Part(go, "Center", look.center, look.fill);
+    zone.m_borderUpGO = Part(go, "BorderUp", look.border, look.inner);
+    zone.m_borderDownGO = Part(go, "BorderDown", look.border, look.inner);
+    zone.m_borderLeftGO = Part(go, "BorderLeft", look.border, look.inner);
+    zone.m_borderRightGO = Part(go, "BorderRight", look.border, look.inner);
     zone.m_zoneEmitterTopLeftGO = Part(go, "CornerTopLeft");
     zone.m_zoneEmitterTopRightGO = Part(go, "CornerTopRight");
     zone.m_zoneEmitterBottomLeftGO = Part(go, "CornerBottomLeft");
     zone.m_zoneEmitterBottomRightGO = Part(go, "CornerBottomRight");
     for (int k = 0; k < pulses; ++k) {
-        rt::SpriteRenderer* r = Part(go, ("Pulse" + std::to_string(k)).c_str());
+        rt::SpriteRenderer* r = Part(go, ("Pulse" + std::to_string(k)).c_str(), look.pulse, look.outer);
         auto* pulse = r->GetGameObject()->AddComponent<BorderPulse>();
         pulse->m_speed = speed;
         zone.m_borderPulses.emplace_back(pulse);
@@ -138,15 +153,18 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
             const char* name = kind == K::NoHeroArea   ? "NoHeroArea"
                                : kind == K::NoCardArea ? "NoCardArea"
                                                        : "GoalZone";
+            const RectangleLook look{m_zoneCenterSprite.Get(), m_zoneBorderSprite.Get(), m_zonePulseSprite.Get(),
+                                     settings ? settings->m_colorizeShaderColor : rt::Color::White(), inner,
+                                     outer};
             auto* go = rt::GameObject::Create(name);
             if (kind == K::GoalZone) {
                 auto* zone = go->AddComponent<GoalZoneVisual>();
-                BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed);
+                BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed, look);
                 zone->Init(ZoneMaterial(kind), center - half, half * 2, corner, inner, outer);
                 return Handle(zone);
             }
             auto* zone = go->AddComponent<AnimationZone>();
-            BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed);
+            BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed, look);
             zone->Init(ZoneMaterial(kind), center, half * 2, corner, inner, outer);
             return Handle(zone);
         }

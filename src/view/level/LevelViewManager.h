@@ -56,6 +56,8 @@ public:
     rt::Ref<rt::Sprite> m_areaCornerSprite, m_laserDoorSprite, m_laserDoorHorizontalSprite,
         m_blockingTileSprite;
     std::vector<rt::Ref<rt::Sprite>> m_blockingTileJunctionSprites;  // by BlockingTileJunction
+    // Pictures of a zone rectangle's filled centre, border lines and pulses (white, tinted by the zone's colours).
+    rt::Ref<rt::Sprite> m_zoneCenterSprite, m_zoneBorderSprite, m_zonePulseSprite;
     rt::Color m_borderInnerColor = rt::Color::White(), m_borderOuterColor = rt::Color::White();
     int m_zoneBorderPulses = 4;    // pulses built into each zone rectangle
     float m_borderPulseSpeed = 1;  // units per second
@@ -106,6 +108,9 @@ public:
         v("m_blockingTileSprite", m_blockingTileSprite);
         v("m_laserDoorSprite", m_laserDoorSprite);
         v("m_laserDoorHorizontalSprite", m_laserDoorHorizontalSprite);
+        v("m_zoneCenterSprite", m_zoneCenterSprite);
+        v("m_zoneBorderSprite", m_zoneBorderSprite);
+        v("m_zonePulseSprite", m_zonePulseSprite);
         v("m_platformAccessibilityFeedback", m_platformAccessibilityFeedback);
         v("m_glowPlatformMaterial", m_glowPlatformMaterial);
         v("m_glowPlatformShader", m_glowPlatformShader);
