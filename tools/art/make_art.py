@@ -646,14 +646,88 @@ def modes(w):
             w.png("Modes/%s_%s" % (mode, grade), c)
 
 
+# ---------------------------------------------------------------- tutorial pages (portrait, 1000 x 1400 units)
+
+PAGE_W, PAGE_H = 250, 350
+# A dark band at the foot of every page, where the page's caption is written in light text.
+CAPTION_BAND = 44
+
+
+def page_backdrop(top, bottom):
+    c = Canvas(PAGE_W, PAGE_H)
+    c.vertical_gradient(hex_colour(top), hex_colour(bottom))
+    c.rounded_rect(0, PAGE_H - CAPTION_BAND, PAGE_W, CAPTION_BAND, 0, col("background"))
+    return c
+
+
+def mini_card(c, x, y, s, rarity, kind):
+    """A small card face: its rarity's frame, the kind's symbol."""
+    c.rounded_rect(x, y, s, s * 1.3, s * 0.1, hex_colour(palette.COLOURS["rarity-" + rarity]))
+    c.rounded_rect(x + s * 0.08, y + s * 0.08, s * 0.84, s * 1.14, s * 0.07, hex_colour(KIND_COLOURS[kind]))
+    kind_symbol(c, kind, x + s / 2, y + s * 0.6, s * 0.28, col("text"))
+
+
+def page_deck(c):
+    """The deck: eight cards laid in two rows."""
+    kinds = [0, 1, 2, 3, 5, 7, 8, 0]
+    rarities = ["common", "rare", "epic", "legendary"]
+    for k, kind in enumerate(kinds):
+        mini_card(c, 20 + (k % 4) * 56, 70 + (k // 4) * 88, 46, rarities[k % 4], kind)
+
+
+def page_upgrade(c):
+    """A card and the arrow of its upgrade."""
+    mini_card(c, 65, 90, 90, "rare", 1)
+    c.polygon([(190, 150), (225, 190), (205, 190), (205, 235), (175, 235), (175, 190), (155, 190)],
+              col("positive"))
+
+
+def page_hand(c):
+    """The hand in a match: the level above, four cards below."""
+    c.rounded_rect(0, 150, PAGE_W, 30, 0, hex_colour("#5A8A3A"))
+    c.rounded_rect(0, 180, PAGE_W, 40, 0, hex_colour("#6B4A2B"))
+    for k in range(4):
+        mini_card(c, 18 + k * 56, 226, 46, "common", [1, 3, 0, 5][k])
+
+
+def page_map(c):
+    """The chapter's map: islands along a path to a flag."""
+    for x, y, r in ((50, 250, 30), (120, 170, 34), (195, 95, 30)):
+        c.circle(x, y, r, hex_colour("#2F8F5B"))
+        c.circle(x, y, r * 0.6, hex_colour("#D9C48A"))
+    c.line(50, 250, 120, 170, 5, col("text"))
+    c.line(120, 170, 195, 95, 5, col("text"))
+    c.line(195, 95, 195, 45, 4, col("text"))
+    c.polygon([(197, 45), (230, 55), (197, 66)], col("accent"))
+
+
+def page_chest(c):
+    """The chapter's reward: a chest and its stars."""
+    chest(c, 70, 90, 110, hex_colour("#8A5A2B"), hex_colour("#C9A36A"))
+    for x in (75, 125, 175):
+        c.star(x, 250, 18, 8, col("accent"))
+
+
+PAGES = {"Deck_1": ("#24406E", "#172A4A", page_deck), "Deck_2": ("#2C4F7E", "#172A4A", page_upgrade),
+         "Deck_3": ("#3C6E9E", "#1F3350", page_hand), "ChapterEnd_1": ("#1F5F8F", "#173A5A", page_map),
+         "ChapterEnd_2": ("#3A2F62", "#1F1A3A", page_chest)}
+
+
+def pages(w):
+    for name, (top, bottom, draw) in PAGES.items():
+        c = page_backdrop(top, bottom)
+        draw(c)
+        w.png("Tutorial/Page_" + name, c)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(RESOURCES, "Art"))
-    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps or modes")
+    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes or pages")
     args = parser.parse_args()
     w = Writer(args.out)
     steps = {"frames": frames, "card-frames": card_frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards,
-             "maps": maps, "modes": modes}
+             "maps": maps, "modes": modes, "pages": pages}
     for name, step in steps.items():
         if not args.only or args.only == name:
             step(w)
