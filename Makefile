@@ -51,12 +51,13 @@ debug: deps
 # no more of them at once than half the machine's memory in GiB.
 ASAN_TEST_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 2097152)}' /proc/meminfo); n=$$(nproc); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && echo $$m || echo $$n)
 
-# The screens' legibility checks (pictures of whole screens, taken along a played stage) run in the default
-# build only: under the sanitizers a popup covers the stage's match before its first card is dragged.
+# The screens' legibility checks (pictures of whole screens, taken along a played stage) and the desk journey
+# (a window paced in real time against the peers) run in the default build only: under the sanitizers a popup
+# covers the stage's match before its first card is dragged, and the journey's frames run past 7 minutes.
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^Legibility'
+	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^(Legibility|DeskJourney)'
 
 bench: deps
 	@cmake --preset default >/dev/null
