@@ -5,6 +5,7 @@
 #include "Time.h"
 #include "rendering/Screen.h"
 #include "ui/GridLayoutGroup.h"
+#include "ui/HorizontalLayoutGroup.h"
 #include "ui/Text.h"
 #include "ui/VerticalLayoutGroup.h"
 #include "ui/framework/contexts/ContextEvent.h"
@@ -303,6 +304,43 @@ TEST_F(WidgetsTest, SmoothSnappingScrollsToTheChildAndReenablesTheScrollView) {
     EXPECT_TRUE(
         log.Has("Can't snap to element at index : 7 because it doesn't exist as a child of the Scroll View "
                 "Content Container"));
+}
+
+TEST_F(WidgetsTest, SmoothSnappingAlongARowMovesTheContentLeftUntilTheChildIsAtTheViewportsStart) {
+    auto* view = Rect("View", nullptr, {200, 300});
+    view->GetGameObject()->AddComponent<rt::ScrollRect>();
+    auto* content = Rect("Content", view, {400, 300});
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({0, 1});
+    content->SetPivot({0, 1});
+    content->SetAnchoredPosition({0, 0});
+    auto* group = content->GetGameObject()->AddComponent<rt::HorizontalLayoutGroup>();
+    group->SetSpacing(10);
+    Rect("A", content, {100, 300});
+    Rect("B", content, {50, 300});
+    auto* c = Rect("C", content, {80, 300});
+    auto* d = Rect("D", content, {80, 300});
+    view->GetGameObject()->SetActive(false);
+    auto* snap = view->GetGameObject()->AddComponent<UI::Utils::ScrollRectSmoothSnapping>();
+    snap->_viewport = view;
+    snap->_content = content;
+    snap->_layoutGroup = group;
+    view->GetGameObject()->SetActive(true);
+    // Snapped to C, to D past the end of the scrollable range (clamped to it), then back to the start.
+    struct Case {
+        rt::RectTransform* child;
+        float position;
+    };
+    for (const Case k : {Case{c, -160}, Case{d, -200}, Case{nullptr, 0}}) {
+        if (k.child)
+            snap->SmoothlySnapTo(k.child, 0);
+        else
+            snap->SmoothlySnapTo(0, 0);
+        for (int step = 0; step < 20 && snap->IsSnapping(); ++step) app_->Step(0.02f);
+        EXPECT_FALSE(snap->IsSnapping());
+        EXPECT_FLOAT_EQ(content->GetAnchoredPosition().x, k.position);
+        EXPECT_FLOAT_EQ(content->GetAnchoredPosition().y, 0);
+    }
 }
 
 TEST_F(WidgetsTest, ScrollViewSnappingCentresTheClosestElementAndClampsSnapTo) {

@@ -60,12 +60,15 @@ void ScrollRectSmoothSnapping::SmoothlySnapTo(rt::RectTransform* child, std::opt
         target += _isVertical ? rect.height : rect.width;
         if (k != 0) target += _layoutGroupSpacing;
     }
-    if (target - Axis(content->GetAnchoredPosition()) == 0) return;
+    // A vertical container brings its later children into view by moving up, a horizontal one by moving
+    // left: the target position is the distance along the axis, negated across.
+    const float direction = _isVertical ? 1.0f : -1.0f;
+    if (direction * target - Axis(content->GetAnchoredPosition()) == 0) return;
     const rt::Rect contentRect = content->GetRect();
     const rt::Rect viewportRect = _viewport ? _viewport->GetRect() : rt::Rect();
     const float range = std::max(0.0f, _isVertical ? contentRect.height - viewportRect.height
                                                    : contentRect.width - viewportRect.width);
-    _valueToSnapTo = std::clamp(target, 0.0f, range);
+    _valueToSnapTo = direction * std::clamp(target, 0.0f, range);
     if (_nextSnapSpeed != 0) {
         _snapSpeed = _nextSnapSpeed;
         _nextSnapSpeed = 0;
