@@ -449,6 +449,7 @@ TEST(Legibility, ThePvpResultAfterAnOnlineMatch) {
     ASSERT_TRUE(SignInOnlineAtTheMainMenu(d, lobby));
     ASSERT_TRUE(d.Tap(kMenu + "PvpButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    Look(d, "arena");
     ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/PlayButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
     ASSERT_TRUE(d.WaitFor(

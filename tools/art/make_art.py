@@ -720,14 +720,107 @@ def pages(w):
         w.png("Tutorial/Page_" + name, c)
 
 
+# ---------------------------------------------------------------- arenas (the PvP strip's slides)
+
+# An arena's picture: its ground and skyline in the arena's colours under its name, with the trophies it is
+# reached from along the foot; the locked picture is the same in grey behind a lock. The slide shows it at
+# 600 x 780.
+ARENA_W, ARENA_H = 300, 390
+ARENA_LOOKS = {1: ("#5FA8D8", "#CFE8F2", "#3F8F4A", "#2A5F33"),   # sky top, sky foot, ground, skyline
+               2: ("#7A5A48", "#D8A878", "#6B5444", "#3E3028"),
+               3: ("#3A2E6A", "#D87A6A", "#4A4A5E", "#25253A"),
+               4: ("#3A1E1A", "#E8743A", "#5A3A2A", "#2A1A14"),
+               5: ("#0E1838", "#3A5A9A", "#2A3A5A", "#141E3A")}
+
+
+def arena_minimums():
+    path = os.path.join(RESOURCES, "StaticData", "ArenaTrophyData.tsv")
+    with open(path, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+    head = rows[0]
+    return {int(r[head.index("arenaId")]): int(r[head.index("minTrophies")]) for r in rows[1:]}
+
+
+def grey(colour):
+    g = int(0.3 * colour[0] + 0.55 * colour[1] + 0.15 * colour[2])
+    return (g, g, g + 8, colour[3])
+
+
+def arena_picture(arena, name, trophies, locked):
+    sky_top, sky_foot, ground, skyline = (hex_colour(x) for x in ARENA_LOOKS[arena])
+    if locked:
+        sky_top, sky_foot, ground, skyline = (shade(grey(x), 0.7) for x in (sky_top, sky_foot, ground, skyline))
+    W, H = ARENA_W, ARENA_H
+    c = Canvas(W, H)
+    rim = col("trophy") if not locked else (120, 124, 136, 255)
+    c.rounded_rect(0, 0, W, H, 24, shade(rim, 0.55))
+    c.rounded_rect(5, 5, W - 10, H - 10, 20, rim)
+    c.rounded_rect(11, 11, W - 22, H - 22, 15, sky_top,
+                   paint=lambda x, y: mix(sky_top, sky_foot, max(0.0, min(1.0, (y - 11) / (H * 0.62)))))
+    # A light in the sky, the skyline, the ground with a raised platform on each side.
+    c.circle(W * 0.72, H * 0.3, 26, shade(sky_foot, 1.35) if arena < 5 else (235, 238, 250, 255))
+    for i in range(9):
+        bw = 22 + (i * 7) % 13
+        bh = 30 + value_noise(i * 1.7, arena, 5) * 70
+        bx = 11 + i * 32
+        c.rounded_rect(bx, H * 0.68 - bh, bw, bh + 2, 2, skyline)
+        if arena == 5 and not locked:
+            for k in range(int(bh // 16)):
+                c.rounded_rect(bx + 6, H * 0.68 - bh + 8 + k * 16, 5, 5, 1, (250, 214, 120, 255))
+    c.rounded_rect(11, H * 0.68, W - 22, H * 0.32 - 11, 0, ground)
+    c.rounded_rect(11, H * 0.68, W - 22, 8, 0, shade(ground, 1.3))
+    c.rounded_rect(30, H * 0.56, 70, 14, 4, shade(ground, 1.15))
+    c.rounded_rect(W - 100, H * 0.56, 70, 14, 4, shade(ground, 1.15))
+    # The name on a dark banner across the top.
+    c.rounded_rect(11, 20, W - 22, 74, 0, col("background", 225))
+    c.text(int(W / 2 - Canvas.text_width("ARENA %d" % arena, 2) / 2), 30, "ARENA %d" % arena, 2, col("text-muted"))
+    scale = 3 if Canvas.text_width(name, 3) <= W - 40 else 2
+    c.text(int(W / 2 - Canvas.text_width(name, scale) / 2), 56, name, scale, col("text"))
+    # The trophies it is reached from, on a dark band at the foot.
+    c.rounded_rect(11, H - 66, W - 22, 50, 0, col("background", 225))
+    label = "%d" % trophies
+    width = 34 + 8 + Canvas.text_width(label, 3)
+    x = W / 2 - width / 2
+    t = col("trophy") if not locked else (190, 190, 196, 255)
+    c.polygon([(x + 2, H - 56), (x + 32, H - 56), (x + 27, H - 38), (x + 7, H - 38)], t)
+    c.rounded_rect(x + 13, H - 38, 8, 8, 2, shade(t, 0.8))
+    c.rounded_rect(x + 6, H - 31, 22, 7, 2, shade(t, 0.6))
+    c.text(int(x + 42), H - 52, label, 3, col("text"))
+    if locked:
+        c.rounded_rect(11, 11, W - 22, H - 22, 15, (5, 8, 15, 90))
+        cx, cy = W / 2, H * 0.5
+        c.ring(cx, cy - 22, 30, 12, (215, 220, 230, 255))
+        c.rounded_rect(cx - 46, cy - 18, 92, 76, 12, (215, 220, 230, 255))
+        c.circle(cx, cy + 14, 10, (60, 66, 80, 255))
+        c.rounded_rect(cx - 4, cy + 16, 8, 24, 3, (60, 66, 80, 255))
+    return c
+
+
+def arenas(w):
+    names = english()
+    minimums = arena_minimums()
+    for arena in sorted(ARENA_LOOKS):
+        name = names.get("ARENA_%d_TITLE" % arena, "Arena %d" % arena)
+        w.png("Arenas/Arena%d" % arena, arena_picture(arena, name, minimums.get(arena, 0), False))
+        w.png("Arenas/Arena%d_Locked" % arena, arena_picture(arena, name, minimums.get(arena, 0), True))
+    # The arrow of the button that leads back to the player's own arena (pointing left; drawn mirrored for
+    # the right).
+    for side, sign in (("Left", -1), ("Right", 1)):
+        c = Canvas(96, 96)
+        cx = 48
+        c.polygon([(cx + sign * 30, 48), (cx - sign * 14, 14), (cx - sign * 14, 34), (cx - sign * 34, 34),
+                   (cx - sign * 34, 62), (cx - sign * 14, 62), (cx - sign * 14, 82)], WHITE)
+        w.png("UI/Arrow" + side, c)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(RESOURCES, "Art"))
-    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes or pages")
+    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes, pages or arenas")
     args = parser.parse_args()
     w = Writer(args.out)
     steps = {"frames": frames, "card-frames": card_frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards,
-             "maps": maps, "modes": modes, "pages": pages}
+             "maps": maps, "modes": modes, "pages": pages, "arenas": arenas}
     for name, step in steps.items():
         if not args.only or args.only == name:
             step(w)

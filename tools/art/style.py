@@ -122,6 +122,24 @@ OVERRIDES = {
                                                                          "Cost_r2", "Cost_r3")},
     **{("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/Resources/" + n): {
         "text": {"m_FontSize": 46, "m_MaxSize": 46, "m_MinSize": 44}} for n in ("Collected", "Needed")},
+    # The arenas' pictures, which the level infos give: drawn as they are (the locked one lets taps through
+    # to the arena under it); the trophy bar's panel and the arrows back to the player's own arena.
+    **{("Prefabs/Progression/Pvp/PvpMenu.json", "Pvp/" + path): {"image": {
+        "m_Sprite": sprite, "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE, "m_PreserveAspect": True, "m_RaycastTarget": raycast}}
+       for path, sprite, raycast in (
+           ("ArenaStrip/ArenaSlideTemplate/ArenaImage", "Art/Arenas/Arena1", True),
+           ("ArenaStrip/ArenaSlideTemplate/Lock", "Art/Arenas/Arena1_Locked", False),
+           ("PvpContent/TrophyBar/CurrentArena", "Art/Arenas/Arena1", False),
+           ("PvpContent/TrophyBar/GoalArena", "Art/Arenas/Arena2", False),
+           ("ArenaStrip/ArenaSlideTemplate/DetailsButton", "Art/Icons/Info", True))},
+    ("Prefabs/Progression/Pvp/PvpMenu.json", "Pvp/PvpContent/TrophyBar"): {
+        "image": {"m_Sprite": PANEL, "m_Color": palette.unity_colour("panel"), "m_Type": SLICED}},
+    **{("Prefabs/Progression/Pvp/PvpMenu.json", "Pvp/ArenaStrip/ArenaSlideTemplate/MyArenaButton/%s/Arrow" % side): {
+        "image": {"m_Sprite": "Art/UI/Arrow" + side, "m_Color": palette.unity_colour("text"), "m_Type": SIMPLE,
+                  "m_PreserveAspect": True, "m_RaycastTarget": False}} for side in ("Left", "Right")},
+    # The tutorial panels' page template: its steps give it a picture, drawn as it is.
+    ("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent/PageTemplate"): {
+        "image": {"m_Color": {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}, "m_Type": SIMPLE}},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
