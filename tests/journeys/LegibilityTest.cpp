@@ -350,6 +350,7 @@ TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {
     d.Frames(2);
     ASSERT_TRUE(d.Tap(kMenu + "PveButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Pve"));
+    Look(d, "chapters");
     ASSERT_TRUE(d.Tap("Pve/PveContent/Slides/WorldSlide(Clone)/ExploreButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PveMap"));
     Look(d, "chapter-map");

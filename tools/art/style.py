@@ -140,6 +140,13 @@ OVERRIDES = {
     # The tutorial panels' page template: its steps give it a picture, drawn as it is.
     ("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent/PageTemplate"): {
         "image": {"m_Color": {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}, "m_Type": SIMPLE}},
+    # A hero tile's level is written on a plain disc (the notification mark's own "!" garbled the number).
+    ("Prefabs/Collection/HeroTile.json", "HeroTile/LevelBadge"): {
+        "image": {"m_Sprite": ROUND, "m_Color": palette.unity_colour("button"), "m_Type": SIMPLE,
+                  "m_PreserveAspect": True}},
+    # A world's count of ship parts is written over its picture: on a dark band of its own.
+    ("Prefabs/Progression/Map/WorldSlide.json", "WorldSlide/ShipPartsBand"): {
+        "image": {"m_Sprite": PANEL, "m_Color": palette.unity_colour("background", 0.85), "m_Type": SLICED}},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
