@@ -147,6 +147,17 @@ OVERRIDES = {
     # A world's count of ship parts is written over its picture: on a dark band of its own.
     ("Prefabs/Progression/Map/WorldSlide.json", "WorldSlide/ShipPartsBand"): {
         "image": {"m_Sprite": PANEL, "m_Color": palette.unity_colour("background", 0.85), "m_Type": SLICED}},
+    # The main menu leads with its matches: the PvP battle as its main action, the campaign under it, both
+    # larger than the other screens' buttons and with larger labels.
+    ("Scenes/MainMenu.json", "MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"): {
+        "image": {"m_Color": palette.unity_colour("accent")}},
+    ("Scenes/MainMenu.json", "MainMenuCanvas/MainMenu/MainMenuContent/PvpButton/PvpButtonLabel"): {
+        "text": {"m_Color": palette.unity_colour("text-dark"), "m_FontSize": 96, "m_MaxSize": 96}},
+    ("Scenes/MainMenu.json", "MainMenuCanvas/MainMenu/MainMenuContent/PvpButton/IconDisc"): {
+        "image": {"m_Sprite": ROUND, "m_Color": palette.unity_colour("background"), "m_Type": SIMPLE,
+                  "m_PreserveAspect": True}},
+    ("Scenes/MainMenu.json", "MainMenuCanvas/MainMenu/MainMenuContent/PveButton/PveButtonLabel"): {
+        "text": {"m_FontSize": 72, "m_MaxSize": 72}},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
