@@ -387,6 +387,20 @@ def kind_symbol(c, kind, cx, cy, r, colour):
         c.polygon([(cx, cy - r * 0.7), (cx + r * 0.7, cy), (cx, cy + r * 0.7), (cx - r * 0.7, cy)], colour)
 
 
+# A card's kind badge (the card widgets' highlight of its kind): the kind's symbol on a disc of its colour.
+KIND_BADGES = {"Movement": 0, "Attack": 1, "Trap": 2, "Vigilance": 3, "Summon": 5}
+
+
+def kind_badges(w):
+    for name, kind in KIND_BADGES.items():
+        c = Canvas(96, 96)
+        colour = hex_colour(KIND_COLOURS[kind])
+        c.circle(48, 48, 46, shade(colour, 0.5))
+        c.circle(48, 48, 40, colour)
+        kind_symbol(c, kind, 48, 48, 30, WHITE)
+        w.png("Icons/Kind_" + name, c)
+
+
 def english():
     texts = {}
     path = os.path.join(RESOURCES, "Localization", "English.txt")
@@ -816,11 +830,12 @@ def arenas(w):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(RESOURCES, "Art"))
-    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes, pages or arenas")
+    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes, pages, arenas or kinds")
     args = parser.parse_args()
     w = Writer(args.out)
     steps = {"frames": frames, "card-frames": card_frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards,
-             "maps": maps, "modes": modes, "pages": pages, "arenas": arenas}
+             "maps": maps, "modes": modes, "pages": pages, "arenas": arenas,
+             "kinds": kind_badges}
     for name, step in steps.items():
         if not args.only or args.only == name:
             step(w)

@@ -158,6 +158,10 @@ OVERRIDES = {
                   "m_PreserveAspect": True}},
     ("Scenes/MainMenu.json", "MainMenuCanvas/MainMenu/MainMenuContent/PveButton/PveButtonLabel"): {
         "text": {"m_FontSize": 72, "m_MaxSize": 72}},
+    # A card's kind badge at its foot shows the kind's symbol.
+    **{("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/%sHighlight" % kind): {"image": {
+        "m_Sprite": "Art/Icons/Kind_" + kind, "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE,
+        "m_PreserveAspect": True}} for kind in ("Movement", "Attack", "Trap", "Summon", "Vigilance")},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
