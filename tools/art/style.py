@@ -162,6 +162,13 @@ OVERRIDES = {
     **{("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/%sHighlight" % kind): {"image": {
         "m_Sprite": "Art/Icons/Kind_" + kind, "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE,
         "m_PreserveAspect": True}} for kind in ("Movement", "Attack", "Trap", "Summon", "Vigilance")},
+    # The chests' category is a tab like the others (its name made it a chest tile).
+    ("Prefabs/Progression/Store/StoreMenu.json", "StoreMenu/StoreMenuContent/Categories/CategoryChests"): {
+        "image": {"m_Sprite": BUTTON, "m_Color": palette.unity_colour("button"), "m_Type": SLICED}},
+    # A store element's button that lists what it holds: an info badge.
+    ("Prefabs/Progression/Store/StoreElement.json", "StoreElementTemplate/Regular/ContentButton"): {
+        "image": {"m_Sprite": "Art/Icons/Info", "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE,
+                  "m_PreserveAspect": True}},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
