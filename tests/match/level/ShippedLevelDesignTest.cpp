@@ -129,6 +129,29 @@ TEST_F(ShippedLevelDesignTest, TheBossFightHasItsArenaAndTheBossConfiguration) {
     EXPECT_EQ(quarters.size(), 4u);
 }
 
+// A player sees what a stage asks to destroy and how far along they are: the stage's popup shows its
+// objective pictures, the match's goal its progression icon, and a destroy stage's goal counter counts the
+// points its objective scores (with none it reads 0/0 and never fills).
+TEST_F(ShippedLevelDesignTest, EveryStageShowsItsObjectiveAndADestroyStageCountsIt) {
+    const std::vector<ChapterInfo*> chapters = assets_->GetChaptersInfo();
+    ASSERT_FALSE(chapters.empty());
+    for (size_t c = 0; c < chapters.size(); ++c) {
+        ASSERT_NE(chapters[c], nullptr);
+        for (const auto& entry : chapters[c]->ListLevelInfos()) {
+            const LevelInfo* level = entry.Get();
+            ASSERT_NE(level, nullptr) << "chapter " << c;
+            const std::string where = "stage " + std::to_string(level->LevelId());
+            EXPECT_NE(level->ProgressionBarIcon().Get(), nullptr) << where << ": no progression icon";
+            EXPECT_FALSE(level->ObjectiveSprites().empty()) << where << ": no objective picture";
+            for (const auto& sprite : level->ObjectiveSprites())
+                EXPECT_NE(sprite.Get(), nullptr) << where << ": an objective picture resolves to nothing";
+            if (level->EndGameConditions().m_gameMode == ::GameMode::Destroy)
+                EXPECT_GT(ProjectVantor::GameLevels::LevelGeneration::GetScoringPoints(*level), 0)
+                    << where << ": a destroy stage that counts no points";
+        }
+    }
+}
+
 TEST_F(ShippedLevelDesignTest, TheChapterMapTemplatesAreConfigured) {
     EXPECT_NE(assets_->GetChapterGameObjectPrefab(), nullptr);
     EXPECT_NE(assets_->GetLevelPinPrefab(), nullptr);
