@@ -4,13 +4,17 @@
 // material, and the shipped boss configuration whose view carries the boss behaviour while it is in use.
 #include "../../match/MatchTestSupport.h"
 
+#include <filesystem>
+
 #include "Reflection.h"
 #include "Resources.h"
 #include "LogCapture.h"
+#include "Paths.h"
 #include "animation/Animator.h"
 #include "audio/AudioEngine.h"
 #include "cardmodel/CardModelAssets.h"
 #include "content/data/ContentDataRegistration.h"
+#include "content/data/ObjectConfigKinds.h"
 #include "net/simulation/SimulationEvents.h"
 #include "match/level/Platform.h"
 #include "rendering/Material.h"
@@ -305,6 +309,53 @@ TEST_F(ShippedActorsTest, TheBossConfigurationsViewCarriesTheBossBehaviourWhileI
     Frame();
     EXPECT_EQ(boss->Root()->GetComponent<View::GrumwaldVisualBehaviour>(), nullptr);
     EXPECT_EQ(dynamic_cast<View::GrumwaldVisualBehaviour*>(controller->Views().boss), nullptr);
+}
+
+// Every effect a shipped configuration names (its own effect, a shot's trail, muzzle flash, hit and death)
+// draws: made from its template it emits particles, its renderer's material has a picture, and its
+// particles fade out over their life instead of vanishing at full strength.
+TEST_F(ShippedActorsTest, EveryEffectAShippedConfigurationNamesDrawsParticlesThatFadeOut) {
+    std::map<std::string, std::vector<std::pair<std::string, rt::GameObject*>>> named;
+    for (const auto& file : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/ObjectConfigs")) {
+        const std::string name = file.path().stem().string();
+        auto* config = dynamic_cast<ObjectConfig*>(rt::Resources::Load<rt::Object>("ObjectConfigs/" + name));
+        if (!config) continue;  // the armour's settings, not an object's
+        auto& effects = named[name];
+        if (config->ObjectParticleSystem()) effects.emplace_back("own", config->ObjectParticleSystem().Get());
+        if (const auto* shot = dynamic_cast<const ProjectileConfig*>(config)) {
+            for (const auto& [what, ref] : {std::pair{"trail", &shot->TrailEffect()},
+                                            {"muzzle flash", &shot->MuzzleFlash()},
+                                            {"hit", &shot->OnHitEffect()},
+                                            {"death", &shot->OnDeathEffect()}})
+                effects.emplace_back(what, ref->Get());
+        }
+    }
+    // A shot has all four, and the objects that carry an effect of their own carry it.
+    EXPECT_EQ(named["FireballShot"].size(), 4u);
+    EXPECT_EQ(named["ManaWell"].size(), 1u);
+    for (const auto& [config, effects] : named)
+        for (const auto& [what, original] : effects) {
+            const std::string where = config + "'s " + what + " effect";
+            ASSERT_NE(original, nullptr) << where << ": its template resolves to nothing";
+            rt::GameObject* fx = rt::Instantiate(original);
+            fx->SetActive(true);
+            auto* system = fx->GetComponent<rt::ParticleSystem>();
+            auto* renderer = fx->GetComponent<rt::ParticleSystemRenderer>();
+            ASSERT_TRUE(system && renderer) << where << ": no particle system and renderer";
+            const rt::Material* material = renderer->GetSharedMaterial();
+            EXPECT_TRUE(material && material->GetMainTexture()) << where << ": its material has no picture";
+            int most = 0;  // over its first half second
+            for (int i = 0; i < 10; ++i) {
+                system->Step(0.05f);
+                most = std::max(most, system->GetParticleCount());
+            }
+            EXPECT_GT(most, 0) << where << ": emits nothing";
+            ASSERT_TRUE(system->colorOverLifetime.enabled) << where;
+            const auto& alphas = system->colorOverLifetime.color.gradient.GetAlphaKeys();
+            ASSERT_FALSE(alphas.empty()) << where;
+            EXPECT_EQ(system->colorOverLifetime.color.gradient.Evaluate(1).a, 0) << where << ": ends visible";
+            rt::Destroy(fx);
+        }
 }
 
 TEST_F(ShippedActorsTest, AnObjectWithoutABossVisualGetsNoBossBehaviour) {
