@@ -13,6 +13,7 @@
 #include "content/data/ObjectConfig.h"
 #include "content/data/ObjectConfigKinds.h"
 #include "content/levels/GameOptionsManager.h"
+#include "content/levels/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ISoundsManager.h"
@@ -846,6 +847,15 @@ void GameController::IsObjective(const Messages::IsObjectiveEvent& e) {
             _destinationTransform = view;
         }
     }
+    // The objective panel lists the stage's main objectives by name, drawn by their square picture or,
+    // without one, the stage's progression icon.
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    if (_gameMode == ::GameMode::PVP || (options && options->IsFTUETutorial())) return;
+    const ObjectConfig* config = view->Config();
+    if (!config || e.ObjectiveCategory() == Messages::ObjectiveCategory::SideObjective) return;
+    rt::Sprite* picture = config->RectangleSprite().Get();
+    if (!picture && _currentLevelInfo) picture = _currentLevelInfo->ProgressionBarIcon().Get();
+    _views.hud->AddObjective(config->ObjectiveNameLocKey(), picture);
 }
 
 }  // namespace ProjectVantor::Match

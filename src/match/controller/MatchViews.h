@@ -19,6 +19,10 @@
 
 class ObjectConfig;
 class PlayerConfig;
+
+namespace rt {
+class Sprite;
+}
 class ProjectileConfig;
 
 namespace ProjectVantor::CardModel {
@@ -255,6 +259,9 @@ public:
     virtual void InitTopBar(bool /*singleOpponent*/, int32_t /*collectTotal*/, int32_t /*opponents*/) {}
     virtual void InitObjectivePanel(bool /*singleOpponent*/, int32_t /*collectTotal*/,
                                     int32_t /*opponents*/) {}
+    // A main objective of the stage, named by its localization key, listed on the objective panel with its
+    // picture.
+    virtual void AddObjective(const std::string& /*nameLocKey*/, rt::Sprite* /*picture*/) {}
 };
 
 class IMatchCamera {

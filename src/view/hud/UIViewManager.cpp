@@ -68,6 +68,11 @@ bool FtueTutorial() {
     return options && options->IsFTUETutorial();
 }
 
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
 std::string Trimmed(std::string text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
@@ -412,6 +417,47 @@ void UIViewManager::FillObjectivePanel(::GameMode mode, int32_t chapterIndex, in
     SetText(panel->m_objectiveString2, Trimmed(Localize(keys.description2)));
     if (rt::Image* icon = panel->m_goalIcon.Get(); icon && Assets())
         icon->SetSprite(Assets()->GetGameModeIconWithColor(mode, score));
+}
+
+void UIViewManager::AddObjective(const std::string& nameLocKey, rt::Sprite* picture) {
+    if (nameLocKey.empty()) return;
+    const std::string name = Trimmed(Localize(nameLocKey));
+    if (name.empty() || std::find(_objectiveList.begin(), _objectiveList.end(), name) != _objectiveList.end())
+        return;
+    _objectiveList.push_back(name);
+    GameObjectivePanel* panel = m_objectiveScript.Get();
+    if (!panel) return;
+    rt::Image* target = panel->m_goalTarget.Get();
+    rt::Text* layout = panel->m_targetLayout.Get();
+    if (target && layout) {
+        rt::GameObject* copy = rt::Instantiate(target->GetGameObject(), layout->GetTransform());
+        if (copy) {
+            copy->SetName(name);
+            copy->GetTransform()->SetLocalScale({1, 1, 1});
+            copy->SetActive(true);
+            if (auto* image = copy->GetComponent<rt::Image>()) image->SetSprite(picture);
+            _objectiveGameObjectList.emplace_back(copy);
+        }
+    }
+    std::string description;
+    if (_objectiveList.size() == 1) {
+        description = panel->m_objectiveString ? panel->m_objectiveString->GetText() : std::string();
+        ReplaceAll(description, "{0}", name);
+    } else {
+        // Two or more: the second form names each of them, and the targets stand 400 apart.
+        description = panel->m_objectiveString2 ? panel->m_objectiveString2->GetText() : std::string();
+        const float x = target ? target->GetTransform()->GetLocalPosition().x : 0;
+        for (size_t k = 0; k < _objectiveList.size(); ++k) {
+            ReplaceAll(description, "{" + std::to_string(k) + "}", _objectiveList[k]);
+            if (k < _objectiveGameObjectList.size() && _objectiveGameObjectList[k]) {
+                rt::Transform* t = _objectiveGameObjectList[k]->GetTransform();
+                rt::Vector3 p = t->GetLocalPosition();
+                p.x = x - 200 + 400 * static_cast<float>(k);
+                t->SetLocalPosition(p);
+            }
+        }
+    }
+    SetText(panel->m_goalDescription, description);
 }
 
 void UIViewManager::UpdateGoalCounter() {

@@ -164,6 +164,10 @@ public:
     void SetGameOver(Match::GameOverType result, uint8_t lossReason) override;
     void InitTopBar(bool singleOpponent, int32_t collectTotal, int32_t opponents) override;
     void InitObjectivePanel(bool singleOpponent, int32_t collectTotal, int32_t opponents) override;
+    // A named main objective not yet listed: a copy of the panel's goal target with its picture, under the
+    // target layout, and the goal description naming the objectives. Empty and repeated names are skipped.
+    void AddObjective(const std::string& nameLocKey, rt::Sprite* picture) override;
+    const std::vector<std::string>& ObjectiveNames() const { return _objectiveList; }
     // The PvE look of the top bar and the objective panel for a mode, a chapter and the deck's score there.
     void TintTopBar(int32_t chapterIndex, int32_t score);
     void FillObjectivePanel(::GameMode mode, int32_t chapterIndex, int32_t score);
@@ -214,6 +218,8 @@ private:
     bool _lostHealthMoving = false;
     std::vector<CobbalEngine::Core::DelayedActionHandle> _matchActions;
     std::vector<rt::Ref<rt::Image>> _opponentTrackersIcons;
+    std::vector<std::string> _objectiveList;  // the main objectives' names, as listed
+    std::vector<rt::Ref<rt::GameObject>> _objectiveGameObjectList;
     rt::Subscription _matchResultSubscription;
 };
 

@@ -135,6 +135,10 @@ class SizedConfig final : public DefaultConfig {
     RT_OBJECT(SizedConfig, DefaultConfig, "Tests.SizedConfig")
 public:
     void Size(rt::Vector2 s) { _size = s, _hitBoxSize = s; }
+    void Named(std::string key, rt::Sprite* box) {
+        m_objectiveNameLocKey = std::move(key);
+        m_rectangleSprite = SpriteRef(box);
+    }
     template <class V>
     void Reflect(V& v) {
         DefaultConfig::Reflect(v);
@@ -290,6 +294,7 @@ public:
             rt::New<rt::TextAsset>(R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20}}]})"));
         m_endGameConditions.m_gameMode = ::GameMode::Race;
     }
+    void SetIcon(rt::Sprite* icon) { m_progressionBarIcon = SpriteRef(icon); }
 };
 RT_OBJECT_JSON(RaceLevelInfo)
 class RaceChapter final : public ChapterInfo {
@@ -354,6 +359,41 @@ TEST_F(ObjectiveMarkersTest, RaceBarShowsTheHerosRemainingDistance) {
     ASSERT_GE(bars.calls.size(), told + 3);
     EXPECT_EQ(bars.calls[told], "counter 15");
     EXPECT_EQ(bars.calls[told + 1], "bar 0.25");
+}
+
+// The objective panel lists the main objectives the server names, by their name key with their square
+// picture (or the stage's progression icon); a side objective is not listed.
+class ListingHud final : public IMatchHud {
+public:
+    std::vector<std::pair<std::string, rt::Sprite*>> listed;
+    void AddObjective(const std::string& key, rt::Sprite* picture) override { listed.emplace_back(key, picture); }
+};
+
+TEST_F(ObjectiveMarkersTest, TheMainObjectivesAreListedOnTheObjectivePanelWithTheirPictures) {
+    ListingHud listing;
+    controller->SetViews(MatchViews{.pools = &markerPools, .hud = &listing});
+    auto* box = rt::New<rt::Sprite>();
+    auto* icon = rt::New<rt::Sprite>();
+    auto* level = rt::CreateInstance<RaceLevelInfo>();
+    level->SetIcon(icon);
+    controller->SetCurrentLevelInfo(level);
+    static_cast<SizedConfig*>(assets->configs[kFlag])->Named("OBJECTIVE_FLAG", box);
+    static_cast<SizedConfig*>(assets->configs[kChest])->Named("OBJECTIVE_CHEST", nullptr);
+    Wire::IsObjectiveEventFields side;
+    side.objectiveCategory = "SideObjective";
+    side.simulationEventFields = Server::Fields(12, 1, 0, -1);
+    server.Batch(
+        SimulationType::Prediction, 0, 1,
+        {Lifetime("Player", 2, kHero, -1, {0, 0}, 2), Lifetime("ObjectGeneric", 10, kFlag, -1, {3, 0}, 0),
+         Lifetime("ObjectGeneric", 11, kChest, -1, {4, 0}, 0), Lifetime("ObjectGeneric", 12, kFlag, -1, {5, 0}, 0),
+         Objective(10), Objective(11),
+         Server::Frame(Server::Event<Wire::MsgIsObjectiveEventMessage>(SimulationType::Prediction, side))},
+        *session);
+    Frame();
+    Frame();
+    using Listed = std::vector<std::pair<std::string, rt::Sprite*>>;
+    EXPECT_EQ(listing.listed, (Listed{{"OBJECTIVE_FLAG", box}, {"OBJECTIVE_CHEST", icon}}));
+    controller->SetViews(MatchViews{.pools = &markerPools, .hud = &hud});
 }
 
 }  // namespace

@@ -203,6 +203,58 @@ TEST_F(HudTest, TheObjectivePanelShowsTheModesTextsColouredByTheStagesDifficulty
 }
 
 // Both mode titles take the width of their text; the top bar's objective bar follows its title.
+// Each named main objective gets a copy of the panel's goal target, named after it, with its picture, under
+// the target layout; the description names it through the objective string, or, from the second one, names
+// them all through the second string with the targets 400 apart. Empty and repeated names add nothing.
+TEST_F(HudTest, TheObjectivePanelListsEachNamedObjectiveOnceWithItsPicture) {
+    auto* panel = rt::GameObject::Create("Objective panel")->AddComponent<ProjectVantor::View::GameObjectivePanel>();
+    panel->m_objectiveString = Widget<rt::Text>("Objective");
+    panel->m_objectiveString->SetText("Destroy the {0}.");
+    panel->m_objectiveString2 = Widget<rt::Text>("Objective 2");
+    panel->m_objectiveString2->SetText("Destroy the {0} and the {1}.");
+    panel->m_goalDescription = Widget<rt::Text>("Description");
+    panel->m_targetLayout = Widget<rt::Text>("Targets");
+    panel->m_goalTarget = Widget<rt::Image>("Goal target");
+    panel->m_goalTarget->GetTransform()->SetParent(panel->m_targetLayout->GetTransform(), false);
+    panel->m_goalTarget->GetTransform()->SetLocalPosition({30, 5, 0});
+    panel->m_goalTarget->GetTransform()->SetLocalScale({2, 2, 2});
+    panel->m_goalTarget->GetGameObject()->SetActive(false);
+    hudView->m_objectiveScript = panel;
+    auto* turret = rt::New<rt::Sprite>();
+    auto* crate = rt::New<rt::Sprite>();
+    auto name = [](std::string key) {
+        auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+        return l ? l->GetLocalizedText(key) : key;
+    };
+    rt::Transform* layout = panel->m_targetLayout->GetTransform();
+    const size_t templateOnly = layout->GetChildCount();
+
+    hudView->AddObjective("", turret);  // an objective without a name is not listed
+    EXPECT_EQ(layout->GetChildCount(), templateOnly);
+    hudView->AddObjective("OBJECTIVE_TURRET", turret);
+    ASSERT_EQ(layout->GetChildCount(), templateOnly + 1);
+    rt::Transform* first = layout->GetChild(static_cast<int>(templateOnly));
+    EXPECT_EQ(first->GetGameObject()->GetName(), name("OBJECTIVE_TURRET"));
+    EXPECT_TRUE(first->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(first->GetLocalScale().x, 1);
+    EXPECT_EQ(first->GetGameObject()->GetComponent<rt::Image>()->GetSprite(), turret);
+    EXPECT_EQ(panel->m_goalDescription->GetText(), "Destroy the " + name("OBJECTIVE_TURRET") + ".");
+
+    hudView->AddObjective("OBJECTIVE_TURRET", crate);  // listed already
+    EXPECT_EQ(layout->GetChildCount(), templateOnly + 1);
+    hudView->AddObjective("OBJECTIVE_CRATE", crate);
+    ASSERT_EQ(layout->GetChildCount(), templateOnly + 2);
+    rt::Transform* second = layout->GetChild(static_cast<int>(templateOnly + 1));
+    EXPECT_EQ(second->GetGameObject()->GetComponent<rt::Image>()->GetSprite(), crate);
+    EXPECT_EQ(panel->m_goalDescription->GetText(),
+              "Destroy the " + name("OBJECTIVE_TURRET") + " and the " + name("OBJECTIVE_CRATE") + ".");
+    EXPECT_FLOAT_EQ(first->GetLocalPosition().x, 30 - 200);
+    EXPECT_FLOAT_EQ(second->GetLocalPosition().x, 30 + 200);
+    EXPECT_FLOAT_EQ(second->GetLocalPosition().y, 5);
+    EXPECT_EQ(hudView->ObjectiveNames(),
+              (std::vector<std::string>{name("OBJECTIVE_TURRET"), name("OBJECTIVE_CRATE")}));
+}
+
 TEST_F(HudTest, ModeTitlesAreSizedToTheirText) {
     auto* panelObject = rt::GameObject::Create("Objective panel");
     auto* panel = panelObject->AddComponent<ProjectVantor::View::GameObjectivePanel>();
