@@ -13,6 +13,8 @@
 #include "Resources.h"
 #include "SceneManager.h"
 #include "TextAsset.h"
+#include "cardmodel/Card.h"
+#include "cardmodel/CardInfoNode.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/ObjectConfig.h"
 #include "content/levels/ChapterInfo.h"
@@ -395,6 +397,20 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     EXPECT_EQ(server.Received("Ready"), 1);
     EXPECT_EQ(hud->_cards[0]->GetCard(), assets_->GetCardByUniqueIDHash(firstCard_));
     ASSERT_TRUE(Until([&] { return hud->_manaBar->_manaText->GetText() == "10"; }));
+    // Each hand card shows the share of its cost not yet paid as a charge over its picture, from the top,
+    // and leaves the press to the picture; with the mana back the charge is gone.
+    for (float mana : {0.0f, 10.0f}) {
+        controller->SetCurrentMana(mana);
+        for (const auto& card : hud->_cards) {
+            ASSERT_TRUE(card && card->GetCard() && card->_manaCountDown) << "a hand card without its charge";
+            const rt::Image* charge = card->_manaCountDown.Get();
+            EXPECT_EQ(charge->GetFillMethod(), rt::Image::FillMethod::Vertical);
+            EXPECT_EQ(charge->GetFillOrigin(), static_cast<int>(rt::Image::OriginVertical::Top));
+            EXPECT_FALSE(charge->GetRaycastTarget());
+            EXPECT_FLOAT_EQ(charge->GetFillAmount(), mana == 0 && card->GetCard()->CardInfo()->ManaCost() > 0 ? 1 : 0)
+                << card->GetGameObject()->GetName() << " at mana " << mana;
+        }
+    }
     // A full meter glows and pulses; below full it shows its frame and its units' highlights are clear.
     {
         ProjectVantor::View::ManaBar* bar = hud->_manaBar.Get();
