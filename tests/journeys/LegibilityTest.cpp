@@ -269,6 +269,15 @@ TEST(Legibility, TheFirstLessonsDialogInTheFirstMatch) {
             return dialog && dialog->State() == MENU_STATE::Opened;
         },
         "the lesson's dialog", 60 * 15));
+    // The lesson speaks as soon as the match's scene is there; the level comes with the match's start, a
+    // little later, in real time: the picture shows the dialog over the level.
+    d.SetRealTimePerFrame(std::chrono::milliseconds(16));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* c = GameController::Instance();
+            return c && c->SimulationTime() > 0;
+        },
+        "the match clock running", 600));
     Look(d, "tutorial-dialog");
 }
 
