@@ -25,7 +25,7 @@ def main():
     cols, sw, sh = 4, 300, 64
     rows = (len(names) + cols - 1) // cols
     art = []
-    for folder in ("Cards", "Heroes", "Powers", "Icons", "UI"):
+    for folder in ("Cards", "Heroes", "Powers", "Arenas", "Icons", "UI"):
         path = os.path.join(args.art, folder)
         for file in sorted(os.listdir(path)):
             if file.endswith(".png"):
