@@ -86,6 +86,12 @@ def frames(w):
     c.rounded_rect(2, 2, 44, 20, 10, WHITE)
     w.sliced("UI/Bar", c, 12)
 
+    # A gauge's fill: as long for its height as a gauge, so that stretched to one its round ends stay round
+    # (a filled image shows the part of the picture the amount reaches).
+    c = Canvas(320, 32)
+    c.rounded_rect(0, 0, 320, 32, 16, WHITE)
+    w.png("UI/Fill", c)
+
     c = Canvas(64, 64)
     c.circle(32, 32, 31, (160, 160, 160, 255))
     c.circle(32, 32, 27, WHITE)

@@ -28,6 +28,7 @@ PLAIN, PANEL, BUTTON, BAR, ROUND, CHECK, CLOSE, BACKDROP = (
     "Art/UI/Plain", "Art/UI/Panel", "Art/UI/Button", "Art/UI/Bar", "Art/UI/Round", "Art/UI/Check",
     "Art/UI/Close", "Art/UI/Background")
 GLOW = "Art/UI/Glow"
+FILL = "Art/UI/Fill"
 SIMPLE, SLICED, FILLED = 0, 1, 3
 MIDDLE_CENTER, MIDDLE_LEFT, UPPER_CENTER = 4, 3, 1
 
@@ -367,7 +368,7 @@ IMAGE_ROLES = [
     Role(lambda s: s.button and PRIMARY.search(s.name), BUTTON, "accent", SLICED, surface="accent"),
     Role(lambda s: s.button, BUTTON, "button", SLICED, surface="button"),
     Role(lambda s: re.search(r"fill$", s.name, re.I) or re.search(r"progress", s.parent, re.I) and
-         s.name.lower() == "fill", BAR, "positive", FILLED, surface="positive", extra={"m_FillMethod": 0}),
+         s.name.lower() == "fill", FILL, "positive", FILLED, surface="positive", extra={"m_FillMethod": 0}),
     Role(named(r"handle"), ROUND, "text", SIMPLE, aspect=True, surface="text"),
     Role(lambda s: s.name == "Bar" and s.root == "StatusBar", PANEL, "background", SLICED, surface="background"),
     # A mana unit's highlight is clear until the meter's pulse lights it; the meter's glow shows once full.
