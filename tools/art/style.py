@@ -170,6 +170,11 @@ OVERRIDES = {
     ("Prefabs/Progression/Store/StoreElement.json", "StoreElementTemplate/Regular/ContentButton"): {
         "image": {"m_Sprite": "Art/Icons/Info", "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE,
                   "m_PreserveAspect": True}},
+    # A hand card's unpaid share: the card's shape, darkened, filled down from its top.
+    **{("Scenes/Game.json", "Game/MatchCanvas/HUD/Card section/Cards container/%s/Charge" % card): {"image": {
+        "m_Sprite": "UI/Cards/Silhouette", "m_Color": palette.unity_colour("background", 0.6), "m_Type": FILLED,
+        "m_FillMethod": 1, "m_FillOrigin": 1}}
+       for card in ["Power slot/Power card", "Next card"] + ["Card slot %d/Card %d" % (k, k) for k in range(4)]},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
