@@ -473,11 +473,13 @@ TEST(PlayMatchTest, TheObjectiveDestroyedScoresTheStagesPoints) {
     PlayContent scoring = Content();
     ASSERT_TRUE(scoring.levels.count("pve:0:1"));
     scoring.levels["pve:0:1"].scoringPoints = 1;
+    PlayContent none = Content();
+    none.levels["pve:0:1"].scoringPoints = 0;
     const struct {
         const char* what;
         const PlayContent& content;
         size_t points;
-    } cases[] = {{"a level with a scoring point", scoring, 1}, {"a level that counts none", Content(), 0}};
+    } cases[] = {{"a level with a scoring point", scoring, 1}, {"a level that counts none", none, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Match m(c.content);
