@@ -175,6 +175,11 @@ OVERRIDES = {
         "m_Sprite": "UI/Cards/Silhouette", "m_Color": palette.unity_colour("background", 0.6), "m_Type": FILLED,
         "m_FillMethod": 1, "m_FillOrigin": 1}}
        for card in ["Power slot/Power card", "Next card"] + ["Card slot %d/Card %d" % (k, k) for k in range(4)]},
+    # The objective panel's targets: a small line of text and the goal's own picture, drawn as it is.
+    ("Scenes/Game.json", "Game/MatchCanvas/HUD/Objective panel/Targets"): {
+        "text": {"m_FontSize": 28, "m_MaxSize": 28}},
+    ("Scenes/Game.json", "Game/MatchCanvas/HUD/Objective panel/Targets/Goal target"): {
+        "image": {"m_Sprite": PLAIN, "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE}},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
