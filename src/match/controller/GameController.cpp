@@ -340,6 +340,10 @@ void GameController::OnMsgSimulationEventBatchBeginReceived(
 
 void GameController::SyncTime(float serverTime) {
     if (ConnectionLost) return;
+    // Before the start stamp the client has no clock to compare (its start is the lowest float, which would
+    // read as a client ahead by 3.4e38 s): such a header neither moves it nor counts as a run of headers
+    // that find the client ahead, so the first real desynchronisation after the start is still logged.
+    if (_simulationStartTime <= kClockNotStarted) return;
     const float client = RealTime() - _simulationStartTime;
     const float d = serverTime - client;
     if (client > serverTime) {

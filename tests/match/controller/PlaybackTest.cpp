@@ -178,15 +178,25 @@ TEST_F(PlaybackTest, ClockSyncMovesTheStartEarlierOnlyAndLogsTheAheadCaseOnce) {
     EXPECT_EQ(lines, 1);
 }
 
-TEST_F(PlaybackTest, HeadersBeforeTheClockStartsChangeNothing) {
-    rt::LogCapture log;
+TEST_F(PlaybackTest, HeadersBeforeTheClockStartsChangeNothingAndLogNothing) {
+    const auto aheadLines = [](const rt::LogCapture& log) {
+        int lines = 0;
+        for (const auto& line : log.Lines())
+            lines += line.text.find("Client ahead of server") != std::string::npos;
+        return lines;
+    };
+    rt::LogCapture before;
     Instant({GameStart(-3)}, 5.0f);
     Instant({GameStart(-2)}, 6.0f);
+    controller->SyncTime(0);
     EXPECT_EQ(controller->SimulationStartTime(), GameController::kClockNotStarted);
-    int lines = 0;
-    for (const auto& line : log.Lines())
-        lines += line.text.find("Client ahead of server") != std::string::npos;
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(aheadLines(before), 0) << "an unstarted clock reported as a client ahead of the server";
+    // The first header after the start that finds the client ahead is still logged.
+    Instant({GameStart(0)});
+    Frame(0.5f);
+    rt::LogCapture after;
+    controller->SyncTime(0.1f);
+    EXPECT_EQ(aheadLines(after), 1);
 }
 
 TEST_F(PlaybackTest, PredictionsMergeAndTheLatestListWins) {
