@@ -25,6 +25,8 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "cardmodel/Card.h"
+#include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
@@ -195,6 +197,54 @@ TEST_F(FirstTimeTutorialTest, WinningAShipPartsStagePicksThePartUp) {
         EXPECT_EQ(Player()->IsTutorialCompleted(900), stage == 5);
         EXPECT_FALSE(Player()->IsTutorialCompleted(1000));
     }
+}
+
+// A new offline player holds what the lessons teach with once each lesson starts: the deck lesson's new
+// cards (the ones its guide lifts and points at in the collection, outside the starting deck) and the upgrade
+// lesson's card with what its upgrade takes.
+TEST_F(FirstTimeTutorialTest, TheDeckAndUpgradeLessonsStartWithWhatTheyTeachOwned) {
+    BootThroughTheAgreement();
+    ASSERT_TRUE(FramesUntil([&] { return Tutorials() && Tutorials()->HasTutorialBeenLoaded(); }));
+    IPlayerResourcesManager* player = Player();
+    const auto owned = [&](int32_t card) {
+        for (const auto& c : *player->GetUnlockedGadgets())
+            if (c.m_idHashCode == card) return true;
+        return false;
+    };
+    const auto inDeck = [&](int32_t card) {
+        const auto& cards = player->GetCurrentDeck()->m_cardIdHashCodes;
+        return std::find(cards.begin(), cards.end(), card) != cards.end();
+    };
+    // The deck lesson's cards, by the names its steps give them (a card's asset is named by its key).
+    Tutorial* deck = Tutorials()->GetTutorialById(500);
+    ASSERT_NE(deck, nullptr);
+    std::vector<int32_t> taught;
+    std::string pointed;
+    for (const auto& step : deck->m_tutorialSteps) {
+        if (const auto* highlight = dynamic_cast<const HighlightStep*>(step.Get()))
+            for (const auto& name : highlight->m_highlightedDeckCardNames)
+                if (auto* card = rt::Resources::Load<ProjectVantor::CardModel::Card>("Cards/" + name))
+                    if (std::find(taught.begin(), taught.end(), card->GetUniqueIdHashCode()) == taught.end())
+                        taught.push_back(card->GetUniqueIdHashCode());
+        if (const auto* pointer = dynamic_cast<const PointerStep*>(step.Get()))
+            pointed = pointer->m_pointedDeckCardName;
+    }
+    ASSERT_EQ(taught.size(), 4u);
+    auto* pointedCard = rt::Resources::Load<ProjectVantor::CardModel::Card>("Cards/" + pointed);
+    ASSERT_NE(pointedCard, nullptr) << pointed;
+    EXPECT_NE(std::find(taught.begin(), taught.end(), pointedCard->GetUniqueIdHashCode()), taught.end());
+    for (int32_t card : taught) EXPECT_FALSE(owned(card)) << "a starting card: " << card;
+    player->StartTutorial(500);
+    for (int32_t card : taught) {
+        EXPECT_TRUE(owned(card)) << card;
+        EXPECT_FALSE(inDeck(card)) << card;
+    }
+    // The upgrade lesson's card, upgradable once the lesson starts.
+    constexpr int32_t kFireball = -1557263312;
+    ASSERT_TRUE(owned(kFireball));
+    EXPECT_EQ(player->CanUpgradeGadget(kFireball), StoppedUpgradeReason::NotEnoughDuplicates);
+    player->StartTutorial(400);
+    EXPECT_EQ(player->CanUpgradeGadget(kFireball), StoppedUpgradeReason::None);
 }
 
 TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
