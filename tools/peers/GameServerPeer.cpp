@@ -77,6 +77,7 @@ private:
                 GS::MsgReady ready;
                 GS::MsgPlayCard play;
                 GS::MsgPlayPower power;
+                GS::MsgTutorial step;
                 if (frame.As(join)) {
                     match.Join(join);
                     const auto& level = match.LevelPlayed();
@@ -95,6 +96,9 @@ private:
                                 (taken ? ") played" : ") refused"));
                 } else if (frame.As(power)) {
                     if (!match.PlayPower(power)) Log(o_, "gameserver: the power play was refused");
+                } else if (frame.As(step)) {
+                    if (match.TutorialStep(step.tutorialStepId))
+                        std::cout << "TUTORIAL STEP " << step.tutorialStepId << " played" << std::endl;
                 }
             }
             if (Clock::now() >= nextTick) {

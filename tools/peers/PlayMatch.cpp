@@ -114,6 +114,7 @@ PlayContent PlayContent::Load(const std::string& folderName, std::vector<std::st
         h.power = rt::StringHash(j.value("_powerCard", std::string()));
         c.heroes[j.value("_uniqueIdHashCode", 0)] = h;
     }
+    std::map<std::string, int32_t> cardByPath;  // "Cards/Turret" -> its id hash
     for (const auto& f : fs::directory_iterator(folder / "Cards", ec)) {
         const nlohmann::json j = Read(f.path(), log);
         Card card;
@@ -143,7 +144,10 @@ PlayContent PlayContent::Load(const std::string& folderName, std::vector<std::st
                     if (tag == "Lifetime" && !values.empty()) card.lifetime = values.front();
                 }
         }
-        if (!id.empty()) c.cards[rt::StringHash(id)] = card;
+        if (!id.empty()) {
+            c.cards[rt::StringHash(id)] = card;
+            cardByPath["Cards/" + f.path().stem().string()] = rt::StringHash(id);
+        }
     }
     const nlohmann::json ld = Resource(folder, "LevelDesign/LDData", log);
     int32_t n = 0;
@@ -159,10 +163,38 @@ PlayContent PlayContent::Load(const std::string& folderName, std::vector<std::st
                 LevelFrom(folder, Resource(folder, levelPath.get<std::string>(), log), log);
         ++chapter;
     }
-    // The tutorial's levels: the chapter of each tutorial collection.
+    // The tutorial's levels: the chapter of each tutorial collection; and the server steps of each tutorial.
+    auto cardOf = [&](const nlohmann::json& path) {
+        auto it = cardByPath.find(path.is_string() ? path.get<std::string>() : std::string());
+        return it != cardByPath.end() ? it->second : 0;
+    };
     for (const auto& f : fs::recursive_directory_iterator(folder / "Tutorials", ec)) {
         if (f.path().extension() != ".json") continue;
         const nlohmann::json j = Read(f.path(), nullptr);
+        if (j.value("$type", std::string()) == "ProjectVantor.Tutorial.Tutorial") {
+            const int32_t tutorial = j.value("m_tutorialId", 0);
+            const auto& steps = j.value("m_tutorialSteps", nlohmann::json::array());
+            for (size_t i = 0; i < steps.size(); ++i) {
+                if (!steps[i].is_string()) continue;
+                const nlohmann::json step = Resource(folder, steps[i].get<std::string>(), log);
+                const std::string type = step.value("$type", std::string());
+                ServerStep s;
+                if (type == "ProjectVantor.Tutorial.PvpAiPlayCardStep") {
+                    s.card = cardOf(step.value("m_card", nlohmann::json()));
+                    s.x = Number(step.value("m_playPosition", nlohmann::json::object()), "x", 0);
+                } else if (type == "ProjectVantor.Tutorial.SetDeckStep") {
+                    s.kind = ServerStep::Kind::SetDeck;
+                    const auto& deck = step.value("m_deck", nlohmann::json::object());
+                    for (const auto& card : deck.value("m_deck", nlohmann::json::array()))
+                        s.deck.push_back(cardOf(card));
+                    s.levels = step.value("m_cardLevels", std::vector<int32_t>{});
+                } else {
+                    continue;
+                }
+                c.tutorialSteps[tutorial + static_cast<int32_t>(i) + 1] = s;
+            }
+            continue;
+        }
         if (j.value("$type", std::string()).find("TutorialCollection") == std::string::npos) continue;
         const nlohmann::json info = Resource(folder, j.value("m_chapterInfo", std::string()), log);
         int32_t stage = 0;
@@ -286,16 +318,7 @@ void PlayMatch::Ready(const GS::MsgReady& ready) {
         Spawn(Kind::Objective, content_.objectiveConfig, kNeutralEnemy,
               level_.left + width * (tutorial_ ? 0.6f : 0.35f), 0);
     }
-    const auto& deck = ready.gadgetsGUIDHash;
-    for (size_t i = 0; i < deck.size(); ++i) {
-        levels_[deck[i]] = i < ready.gadgetsLevel.size() ? ready.gadgetsLevel[i] : 1;
-        if (i < 4)
-            hand_.push_back(deck[i]);
-        else if (i == 4)
-            next_ = deck[i];
-        else
-            drawPile_.push_back(deck[i]);
-    }
+    Deal(ready.gadgetsGUIDHash, ready.gadgetsLevel);
     send_(GS::MsgAcknowledge{});
     GS::MsgSimulationEventBatchBegin begin;
     begin.simulationType = SimulationType::Instant;
@@ -312,6 +335,54 @@ void PlayMatch::Ready(const GS::MsgReady& ready) {
     send_(end);
     Stamp(-1000, -1);
     untilCountdown_ = kIntroWait;
+}
+
+void PlayMatch::Deal(const std::vector<int32_t>& deck, const std::vector<int32_t>& levels) {
+    hand_.clear();
+    drawPile_.clear();
+    next_ = 0;
+    for (size_t i = 0; i < deck.size(); ++i) {
+        levels_[deck[i]] = i < levels.size() ? levels[i] : 1;
+        if (i < 4)
+            hand_.push_back(deck[i]);
+        else if (i == 4)
+            next_ = deck[i];
+        else
+            drawPile_.push_back(deck[i]);
+    }
+}
+
+bool PlayMatch::TutorialStep(int32_t stepId) {
+    auto it = content_.tutorialSteps.find(stepId);
+    if (it == content_.tutorialSteps.end() || !ready_ || over_) return false;
+    const PlayContent::ServerStep& step = it->second;
+    if (step.kind == PlayContent::ServerStep::Kind::OpponentPlays && (!pvp_ || !step.card)) return false;
+    GS::MsgSimulationEventBatchBegin begin;
+    begin.simulationType = SimulationType::Instant;
+    begin.currentServerSimulationTime = time_;
+    begin.currentServerSimulationTimeScale = 1;
+    send_(begin);
+    if (step.kind == PlayContent::ServerStep::Kind::SetDeck) {
+        Deal(step.deck, step.levels);
+        SendHandAndMana(0);
+    } else {
+        GS::MsgCardPlayedEventMessage played;
+        played.simulationType = SimulationType::Instant;
+        auto& f = played.cardPlayedEventFields;
+        f.cardGUIDHash = step.card;
+        f.position = {step.x, level_.ground};
+        f.playerId = kOpponent;
+        f.cardEventFields.cardPlayCount = ++playCount_;
+        f.cardEventFields.simulationEventFields = Base(Handle(kOpponent, 0), time_, time_, time_);
+        send_(played);
+        Act(step.card, kOpponent, step.x, playCount_);
+    }
+    GS::MsgSimulationEventBatchEnd end;
+    end.simulationType = SimulationType::Instant;
+    send_(end);
+    // Predictions wait for the clock; a body spawned before it is in the first one.
+    if (clockRunning_) Prediction();
+    return true;
 }
 
 void PlayMatch::IntroDone() {

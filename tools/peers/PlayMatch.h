@@ -45,6 +45,16 @@ struct PlayContent {
     int32_t objectiveConfig = 0;           // what a stage's objective is: a creature configuration too
     std::map<std::string, Level> levels;   // by "pvp:N", "pve:CHAPTER:N" and "tutorial:N"
     std::map<int32_t, float> halfHeights;  // by object configuration: half its hit box's height
+    // The tutorials' server steps this peer acts on, by step id (the tutorial's id + its position + 1, as
+    // the client numbers them): the opponent playing a card, and the deck of the match.
+    struct ServerStep {
+        enum class Kind { OpponentPlays, SetDeck };
+        Kind kind = Kind::OpponentPlays;
+        int32_t card = 0;  // the opponent's card
+        float x = 0;       // where it plays it
+        std::vector<int32_t> deck, levels;  // the player's cards in draw order, and their levels
+    };
+    std::map<int32_t, ServerStep> tutorialSteps;
 
     // The content folder (assets/resources); missing or unreadable files are skipped with a line in `log`.
     static PlayContent Load(const std::string& folder, std::vector<std::string>* log = nullptr);
@@ -76,6 +86,9 @@ public:
     // MsgPlayPower: the hero's power, played as its card is once the mana spent since its last use (its
     // charge) reaches its cost; false when refused.
     bool PlayPower(const Kyr::Mobile::Messaging::ClientGameServer::MsgPlayPower& play);
+    // MsgTutorial: a server step of the tutorial acted on (the opponent plays its card in PvP, or the deck
+    // is set and the hand restated); false for a step this peer does not know or a match not ready.
+    bool TutorialStep(int32_t stepId);
     // One step of the rules and a prediction restating every live object; the game over and the result
     // once the match ends.
     void Tick();
@@ -119,6 +132,7 @@ private:
     void Damage(Body& target, float amount);
     void Act(int32_t card, uint8_t owner, float x, uint16_t playCount);
     void SendHandAndMana(float spent);
+    void Deal(const std::vector<int32_t>& deck, const std::vector<int32_t>& levels);
     void Stamp(float stamp, float end);
     void Rules(float dt);
     void Prediction();

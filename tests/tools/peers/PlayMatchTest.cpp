@@ -4,6 +4,7 @@
 // back as the client would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -502,6 +503,52 @@ TEST(PlayMatchTest, TheObjectiveDestroyedScoresTheStagesPoints) {
         EXPECT_EQ(points[0].pointCollectedEventFields.playerId, PlayMatch::kLocalPlayer);
         EXPECT_EQ(points[0].pointCollectedEventFields.pointsNumber, 1);
     }
+}
+
+// The first arena lesson's server steps, as the shipped tutorial numbers them (tutorial 800: the deck at
+// position 3, the opponent's card at position 4): the deck dealt as a new hand, and in PvP the opponent's
+// Turret played at the lesson's place for player 3; a stage has no opponent to play it, and a step the peer
+// does not know changes nothing.
+TEST(PlayMatchTest, TheArenaLessonsServerStepsDealItsDeckAndPlayTheOpponentsCard) {
+    const auto& steps = Content().tutorialSteps;
+    ASSERT_TRUE(steps.count(803) && steps.count(804));
+    ASSERT_EQ(steps.at(803).kind, PlayContent::ServerStep::Kind::SetDeck);
+    ASSERT_EQ(steps.at(804).kind, PlayContent::ServerStep::Kind::OpponentPlays);
+    EXPECT_EQ(steps.at(804).card, kTurret);
+
+    Match m;
+    m.Start(true, kDeck);
+    m.sent.Clear();
+    ASSERT_TRUE(m.match.TutorialStep(803));
+    const auto hands = m.sent.All<GS::MsgPlayerHandEventMessage>();
+    ASSERT_EQ(hands.size(), 1u);
+    const auto& deck = steps.at(803).deck;
+    ASSERT_EQ(deck.size(), 8u);
+    EXPECT_EQ(hands[0].playerHandEventFields.cardGUIDHashes,
+              std::vector<int32_t>(deck.begin(), deck.begin() + 4));
+    EXPECT_EQ(hands[0].playerHandEventFields.nextCardGUIDHash, deck[4]);
+    EXPECT_EQ(m.match.Hand(), std::vector<int32_t>(deck.begin(), deck.begin() + 4));
+
+    m.sent.Clear();
+    ASSERT_TRUE(m.match.TutorialStep(804));
+    const auto played = m.sent.All<GS::MsgCardPlayedEventMessage>();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].cardPlayedEventFields.cardGUIDHash, kTurret);
+    EXPECT_EQ(played[0].cardPlayedEventFields.playerId, PlayMatch::kOpponent);
+    const PlayMatch::Body* turret =
+        m.BodyOfPlay(played[0].cardPlayedEventFields.cardEventFields.cardPlayCount);
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->owner, PlayMatch::kOpponent);
+    // Placed at the lesson's x, kept within the level.
+    EXPECT_FLOAT_EQ(turret->x, std::min(steps.at(804).x, m.match.LevelPlayed().right - 0.5f));
+    ASSERT_TRUE(m.LastLife(turret->handle)) << "the opponent's object is not in the prediction";
+
+    Match stage;
+    stage.Start(false, kDeck);
+    stage.sent.Clear();
+    EXPECT_FALSE(stage.match.TutorialStep(804)) << "a stage has no opponent to play the card";
+    EXPECT_FALSE(stage.match.TutorialStep(801)) << "a step that is not a server step";
+    EXPECT_TRUE(stage.sent.frames.empty());
 }
 
 }  // namespace
