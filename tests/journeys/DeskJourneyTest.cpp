@@ -5,16 +5,20 @@
 // the zone the guide shows, a second card played under the guide's praise, the guide's first power once its
 // charge is full (dragged where the hint shows), the match to its end, its result, the arena screen's way
 // back to the menu, and there the guide's first chest (claimed, tapped open, its rewards swiped up) and first
-// upgrade (the deck screen, the card the guide lifts, its details, the upgrade, back to the deck), then a PvP
-// match from the arena screen, found through the lobby, a card played, to its result and back to the arena,
-// and last the first stage picked on the chapter map, its popup, the match won with cards dragged onto its
-// objective, the result with its reward collected, and the way back: the chapter map, the chapters, the menu
-// and its PvP button. Each screen is checked and photographed
+// upgrade (the deck screen, the card the guide lifts, its details, the upgrade, back to the deck), the deck
+// lesson the next time the deck is shown (its pages, the new card's use button the guide points at, the deck
+// card it replaces, back to the menu, whose bar is then the guide's one match button) and that match, the
+// tutorial's third level found through the lobby, to its result; then a PvP match from the arena screen with
+// the guide's first arena lesson (the opponent plays first, the guide's word tapped away), a card played, to
+// its result and back to the arena, and last the first stage picked on the chapter map, its popup, the match
+// won with cards dragged onto its objective, the result with its reward collected, and the way back: the
+// chapter map, the chapters, the menu and its PvP button. Each screen is checked and photographed
 // (/tmp/vantor-journeys/desk-*.png).
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +41,7 @@
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
+#include "progression/tutorial/ui/TutorialPointer.h"
 #include "rendering/Camera.h"
 #include "rendering/PngCodec.h"
 #include "rendering/Screen.h"
@@ -298,6 +303,38 @@ rt::GameObject* ButtonWhere(const std::function<bool(const std::string&)>& wante
     return found;
 }
 
+// Every active button whose path passes `wanted`.
+std::vector<rt::GameObject*> ButtonsWhere(const std::function<bool(const std::string&)>& wanted) {
+    std::vector<rt::GameObject*> found;
+    rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
+        if (!root->IsActiveInHierarchy()) return true;
+        std::vector<rt::Button*> buttons;
+        root->GetComponentsInChildren(buttons);
+        for (rt::Button* b : buttons)
+            if (b->IsActiveAndEnabled() && wanted(PathOf(b->GetGameObject()))) found.push_back(b->GetGameObject());
+        return true;
+    });
+    return found;
+}
+
+// Of `candidates`, the one nearest to where the guide's hand points; none while the hand is not shown.
+rt::GameObject* PointedByTheGuide(const std::vector<rt::GameObject*>& candidates) {
+    const TutorialPointer* pointer = TutorialPointer::Instance();
+    if (!pointer || !pointer->_pointer || !pointer->GetGameObject()->IsActiveInHierarchy()) return nullptr;
+    const rt::Vector3 at = pointer->_pointer->GetPosition();
+    rt::GameObject* best = nullptr;
+    float nearest = 0;
+    for (rt::GameObject* c : candidates) {
+        const rt::Vector3 p = c->GetTransform()->GetPosition();
+        const float d = (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
+        if (!best || d < nearest) {
+            best = c;
+            nearest = d;
+        }
+    }
+    return best;
+}
+
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -354,7 +391,7 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
 
     JourneyDriver d("desk");
     PeerProcess server("vantor-gameserver-peer", "",
-                       {"--play", "--content", SourcePath("assets/resources"), "--match-seconds", "40"});
+                       {"--play", "--content", SourcePath("assets/resources"), "--match-seconds", "30"});
     ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
     PeerProcess lobby("vantor-lobby-peer", SourcePath("tools/peers/play/lobby.json"),
                       {"--game-server-port", std::to_string(server.Port())});
@@ -546,11 +583,92 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     EXPECT_TRUE(desk.WaitFor([&] { return player()->IsTutorialCompleted(400); }, "the upgrade lesson done"));
     desk.Shot("deck-after-upgrade");
 
-    d.Note("a PvP match found through the lobby from the arena screen");
+    d.Note("the deck lesson, the next time the deck is shown: its pages, a new card put in the deck, and "
+           "the guide's way to a match");
     ASSERT_TRUE(desk.Click("Deck(Clone)/DeckContent/BackButton"));
     ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
-    ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
+    ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/TutorialPanels", 60 * 15));
+    desk.Frames(30);
+    desk.Shot("tutorial-deck-pages");
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("ScrollablePanelsContent/ContinueButton")));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                     "the deck screen again"));
+    // The new cards' use buttons lifted above the dimmed screen; the one the guide's hand points at taken.
+    const auto liftedUse = [] {
+        return ButtonsWhere([](const std::string& path) {
+            return path.find("TutorialHighlight/") != std::string::npos && EndsWith(path, "/UseButton");
+        });
+    };
+    ASSERT_TRUE(desk.WaitFor([&] { return liftedUse().size() == 4 && PointedByTheGuide(liftedUse()); },
+                             "the new cards' use buttons lifted, one pointed at"));
+    desk.Frames(30);
+    desk.Shot("tutorial-deck-use");
+    ASSERT_TRUE(desk.ClickObject(PointedByTheGuide(liftedUse())));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/DeckCardUpdater"));
+    ASSERT_TRUE(desk.GuideTapped("the guide's word on the deck", "tutorial-deck-done"));
+    // The card takes the place of the deck card tapped.
+    const auto deckHolds = [&](int32_t card) {
+        const auto* deck = player()->GetCurrentDeck();
+        return deck && std::find(deck->m_cardIdHashCodes.begin(), deck->m_cardIdHashCodes.end(), card) !=
+                           deck->m_cardIdHashCodes.end();
+    };
+    constexpr int32_t kSpikeTrap = -551360641;
+    EXPECT_FALSE(deckHolds(kSpikeTrap));
+    // The guide's word tapped away leaves the card's placing open: the deck card it replaces, tapped.
+    ASSERT_EQ(d.CurrentContext(), "Contexts/DeckCardUpdater");
+    desk.Frames(30);
+    desk.Shot("deck-placing-the-card");
+    ASSERT_TRUE(desk.Click("Deck(Clone)/DeckContent/DeckStripFrame/DeckStrip/Slot2/InfoButton"));
+    ASSERT_TRUE(desk.WaitFor([&] { return deckHolds(kSpikeTrap); }, "the new card in the deck"));
+    EXPECT_EQ(lobby.Received("RequestUpdateDeck"), 1);
+    desk.Frames(60);
+    desk.Shot("deck-with-new-card");
+    ASSERT_TRUE(desk.Click("Deck(Clone)/DeckContent/BackButton"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
+    // The menu's bar is one button now: the guide's match.
+    ASSERT_TRUE(desk.WaitFor(
+        [] { return ButtonEndingWith("TutorialBottomBarButton/BottomBarPanel/PvPButton") != nullptr; },
+        "the guide's match button"));
+    desk.Frames(30);
+    desk.Shot("tutorial-deck-to-match");
+    const int guideFinds = lobby.Received("FindMatch");
+    const int guideJoins = server.Received("Connect");
+    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("TutorialBottomBarButton/BottomBarPanel/PvPButton")));
+    ASSERT_TRUE(
+        desk.WaitFor([&] { return lobby.Received("FindMatch") > guideFinds; }, "the lobby asked", 3000));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(desk.WaitFor([&] { return server.Received("Connect") > guideJoins; },
+                             "the game server joined", 3000));
+    EXPECT_TRUE(desk.WaitFor([&] { return player()->IsTutorialCompleted(500); }, "the deck lesson done"));
+    ASSERT_TRUE(
+        desk.WaitFor([] { return Match() && Match()->SimulationTime() > 0; }, "the match clock", 3000));
+    EXPECT_TRUE(GameOptionsManager::Instance()->PvP());
+    ASSERT_TRUE(Match()->IsTutorialLevel() && Match()->CurrentLevelInfo());
+    EXPECT_EQ(Match()->CurrentLevelInfo()->LevelId(), 3) << "the guide's match is not the tutorial's third level";
+    desk.Shot("tutorial-arena-match");
+    EXPECT_TRUE(desk.PlayCard(HandCard(0), [&] { return server.Received("PlayCard"); }));
+    const size_t guideEnds = server.LinesStartingWith("MATCH OVER").size();
+    ASSERT_TRUE(desk.WaitFor([&] { return server.LinesStartingWith("MATCH OVER").size() > guideEnds; },
+                             "the match's end", 60 * 60));
+    d.Note(server.LinesStartingWith("MATCH OVER").back());
+    ASSERT_TRUE(lobby.Command("matchResult"));
+    ASSERT_TRUE(desk.WaitForContext("Contexts/PvpResult", 60 * 30));
+    ASSERT_TRUE(desk.WaitFor([] { return ButtonEndingWith("PvpResult/Panel/Continue button") != nullptr; },
+                             "the result's continue button"));
+    desk.Shot("tutorial-arena-result");
+    ASSERT_TRUE(desk.Click("ResultCanvas/PvpResult/Panel/Continue button"));
+    ASSERT_TRUE(desk.WaitFor([&] { return d.CurrentContext() != "Contexts/PvpResult" && !d.InTransition(); },
+                             "the result left", 60 * 30));
+
+    d.Note("a PvP match found through the lobby from the arena screen, and the guide's first arena lesson");
+    if (d.CurrentContext() != "Contexts/Pvp") {
+        ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
+        ASSERT_TRUE(desk.Click("MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"));
+    }
     ASSERT_TRUE(desk.WaitForContext("Contexts/Pvp"));
+    desk.Frames(30);
     desk.Shot("arena");
     const int findsBefore = lobby.Received("FindMatch");
     const int joinsBefore = server.Received("Connect");
@@ -565,6 +683,11 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
     EXPECT_TRUE(GameOptionsManager::Instance()->PvP());
     EXPECT_TRUE(HeroAboveTheHand()) << "the arena frames the hero under the hand";
     desk.Shot("pvp-match");
+    // The lesson at the clock's start: the server deals its deck and the opponent plays first, then the guide.
+    ASSERT_TRUE(desk.GuideTapped("the guide in the arena", "tutorial-first-arena"));
+    EXPECT_FALSE(server.LinesStartingWith("TUTORIAL STEP 804 played").empty()) << "the opponent played nothing";
+    EXPECT_FALSE(server.LinesStartingWith("TUTORIAL STEP 803 played").empty()) << "the lesson's deck was not dealt";
+    EXPECT_TRUE(desk.WaitFor([&] { return player()->IsTutorialCompleted(800); }, "the arena lesson done"));
     const auto plays = [&] { return server.Received("PlayCard"); };
     EXPECT_TRUE(desk.PlayCard(HandCard(0), plays)) << "a card of the hand played";
     desk.Shot("pvp-card-played");
