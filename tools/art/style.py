@@ -180,6 +180,10 @@ OVERRIDES = {
         "text": {"m_FontSize": 28, "m_MaxSize": 28}},
     ("Scenes/Game.json", "Game/MatchCanvas/HUD/Objective panel/Targets/Goal target"): {
         "image": {"m_Sprite": PLAIN, "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE}},
+    # The tutorial panels dim the screen behind their pages (the "scroll" in the name made it a clear
+    # surface for drags).
+    ("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent"): {
+        "image": {"m_Sprite": PLAIN, "m_Color": palette.unity_colour("overlay", palette.OVERLAY_ALPHA)}},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},

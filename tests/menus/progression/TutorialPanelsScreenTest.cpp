@@ -41,5 +41,31 @@ TEST_F(TutorialPanelsScreenTest, EveryPageHasItsPictureAndCaption) {
     EXPECT_EQ(built, 2);
 }
 
+// The pages stand side by side, each as wide as the window onto them, the first one in it; they lay all at
+// one place, as narrow as nothing, their captions over each other.
+TEST_F(TutorialPanelsScreenTest, PagesStandSideBySideTheFirstInTheViewport) {
+    ScrollablePanelsMenu::ScrollablePanels.assign(3, ScrollablePanelsStep::ScrollablePanelData{});
+    Enter("Contexts/TutorialPanels", 120);
+    auto* menu = rt::FindObjectOfType<ScrollablePanelsMenu>();
+    ASSERT_NE(menu, nullptr);
+    rt::Transform* pages = menu->_pagesParent.Get();
+    ASSERT_NE(pages, nullptr);
+    rt::Transform* viewport = pages->GetParent();
+    std::array<rt::Vector3, 4> corners{};
+    ASSERT_NE(dynamic_cast<rt::RectTransform*>(viewport), nullptr);
+    dynamic_cast<rt::RectTransform*>(viewport)->GetWorldCorners(corners);
+    const float viewportWidth = corners[2].x - corners[0].x;
+    ASSERT_GT(viewportWidth, 0);
+    const rt::Vector2 middle = ScreenCentre(viewport);
+    std::vector<rt::Vector2> centres;
+    for (int k = 0; k < pages->GetChildCount(); ++k)
+        if (pages->GetChild(k)->GetGameObject()->IsActiveSelf()) centres.push_back(ScreenCentre(pages->GetChild(k)));
+    ASSERT_EQ(centres.size(), 3u);
+    EXPECT_NEAR(centres[0].x, middle.x, 2.0f);
+    EXPECT_NEAR(centres[0].y, middle.y, 2.0f);
+    for (size_t k = 1; k < centres.size(); ++k)
+        EXPECT_NEAR(centres[k].x - centres[k - 1].x, viewportWidth, 2.0f) << "page " << k;
+}
+
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing
