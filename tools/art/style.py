@@ -184,6 +184,12 @@ OVERRIDES = {
     # surface for drags).
     ("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent"): {
         "image": {"m_Sprite": PLAIN, "m_Color": palette.unity_colour("overlay", palette.OVERLAY_ALPHA)}},
+    # A tutorial page's speech bubble: a raised panel behind its text (its name made it a notification mark).
+    **{("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent/Bubbles/" + name): {
+        "image": {"m_Sprite": PANEL, "m_Color": palette.unity_colour("panel-raised"), "m_Type": SLICED,
+                  "m_PreserveAspect": False}}
+       for name in ("BottomLeftBubble", "BottomRightBubble", "TopLeftBubble", "TopRightBubble", "BothBottomBubble",
+                    "NoTailBubble")},
     # The card's shape behind its cost: a dark tile under the drop of mana, not a white card.
     ("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/ManaMask"): {
         "image": {"m_Color": palette.unity_colour("background", 0.75)}},
