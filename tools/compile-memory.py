@@ -10,6 +10,7 @@ exist (build it once first).
     tools/compile-memory.py                      # build/, 3 compiles at a time, top 15
     tools/compile-memory.py --filter src/net/ --jobs 2 --top 20 --csv /tmp/units.csv
     tools/compile-memory.py --limit-mib 1024     # exit status 1 when a unit peaks above the limit
+    tools/compile-memory.py --filter tests/ --flag=-O1   # the same units with flags added last (a variant)
 """
 
 import argparse
@@ -74,8 +75,8 @@ def compiler_argv(entry):
     return out
 
 
-def measure(entry, scratch):
-    argv = compiler_argv(entry)
+def measure(entry, scratch, flags):
+    argv = compiler_argv(entry) + flags
     fd, obj = tempfile.mkstemp(suffix=".o", dir=scratch)
     os.close(fd)
     stats = os.path.join(scratch, os.path.basename(obj) + ".time")
@@ -106,6 +107,8 @@ def main():
     parser.add_argument("--top", type=int, default=15)
     parser.add_argument("--csv", help="write every unit's figures here")
     parser.add_argument("--limit-mib", type=float, help="fail when a unit peaks above this")
+    parser.add_argument("--flag", action="append", default=[],
+                        help="a compiler flag added after the unit's own, e.g. --flag=-O1 (repeatable)")
     args = parser.parse_args()
 
     with open(os.path.join(args.build, "compile_commands.json")) as f:
@@ -119,7 +122,7 @@ def main():
     results = []
     with tempfile.TemporaryDirectory(prefix="compile-memory-") as scratch:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            futures = [pool.submit(measure, e, scratch) for e in entries]
+            futures = [pool.submit(measure, e, scratch, args.flag) for e in entries]
             for i, fut in enumerate(concurrent.futures.as_completed(futures), 1):
                 r = fut.result()
                 results.append(r)
