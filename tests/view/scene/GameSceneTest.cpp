@@ -1,35 +1,30 @@
 // The shipped game scene in the running client: the offline player goes from the main menu into a PvE match
 // against the scripted game server (the developer session), drags a card from the hand strip onto the
 // level, sees the match end, the result context open, and returns to the main menu.
-#include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
-#include "../../session/SessionTestSupport.h"
+#include "GameSceneFixture.h"
+#include "../../session/PeerProcessTestSupport.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 
+#include "LogCapture.h"
 #include "RectTransform.h"
 #include "Reflection.h"
 #include "Resources.h"
 #include "SceneManager.h"
-#include "TextAsset.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "content/data/ObjectConfig.h"
-#include "content/levels/ChapterInfo.h"
 #include "content/levels/GameOptionsManager.h"
-#include "content/levels/LevelInfo.h"
 #include "engine/core/IContextManager.h"
-#include "engine/core/NullTutorialManager.h"
-#include "engine/core/ServicesProvider.h"
+#include "engine/core/INetworkingManager.h"
 #include "engine/pooling/ObjectPoolManager.h"
 #include "input/Input.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialSwitchSteps.h"
 #include "rendering/Screen.h"
 #include "rendering/Shader.h"
-#include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "skeleton/SkeletonAnimator.h"
 #include "ui/Text.h"
@@ -55,220 +50,6 @@ using ProjectVantor::Match::GameController;
 using ProjectVantor::Session::LocalHostNetworkingManager;
 using ProjectVantor::View::CardDraggable;
 using ProjectVantor::View::UIViewManager;
-
-// The shipped cards, heroes and object configurations by id hash, and the sample campaign's first chapter
-// (the booted bundle service has no bundles in tests).
-class MatchAssets final : public ResourcesAssetManager {
-    RT_OBJECT(MatchAssets, ResourcesAssetManager, "Tests.Scene.MatchAssets")
-public:
-    std::map<int32_t, Card*> cards;
-    std::map<int32_t, Hero*> heroes;
-    std::map<int32_t, ObjectConfig*> configs;
-    std::vector<ChapterInfo*> chapters;
-    Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
-    Hero* GetHeroByUniqueIDHash(int32_t h) override { return heroes.contains(h) ? heroes[h] : nullptr; }
-    ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override {
-        return configs.contains(h) ? configs[h] : nullptr;
-    }
-    PlayerConfig* GetPlayerConfigByUniqueIDHash(int32_t h) override {
-        return dynamic_cast<PlayerConfig*>(GetObjectConfigByUniqueIDHash(h));
-    }
-    std::vector<ChapterInfo*> GetChaptersInfo() override { return chapters; }
-    template <class V>
-    void Reflect(V& v) {
-        ResourcesAssetManager::Reflect(v);
-    }
-};
-RT_OBJECT_JSON(MatchAssets)
-
-class SampleLevel final : public LevelInfo {
-    RT_OBJECT(SampleLevel, LevelInfo, "Tests.Scene.SampleLevel")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(int32_t id, std::string layout, rt::Sprite* progressionIcon) {
-        m_levelId = id;
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-        m_progressionBarIcon = progressionIcon;
-    }
-};
-RT_OBJECT_JSON(SampleLevel)
-class SampleChapter final : public ChapterInfo {
-    RT_OBJECT(SampleChapter, ChapterInfo, "Tests.Scene.SampleChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(SampleChapter)
-
-class TutorialsDone final : public CobbalEngine::Core::NullTutorialManager {
-    RT_OBJECT(TutorialsDone, NullTutorialManager, "Tests.Scene.TutorialsDone")
-public:
-    bool HasCompletedTutorialOfType(TutorialType) override { return true; }
-    template <class V>
-    void Reflect(V& v) {
-        NullTutorialManager::Reflect(v);
-    }
-};
-RT_OBJECT_JSON(TutorialsDone)
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-template <class T>
-std::map<std::string, T*> LoadFolder(const std::string& folder) {
-    std::map<std::string, T*> byId;
-    for (const auto& entry : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/" + folder))
-        if (auto* asset = rt::Resources::Load<T>(folder + "/" + entry.path().stem().string()))
-            byId[asset->GetUniqueID()] = asset;
-    return byId;
-}
-
-class GameSceneTest : public OfflineLobbyTest {
-protected:
-    void SetUp() override {
-        OfflineLobbyTest::SetUp();
-        rt::Input::Reset();
-        FakeMobileLobby::SetInstance(nullptr);
-        ASSERT_TRUE(rt::SceneManager::LoadScene(0));
-        Frames(3);
-        configsById_ = LoadFolder<ObjectConfig>("ObjectConfigs");
-        assets_ = rt::CreateInstance<MatchAssets>();
-        for (const auto& [id, card] : cardsById_) assets_->cards[card->GetUniqueIdHashCode()] = card;
-        for (const auto& [id, config] : configsById_)
-            assets_->configs[config->GetUniqueIdHashCode()] = config;
-        // The heroes were read before the configurations could be named by unique id: join them by hash.
-        for (const auto& [id, hero] : LoadFolder<CardModel::Hero>("Heroes")) {
-            assets_->heroes[hero->GetUniqueIdHashCode()] = hero;
-            if (!hero->GetPlayerConfig())
-                hero->SetPlayerConfig(dynamic_cast<PlayerConfig*>(
-                    assets_->configs[hero->PlayerConfigIdHashForClientUsingBundles()]));
-        }
-        // No circle picture of a hero ships yet: the heroes' configurations get one here.
-        heroCircle_ = rt::Resources::Load<rt::Sprite>("Art/Heroes/Max_Half");
-        ASSERT_NE(heroCircle_, nullptr);
-        for (const auto& [id, config] : configsById_) {
-            auto* hero = dynamic_cast<PlayerConfig*>(config);
-            if (!hero) continue;
-            rt::JsonReadContext read;
-            read.resolveAsset = [](std::string_view path, const rt::TypeInfo& type) {
-                return rt::Resources::Load(path, type);
-            };
-            hero->ReadJson(rt::Json{{"m_circleSprite", "Art/Heroes/Max_Half"}}, read);
-            read.ResolveReferences();
-            ASSERT_TRUE(read.errors.empty()) << read.errors.front();
-        }
-        auto* stage = rt::CreateInstance<SampleLevel>();
-        progressionIcon_ = rt::Resources::Load<rt::Sprite>("Art/Icons/Star");
-        ASSERT_NE(progressionIcon_, nullptr);
-        stage->Set(1,
-                   ReadFile(SessionTest::SourceDir() + "/assets/samples/content/chapter1/stage_01_layout.json"),
-                   progressionIcon_);
-        auto* chapter = rt::CreateInstance<SampleChapter>();
-        chapter->Add(stage);
-        assets_->chapters = {chapter};
-        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets_);
-        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
-            rt::CreateInstance<TutorialsDone>());
-        contexts_ = ServicesManager::Get<IContextManager>();
-    }
-    void TearDown() override {
-        rt::Input::Reset();
-        OfflineLobbyTest::TearDown();
-    }
-
-    // The game scene lists the production session; here, as in a developer's configuration, the developer
-    // session takes its place, pointed at the peer.
-    void UseDeveloperSession(int port) {
-        CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<Session::GameLiftNetworkingManager>(
-            [port] {
-                auto* session = rt::CreateInstance<LocalHostNetworkingManager>();
-                session->_port = port;
-                ServicesManager::Instance()->RegisterService<INetworkingManager>(session);
-            });
-    }
-    // A scenario for the player's current deck: its hero's configuration, power and first cards.
-    std::string WriteScenario() {
-        const Persistence::Player& player = FakeMobileLobby::Instance().GetPlayer();
-        const Persistence::Deck& deck = player.m_decks.at(player.m_currentDeckIndex);
-        CardModel::Hero* hero = assets_->GetHeroByUniqueIDHash(deck.m_heroIdHashCode);
-        EXPECT_NE(hero, nullptr);
-        if (!hero || !hero->GetPlayerConfig() || !hero->PowerCard()) return {};
-        rt::Json s;
-        s["accept"] = {{"chapterId", 0}, {"levelId", 1}, {"isPvP", false}, {"isPvAi", false}};
-        s["localPlayerId"] = 2;
-        const int32_t config = hero->GetPlayerConfig()->GetUniqueIdHashCode();
-        s["objects"] = rt::Json::array({{{"index", 2},
-                                         {"configGUIDHash", config},
-                                         {"playerId", 2},
-                                         {"x", 4.0},
-                                         {"y", 0.0},
-                                         {"objectType", "Player"}},
-                                        {{"index", 3},
-                                         {"configGUIDHash", config},
-                                         {"playerId", 3},
-                                         {"x", 36.0},
-                                         {"y", 0.0},
-                                         {"objectType", "Player"}}});
-        std::vector<int32_t> hand(deck.m_cardIdHashCodes.begin(), deck.m_cardIdHashCodes.begin() + 4);
-        s["hand"] = hand;
-        s["nextCard"] = deck.m_cardIdHashCodes.at(4);
-        s["powerGUIDHash"] = hero->PowerCard()->GetUniqueIdHashCode();
-        s["mana"] = 10.0;
-        s["cardCost"] = 1.0;
-        s["predictionIntervalMs"] = 20;
-        s["predictions"] = 150;
-        s["gameOver"] = {{"winnerId", 2}, {"lossReason", 0}};
-        const std::string path = (dir_ / "match.json").string();
-        std::ofstream(path) << s.dump();
-        firstCard_ = hand.front();
-        return path;
-    }
-    // Frames of 20 ms with a little real time each, for the peer's socket.
-    template <class F>
-    bool Until(F done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            app_->Step(0.02f);
-        }
-        return done();
-    }
-    std::string Context() const { return contexts_->CurrentContext(); }
-    void Enter(const std::string& context) {
-        contexts_->RequestContextChange(context);
-        ASSERT_TRUE(Until([&] { return Context() == context && !contexts_->InContextTransition(); }, 300))
-            << "context: " << Context();
-    }
-    // Press on the widget, drag to `to` (screen pixels) in steps, release there: one frame per step.
-    void DragCard(const CardDraggable& card, rt::Vector2 to) {
-        std::array<rt::Vector3, 4> corners{};
-        card.GetGameObject()->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
-        const rt::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        rt::Input::InjectMousePosition(at);
-        rt::Input::InjectMouseButton(0, true);
-        app_->Step(0.02f);
-        for (int i = 1; i <= 6; ++i) {
-            rt::Input::InjectMousePosition(at + (to - at) * (static_cast<float>(i) / 6));
-            app_->Step(0.02f);
-        }
-        rt::Input::InjectMouseButton(0, false);
-        app_->Step(0.02f);
-    }
-
-    MatchAssets* assets_ = nullptr;
-    IContextManager* contexts_ = nullptr;
-    std::map<std::string, ObjectConfig*> configsById_;
-    int32_t firstCard_ = 0;
-    rt::Sprite* progressionIcon_ = nullptr;
-    rt::Sprite* heroCircle_ = nullptr;
-};
 
 TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     rt::LogCapture log;
