@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "AssetReferences.h"
+#include "Component.h"
+#include "GameObject.h"
 #include "Log.h"
 #include "Paths.h"
 #include "Reflection.h"
@@ -189,14 +191,23 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
         Log::Error(fmt::format("Resources: {}: {}", file, doc ? "not a JSON object" : error));
         return nullptr;
     }
+    // A component asked for by a prefab's path is the first one of its type on the loaded template.
+    const auto declared = doc->find("$type");
+    const bool componentOfPrefab = type.IsA(Component::StaticType()) && declared != doc->end() &&
+                                   declared->is_string() && declared->get<std::string>() == "rt.GameObject";
     for (auto& [loaderType, loader] : s.loaders) {
-        if (!type.IsA(*loaderType)) continue;
+        const bool prefabPart = componentOfPrefab && loaderType->IsA(GameObject::StaticType());
+        if (!type.IsA(*loaderType) && !prefabPart) continue;
         Object* made = loader(path, *doc);
         if (made) {
             made->SetAssetPath(std::string(path));
             Remember(s, path, made);
         }
-        return made;
+        if (!prefabPart) return made;
+        Object* match = MatchOf(made, type);
+        if (made && !match)
+            Log::Error(fmt::format("Resources: {}: the template holds no {}", file, type.fullName));
+        return match;
     }
 
     const TypeInfo* actual = &type;

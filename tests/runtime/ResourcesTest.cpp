@@ -14,6 +14,7 @@
 #include "Resources.h"
 #include "RuntimeTypes.h"
 #include "ScriptableObject.h"
+#include "rendering/SpriteRenderer.h"
 
 namespace {
 
@@ -199,6 +200,37 @@ TEST(ResourcesPrefabs, PrefabsLoadAsTemplatesThroughResources) {
     EXPECT_EQ(prefab->GetName(), "Marker");
     EXPECT_TRUE(prefab->IsTemplate());
     rt::Resources::UnloadAll();
+    rt::Paths::SetAssetsRoot(saved);
+    fs::remove_all(root);
+}
+
+// A component reference by a prefab's path reaches that component of the cached template, whichever is
+// loaded first; a prefab without it gives null.
+TEST(ResourcesPrefabs, AComponentIsFoundOnThePrefabItsPathNames) {
+    namespace fs = std::filesystem;
+    auto saved = rt::Paths::AssetsRoot();
+    auto root = fs::temp_directory_path() / ("res-prefab-part-" + std::to_string(::getpid()));
+    fs::create_directories(root / "resources" / "Prefabs");
+    std::ofstream(root / "resources" / "Prefabs" / "Sprite.json")
+        << R"({"$type": "rt.GameObject", "name": "Sprite", "components": [{"$type": "rt.SpriteRenderer"}]})";
+    std::ofstream(root / "resources" / "Prefabs" / "Empty.json")
+        << R"({"$type": "rt.GameObject", "name": "Empty"})";
+    rt::Paths::SetAssetsRoot(root.string());
+    rt::RegisterRuntimeTypes();
+    for (bool componentFirst : {true, false}) {
+        SCOPED_TRACE(componentFirst ? "component first" : "template first");
+        rt::GameObject* prefab =
+            componentFirst ? nullptr : rt::Resources::Load<rt::GameObject>("Prefabs/Sprite");
+        auto* part = rt::Resources::Load<rt::SpriteRenderer>("Prefabs/Sprite");
+        if (componentFirst) prefab = rt::Resources::Load<rt::GameObject>("Prefabs/Sprite");
+        ASSERT_TRUE(prefab && part);
+        EXPECT_TRUE(prefab->IsTemplate());
+        EXPECT_EQ(part, prefab->GetComponent<rt::SpriteRenderer>());
+        rt::LogCapture log;
+        EXPECT_EQ(rt::Resources::Load<rt::SpriteRenderer>("Prefabs/Empty"), nullptr);
+        EXPECT_TRUE(log.HasFragment("holds no rt.SpriteRenderer"));
+        rt::Resources::UnloadAll();
+    }
     rt::Paths::SetAssetsRoot(saved);
     fs::remove_all(root);
 }
