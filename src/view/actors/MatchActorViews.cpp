@@ -19,12 +19,14 @@ namespace ProjectVantor::View {
 
 namespace {
 
-// The template of a pool setting: the built view carrying the pooled wrapper, inactive under `parent`.
+// The template of a pool setting that names none (a scene without the shipped documents): the built view
+// carrying the pooled wrapper (a copy of a document may hold it already), inactive under `parent`.
 template <class Wrapper>
 void GiveTemplate(CobbalEngine::Pooling::PoolSetting* setting, rt::GameObject* view, rt::Transform* parent) {
     view->SetActive(false);
     view->GetTransform()->SetParent(parent);
-    setting->m_prefab = view->AddComponent<Wrapper>();
+    Wrapper* wrapper = view->GetComponent<Wrapper>();
+    setting->m_prefab = wrapper ? wrapper : view->AddComponent<Wrapper>();
 }
 
 // A copy from the engine pool of the wrapper; null without a pool manager serving it.

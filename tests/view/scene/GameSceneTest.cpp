@@ -8,6 +8,7 @@
 #include <array>
 
 #include "LogCapture.h"
+#include "Prefab.h"
 #include "RectTransform.h"
 #include "Reflection.h"
 #include "Resources.h"
@@ -29,11 +30,16 @@
 #include "skeleton/SkeletonAnimator.h"
 #include "ui/Text.h"
 #include "view/actors/ActorView.h"
+#include "view/actors/Health.h"
+#include "view/actors/MatchActorViews.h"
+#include "view/actors/ObjectGeneric.h"
+#include "view/actors/Projectile.h"
 #include "view/actors/ViewPools.h"
 #include "view/camera/CameraManager.h"
 #include "view/hud/GameOverCircularCurtain.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/UIViewManager.h"
+#include "view/input/AfflictedActorIndicator.h"
 #include "view/input/AimFeedback.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
@@ -147,6 +153,45 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
               &PooledExplosion::StaticType(), &PooledShotFeedback::StaticType(),
               &ProjectVantor::View::PooledFootstep::StaticType()})
             EXPECT_NE(pools->GetPool(wrapper->hash), nullptr) << wrapper->fullName;
+    }
+    // Object and projectile views are copies of their shipped documents, each bound to its own parts.
+    {
+        auto* views = rt::FindObjectOfType<ProjectVantor::View::MatchActorViews>();
+        ASSERT_NE(views, nullptr);
+        using Kind = ProjectVantor::Messages::ObjectType;
+        const struct {
+            Kind kind;
+            CobbalEngine::Pooling::PoolSetting* setting;
+            const char* document;
+        } cases[] = {
+            {Kind::ObjectGeneric, views->m_objectViewPool.Get(), "Prefabs/Match/Views/ObjectView"},
+            {Kind::Projectile, views->m_projectileViewPool.Get(), "Prefabs/Match/Views/ProjectileView"}};
+        for (const auto& c : cases) {
+            ASSERT_TRUE(c.setting && c.setting->m_prefab) << c.document;
+            EXPECT_EQ(c.setting->m_prefab->GetGameObject(), rt::Prefab::Load(c.document)) << c.document;
+            std::shared_ptr<ProjectVantor::Match::IObjectView> taken = views->GetFromPool(c.kind);
+            auto* view = dynamic_cast<ProjectVantor::View::ActorView*>(taken.get());
+            ASSERT_TRUE(view && view->Root()) << c.document;
+            rt::GameObject* root = view->Root();
+            EXPECT_NE(root, c.setting->m_prefab->GetGameObject()) << c.document;
+            EXPECT_EQ(root->GetComponent<ProjectVantor::View::Projectile>() != nullptr,
+                      c.kind == Kind::Projectile)
+                << c.document;
+            auto* generic = root->GetComponent<ProjectVantor::View::ObjectGeneric>();
+            ASSERT_TRUE(generic && generic->_objectHealth && generic->_visualObject) << c.document;
+            ProjectVantor::View::Health* health = generic->_objectHealth.Get();
+            EXPECT_EQ(health->GetGameObject(), root) << c.document;
+            for (const rt::Component* part : std::initializer_list<const rt::Component*>{
+                     health->_healthBarForegroundSprite.Get(), health->_armorRefreshBarForegroundSprite.Get(),
+                     generic->_fillImage.Get(), generic->_meshRenderer.Get()}) {
+                ASSERT_NE(part, nullptr) << c.document;
+                EXPECT_TRUE(part->GetTransform()->IsChildOf(root->GetTransform())) << c.document;
+            }
+            auto* indicator = root->GetComponent<ProjectVantor::View::AfflictedActorIndicator>();
+            ASSERT_TRUE(indicator && indicator->_indicatorGraphic) << c.document;
+            EXPECT_TRUE(indicator->_indicatorGraphic->GetTransform()->IsChildOf(root->GetTransform()))
+                << c.document;
+        }
     }
     auto* heroSkeleton = heroView->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
     ASSERT_NE(heroSkeleton, nullptr);
