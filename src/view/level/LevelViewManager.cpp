@@ -58,10 +58,34 @@ void LevelViewManager::BuildStreamTiles() {
 
 namespace {
 
+template <class T>
+T* Ensure(rt::GameObject* go) {
+    if (T* existing = go->GetComponent<T>()) return existing;
+    return go->AddComponent<T>();
+}
+
+// A template's part is used as it stands (a copy does not carry the zone's fields); a missing one is made.
 rt::SpriteRenderer* Part(rt::GameObject* parent, const char* name) {
-    auto* go = rt::GameObject::Create(name);
-    go->GetTransform()->SetParent(parent->GetTransform(), false);
-    return go->AddComponent<rt::SpriteRenderer>();
+    rt::GameObject* go = nullptr;
+    if (rt::Transform* existing = parent->GetTransform()->Find(name)) {
+        go = existing->GetGameObject();
+    } else {
+        go = rt::GameObject::Create(name);
+        go->GetTransform()->SetParent(parent->GetTransform(), false);
+    }
+    return Ensure<rt::SpriteRenderer>(go);
+}
+
+// A copy of the asset manager's template of a zone visual, named `name`; a new object when it has none.
+rt::GameObject* ZoneObject(rt::GameObject* (CobbalEngine::Core::IAssetManager::*templateOf)(),
+                           const char* name) {
+    auto* assets = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+    rt::GameObject* original = assets ? (assets->*templateOf)() : nullptr;
+    if (!original) return rt::GameObject::Create(name);
+    rt::GameObject* go = rt::Instantiate(original);
+    go->SetName(name);
+    go->SetActive(true);
+    return go;
 }
 
 // The controller's handle of a zone visual: a weak reference, so a zone whose object is gone does nothing.
@@ -129,7 +153,7 @@ void BuildRectangle(BorderedZone& zone, rt::Material* borderMaterial, int pulses
     zone.m_zoneEmitterBottomRightGO = Part(go, "CornerBottomRight");
     for (int k = 0; k < pulses; ++k) {
         rt::SpriteRenderer* r = Part(go, ("Pulse" + std::to_string(k)).c_str(), look.pulse, look.outer);
-        auto* pulse = r->GetGameObject()->AddComponent<BorderPulse>();
+        auto* pulse = Ensure<BorderPulse>(r->GetGameObject());
         pulse->m_speed = speed;
         zone.m_borderPulses.emplace_back(pulse);
     }
@@ -156,22 +180,25 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
             const RectangleLook look{m_zoneCenterSprite.Get(), m_zoneBorderSprite.Get(), m_zonePulseSprite.Get(),
                                      settings ? settings->m_colorizeShaderColor : rt::Color::White(), inner,
                                      outer};
-            auto* go = rt::GameObject::Create(name);
+            using Assets = CobbalEngine::Core::IAssetManager;
+            rt::GameObject* go = ZoneObject(
+                kind == K::GoalZone ? &Assets::GetGoalZonePrefab : &Assets::GetAnimatedZonePrefab, name);
             if (kind == K::GoalZone) {
-                auto* zone = go->AddComponent<GoalZoneVisual>();
+                auto* zone = Ensure<GoalZoneVisual>(go);
                 BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed, look);
                 zone->Init(ZoneMaterial(kind), center - half, half * 2, corner, inner, outer);
                 return Handle(zone);
             }
-            auto* zone = go->AddComponent<AnimationZone>();
+            auto* zone = Ensure<AnimationZone>(go);
             BuildRectangle(*zone, m_borderPulseMaterial.Get(), m_zoneBorderPulses, m_borderPulseSpeed, look);
             zone->Init(ZoneMaterial(kind), center, half * 2, corner, inner, outer);
             return Handle(zone);
         }
         case K::LaserDoor: {
-            auto* go = rt::GameObject::Create("LaserDoor");
-            auto* door = go->AddComponent<LaserDoorZone>();
-            door->m_centerTexture = go->AddComponent<rt::SpriteRenderer>();
+            rt::GameObject* go =
+                ZoneObject(&CobbalEngine::Core::IAssetManager::GetLaserDoorPrefab, "LaserDoor");
+            auto* door = Ensure<LaserDoorZone>(go);
+            door->m_centerTexture = Ensure<rt::SpriteRenderer>(go);
             door->m_centerTexture->SetSprite(m_laserDoorSprite.Get());
             door->m_horizontalDoor = m_laserDoorHorizontalSprite;
             door->Init(center, half * 2, m_laserDoorMaterial.Get());
@@ -184,10 +211,11 @@ std::shared_ptr<Match::IZoneVisual> LevelViewManager::CreateZoneVisual(Match::Zo
             const rt::Vector2 at = horizontal ? rt::Vector2{first.x + static_cast<float>(k), first.y}
                                               : rt::Vector2{first.x, first.y + static_cast<float>(k)};
             ++k;
-            auto* go = rt::GameObject::Create("BlockingTile");
+            rt::GameObject* go =
+                ZoneObject(&CobbalEngine::Core::IAssetManager::GetBlockingTilePrefab, "BlockingTile");
             go->GetTransform()->SetPosition({at.x, at.y, 0});
-            auto* cell = go->AddComponent<BlockingTileZone>();
-            cell->_centerTexture = go->AddComponent<rt::SpriteRenderer>();
+            auto* cell = Ensure<BlockingTileZone>(go);
+            cell->_centerTexture = Ensure<rt::SpriteRenderer>(go);
             cell->_centerTexture->SetSprite(m_blockingTileSprite.Get());
             if (m_blockingTileMaterial) cell->_centerTexture->SetSharedMaterial(m_blockingTileMaterial.Get());
             cell->m_junctionSprites = m_blockingTileJunctionSprites;

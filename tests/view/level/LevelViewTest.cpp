@@ -10,15 +10,18 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "Reflection.h"
+#include "Resources.h"
 #include "Time.h"
 #include "Transform.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ServicesManager.h"
 #include "match/level/Level.h"
+#include "rendering/Material.h"
 #include "rendering/ParticleSystem.h"
 #include "rendering/SpriteRenderer.h"
 #include "rendering/Texture2D.h"
+#include "view/actors/ViewActorsRegistration.h"
 #include "view/level/BGRendering.h"
 #include "view/level/LevelEditorsUtils.h"
 #include "view/level/LevelViewManager.h"
@@ -256,6 +259,53 @@ TEST_F(LevelViewTest, ZonesTakeTheLooksOfTheLoadedArtSetsAreaSettings) {
     EXPECT_FLOAT_EQ(goal->m_centerTexture->GetSharedMaterial()->GetColor("_Color").g, 0.5f);
     EXPECT_EQ(goal->m_zoneEmitterTopLeftGO->GetSprite(),
               set->m_damageTrapZoneSettings.m_areaCornerSprite.Get());
+}
+
+// With the shipped zone templates each visual is a copy bound to the copy's own parts: no part is made twice
+// and none is left with the template.
+TEST_F(LevelViewTest, ZoneVisualsAreCopiesOfTheShippedTemplatesBoundToTheirOwnParts) {
+    RegisterViewActorTypes();
+    assets->m_animatedZonePrefab = rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/AnimatedZone");
+    assets->m_goalZonePrefab = rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/GoalZone");
+    assets->m_laserDoorPrefab = rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/LaserDoor");
+    assets->m_blockingTilePrefab = rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/BlockingTile");
+    ASSERT_TRUE(assets->m_animatedZonePrefab && assets->m_goalZonePrefab && assets->m_laserDoorPrefab &&
+                assets->m_blockingTilePrefab);
+    view->m_borderPulseMaterial = rt::New<rt::Material>();
+    using K = ProjectVantor::Match::ZoneVisualKind;
+    for (K kind : {K::NoHeroArea, K::GoalZone, K::LaserDoor, K::BlockingTilePart})
+        ASSERT_NE(view->CreateZoneVisual(kind, {0, 0}, {1, 0.5f}, 0), nullptr);
+    const struct {
+        BorderedZone* zone;
+        rt::GameObject* original;
+    } rectangles[] = {{rt::FindObjectOfType<AnimationZone>(), assets->m_animatedZonePrefab.Get()},
+                      {rt::FindObjectOfType<GoalZoneVisual>(), assets->m_goalZonePrefab.Get()}};
+    for (const auto& r : rectangles) {
+        ASSERT_NE(r.zone, nullptr);
+        rt::Transform* root = r.zone->GetTransform();
+        SCOPED_TRACE(r.zone->GetGameObject()->GetName());
+        EXPECT_NE(r.zone->GetGameObject(), r.original);
+        EXPECT_EQ(root->GetChildCount(), r.original->GetTransform()->GetChildCount());
+        for (rt::SpriteRenderer* part : {r.zone->m_centerTexture.Get(), r.zone->m_borderUpGO.Get(),
+                                         r.zone->m_zoneEmitterBottomRightGO.Get()}) {
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(part->GetTransform()->GetParent(), root);
+        }
+        ASSERT_EQ(r.zone->m_borderPulses.size(), static_cast<size_t>(view->m_zoneBorderPulses));
+        for (const auto& pulse : r.zone->m_borderPulses) {
+            ASSERT_NE(pulse, nullptr);
+            EXPECT_EQ(pulse->GetTransform()->GetParent(), root);
+            EXPECT_EQ(pulse->GetGameObject()->GetComponents<BorderPulse>().size(), 1u);
+        }
+    }
+    auto* door = rt::FindObjectOfType<LaserDoorZone>();
+    auto* cell = rt::FindObjectOfType<BlockingTileZone>();
+    ASSERT_TRUE(door && cell);
+    EXPECT_EQ(door->m_centerTexture->GetGameObject(), door->GetGameObject());
+    EXPECT_EQ(door->GetGameObject()->GetComponents<rt::SpriteRenderer>().size(), 1u);
+    EXPECT_EQ(cell->_centerTexture->GetGameObject(), cell->GetGameObject());
+    EXPECT_EQ(cell->GetGameObject()->GetComponents<rt::SpriteRenderer>().size(), 1u);
+    rt::Resources::UnloadAll();
 }
 
 TEST_F(LevelViewTest, AnArtSetThatNeverLoadsIsLoggedAfterTenSecondsAndTheLevelBuildsWithoutIt) {
