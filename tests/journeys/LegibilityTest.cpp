@@ -306,8 +306,19 @@ TEST(Legibility, TheMenuScreens) {
     Look(d, "profile");
     ASSERT_TRUE(BackToTheMainMenu(d));
 
+    // Three cards owned outside the deck and one still to be found: the owned tiles' use buttons, the
+    // "To be found" title and its grid all on the screen together, where one could lie over another.
+    for (const char* card : {"6ae4f487f7694f23a2c4778db592643d", "357fa20fdc764dcfbccd93d2ea9fc079",
+                             "8b00af6cee3149e5bffc19da59d36c74"})
+        FakeMobileLobby::Instance().AddCards(card, 1);
+    d.Frames(2);
     ASSERT_TRUE(d.Tap(kMenu + "DeckButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
+    const std::string collection = "Deck/DeckContent/CollectionScroll/Viewport/Content/";
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find(collection + "OwnedGrid/CardTile(Clone)/UseButton") != nullptr; },
+                          "an owned card's use button"));
+    ASSERT_NE(d.Find(collection + "NotOwnedTitle"), nullptr);
+    ASSERT_NE(d.Find(collection + "NotOwnedGrid/CardTile(Clone)"), nullptr);
     Look(d, "deck");
     ASSERT_TRUE(d.Tap("Deck/DeckContent/DeckStripFrame/DeckStrip/Slot0/InfoButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
