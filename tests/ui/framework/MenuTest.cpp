@@ -1,5 +1,6 @@
 #include "FrameworkFixture.h"
 #include "RectTransform.h"
+#include "Time.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/framework/menus/DOTweenMenuWithDefaultContext.h"
 #include "ui/framework/menus/DOTweenTransitionGroup.h"
@@ -109,6 +110,27 @@ TEST_F(MenuTest, GroupTimingSequenceParallelAndLoops) {
         EXPECT_NEAR(SecondsUntil([&] { return calls > 0; }), c.expected, 0.15f);
         Frames(10);
         EXPECT_EQ(calls, 1);
+    }
+}
+
+// At time scale 0 only a time-scale independent group moves; with the scale back, both move.
+TEST_F(MenuTest, ATimeScaleIndependentGroupPlaysWhileGameTimeIsHeld) {
+    for (bool independent : {true, false}) {
+        SCOPED_TRACE(independent ? "independent" : "on game time");
+        auto* element = rt::GameObject::Create("Element")->GetTransform();
+        auto* group = Group("Group");
+        group->m_transitions.push_back(MoveBy(element, 0.5f, {0, 100, 0}));
+        group->m_timeScaleIndependant = independent;
+        rt::Time::SetTimeScale(0);
+        bool done = false;
+        group->RunTransitions({[&] { done = true; }});
+        for (int k = 0; k < 10; ++k) app_->Step(0.1f);
+        EXPECT_EQ(done, independent);
+        EXPECT_NEAR(element->GetLocalPosition().y, independent ? 100 : 0, 1e-3);
+        rt::Time::SetTimeScale(1);
+        for (int k = 0; k < 10; ++k) app_->Step(0.1f);
+        EXPECT_TRUE(done);
+        EXPECT_NEAR(element->GetLocalPosition().y, 100, 1e-3);
     }
 }
 

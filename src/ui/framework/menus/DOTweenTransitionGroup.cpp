@@ -24,6 +24,9 @@ DOTweenTransitionGroup* DOTweenTransitionGroup::Chained(
 rt::Sequence DOTweenTransitionGroup::Build(std::vector<const DOTweenTransitionGroup*>& chain) {
     chain.push_back(this);
     rt::Sequence sequence = rt::Tweens::Sequence();
+    // A tween inside a sequence runs on its sequence's clock: the group's update settings go on the sequence
+    // too, or a time-scale independent group would stand still at time scale 0.
+    sequence.SetUpdate(m_updateType, m_timeScaleIndependant);
     if (m_loops) sequence.SetLoops(m_loopCycles, m_loopType);
     for (auto& transition : m_transitions) {
         rt::Tween tween = transition.StartTransition(m_updateType, m_timeScaleIndependant, {});
