@@ -1,6 +1,6 @@
 # The two commands that matter: `make run` and `make test`. Both install what is missing first.
 # One compile per core, but no more than one per 1.5 GiB of memory: a translation unit (unity batches
-# included) peaks at 1.25 GiB at most and mostly under 1 GiB (tools/compile-memory.py), and the linker pool
+# included) peaks at about 1 GiB at most (1,039 MiB, tools/compile-memory.py), and the linker pool
 # (CMakeLists.txt) takes its share beside the compilers; on 2 GB per core that is one compile per core.
 JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 1572864)}' /proc/meminfo); n=$$(nproc); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && echo $$m || echo $$n)
 ARGS ?=
