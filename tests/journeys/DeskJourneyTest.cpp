@@ -207,6 +207,14 @@ public:
         }
         return false;
     }
+    // A bubble takes its words a frame after it opens, and they are drawn the frame after.
+    static bool BubbleSpeaks() {
+        auto* dialog = TutorialDialog::Instance();
+        auto* bubble = dialog ? dialog->CurrentSpeechBubble() : nullptr;
+        if (!bubble || !bubble->GetGameObject()->IsActiveInHierarchy()) return false;
+        const std::string words = bubble->ShownText();
+        return words.find_first_not_of(" \n") != std::string::npos;
+    }
     // The guide's page that waits for a tap: waited for, photographed as `shot`, tapped (again while it does
     // not go, as a person does) until the dialog has closed.
     bool GuideTapped(const std::string& what, const std::string& shot) {
@@ -216,6 +224,8 @@ public:
                    TutorialDialogButton() != nullptr;
         };
         if (!WaitFor(waiting, what, 60 * 15)) return false;
+        if (!WaitFor(BubbleSpeaks, what + " in words", 120)) return false;
+        Frames(2);
         Shot(shot);
         for (int tap = 0; tap < 6 && waiting(); ++tap) {
             if (!ClickObject(TutorialDialogButton())) return false;
@@ -469,6 +479,8 @@ TEST(DeskJourney, AtTheDeskTheFirstTimeTutorialAChestAnUpgradeAndAPvpMatchArePla
         },
         "the guide's praise", 60 * 15));
     EXPECT_FALSE(TutorialDialog::Instance()->DisableInputs()) << "the praise waits for no tap";
+    EXPECT_TRUE(desk.WaitFor(Desk::BubbleSpeaks, "the praise's words", 120));
+    desk.Frames(2);
     desk.Shot("tutorial-praise");
     EXPECT_TRUE(desk.PlayCard(HandCard(1), [&] { return server.Received("PlayCard"); }))
         << "a second card, as the guide says";
