@@ -22,7 +22,7 @@ using namespace ProjectVantor::CardModel;
 namespace {
 
 std::string SampleCard() {
-    std::ifstream in(rt::Paths::ResourcesRoot() + "/Cards/Fireball.json");
+    std::ifstream in(rt::Paths::ResourcesRoot() + "/Cards/CARD_FIREBALL.json");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -59,8 +59,8 @@ TEST(Journeys, AStagesFireballFliesWithItsTrailAndEndsInAPuff) {
                           "the match clock running", 3000));
     const auto played = [&] { return server.Received("PlayCard"); };
 
-    ASSERT_TRUE(d.WaitFor([&] { return HandSlotOf("Fireball") >= 0; }, "the fireball in hand", 3000));
-    const int slot = HandSlotOf("Fireball");
+    ASSERT_TRUE(d.WaitFor([&] { return HandSlotOf("CARD_FIREBALL") >= 0; }, "the fireball in hand", 3000));
+    const int slot = HandSlotOf("CARD_FIREBALL");
     ASSERT_TRUE(d.WaitFor(
         [&] {
             auto* widget = HandWidget(slot);

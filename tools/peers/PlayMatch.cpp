@@ -114,7 +114,7 @@ PlayContent PlayContent::Load(const std::string& folderName, std::vector<std::st
         h.power = rt::StringHash(j.value("_powerCard", std::string()));
         c.heroes[j.value("_uniqueIdHashCode", 0)] = h;
     }
-    std::map<std::string, int32_t> cardByPath;  // "Cards/Turret" -> its id hash
+    std::map<std::string, int32_t> cardByPath;  // "Cards/CARD_TURRET" -> its id hash
     for (const auto& f : fs::directory_iterator(folder / "Cards", ec)) {
         const nlohmann::json j = Read(f.path(), log);
         Card card;

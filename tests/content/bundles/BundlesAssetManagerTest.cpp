@@ -113,10 +113,10 @@ SampleContent Content() {
     card("object_bubble", "ec46d41873cf4c95b1e8ef70f47acf29", "ObjectConfigs/Bubble.json");
     card("object_max_player", "5e9b8f31c2d04a7fb6e2a9d41c3f0b58", "ObjectConfigs/MaxPlayer.json");
     card("object_zed_player", "a3f6c1e8d2b74590be1c7d4f6a2e9b03", "ObjectConfigs/ZedPlayer.json");
-    card("card_fireball", kFireball, "Cards/Fireball.json", {"object_fireball_shot"});
-    card("card_bubble", kBubble, "Cards/Bubble.json", {"object_bubble"});
-    card("card_dash", kDash, "Cards/Dash.json");
-    card("card_slam", kSlam, "Cards/Slam.json");
+    card("card_fireball", kFireball, "Cards/CARD_FIREBALL.json", {"object_fireball_shot"});
+    card("card_bubble", kBubble, "Cards/CARD_BUBBLE.json", {"object_bubble"});
+    card("card_dash", kDash, "Cards/POWER_DASH.json");
+    card("card_slam", kSlam, "Cards/POWER_SLAM.json");
     card("hero_max", kMax, "Heroes/Max.json", {"card_dash", "object_max_player"});
     card("hero_zed", kZed, "Heroes/Zed.json", {"card_slam", "object_zed_player"});
     c.Add("card_move", "move_card", {}, "move_card.json", FreeMovementCard("move_card"));

@@ -71,7 +71,7 @@ protected:
         fs::create_directories(folder_);
         for (const char* sub : {"Cards", "Heroes", "ObjectConfigs"})
             fs::copy(shipped / sub, folder_ / sub, fs::copy_options::recursive);
-        std::ifstream in(shipped / "Cards/Fireball.json");
+        std::ifstream in(shipped / "Cards/CARD_FIREBALL.json");
         std::string fireball{std::istreambuf_iterator<char>(in), {}};
         fireball.replace(fireball.find(kFireball), kFireball.size(), "aaaabbbbccccddddeeeeffff00001111");
         Write("Cards/FireballCopy.json", fireball);
@@ -116,8 +116,8 @@ protected:
 };
 
 TEST_F(ResourcesAssetManagerTest, CatalogueKeepsFirstPositionsAndFirstNameKeys) {
-    ResourcesAssetManager* m = Start(
-        {{"Cards/Fireball", "Cards/Dash", "Heroes/Max"}, {"Cards/Dash", "Cards/FireballCopy", "Heroes/Zed"}});
+    ResourcesAssetManager* m = Start({{"Cards/CARD_FIREBALL", "Cards/POWER_DASH", "Heroes/Max"},
+                                      {"Cards/POWER_DASH", "Cards/FireballCopy", "Heroes/Zed"}});
     rt::LogCapture log;
     m->OnInitialize();
     const std::vector<Card*> cards = m->GetAllCards(false);
@@ -176,7 +176,7 @@ TEST_F(ResourcesAssetManagerTest, ConfigDictionariesFileEachAssetByNameAndNameHa
 }
 
 TEST_F(ResourcesAssetManagerTest, MissesLogAndFallBack) {
-    ResourcesAssetManager* m = Start({{"Cards/Fireball"}});
+    ResourcesAssetManager* m = Start({{"Cards/CARD_FIREBALL"}});
     auto* fallback = rt::CreateInstance<DefaultConfig>();
     auto* wall = rt::CreateInstance<WallConfig>();
     m->_defaultObjectConfig = fallback;
@@ -237,7 +237,7 @@ TEST_F(ResourcesAssetManagerTest, MissesLogAndFallBack) {
 }
 
 TEST_F(ResourcesAssetManagerTest, AMissingIconIsToldOncePerIcon) {
-    ResourcesAssetManager* m = Start({{"Cards/Fireball"}});
+    ResourcesAssetManager* m = Start({{"Cards/CARD_FIREBALL"}});
     rt::LogCapture log;
     for (int refresh = 0; refresh < 3; ++refresh) {
         EXPECT_EQ(m->GetIcon("X"), nullptr);
@@ -250,7 +250,7 @@ TEST_F(ResourcesAssetManagerTest, AMissingIconIsToldOncePerIcon) {
 
 TEST_F(ResourcesAssetManagerTest, PvpHeroLevelsAndLevelArt) {
     ResourcesAssetManager* m =
-        Start({{"Cards/Dash", "Cards/Slam", "Cards/Fireball", "Heroes/Max", "Heroes/Zed"}});
+        Start({{"Cards/POWER_DASH", "Cards/POWER_SLAM", "Cards/CARD_FIREBALL", "Heroes/Max", "Heroes/Zed"}});
     auto* ld = rt::CreateInstance<LDData>();
     ld->_pvpLevelsInfo.push_back({"Levels/Arena1", {}, {}});
     ld->_chapterInfos.resize(2);
@@ -274,7 +274,7 @@ TEST_F(ResourcesAssetManagerTest, PvpHeroLevelsAndLevelArt) {
     EXPECT_EQ(m->GetPvpAiHero(empty), m->GetHeroByUniqueID(kMax));
     EXPECT_EQ(
         log.Count(
-            "Stray has the power card Fireball that we couldn't find in any hero so we don't know which "
+            "Stray has the power card CARD_FIREBALL that we couldn't find in any hero so we don't know which "
             "one to use. Using the first one by default"),
         1);
     EXPECT_EQ(

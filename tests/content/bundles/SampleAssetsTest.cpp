@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 #include "StringHash.h"
 #include "cardmodel/CardExtension.h"
@@ -165,13 +168,42 @@ TEST_F(SampleAssets, CardsLoadLevelAndEvaluateCleanlyOverTheirWholeRange) {
         byId[card->GetUniqueID()] = card;
     }
 
-    Card* fireball = rt::Resources::Load<Card>("Cards/Fireball");
+    Card* fireball = rt::Resources::Load<Card>("Cards/CARD_FIREBALL");
     ASSERT_NE(fireball, nullptr);
     CardExtension::UpdateToLevel(fireball, 5, false);
     auto* knockBack = dynamic_cast<ValueConnectionKnob*>(fireball->TaggedValues()->dynamicConnectionPorts[4]);
     ASSERT_NE(knockBack, nullptr);
     EXPECT_EQ(knockBack->GetValue<Vector2Value>()->GetValue().x, 2.5f);
-    EXPECT_EQ(fireball->NameKey(), "Fireball");  // the asset's name
+    EXPECT_EQ(fireball->NameKey(), "CARD_FIREBALL");
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The player-resources service levels every shipped card in place, which validates it: the card must keep
+// the name key its document stores, the one the language files, loot tables and tutorials use.
+TEST_F(SampleAssets, ALevelledCardKeepsTheNameKeyTheLanguageFileTranslates) {
+    std::set<std::string> translated;
+    std::istringstream english(ReadText(rt::Paths::ResourcesRoot() + "/Localization/English.txt"));
+    for (std::string line; std::getline(english, line);)
+        if (auto at = line.find('='); at != std::string::npos && at + 1 < line.size())
+            translated.insert(line.substr(0, at));
+    ASSERT_FALSE(translated.empty());
+    for (const std::string& path : cardPaths) {
+        SCOPED_TRACE(path);
+        const auto document = rt::ParseJson(ReadText(rt::Paths::ResourcesRoot() + "/" + path + ".json"));
+        ASSERT_TRUE(document.has_value());
+        const std::string stored = document->value("_cardName", std::string());
+        Card* card = rt::Resources::Load<Card>(path);
+        ASSERT_NE(card, nullptr);
+        CardExtension::UpdateToLevel(card, 1, false);
+        EXPECT_EQ(card->NameKey(), stored);
+        EXPECT_TRUE(translated.count(card->NameKey())) << card->NameKey() << " has no English text";
+        EXPECT_TRUE(translated.count(card->DescriptionKey()))
+            << card->DescriptionKey() << " has no English text";
+    }
 }
 
 TEST_F(SampleAssets, TogetherTheCardsUseEveryInteractionKindUnderDistinctIds) {

@@ -26,8 +26,9 @@ protected:
         assets = rt::CreateInstance<FakeAssetManager>();
         CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(
             assets);
-        for (const char* name : {"Blink", "BombCrawler", "Bubble", "Fireball", "Grenade", "ManaWell",
-                                 "MeteorShower", "Plating", "SpikeTrap", "Sprint"}) {
+        for (const char* name :
+             {"CARD_BLINK", "CARD_BOMB_CRAWLER", "CARD_BUBBLE", "CARD_FIREBALL", "CARD_GRENADE",
+              "CARD_MANA_WELL", "CARD_METEOR_SHOWER", "CARD_PLATING", "CARD_SPIKE_TRAP", "CARD_SPRINT"}) {
             Card* card = rt::Resources::Load<Card>(std::string("Cards/") + name);
             ASSERT_NE(card, nullptr) << name;
             cards.push_back(card);

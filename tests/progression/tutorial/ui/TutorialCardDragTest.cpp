@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ProjectVantor::RegisterClientTypes();
         app = std::make_unique<rt::Application>();
-        card = rt::Resources::Load<Card>("Cards/Fireball");
+        card = rt::Resources::Load<Card>("Cards/CARD_FIREBALL");
         ASSERT_NE(card, nullptr);
         // A hand slot: the tagged object, its card widget below it.
         auto* slot = rt::GameObject::Create("HandSlot");
