@@ -27,8 +27,11 @@ namespace {
 using rt::Json;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kKindNames[kKindCount] = {"unset", "unused-type", "missing-key", "missing-path",
-                                                     "fault"};
+constexpr std::string_view kKindNames[kKindCount] = {"unset",        "unused-type", "missing-key",
+                                                     "missing-path", "fault",       "name-key"};
+// A card takes its asset's name as its name key when it is validated, unless the asset has this name.
+constexpr std::string_view kCardType = "ProjectVantor.CardModel.Card";
+constexpr std::string_view kCardKeepingItsKey = "LastSession";
 // A text no document holds: a reference field is the one whose reading asks the resolver for it.
 constexpr std::string_view kProbe = "\x01lint-probe";
 
@@ -159,7 +162,8 @@ private:
         for (const std::string& name : names) {
             std::string content;
             if (!rt::Resources::ReadText("Localization/" + name, content)) {
-                Add(Kind::Fault, "Services/LocalizationManager.json", "-", "no language file Localization/" + name);
+                Add(Kind::Fault, "Services/LocalizationManager.json", "-",
+                    "no language file Localization/" + name);
                 continue;
             }
             languages_.emplace_back(name, ReadLanguageKeys(content));
@@ -256,7 +260,8 @@ private:
             if (go) rt::DestroyImmediate(go);
     }
 
-    void VisitObject(const Json& node, rt::GameObject& go, const std::string& document, const std::string& parent) {
+    void VisitObject(const Json& node, rt::GameObject& go, const std::string& document,
+                     const std::string& parent) {
         const std::string path = parent.empty() ? go.GetName() : parent + "/" + go.GetName();
         if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
             std::map<const rt::TypeInfo*, size_t> seen;
@@ -296,6 +301,7 @@ private:
     // read afresh so that its faults are heard now.
     void LintAsset(const Json& doc, const std::string& document, const std::string& resourcePath) {
         const Json& t = doc["$type"];
+        if (t.is_string() && t.get<std::string>() == kCardType) LintCardName(doc, document, resourcePath);
         const rt::TypeInfo* type = t.is_string() ? rt::TypeRegistry::Find(t.get<std::string>()) : nullptr;
         if (!type) {
             Add(Kind::Fault, document, "-", "unknown type " + rt::DescribeJson(t));
@@ -307,7 +313,8 @@ private:
             rt::LogCapture log;
             asset = rt::Resources::Load(resourcePath, *type);
             for (const auto& line : log.Lines()) {
-                const bool read = line.type == rt::LogType::Warning && line.text.rfind("Resources: ", 0) == 0 &&
+                const bool read = line.type == rt::LogType::Warning &&
+                                  line.text.rfind("Resources: ", 0) == 0 &&
                                   line.text.find(": no asset ") == std::string::npos &&
                                   line.text.find("no resource at") == std::string::npos;
                 if (read) Add(Kind::Fault, document, "-", line.text.substr(11));
@@ -318,6 +325,14 @@ private:
             return;
         }
         LintFields(*asset, doc, document, "-");
+    }
+
+    void LintCardName(const Json& doc, const std::string& document, const std::string& resourcePath) {
+        const std::string name = resourcePath.substr(resourcePath.find_last_of('/') + 1);
+        const auto stored = doc.find("_cardName");
+        const std::string key = stored != doc.end() && stored->is_string() ? stored->get<std::string>() : "";
+        if (name != key && name != kCardKeepingItsKey)
+            Add(Kind::NameKey, document, "-", "_cardName \"" + key + "\" is not the asset's name " + name);
     }
 
     // Writes the object back (every reference it holds as an outside object) and walks what it wrote beside
@@ -356,7 +371,8 @@ private:
     }
 
     void Walk(const rt::TypeInfo& type, const Json& root, const Json& value, const Json* source,
-              std::vector<Step>& path, bool client, const std::string& document, const std::string& objectPath) {
+              std::vector<Step>& path, bool client, const std::string& document,
+              const std::string& objectPath) {
         const std::string item = [&] { return type.fullName + "." + PathText(path, false); }();
         if (value.is_null()) {
             const bool named = source && source->is_string() && !source->get<std::string>().empty();
@@ -384,8 +400,9 @@ private:
             }
             for (auto it = value.begin(); it != value.end(); ++it) {
                 if (it.key() == "$type") continue;
-                const Json* sub = source && source->is_object() && source->contains(it.key()) ? &(*source)[it.key()]
-                                                                                            : nullptr;
+                const Json* sub = source && source->is_object() && source->contains(it.key())
+                                      ? &(*source)[it.key()]
+                                      : nullptr;
                 if (client && (IsKeyMember(it.key()) || IsBubbleText(path, it.key()))) {
                     if (it->is_string()) NameKey(it->get<std::string>(), document, objectPath);
                     if (it->is_array())
@@ -400,7 +417,8 @@ private:
         }
         if (value.is_array()) {
             for (size_t i = 0; i < value.size(); ++i) {
-                const Json* sub = source && source->is_array() && i < source->size() ? &(*source)[i] : nullptr;
+                const Json* sub =
+                    source && source->is_array() && i < source->size() ? &(*source)[i] : nullptr;
                 path.push_back({{}, i, true});
                 Walk(type, root, value[i], sub, path, client, document, objectPath);
                 path.pop_back();
@@ -471,14 +489,15 @@ private:
     void ScanSources(const fs::path& dir) {
         std::vector<std::pair<std::string, std::string>> files;  // name, text
         std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             const auto ext = it->path().extension();
             if (!it->is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
             std::ifstream in(it->path(), std::ios::binary);
             std::stringstream buffer;
             buffer << in.rdbuf();
-            files.emplace_back((dir.filename() / fs::relative(it->path(), dir)).generic_string(), buffer.str());
+            files.emplace_back((dir.filename() / fs::relative(it->path(), dir)).generic_string(),
+                               buffer.str());
         }
         std::sort(files.begin(), files.end());
         static const std::regex constant(R"re(\b([A-Z][A-Z0-9_]+)\s*(?:\[\s*\])?\s*=\s*"([^"\\]*)")re");
@@ -496,7 +515,8 @@ private:
                     if (it == constants.end()) continue;
                     key = it->second;
                 }
-                const int lineNo = 1 + static_cast<int>(std::count(text.begin(), text.begin() + m->position(), '\n'));
+                const int lineNo =
+                    1 + static_cast<int>(std::count(text.begin(), text.begin() + m->position(), '\n'));
                 NameKey(key, name, fmt::format("line {}", lineNo));
             }
         }
@@ -595,7 +615,8 @@ std::vector<AllowEntry> ParseAllowList(std::string_view text, std::vector<std::s
         AllowEntry e;
         e.line = number;
         if (parts.size() != 5) {
-            errors.push_back(fmt::format("line {}: expected kind | document | object | item | reason", number));
+            errors.push_back(
+                fmt::format("line {}: expected kind | document | object | item | reason", number));
             continue;
         }
         if (!KindFromName(parts[0], e.kind)) {

@@ -5,6 +5,8 @@
 //   missing-key  a localization key named by a document or the code that a language file lacks
 //   missing-path an asset path in a document that resolves to nothing
 //   fault        any other fault of a document (unknown type, value of the wrong kind, bad local reference)
+//   name-key     a card document whose stored name key is not its asset's name: validation (the card's first
+//                levelling) would replace the key with the name
 // The allow-list names the findings that are meant, each with its reason.
 #pragma once
 
@@ -16,8 +18,8 @@
 
 namespace ProjectVantor::Lint {
 
-enum class Kind { Unset, UnusedType, MissingKey, MissingPath, Fault };
-constexpr size_t kKindCount = 5;
+enum class Kind { Unset, UnusedType, MissingKey, MissingPath, Fault, NameKey };
+constexpr size_t kKindCount = 6;
 
 std::string_view KindName(Kind kind);
 bool KindFromName(std::string_view name, Kind& out);
@@ -41,9 +43,9 @@ struct Options {
 struct Report {
     std::vector<Finding> findings;
     size_t scenes = 0, prefabs = 0, dataAssets = 0, otherFiles = 0;
-    size_t components = 0;      // components of the client's types read
-    size_t referenceFields = 0; // reference fields met (set or not) in those components and assets
-    size_t keys = 0;            // localization keys named (documents and code)
+    size_t components = 0;       // components of the client's types read
+    size_t referenceFields = 0;  // reference fields met (set or not) in those components and assets
+    size_t keys = 0;             // localization keys named (documents and code)
     size_t languages = 0;
 };
 
@@ -62,9 +64,9 @@ std::vector<AllowEntry> ParseAllowList(std::string_view text, std::vector<std::s
 bool Matches(std::string_view pattern, std::string_view text);
 
 struct Verdict {
-    std::vector<Finding> failing;              // findings no entry allows
+    std::vector<Finding> failing;  // findings no entry allows
     size_t allowed = 0;
-    std::vector<const AllowEntry*> stale;      // entries that allowed nothing
+    std::vector<const AllowEntry*> stale;  // entries that allowed nothing
 };
 Verdict Apply(const Report& report, std::vector<AllowEntry>& allowList);
 

@@ -80,13 +80,25 @@ public:
     rt::Json m_supportedLanguages;
 };
 
+// Stands for the client's card asset: the lint knows it by its type's name.
+class CardDocument : public rt::ScriptableObject {
+    RT_OBJECT_INLINE_JSON(CardDocument, rt::ScriptableObject, "ProjectVantor.CardModel.Card")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        ScriptableObject::Reflect(v);
+        v("_cardName", _cardName);
+    }
+    std::string _cardName;
+};
+
 const std::filesystem::path kFixture = "tests/tools/lint/fixture";
 
 class ContentLintTest : public testing::Test {
 protected:
     void SetUp() override {
         for (const rt::TypeInfo* t : {&Probe::StaticType(), &Unused::StaticType(), &Asset::StaticType(),
-                                      &Settings::StaticType()})
+                                      &Settings::StaticType(), &CardDocument::StaticType()})
             rt::TypeRegistry::Register(*t);
         previousRoot_ = rt::ResourceFolder::GetRoot();
         rt::ResourceFolder::SetRoot(kFixture / "resources");
@@ -132,12 +144,15 @@ TEST_F(ContentLintTest, ReportsEachKindWithItsDocumentObjectAndField) {
         "missing-key | Tables/Quests.tsv | row 2 | ROW_MISSING (English)",
         "missing-key | Tables/Quests.tsv | row 2 | ROW_MISSING (French)",
         "unused-type | - | - | Lint.Unused",
+        // a card document named otherwise than its key, or with no key; one named "LastSession" keeps its key
+        "name-key | Cards/Misnamed.json | - | _cardName \"CARD_MISNAMED\" is not the asset's name Misnamed",
+        "name-key | Cards/Unnamed.json | - | _cardName \"\" is not the asset's name Unnamed",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Formatted(report.findings), expected);
     EXPECT_EQ(report.scenes, 1u);
     EXPECT_EQ(report.prefabs, 1u);
-    EXPECT_EQ(report.dataAssets, 2u);
+    EXPECT_EQ(report.dataAssets, 6u);
     EXPECT_EQ(report.languages, 2u);
 }
 
@@ -205,10 +220,11 @@ TEST(ContentLintAllowList, AllowedFindingsPassAndEntriesThatNameNothingAreStale)
     const lint::Verdict v = lint::Apply(report, entries);
     EXPECT_EQ(v.allowed, 1u);
     // the kind counts: the same subject under another kind is not allowed
-    EXPECT_EQ(Formatted(v.failing), (std::vector<std::string>{
-                                        "missing-key | Scenes/Game.json | Game/HUD | UIViewManager._exitPopup",
-                                        "unset | Scenes/Game.json | Game/HUD | UIViewManager._cannon",
-                                    }));
+    EXPECT_EQ(Formatted(v.failing),
+              (std::vector<std::string>{
+                  "missing-key | Scenes/Game.json | Game/HUD | UIViewManager._exitPopup",
+                  "unset | Scenes/Game.json | Game/HUD | UIViewManager._cannon",
+              }));
     ASSERT_EQ(v.stale.size(), 1u);
     EXPECT_EQ(v.stale[0]->item, "Gone.Type");
 }
