@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -175,6 +176,28 @@ TEST_F(SampleAssets, CardsLoadLevelAndEvaluateCleanlyOverTheirWholeRange) {
     ASSERT_NE(knockBack, nullptr);
     EXPECT_EQ(knockBack->GetValue<Vector2Value>()->GetValue().x, 2.5f);
     EXPECT_EQ(fireball->NameKey(), "CARD_FIREBALL");
+}
+
+// The collection lists the catalogue's client cards: a hero's power is the hero's, never a card to be found.
+TEST_F(SampleAssets, TheCataloguesClientCardsLeaveOutEveryHerosPower) {
+    auto* manager = rt::Resources::Load<ResourcesAssetManager>("Services/ResourcesAssetManager");
+    ASSERT_NE(manager, nullptr);
+    manager->OnInitialize();
+    const std::vector<Card*> all = manager->GetAllCards(false);
+    const std::vector<Card*> client = manager->GetAllCards(true);
+    const std::vector<Hero*> heroes = manager->GetAllHeroes(false);
+    ASSERT_FALSE(heroes.empty());
+    for (const Hero* hero : heroes) {
+        SCOPED_TRACE(hero->GetName());
+        Card* power = hero->PowerCard();
+        ASSERT_NE(power, nullptr);
+        EXPECT_NE(std::find(all.begin(), all.end(), power), all.end());
+        EXPECT_EQ(std::find(client.begin(), client.end(), power), client.end());
+    }
+    for (const Card* card : all) {
+        const bool isPower = card->CardInfo()->GetCardType() == CardType::Hero;
+        EXPECT_EQ(std::find(client.begin(), client.end(), card) != client.end(), !isPower) << card->NameKey();
+    }
 }
 
 std::string ReadText(const std::string& path) {

@@ -2,6 +2,7 @@
 // starting cards, and the card rarity lists rebuilt from the available cards and heroes' power cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Application.h"
@@ -89,6 +90,31 @@ TEST_F(LobbyDataEditingTest, RarityListsHoldTheAvailableCardsThenTheHeroesPowerC
         EXPECT_EQ(data->m_typeValues[i], expected[i]->CardInfo()->m_cardType) << i;
     }
     EXPECT_EQ(data->m_typeValues[2], ProjectVantor::CardModel::CardType::Hero);
+}
+
+// The shipped lobby record offers a hero's power card through its hero only: listed among the available cards
+// too, the collection would count each power as a card to be found and the rarity lists would hold it twice.
+TEST_F(LobbyDataEditingTest, TheShippedRecordOffersEachPowerCardOnlyThroughItsHero) {
+    auto* shipped = rt::Resources::Load<LobbyData>("Singletons/LobbyData");
+    ASSERT_NE(shipped, nullptr);
+    Hero* zed = rt::Resources::Load<Hero>("Heroes/Zed");
+    ASSERT_NE(zed, nullptr);
+    assets->heroes[zed->GetUniqueIdHashCode()] = zed;
+    for (Card* power : {heroes[0]->PowerCard(), heroes[1]->PowerCard(), zed->PowerCard()}) {
+        ASSERT_NE(power, nullptr);
+        assets->cards[power->GetUniqueIdHashCode()] = power;
+    }
+    ASSERT_FALSE(shipped->m_availableCardIdHashCodes.empty());
+    shipped->GenerateCardRarityLists();
+    for (Hero* hero : {heroes[0], heroes[1], zed}) {
+        const int32_t power = hero->PowerCard()->GetUniqueIdHashCode();
+        EXPECT_EQ(std::count(shipped->m_availableCardIdHashCodes.begin(),
+                             shipped->m_availableCardIdHashCodes.end(), power),
+                  0)
+            << hero->PowerCard()->NameKey();
+        EXPECT_EQ(std::count(shipped->m_cardIdHashCodes.begin(), shipped->m_cardIdHashCodes.end(), power), 1)
+            << hero->PowerCard()->NameKey();
+    }
 }
 
 }  // namespace
