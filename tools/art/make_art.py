@@ -434,8 +434,10 @@ def shipped_cards():
             for values in node.get("m_allTaggedValues", []):
                 if values.get("m_tag") == "Cost" and values.get("m_values"):
                     cost = values["m_values"][0]
+        # A card's face keeps the picture its document names: the document is named by its key.
+        visual = info.get("m_cardVisual") or ""
         yield {
-            "file": file[:-5],
+            "file": visual.rsplit("/", 1)[-1] if visual.startswith("Art/Cards/") else file[:-5],
             "name": names.get(doc.get("_cardName", ""), info.get("m_name", file[:-5])),
             "rarity": int(info.get("m_cardRarity", 0)),
             "kind": int(info.get("m_cardType", 0)),

@@ -715,7 +715,7 @@ def link_art():
     def card_icons(text):
         doc = json.loads(text)
         keys = {m["m_iconKey"] for m in doc.get("m_rewardIconMapping", [])}
-        missing = [c for c in card_files() if "Art/Cards/" + c not in keys]
+        missing = [c for c in card_pictures() if "Art/Cards/" + c not in keys]
         if not missing:
             return text
         entries = "".join(',\n    {\n      "m_iconKey": "Art/Cards/%s",\n      "m_image": "Art/Cards/%s"\n    }'
@@ -747,6 +747,8 @@ def link_art():
     edit("UI/UIEditableData.json", lambda t: reward_icons(card_icons(heroes(t))))
     def card_visual(text, card):
         visual = '"m_cardVisual": "Art/Cards/%s"' % card
+        if re.search(r'"m_cardVisual": "Art/Cards/[^"]+"', text):
+            return text  # the picture it names already (documents are named by their keys, pictures not)
         if '"m_cardVisual"' in text:
             return re.sub(r'"m_cardVisual": (null|"[^"]*")', visual, text)
         # Hero powers had none: it goes after the card's name.
@@ -776,6 +778,16 @@ STAGE_MODES = ["None", "FindAndCollect", "Destroy", "Escort", "Catch", "Race", "
 
 def card_files():
     return sorted(os.path.basename(p)[:-5] for p in glob.glob(os.path.join(RES, "Cards", "*.json")))
+
+
+# The card pictures: the one each card document names, else the document's own name.
+def card_pictures():
+    pictures = set()
+    for card in card_files():
+        with open(os.path.join(RES, "Cards", card + ".json")) as f:
+            found = re.search(r'"m_cardVisual": "Art/Cards/([^"]+)"', f.read())
+        pictures.add(found.group(1) if found else card)
+    return sorted(pictures)
 
 
 # Whether a layer this script added takes taps, as the document has it now: a document may turn it off
