@@ -333,6 +333,11 @@ private:
         const std::string key = stored != doc.end() && stored->is_string() ? stored->get<std::string>() : "";
         if (name != key && name != kCardKeepingItsKey)
             Add(Kind::NameKey, document, "-", "_cardName \"" + key + "\" is not the asset's name " + name);
+        // The card's name and description are shown from its key.
+        if (!key.empty()) {
+            NameKey(key, document, "_cardName");
+            NameKey(key + "_DESC", document, "_cardName");
+        }
     }
 
     // Writes the object back (every reference it holds as an outside object) and walks what it wrote beside

@@ -147,6 +147,9 @@ TEST_F(ContentLintTest, ReportsEachKindWithItsDocumentObjectAndField) {
         // a card document named otherwise than its key, or with no key; one named "LastSession" keeps its key
         "name-key | Cards/Misnamed.json | - | _cardName \"CARD_MISNAMED\" is not the asset's name Misnamed",
         "name-key | Cards/Unnamed.json | - | _cardName \"\" is not the asset's name Unnamed",
+        // a card's name and description are shown from its key
+        "missing-key | Cards/Misnamed.json | _cardName | CARD_MISNAMED (English)",
+        "missing-key | Cards/Misnamed.json | _cardName | CARD_MISNAMED (French)",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Formatted(report.findings), expected);
