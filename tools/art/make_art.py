@@ -234,6 +234,19 @@ def icons(w):
     c.line(64, 68, 86, 80, 8, (40, 48, 70, 255))
     w.png("Icons/Timer", c)
 
+    # The guide's pointer: a hand with its finger up, its tip at the top middle. Each part is drawn dark and
+    # then again smaller in the light colour, so the hand keeps an outline on any background.
+    c = Canvas(128, 128)
+    outline, skin = (40, 48, 70, 255), (250, 246, 238, 255)
+    for grow, colour in ((5, outline), (0, skin)):
+        c.rounded_rect(50 - grow, 6 - grow, 22 + 2 * grow, 70 + 2 * grow, 11 + grow, colour)  # the finger
+        for x in (72, 86, 100):  # the folded fingers
+            c.rounded_rect(x - 1 - grow, 50 - grow, 16 + 2 * grow, 34 + 2 * grow, 8 + grow, colour)
+        c.line(46, 90, 26, 62, 20 + 2 * grow, colour)  # the thumb
+        c.circle(26, 62, 10 + grow, colour)
+        c.rounded_rect(36 - grow, 62 - grow, 80 + 2 * grow, 58 + 2 * grow, 16 + grow, colour)  # the palm
+    w.png("Icons/Pointer", c)
+
     c = Canvas(128, 128)  # daily quest: a scroll with a tick
     c.rounded_rect(18, 12, 92, 104, 14, (214, 190, 140, 255))
     c.rounded_rect(26, 20, 76, 88, 10, (244, 228, 190, 255))

@@ -138,6 +138,11 @@ OVERRIDES = {
     **{("Prefabs/Progression/Pvp/PvpMenu.json", "Pvp/ArenaStrip/ArenaSlideTemplate/MyArenaButton/%s/Arrow" % side): {
         "image": {"m_Sprite": "Art/UI/Arrow" + side, "m_Color": palette.unity_colour("text"), "m_Type": SIMPLE,
                   "m_PreserveAspect": True, "m_RaycastTarget": False}} for side in ("Left", "Right")},
+    # The guide's pointing hand, over whatever it points at.
+    **{("Prefabs/Tutorial/TutorialUI.json", "TutorialUI/" + path): {
+        "image": {"m_Sprite": "Art/Icons/Pointer", "m_Color": {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0},
+                  "m_Type": SIMPLE, "m_PreserveAspect": True}}
+       for path in ("TutorialPointer/PointerPanel/Hand", "TutorialCardDrag/DragHand")},
     # The tutorial panels' page template: its steps give it a picture, drawn as it is.
     ("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent/PageTemplate"): {
         "image": {"m_Color": {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}, "m_Type": SIMPLE}},
