@@ -169,6 +169,7 @@ TEST_F(AutomaticAuthentication, RegistersWithTheLobbyAndAgainAfterAReconnection)
     StartLobby(lobbyPeer.Port());
     ASSERT_TRUE(PumpUntil([&] { return auth->CurrentAuthenticationStep() == Step::Authenticated; }));
     EXPECT_EQ(authenticatedEvents, 1);
+    ASSERT_TRUE(lobbyPeer.WaitReceived("Register"));
     EXPECT_EQ(lobbyPeer.Received("Register"), 1);
     // The popup sees the controller through its link.
     ASSERT_NE(SessionTest::LobbyAuthenticationLink::Current(), nullptr);
@@ -176,6 +177,7 @@ TEST_F(AutomaticAuthentication, RegistersWithTheLobbyAndAgainAfterAReconnection)
 
     KyLobbyConnectionController::OnLobbyConnected().Invoke();
     ASSERT_TRUE(PumpUntil([&] { return authenticatedEvents == 2; }));
+    ASSERT_TRUE(lobbyPeer.WaitReceived("Register", 2));
     EXPECT_EQ(lobbyPeer.Received("Register"), 2);
     EXPECT_EQ(auth->CurrentAuthenticationStep(), Step::Authenticated);
     ExpectNotLogged(KyTvkAuthController::AuthenticatedUser()->SessionId());

@@ -131,6 +131,7 @@ TEST_F(Commerce, AWalletPurchaseIsFulfilledByTheLobbysAnswerForThatProduct) {
     EXPECT_EQ(bundle->AttemptPurchase(HARD), 0u);  // one purchase at a time
     EXPECT_EQ(LinesContaining("There is already another purchase pending"), 1);
     ASSERT_TRUE(PumpUntil([&] { return !completions.empty(); }));
+    ASSERT_TRUE(lobbyPeer.WaitReceived("FulfillStorePurchase"));
     EXPECT_EQ(lobbyPeer.Received("FulfillStorePurchase"), 1);
     ASSERT_EQ(completions.size(), 1u);
     EXPECT_EQ(completions[0].product, bundle);

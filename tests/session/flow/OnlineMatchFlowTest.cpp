@@ -77,6 +77,7 @@ TEST_F(OnlineMatchFlowTest, AWholeMatchFromMatchmakingToTheLobbysResult) {
 
     auto* session = StartMatch(lobbyPeer);
     ASSERT_TRUE(Until([&] { return Playing(); }));
+    ASSERT_TRUE(lobbyPeer.WaitReceived("FindMatch") && gameServer.WaitReceived("Ready"));
     EXPECT_EQ(lobbyPeer.Received("FindMatch"), 1);
     EXPECT_EQ(gameServer.Received("Connect"), 1);
     EXPECT_EQ(gameServer.Received("Ready"), 1);
