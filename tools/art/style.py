@@ -638,8 +638,14 @@ class Styler:
             t.setdefault("m_Alignment", MIDDLE_CENTER)
 
 
+# The match's views and effects are drawn in the level, not on a screen: their pictures and colours come from
+# the object configurations and the views' code (the health bars take the player's colour), so nothing is styled.
+WORLD_VIEWS = os.path.join("Prefabs", "Match") + os.sep
+
+
 def documents():
     files = sorted(glob.glob(os.path.join(RES, "Prefabs", "**", "*.json"), recursive=True))
+    files = [f for f in files if not os.path.relpath(f, RES).startswith(WORLD_VIEWS)]
     files += [os.path.join(RES, "Scenes", n) for n in ("Boot.json", "MainMenu.json", "ResultScreens.json",
                                                        "Game.json")]
     return files
