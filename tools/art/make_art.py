@@ -247,10 +247,15 @@ def icons(w):
         c.rounded_rect(36 - grow, 62 - grow, 80 + 2 * grow, 58 + 2 * grow, 16 + grow, colour)  # the palm
     w.png("Icons/Pointer", c)
 
-    c = Canvas(128, 128)  # daily quest: a scroll with a tick
-    c.rounded_rect(18, 12, 92, 104, 14, (214, 190, 140, 255))
-    c.rounded_rect(26, 20, 76, 88, 10, (244, 228, 190, 255))
-    c.polygon([(36, 66), (48, 54), (60, 66), (88, 36), (100, 48), (60, 90)], col("positive"))
+    # Daily quest: a written scroll between its two rolls. No tick: a quest still to do must not look done.
+    c = Canvas(128, 128)
+    c.rounded_rect(24, 18, 80, 92, 8, (214, 190, 140, 255))
+    c.rounded_rect(30, 22, 68, 84, 6, (244, 228, 190, 255))
+    for y in (40, 56, 72, 88):
+        c.rounded_rect(40, y, 48 if y < 88 else 30, 6, 3, (120, 92, 54, 255))
+    for y in (8, 104):
+        c.rounded_rect(14, y, 100, 18, 9, (168, 128, 74, 255))
+        c.rounded_rect(18, y + 4, 92, 10, 5, (206, 166, 104, 255))
     w.png("Icons/Quest", c)
 
     c = Canvas(128, 128)  # mission: a flag

@@ -99,6 +99,9 @@ OVERRIDES = {
     # The light behind the chest being opened.
     ("Prefabs/Collection/OpenChest.json", "OpenChest/OpenChestContent/GlowCenter"): {
         "image": {"m_Sprite": GLOW, "m_Color": palette.unity_colour("accent", 0.6), "m_Type": SIMPLE}},
+    # What to do with the chest on the screen: read at the button size.
+    ("Prefabs/Collection/OpenChest.json", "OpenChest/OpenChestContent/TapHint"): {
+        "text": {"m_FontSize": 48, "m_MaxSize": 48}},
     # A held-back upgrade dims its button only so far that its label still reads.
     ("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/UpgradeButton/DisabledOverlay"): {
         "image": {"m_Color": palette.unity_colour("overlay", 0.4)}},
@@ -123,6 +126,11 @@ OVERRIDES = {
                                                                          "Cost_r2", "Cost_r3")},
     **{("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/Resources/" + n): {
         "text": {"m_FontSize": 46, "m_MaxSize": 46, "m_MinSize": 44}} for n in ("Collected", "Needed")},
+    # Each upgrade cost shows what it is paid in beside its amount.
+    **{("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/Resources/%s/ResourceIcon" % n): {
+        "image": {"m_Sprite": sprite}} for n, sprite in (
+            ("Cost_sc", "Art/Icons/SoftCurrency"), ("Cost_r1", "Art/Icons/Shard1"), ("Cost_r2", "Art/Icons/Shard2"),
+            ("Cost_r3", "Art/Icons/Shard3"))},
     # The arenas' pictures, which the level infos give: drawn as they are (the locked one lets taps through
     # to the arena under it); the trophy bar's panel and the arrows back to the player's own arena.
     **{("Prefabs/Progression/Pvp/PvpMenu.json", "Pvp/" + path): {"image": {
