@@ -151,6 +151,13 @@ OVERRIDES = {
         "image": {"m_Sprite": "Art/Icons/Pointer", "m_Color": {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0},
                   "m_Type": SIMPLE, "m_PreserveAspect": True}}
        for path in ("TutorialPointer/PointerPanel/Hand", "TutorialCardDrag/DragHand")},
+    # A dialog bubble's prompt to go on: an arrow, not an empty tile.
+    **{("Prefabs/Tutorial/TutorialUI.json", "TutorialUI/TutorialDialog/DialogPanel/DialogRoot/Bubbles/%s/NextPrompt" % b): {
+        "image": {"m_Sprite": "Art/UI/ArrowRight", "m_Color": palette.unity_colour("accent"), "m_Type": SIMPLE,
+                  "m_PreserveAspect": True}}
+       for b in ("TopLeftSpeechBubble", "TopRightSpeechBubble", "LeftSpeechBubble", "RightSpeechBubble",
+                 "TopLeftExtraSpeechBubble", "TopRightExtraSpeechBubble", "LeftExtraSpeechBubble",
+                 "RightExtraSpeechBubble")},
     # The tutorial panels' page template: its steps give it a picture, drawn as it is.
     ("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent/PageTemplate"): {
         "image": {"m_Color": {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}, "m_Type": SIMPLE}},
