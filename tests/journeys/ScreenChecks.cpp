@@ -25,6 +25,7 @@
 #include "ui/RichText.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
+#include "ui/Toggle.h"
 #include "window/DrawingBackend.h"
 
 namespace Journeys {
@@ -285,6 +286,9 @@ std::vector<ScreenProblem> CheckScreen(const std::string& screen, rt::PixelImage
             !target->GetCanvas()->IsActiveAndEnabled() || target->GetDrawnColor().a <= 0.02f)
             continue;
         rt::GameObject* object = s->GetGameObject();
+        // A toggle without a mark of its own state changes nothing a player can see when tapped.
+        if (auto* toggle = dynamic_cast<rt::Toggle*>(s); toggle && !toggle->GetGraphic())
+            problem(object, "toggle without a mark of its state", "");
         Box box;
         if (!BoxOf(*object, box)) continue;
         const float cx = (box.x0 + box.x1) / 2, cy = (box.y0 + box.y1) / 2;

@@ -1,7 +1,8 @@
 // What a player must be able to see on a screen, checked on the picture the offscreen backend draws of the
 // current frame: every active text stands out from what is drawn behind it (contrast 4.5 : 1, 3 : 1 for
 // text of 24 pixels and more), stays inside its rectangle and on screen; no interactive element lies under
-// another one; every visible image shows a picture; and no one flat colour covers half the screen.
+// another one, and every toggle has a mark of its state; every visible image shows a picture; and no one flat
+// colour covers half the screen.
 #pragma once
 
 #include <string>
