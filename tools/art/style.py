@@ -158,6 +158,11 @@ OVERRIDES = {
        for b in ("TopLeftSpeechBubble", "TopRightSpeechBubble", "LeftSpeechBubble", "RightSpeechBubble",
                  "TopLeftExtraSpeechBubble", "TopRightExtraSpeechBubble", "LeftExtraSpeechBubble",
                  "RightExtraSpeechBubble")},
+    # The guide's own PvP button, the one thing the lesson leaves to tap: the main action, as the menu's is.
+    ("Prefabs/Tutorial/TutorialUI.json", "TutorialUI/TutorialBottomBarButton/BottomBarPanel/PvPButton"): {
+        "image": {"m_Color": palette.unity_colour("accent")}},
+    ("Prefabs/Tutorial/TutorialUI.json", "TutorialUI/TutorialBottomBarButton/BottomBarPanel/PvPButton/Label"): {
+        "text": {"m_Color": palette.unity_colour("text-dark")}},
     # The tutorial panels' page template: its steps give it a picture, drawn as it is.
     ("Prefabs/Tutorial/ScrollablePanels.json", "ScrollablePanels/ScrollablePanelsContent/PageTemplate"): {
         "image": {"m_Color": {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}, "m_Type": SIMPLE}},
@@ -168,6 +173,10 @@ OVERRIDES = {
     # A world's count of ship parts is written over its picture: on a dark band of its own.
     ("Prefabs/Progression/Map/WorldSlide.json", "WorldSlide/ShipPartsBand"): {
         "image": {"m_Sprite": PANEL, "m_Color": palette.unity_colour("background", 0.85), "m_Type": SLICED}},
+    # The offline service's mission row: a panel like the other rows (its name made it a mission icon).
+    ("Prefabs/Progression/Quests/Missions.json", "Missions/MissionsContent/Scroll/Content/TemporaryMission"): {
+        "image": {"m_Sprite": PANEL, "m_Color": palette.unity_colour("panel"), "m_Type": SLICED,
+                  "m_PreserveAspect": False}},
     # The main menu leads with its matches: the PvP battle as its main action, the campaign under it, both
     # larger than the other screens' buttons and with larger labels.
     ("Scenes/MainMenu.json", "MainMenuCanvas/MainMenu/MainMenuContent/PvpButton"): {
@@ -234,6 +243,11 @@ def at(ax, ay, x, y, w, h):
     return rect((ax, ay), (ax, ay), (x, y), (w, h))
 
 
+# A daily quest's text and gauge reach to its reward icon: its menu rows show no reward section.
+OVERRIDES.update({("Prefabs/Progression/Quests/DailyQuests.json", "DailyQuests/DailyQuestRowTemplate/Quest/" + n): {"rect": r}
+                  for n, r in (("Name", band(150, 320, 22, 72)), ("ProgressBar", band(150, 320, -32, 36)))})
+
+
 # Rows of the quest, mission and achievement lists (1000 x 140): what each part of a row template is laid
 # out as, when the template left it unplaced (stretched over the whole row).
 ROW_SIZE = (1000, 140)
@@ -255,7 +269,7 @@ REWARD_PARTS = {"Image": at(0.5, 1, 0, -30, 56, 56), "Text": rect((0, 0), (1, 0)
 # The lists the rows go into: rows keep their own size, centred under the status bar.
 LIST_LAYOUT = {"m_ChildControlHeight": False, "m_ChildForceExpandHeight": False, "m_ChildControlWidth": False,
                "m_ChildForceExpandWidth": False, "m_ChildAlignment": 1, "m_Spacing": 16,
-               "m_Padding": {"m_Left": 0, "m_Right": 0, "m_Top": 300, "m_Bottom": 40}}
+               "m_Padding": {"m_Left": 0, "m_Right": 0, "m_Top": 340, "m_Bottom": 40}}
 
 
 def colour(name, alpha=1.0):
