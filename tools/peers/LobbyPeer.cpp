@@ -4,7 +4,9 @@
 // Prints "LISTENING <port>" once it listens. A line "matchResult" on its standard input sends the scenario's
 // match result at once (what the lobby does when the game server reports the end of a match); "matchResult"
 // followed by a JSON object sends it with those fields over the scenario's. The result names the level and
-// the kind of the match last asked for, unless the scenario's fields do. See docs/peers.md.
+// the kind of the match last asked for, unless the scenario's fields do. Each --record file is laid over the
+// player record the scenario sends, so that one scenario serves a player at any point of the game. See
+// docs/peers.md.
 #include <poll.h>
 #include <unistd.h>
 #include <csignal>
@@ -258,9 +260,12 @@ private:
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     Options options = ParseOptions(
-        argc, argv, "usage: vantor-lobby-peer --scenario FILE [--port N] [--game-server-port N] [--verbose]");
+        argc, argv,
+        "usage: vantor-lobby-peer --scenario FILE [--record FILE]... [--port N] [--game-server-port N] "
+        "[--verbose]");
     try {
         nlohmann::json scenario = LoadScenario(options.scenarioPath);
+        for (const auto& record : options.recordPaths) LayRecordOver(scenario, LoadScenario(record));
         PeerListener listener(options.port);
         std::cout << "LISTENING " << listener.Port() << std::endl;
         LobbyPeer(options, scenario).Serve(listener);

@@ -1,5 +1,6 @@
 #include "PeerScript.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +27,8 @@ Options ParseOptions(int argc, char** argv, const char* usage) {
                 o.port = static_cast<uint16_t>(std::stoul(next()));
             else if (a == "--game-server-port")
                 o.gameServerPort = static_cast<uint16_t>(std::stoul(next()));
+            else if (a == "--record")
+                o.recordPaths.push_back(next());
             else if (a == "--verbose")
                 o.verbose = true;
             else if (a == "--play")
@@ -54,6 +57,51 @@ nlohmann::json LoadScenario(const std::string& path) {
     auto json = nlohmann::json::parse(in, nullptr, false);
     if (!json.is_object()) throw std::runtime_error("scenario " + path + " is not a JSON object");
     return json;
+}
+
+namespace {
+
+// The record's lists whose entries name what they are about: laid over entry by entry, by that id.
+const std::map<std::string, std::string> kListsById = {{"cards", "cardId"},
+                                                       {"heroes", "heroId"},
+                                                       {"fogSections", "sectionId"},
+                                                       {"completedTutorialsData", "tutorialId"}};
+
+void LayFieldsOver(nlohmann::json& fields, const nlohmann::json& record) {
+    for (const auto& [name, value] : record.items()) {
+        const auto byId = kListsById.find(name);
+        if (byId == kListsById.end() || !value.is_array() || !fields.contains(name) ||
+            !fields[name].is_array()) {
+            fields[name] = value;
+            continue;
+        }
+        nlohmann::json& list = fields[name];
+        for (const auto& entry : value) {
+            auto same = std::find_if(list.begin(), list.end(), [&](const nlohmann::json& e) {
+                return e.is_object() && entry.is_object() &&
+                       e.value(byId->second, nlohmann::json()) == entry.value(byId->second, nlohmann::json());
+            });
+            if (same != list.end() && same->is_object() && entry.is_object())
+                same->update(entry);
+            else
+                list.push_back(entry);
+        }
+    }
+}
+
+}  // namespace
+
+void LayRecordOver(nlohmann::json& scenario, const nlohmann::json& record) {
+    bool laid = false;
+    auto answers = scenario.find("answers");
+    if (answers != scenario.end() && answers->is_object())
+        for (auto& [name, sends] : answers->items())
+            for (auto& send : sends)
+                if (send.value("message", std::string()) == "PlayerData") {
+                    LayFieldsOver(send["fields"], record);
+                    laid = true;
+                }
+    if (!laid) throw std::runtime_error("the scenario sends no PlayerData to lay the record over");
 }
 
 std::vector<Fault> ParseFaults(const nlohmann::json& scenario) {

@@ -31,18 +31,25 @@ struct Fault {
 struct Options {
     std::string scenarioPath;
     uint16_t port = 0;
-    uint16_t gameServerPort = 0;  // lobby: overrides the found match's port
+    uint16_t gameServerPort = 0;           // lobby: overrides the found match's port
+    std::vector<std::string> recordPaths;  // lobby: player-record files laid in turn over its PlayerData
     bool verbose = false;
     bool play = false;        // game server: the play mode (PlayMatch) instead of a scripted match
     std::string contentPath;  // play mode: the content folder (assets/resources)
     float matchSeconds = 0;   // play mode: a shorter time limit than the level's (0: the level's)
 };
 
-// Parses --scenario, --port, --game-server-port, --verbose, --play, --content,
+// Parses --scenario, --port, --game-server-port, --record, --verbose, --play, --content,
 // --match-seconds; exits with a usage line on bad
 // arguments. A scenario is needed unless --play is given.
 Options ParseOptions(int argc, char** argv, const char* usage);
 nlohmann::json LoadScenario(const std::string& path);
+// Lays the fields of `record` (a player record's fields by their message names) over those of every
+// PlayerData answer of the scenario, so that one scenario serves a player at any point of the game: a field
+// replaces the scenario's, except in the lists of cards, heroes, fog sections and completed tutorials, where
+// an entry is laid over the scenario's entry of the same id (or added). Throws when the scenario sends no
+// PlayerData.
+void LayRecordOver(nlohmann::json& scenario, const nlohmann::json& record);
 std::vector<Fault> ParseFaults(const nlohmann::json& scenario);
 
 // Sends and actions due later, in time order.
