@@ -81,7 +81,7 @@ void LayFieldsOver(nlohmann::json& fields, const nlohmann::json& record) {
                 return e.is_object() && entry.is_object() &&
                        e.value(byId->second, nlohmann::json()) == entry.value(byId->second, nlohmann::json());
             });
-            if (same != list.end() && same->is_object() && entry.is_object())
+            if (same != list.end())
                 same->update(entry);
             else
                 list.push_back(entry);
