@@ -47,9 +47,10 @@ debug: deps
 	@cmake --preset debug >/dev/null
 	@cmake --build --preset debug -j $(JOBS)
 
-# A sanitizer test process holds about 1 GiB of its own (the shared libraries' relocated data and their shadow):
-# no more of them at once than half the machine's memory in GiB.
-ASAN_TEST_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 2097152)}' /proc/meminfo); n=$$(nproc); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && echo $$m || echo $$n)
+# A sanitizer test process starts at about 250 MB (the shared libraries' relocated data and their shadow) and
+# the heaviest (a whole client with its content, the content lint) grow to 500-700 MB: one per GiB of memory,
+# one per core.
+ASAN_TEST_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 1048576)}' /proc/meminfo); n=$$(nproc); [ $$m -lt 1 ] && m=1; [ $$m -lt $$n ] && echo $$m || echo $$n)
 
 # The screens' legibility checks (pictures of whole screens, taken along a played stage) and the desk journey
 # (a window paced in real time against the peers) run in the default build only: under the sanitizers a popup

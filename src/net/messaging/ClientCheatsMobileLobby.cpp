@@ -8,3 +8,5 @@ namespace ClientCheatsMobileLobbyFamily = Kyr::Mobile::Messaging::ClientCheatsMo
     KY_INSTANTIATE_MESSAGE(ClientCheatsMobileLobbyFamily::Messages, \
                            ClientCheatsMobileLobbyFamily::MessageType::Name)
 KY_CLIENT_CHEATS_MOBILE_LOBBY_MESSAGE_TYPE(KY_INSTANTIATE)
+// A unity batch holds several families' sources.
+#undef KY_INSTANTIATE

@@ -8,3 +8,5 @@ namespace ClientCheatsVantorLobbyFamily = Kyr::Mobile::Messaging::ClientCheatsVa
     KY_INSTANTIATE_MESSAGE(ClientCheatsVantorLobbyFamily::Messages, \
                            ClientCheatsVantorLobbyFamily::MessageType::Name)
 KY_CLIENT_CHEATS_VANTOR_LOBBY_MESSAGE_TYPE(KY_INSTANTIATE)
+// A unity batch holds several families' sources.
+#undef KY_INSTANTIATE

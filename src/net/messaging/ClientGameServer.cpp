@@ -7,6 +7,8 @@ namespace ClientGameServerFamily = Kyr::Mobile::Messaging::ClientGameServer;
 #define KY_INSTANTIATE(Name, Id) \
     KY_INSTANTIATE_MESSAGE(ClientGameServerFamily::Messages, ClientGameServerFamily::MessageType::Name)
 KY_CLIENT_GAME_SERVER_MESSAGE_TYPE(KY_INSTANTIATE)
+// A unity batch holds several families' sources.
+#undef KY_INSTANTIATE
 
 namespace Kyr::Mobile::Messaging::ClientGameServer {
 

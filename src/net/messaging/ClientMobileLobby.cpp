@@ -7,6 +7,8 @@ namespace ClientMobileLobbyFamily = Kyr::Mobile::Messaging::ClientMobileLobby;
 #define KY_INSTANTIATE(Name, Id) \
     KY_INSTANTIATE_MESSAGE(ClientMobileLobbyFamily::Messages, ClientMobileLobbyFamily::MessageType::Name)
 KY_CLIENT_MOBILE_LOBBY_MESSAGE_TYPE(KY_INSTANTIATE)
+// A unity batch holds several families' sources.
+#undef KY_INSTANTIATE
 
 namespace Kyr::Mobile::Messaging::ClientMobileLobby {
 

@@ -7,6 +7,8 @@ namespace ClientVantorLobbyFamily = Kyr::Mobile::Messaging::ClientVantorLobby;
 #define KY_INSTANTIATE(Name, Id) \
     KY_INSTANTIATE_MESSAGE(ClientVantorLobbyFamily::Messages, ClientVantorLobbyFamily::MessageType::Name)
 KY_CLIENT_VANTOR_LOBBY_MESSAGE_TYPE(KY_INSTANTIATE)
+// A unity batch holds several families' sources.
+#undef KY_INSTANTIATE
 
 namespace Kyr::Mobile::Messaging::ClientVantorLobby {
 

@@ -8,6 +8,8 @@ namespace VantorLobbyGameServerFamily = Kyr::Mobile::Messaging::VantorLobbyGameS
     KY_INSTANTIATE_MESSAGE(VantorLobbyGameServerFamily::Messages, \
                            VantorLobbyGameServerFamily::MessageType::Name)
 KY_VANTOR_LOBBY_GAME_SERVER_MESSAGE_TYPE(KY_INSTANTIATE)
+// A unity batch holds several families' sources.
+#undef KY_INSTANTIATE
 
 namespace Kyr::Mobile::Messaging::VantorLobbyGameServer {
 

@@ -281,7 +281,9 @@ TEST_F(SampleAssets, HeroesFindTheirPowerCardsByUniqueId) {
         // Its armour, named by resource path (an armour has no unique id), is found; a hero that wears
         // armour has one.
         EXPECT_NE(hero->_armor.Get(), nullptr);
-        if (hero->_useArmor) EXPECT_NE(hero->Armor(), nullptr);
+        if (hero->_useArmor) {
+            EXPECT_NE(hero->Armor(), nullptr);
+        }
         EXPECT_GE(hero->PowerCard()->MaxLevel(),
                   static_cast<int32_t>(hero->_upgradableValuesPerLevel.size()));
         CardExtension::UpdateToLevel(hero->PowerCard(), hero->PowerCard()->MaxLevel(), false);

@@ -73,7 +73,9 @@ TEST(ObjectiveMarkerRules, PlacementOnTheBorderPointsAwayFromTheCentre) {
         EXPECT_NEAR(m.position.x, c.at.x, 1e-5f);
         EXPECT_NEAR(m.position.y, c.at.y, 1e-5f);
         EXPECT_NEAR(std::fabs(m.rotation), std::fabs(c.angle), 1e-3f) << c.target.x << "," << c.target.y;
-        if (c.angle != 180) EXPECT_NEAR(m.rotation, c.angle, 1e-3f);
+        if (c.angle != 180) {
+            EXPECT_NEAR(m.rotation, c.angle, 1e-3f);
+        }
     }
 }
 

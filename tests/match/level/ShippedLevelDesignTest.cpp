@@ -145,9 +145,10 @@ TEST_F(ShippedLevelDesignTest, EveryStageShowsItsObjectiveAndADestroyStageCounts
             EXPECT_FALSE(level->ObjectiveSprites().empty()) << where << ": no objective picture";
             for (const auto& sprite : level->ObjectiveSprites())
                 EXPECT_NE(sprite.Get(), nullptr) << where << ": an objective picture resolves to nothing";
-            if (level->EndGameConditions().m_gameMode == ::GameMode::Destroy)
+            if (level->EndGameConditions().m_gameMode == ::GameMode::Destroy) {
                 EXPECT_GT(ProjectVantor::GameLevels::LevelGeneration::GetScoringPoints(*level), 0)
                     << where << ": a destroy stage that counts no points";
+            }
         }
     }
 }

@@ -78,7 +78,9 @@ TEST(GraphAdjacencyListTest, ShortestPathsMatchAScanOfEveryNodeOnTiedGraphs) {
             ASSERT_GE(path.size(), 2u);
             EXPECT_EQ(path.front(), &nodes[start]);
             EXPECT_EQ(path.back(), &nodes[i]);
-            if (static_cast<int>(i) != start) EXPECT_EQ(path[path.size() - 2], &nodes[predecessor[i]]);
+            if (static_cast<int>(i) != start) {
+                EXPECT_EQ(path[path.size() - 2], &nodes[predecessor[i]]);
+            }
         }
     }
 }

@@ -579,7 +579,9 @@ TEST_F(DeckScreenTest, PlayerProfileShowsTheRecordWhileOpenAndSwitchesTabs) {
     contexts->RequestContextBack();
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
-    if (auto* closed = rt::FindObjectOfType<PlayerProfileMenu>(true)) EXPECT_FALSE(closed->FollowsRecord());
+    if (auto* closed = rt::FindObjectOfType<PlayerProfileMenu>(true)) {
+        EXPECT_FALSE(closed->FollowsRecord());
+    }
 }
 
 // The profile's tabs are one bar: a tapped tab shows its page, widens and takes the pressed look, and the
@@ -722,7 +724,9 @@ TEST_F(DeckScreenTest, AClaimedAchievementMovesFromTheProfilesAvailableListToThe
               static_cast<long>(catalogue->GetAllAvailableAchievements(false).size()));
     EXPECT_EQ(shown(profile->_completedAchievements), static_cast<long>(completedBefore + 1));
     for (const auto& r : profile->_achievementElements)
-        if (r && r->GetGameObject()->IsActiveSelf()) EXPECT_NE(r->AchievementData().m_achievement, target);
+        if (r && r->GetGameObject()->IsActiveSelf()) {
+            EXPECT_NE(r->AchievementData().m_achievement, target);
+        }
     EXPECT_EQ(profile->_completedAchievements.back()->_nameText->GetText(), target->GetDescription());
 }
 

@@ -54,8 +54,9 @@ TEST(LevelRestrictions, LinesFlagsAndPlay) {
         for (const auto& line : view.requiredCards) required.push_back(line.text);
         EXPECT_EQ(restricted, c.restricted);
         EXPECT_EQ(required, c.required);
-        if (!view.requiredCards.empty())
+        if (!view.requiredCards.empty()) {
             EXPECT_EQ(view.requiredCards[0].flagged, c.required[0].rfind("[MISSING]", 0) == 0);
+        }
     }
 }
 

@@ -39,7 +39,9 @@ TEST_F(TutorialTest, CheckpointResumesTheTutorialOfItsHundredAtThatStep) {
         EXPECT_EQ(RunStep(runtime, static_cast<size_t>(c.position))->lastRecovery, c.recovery)
             << c.checkpoint;
         EXPECT_EQ(RunStep(runtime, static_cast<size_t>(c.position))->begins, 1);
-        if (c.position > 0) EXPECT_EQ(RunStep(runtime, 0)->begins, 0);
+        if (c.position > 0) {
+            EXPECT_EQ(RunStep(runtime, 0)->begins, 0);
+        }
         // The recovery flag stays set for the later steps of a resumed run.
         RunStep(runtime, static_cast<size_t>(c.position))->CompleteTutorialStep();
         EXPECT_EQ(RunStep(runtime, static_cast<size_t>(c.position) + 1)->lastRecovery, c.recovery);

@@ -487,9 +487,10 @@ TEST(PlayMatchTest, TheObjectiveDestroyedScoresTheStagesPoints) {
         m.Start(false, kDeck, 0, 1);
         for (int second = 0; second < 400 && !m.match.Over(); ++second) {
             m.Seconds(1);
-            if (!m.match.Over())
+            if (!m.match.Over()) {
                 EXPECT_TRUE(m.sent.All<GS::MsgPointCollectedEventMessage>().empty())
                     << "scored before the end";
+            }
             for (int slot = 0; slot < 4; ++slot)
                 if (m.match.Mana() >= Content().CostOf(m.match.Hand()[static_cast<size_t>(slot)], 1)) {
                     m.Play(slot, m.ObjectiveX());

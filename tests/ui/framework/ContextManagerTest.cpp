@@ -195,7 +195,9 @@ TEST_F(ContextGroupsTest, GroupBackRules) {
         Settle();
         EXPECT_EQ(manager_->CurrentContext(), c.expectedCurrent);
         EXPECT_EQ(manager_->PreviousContexts().size(), c.historyLeft);
-        if (c.warning) EXPECT_TRUE(log.Has(c.warning));
+        if (c.warning) {
+            EXPECT_TRUE(log.Has(c.warning));
+        }
     }
 }
 

@@ -134,8 +134,9 @@ TEST_F(ZoneVisualsTest, ThreePulsesLeaveOneRandomSideWithoutAndNoCornerSpriteNon
     levelView->m_areaCornerSprite = nullptr;
     levelView->CreateZoneVisual(ZoneVisualKind::NoHeroArea, {0, 0}, {2, 1}, 0);
     for (auto* z : rt::FindObjectsOfType<AnimationZone>())
-        if (!z->IsDestroyPending())
+        if (!z->IsDestroyPending()) {
             for (const auto& pulse : z->m_borderPulses) EXPECT_FALSE(pulse->GetGameObject()->IsActiveSelf());
+        }
 }
 
 TEST_F(ZoneVisualsTest, PulsesRunClockwiseAndRestartAfterTheirSideOrTheNextOne) {
@@ -205,8 +206,9 @@ TEST_F(ZoneVisualsTest, AGoalZoneSitsOnItsCornerWithItsOwnBorderMaterialAndInset
     EXPECT_EQ(zone->m_borderUpGO->GetSharedMaterial(), zone->BorderMaterial());
     for (const auto& pulse : zone->m_borderPulses) {
         EXPECT_TRUE(pulse->GetGameObject()->IsActiveSelf());
-        if (pulse->Side() == BorderPulse::LaserPosition::Up)  // 3.5 wide, 1.5 high, offset 0.265
+        if (pulse->Side() == BorderPulse::LaserPosition::Up) {  // 3.5 wide, 1.5 high, offset 0.265
             EXPECT_NEAR(pulse->GetTransform()->GetLocalPosition().y, 1.015f, 1e-5f);
+        }
     }
 }
 

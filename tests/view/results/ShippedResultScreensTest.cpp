@@ -255,7 +255,9 @@ TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
         // Nothing left queued takes the client elsewhere.
         for (int i = 0; i < 30; ++i) app->Step(1.0f / 60);
         EXPECT_EQ(manager->CurrentContext(), c.leadsTo);
-        if (*c.previous) EXPECT_EQ(manager->PreviousContext(), c.previous);
+        if (*c.previous) {
+            EXPECT_EQ(manager->PreviousContext(), c.previous);
+        }
     }
 }
 

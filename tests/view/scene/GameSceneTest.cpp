@@ -310,7 +310,9 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
     for (size_t i = 0; i < result->_rewardElements.size(); ++i) {
         const auto& row = result->_rewardElements[i];
         EXPECT_EQ(row->GetGameObject()->IsActiveSelf(), i < rewards.size()) << i;
-        if (i < rewards.size()) EXPECT_EQ(row->m_text->GetText(), std::to_string(rewards[i].second)) << i;
+        if (i < rewards.size()) {
+            EXPECT_EQ(row->m_text->GetText(), std::to_string(rewards[i].second)) << i;
+        }
     }
 
     // Continue, tapped on the shipped button, leads to the chapter map; back from there to the PvE screen.

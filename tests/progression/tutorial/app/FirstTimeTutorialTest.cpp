@@ -342,8 +342,9 @@ TEST_F(FirstTimeTutorialTest, ShippedTutorialAndQuestTextsExistInBothLanguages) 
                 EXPECT_FALSE(q.variables[v].empty())
                     << q.key << " fills {" << v + 1 << "} from an empty cell";
                 const bool number = q.variables[v].find_first_not_of("0123456789") == std::string::npos;
-                if (!number)
+                if (!number) {
                     EXPECT_NE(localization->GetLocalizedText(q.variables[v]), q.variables[v]) << q.key;
+                }
             }
         }
     }

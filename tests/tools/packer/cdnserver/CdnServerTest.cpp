@@ -49,7 +49,9 @@ TEST_F(CdnServerTest, ServesTheFolderOnlyAndCountsWhatIsAsked) {
         auto res = Get(server.Port(), c.path);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.status);
-        if (c.body) EXPECT_EQ(res->body, c.body);
+        if (c.body) {
+            EXPECT_EQ(res->body, c.body);
+        }
         EXPECT_EQ(res->body.find("outside the folder"), std::string::npos);
     }
     EXPECT_EQ(server.Requests(), 5);
