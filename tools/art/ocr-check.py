@@ -9,6 +9,7 @@ is a language key left untranslated ("menu_deck_found", "SETTINGS_MUSIC_VOLUME")
 Prints each screen's labels read and missing; exits 1 when a label is missing or a key, 2 when there is
 nothing to read (no screens, or no tesseract).
 """
+import concurrent.futures
 import os
 import re
 import shutil
@@ -49,13 +50,18 @@ def read_words(sheet):
 
 def check(folder):
     failed, screens = False, 0
-    for file in sorted(os.listdir(folder)):
-        if not file.endswith(".labels"):
-            continue
+    files = sorted(f for f in os.listdir(folder) if f.endswith(".labels"))
+    cuts_of = {f: listing(os.path.join(folder, f)) for f in files}
+    # One recogniser per core, each on one thread.
+    os.environ.setdefault("OMP_THREAD_LIMIT", "1")
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 1) as pool:
+        seen_of = {f: pool.submit(read_words, os.path.join(folder, f[:-len(".labels")] + ".labels.png"))
+                   for f in files if cuts_of[f]}
+    for file in files:
         screens += 1
         screen = file[:-len(".labels")]
-        cuts = listing(os.path.join(folder, file))
-        seen = read_words(os.path.join(folder, screen + ".labels.png")) if cuts else []
+        cuts = cuts_of[file]
+        seen = seen_of[file].result() if cuts else []
         missing, keys = [], []
         for top, bottom, label in cuts:
             if KEY.match(label):
