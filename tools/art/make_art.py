@@ -853,15 +853,90 @@ def arenas(w):
         w.png("UI/Arrow" + side, c)
 
 
+# ---------------------------------------------------------------- the match's views (drawn in the level)
+
+SPIKE_TIPS = 8  # the spikes' picture (object_art.py): eight tips 32 pixels apart on a 256 x 40 strip
+
+
+def spike_glints(w):
+    """The spikes' flip-book: a glint on one tip per frame, left to right (the view plays it back and forth).
+    Same size as the spikes' picture, so that drawn over it with the same scale each glint sits on its tip."""
+    for k in range(SPIKE_TIPS):
+        c = Canvas(256, 40)
+        x = k * 32 + 16
+        c.circle(x, 7, 9, (255, 255, 255, 110))
+        c.star(x, 7, 13, 2.2, (255, 252, 230, 255), points=4, turn=0)
+        w.png("Match/SpikesGlint_%d" % k, c)
+
+
+def preview_pictures(w):
+    """What the hero view draws while a card is dragged, white (the previews tint them to whether the card
+    can be played). Sizes in pixels at 100 a world unit: the shapes are scaled by the card's areas (a circle
+    by its radius, a rectangle by its size), the marks are drawn as they are."""
+    ring = Canvas(200, 200)
+    ring.circle(100, 100, 99, (255, 255, 255, 60))
+    ring.ring(100, 100, 96, 6, WHITE)
+    w.png("Match/Previews/Circle", ring)
+    box = Canvas(100, 100, (255, 255, 255, 60))
+    for x0, y0, x1, y1 in ((0, 0, 100, 4), (0, 96, 100, 100), (0, 0, 4, 100), (96, 0, 100, 100)):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                box.blend(x, y, WHITE)
+    w.png("Match/Previews/Rectangle", box)
+    cross = Canvas(64, 64)
+    cross.ring(32, 32, 20, 5, WHITE)
+    for ax, ay, bx, by in ((32, 2, 32, 18), (32, 46, 32, 62), (2, 32, 18, 32), (46, 32, 62, 32)):
+        cross.line(ax, ay, bx, by, 5, WHITE)
+    w.png("Match/Previews/Crosshair", cross)
+    head = Canvas(40, 40)
+    head.polygon([(38, 20), (6, 4), (14, 20), (6, 36)], WHITE)  # pointing along x, as the path's last leg
+    w.png("Match/Previews/ArrowHead", head)
+    fall = Canvas(40, 56)
+    fall.polygon([(20, 54), (2, 30), (13, 30), (13, 2), (27, 2), (27, 30), (38, 30)], WHITE)
+    w.png("Match/Previews/FallOffArrow", fall)
+    drop = Canvas(40, 56)
+    drop.polygon([(20, 54), (4, 34), (14, 34), (14, 4), (26, 4), (26, 34), (36, 34)], WHITE)
+    w.png("Match/Previews/DropArrow", drop)
+    mark = Canvas(48, 24)
+    mark.ring(24, 12, 10, 4, WHITE)
+    mark.circle(24, 12, 4, WHITE)
+    w.png("Match/Previews/LandingMark", mark)
+    aim = Canvas(48, 48)
+    aim.ring(24, 24, 18, 4, WHITE)
+    aim.polygon([(24, 44), (14, 28), (34, 28)], WHITE)
+    w.png("Match/Previews/AimAndDrop", aim)
+    # The aim line: dashes along y, one world unit long, stretched to the aim's length.
+    dashes = Canvas(12, 100)
+    for y in range(0, 100, 20):
+        dashes.rounded_rect(2, y + 2, 8, 12, 3, WHITE)
+    w.png("Match/Previews/AimDashes", dashes)
+    frame = Canvas(120, 120)
+    for x, y in ((4, 4), (116, 4), (4, 116), (116, 116)):
+        sx, sy = (1 if x < 60 else -1), (1 if y < 60 else -1)
+        frame.line(x, y, x + sx * 34, y, 7, WHITE)
+        frame.line(x, y, x, y + sy * 34, 7, WHITE)
+    w.png("Match/Previews/PlayAnywhere", frame)
+    # The direction strip's particle: a chevron pointing up the strip.
+    chevron = Canvas(64, 64)
+    chevron.polygon([(32, 6), (60, 40), (46, 40), (32, 24), (18, 40), (4, 40)], WHITE)
+    w.png("Match/Previews/Chevron", chevron)
+
+
+def match_views(w):
+    spike_glints(w)
+    preview_pictures(w)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(RESOURCES, "Art"))
-    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes, pages, arenas or kinds")
+    parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes, pages, arenas, "
+                        "kinds or match")
     args = parser.parse_args()
     w = Writer(args.out)
     steps = {"frames": frames, "card-frames": card_frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards,
              "maps": maps, "modes": modes, "pages": pages, "arenas": arenas,
-             "kinds": kind_badges}
+             "kinds": kind_badges, "match": match_views}
     for name, step in steps.items():
         if not args.only or args.only == name:
             step(w)

@@ -41,12 +41,14 @@ std::string Joined(const rt::LogCapture& log) {
     return text;
 }
 
-// The lines of the log other than the animators' state behaviours, which are types of the match views (a
-// layer above this program's): the client registers them, this program cannot.
+// The lines of the log other than the animators' state behaviours and the components of the objects' effect
+// templates, which are types of the match views (a layer above this program's): the client registers them,
+// this program cannot (the content lint reads them with every client type).
 std::vector<std::string> Faults(const rt::LogCapture& log) {
     std::vector<std::string> faults;
     for (const auto& line : log.Lines())
-        if (line.text.find("behaviours: unknown type ProjectVantor.View.") == std::string::npos)
+        if (line.text.find("behaviours: unknown type ProjectVantor.View.") == std::string::npos &&
+            line.text.find("components: unknown component type ProjectVantor.View.") == std::string::npos)
             faults.push_back(line.text);
     return faults;
 }
@@ -113,7 +115,7 @@ TEST_F(SampleAssets, EveryObjectConfigurationACardNamesIsShipped) {
         rt::LogCapture log;
         Card* card = rt::Resources::Load<Card>(path);
         ASSERT_NE(card, nullptr);
-        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        EXPECT_TRUE(Faults(log).empty()) << Joined(log);
         for (const auto& node : card->nodes)
             if (auto* spawn = dynamic_cast<SpawnObjectNode*>(node.get())) {
                 ASSERT_NE(spawn->m_objectDescription.Get(), nullptr) << spawn->GetName();
@@ -165,7 +167,7 @@ TEST_F(SampleAssets, CardsLoadLevelAndEvaluateCleanlyOverTheirWholeRange) {
             card->TraverseAll();
             EXPECT_EQ(card->CurrentLevel(), level);
         }
-        EXPECT_TRUE(log.Lines().empty()) << Joined(log);
+        EXPECT_TRUE(Faults(log).empty()) << Joined(log);
         byId[card->GetUniqueID()] = card;
     }
 

@@ -5,6 +5,7 @@
 #include "../../match/MatchTestSupport.h"
 
 #include <filesystem>
+#include <set>
 
 #include "Reflection.h"
 #include "Resources.h"
@@ -21,8 +22,12 @@
 #include "rendering/ParticleSystem.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonAnimator.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
 #include "view/actors/ActorView.h"
+#include "view/actors/AnimatedSprite.h"
 #include "view/actors/AnimationController.h"
+#include "view/actors/DelayFxActivation.h"
 #include "view/actors/GrumwaldVisualBehaviour.h"
 #include "view/actors/MatchActorViews.h"
 #include "view/actors/ObjectGeneric.h"
@@ -311,9 +316,10 @@ TEST_F(ShippedActorsTest, TheBossConfigurationsViewCarriesTheBossBehaviourWhileI
     EXPECT_EQ(dynamic_cast<View::GrumwaldVisualBehaviour*>(controller->Views().boss), nullptr);
 }
 
-// Every effect a shipped configuration names (its own effect, a shot's trail, muzzle flash, hit and death)
-// draws: made from its template it emits particles, its renderer's material has a picture, and its
-// particles fade out over their life instead of vanishing at full strength.
+// Every effect a shipped configuration names (its own effect, a shot's trail, muzzle flash, hit, death and
+// landing) draws: made from its template it emits particles, its renderer's material has a picture, and its
+// particles fade out over their life instead of vanishing at full strength. An effect drawn as a flip-book
+// of pictures instead shows pictures that all resolve.
 TEST_F(ShippedActorsTest, EveryEffectAShippedConfigurationNamesDrawsParticlesThatFadeOut) {
     std::map<std::string, std::vector<std::pair<std::string, rt::GameObject*>>> named;
     for (const auto& file : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/ObjectConfigs")) {
@@ -328,6 +334,7 @@ TEST_F(ShippedActorsTest, EveryEffectAShippedConfigurationNamesDrawsParticlesTha
                                             {"hit", &shot->OnHitEffect()},
                                             {"death", &shot->OnDeathEffect()}})
                 effects.emplace_back(what, ref->Get());
+            for (const auto& landing : shot->OnLandingEffect()) effects.emplace_back("landing", landing.Get());
         }
     }
     // A shot has all four, and the objects that carry an effect of their own carry it.
@@ -339,6 +346,13 @@ TEST_F(ShippedActorsTest, EveryEffectAShippedConfigurationNamesDrawsParticlesTha
             ASSERT_NE(original, nullptr) << where << ": its template resolves to nothing";
             rt::GameObject* fx = rt::Instantiate(original);
             fx->SetActive(true);
+            if (auto* book = fx->GetComponentInChildren<View::AnimatedSprite>()) {
+                EXPECT_GE(book->sprites.size(), 2u) << where;
+                for (const auto& picture : book->sprites)
+                    EXPECT_TRUE(picture && picture->GetTexture()) << where << ": a frame without a picture";
+                rt::Destroy(fx);
+                continue;
+            }
             auto* system = fx->GetComponent<rt::ParticleSystem>();
             auto* renderer = fx->GetComponent<rt::ParticleSystemRenderer>();
             ASSERT_TRUE(system && renderer) << where << ": no particle system and renderer";
@@ -356,6 +370,55 @@ TEST_F(ShippedActorsTest, EveryEffectAShippedConfigurationNamesDrawsParticlesTha
             EXPECT_EQ(system->colorOverLifetime.color.gradient.Evaluate(1).a, 0) << where << ": ends visible";
             rt::Destroy(fx);
         }
+}
+
+// The spikes' view draws their glint over their picture: the trap's template (marked as a trap) sits under
+// the view's visual, scaled as the picture is, and its flip-book runs the glint along the tips.
+TEST_F(ShippedActorsTest, TheSpikesCarryTheirTrapTemplateWithAGlintRunningOverThePicture) {
+    auto* spikes = rt::Resources::Load<ObjectConfig>("ObjectConfigs/Spikes");
+    ASSERT_NE(spikes, nullptr);
+    configs->configs[spikes->GetUniqueIdHashCode()] = spikes;
+    Heroes();
+    Predict({Lifetime("ObjectGeneric", 9, spikes, {3, 1}, 0)});
+    Frame();
+    Frame();
+    ASSERT_NE(ViewIn(9), nullptr);
+    View::ObjectGeneric* view = ViewIn(9)->Generic();
+    ASSERT_TRUE(view && view->_visualObject);
+    auto* trap = view->GetGameObject()->GetComponentInChildren<View::Trap>();
+    ASSERT_NE(trap, nullptr);
+    EXPECT_EQ(trap->GetTransform()->GetParent(), view->_visualObject->GetTransform());
+    auto* book = trap->GetGameObject()->GetComponentInChildren<View::AnimatedSprite>();
+    ASSERT_NE(book, nullptr);
+    auto* renderer = book->GetGameObject()->GetComponent<rt::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    std::set<const rt::Sprite*> shown;
+    for (int i = 0; i < 50; ++i) {
+        Frame();
+        shown.insert(renderer->GetSprite());
+    }
+    EXPECT_EQ(shown.size(), book->sprites.size());  // one way along the tips in under a second
+}
+
+// A grenade that lands puffs dust at once and sparks its fuse a moment later.
+TEST_F(ShippedActorsTest, AGrenadesLandingPuffsAtOnceAndSparksItsFuseLate) {
+    auto* grenade = dynamic_cast<ProjectileConfig*>(rt::Resources::Load<rt::Object>("ObjectConfigs/GrenadeShot"));
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_TRUE(grenade->OnLandedBehaviour());
+    ASSERT_EQ(grenade->OnLandingEffect().size(), 1u);
+    rt::GameObject* landing = rt::Instantiate(grenade->OnLandingEffect()[0].Get());
+    landing->SetActive(true);
+    auto* delay = landing->GetComponent<View::DelayFxActivation>();
+    ASSERT_TRUE(delay && delay->m_particleSystem.size() == 1 && delay->m_particleSystem[0]);
+    rt::ParticleSystem* dust = landing->GetComponent<rt::ParticleSystem>();
+    rt::ParticleSystem* sparks = delay->m_particleSystem[0].Get();
+    ASSERT_TRUE(dust && sparks && dust != sparks);
+    Frame();
+    EXPECT_TRUE(dust->IsPlaying());
+    EXPECT_FALSE(sparks->IsPlaying());
+    EXPECT_TRUE(Within(delay->m_delay + 0.1f, [&] { return sparks->IsPlaying(); }));
+    EXPECT_FALSE(delay->IsEnabled());
+    rt::Destroy(landing);
 }
 
 TEST_F(ShippedActorsTest, AnObjectWithoutABossVisualGetsNoBossBehaviour) {
