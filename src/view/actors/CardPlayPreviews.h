@@ -38,7 +38,7 @@ public:
     static rt::Color GetCardPlayFeedbackColor(bool canPlay);
     static rt::Color GetCrosshairColor(bool canPlay);
 
-    // Template references (built by BuildOn for the hero views made in code).
+    // Template references: set in the hero view's template; BuildOn makes them for a hero view made in code.
     rt::Ref<PlayAnywhereAnimation> _interactionPlayAnywhere;
     rt::Ref<rt::Transform> _interactionAimLineTransform;
     rt::Ref<rt::SpriteRenderer> _interactionAimDashedLine;
@@ -105,6 +105,33 @@ public:
     template <class V>
     void Reflect(V& v) {
         rt::MonoBehaviour::Reflect(v);
+        v("_interactionPlayAnywhere", _interactionPlayAnywhere);
+        v("_interactionAimLineTransform", _interactionAimLineTransform);
+        v("_interactionAimDashedLine", _interactionAimDashedLine);
+        v("_interactionStartCircle", _interactionStartCircle);
+        v("_interactionDestinationCircle", _interactionDestinationCircle);
+        v("_interactionStartCircleParentTransform", _interactionStartCircleParentTransform);
+        v("_interactionDestinationCircleParentTransform", _interactionDestinationCircleParentTransform);
+        v("_interactionStartRectangle", _interactionStartRectangle);
+        v("_interactionDestinationRectangle", _interactionDestinationRectangle);
+        v("_directionRendererTransform", _directionRendererTransform);
+        v("_crosshairRendererTransform", _crosshairRendererTransform);
+        v("_placementPreview", _placementPreview);
+        v("_placementPreviewTransform", _placementPreviewTransform);
+        v("_pathRenderer", _pathRenderer);
+        v("_fallOffPlatformArrow", _fallOffPlatformArrow);
+        v("_pathRendererArrowHead", _pathRendererArrowHead);
+        v("_throwRenderer", _throwRenderer);
+        v("_aoeCircle", _aoeCircle);
+        v("_aoeRectangle", _aoeRectangle);
+        v("_aoeCircleRenderers", _aoeCircleRenderers);
+        v("_aoeRectangleRenderers", _aoeRectangleRenderers);
+        v("_directionArrows", _directionArrows);
+        v("_throwLandingMark", _throwLandingMark);
+        v("_dropArrowRenderer", _dropArrowRenderer);
+        v("_aimAndDropRenderer", _aimAndDropRenderer);
+        v("_customDirectionTransform", _customDirectionTransform);
+        v("_customDirectionRenderer", _customDirectionRenderer);
         v("_distanceBetweenGizmos", _distanceBetweenGizmos);
     }
 

@@ -15,6 +15,8 @@
 #include "view/actors/Projectile.h"
 #include "view/actors/SpineMaterialReplacer.h"
 #include "view/actors/StateBehaviours.h"
+#include "ui/framework/widgets/SmallBehaviours.h"
+#include "view/hud/DirectionArrows.h"
 
 RT_OBJECT_JSON(ProjectVantor::View::AnimatedSprite)
 RT_OBJECT_JSON(ProjectVantor::View::AnimationController)

@@ -1,6 +1,6 @@
 // The hero view's card-play previews: path legs and jumps, the throw arc and its landing, the aim line's
 // clipping by walls, the drop line of a play-at-position card, and the zone the previews keep for what the
-// dragged card would hit.
+// dragged card would hit. Each case runs on a hero view made in code and on the shipped hero view template.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "Application.h"
+#include "ClientRegistration.h"
 #include "GameObject.h"
 #include "Object.h"
 #include "ObjectTree.h"
+#include "Resources.h"
+#include "rendering/ParticleSystem.h"
 #include "view/actors/ActorViewTemplates.h"
 #include "view/actors/CardPlayPreviews.h"
 #include "view/actors/PlayerController.h"
+#include "view/hud/DirectionArrows.h"
 #include "view/input/PreviewLanding.h"
 
 namespace {
@@ -112,11 +116,23 @@ TEST(PreviewLandingTest, SweptBoxOfNoWidthStillEndsAndFindsThePlatform) {
     EXPECT_EQ(index, 2);
 }
 
-class CardPlayPreviewsTest : public ::testing::Test {
+enum class HeroSource { BuiltInCode, ShippedTemplate };
+
+class CardPlayPreviewsTest : public ::testing::TestWithParam<HeroSource> {
 protected:
     void SetUp() override {
         app = std::make_unique<rt::Application>();
-        hero = BuildHeroView();
+        if (GetParam() == HeroSource::ShippedTemplate) {
+            RegisterClientTypes();
+            // As the match's views make their hero template: a copy of the document, bound to its parts.
+            auto* shipped = rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/HeroView");
+            ASSERT_NE(shipped, nullptr);
+            hero = rt::Instantiate(shipped);
+            BindHeroView(*hero);
+            ASSERT_NE(hero->GetComponent<CardPlayPreviews>(), nullptr);
+        } else {
+            hero = BuildHeroView();
+        }
         hero->SetActive(true);
         player = hero->GetComponent<PlayerController>();
         previews = &player->Previews();
@@ -132,7 +148,7 @@ protected:
     CardPlayPreviews* previews = nullptr;
 };
 
-TEST_F(CardPlayPreviewsTest, PathLegsAreStraightOnOnePlatformAndJumpsOtherwise) {
+TEST_P(CardPlayPreviewsTest, PathLegsAreStraightOnOnePlatformAndJumpsOtherwise) {
     EXPECT_EQ(&player->Previews(), previews);  // built once
     Match::Platform1D a({0, -0.5f}, {-5, 0.5f}, {5, 0.5f}, Layers::Layer::PLATFORM, 0, true);
     Match::Platform1D b({3, 1.5f}, {-1, 0.5f}, {1, 0.5f}, Layers::Layer::PLATFORM, 0, true);
@@ -177,7 +193,7 @@ TEST_F(CardPlayPreviewsTest, PathLegsAreStraightOnOnePlatformAndJumpsOtherwise) 
     EXPECT_FALSE(player->AoeFeedbackZone.m_active);
 }
 
-TEST_F(CardPlayPreviewsTest, ThrowArcThatMeetsNothingFadesAndShowsNoLanding) {
+TEST_P(CardPlayPreviewsTest, ThrowArcThatMeetsNothingFadesAndShowsNoLanding) {
     previews->ShowThrowRenderer({0, 1}, Area(), {2, 3}, 1, true, 0.3f, "", 0);
     EXPECT_FALSE(Shown(previews->_throwLandingMark.Get()));
     const rt::LineRenderer* line = previews->_throwRenderer.Get();
@@ -189,7 +205,7 @@ TEST_F(CardPlayPreviewsTest, ThrowArcThatMeetsNothingFadesAndShowsNoLanding) {
     EXPECT_FALSE(Shown(line));
 }
 
-TEST_F(CardPlayPreviewsTest, AimLineKeepsItsClipWhenTheCardCannotBePlayed) {
+TEST_P(CardPlayPreviewsTest, AimLineKeepsItsClipWhenTheCardCannotBePlayed) {
     rt::Material* material = previews->_interactionAimDashedLine->GetMaterial();
     ASSERT_NE(material, nullptr);
     material->SetFloat("_Threshold", 0.3f);
@@ -208,7 +224,7 @@ TEST_F(CardPlayPreviewsTest, AimLineKeepsItsClipWhenTheCardCannotBePlayed) {
     EXPECT_FALSE(Shown(previews->_crosshairRendererTransform.Get()));
 }
 
-TEST_F(CardPlayPreviewsTest, ShapesTakeTheAreaSizeAndAShapeOfNoSizeIsHidden) {
+TEST_P(CardPlayPreviewsTest, ShapesTakeTheAreaSizeAndAShapeOfNoSizeIsHidden) {
     Area rectangle(AreaShape::RECTANGLE, 0, {2, 1}, {0, 0.5f});
     previews->ShowFeedbackGeometry({3, 3}, rectangle, true, Geometry::AreaOfEffect, true, false);
     rt::Transform* aoe = previews->_aoeRectangle.Get();
@@ -222,5 +238,36 @@ TEST_F(CardPlayPreviewsTest, ShapesTakeTheAreaSizeAndAShapeOfNoSizeIsHidden) {
     previews->HideAllFeedbackGeometry(rectangle);
     EXPECT_FALSE(Shown(aoe));
 }
+
+// The template's direction strip is set up by the first show: one chevron per burst, a burst each time the
+// strip has moved one chevron's length, the chevrons sized to the card's area.
+TEST_P(CardPlayPreviewsTest, DirectionStripIsSetUpOnceAndAimedAlongTheCard) {
+    const Area aoe(AreaShape::RECTANGLE, 0, {0.5f, 3}, {0, 0});
+    previews->ShowDirectionRenderer({1, 1}, {0, 0}, 0.8f, {0, 1}, 2, true, 4, TargetMask(2), aoe);
+    ASSERT_TRUE(Shown(previews->_directionRendererTransform.Get()));
+    EXPECT_NEAR(previews->_directionRendererTransform->GetUp().y, 1, 1e-5f);
+    EXPECT_EQ(previews->_crosshairRendererTransform->GetPosition().y, 3);
+    EXPECT_EQ(player->AoeFeedbackZone.m_center, (rt::Vector2{1, 4}));
+    DirectionArrows* arrows = previews->_directionArrows.Get();
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_TRUE(arrows->m_canPlay);
+    rt::ParticleSystem* strip = arrows->DirectionParticles();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->main.startLifetime.constantMax, 0.8f);
+    EXPECT_FLOAT_EQ(strip->main.startSpeed.constantMax, 2);  // speed x 0.5
+    if (GetParam() == HeroSource::ShippedTemplate) {
+        ASSERT_GT(strip->emission.GetBurstCount(), 0);
+        EXPECT_FLOAT_EQ(strip->emission.GetBurst(0).repeatInterval, 0.5f);  // size x 2 / (speed x 0.5)
+    }
+    previews->HideDirectionRenderer();
+    EXPECT_FALSE(Shown(previews->_directionRendererTransform.Get()));
+    EXPECT_FALSE(player->AoeFeedbackZone.m_active);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroViews, CardPlayPreviewsTest,
+                         ::testing::Values(HeroSource::BuiltInCode, HeroSource::ShippedTemplate),
+                         [](const ::testing::TestParamInfo<HeroSource>& info) {
+                             return info.param == HeroSource::BuiltInCode ? "BuiltInCode" : "ShippedTemplate";
+                         });
 
 }  // namespace
