@@ -258,6 +258,8 @@ TEST_P(CardPlayPreviewsTest, DirectionStripIsSetUpOnceAndAimedAlongTheCard) {
     if (GetParam() == HeroSource::ShippedTemplate) {
         ASSERT_GT(strip->emission.GetBurstCount(), 0);
         EXPECT_FLOAT_EQ(strip->emission.GetBurst(0).repeatInterval, 0.5f);  // size x 2 / (speed x 0.5)
+        for (int i = 0; i < 20; ++i) app->Step(0.05f);
+        EXPECT_GE(strip->GetParticleCount(), 1);  // the chevrons run along the strip
     }
     previews->HideDirectionRenderer();
     EXPECT_FALSE(Shown(previews->_directionRendererTransform.Get()));
