@@ -212,6 +212,8 @@ void ObjectGeneric::AddFx() {
     rt::GameObject* fx = InstantiateUnder(_objectConfig->ObjectParticleSystem().Get(), GetTransform());
     if (!fx) return;
     _particleSystem = fx;
+    // Hidden with the object: an opponent's hidden trap must not show its effect.
+    if (auto* visibility = GetComponent<ObjectVisibilityChanger>()) visibility->RegisterGameObject(fx);
     const rt::Vector2 offset = _objectConfig->ParticleOffset();
     fx->GetTransform()->SetLocalPosition({offset.x, offset.y, 0});
     fx->GetTransform()->SetLocalRotation(rt::Quaternion::Identity());

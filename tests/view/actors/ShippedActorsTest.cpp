@@ -35,6 +35,7 @@
 #include "view/actors/StateBehaviours.h"
 #include "view/actors/TemplateMarkers.h"
 #include "view/actors/ViewActorsRegistration.h"
+#include "view/level/ObjectVisibilityChanger.h"
 
 namespace match_test {
 namespace {
@@ -398,6 +399,15 @@ TEST_F(ShippedActorsTest, TheSpikesCarryTheirTrapTemplateWithAGlintRunningOverTh
         shown.insert(renderer->GetSprite());
     }
     EXPECT_EQ(shown.size(), book->sprites.size());  // one way along the tips in under a second
+    // Spikes hidden from the local player hide their glint too, and show it again with the picture.
+    auto* visibility = view->GetGameObject()->GetComponent<View::ObjectVisibilityChanger>();
+    ASSERT_NE(visibility, nullptr);
+    visibility->SetVisibility(ProjectVantor::Messages::VisibilityType::Visible_SameTeamOnly, 2);
+    EXPECT_FALSE(trap->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(view->_objectSpriteRenderer->IsEnabled());
+    visibility->SetVisibility(ProjectVantor::Messages::VisibilityType::Visible_All, 2);
+    EXPECT_TRUE(trap->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(view->_objectSpriteRenderer->IsEnabled());
 }
 
 // A grenade that lands puffs dust at once and sparks its fuse a moment later.
