@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Stand-in art for the client: UI frames (nine-sliced), icons, hero portraits and power icons, and one face
+"""Stand-in art for the client: UI frames (nine-sliced), icons, hero portraits and power icons, one face
 per shipped card (frame by rarity, a symbol per card kind, the card's name from its data and the place of
-its cost, which the client writes from the card's data).
+its cost, which the client writes from the card's data), and the match views' pictures (the spikes' glint,
+the card-play previews' marks).
 
     tools/art/make_art.py [--out assets/resources/Art]
 
