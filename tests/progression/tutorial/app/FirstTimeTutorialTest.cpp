@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <tuple>
@@ -255,14 +256,19 @@ TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
     ASSERT_EQ(tutorials->m_tutorialCollections.size(), 1u);
     const TutorialCollection* collection = tutorials->m_tutorialCollections[0].Get();
     ASSERT_NE(collection, nullptr);
+    // A group's completions wait for one of its tutorials that ends the group: without one they never reach
+    // the lobby, and a restarted client teaches those lessons again.
+    std::map<int32_t, bool> groupEnds;
     for (const auto* list : {&collection->m_tutorials, &collection->m_inactiveTutorials})
         for (const auto& tutorial : *list) {
             ASSERT_TRUE(tutorial);
+            groupEnds[tutorial->m_tutorialGroupNumber] |= tutorial->m_endOfTutorialGroup;
             EXPECT_EQ(tutorial->m_tutorialId % 100, 0) << tutorial->GetName();
             EXPECT_FALSE(tutorial->m_tutorialSteps.empty()) << tutorial->GetName();
             for (size_t i = 0; i < tutorial->m_tutorialSteps.size(); ++i)
                 EXPECT_TRUE(tutorial->m_tutorialSteps[i]) << tutorial->GetName() << " step " << i;
         }
+    for (const auto& [group, ends] : groupEnds) EXPECT_TRUE(ends) << "tutorial group " << group << " is never ended";
     ASSERT_TRUE(collection->m_lastTutorialUsingSessionId);
     auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
     ASSERT_TRUE(links.tutorialCollectionCount && links.lastLevelBeforeMainMenu && links.tutorialIdAndVersion);
