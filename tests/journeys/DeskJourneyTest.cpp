@@ -141,6 +141,8 @@ TEST_F(DeskJourney, TheAgreementTheFirstTimeTutorialsFirstMatchAndItsChestArePla
 
     d.Note("the first chest, as the guide says");
     ASSERT_TRUE(desk.WaitFor([] { return GuideOpen(true); }, "the guide's chest", 60 * 15));
+    ASSERT_TRUE(desk.WaitFor(Desk::BubbleSpeaks, "the guide's chest in words", 120));
+    desk.Frames(2);
     desk.Shot("tutorial-chest-dialog");
     ASSERT_TRUE(desk.ClickTheGuideAway());
     ASSERT_TRUE(desk.WaitForContext("Contexts/OpenChest", 60 * 15));
