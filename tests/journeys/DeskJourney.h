@@ -25,9 +25,12 @@
 #include "PeerJourneys.h"
 #include "Vector2.h"
 #include "engine/core/IPlayerResourcesManager.h"
-#include "match/controller/GameController.h"
 #include "support/VirtualDisplay.h"
 #include "window/SdlWindow.h"
+
+namespace ProjectVantor::Match {
+class GameController;
+}
 
 namespace DeskJourneys {
 
@@ -120,6 +123,9 @@ bool GuideGone();
 bool HeroAboveTheHand();
 std::string HandCard(int index);
 std::string SourcePath(const std::string& relative);
+nlohmann::json ReadJson(const std::string& path);
+// A record file of tools/peers/play/records/.
+std::string RecordPath(const std::string& name);
 
 // The client's player as a lobby record spells it: the fields its mirror of the record keeps.
 nlohmann::json PlayerAsARecord();

@@ -23,6 +23,7 @@
 #include "content/boot/ProgressSlider.h"
 #include "content/levels/GameOptionsManager.h"
 #include "lobby/offline/record/Player.h"
+#include "match/controller/GameController.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "rendering/Camera.h"
 #include "rendering/Screen.h"
