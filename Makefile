@@ -8,7 +8,7 @@ ARGS ?=
 # Plain `make` builds.
 .DEFAULT_GOAL := build
 
-.PHONY: deps build run play test debug asan bench fuzz fuzz-smoke format clean screenshots art
+.PHONY: deps build run play test debug asan bench bench-build fuzz fuzz-smoke format clean screenshots art
 
 deps:
 	@tools/install-deps.sh
@@ -60,20 +60,26 @@ asan: deps
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^(Legibility|DeskJourney)'
 
-bench: deps
+# The benchmark programs, built and not run: `make build` leaves them out, as no test needs them.
+bench-build: deps
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS) --target benchmarks
+
+bench: bench-build
 	@for b in build/bin/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done
 
+# The fuzzers' own build: clang, optimised, build-fuzz/. FUZZ_PRESET=asan takes them from the sanitizer build
+# instead, which compiles everything with their coverage instrumentation too (CI's smoke run does so).
+FUZZ_PRESET ?= fuzz
 fuzz: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS) --target fuzzers
-	@echo "fuzzers in build-fuzz/bin/ (run one with: build-fuzz/bin/fuzz_NAME -max_total_time=60)"
+	@cmake --preset $(FUZZ_PRESET) >/dev/null
+	@cmake --build --preset $(FUZZ_PRESET) -j $(JOBS) --target fuzzers
+	@echo "fuzzers in build-$(FUZZ_PRESET)/bin/ (run one with: build-$(FUZZ_PRESET)/bin/fuzz_NAME -max_total_time=60)"
 
 # Every fuzzer for FUZZ_SECONDS from its seeds in fuzz/seeds/<name>/; crashes are copied to fuzz-corpus/crashes/.
 FUZZ_SECONDS ?= 20
 fuzz-smoke: fuzz
-	@tools/fuzz-smoke.sh $(FUZZ_SECONDS)
+	@FUZZ_BIN=build-$(FUZZ_PRESET)/bin tools/fuzz-smoke.sh $(FUZZ_SECONDS)
 
 format:
 	@find runtime src app tests bench fuzz tools -name '*.h' -o -name '*.cpp' | xargs -r clang-format -i

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs every fuzzer in build-fuzz/bin for a fixed time from its seeds (fuzz/seeds/<name>/, copied to a
-# scratch corpus so the repository's seeds stay as they are), several at once. A fuzzer without seeds, or one
-# that finds a crash, fails the run. Usage: tools/fuzz-smoke.sh [seconds per fuzzer] [fuzzer name pattern]
+# Runs every fuzzer in FUZZ_BIN (build-fuzz/bin by default) for a fixed time from its seeds
+# (fuzz/seeds/<name>/, copied to a scratch corpus so the repository's seeds stay as they are), several at once.
+# A fuzzer without seeds, or one that finds a crash, fails the run.
+# Usage: tools/fuzz-smoke.sh [seconds per fuzzer] [fuzzer name pattern]
 # FUZZ_JOBS sets how many run at once (default: one per 2 GiB of memory, at most one per core: each may
 # grow to the 2 GiB limit below).
 set -u
 seconds=${1:-20}
 pattern=${2:-*}
 root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${FUZZ_BIN:-build-fuzz/bin}
+case $bin in /*) ;; *) bin=$root/$bin ;; esac
 if [ -z "${FUZZ_JOBS:-}" ]; then
     FUZZ_JOBS=$(awk '/MemTotal/ {print int($2 / 2097152)}' /proc/meminfo)
     [ "$FUZZ_JOBS" -gt "$(nproc)" ] && FUZZ_JOBS=$(nproc)
@@ -34,7 +37,7 @@ run_one() {
 status=0
 names=()
 running=0
-for fuzzer in "$root"/build-fuzz/bin/fuzz_$pattern; do
+for fuzzer in "$bin"/fuzz_$pattern; do
     [ -x "$fuzzer" ] || continue
     name=${fuzzer##*/fuzz_}
     seeds="$root/fuzz/seeds/$name"
@@ -52,7 +55,7 @@ for fuzzer in "$root"/build-fuzz/bin/fuzz_$pattern; do
     running=$((running + 1))
 done
 wait
-[ ${#names[@]} -gt 0 ] || [ "$status" -ne 0 ] || { echo "no fuzzers in build-fuzz/bin (make fuzz builds them)"; exit 1; }
+[ ${#names[@]} -gt 0 ] || [ "$status" -ne 0 ] || { echo "no fuzzers in $bin (make fuzz builds them)"; exit 1; }
 
 for name in "${names[@]}"; do
     if [ "$(cat "$scratch/$name.result" 2>/dev/null)" = ok ]; then

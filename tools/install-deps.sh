@@ -8,7 +8,7 @@ PACKAGES=(
     nlohmann-json3-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libbz2-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev libzip-dev libdw-dev
-    clang libclang-rt-14-dev lld
+    clang-19 libclang-rt-19-dev lld
     libpugixml-dev
     libsdl2-dev
     libpng-dev

@@ -1496,12 +1496,15 @@ ORBIT_API void* OrbitBind_Get(const char* platform, uint64_t slot, const char* b
         [key](uint64_t op, Obj* f) {
             const Json& files = W().state.Data()["titleStorage"];
             const Json* found = nullptr;
+            const std::string wantPlatform = key["platform"], wantBranch = key["branch"],
+                              wantBuild = key["build"];
+            const uint64_t wantSlot = key["slot"];
             if (files.is_array()) {
                 for (const Json& file : files) {
-                    bool match = file.value("platform", "") == key["platform"] &&
-                                 file.value("slot", uint64_t{0}) == key["slot"] &&
-                                 file.value("branch", "") == key["branch"] &&
-                                 (file.value("build", "").empty() || file.value("build", "") == key["build"]);
+                    bool match = file.value("platform", "") == wantPlatform &&
+                                 file.value("slot", uint64_t{0}) == wantSlot &&
+                                 file.value("branch", "") == wantBranch &&
+                                 (file.value("build", "").empty() || file.value("build", "") == wantBuild);
                     if (match) found = &file;
                     if (match && !file.value("build", "").empty()) break;
                 }

@@ -25,16 +25,14 @@ bool IsLobbyPurchasableId(int32_t id) {
 void StoreData::Initialize() {
     _lookups = Lookups();
     for (const CatalogProductDef& def : _catalogProductsDef) {
-        std::shared_ptr<StorePurchasable> product = makeStoreProduct ? makeStoreProduct() : nullptr;
+        std::shared_ptr<StorePurchasable> product = makeStoreProduct ? makeStoreProduct(def) : nullptr;
         if (!product) continue;
-        product->m_additionalData = def;
         if (!_lookups.orbitProducts.emplace(def.m_id, std::move(product)).second)
             DuplicateId("catalogProductsDef", def.m_id);
     }
     for (const CatalogProductDef& def : _lobbyOnlyProductsDef) {
-        std::shared_ptr<LobbyPurchasable> product = makeLobbyProduct ? makeLobbyProduct() : nullptr;
+        std::shared_ptr<LobbyPurchasable> product = makeLobbyProduct ? makeLobbyProduct(def) : nullptr;
         if (!product) continue;
-        product->m_data = def;
         if (!_lookups.lobbyOnlyProducts.emplace(def.m_id, std::move(product)).second)
             DuplicateId("lobbyOnlyProductsDef", def.m_id);
     }

@@ -19,10 +19,12 @@ using LobbyPurchasable = ContentSeams::LobbyPurchasable;
 class StoreData : public rt::ScriptableObject {
     RT_OBJECT(StoreData, rt::ScriptableObject, "StoreData")
 public:
-    // The store screens' products (their behaviour lives with the store): installed by the store's
-    // registration. Unset, the tables build no product.
-    static inline std::function<std::shared_ptr<StorePurchasable>()> makeStoreProduct;
-    static inline std::function<std::shared_ptr<LobbyPurchasable>()> makeLobbyProduct;
+    // The store screens' product for an authored definition, made and filled in by the store's registration
+    // (their behaviour lives with the store). The tables never touch a product's members: a type-checked
+    // member access needs the class's type information, which only the store's library holds. Unset, the
+    // tables build no product.
+    static inline std::function<std::shared_ptr<StorePurchasable>(const CatalogProductDef&)> makeStoreProduct;
+    static inline std::function<std::shared_ptr<LobbyPurchasable>(const CatalogProductDef&)> makeLobbyProduct;
 
     // Builds the four lookups anew from the three lists. A second entry with an id already present in the
     // same list is refused with an error line; the first one stays.

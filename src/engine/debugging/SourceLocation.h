@@ -1,6 +1,6 @@
 // SourceLocation: the call site of a function, std::source_location where the standard library has it.
-// Compilers without it (clang with an older standard library, as the fuzz build uses) get a stand-in from
-// the compiler's builtins, whose function name is the bare name without class or parameters.
+// Compilers without it (clang before 15 with this standard library) get a stand-in from the compiler's
+// builtins, whose function name is the bare name without class or parameters.
 #pragma once
 
 #if __has_include(<source_location>)

@@ -412,10 +412,11 @@ TEST_F(BundlesAssetManagerTest, MissesLogTheirExactLines) {
                         std::to_string(rt::StringHash("wall_config")) +
                         " (oc_wall). Using the default object instead"),
               1);
+    const bool missing = assets_->GetObjectConfigByUniqueIDHash(77) == nullptr;
     EXPECT_EQ(
         log.Count("GetObjectConfigByUniqueIDHash not found with uniqueID: 77 (no bundle). Using the default "
                   "object instead"),
-        assets_->GetObjectConfigByUniqueIDHash(77) == nullptr ? 1 : 0);
+        missing ? 1 : 0);
 }
 
 TEST_F(BundlesAssetManagerTest, IconsChestsAndMarkersFromTheUserInterfaceData) {

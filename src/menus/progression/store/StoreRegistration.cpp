@@ -20,8 +20,16 @@
 void RegisterMenusStoreTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        StoreData::makeStoreProduct = [] { return std::make_shared<StorePurchasable>(); };
-        StoreData::makeLobbyProduct = [] { return std::make_shared<LobbyPurchasable>(); };
+        StoreData::makeStoreProduct = [](const CatalogProductDef& def) {
+            auto product = std::make_shared<StorePurchasable>();
+            product->m_additionalData = def;
+            return product;
+        };
+        StoreData::makeLobbyProduct = [](const CatalogProductDef& def) {
+            auto product = std::make_shared<LobbyPurchasable>();
+            product->m_data = def;
+            return product;
+        };
         for (const rt::TypeInfo* type :
              {&StoreManager::StaticType(), &StoreMenu::StaticType(), &StoreElement::StaticType(),
               &FeaturedProductElement::StaticType(), &PurchaseConfirmationPopup::StaticType(),
