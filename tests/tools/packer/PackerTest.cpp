@@ -118,7 +118,8 @@ TEST_F(PackerTest, PacksTheSamplesIntoAContentDeliveryFolder) {
         "fgP",      "pveP", "anZoP",   "glZoP",   "lsDrP", "bkTiP",  "cdDifTs", "ch1DifTs", "ch2DifTs",
         "ch3DifTs", "not",  "gv",      "la",      "ui",    "stDt",   "au"};
     EXPECT_EQ(keys, declared);
-    EXPECT_EQ(map["ids"], nlohmann::ordered_json({"sample_shared", "sample_config", "sample_table", "sample_bank"}));
+    EXPECT_EQ(map["ids"],
+              nlohmann::ordered_json({"sample_shared", "sample_config", "sample_table", "sample_bank"}));
     EXPECT_EQ(map["defCfOb"], "sample_config");
     EXPECT_EQ(map["au"], nlohmann::ordered_json({"sample_bank"}));
     EXPECT_EQ(map["frMvtCd"], "");
