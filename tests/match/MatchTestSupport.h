@@ -84,6 +84,7 @@ public:
     }
     void SetFillValue(float v, rt::Color) override { calls.push_back("Fill" + std::to_string(v)); }
     void ProjectileOnDeath() override { calls.push_back("OnDeath"); }
+    using IAnimationController::InitPlayer;  // the animation's own, beside the view's
     void InitPlayer(const PlayerConfig* c, rt::Color, uint8_t id_, rt::Vector2 start, bool local,
                     uint8_t) override {
         config = c, playerId = id_, position = start, isLocal = local;

@@ -56,7 +56,9 @@ TEST(SimulationEventFactory, EveryEventMessageBecomesItsKind) {
         // The typed path builds the same class.
         if constexpr (SimulationEventMessage<M>) {
             std::shared_ptr<const SimulationEvent> typed = SimulationEventFactory::Create(message);
-            EXPECT_EQ(typeid(*typed), typeid(*event));
+            ASSERT_NE(typed, nullptr) << M::Name();
+            const SimulationEvent &typedEvent = *typed, &decodedEvent = *event;
+            EXPECT_EQ(typeid(typedEvent), typeid(decodedEvent));
         } else {
             ADD_FAILURE() << M::Name() << " has no event class";
         }

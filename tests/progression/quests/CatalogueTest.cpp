@@ -1,6 +1,11 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "Paths.h"
 #include "QuestsFixture.h"
 #include "Random.h"
 #include "SystemLanguage.h"
@@ -317,6 +322,35 @@ TEST_F(QuestsTest, ShippedTablesLoadIntoTheCataloguesThroughTheOfflineLobby) {
     EXPECT_EQ(listed[0]->m_questId, "SEM_Winter_Stage5");
     for (const auto* m : MissionsManager::Instance()->GetAllAvailableMissions(1, true))
         EXPECT_TRUE(m->m_specialEvent.empty());
+}
+
+// A fog of a chapter's map lifts once enough of the chapter's missions are completed, and only the missions
+// of the sections before it can be played by then: the shipped tables must place enough of them there.
+TEST_F(QuestsTest, ShippedMissionsBeforeEachFogAreEnoughToLiftIt) {
+    namespace fs = std::filesystem;
+    Start();
+    const auto& missions = MissionsManager::Instance()->GetAllMissionDescriptions();
+    int fogs = 0;
+    for (const auto& folder :
+         fs::directory_iterator(fs::path(rt::Paths::AssetsRoot()) / "resources" / "LevelDesign")) {
+        const std::string name = folder.path().filename().string();
+        if (!name.starts_with("Chapter")) continue;
+        const int chapter = std::stoi(name.substr(7));
+        for (const auto& file : fs::directory_iterator(folder.path())) {
+            if (!file.path().stem().string().starts_with("Fog")) continue;
+            const auto fog = nlohmann::json::parse(std::ifstream(file.path()));
+            const int id = fog.at("m_id"), required = fog.value("m_reqMissions", 0);
+            const int firstSection = 5 * (chapter - 1);
+            int playable = 0;
+            for (const auto& m : missions)
+                if (m->m_specialEvent.empty() && m->m_chapterId == chapter &&
+                    m->m_mapSectionId >= firstSection && m->m_mapSectionId < firstSection + id)
+                    ++playable;
+            EXPECT_GE(playable, required) << name << ", fog " << id;
+            ++fogs;
+        }
+    }
+    EXPECT_GE(fogs, 4);
 }
 
 TEST_F(QuestsTest, OfflineMatchResultProgressesMatchObjectives) {

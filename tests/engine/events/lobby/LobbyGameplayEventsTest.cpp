@@ -100,7 +100,8 @@ TEST(LobbyGameplayEventsTest, EveryRecordRoundTripsThroughJsonAsItsOwnClass) {
         const std::string text = record->ToJson();
         auto rebuilt = GameplayEventFactory::MakeGamePlayEvent(record->m_gameplayEvent, text);
         ASSERT_NE(rebuilt, nullptr) << text;
-        EXPECT_EQ(typeid(*rebuilt), typeid(*record)) << text;
+        const auto &rebuiltEvent = *rebuilt, &recordEvent = *record;
+        EXPECT_EQ(typeid(rebuiltEvent), typeid(recordEvent)) << text;
         EXPECT_EQ(rebuilt->ToJson(), text);
     }
 }
@@ -131,7 +132,8 @@ TEST(LobbyGameplayEventsTest, KeysInAnyOrderAndMissingOnesKeepDefaults) {
 
     auto plain = GameplayEventFactory::MakeGamePlayEvent(static_cast<GameplayEvent>(99), "{}");
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(typeid(*plain), typeid(GameplayEventData));
+    const auto& plainEvent = *plain;
+    EXPECT_EQ(typeid(plainEvent), typeid(GameplayEventData));
 }
 
 class FakeLobbyBusTest : public ::testing::Test {
