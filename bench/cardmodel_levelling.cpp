@@ -13,8 +13,8 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "cardmodel/nodes/BehaviourNodes.h"
-#include "content/data/ContentDataRegistration.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ContentDataRegistration.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "content/levels/ContentLevelsRegistration.h"
 
 using namespace ProjectVantor::CardModel;

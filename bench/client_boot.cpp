@@ -16,8 +16,8 @@
 
 #include "CdnServer.h"
 #include "Log.h"
-#include "content/boot/ProgressSlider.h"
-#include "content/bundles/AssetBundleManager.h"
+#include "boot/ProgressSlider.h"
+#include "bundles/AssetBundleManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"

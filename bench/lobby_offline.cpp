@@ -15,7 +15,7 @@
 #include "Resources.h"
 #include "engine/core/DelayedActionPool.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
-#include "lobby/offline/record/PlayerSaveFormat.h"
+#include "playerrecord/PlayerSaveFormat.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 
 namespace {

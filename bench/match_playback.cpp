@@ -16,7 +16,7 @@
 #include "TextAsset.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/EngineCoreRegistration.h"

@@ -15,7 +15,7 @@
 #include "content/assets/ResourcesAssetManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/collection/DeckFilterChoice.h"
 #include "menus/collection/GadgetGridContainer.h"

@@ -13,15 +13,15 @@
 #include "Prefab.h"
 #include "Reflection.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
-#include "progression/tutorial/definitions/Tutorial.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace {
 

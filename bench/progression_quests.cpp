@@ -17,7 +17,7 @@
 #include "KeyValueStore.h"
 #include "Resources.h"
 #include "engine/core/DelayedActionPool.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "progression/quests/QuestFactory.h"
 

@@ -13,7 +13,7 @@
 
 #include "Application.h"
 #include "GameObject.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/Health.h"
 #include "view/actors/MatchActorViews.h"

@@ -16,7 +16,7 @@
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/ServicesManager.h"

@@ -11,7 +11,7 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/targeting/InteractionNodes.h"
-#include "content/data/NoActionAreaUtils.h"
+#include "gamedata/NoActionAreaUtils.h"
 #include "view/input/PreviewCurves.h"
 #include "view/input/PreviewLanding.h"
 #include "view/input/VisualFeedbacksManager.h"

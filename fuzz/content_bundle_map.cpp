@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Log.h"
-#include "content/bundles/AssetBundleMap.h"
+#include "bundles/AssetBundleMap.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rt::Log::SetConsole(false);

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Log.h"
-#include "engine/events/lobby/GameplayEventFactory.h"
+#include "gameplayevents/GameplayEventFactory.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     rt::Log::SetConsole(false);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Log.h"
-#include "lobby/offline/record/PlayerSaveFormat.h"
+#include "playerrecord/PlayerSaveFormat.h"
 
 using ProjectVantor::Persistence::PlayerSaveFormat;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/boot/ContentSource.h"
+#include "boot/ContentSource.h"
 
 namespace ProjectVantor {
 

@@ -2,9 +2,9 @@
 
 #include "cardmodel/CardModelRegistration.h"
 #include "content/ContentAssetRegistration.h"
-#include "content/boot/ContentBootRegistration.h"
-#include "content/bundles/ContentBundlesRegistration.h"
-#include "content/data/ContentDataRegistration.h"
+#include "boot/ContentBootRegistration.h"
+#include "bundles/ContentBundlesRegistration.h"
+#include "gamedata/ContentDataRegistration.h"
 #include "content/levels/ContentLevelsRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "lobby/offline/LobbyOfflineRegistration.h"
@@ -23,7 +23,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "view/actors/ViewActorsRegistration.h"
 #include "view/hud/ViewHudRegistration.h"
-#include "view/results/ViewResultsRegistration.h"
+#include "results/ViewResultsRegistration.h"
 #include "view/tools/ViewToolsRegistration.h"
 
 namespace ProjectVantor {

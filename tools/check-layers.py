@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails on any include that runs up the layer order of src/layers.txt, naming the file and line.
 
-A file of src/ belongs to the layer of the longest listed folder that holds it (the top folder's own files
-sit above every layer). A test belongs to the layer of the src/ folder its own folder mirrors
+A file of src/ belongs to the layer whose folder holds it (the top folder's own files sit above every layer);
+no layer's folder lies inside another's, so a path names its tier. A test belongs to the layer of the src/ folder its own folder mirrors
 (tests/menus/collection -> menus/collection), unless a file of its folder includes (itself or through the test
 fixtures it includes) the client's registration or the shared test support (tests/support/): that program
 tests the shipped client whole and links it. Tests
@@ -37,12 +37,14 @@ def main():
     rank[TOP] = len(layers)
     rank[RUNTIME] = -1
 
+    nested = [(a, b) for a in layers for b in layers if a != b and b.startswith(a + "/")]
+    if nested:
+        for a, b in nested:
+            print(f"src/layers.txt: layer {b} lies inside layer {a}: give it a folder of its own")
+        return 1
+
     def layer_of_src(rel):  # rel: a path below src/
-        best = None
-        for name in layers:
-            if rel.startswith(name + "/") and (best is None or len(name) > len(best)):
-                best = name
-        return best or TOP
+        return next((name for name in layers if rel.startswith(name + "/")), TOP)
 
     src_files = set()
     for d, _, files in os.walk(os.path.join(ROOT, "src")):

@@ -9,7 +9,7 @@
 
 #include "Object.h"
 #include "Reflection.h"
-#include "content/data/IAssetUniqueID.h"
+#include "gamedata/IAssetUniqueID.h"
 
 namespace ProjectVantor::CardModel {
 

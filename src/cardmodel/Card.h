@@ -13,7 +13,7 @@
 #include "cardmodel/CardInteractionNode.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "cardmodel/graph/NodeCanvas.h"
-#include "content/data/IAssetUniqueID.h"
+#include "gamedata/IAssetUniqueID.h"
 
 namespace ProjectVantor::CardModel {
 

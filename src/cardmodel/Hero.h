@@ -10,7 +10,7 @@
 #include "ScriptableObject.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/graph/NodeFields.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 
 namespace ProjectVantor::CardModel {
 

@@ -5,7 +5,7 @@
 #include "TypeInfo.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/devtools/AnimatorOverrideGenerator.h"

@@ -8,7 +8,7 @@
 #include "Application.h"
 #include "Reflection.h"
 #include "ScriptableObject.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/UpgradesData.h"

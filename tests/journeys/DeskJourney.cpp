@@ -10,7 +10,7 @@
 #include "RectTransform.h"
 #include "match/controller/GameController.h"
 #include "SceneManager.h"
-#include "content/boot/ProgressSlider.h"
+#include "boot/ProgressSlider.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "progression/tutorial/ui/TutorialDialog.h"

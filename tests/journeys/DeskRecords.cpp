@@ -9,12 +9,12 @@
 #include "PeerScript.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "net/messaging/ClientVantorLobby.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "progression/tutorial/definitions/Tutorial.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace DeskJourneys {
 

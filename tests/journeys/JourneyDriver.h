@@ -15,7 +15,7 @@
 #include "GameObject.h"
 #include "Vector2.h"
 #include "Vector3.h"
-#include "content/boot/ContentSource.h"
+#include "boot/ContentSource.h"
 #include "support/InProcessClient.h"
 
 namespace Journeys {

@@ -7,8 +7,8 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "progression/tutorial/definitions/Tutorial.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace Journeys {
 

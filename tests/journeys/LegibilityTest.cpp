@@ -16,7 +16,7 @@
 #include "JourneySteps.h"
 #include "PeerJourneys.h"
 #include "ScreenChecks.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"

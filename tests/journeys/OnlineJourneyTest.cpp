@@ -17,8 +17,8 @@
 #include "engine/core/LoadingTimesTools.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "progression/tutorial/definitions/Tutorial.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace {
 

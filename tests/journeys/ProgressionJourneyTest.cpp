@@ -8,7 +8,7 @@
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "Paths.h"
 #include "Resources.h"
 #include "SceneManager.h"
-#include "content/boot/ContentSource.h"
+#include "boot/ContentSource.h"
 #include "engine/core/ServicesProvider.h"
 #include "services/accounts/SecurePrefs.h"
 

@@ -2,8 +2,8 @@
 // names the node kinds use. Stored as their integer values.
 #pragma once
 
-#include "content/data/LossReason.h"
-#include "content/data/PlayAreas.h"
+#include "gamedata/LossReason.h"
+#include "gamedata/PlayAreas.h"
 #include "net/simulation/SimulationEnums.h"
 
 namespace ProjectVantor::CardModel {

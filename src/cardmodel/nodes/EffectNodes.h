@@ -10,7 +10,7 @@
 #include "cardmodel/nodes/CatalogueEnums.h"
 #include "cardmodel/values/ForceValue.h"
 #include "cardmodel/values/KnobValues.h"
-#include "content/data/Layers.h"
+#include "gamedata/Layers.h"
 
 namespace ProjectVantor::CardModel {
 

@@ -3,7 +3,7 @@
 
 #include "cardmodel/nodes/ActivityNodes.h"
 #include "cardmodel/values/KnobValues.h"
-#include "content/data/NodeUtils.h"
+#include "gamedata/NodeUtils.h"
 
 namespace ProjectVantor::CardModels {
 

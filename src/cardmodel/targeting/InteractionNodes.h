@@ -9,7 +9,7 @@
 #include "cardmodel/targeting/TargetingMath.h"
 #include "cardmodel/values/ForceValue.h"
 #include "cardmodel/values/KnobValues.h"
-#include "content/data/Layers.h"
+#include "gamedata/Layers.h"
 
 namespace ProjectVantor::CardModel {
 

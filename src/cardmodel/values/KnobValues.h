@@ -14,7 +14,7 @@
 #include "cardmodel/CardVector.h"
 #include "cardmodel/values/KnobValue.h"
 #include "cardmodel/values/ValueRecords.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 
 namespace ProjectVantor::CardModel {
 

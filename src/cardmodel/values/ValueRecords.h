@@ -10,7 +10,7 @@
 #include "Object.h"
 #include "cardmodel/CardVector.h"
 #include "cardmodel/values/PathPoint.h"
-#include "content/data/Layers.h"
+#include "gamedata/Layers.h"
 
 namespace ProjectVantor::CardModel {
 

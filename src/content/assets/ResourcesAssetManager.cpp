@@ -10,7 +10,7 @@
 #include "StringHash.h"
 #include "cardmodel/CardModelAssets.h"
 #include "content/assets/FreeMovementValues.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 #include "engine/core/CoroutineManager.h"
 #include "engine/core/ServicesProvider.h"
 #include "engine/debugging/LoggerUtilities.h"

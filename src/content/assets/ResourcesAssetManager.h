@@ -31,9 +31,9 @@
 #include "content/assets/LDData.h"
 #include "content/assets/LevelArtSprites.h"
 #include "content/assets/UIDataLookups.h"
-#include "content/data/GameVariables.h"
-#include "content/data/ObjectConfigKinds.h"
-#include "content/data/StoreData.h"
+#include "gamedata/GameVariables.h"
+#include "gamedata/ObjectConfigKinds.h"
+#include "gamedata/StoreData.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ScriptableService.h"
 

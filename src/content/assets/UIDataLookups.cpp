@@ -2,7 +2,7 @@
 
 #include "Log.h"
 #include "StringHash.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 #include "rendering/Sprite.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Object.h"
-#include "content/data/UIEditableDataManager.h"
+#include "gamedata/UIEditableDataManager.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/ServiceTypes.h"
 

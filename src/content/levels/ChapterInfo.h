@@ -8,8 +8,8 @@
 
 #include "ScriptableObject.h"
 #include "Vector2.h"
-#include "content/data/FogInfo.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/FogInfo.h"
+#include "gamedata/SeamTypes.h"
 #include "content/levels/LevelInfo.h"
 
 class ChapterInfo : public rt::ScriptableObject {

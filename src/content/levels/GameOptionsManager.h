@@ -18,9 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/data/ObjectConfigKinds.h"
-#include "content/data/SeamTypes.h"
-#include "content/data/StoreData.h"
+#include "gamedata/ObjectConfigKinds.h"
+#include "gamedata/SeamTypes.h"
+#include "gamedata/StoreData.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ScriptableSingleton.h"

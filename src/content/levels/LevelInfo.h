@@ -15,9 +15,9 @@
 #include "Vector2.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
-#include "content/data/GenericPoints.h"
-#include "content/data/LossReason.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/GenericPoints.h"
+#include "gamedata/LossReason.h"
+#include "gamedata/SeamTypes.h"
 
 enum class GameMode : int32_t {
     None = 0,

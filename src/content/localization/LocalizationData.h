@@ -10,7 +10,7 @@
 
 #include "Object.h"
 #include "SystemLanguage.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/SeamTypes.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"
 

@@ -9,7 +9,7 @@
 #include "MonoBehaviour.h"
 #include "SystemLanguage.h"
 #include "audio/AudioSource.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/SeamTypes.h"
 #include "content/localization/LocalizedGroupHold.h"
 
 class LocalizeAudioSource : public rt::MonoBehaviour {

@@ -8,7 +8,7 @@
 
 #include "MonoBehaviour.h"
 #include "SystemLanguage.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/SeamTypes.h"
 #include "content/localization/LocalizedGroupHold.h"
 #include "rendering/MeshRenderer.h"
 

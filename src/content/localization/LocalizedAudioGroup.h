@@ -12,7 +12,7 @@
 #include "Object.h"
 #include "ScriptableObject.h"
 #include "audio/AudioClip.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/SeamTypes.h"
 
 struct LocalizedAudioClip {
     LocalizationKey m_key;

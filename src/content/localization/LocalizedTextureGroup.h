@@ -11,7 +11,7 @@
 
 #include "Object.h"
 #include "ScriptableObject.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/SeamTypes.h"
 #include "rendering/Texture.h"
 
 struct LocalizedTexture {

@@ -1,6 +1,6 @@
 #include "lobby/resources/LobbyData.h"
 
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"

@@ -15,7 +15,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/Hero.h"
-#include "content/data/CatalogRecords.h"
+#include "gamedata/CatalogRecords.h"
 #include "engine/core/ScriptableSingleton.h"
 #include "engine/core/UpgradesData.h"
 #include "net/shared/UlmMessageStructs.h"

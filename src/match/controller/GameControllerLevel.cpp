@@ -7,7 +7,7 @@
 
 #include "Time.h"
 #include "cardmodel/targeting/InteractionNodes.h"
-#include "content/data/CommonDictionariesUtils.h"
+#include "gamedata/CommonDictionariesUtils.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/GameOptionsManager.h"
 #include "content/levels/LevelInfo.h"
@@ -25,7 +25,7 @@
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MissionsManager.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace ProjectVantor::Match {
 

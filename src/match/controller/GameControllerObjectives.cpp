@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Vector3.h"
-#include "content/data/ObjectConfig.h"
+#include "gamedata/ObjectConfig.h"
 #include "engine/debugging/Debug.h"
 #include "engine/maths/Geometry.h"
 #include "match/controller/GameController.h"

@@ -13,7 +13,7 @@
 
 #include "Color.h"
 #include "Vector2.h"
-#include "content/data/LevelZone.h"
+#include "gamedata/LevelZone.h"
 #include "content/levels/GameOptionsManager.h"
 #include "net/simulation/SimulationEvents.h"
 

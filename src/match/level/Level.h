@@ -13,7 +13,7 @@
 #include "Object.h"
 #include "Vector2.h"
 #include "Vector3.h"
-#include "content/data/GenericPoints.h"
+#include "gamedata/GenericPoints.h"
 #include "engine/utils/TileTypeKeyword.h"
 
 class LevelInfo;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/data/CommonDictionariesUtils.h"
+#include "gamedata/CommonDictionariesUtils.h"
 #include "engine/debugging/Debug.h"
 #include "match/pathfinding/PathFindingUtils.h"
 #include "match/pathfinding/PlatformUtils.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "Vector2.h"
-#include "content/data/ColliderInfo.h"
-#include "content/data/IColliderArea.h"
-#include "content/data/Layers.h"
-#include "content/data/LevelZone.h"
-#include "content/data/PlayAreas.h"
+#include "gamedata/ColliderInfo.h"
+#include "gamedata/IColliderArea.h"
+#include "gamedata/Layers.h"
+#include "gamedata/LevelZone.h"
+#include "gamedata/PlayAreas.h"
 
 namespace ProjectVantor::Match {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/data/ColliderAreaUtils.h"
+#include "gamedata/ColliderAreaUtils.h"
 #include "match/pathfinding/PlatformUtils.h"
 
 namespace ProjectVantor::Match {

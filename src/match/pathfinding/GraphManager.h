@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Vector2.h"
-#include "content/data/Layers.h"
+#include "gamedata/Layers.h"
 #include "match/level/Platform.h"
 #include "match/pathfinding/GraphAdjacencyList.h"
 #include "match/pathfinding/PathFindingUtils.h"

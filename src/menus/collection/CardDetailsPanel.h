@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cardmodel/TaggedValues.h"
-#include "content/data/UIEditableDataManager.h"
+#include "gamedata/UIEditableDataManager.h"
 #include "input/Input.h"
 #include "menus/collection/UpgradeDetailsPanel.h"
 #include "ui/CanvasGroup.h"

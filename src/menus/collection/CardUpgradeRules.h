@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/events/lobby/GameplayEventEnums.h"
+#include "gameplayevents/GameplayEventEnums.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/collection/GaugeRules.h"
 

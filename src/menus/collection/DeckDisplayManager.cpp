@@ -4,7 +4,7 @@
 #include "RectTransform.h"
 #include "StringHash.h"
 #include "cardmodel/Hero.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 #include "engine/events/GameplayEvent.h"
 #include "engine/events/GameplayEventData.h"
 #include "menus/collection/ChildReuse.h"

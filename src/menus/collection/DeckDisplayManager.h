@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/MonoSingleton.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/FreshSubscription.h"

@@ -6,7 +6,7 @@
 
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 
 namespace DeckExtension {
 

@@ -1,7 +1,7 @@
 #include "menus/collection/DeckMenuManager.h"
 
 #include "Log.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/CollectionServices.h"

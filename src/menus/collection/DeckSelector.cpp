@@ -3,7 +3,7 @@
 #include "RectTransform.h"
 #include "cardmodel/Hero.h"
 #include "engine/core/PlayerRequestRefusals.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/DeckLoadouts.h"
 #include "menus/collection/DeckSelectorRules.h"

@@ -8,8 +8,8 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/Hero.h"
-#include "content/data/seams/ForeignRecords.h"
-#include "lobby/offline/record/Player.h"
+#include "gamedata/seams/ForeignRecords.h"
+#include "playerrecord/Player.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/DeckSelectorRules.h"
 

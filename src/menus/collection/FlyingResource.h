@@ -8,7 +8,7 @@
 #include "MonoBehaviour.h"
 #include "Vector2.h"
 #include "Vector3.h"
-#include "engine/events/lobby/GameplayEventEnums.h"
+#include "gameplayevents/GameplayEventEnums.h"
 
 using ResourcesType = ProjectVantor::MobileLobby::GameplayEvents::ResourcesType;
 #include "rendering/Sprite.h"

@@ -5,7 +5,7 @@
 
 #include "Log.h"
 #include "RectTransform.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/collection/CardGridLayout.h"
 #include "menus/collection/ChildReuse.h"
 #include "menus/collection/CollectionServices.h"

@@ -3,7 +3,7 @@
 #include "Log.h"
 #include "RectTransform.h"
 #include "engine/core/DelayedActionPool.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/TileUpgradeState.h"
 

@@ -1,6 +1,6 @@
 #include "menus/collection/InfoPopupPanel.h"
 
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "menus/collection/CollectionServices.h"
 
 using namespace Collection;

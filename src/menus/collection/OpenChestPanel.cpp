@@ -9,7 +9,7 @@
 #include "Random.h"
 #include "Time.h"
 #include "TransformTweens.h"
-#include "content/data/UIEditableDataManager.h"
+#include "gamedata/UIEditableDataManager.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ISoundsManager.h"

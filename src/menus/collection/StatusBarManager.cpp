@@ -2,7 +2,7 @@
 
 #include "Clock.h"
 #include "Time.h"
-#include "lobby/offline/record/SerializableDateTime.h"
+#include "playerrecord/SerializableDateTime.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/StatusBarRules.h"
 #include "services/commerce/KyTvkWalletController.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "MonoBehaviour.h"
-#include "content/data/UIEditableDataManager.h"
+#include "gamedata/UIEditableDataManager.h"
 #include "content/localization/LocalizeText.h"
 #include "menus/collection/GaugeRules.h"
 #include "ui/Image.h"

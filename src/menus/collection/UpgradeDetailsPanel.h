@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/data/CommonCost.h"
+#include "gamedata/CommonCost.h"
 #include "engine/core/MonoSingleton.h"
 #include "menus/collection/CardUpgradeRules.h"
 #include "menus/collection/FlyingResource.h"

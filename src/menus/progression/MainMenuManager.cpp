@@ -7,7 +7,7 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/progression/ProgressionScreenServices.h"
-#include "progression/tutorial/definitions/MainMenuGrayScale.h"
+#include "tutorialdefinitions/MainMenuGrayScale.h"
 #include "ui/framework/widgets/PopUpManager.h"
 
 void MainMenuManager::Start() {

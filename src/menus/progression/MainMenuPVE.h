@@ -18,7 +18,7 @@
 #include "menus/progression/MapMenuManager.h"
 #include "menus/progression/MissionsCounter.h"
 #include "menus/progression/World_Slide.h"
-#include "progression/tutorial/definitions/Tutorial.h"
+#include "tutorialdefinitions/Tutorial.h"
 #include "rendering/Sprite.h"
 #include "ui/Scrollbar.h"
 #include "ui/Text.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "content/data/FogInfo.h"
-#include "lobby/offline/record/Player.h"
+#include "gamedata/FogInfo.h"
+#include "playerrecord/Player.h"
 
 namespace MapSectionExtension {
 

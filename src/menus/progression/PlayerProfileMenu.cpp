@@ -5,7 +5,7 @@
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/UpgradesData.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/StatusBarRules.h"

@@ -5,7 +5,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
 #include "content/levels/GameOptionsManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/progression/ChapterEditorUtils.h"
 #include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/ProgressionServices.h"

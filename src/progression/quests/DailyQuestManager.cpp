@@ -6,7 +6,7 @@
 #include "Random.h"
 #include "content/tables/Spreadsheet.h"
 #include "engine/debugging/Debug.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "progression/quests/QuestFactory.h"
 
 namespace ProjectVantor::Quests {

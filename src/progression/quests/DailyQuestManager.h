@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/ScriptableSingleton.h"
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/GameplayEventRecords.h"
 #include "net/shared/UlmQuestStructs.h"
 #include "progression/quests/QuestDescription.h"
 #include "progression/quests/QuestObjective.h"

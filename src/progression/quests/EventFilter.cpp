@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/GameplayEventRecords.h"
 
 namespace ProjectVantor::Quests {
 

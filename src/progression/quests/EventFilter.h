@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/events/lobby/GameplayEvent.h"
-#include "engine/events/lobby/GameplayEventData.h"
+#include "gameplayevents/GameplayEvent.h"
+#include "gameplayevents/GameplayEventData.h"
 
 namespace ProjectVantor::Quests {
 

@@ -6,7 +6,7 @@
 #include "content/tables/Spreadsheet.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/debugging/Debug.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "progression/quests/QuestFactory.h"
 #include "progression/quests/QuestParsing.h"
 #include "progression/quests/QuestServices.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/GameplayEventRecords.h"
 #include "progression/quests/QuestObjective.h"
 
 namespace ProjectVantor::Quests {

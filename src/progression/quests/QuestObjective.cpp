@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/debugging/Debug.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/GameplayEventRecords.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "progression/quests/QuestParsing.h"
 #include "progression/quests/QuestServices.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/events/lobby/GameplayEvent.h"
-#include "engine/events/lobby/GameplayEventData.h"
+#include "gameplayevents/GameplayEvent.h"
+#include "gameplayevents/GameplayEventData.h"
 #include "progression/quests/EventFilter.h"
 #include "progression/quests/QuestRequirement.h"
 

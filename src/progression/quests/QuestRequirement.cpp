@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/IPlayerResourcesManager.h"
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/GameplayEventRecords.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "progression/quests/QuestParsing.h"
 #include "progression/quests/QuestServices.h"

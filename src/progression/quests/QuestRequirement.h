@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/events/lobby/GameplayEventData.h"
+#include "gameplayevents/GameplayEventData.h"
 #include "progression/quests/VTEnum.h"
 
 namespace ProjectVantor::Quests {

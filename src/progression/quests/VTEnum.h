@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/events/lobby/GameplayEventEnums.h"
+#include "gameplayevents/GameplayEventEnums.h"
 
 namespace ProjectVantor::MobileLobby::GameplayEvents {
 enum class MatchCount : int32_t { Single = 0, Total = 1 };

@@ -4,9 +4,9 @@
 #include "progression/tutorial/TutorialControlSteps.h"
 #include "progression/tutorial/TutorialFlowSteps.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
-#include "progression/tutorial/definitions/AbstractTutorialStep.h"
-#include "progression/tutorial/definitions/Tutorial.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/AbstractTutorialStep.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 RT_OBJECT_JSON(TriggerTutorialStep)
 RT_OBJECT_JSON(ActivateTutorialStep)

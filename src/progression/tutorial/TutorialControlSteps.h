@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "progression/tutorial/definitions/AbstractTutorialStep.h"
-#include "progression/tutorial/definitions/Tutorial.h"
+#include "tutorialdefinitions/AbstractTutorialStep.h"
+#include "tutorialdefinitions/Tutorial.h"
 
 class TriggerTutorialStep : public AbstractTutorialStep {
     RT_OBJECT(TriggerTutorialStep, AbstractTutorialStep, "TriggerTutorialStep")

@@ -7,7 +7,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/core/WaitForSeconds.h"
 #include "engine/events/IGameplayEventManager.h"
-#include "progression/tutorial/definitions/TutorialEventKinds.h"
+#include "tutorialdefinitions/TutorialEventKinds.h"
 #include "ui/TutorialDialog.h"
 #include "ui/TutorialHighlight.h"
 #include "ui/TutorialPointer.h"

@@ -9,8 +9,8 @@
 #include "Event.h"
 #include "engine/core/CoroutineHandle.h"
 #include "engine/events/GameplayEventData.h"
-#include "progression/tutorial/definitions/AbstractTutorialStep.h"
-#include "progression/tutorial/definitions/Tutorial.h"
+#include "tutorialdefinitions/AbstractTutorialStep.h"
+#include "tutorialdefinitions/Tutorial.h"
 
 class CompositeStep : public AbstractTutorialStep {
     RT_OBJECT(CompositeStep, AbstractTutorialStep, "ProjectVantor.Tutorial.CompositeStep")

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Vector2.h"
-#include "progression/tutorial/definitions/AbstractTutorialStep.h"
+#include "tutorialdefinitions/AbstractTutorialStep.h"
 #include "ui/Button.h"
 #include "ui/TutorialDialog.h"
 #include "ui/TutorialPointer.h"

@@ -11,8 +11,8 @@
 
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ScriptableService.h"
-#include "progression/tutorial/definitions/Tutorial.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 class TutorialManager
     : public CobbalEngine::Core::ScriptableService<TutorialManager, CobbalEngine::Core::ITutorialManager> {

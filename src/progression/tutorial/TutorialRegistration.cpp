@@ -9,7 +9,7 @@
 #include "TutorialScreenSteps.h"
 #include "TutorialSwitchSteps.h"
 #include "TypeInfo.h"
-#include "content/boot/ProgressSlider.h"
+#include "boot/ProgressSlider.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "match/controller/GameController.h"

@@ -14,7 +14,7 @@
 #include "cardmodel/Card.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
-#include "progression/tutorial/definitions/AbstractTutorialStep.h"
+#include "tutorialdefinitions/AbstractTutorialStep.h"
 #include "rendering/Sprite.h"
 
 class DisableAndroidBackButtonStep : public AbstractTutorialStep {

@@ -6,7 +6,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "match/controller/GameController.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 #include "ui/EventData.h"
 #include "view/input/CardDraggable.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/tutorial/definitions/AbstractTutorialStep.h"
+#include "tutorialdefinitions/AbstractTutorialStep.h"
 
 class DisableInputsStep : public AbstractTutorialStep {
     RT_OBJECT(DisableInputsStep, AbstractTutorialStep, "ProjectVantor.Tutorial.DisableInputsStep")

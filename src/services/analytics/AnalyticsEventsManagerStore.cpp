@@ -2,7 +2,7 @@
 // for the attribution service.
 #include <string>
 
-#include "content/data/CatalogRecords.h"
+#include "gamedata/CatalogRecords.h"
 #include "platform/sdk/Quessa.h"
 #include "services/analytics/AnalyticsEventsManager.h"
 #include "services/analytics/StoreEventKinds.h"

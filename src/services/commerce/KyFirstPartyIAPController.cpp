@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Log.h"
-#include "content/data/CatalogRecords.h"
+#include "gamedata/CatalogRecords.h"
 #include "engine/core/IAnalyticsEventsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/KyUILogger.h"

@@ -9,7 +9,7 @@
 #include "MonoBehaviour.h"
 #include "TypeInfo.h"
 #include "Vector2.h"
-#include "content/data/Layers.h"
+#include "gamedata/Layers.h"
 
 namespace ProjectVantor::Session {
 

@@ -5,7 +5,7 @@
 #include "Transform.h"
 #include "audio/AudioEngine.h"
 #include "cardmodel/Card.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
 #include "net/simulation/SimulationEvents.h"
 #include "view/actors/AnimationController.h"

@@ -11,7 +11,7 @@
 #include "animation/RuntimeAnimatorController.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
 #include "match/level/Platform.h"
 #include "net/simulation/LinearTrajectoryEvent.h"

@@ -5,8 +5,8 @@
 
 #include "GameObject.h"
 #include "Resources.h"
-#include "content/data/GameConstants.h"
-#include "content/data/GameVariables.h"
+#include "gamedata/GameConstants.h"
+#include "gamedata/GameVariables.h"
 #include "match/controller/GameController.h"
 #include "match/pathfinding/PlatformUtils.h"
 #include "rendering/Sprite.h"

@@ -7,7 +7,7 @@
 #include "Time.h"
 #include "Transform.h"
 #include "audio/AudioListener.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "content/levels/GameOptionsManager.h"
 #include "match/controller/GameController.h"
 #include "match/pathfinding/PathFindingUtils.h"

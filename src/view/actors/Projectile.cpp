@@ -6,7 +6,7 @@
 #include "Quaternion.h"
 #include "Time.h"
 #include "Transform.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/DestroyAfter.h"
 #include "view/actors/ObjectGeneric.h"

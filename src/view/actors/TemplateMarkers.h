@@ -7,7 +7,7 @@
 
 #include "MonoBehaviour.h"
 #include "Vector2.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 
 namespace ProjectVantor::View {
 

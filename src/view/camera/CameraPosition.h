@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Vector2.h"
-#include "content/data/LevelZone.h"
+#include "gamedata/LevelZone.h"
 
 namespace ProjectVantor::View {
 

@@ -1,6 +1,6 @@
 #include "view/hud/GameOverResultBanner.h"
 
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
 #include "match/controller/GameController.h"

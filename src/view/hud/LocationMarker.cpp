@@ -5,7 +5,7 @@
 
 #include "Quaternion.h"
 #include "Transform.h"
-#include "content/data/ObjectConfig.h"
+#include "gamedata/ObjectConfig.h"
 #include "engine/debugging/Debug.h"
 #include "rendering/Sprite.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 
 namespace {
 

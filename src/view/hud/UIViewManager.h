@@ -18,7 +18,7 @@
 #include "content/levels/LevelInfo.h"
 #include "engine/core/DelayedActionHandle.h"
 #include "engine/core/MonoSingleton.h"
-#include "engine/events/lobby/GameplayEventData.h"
+#include "gameplayevents/GameplayEventData.h"
 #include "match/controller/MatchViews.h"
 #include "ui/Canvas.h"
 #include "ui/GraphicRaycaster.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "Transform.h"
-#include "content/data/ObjectConfig.h"
+#include "gamedata/ObjectConfig.h"
 #include "engine/maths/Geometry.h"
 #include "match/controller/GameController.h"
 #include "view/actors/ActorView.h"

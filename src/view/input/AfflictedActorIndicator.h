@@ -9,7 +9,7 @@
 #include "GameObject.h"
 #include "MonoBehaviour.h"
 #include "Vector2.h"
-#include "content/data/Layers.h"
+#include "gamedata/Layers.h"
 #include "match/controller/MatchViews.h"
 #include "view/input/AoeFeedbackZoneData.h"
 

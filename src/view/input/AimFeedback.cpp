@@ -3,7 +3,7 @@
 #include "GameObject.h"
 #include "Time.h"
 #include "Transform.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 
 namespace ProjectVantor::View {
 

@@ -12,8 +12,8 @@
 
 #include "Vector2.h"
 #include "cardmodel/values/ValueRecords.h"
-#include "content/data/LevelZone.h"
-#include "content/data/PlayAreas.h"
+#include "gamedata/LevelZone.h"
+#include "gamedata/PlayAreas.h"
 #include "match/pathfinding/PathFindingUtils.h"
 
 namespace ProjectVantor::CardModel {

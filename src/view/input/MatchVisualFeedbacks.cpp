@@ -1,7 +1,7 @@
 #include "view/input/MatchVisualFeedbacks.h"
 
 #include "GameObject.h"
-#include "content/data/GameVariables.h"
+#include "gamedata/GameVariables.h"
 #include "match/controller/GameController.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/CardPlayPreviews.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "cardmodel/CardInfoNode.h"
-#include "content/data/NoActionAreaUtils.h"
+#include "gamedata/NoActionAreaUtils.h"
 #include "engine/maths/VectorExtensions.h"
 
 namespace ProjectVantor::View {

@@ -1,11 +1,11 @@
 #include "view/tools/UiSpineAnimUtils.h"
 
 #include "cardmodel/Hero.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "skeleton/Skin.h"
 
 namespace ProjectVantor::View {

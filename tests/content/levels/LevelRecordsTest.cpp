@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "content/data/CommonCost.h"
+#include "gamedata/CommonCost.h"
 #include "content/levels/ChapterInfo.h"
 
 namespace {

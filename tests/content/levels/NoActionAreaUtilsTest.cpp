@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cardmodel/CardInfoNode.h"
-#include "content/data/NoActionAreaUtils.h"
+#include "gamedata/NoActionAreaUtils.h"
 
 namespace {
 

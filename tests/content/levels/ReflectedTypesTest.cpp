@@ -11,8 +11,8 @@
 #include "Resources.h"
 #include "StringHash.h"
 #include "TypeInfo.h"
-#include "content/data/ContentDataRegistration.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ContentDataRegistration.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "content/levels/ContentLevelsRegistration.h"
 
 namespace {

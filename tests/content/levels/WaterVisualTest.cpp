@@ -3,9 +3,9 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "LogCapture.h"
-#include "content/data/ContentDataRegistration.h"
-#include "content/data/GameAreas.h"
-#include "content/data/OwnedRenderAssets.h"
+#include "gamedata/ContentDataRegistration.h"
+#include "gamedata/GameAreas.h"
+#include "gamedata/OwnedRenderAssets.h"
 #include "content/levels/ContentLevelsRegistration.h"
 #include "rendering/SpriteRenderer.h"
 

@@ -2,7 +2,7 @@
 
 #include "ServiceTestSupport.h"
 #include "StringHash.h"
-#include "content/data/FogInfo.h"
+#include "gamedata/FogInfo.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "RuntimeTypes.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "content/ContentAssetRegistration.h"
-#include "content/data/ContentDataRegistration.h"
+#include "gamedata/ContentDataRegistration.h"
 #include "content/levels/ContentLevelsRegistration.h"
 #include "lobby/resources/LobbyResourcesRegistration.h"
 #include "lobby/resources/loot/LootTableDebugger.h"

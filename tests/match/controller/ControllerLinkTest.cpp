@@ -3,7 +3,7 @@
 #include "../MatchTestSupport.h"
 
 #include "Reflection.h"
-#include "content/bundles/BundlesAssetManager.h"
+#include "bundles/BundlesAssetManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "session/errors/ConnectionErrorPopup.h"

@@ -13,11 +13,11 @@
 #include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/NullTutorialManager.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MissionsManager.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace match_test {
 namespace {

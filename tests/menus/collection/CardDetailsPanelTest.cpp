@@ -10,7 +10,7 @@
 #include "RectTransform.h"
 #include "Reflection.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/CommonCost.h"
+#include "gamedata/CommonCost.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/PlayerRequestRefusals.h"

@@ -12,7 +12,7 @@
 #include "Reflection.h"
 #include "StringHash.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/UIEditableDataManager.h"
+#include "gamedata/UIEditableDataManager.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"

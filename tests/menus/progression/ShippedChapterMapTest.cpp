@@ -1,7 +1,7 @@
 // The shipped chapter maps on the offline lobby: the map menu pages between a chapter's fog sections; each
 // section lies over the pins it hides and, brought to the snapper's marker, keeps them on the screen.
 #include "../ShippedMenusFixture.h"
-#include "content/data/FogInfo.h"
+#include "gamedata/FogInfo.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/LevelInfo.h"
 #include "menus/progression/Level_Pin.h"

@@ -21,9 +21,9 @@
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/GameplayEventManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "progression/tutorial/definitions/Tutorial.h"
+#include "tutorialdefinitions/Tutorial.h"
 
 namespace TutorialTesting {
 

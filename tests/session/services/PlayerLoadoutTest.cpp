@@ -3,7 +3,7 @@
 
 #include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 
 namespace SessionTest {
 namespace {

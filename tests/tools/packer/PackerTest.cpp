@@ -24,7 +24,7 @@
 #include "bundles/AssetBundle.h"
 #include "bundles/BundleArchive.h"
 #include "bundles/BundleWebRequest.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "content/tables/StringZipper.h"
 #include "rendering/ParticleSystem.h"
 #include "skeleton/SkeletonData.h"

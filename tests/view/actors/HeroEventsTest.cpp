@@ -10,7 +10,7 @@
 #include "Object.h"
 #include "ObjectTree.h"
 #include "audio/AudioEngine.h"
-#include "content/data/ObjectConfigKinds.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
 #include "match/level/Platform.h"
 #include "view/actors/AnimationEventHandler.h"

@@ -12,7 +12,7 @@
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullSoundsManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "cardmodel/Hero.h"
 #include "rendering/Sprite.h"
 #include "rendering/ParticleSystem.h"

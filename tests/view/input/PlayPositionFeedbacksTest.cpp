@@ -17,7 +17,7 @@
 #include "cardmodel/CardModelRegistration.h"
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/targeting/InteractionNodes.h"
-#include "content/data/NoActionAreaUtils.h"
+#include "gamedata/NoActionAreaUtils.h"
 #include "match/controller/GameController.h"
 #include "view/input/AimFeedback.h"
 #include "view/input/MatchVisualFeedbacks.h"

@@ -12,7 +12,7 @@
 #include "../../lobby/offline/lobby/OfflineLobbyFixture.h"
 #include "Vector2.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ObjectConfig.h"
+#include "gamedata/ObjectConfig.h"
 #include "content/levels/ChapterInfo.h"
 #include "engine/core/IContextManager.h"
 

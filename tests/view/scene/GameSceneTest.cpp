@@ -16,7 +16,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/ObjectConfig.h"
+#include "gamedata/ObjectConfig.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/INetworkingManager.h"
@@ -44,7 +44,7 @@
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 #include "view/level/LevelViewManager.h"
-#include "view/results/PveResultScreen.h"
+#include "results/PveResultScreen.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {

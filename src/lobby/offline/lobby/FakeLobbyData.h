@@ -11,7 +11,7 @@
 #include "TextAsset.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
-#include "content/data/CatalogRecords.h"
+#include "gamedata/CatalogRecords.h"
 #include "engine/core/ScriptableSingleton.h"
 #include "engine/core/UpgradesData.h"
 

@@ -8,17 +8,17 @@
 
 #include "Clock.h"
 #include "KeyValueStore.h"
-#include "content/data/FogInfo.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/FogInfo.h"
+#include "gamedata/GameConstants.h"
 #include "content/levels/ChapterInfo.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
-#include "engine/events/lobby/GameplayEventRecords.h"
-#include "lobby/offline/record/PlayerSaveFormat.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/GameplayEventRecords.h"
+#include "playerrecord/PlayerSaveFormat.h"
 #include "lobby/offline/rewards/RewardsManager.h"
 
 namespace ProjectVantor::MobileLobby {

@@ -21,10 +21,10 @@
 #include "Event.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/RewardsManagerRewardStack.h"
-#include "engine/events/lobby/GameplayEventEnums.h"
+#include "gameplayevents/GameplayEventEnums.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 
 namespace ProjectVantor::MobileLobby {

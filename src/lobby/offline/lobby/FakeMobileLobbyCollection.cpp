@@ -7,12 +7,12 @@
 
 #include "FakeMobileLobby.h"
 #include "StringHash.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/GameplayEventRecords.h"
 #include "lobby/offline/rewards/RewardsManager.h"
 
 namespace ProjectVantor::MobileLobby {

@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "FakeMobileLobby.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 #include "engine/debugging/Debug.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/GameplayEventRecords.h"
 #include "lobby/offline/rewards/RewardsManager.h"
 
 namespace ProjectVantor::MobileLobby {

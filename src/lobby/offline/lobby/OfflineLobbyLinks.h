@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/ServiceTypes.h"
-#include "lobby/offline/record/SerializableDateTime.h"
+#include "playerrecord/SerializableDateTime.h"
 
 namespace rt {
 class TextAsset;

@@ -5,8 +5,8 @@
 
 #include "KeyValueStore.h"
 #include "cardmodel/CardExtension.h"
-#include "content/data/CommonCost.h"
-#include "content/data/GameConstants.h"
+#include "gamedata/CommonCost.h"
+#include "gamedata/GameConstants.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
@@ -14,8 +14,8 @@
 #include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
-#include "engine/events/lobby/GameplayEventRecords.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/GameplayEventRecords.h"
 #include "lobby/offline/rewards/RewardsManager.h"
 #include "lobby/offline/service/OfflineMatchResult.h"
 

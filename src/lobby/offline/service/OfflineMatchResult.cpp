@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/data/GameConstants.h"
+#include "gamedata/GameConstants.h"
 
 namespace ProjectVantor::MobileLobby {
 

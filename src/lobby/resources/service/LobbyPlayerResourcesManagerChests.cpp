@@ -4,7 +4,7 @@
 
 #include "Clock.h"
 #include "StringHash.h"
-#include "content/data/FogInfo.h"
+#include "gamedata/FogInfo.h"
 #include "content/levels/ChapterInfo.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/debugging/Debug.h"

@@ -6,7 +6,7 @@
 #include "lobby/resources/service/LobbyLink.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "lobby/resources/service/LobbyResourcesCommon.h"
-#include "progression/tutorial/definitions/Tutorial.h"
+#include "tutorialdefinitions/Tutorial.h"
 
 using CobbalEngine::Debug;
 using namespace Kyr::Mobile::Messaging::ClientVantorLobby;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lobby/offline/record/SerializableDateTime.h"
+#include "playerrecord/SerializableDateTime.h"
 #include "net/core/KyEnum.h"
 
 namespace lobby_resources {

@@ -1,6 +1,6 @@
 #include "menus/progression/chests/ChestIcon.h"
 
-#include "content/data/UIEditableDataManager.h"
+#include "gamedata/UIEditableDataManager.h"
 #include "content/levels/GameOptionsManager.h"
 #include "menus/progression/ProgressionScreenServices.h"
 

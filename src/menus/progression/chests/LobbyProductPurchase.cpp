@@ -1,6 +1,6 @@
 #include "menus/progression/chests/LobbyProductPurchase.h"
 
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "content/levels/GameOptionsManager.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/ProgressionScreenServices.h"

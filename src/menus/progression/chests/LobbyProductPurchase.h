@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/data/CatalogRecords.h"
+#include "gamedata/CatalogRecords.h"
 
 namespace ProgressionScreens {
 

@@ -3,7 +3,7 @@
 #include "GameObject.h"
 #include "Time.h"
 #include "content/levels/GameOptionsManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/chests/ChestTimerRules.h"
 

@@ -2,10 +2,10 @@
 
 #include "GameObject.h"
 #include "Time.h"
-#include "content/data/CatalogRecords.h"
+#include "gamedata/CatalogRecords.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/ITutorialManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/chests/ChestTimerRules.h"
 #include "menus/progression/chests/LobbyProductPurchase.h"

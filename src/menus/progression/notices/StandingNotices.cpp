@@ -6,7 +6,7 @@
 #include "cardmodel/Hero.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/UpgradesData.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/TextRules.h"
 #include "menus/progression/notices/NoticeRules.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RectTransform.h"
-#include "progression/tutorial/definitions/Tutorial.h"
+#include "tutorialdefinitions/Tutorial.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/menus/DOTweenMenu.h"

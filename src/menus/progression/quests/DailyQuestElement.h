@@ -10,7 +10,7 @@
 
 #include "MonoBehaviour.h"
 #include "engine/core/IPlayerResourcesManager.h"
-#include "lobby/offline/record/SerializableDateTime.h"
+#include "playerrecord/SerializableDateTime.h"
 #include "lobby/resources/loot/InventoryItem.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "progression/quests/QuestDescription.h"

@@ -2,8 +2,8 @@
 
 #include "GameObject.h"
 #include "Time.h"
-#include "content/data/CatalogRecords.h"
-#include "content/data/StoreData.h"
+#include "gamedata/CatalogRecords.h"
+#include "gamedata/StoreData.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/TextRules.h"
 #include "menus/progression/chests/LobbyProductPurchase.h"

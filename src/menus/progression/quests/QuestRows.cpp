@@ -1,7 +1,7 @@
 #include "menus/progression/quests/QuestRows.h"
 
 #include "content/levels/GameOptionsManager.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"
 
 namespace ProgressionScreens {

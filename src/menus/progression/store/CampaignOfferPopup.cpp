@@ -1,6 +1,6 @@
 #include "menus/progression/store/CampaignOfferPopup.h"
 
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "content/levels/GameOptionsManager.h"
 #include "menus/progression/store/CampaignOffer.h"
 #include "menus/progression/store/StoreServices.h"

@@ -1,7 +1,7 @@
 // LobbyPurchasable: the products the lobby prices and debits itself. The store only asks; the selling
 // screens follow the player record's events.
 #include "Log.h"
-#include "lobby/offline/record/Player.h"
+#include "playerrecord/Player.h"
 #include "menus/progression/chests/PvpChest.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreServices.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Event.h"
-#include "content/data/CatalogRecords.h"
-#include "content/data/seams/Purchasables.h"
+#include "gamedata/CatalogRecords.h"
+#include "gamedata/seams/Purchasables.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/IStoreManager.h"
 #include "engine/core/ScriptableService.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Log.h"
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullStoreManager.h"
 #include "engine/core/ServicesManager.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "TypeInfo.h"
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/store/CampaignOfferPopup.h"
 #include "menus/progression/store/FeaturedProductElement.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "progression/tutorial/definitions/MainMenuGrayScale.h"
+#include "tutorialdefinitions/MainMenuGrayScale.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"

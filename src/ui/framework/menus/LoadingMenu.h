@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DOTweenMenu.h"
-#include "content/data/SeamTypes.h"
+#include "gamedata/SeamTypes.h"
 #include "rendering/Sprite.h"
 #include "rendering/Texture2D.h"
 #include "ui/Image.h"

@@ -3,7 +3,7 @@
 #include "LogCapture.h"
 #include "OfflineLobbyFixture.h"
 #include "StringHash.h"
-#include "lobby/offline/record/PlayerSaveFormat.h"
+#include "playerrecord/PlayerSaveFormat.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {

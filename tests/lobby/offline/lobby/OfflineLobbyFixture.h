@@ -18,7 +18,7 @@
 #include "Resources.h"
 #include "cardmodel/CardModelAssets.h"
 #include "engine/core/DelayedActionPool.h"
-#include "engine/events/lobby/FakeLobbyGameplayEventManager.h"
+#include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/rewards/RewardsManager.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "OfflineLobbyFixture.h"
-#include "lobby/offline/record/PlayerSaveFormat.h"
+#include "playerrecord/PlayerSaveFormat.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {

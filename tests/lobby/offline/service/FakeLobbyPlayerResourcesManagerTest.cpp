@@ -1,7 +1,7 @@
 #include "../lobby/OfflineLobbyFixture.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
-#include "content/data/CommonCost.h"
+#include "gamedata/CommonCost.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"

@@ -6,7 +6,7 @@
 #include "engine/events/IGameplayEventManager.h"
 #include "menus/progression/notices/PromotionMenu.h"
 #include "menus/progression/notices/StandingNotices.h"
-#include "progression/tutorial/definitions/Tutorial.h"
+#include "tutorialdefinitions/Tutorial.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
-#include "content/data/GameVariables.h"
-#include "content/data/StoreData.h"
+#include "gamedata/GameVariables.h"
+#include "gamedata/StoreData.h"
 #include "menus/progression/store/StoreRegistration.h"
 
 namespace {

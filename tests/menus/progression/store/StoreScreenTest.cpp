@@ -7,7 +7,7 @@
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "StoreTestSupport.h"
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/pooling/ObjectPoolManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"

@@ -13,13 +13,13 @@
 #include "Reflection.h"
 #include "Resources.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/data/StoreData.h"
+#include "gamedata/StoreData.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
-#include "progression/tutorial/definitions/Tutorial.h"
-#include "progression/tutorial/definitions/TutorialCollection.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace StoreTest {
 

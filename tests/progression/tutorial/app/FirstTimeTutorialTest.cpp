@@ -20,7 +20,7 @@
 #include "SceneManager.h"
 #include "SystemLanguage.h"
 #include "TextAsset.h"
-#include "content/boot/ProgressSlider.h"
+#include "boot/ProgressSlider.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
