@@ -1,5 +1,6 @@
 #include "services/notifications/NotificationToggleElement.h"
 
+#include "content/localization/LocalizeText.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
 
@@ -17,10 +18,16 @@ void NotificationToggleElement::Awake() {
 void NotificationToggleElement::SetNotification(NotificationToggleData data, bool active) {
     notificationData = std::move(data);
     if (rt::Text* label = text.Get()) {
-        auto* localization =
-            CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
-        label->SetText(localization ? localization->GetLocalizedText(notificationData.m_localizationKey)
-                                    : notificationData.m_localizationKey);
+        // A localized label keeps the row's key, so that it follows a language change while it shows.
+        if (auto* localized = label->GetGameObject()->GetComponent<LocalizeText>()) {
+            localized->m_data.key(LocalizationKey(notificationData.m_localizationKey));
+            localized->LocalizeUsingCurrentLanguage();
+        } else {
+            auto* localization =
+                CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+            label->SetText(localization ? localization->GetLocalizedText(notificationData.m_localizationKey)
+                                        : notificationData.m_localizationKey);
+        }
     }
     if (rt::Toggle* t = toggle.Get()) t->SetIsOn(active);
     isInitialized = true;
