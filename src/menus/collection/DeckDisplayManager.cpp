@@ -87,7 +87,7 @@ void DeckDisplayManager::RefreshDeckCardsVisual() {
     }
     const int32_t placeholder = rt::StringHash(GameConstants::PLACEHOLDER_CARD_ID);
     if (std::find(ids.begin(), ids.end(), placeholder) == ids.end()) Fire(GameplayEvent::DeckIsFull);
-    if (auto* label = _averageManaLabel.Get()) label->SetText(AverageLabel(cards));
+    if (auto* label = _averageManaLabel.Get()) label->SetText(AverageLabel(cards, Localize("menu_deck_average")));
 }
 
 void DeckDisplayManager::RefreshDeckHeroInfo() {

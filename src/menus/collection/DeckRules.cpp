@@ -26,8 +26,11 @@ std::string FormatGeneral(float value) {
     return text;
 }
 
-std::string AverageLabel(const std::vector<ProjectVantor::CardModel::Card*>& cards) {
-    return "Average: " + FormatGeneral(AverageCost(cards).value_or(0.f));
+std::string AverageLabel(const std::vector<ProjectVantor::CardModel::Card*>& cards, std::string_view format) {
+    std::string text(format);
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, FormatGeneral(AverageCost(cards).value_or(0.f)));
+    return text;
 }
 
 std::string Trim(const std::string& text) {

@@ -40,6 +40,12 @@ void DeckSelector::OnEnable() {
             if (request != CobbalEngine::Core::RefusedRequest::SetCurrentDeck) return;
             if (auto* s = self.Get()) s->DisplayLevelBubble(PlayerResources()->GetCurrentDeckIndex() + 1);
         });
+    _languageChanged.Reset();
+    if (auto* localization =
+            CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>())
+        _languageChanged = localization->onLanguageChangedEvent().Subscribe([self](rt::SystemLanguage) {
+            if (auto* s = self.Get()) ShowUnlockLevels(s->_deckSelectorElements);
+        });
     RefreshHeroesVignette();
 }
 

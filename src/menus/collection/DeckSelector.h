@@ -65,10 +65,12 @@ protected:
     void OnDisable() override {
         _recordChanged.Reset();
         _pickRefused.Reset();
+        _languageChanged.Reset();
     }
 
 private:
     int32_t _selectedIndex = 0;
     FreshSubscription _recordChanged;
     FreshSubscription _pickRefused;  // a pick the lobby turned down moves the badge back
+    FreshSubscription _languageChanged;  // the unlock levels' texts are in the player's language
 };

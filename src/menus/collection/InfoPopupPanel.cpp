@@ -35,8 +35,9 @@ void BuyCurrencyPanel::OpenPanel(int32_t currencyId) {
     auto* store = Assets()->GetStoreData();
     if (store && store->TryGetCurrencyDef(currencyId, def)) {
         if (auto* icon = _currencyIcon.Get()) icon->SetSprite(Assets()->GetIcon(def.m_iconKey));
-        if (auto* t = _titleTxt.Get()) t->SetText("Not enough\n" + Localize(def.m_nameKey.ToString()));
-        if (auto* t = _wantToBuyTxt.Get()) t->SetText("Do you want to buy some?");
+        if (auto* t = _titleTxt.Get())
+            t->SetText(Localize("menu_buycurrency_notenough") + "\n" + Localize(def.m_nameKey.ToString()));
+        if (auto* t = _wantToBuyTxt.Get()) t->SetText(Localize("menu_buycurrency_question"));
         _currencyId = currencyId;
     }
     if (auto* context = _context.Get()) context->RequestContextChange();

@@ -12,8 +12,8 @@ ProgressView Progress(int32_t a, int32_t b) {
 }
 
 ProgressView ExperienceBar(int32_t experience, int32_t level, int32_t maxLevel, int32_t needForLevel,
-                           int32_t needForNextLevel) {
-    if (level >= maxLevel) return {"MAX LEVEL", 1.f};
+                           int32_t needForNextLevel, const std::string& topText) {
+    if (level >= maxLevel) return {topText, 1.f};
     return Progress(experience - needForLevel, needForNextLevel - needForLevel);
 }
 

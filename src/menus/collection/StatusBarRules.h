@@ -23,8 +23,9 @@ struct ProgressView {
 
 // "a/b" with a fill of a / b within [0, 1] (0 for b <= 0).
 ProgressView Progress(int32_t a, int32_t b);
-// The experience bar: past the level's threshold over the level's span, or "MAX LEVEL" full at the top.
+// The experience bar: past the level's threshold over the level's span, or the top level's text ("MAX LEVEL")
+// full at the top.
 ProgressView ExperienceBar(int32_t experience, int32_t level, int32_t maxLevel, int32_t needForLevel,
-                           int32_t needForNextLevel);
+                           int32_t needForNextLevel, const std::string& topText = "MAX LEVEL");
 
 }  // namespace Collection

@@ -81,7 +81,7 @@ void PlayerProfileMenu::RefreshVisual() {
     };
     ShowProgress(_experienceBarTxt, _experienceFillBarImg,
                  ExperienceBar(resources->GetExperience(), level, resources->GetMaxPlayerLevel(), need(level),
-                               need(level + 1)));
+                               need(level + 1), Localize("menu_player_level_max")));
 
     const int32_t maxLevel = upgrades ? upgrades->MaxGadgetsAndHeroesLevel() : 0;
     const auto all = resources->GetGadgets(CardSetType::AvailableGadgets);
