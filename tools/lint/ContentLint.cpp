@@ -1,6 +1,7 @@
 #include "ContentLint.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -27,8 +28,8 @@ namespace {
 using rt::Json;
 namespace fs = std::filesystem;
 
-constexpr std::string_view kKindNames[kKindCount] = {"unset",        "unused-type", "missing-key",
-                                                     "missing-path", "fault",       "name-key"};
+constexpr std::string_view kKindNames[kKindCount] = {"unset", "unused-type", "missing-key", "missing-path",
+                                                     "fault", "name-key",    "literal-text"};
 // A card takes its asset's name as its name key when it is validated, unless the asset has this name.
 constexpr std::string_view kCardType = "ProjectVantor.CardModel.Card";
 constexpr std::string_view kCardKeepingItsKey = "LastSession";
@@ -254,10 +255,69 @@ private:
         }
         c.ResolveReferences();
         ReadFaults(c, document);
+        LiteralTexts(nodes, document, scene);
         for (auto [node, go] : roots)
             if (go) VisitObject(*node, *go, document, "");
         for (auto [node, go] : roots)
             if (go) rt::DestroyImmediate(go);
+    }
+
+    // A text the document writes in words (any letter), shown as it stands because no localization binding
+    // writes it: a binding ({"_key": ...} beside "_text" or "_textMeshPro") names its target, and a
+    // LocalizeText naming neither binds the texts of its own object.
+    void LiteralTexts(const Json& nodes, const std::string& document, bool scene) {
+        std::set<std::string> bound;
+        std::function<void(const Json&)> bindings = [&](const Json& v) {
+            if (v.is_object()) {
+                auto key = v.find("_key");
+                if (key != v.end() && key->is_object())
+                    for (const char* target : {"_text", "_textMeshPro"})
+                        if (auto t = v.find(target); t != v.end() && t->is_object() && t->contains("$ref"))
+                            bound.insert((*t)["$ref"].dump());
+                for (const auto& member : v) bindings(member);
+            } else if (v.is_array()) {
+                for (const Json& e : v) bindings(e);
+            }
+        };
+        bindings(nodes);
+        const rt::TypeInfo* text = rt::TypeRegistry::Find("rt.Text");
+        const rt::TypeInfo* rich = rt::TypeRegistry::Find("rt.RichText");
+        auto isText = [&](const Json& entry) {
+            if (!entry.is_object() || !entry.contains("$type") || !entry["$type"].is_string()) return false;
+            const rt::TypeInfo* type = rt::TypeRegistry::Find(entry["$type"].get<std::string>());
+            return type && ((text && type->IsA(*text)) || (rich && type->IsA(*rich)));
+        };
+        auto targetless = [](const Json& entry) {
+            if (!entry.is_object() || entry.value("$type", Json()) != "LocalizeText") return false;
+            const Json data = entry.value("m_data", Json::object());
+            auto names = [&](const char* target) {
+                auto t = data.find(target);
+                return t != data.end() && t->is_object() && t->contains("$ref");
+            };
+            return !names("_text") && !names("_textMeshPro");
+        };
+        std::function<void(const Json&, const std::string&)> visit = [&](const Json& node, const std::string& parent) {
+            if (!node.is_object()) return;
+            const std::string name = node.value("name", std::string());
+            const std::string path = parent.empty() ? name : parent + "/" + name;
+            const Json comps = node.value("components", Json::array());
+            const bool own = comps.is_array() && std::any_of(comps.begin(), comps.end(), targetless);
+            if (comps.is_array())
+                for (const Json& entry : comps) {
+                    if (!isText(entry) || own) continue;
+                    if (entry.contains("$id") && bound.count(entry["$id"].dump())) continue;
+                    const std::string shown = entry.value("m_Text", std::string());
+                    if (std::any_of(shown.begin(), shown.end(),
+                                    [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+                        Add(Kind::LiteralText, document, path,
+                            entry["$type"].get<std::string>() + " \"" + shown + "\"");
+                }
+            if (auto children = node.find("children"); children != node.end() && children->is_array())
+                for (const Json& child : *children) visit(child, path);
+        };
+        if (!scene) return visit(nodes, "");
+        if (nodes.is_array())
+            for (const Json& node : nodes) visit(node, "");
     }
 
     void VisitObject(const Json& node, rt::GameObject& go, const std::string& document,
@@ -529,6 +589,12 @@ private:
 
     void CheckKeys() {
         report_.keys = keys_.size();
+        // Every language holds every key: one a language lacks shows as the key itself there.
+        for (const auto& [language, known] : languages_)
+            for (const auto& [other, itsKeys] : languages_)
+                for (const std::string& key : itsKeys)
+                    if (!known.count(key))
+                        Add(Kind::MissingKey, "Localization/" + language + ".txt", "-", key + " (" + other + " has it)");
         for (const auto& [key, uses] : keys_) {
             for (const auto& [language, known] : languages_) {
                 if (known.count(key)) continue;

@@ -7,6 +7,8 @@
 //   fault        any other fault of a document (unknown type, value of the wrong kind, bad local reference)
 //   name-key     a card document whose stored name key is not its asset's name: validation (the card's first
 //                levelling) would replace the key with the name
+//   literal-text a text a scene or prefab writes in words that no localization binding writes: it shows as it
+//                stands in every language
 // The allow-list names the findings that are meant, each with its reason.
 #pragma once
 
@@ -18,8 +20,8 @@
 
 namespace ProjectVantor::Lint {
 
-enum class Kind { Unset, UnusedType, MissingKey, MissingPath, Fault, NameKey };
-constexpr size_t kKindCount = 6;
+enum class Kind { Unset, UnusedType, MissingKey, MissingPath, Fault, NameKey, LiteralText };
+constexpr size_t kKindCount = 7;
 
 std::string_view KindName(Kind kind);
 bool KindFromName(std::string_view name, Kind& out);

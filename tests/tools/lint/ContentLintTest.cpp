@@ -12,6 +12,8 @@
 #include "ResourceFolder.h"
 #include "ScriptableObject.h"
 #include "Transform.h"
+#include "ui/RichText.h"
+#include "ui/Text.h"
 
 namespace lint = ProjectVantor::Lint;
 
@@ -92,6 +94,28 @@ public:
     std::string _cardName;
 };
 
+// Stands for the client's text binding component: the lint knows it by its type's name.
+class LocalizeTextDocument : public rt::MonoBehaviour {
+    RT_OBJECT_INLINE_JSON(LocalizeTextDocument, rt::MonoBehaviour, "LocalizeText")
+public:
+    struct Key {
+        std::string _key;
+        RT_FIELDS(_key)
+    };
+    struct Data {
+        rt::Ref<rt::Text> _text;
+        rt::Ref<rt::RichText> _textMeshPro;
+        Key _key;
+        RT_FIELDS(_text, _textMeshPro, _key)
+    };
+    template <class V>
+    void Reflect(V& v) {
+        MonoBehaviour::Reflect(v);
+        v("m_data", m_data);
+    }
+    Data m_data;
+};
+
 const std::filesystem::path kFixture = "tests/tools/lint/fixture";
 
 class ContentLintTest : public testing::Test {
@@ -150,6 +174,8 @@ TEST_F(ContentLintTest, ReportsEachKindWithItsDocumentObjectAndField) {
         // a card's name and description are shown from its key
         "missing-key | Cards/Misnamed.json | _cardName | CARD_MISNAMED (English)",
         "missing-key | Cards/Misnamed.json | _cardName | CARD_MISNAMED (French)",
+        // a key one language file has and another lacks
+        "missing-key | Localization/French.txt | - | BODY (English has it)",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Formatted(report.findings), expected);
@@ -157,6 +183,35 @@ TEST_F(ContentLintTest, ReportsEachKindWithItsDocumentObjectAndField) {
     EXPECT_EQ(report.prefabs, 1u);
     EXPECT_EQ(report.dataAssets, 6u);
     EXPECT_EQ(report.languages, 2u);
+}
+
+// Texts in words that no binding writes, in a scene and a prefab; every language holding every key.
+TEST_F(ContentLintTest, FindsLiteralTextsNoBindingWritesAndKeysALanguageLacks) {
+    rt::TypeRegistry::Register(LocalizeTextDocument::StaticType());
+    const std::filesystem::path resources = "tests/tools/lint/texts-fixture/resources";
+    rt::ResourceFolder::SetRoot(resources);
+    lint::Options options;
+    options.resources = resources;
+    const lint::Report report = lint::Run(options);
+    std::vector<lint::Finding> texts;
+    std::copy_if(report.findings.begin(), report.findings.end(), std::back_inserter(texts),
+                 [](const lint::Finding& f) {
+                     return f.kind == lint::Kind::LiteralText ||
+                            (f.kind == lint::Kind::MissingKey && f.document.rfind("Localization/", 0) == 0);
+                 });
+    // Bound by reference (from its own object or another), or by a binding on its object that names no
+    // target: not findings; nor are a counter, a glyph or an empty text.
+    EXPECT_EQ(Formatted(texts), (std::vector<std::string>{
+                                    "literal-text | Prefabs/Popup.json | Popup/Title | rt.WorldRichText \"Leave?\"",
+                                    "literal-text | Scenes/Menu.json | Canvas/RawKey | rt.Text \"menu_back\"",
+                                    "literal-text | Scenes/Menu.json | Canvas/Rich | rt.RichText \"<b>Ready</b>\"",
+                                    "literal-text | Scenes/Menu.json | Canvas/Word | rt.Text \"BACK\"",
+                                    "missing-key | Localization/English.txt | - | menu_only_french (French has it)",
+                                    "missing-key | Localization/French.txt | - | menu_only_english (English has it)",
+                                }));
+    EXPECT_TRUE(std::none_of(report.findings.begin(), report.findings.end(),
+                             [](const lint::Finding& f) { return f.kind == lint::Kind::Fault; }))
+        << "the fixture reads without faults";
 }
 
 TEST(ContentLintAllowList, ParsesEntriesAndRefusesMalformedLines) {
