@@ -30,11 +30,14 @@ test: build
 	ctest --preset default -j $(JOBS)
 
 # One picture per screen a player reaches, reached through the journeys' paths, in build/screens/ (and a
-# quarter-size set in build/screens/small/, what docs/screens/ shows); the legibility checks run on each.
+# quarter-size set in build/screens/small/, what docs/screens/ shows), then the same screens on a French
+# device in build/screens/fr/; the legibility checks run on each.
 screenshots: build
-	@rm -rf build/screens && mkdir -p build/screens
+	@rm -rf build/screens && mkdir -p build/screens/fr
 	VANTOR_SCREENS=$(CURDIR)/build/screens VANTOR_TEST=1 VANTOR_DATA=$(CURDIR)/build/test-data \
 		./build/bin/tests_journeys --gtest_filter='Legibility.*'
+	VANTOR_SCREENS=$(CURDIR)/build/screens/fr VANTOR_SCREENS_LANGUAGE=14 VANTOR_TEST=1 \
+		VANTOR_DATA=$(CURDIR)/build/test-data ./build/bin/tests_journeys --gtest_filter='Legibility.*'
 
 # The stand-in art (tools/art/): pictures under assets/resources/Art/, then the screens' styling.
 art:

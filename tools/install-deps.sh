@@ -16,7 +16,7 @@ PACKAGES=(
     libpixman-1-dev
     fonts-dejavu-core
     xvfb
-    tesseract-ocr tesseract-ocr-eng
+    tesseract-ocr tesseract-ocr-eng tesseract-ocr-fra
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // Every screen a player reaches, reached as a player would (the journeys' paths) and checked on its picture:
 // texts that stand out from what lies behind them and fit their rectangles, no interactive element under
 // another, no image without a picture, no screen that is mostly one flat colour. With VANTOR_SCREENS naming a
-// folder (`make screenshots`), each screen's picture is written there as <screen>.png.
+// folder (`make screenshots`), each screen's picture is written there as <screen>.png. With
+// VANTOR_SCREENS_LANGUAGE naming a language's number (French is 14), the device speaks that language, so
+// the screens are those a player of that language sees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include "PeerJourneys.h"
 #include "ScreenChecks.h"
 #include "gamedata/GameConstants.h"
+#include "SystemLanguage.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
@@ -37,10 +41,23 @@
 namespace {
 
 using namespace Journeys;
+using CobbalEngine::Core::ILocalizationManager;
 using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ServicesManager;
 using ProjectVantor::Match::GameController;
 using ProjectVantor::MobileLobby::FakeMobileLobby;
+
+// The device's language for every journey of the run, when one is named.
+[[maybe_unused]] const bool kDeviceLanguageSet = [] {
+    const char* language = std::getenv("VANTOR_SCREENS_LANGUAGE");
+    if (language && *language) rt::SetDeviceLanguage(static_cast<rt::SystemLanguage>(std::atoi(language)));
+    return true;
+}();
+
+// A text of the language in force.
+std::string Localized(const char* key) {
+    return ServicesManager::Get<ILocalizationManager>()->GetLocalizedText(key);
+}
 
 const std::string kMenu = "MainMenuCanvas/MainMenu/MainMenuContent/";
 const std::string kStore = "StoreMenu/StoreMenuContent/";
@@ -176,6 +193,14 @@ void Look(JourneyDriver& d, const std::string& screen) {
                                             (std::filesystem::path(folder) / "small" / (screen + ".png")).string()));
         WriteLabelSheet(picture, Labels(shown), std::filesystem::path(folder) / (screen + ".labels.png"),
                         std::filesystem::path(folder) / (screen + ".labels"));
+        // Every text the picture shows, one a line, for the read-back's language check.
+        std::ofstream texts(std::filesystem::path(folder) / (screen + ".texts"));
+        for (ShownText t : shown) {
+            if (t.strength <= 0) continue;
+            if (const auto* rich = dynamic_cast<const rt::RichText*>(t.graphic)) t.text = rich->GetParsedText();
+            std::replace(t.text.begin(), t.text.end(), '\n', ' ');
+            texts << t.text << '\n';
+        }
         d.Note("screen " + path);
     }
     std::string listed;
@@ -394,7 +419,7 @@ TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {
     const auto played = [&] { return server.Received("PlayCard"); };
     ASSERT_TRUE(PlayHandCard(d, 0, played));
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));
-    ASSERT_TRUE(d.WaitForText("Victory!"));
+    ASSERT_TRUE(d.WaitForText(Localized("menu_result_win")));
     Look(d, "result-pve");
 }
 
