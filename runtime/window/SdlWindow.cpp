@@ -7,6 +7,7 @@
 
 #include "Log.h"
 #include "SdlInput.h"
+#include "WindowSize.h"
 #include "rendering/Screen.h"
 
 namespace rt {
@@ -25,8 +26,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(fmt::format("no display: {}", SDL_GetError()));
     std::unique_ptr<SdlWindow> w(new SdlWindow());
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  Screen::GetWidth(), Screen::GetHeight(), SDL_WINDOW_RESIZABLE);
+    // The screen's size where the display has room for it; on a smaller display the largest size of the
+    // same shape that its usable area (without panels and docks) holds, so nothing starts off screen.
+    WindowSize size{Screen::GetWidth(), Screen::GetHeight()};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindowSize(size, {usable.w, usable.h});
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, SDL_WINDOW_RESIZABLE);
     if (!w->window_) return fail(fmt::format("no window: {}", SDL_GetError()));
     w->sdlRenderer_ =
         SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -1,4 +1,5 @@
-// SdlWindow: the window backend. Opens an SDL window the screen's size, and each frame: events in before
+// SdlWindow: the window backend. Opens an SDL window the screen's size (made smaller, of the same shape,
+// where the display's usable area is smaller), and each frame: events in before
 // the step (SdlInput);
 // after it the scene drawn by the software renderer, uploaded and presented with vsync (a frame that draws
 // exactly what the last one drew is not drawn again). Where the display
