@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "RectTransform.h"
-#include "match/controller/GameController.h"
 #include "SceneManager.h"
 #include "boot/ProgressSlider.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "match/controller/GameController.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
 #include "rendering/Camera.h"
@@ -179,7 +179,7 @@ bool Desk::BubbleSpeaks() {
 }
 
 bool Desk::ClickTheGuideAway() {
-    for (int click = 0; click < 6 && !GuideGone() && TutorialDialogButton(); ++click) {
+    for (int click = 0; click < 6 && GuideWaitsForAClick() && TutorialDialogButton(); ++click) {
         if (!ClickObject(TutorialDialogButton())) return false;
         Frames(45);
     }
@@ -355,12 +355,20 @@ rt::GameObject* ActiveNamed(const std::string& name) {
 }
 
 rt::GameObject* TutorialDialogButton() {
-    return ButtonEndingWith("TutorialDialog/DialogPanel/CloseButton");
+    // A dialog that waits for nothing keeps its button, with the picture that takes the pointer turned off.
+    rt::GameObject* button = ButtonEndingWith("TutorialDialog/DialogPanel/CloseButton");
+    const auto* picture = button ? button->GetComponent<rt::Image>() : nullptr;
+    return picture && picture->IsEnabled() ? button : nullptr;
 }
 
 bool GuideOpen(bool waitsForAClick) {
     auto* dialog = TutorialDialog::Instance();
     return dialog && dialog->State() == MENU_STATE::Opened && (!waitsForAClick || TutorialDialogButton());
+}
+
+bool GuideWaitsForAClick() {
+    auto* dialog = TutorialDialog::Instance();
+    return GuideOpen(true) && dialog->DisableInputs();
 }
 
 bool GuideGone() {

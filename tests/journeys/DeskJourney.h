@@ -70,7 +70,7 @@ public:
     // A bubble takes its words a frame after it opens, and they are drawn the frame after.
     static bool BubbleSpeaks();
     // The guide's dialog that waits for a click on its button, clicked (again while it does not go, as a
-    // person does) until it is gone.
+    // person does) until it no longer waits.
     bool ClickTheGuideAway();
     // The guide's page that waits for a tap: waited for, photographed as `shot`, tapped (again while it does
     // not go, as a person does) until the dialog has closed.
@@ -119,6 +119,8 @@ rt::GameObject* TutorialDialogButton();
 // The guide's dialog, open (and, with `waitsForAClick`, showing its button).
 bool GuideOpen(bool waitsForAClick);
 bool GuideGone();
+// The guide's dialog waits for its button to be clicked before the tutorial (and the match's input) goes on.
+bool GuideWaitsForAClick();
 // The local hero is seen above the hand strip (400 of the match canvas's 1920 units, from the bottom).
 bool HeroAboveTheHand();
 std::string HandCard(int index);

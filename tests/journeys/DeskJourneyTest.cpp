@@ -68,8 +68,8 @@ TEST_F(DeskJourney, TheAgreementTheFirstTimeTutorialsFirstMatchAndItsChestArePla
     ASSERT_TRUE(desk.WaitFor([] { return GuideOpen(true); }, "the guide's welcome", 60 * 15));
     desk.Shot("tutorial-welcome");
     ASSERT_TRUE(desk.ClickTheGuideAway());
-    ASSERT_TRUE(desk.WaitFor(GuideGone, "the guide's dialog closed", 600));
-    // The guide's next step: the zone where the first card goes, shown.
+    ASSERT_TRUE(desk.WaitFor([] { return !GuideWaitsForAClick(); }, "the guide's welcome closed", 600));
+    // The guide's next step: the zone where the first card goes, shown, and what to do there said.
     ASSERT_TRUE(desk.WaitFor([] { return Match() && !Match()->TutorialTriggerAreas().empty(); }, "the zone"));
     EXPECT_EQ(Match()->TutorialTriggerAreas().front()._groupId, 1);
     EXPECT_FALSE(TutorialDialogButton()) << "the dialog still takes the pointer";

@@ -23,6 +23,7 @@
 #include "ui/TutorialHighlight.h"
 #include "ui/TutorialOverlay.h"
 #include "ui/TutorialPointer.h"
+#include "ui/TutorialTapMotion.h"
 #include "ui/UiSkeletonPointingModel.h"
 
 namespace {
@@ -114,6 +115,7 @@ void RegisterProgressionTutorialTypes() {
                                          &TutorialDialog::StaticType(),
                                          &TutorialOverlay::StaticType(),
                                          &TutorialPointer::StaticType(),
+                                         &TutorialTapMotion::StaticType(),
                                          &TutorialCardDrag::StaticType(),
                                          &UiSkeletonPointingModel::StaticType(),
                                          &TutorialBottomBarButton::StaticType(),

@@ -74,8 +74,12 @@ void TutorialOverlay::Initialize(rt::Vector2 highlightOffset, rt::Vector2 highli
     if (rt::Image* overlay = _transparentOverlay.Get()) overlay->GetGameObject()->SetActive(false);
     SetShown(_pointer.Get(), true);
     if (rt::Animator* animator = _pointerAnimator.Get()) {
-        if (animator->IsEnabled() && animator->GetLayerCount() > 0)
-            animator->Play(animator->GetCurrentAnimatorStateInfo(0).fullPathHash, 0, 0.0f);
+        // Before its first update the animator is in no state yet, and enters its default one from the
+        // start by itself.
+        const rt::AnimatorStateInfo current = animator->GetLayerCount() > 0
+                                                  ? animator->GetCurrentAnimatorStateInfo(0)
+                                                  : rt::AnimatorStateInfo{};
+        if (animator->IsEnabled() && !current.name.empty()) animator->Play(current.fullPathHash, 0, 0.0f);
         animator->SetEnabled(animateClickIcon);
     }
     if (rt::Transform* pointer = _pointer.Get())
@@ -99,5 +103,6 @@ void TutorialOverlay::LateUpdate() {
     mask->GetTransform()->SetPosition(CanvasPointOf(_maskWorldPosition));
     rt::Transform* pointer = _pointer.Get();
     if (pointer && pointer->GetGameObject()->IsActiveInHierarchy())
-        pointer->SetPosition(CanvasPointOf(_maskWorldPosition + rt::Vector3(_pointerOffset.x, _pointerOffset.y, 0)));
+        pointer->SetPosition(
+            CanvasPointOf(_maskWorldPosition + rt::Vector3(_pointerOffset.x, _pointerOffset.y, 0)));
 }

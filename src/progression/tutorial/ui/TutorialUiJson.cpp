@@ -10,6 +10,7 @@
 #include "progression/tutorial/ui/TutorialHighlight.h"
 #include "progression/tutorial/ui/TutorialOverlay.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
+#include "progression/tutorial/ui/TutorialTapMotion.h"
 #include "progression/tutorial/ui/UiSkeletonPointingModel.h"
 
 RT_OBJECT_JSON(ScrollablePanelsMenu)
@@ -21,4 +22,5 @@ RT_OBJECT_JSON(TutorialDisableTag)
 RT_OBJECT_JSON(TutorialHighlight)
 RT_OBJECT_JSON(TutorialOverlay)
 RT_OBJECT_JSON(TutorialPointer)
+RT_OBJECT_JSON(TutorialTapMotion)
 RT_OBJECT_JSON(UiSkeletonPointingModel)
