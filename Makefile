@@ -18,8 +18,10 @@ build: deps
 	@cmake --build --preset default -j $(JOBS)
 
 # A window when a display is there (DISPLAY or WAYLAND_DISPLAY), headless otherwise; ARGS=--headless forces it.
+# Offline: the matches are played on the scripted game server's play mode, started on 127.0.0.1:7777 beside
+# the client (tools/peers/run.sh) and stopped with it.
 run: build
-	./build/bin/vantor $(ARGS)
+	@tools/peers/run.sh $(ARGS)
 
 # The client at the desk: the scripted lobby and game-server peers on the loopback (tools/peers/play.sh), the
 # client signed in against them; ARGS as for run. The peers stop when the client quits.

@@ -13,6 +13,8 @@
 #include "SceneManager.h"
 #include "engine/core/ServicesProvider.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "session/SessionRegistration.h"
+#include "session/services/LocalHostNetworkingManager.h"
 #include "window/DrawingBackend.h"
 #include "window/SdlAudio.h"
 #include "window/SdlWindow.h"
@@ -73,6 +75,11 @@ int main(int argc, char** argv) {
     if (options.online) {
         rt::Log::Info("vantor: online: signing in on the lobby that title storage names");
         CobbalEngine::Core::ServicesProvider::Create(LobbyPlayerResourcesManager::StaticType().fullName);
+    } else {
+        // No lobby to find matches: every match is played on the game server of this machine.
+        constexpr int32_t port = ProjectVantor::Session::LocalHostNetworkingManager::kPort;
+        rt::Log::Info("vantor: offline: matches on the local game server 127.0.0.1:" + std::to_string(port));
+        ProjectVantor::Session::PlayOnTheLocalServer(port);
     }
     int code = app.Run(options.frames);
     app.SetBackend(nullptr);

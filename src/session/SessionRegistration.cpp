@@ -5,6 +5,7 @@
 #include "TypeInfo.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/core/ServicesProvider.h"
 #include "playerrecord/Player.h"
 #include "session/connections/KyGameServerConnectionController.h"
 #include "session/connections/KyLobbyConnectionController.h"
@@ -61,6 +62,19 @@ void RegisterSessionTypes() {
         GameLiftServer::RegisterCreate();
         if (!PlayerLoadout::CurrentDeckReader()) PlayerLoadout::CurrentDeckReader() = ReadCurrentDeck;
     });
+}
+
+void PlayOnTheLocalServer(int32_t port) {
+    CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<GameLiftNetworkingManager>([port] {
+        auto* session = rt::CreateInstance<LocalHostNetworkingManager>();
+        session->_port = port;
+        CobbalEngine::Core::ServicesManager::Instance()
+            ->RegisterService<CobbalEngine::Core::INetworkingManager>(session);
+    });
+}
+
+void UseTheProductionSession() {
+    GameLiftNetworkingManager::RegisterLoad();
 }
 
 }  // namespace ProjectVantor::Session

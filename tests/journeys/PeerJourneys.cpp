@@ -11,7 +11,6 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "engine/core/ServicesProvider.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "playerrecord/Player.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
@@ -20,16 +19,13 @@
 #include "tutorialdefinitions/TutorialCollection.h"
 #include "rendering/Screen.h"
 #include "session/connections/KyLobbyConnectionController.h"
-#include "session/services/GameLiftNetworkingManager.h"
-#include "session/services/LocalHostNetworkingManager.h"
+#include "session/SessionRegistration.h"
 
 namespace Journeys {
 
 using CobbalEngine::Core::IAssetManager;
-using CobbalEngine::Core::INetworkingManager;
 using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ServicesManager;
-using CobbalEngine::Core::ServicesProvider;
 
 std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchScript& script) {
     auto* player = ServicesManager::Get<IPlayerResourcesManager>();
@@ -74,15 +70,11 @@ std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchS
 }
 
 DeveloperSession::DeveloperSession(int port) {
-    ServicesProvider::RegisterCreateMethod<ProjectVantor::Session::GameLiftNetworkingManager>([port] {
-        auto* session = rt::CreateInstance<ProjectVantor::Session::LocalHostNetworkingManager>();
-        session->_port = port;
-        ServicesManager::Instance()->RegisterService<INetworkingManager>(session);
-    });
+    ProjectVantor::Session::PlayOnTheLocalServer(port);
 }
 
 DeveloperSession::~DeveloperSession() {
-    ProjectVantor::Session::GameLiftNetworkingManager::RegisterLoad();
+    ProjectVantor::Session::UseTheProductionSession();
 }
 
 bool StartStageFromTheChapterMap(JourneyDriver& d, int pin) {
