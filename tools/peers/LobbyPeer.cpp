@@ -5,14 +5,16 @@
 // match result at once (what the lobby does when the game server reports the end of a match); "matchResult"
 // followed by a JSON object sends it with those fields over the scenario's. The result names the level and
 // the kind of the match last asked for, unless the scenario's fields do. Each --record file is laid over the
-// player record the scenario sends, so that one scenario serves a player at any point of the game. See
-// docs/peers.md.
+// player record the scenario sends, so that one scenario serves a player at any point of the game; with
+// --keep the player's progress (agreement, tutorials) is kept in a file between runs and laid over it too.
+// See docs/peers.md.
 #include <poll.h>
 #include <unistd.h>
 #include <csignal>
 #include <iostream>
 
 #include "JsonFields.h"
+#include "KeptRecord.h"
 #include "LobbyPurchases.h"
 #include "PeerScript.h"
 #include "net/messaging/ClientMobileLobby.h"
@@ -45,8 +47,8 @@ std::unique_ptr<KyMessage> Make(const std::string& name, const nlohmann::json& f
 
 class LobbyPeer {
 public:
-    LobbyPeer(Options options, nlohmann::json scenario)
-        : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)) {}
+    LobbyPeer(Options options, nlohmann::json scenario, KeptRecord kept)
+        : o_(std::move(options)), s_(std::move(scenario)), faults_(ParseFaults(s_)), kept_(std::move(kept)) {}
 
     void Serve(PeerListener& listener) {
         for (;;) {
@@ -169,6 +171,9 @@ private:
     void Handle(PeerConnection& c, const Frame& frame) {
         const std::string name = NameOf(frame.type);
         std::cout << "RECEIVED " << name << std::endl;
+        if (kept_.Keeps() && KeptRecord::Concerns(name) &&
+            kept_.Take(name, FieldsOfFrame<Vantor::Messages>(frame)))
+            LayRecordOver(s_, kept_.Fields());
         if (Moment(c, name)) return;
         if (frame.type == Mobile::MsgHeartbeat::TypeId) return;
         if (frame.type == Vantor::MsgFindMatch::TypeId) {
@@ -253,22 +258,27 @@ private:
     bool commandsOpen_ = true;
     std::string command_;
     nlohmann::json lastMatch_ = nlohmann::json::object();
+    KeptRecord kept_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    Options options = ParseOptions(
-        argc, argv,
-        "usage: vantor-lobby-peer --scenario FILE [--record FILE]... [--port N] [--game-server-port N] "
-        "[--verbose]");
+    Options options =
+        ParseOptions(argc, argv,
+                     "usage: vantor-lobby-peer --scenario FILE [--record FILE]... [--keep FILE] [--port N] "
+                     "[--game-server-port N] [--verbose]");
     try {
         nlohmann::json scenario = LoadScenario(options.scenarioPath);
         for (const auto& record : options.recordPaths) LayRecordOver(scenario, LoadScenario(record));
+        std::string why;
+        KeptRecord kept(options.keepPath, &why);
+        if (!why.empty()) std::cerr << "vantor-lobby-peer: " << why << std::endl;
+        if (!kept.Fields().empty()) LayRecordOver(scenario, kept.Fields());
         PeerListener listener(options.port);
         std::cout << "LISTENING " << listener.Port() << std::endl;
-        LobbyPeer(options, scenario).Serve(listener);
+        LobbyPeer(options, scenario, std::move(kept)).Serve(listener);
     } catch (const std::exception& e) {
         std::cerr << "vantor-lobby-peer: " << e.what() << std::endl;
         return 1;

@@ -29,6 +29,8 @@ Options ParseOptions(int argc, char** argv, const char* usage) {
                 o.gameServerPort = static_cast<uint16_t>(std::stoul(next()));
             else if (a == "--record")
                 o.recordPaths.push_back(next());
+            else if (a == "--keep")
+                o.keepPath = next();
             else if (a == "--verbose")
                 o.verbose = true;
             else if (a == "--play")

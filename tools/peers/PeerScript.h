@@ -33,13 +33,14 @@ struct Options {
     uint16_t port = 0;
     uint16_t gameServerPort = 0;           // lobby: overrides the found match's port
     std::vector<std::string> recordPaths;  // lobby: player-record files laid in turn over its PlayerData
+    std::string keepPath;                  // lobby: the player's progress kept between runs (KeptRecord)
     bool verbose = false;
     bool play = false;        // game server: the play mode (PlayMatch) instead of a scripted match
     std::string contentPath;  // play mode: the content folder (assets/resources)
     float matchSeconds = 0;   // play mode: a shorter time limit than the level's (0: the level's)
 };
 
-// Parses --scenario, --port, --game-server-port, --record, --verbose, --play, --content,
+// Parses --scenario, --port, --game-server-port, --record, --keep, --verbose, --play, --content,
 // --match-seconds; exits with a usage line on bad
 // arguments. A scenario is needed unless --play is given.
 Options ParseOptions(int argc, char** argv, const char* usage);

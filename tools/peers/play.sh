@@ -8,6 +8,10 @@
 # match ("MATCH OVER ..."), the lobby is told to send the match's result, as a lobby hears it from its game
 # server. A headless run has nobody to tick the agreement: its lobby record has it accepted, so the client
 # goes straight into the first-time tutorial's match, cut to PLAY_MATCH_SECONDS (45 by default).
+#
+# The player is kept between runs in PLAY_DATA (~/.local/share/vantor-play by default): the client's data
+# folder, and the lobby's record of the player's progress (the agreement, the tutorials done) in it; remove
+# the folder for a new player.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -69,8 +73,12 @@ if [ "$headless" = 1 ]; then
 else
     cp "$root/tools/peers/play/lobby.json" "$scenario"
 fi
+# The player's data of every run: the client's folder and the lobby's record of the player's progress.
+export VANTOR_DATA="${PLAY_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/vantor-play}"
+mkdir -p "$VANTOR_DATA"
 mkfifo "$run/lobby.in"
-"$bin/vantor-lobby-peer" --scenario "$scenario" --port "$lobby_port" --game-server-port "$gs_port" \
+"$bin/vantor-lobby-peer" --scenario "$scenario" --keep "$VANTOR_DATA/lobby-record.json" --port "$lobby_port" \
+    --game-server-port "$gs_port" \
     <"$run/lobby.in" >"$run/lobby.out" 2>"$run/lobby.err" &
 lobby_pid=$!
 pids+=($lobby_pid)
@@ -97,9 +105,6 @@ while true; do
 done &
 pids+=($!)
 
-# The player's data of this run, fresh each time: the lobby keeps no record between runs.
-export VANTOR_DATA="$run/data"
-mkdir -p "$VANTOR_DATA"
 set +e
 "$bin/vantor" --online "$@"
 code=$?

@@ -1,7 +1,7 @@
 // The lobby of `make play`: its scenario spells only messages and fields the client reads (the record, and
 // the match result of each kind of match), and the running lobby peer sends a match's result on command with
 // the command's fields, naming the match last asked for and adding the fields of its kind, and answers an
-// upgrade for the card it was asked for.
+// upgrade for the card it was asked for. With --keep it keeps the player's progress between its runs.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -49,7 +50,8 @@ TEST(PlayLobbyTest, ThePlayScenarioSpellsWhatTheClientReads) {
     const auto& completed = s.at("answers").at("RequestCompleteTutorials").at(0);
     EXPECT_EQ(completed.at("message"), "ResponseCompleteTutorials");
     EXPECT_EQ(completed.at("copy"), (nlohmann::json{{"ids", "ids"}, {"versions", "versions"}}));
-    EXPECT_NO_THROW(Peers::MakeMessage<Vantor::Messages>("ResponseCompleteTutorials", completed.at("fields")));
+    EXPECT_NO_THROW(
+        Peers::MakeMessage<Vantor::Messages>("ResponseCompleteTutorials", completed.at("fields")));
     ASSERT_EQ(data->decks.size(), 1u);
     ASSERT_EQ(data->decks[0].cardIds.size(), 8u);
     for (int32_t card : data->decks[0].cardIds)
@@ -160,6 +162,75 @@ TEST(PlayLobbyTest, AResultSentOnCommandNamesTheMatchAskedForAndTakesTheCommands
     ASSERT_TRUE(client.c);
     ASSERT_TRUE(lobby.Command("matchResult [1]"));
     EXPECT_FALSE(client.Await<Vantor::MsgMatchResult>());
+}
+
+// The player's record as the lobby sends it to a client that registers.
+std::optional<Vantor::MsgPlayerData> RecordOnRegister(int port) {
+    LobbyClient client(port);
+    if (!client.c) return std::nullopt;
+    client.c->Send(Mobile::MsgRegister{});
+    return client.Await<Vantor::MsgPlayerData>();
+}
+
+bool Completed(const Vantor::MsgPlayerData& record, uint32_t tutorial, uint32_t version) {
+    return std::any_of(
+        record.completedTutorialsData.begin(), record.completedTutorialsData.end(),
+        [&](const auto& t) { return t.tutorialId == tutorial && t.tutorialVersion == version; });
+}
+
+TEST(PlayLobbyTest, AKeptPlayerFindsTheAgreementAndTheLessonsDoneAtTheNextRegisterAndTheNextRun) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantor-kept-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string kept = (folder / "lobby-record.json").string();
+    const std::string scenario = SessionTest::SourceDir() + "/tools/peers/play/lobby.json";
+    {
+        SessionTest::PeerProcess lobby("vantor-lobby-peer", scenario, {"--keep", kept});
+        ASSERT_GT(lobby.Port(), 0);
+        auto fresh = RecordOnRegister(lobby.Port());
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(fresh->eulaVersionAccepted, 0u);
+        EXPECT_FALSE(Completed(*fresh, 100, 1));
+        EXPECT_FALSE(std::filesystem::exists(kept)) << "nothing changed, yet a record was written";
+
+        {
+            // The lobby serves one client at a time: this one leaves before the next registers.
+            LobbyClient client(lobby.Port());
+            ASSERT_TRUE(client.c);
+            Vantor::MsgAcceptEULAVersion eula;
+            eula.version = 1;
+            client.c->Send(eula);
+            Vantor::MsgRequestCompleteTutorials done;
+            done.ids = {100, 300};
+            done.versions = {1, 2};
+            client.c->Send(done);
+            ASSERT_TRUE(client.Await<Vantor::MsgResponseCompleteTutorials>());
+            // The same lesson again at another version replaces the entry, not a second one.
+            done.ids = {300};
+            done.versions = {3};
+            client.c->Send(done);
+            ASSERT_TRUE(client.Await<Vantor::MsgResponseCompleteTutorials>());
+        }
+        // A client registering again in the same run (a reconnection) gets the progress.
+        auto again = RecordOnRegister(lobby.Port());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->eulaVersionAccepted, 1u);
+        EXPECT_TRUE(Completed(*again, 100, 1));
+        EXPECT_TRUE(Completed(*again, 300, 3));
+        EXPECT_EQ(std::count_if(again->completedTutorialsData.begin(), again->completedTutorialsData.end(),
+                                [](const auto& t) { return t.tutorialId == 300; }),
+                  1);
+    }
+    // The next run of the lobby reads it back.
+    SessionTest::PeerProcess lobby("vantor-lobby-peer", scenario, {"--keep", kept});
+    ASSERT_GT(lobby.Port(), 0);
+    auto next = RecordOnRegister(lobby.Port());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->eulaVersionAccepted, 1u);
+    EXPECT_TRUE(Completed(*next, 100, 1));
+    EXPECT_TRUE(Completed(*next, 300, 3));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

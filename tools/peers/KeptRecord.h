@@ -1,0 +1,35 @@
+// KeptRecord: what the lobby peer remembers of its player between runs (`--keep FILE`): the agreement the
+// client accepted, the tutorials it completed, its tutorial checkpoint and the claimed tutorial chest, as
+// player-record fields (spelled as a --record file spells them) that are laid over the scenario's record. The
+// file is read once and rewritten (a temporary file renamed over it) after each request that changes it; an
+// unreadable file is reported and treated as empty, never half read.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Peers {
+
+class KeptRecord {
+public:
+    // An empty path keeps nothing. `error` receives why an existing file could not be read.
+    explicit KeptRecord(std::string path, std::string* error = nullptr);
+
+    bool Keeps() const { return !path_.empty(); }
+    // The requests Take reads, by message name.
+    static bool Concerns(const std::string& message);
+    // The kept fields; an empty object when nothing is kept yet.
+    const nlohmann::json& Fields() const { return fields_; }
+    // Takes what the client's request (by message name, its fields as JSON) changes in the player's record;
+    // true when it changed the kept fields, which are then written. Other requests change nothing.
+    bool Take(const std::string& message, const nlohmann::json& request);
+
+private:
+    void Save() const;
+
+    std::string path_;
+    nlohmann::json fields_ = nlohmann::json::object();
+};
+
+}  // namespace Peers
