@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Object.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 enum class CatalogCategory : int32_t {
     None = 0,

@@ -6,13 +6,13 @@
 
 namespace {
 
-std::string AreaTypeName(ContentSeams::NoActionAreaType type) {
+std::string AreaTypeName(ProjectVantor::GameLevels::NoActionAreaType type) {
     switch (type) {
-        case ContentSeams::NoActionAreaType::NoCardArea:
+        case ProjectVantor::GameLevels::NoActionAreaType::NoCardArea:
             return "NoCardArea";
-        case ContentSeams::NoActionAreaType::NoTrapArea:
+        case ProjectVantor::GameLevels::NoActionAreaType::NoTrapArea:
             return "NoTrapArea";
-        case ContentSeams::NoActionAreaType::NoPlayerArea:
+        case ProjectVantor::GameLevels::NoActionAreaType::NoPlayerArea:
             return "NoPlayerArea";
     }
     return std::to_string(static_cast<int32_t>(type));
@@ -24,7 +24,7 @@ int32_t CommonDictionariesUtils::GetDictionaryKey(uint16_t groupId, std::string_
     return rt::StringHash(std::string(customKeyPrefix) + std::to_string(groupId));
 }
 
-int32_t CommonDictionariesUtils::GetDictionaryKey(ContentSeams::NoActionAreaType areaType, uint16_t groupId,
+int32_t CommonDictionariesUtils::GetDictionaryKey(ProjectVantor::GameLevels::NoActionAreaType areaType, uint16_t groupId,
                                                   std::string_view customKeyPrefix) {
     return rt::StringHash(std::string(customKeyPrefix) + AreaTypeName(areaType) + std::to_string(groupId));
 }

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "gamedata/Layers.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
+#include "gamedata/NoActionAreaType.h"
 
 class CommonDictionariesUtils {
 public:
     // String hash of prefix + group id in decimal.
     static int32_t GetDictionaryKey(uint16_t groupId, std::string_view customKeyPrefix);
     // String hash of prefix + area type name (its value in decimal when it names no type) + group id.
-    static int32_t GetDictionaryKey(ContentSeams::NoActionAreaType areaType, uint16_t groupId,
+    static int32_t GetDictionaryKey(ProjectVantor::GameLevels::NoActionAreaType areaType, uint16_t groupId,
                                     std::string_view customKeyPrefix);
     // String hash of the layer name + group id: the key of a collider area.
     static int32_t GetDictionaryKey(Layers::Layer layer, uint16_t groupId);

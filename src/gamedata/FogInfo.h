@@ -6,7 +6,7 @@
 
 #include "ScriptableObject.h"
 #include "Vector2.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 class FogInfo : public rt::ScriptableObject {
     RT_OBJECT(FogInfo, rt::ScriptableObject, "FogInfo")

@@ -8,7 +8,7 @@
 #include "Color.h"
 #include "ScriptableObject.h"
 #include "Vector2.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 // Records of GameVariables, defined outside it: clang cannot default-construct a nested struct with member
 // initialisers inside its enclosing class, which its std::optional members need.

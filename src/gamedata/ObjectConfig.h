@@ -18,7 +18,7 @@
 #include "gamedata/ColliderInfo.h"
 #include "gamedata/IAssetUniqueID.h"
 #include "gamedata/Layers.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 // An animator that replaces the object's own once its health ratio falls below the threshold.
 struct ThresholdAnimatorRemplacement {

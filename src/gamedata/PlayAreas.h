@@ -8,7 +8,8 @@
 #include <string>
 
 #include "Vector2.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
+#include "gamedata/NoActionAreaType.h"
 
 // What the four records share.
 class PlayArea {
@@ -38,7 +39,7 @@ namespace DataCommon {
 
 class NoActionArea : public PlayArea {
 public:
-    using Type = ContentSeams::NoActionAreaType;
+    using Type = ProjectVantor::GameLevels::NoActionAreaType;
 
     // debug has no effect.
     NoActionArea(rt::Vector2 center, rt::Vector2 halfExtends, Type areaType, uint16_t groupId,

@@ -11,10 +11,7 @@
 
 #include "ScriptableObject.h"
 #include "gamedata/CatalogRecords.h"
-#include "gamedata/seams/Purchasables.h"
-
-using StorePurchasable = ContentSeams::StorePurchasable;
-using LobbyPurchasable = ContentSeams::LobbyPurchasable;
+#include "gamedata/Purchasables.h"
 
 class StoreData : public rt::ScriptableObject {
     RT_OBJECT(StoreData, rt::ScriptableObject, "StoreData")

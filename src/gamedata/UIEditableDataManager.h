@@ -9,7 +9,7 @@
 
 #include "Object.h"
 #include "ScriptableObject.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 // Base of the two gauge kinds.
 struct StatsGaugeInfo {

@@ -9,7 +9,7 @@
 #include "ScriptableObject.h"
 #include "Vector2.h"
 #include "gamedata/FogInfo.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 #include "content/levels/LevelInfo.h"
 
 class ChapterInfo : public rt::ScriptableObject {

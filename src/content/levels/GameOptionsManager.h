@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gamedata/ObjectConfigKinds.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 #include "gamedata/StoreData.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/IPlayerResourcesManager.h"

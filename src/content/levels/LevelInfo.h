@@ -17,7 +17,7 @@
 #include "cardmodel/Hero.h"
 #include "gamedata/GenericPoints.h"
 #include "gamedata/LossReason.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 enum class GameMode : int32_t {
     None = 0,

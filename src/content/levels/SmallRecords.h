@@ -10,7 +10,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
 #include "content/assets/CardAndHeroList.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 struct GenericPointsInfo {
     int32_t m_currentCount = 0;  // points collected so far

@@ -10,7 +10,7 @@
 
 #include "Object.h"
 #include "SystemLanguage.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"
 

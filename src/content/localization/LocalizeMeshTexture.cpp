@@ -1,25 +1,11 @@
 #include "LocalizeMeshTexture.h"
 
-#include "GameObject.h"
-
-void LocalizeMeshTexture::Awake() {
-    if (!m_renderer) m_renderer = GetGameObject()->GetComponent<rt::MeshRenderer>();
-    if (!m_renderer) {
-        SetEnabled(false);
-        return;
-    }
-    // The renderer's material becomes its own copy, so the picture changes this mesh only.
+// The renderer's material becomes its own copy, so the picture changes this mesh only.
+void LocalizeMeshTexture::Prepare() {
     m_renderer->SetSharedMaterial(m_renderer->GetMaterial());
-    _hold.Take(m_textureGroup);
 }
 
-void LocalizeMeshTexture::Localize(rt::SystemLanguage) {
-    auto* service = LocalizedGroupHold::Service();
-    if (!service || !m_renderer) return;
+void LocalizeMeshTexture::Show(CobbalEngine::Core::ILocalizationManager& service) {
     if (rt::Material* material = m_renderer->GetSharedMaterial())
-        material->SetMainTexture(service->GetLocalizedTexture(m_textureGroup, m_key.ToString()));
-}
-
-void LocalizeMeshTexture::OnDestroy() {
-    _hold.Give(m_textureGroup);
+        material->SetMainTexture(service.GetLocalizedTexture(m_textureGroup, m_key.ToString()));
 }

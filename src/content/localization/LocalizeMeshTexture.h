@@ -1,28 +1,21 @@
 // LocalizeMeshTexture: puts the picture of a localization key, taken from a localized texture group, on the
-// main texture of a mesh's own material. Holds the group from wake to destruction (through the localization
-// service's holder count) and follows every language change while it is enabled. Without its target it
-// disables itself when it wakes and holds nothing, so its destruction releases nothing.
+// main texture of a mesh's own material (the shared behaviour is LocalizedGroupComponent's).
 #pragma once
 
 #include <string>
 
-#include "MonoBehaviour.h"
-#include "SystemLanguage.h"
-#include "gamedata/SeamTypes.h"
-#include "content/localization/LocalizedGroupHold.h"
+#include "content/localization/LocalizedGroupComponent.h"
 #include "rendering/MeshRenderer.h"
 
-class LocalizeMeshTexture : public rt::MonoBehaviour {
+class LocalizeMeshTexture : public LocalizedGroupComponent<LocalizeMeshTexture, rt::MeshRenderer> {
     RT_OBJECT(LocalizeMeshTexture, rt::MonoBehaviour, "LocalizeMeshTexture")
 public:
     rt::Ref<rt::MeshRenderer> m_renderer;
     std::string m_textureGroup;
-    LocalizationKey m_key;
 
-    // The language is not used: the service holds the current one.
-    void Localize(rt::SystemLanguage language);
-    // True while the component holds its group.
-    bool HoldsGroup() const { return _hold.Holds(); }
+    LocalizeMeshTexture()
+        : LocalizedGroupComponent(&CobbalEngine::Core::ILocalizationManager::AcquireLocalizedTextureGroup,
+                                  &CobbalEngine::Core::ILocalizationManager::ReleaseLocalizedTextureGroup) {}
 
     template <class V>
     void Reflect(V& v) {
@@ -32,13 +25,10 @@ public:
         v("m_key", m_key);
     }
 
-protected:
-    void Awake() override;
-    void OnEnable() override { _hold.Follow(this); }
-    void OnDisable() override { _hold.Stop(); }
-    void OnDestroy() override;
-
 private:
-    LocalizedGroupHold _hold{&CobbalEngine::Core::ILocalizationManager::AcquireLocalizedTextureGroup,
-                             &CobbalEngine::Core::ILocalizationManager::ReleaseLocalizedTextureGroup};
+    friend LocalizedGroupComponent;
+    rt::Ref<rt::MeshRenderer>& TargetRef() { return m_renderer; }
+    const std::string& Group() const { return m_textureGroup; }
+    void Prepare();
+    void Show(CobbalEngine::Core::ILocalizationManager& service);
 };

@@ -1,28 +1,21 @@
 // LocalizeRawImage: puts the picture of a localization key, taken from a localized texture group, on a raw
-// image. Holds the group from wake to destruction (through the localization service's holder count) and
-// follows every language change while it is enabled. Without its target it disables itself when it wakes and
-// holds nothing, so its destruction releases nothing.
+// image (the shared behaviour is LocalizedGroupComponent's).
 #pragma once
 
 #include <string>
 
-#include "MonoBehaviour.h"
-#include "SystemLanguage.h"
-#include "gamedata/SeamTypes.h"
-#include "content/localization/LocalizedGroupHold.h"
+#include "content/localization/LocalizedGroupComponent.h"
 #include "ui/RawImage.h"
 
-class LocalizeRawImage : public rt::MonoBehaviour {
+class LocalizeRawImage : public LocalizedGroupComponent<LocalizeRawImage, rt::RawImage> {
     RT_OBJECT(LocalizeRawImage, rt::MonoBehaviour, "LocalizeRawImage")
 public:
     rt::Ref<rt::RawImage> m_image;
     std::string m_textureGroup;
-    LocalizationKey m_key;
 
-    // The language is not used: the service holds the current one.
-    void Localize(rt::SystemLanguage language);
-    // True while the component holds its group.
-    bool HoldsGroup() const { return _hold.Holds(); }
+    LocalizeRawImage()
+        : LocalizedGroupComponent(&CobbalEngine::Core::ILocalizationManager::AcquireLocalizedTextureGroup,
+                                  &CobbalEngine::Core::ILocalizationManager::ReleaseLocalizedTextureGroup) {}
 
     template <class V>
     void Reflect(V& v) {
@@ -32,13 +25,9 @@ public:
         v("m_key", m_key);
     }
 
-protected:
-    void Awake() override;
-    void OnEnable() override { _hold.Follow(this); }
-    void OnDisable() override { _hold.Stop(); }
-    void OnDestroy() override;
-
 private:
-    LocalizedGroupHold _hold{&CobbalEngine::Core::ILocalizationManager::AcquireLocalizedTextureGroup,
-                             &CobbalEngine::Core::ILocalizationManager::ReleaseLocalizedTextureGroup};
+    friend LocalizedGroupComponent;
+    rt::Ref<rt::RawImage>& TargetRef() { return m_image; }
+    const std::string& Group() const { return m_textureGroup; }
+    void Show(CobbalEngine::Core::ILocalizationManager& service);
 };

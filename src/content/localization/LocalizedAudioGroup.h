@@ -12,7 +12,7 @@
 #include "Object.h"
 #include "ScriptableObject.h"
 #include "audio/AudioClip.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 
 struct LocalizedAudioClip {
     LocalizationKey m_key;

@@ -11,7 +11,7 @@
 
 #include "Object.h"
 #include "ScriptableObject.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 #include "rendering/Texture.h"
 
 struct LocalizedTexture {

@@ -316,7 +316,7 @@ void GameController::BuildLevelItems() {
         }
     }
     for (const Editor::NoActionArea* a : areas) {
-        const auto type = static_cast<AreaType>(a->m_noActionAreaType);
+        const auto type = a->m_noActionAreaType;
         NoActionArea area({a->m_centerX, a->m_centerY}, HalfOf(a->m_width, a->m_height), type, a->m_groupID,
                           "");
         if (a->m_groupID != 0) {
@@ -517,7 +517,7 @@ void GameController::EnableNoActionAreas(const Messages::EnableNoActionAreasEven
     const uint16_t g = e.NoActionAreasGroupID();
     for (const Editor::Zone& zone : _currentLevel->m_listZones) {
         for (const Editor::NoActionArea& a : zone.m_listNoActionAreas) {
-            if (a.m_groupID != g || static_cast<AreaType>(a.m_noActionAreaType) != t) continue;
+            if (a.m_groupID != g || a.m_noActionAreaType != t) continue;
             NoActionArea area({a.m_centerX, a.m_centerY}, HalfOf(a.m_width, a.m_height), t, g, "");
             auto& list = _noActionAreaGroupIDDict[area.DictionaryKey()];
             if (std::find(list.begin(), list.end(), area) != list.end()) continue;

@@ -14,6 +14,7 @@
 #include "Vector2.h"
 #include "Vector3.h"
 #include "gamedata/GenericPoints.h"
+#include "gamedata/NoActionAreaType.h"
 #include "engine/utils/TileTypeKeyword.h"
 
 class LevelInfo;
@@ -41,7 +42,7 @@ enum class PlatformType : int32_t {
     Platform1D_NoPathFinding = 2,
     Platform2D_NoPathFinding = 3,
 };
-enum class NoActionAreaType : int32_t { NoCardArea = 0, NoTrapArea = 1, NoPlayerArea = 2 };
+using GameLevels::NoActionAreaType;
 
 struct SerializableKeyValuePair {
     int32_t m_key = 0;

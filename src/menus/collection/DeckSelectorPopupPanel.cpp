@@ -8,7 +8,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/Hero.h"
-#include "gamedata/seams/ForeignRecords.h"
+#include "gamedata/CardVisualElement.h"
 #include "playerrecord/Player.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/DeckSelectorRules.h"

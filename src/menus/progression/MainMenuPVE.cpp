@@ -369,7 +369,7 @@ void MainMenuPVE::RequestExploreCurrentFog() {
     }
     auto* assets = Assets();
     auto* store = assets ? assets->GetStoreData() : nullptr;
-    std::shared_ptr<ContentSeams::LobbyPurchasable> product;
+    std::shared_ptr<LobbyPurchasable> product;
     if (!store || !store->TryGetLobbyOnlyProduct(
                       static_cast<int32_t>(LobbyPurchasableId::MapSectionFogUnlock), product))
         return;

@@ -9,7 +9,7 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "gamedata/GameVariables.h"
-#include "gamedata/seams/ForeignRecords.h"
+#include "gamedata/CardVisualElement.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ISoundsManager.h"

@@ -11,7 +11,7 @@
 #include "cardmodel/Hero.h"
 #include "cardmodel/TaggedValuesNode.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "gamedata/seams/ForeignRecords.h"
+#include "gamedata/CardVisualElement.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullTutorialManager.h"

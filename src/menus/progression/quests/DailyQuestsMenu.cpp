@@ -86,7 +86,7 @@ void DailyQuestsMenu::Refresh() {
              player->GetSpecialEventQuests({}).value_or(std::vector<std::string>{}));
     if (auto* t = _extraQuestNumberText.Get()) t->SetText("4");
     auto* store = Assets() ? Assets()->GetStoreData() : nullptr;
-    std::shared_ptr<ContentSeams::LobbyPurchasable> extra;
+    std::shared_ptr<LobbyPurchasable> extra;
     if (store &&
         store->TryGetLobbyOnlyProduct(static_cast<int32_t>(LobbyPurchasableId::ExtraDailyQuests), extra))
         if (auto* t = _buyPriceLabel.Get()) t->SetText(extra->GetPriceTag());

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gamedata/seams/Purchasables.h"
+#include "gamedata/Purchasables.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/menus/DOTweenMenu.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MonoBehaviour.h"
-#include "gamedata/seams/Purchasables.h"
+#include "gamedata/Purchasables.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "gamedata/seams/Purchasables.h"
+#include "gamedata/Purchasables.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/menus/DOTweenMenu.h"

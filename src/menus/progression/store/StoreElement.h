@@ -6,7 +6,7 @@
 #include <string>
 
 #include "MonoBehaviour.h"
-#include "gamedata/seams/Purchasables.h"
+#include "gamedata/Purchasables.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "rendering/Material.h"
 #include "rendering/Sprite.h"

@@ -16,7 +16,7 @@
 
 #include "Event.h"
 #include "gamedata/CatalogRecords.h"
-#include "gamedata/seams/Purchasables.h"
+#include "gamedata/Purchasables.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/IStoreManager.h"
 #include "engine/core/ScriptableService.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "gamedata/seams/Purchasables.h"
+#include "gamedata/Purchasables.h"
 #include "engine/pooling/PoolSetting.h"
 #include "menus/progression/store/StorePools.h"
 #include "ui/GridLayoutGroup.h"

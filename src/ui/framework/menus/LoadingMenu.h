@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DOTweenMenu.h"
-#include "gamedata/SeamTypes.h"
+#include "gamedata/ContentTypes.h"
 #include "rendering/Sprite.h"
 #include "rendering/Texture2D.h"
 #include "ui/Image.h"

@@ -94,8 +94,3 @@ public:
     std::string GetIconName() const override { return m_data.m_iconAndInventoryKey; }
     void ConfirmPurchaseAttempt() override;
 };
-
-namespace ContentSeams {
-using StorePurchasable = ::StorePurchasable;
-using LobbyPurchasable = ::LobbyPurchasable;
-}  // namespace ContentSeams

@@ -1,8 +1,7 @@
 // References to assets that the content records name: the engine's sprites, scene-object templates,
 // animator override controllers, skeleton data and audio references, and the card model's cards and heroes.
 // In JSON each is the asset's resource path (empty when unset); a path naming an asset of another type
-// leaves the reference empty and is reported. What has no type yet stays a plain object reference; joining
-// one is a change of its alias here.
+// leaves the reference empty and is reported.
 //
 // The card model's classes are only declared here, so that card model headers may include the object
 // configurations: a header whose records hold cards or heroes includes cardmodel/Card.h and Hero.h itself.
@@ -21,8 +20,6 @@ class Card;
 class Hero;
 }  // namespace ProjectVantor::CardModel
 
-namespace ContentSeams {
-
 using SpriteRef = rt::Ref<rt::Sprite>;
 using SceneObjectTemplateRef = rt::Ref<rt::GameObject>;
 using AnimatorOverrideControllerRef = rt::Ref<rt::AnimatorOverrideController>;
@@ -34,5 +31,3 @@ using HeroRef = rt::Ref<ProjectVantor::CardModel::Hero>;
 // A computer opponent's configuration (the card model's DataModel::AI::AIConfig): a plain object reference,
 // since the configuration's header includes the card model, which includes the object configurations.
 using AIConfigRef = rt::Ref<rt::Object>;
-
-}  // namespace ContentSeams
