@@ -40,6 +40,23 @@ const char* Bool(bool b) {
 rt::Vector2 Rt(CardModel::Vector2 v) {
     return {v.x, v.y};
 }
+// The point the tutorial's restricted area tests for a play at `position`: with `projectAim`, an aimed or
+// directed card's point at the area's distance from the hero along its aim; a card dropped from above, its
+// drop point; any other card, the position itself.
+rt::Vector2 RestrictedAreaTestedPoint(const IVisualFeedbacks& feedbacks, IObjectView* hero,
+                                      const std::optional<TutorialTriggerAreaGame>& area,
+                                      rt::Vector2 position, bool projectAim) {
+    const auto kind = feedbacks.CurrentKind();
+    if (kind == IVisualFeedbacks::Kind::AimOrDirection && projectAim && hero && area) {
+        const rt::Vector2 o = hero->Position();
+        const rt::Vector2 dir = position - o;
+        const float reach = (area->_center - o).Magnitude();
+        return dir.SqrMagnitude() > 0 ? o + dir / dir.Magnitude() * reach : o;
+    }
+    if (kind == IVisualFeedbacks::Kind::PlayAtPosition)
+        return position - rt::Vector2{0, feedbacks.PlayAtPositionOffset()};
+    return position;
+}
 }  // namespace
 
 bool GameController::IsFreeMoveSelected() const {
@@ -190,6 +207,11 @@ void GameController::UpdateCardPlay() {
     if (!isInCardsContainer && _selectedCardInfo && _selectedCardInteraction) {
         _mouseWorldPosition = _views.feedbacks->GetAllowedPlayPosition(
             _mouseWorldPosition, canBePlayedHere, *_selectedCardInfo, *_selectedCardInteraction);
+        // Where the tutorial's area would refuse the release, the preview shows the spot as unplayable too.
+        if (canBePlayedHere && _restrictedCardPlayArea &&
+            !_restrictedCardPlayArea->Contains(RestrictedAreaTestedPoint(
+                *_views.feedbacks, hero, _restrictedCardPlayArea, _mouseWorldPosition, true)))
+            canBePlayedHere = false;
         verdict = hasMana && canBePlayedHere;
     }
     _canPlayCard = verdict;
@@ -238,16 +260,8 @@ bool GameController::PlayCard(rt::Vector2 position) {
     if (!m_canDeselectCard && _selectedCard < 0) return false;
     IObjectView* hero = LocalPlayerController();
     auto testedPoint = [&](bool projectAim) {
-        const auto kind = _views.feedbacks->CurrentKind();
-        if (kind == IVisualFeedbacks::Kind::AimOrDirection && projectAim && hero && _restrictedCardPlayArea) {
-            const rt::Vector2 o = hero->Position();
-            const rt::Vector2 dir = position - o;
-            const float reach = (_restrictedCardPlayArea->_center - o).Magnitude();
-            return dir.SqrMagnitude() > 0 ? o + dir / dir.Magnitude() * reach : o;
-        }
-        if (kind == IVisualFeedbacks::Kind::PlayAtPosition)
-            return position - rt::Vector2{0, _views.feedbacks->PlayAtPositionOffset()};
-        return position;
+        return RestrictedAreaTestedPoint(*_views.feedbacks, hero, _restrictedCardPlayArea, position,
+                                         projectAim);
     };
     if (_restrictedCardPlayArea && !_restrictedCardPlayArea->Contains(testedPoint(true))) return false;
     auto* session = ServicesManager::Get<Core::INetworkingManager>();

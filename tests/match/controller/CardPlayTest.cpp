@@ -36,6 +36,8 @@ public:
     }
     Kind CurrentKind() const override { return kind; }
     float PlayAtPositionOffset() const override { return offset; }
+    void ShowInteractionFeedbacks(rt::Vector2, bool, bool canPlay) override { shownPlayable = canPlay; }
+    bool shownPlayable = false;  // what the last shown preview said
 };
 
 class LayoutInfo final : public LevelInfo {
@@ -268,6 +270,26 @@ TEST_F(CardPlayTest, TheTutorialsAreaTestsTheDropPointAndSnapsNearbyPositions) {
     controller->SelectCustomCard(aim.get());
     Release({7.5f, 0});  // 2.56 away squared: not snapped, outside: refused
     EXPECT_TRUE(session->sent.empty());
+}
+
+TEST_F(CardPlayTest, ASpotTheTutorialsAreaRefusesIsShownUnplayableAndSaysSoOnRelease) {
+    controller->RestrictCardPlayToArea(7);  // (5, 0), half (1, 1), snapping within 1.5 squared
+    controller->SelectCard(0, true);
+    const struct {
+        rt::Vector2 at;
+        bool playable;
+    } spots[] = {{{5, 0}, true}, {{5.9f, 0.5f}, true}, {{9, 0}, false}, {{5, 3}, false}};
+    for (const auto& spot : spots) {
+        SCOPED_TRACE(::testing::Message() << "held at (" << spot.at.x << ", " << spot.at.y << ")");
+        input.pointer = spot.at;
+        controller->UpdateCardPlay();
+        EXPECT_EQ(feedbacks.shownPlayable, spot.playable);
+    }
+    rt::LogCapture log;
+    Release({9, 0});
+    EXPECT_TRUE(session->sent.empty());
+    EXPECT_TRUE(log.HasFragment("\"Card3\" card cannot be played here."));
+    EXPECT_FALSE(events->Has(GameplayEvent::NotEnoughMana));
 }
 
 TEST_F(CardPlayTest, DisabledInputsWarnOnceAndOnlyHeadToHeadMatchesPauseTheBot) {
