@@ -2,14 +2,18 @@
 // step to the game server during a match, starts the step's stopwatch and hands over to the step kind;
 // completion stops the stopwatch, lets the kind clean up and raises the completion events. A step may be
 // completed more than once (each call repeats all of it) and before it was ever begun (no time elapsed).
-// Main thread only.
+// A step that acts on the running match, begun in the game context before the match session is ready,
+// waits for the session first (its checkpoint is reported at once); a completion or a new begin ends that
+// wait, and so does leaving the game context. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Event.h"
 #include "ScriptableObject.h"
+#include "engine/core/CoroutineHandle.h"
 
 class AbstractTutorialStep : public rt::ScriptableObject {
     RT_OBJECT(AbstractTutorialStep, rt::ScriptableObject, "ProjectVantor.Tutorial.AbstractTutorialStep")
@@ -24,6 +28,14 @@ public:
 
     virtual bool IsServerStep() const { return false; }
     virtual bool IsTrackedStep() const { return false; }
+    // True for the kinds that act on the match (its controller, its level or its game server).
+    virtual bool NeedsMatchSession() const { return IsServerStep(); }
+
+    // Installed by the tutorial's registration: true once the running match's session has joined the game
+    // server and built the level. Unset: always ready.
+    static inline std::function<bool()> MatchSessionReady;
+    // Waiting for the match session before its begin.
+    bool IsWaitingForMatchSession() const { return _waitForMatchSession.IsRunning(); }
 
     void BeginTutorialStep(bool isCheckpointRecovery);
     void CompleteTutorialStep();
@@ -46,6 +58,10 @@ protected:
     virtual void OnCompleteTutorialStep() {}
 
 private:
+    void BeginNow(bool isCheckpointRecovery);
+    static rt::Routine WaitForMatchSession(rt::Ref<AbstractTutorialStep> step, bool isCheckpointRecovery);
+
+    CobbalEngine::Core::CoroutineHandle _waitForMatchSession;
     double _beganAt = -1;    // real seconds since start; -1: never begun
     double _stoppedAt = -1;  // -1 while running
 };

@@ -99,6 +99,8 @@ public:
     // Match start on the server's acknowledgement: subscribes to the session's batches and the batch
     // headers, resets the object table and the playback list.
     void Initialize();
+    // The server has acknowledged the match: the level is built and the game server takes commands.
+    bool IsInitialized() const { return _initialized; }
     // Level construction, started on the accept message. pve = (not PvP, against the bot). onComplete runs
     // once the level is built (the session then sends its ready message); onFailed when the level cannot be
     // found or read (by default the session is told to disconnect, which ends the match through its error

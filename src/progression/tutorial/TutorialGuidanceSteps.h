@@ -149,6 +149,8 @@ private:
 class HighlightStep : public AbstractTutorialStep {
     RT_OBJECT(HighlightStep, AbstractTutorialStep, "ProjectVantor.Tutorial.HighlightStep")
 public:
+    // The local player's figure is there once the level is built.
+    bool NeedsMatchSession() const override { return m_highlightOnLocalPlayer; }
     using HighlightContext = ::GuidanceContext;
 
     float m_highlightFactor = 1;
@@ -212,6 +214,7 @@ protected:
 class TargetZoneStep : public AbstractTutorialStep {
     RT_OBJECT(TargetZoneStep, AbstractTutorialStep, "ProjectVantor.Tutorial.TargetZoneStep")
 public:
+    bool NeedsMatchSession() const override { return true; }
     enum class StepState : int32_t { OnThenOff = 0, On = 1, Off = 2 };
     int32_t m_targetZoneId = 0;
     bool m_displayHighlight = false;
@@ -247,6 +250,7 @@ protected:
 class CardDragStep : public AbstractTutorialStep {
     RT_OBJECT(CardDragStep, AbstractTutorialStep, "CardDragStep")
 public:
+    bool NeedsMatchSession() const override { return true; }
     enum class State : int32_t { Start = 0, Stop = 1 };
     State m_state = State::Start;
     std::string m_cardTag;

@@ -71,6 +71,10 @@ void RegisterProgressionTutorialTypes() {
             const TutorialDialog* dialog = TutorialDialog::Instance();
             return dialog && dialog->DisableInputs();
         };
+        AbstractTutorialStep::MatchSessionReady = [] {
+            const ProjectVantor::Match::GameController* controller = ProjectVantor::Match::GameController::Instance();
+            return controller && controller->IsInitialized();
+        };
         for (const rt::TypeInfo* type : {&Tutorial::StaticType(),
                                          &TutorialCollection::StaticType(),
                                          &TutorialManager::StaticType(),

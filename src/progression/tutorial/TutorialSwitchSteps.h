@@ -13,6 +13,7 @@
 class DisableInputsStep : public AbstractTutorialStep {
     RT_OBJECT(DisableInputsStep, AbstractTutorialStep, "ProjectVantor.Tutorial.DisableInputsStep")
 public:
+    bool NeedsMatchSession() const override { return true; }
     enum class State : int32_t { Enabled = 0, Disabled = 1 };
     State m_inputsState = State::Disabled;
 
@@ -35,6 +36,7 @@ class CardDraggable;
 class DisableCardsStep : public AbstractTutorialStep {
     RT_OBJECT(DisableCardsStep, AbstractTutorialStep, "ProjectVantor.Tutorial.DisableCardsStep")
 public:
+    bool NeedsMatchSession() const override { return true; }
     enum class State : int32_t { Enabled = 0, Disabled = 1 };
     State m_cardsState = State::Enabled;
     std::vector<std::string> m_cardsToDisable;  // tags, one card each
@@ -70,6 +72,7 @@ protected:
 class HeroPowerStep : public AbstractTutorialStep {
     RT_OBJECT(HeroPowerStep, AbstractTutorialStep, "ProjectVantor.Tutorial.HeroPowerStep")
 public:
+    bool NeedsMatchSession() const override { return true; }
     enum class State : int32_t { Hidden = 0, Disabled = 1, Enabled = 2 };
     State m_heroPowerState = State::Enabled;
 

@@ -49,9 +49,12 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
+        ProjectVantor::RegisterClientTypes();
+        savedMatchSessionReady_ = AbstractTutorialStep::MatchSessionReady;
     }
     void TearDown() override {
         Stop();
+        AbstractTutorialStep::MatchSessionReady = savedMatchSessionReady_;
         rt::KeyValueStore::ResetDefault((dir_ / "after.json").string());
         std::filesystem::remove_all(dir_);
     }
@@ -61,6 +64,9 @@ protected:
         ProgressSlider::ResetStatics();
         ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
         app_ = std::make_unique<rt::Application>();
+        // No game server serves these matches: the match counts as joined from its first frame, so the steps
+        // that act on it run as they do once a server has accepted the match.
+        AbstractTutorialStep::MatchSessionReady = [] { return true; };
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
     }
     void Stop() {
@@ -119,6 +125,7 @@ protected:
 
     std::filesystem::path dir_;
     std::unique_ptr<rt::Application> app_;
+    std::function<bool()> savedMatchSessionReady_;
 };
 
 TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) {
