@@ -3,6 +3,7 @@
 #include "ServiceTestSupport.h"
 #include "StringHash.h"
 #include "gamedata/FogInfo.h"
+#include "ui/framework/widgets/ServerAnswerWait.h"
 
 namespace {
 
@@ -345,6 +346,37 @@ TEST_F(ChestTest, FreeChestClaimAndOpeningCloseTheOverlay) {
     order.clear();
     service->AddChestCurrency(0);
     EXPECT_EQ(order, (std::vector<std::string>{"currency 0 25"}));
+}
+
+TEST_F(ChestTest, AnUnansweredClaimGivesTheScreenBackAfterTheBoundAndALateAnswerStillOpensTheChest) {
+    const int bound = static_cast<int>(ServerAnswerWait::Seconds / 0.1f);  // frames of 0.1 s
+    bool opened = false;
+    auto sub = service->onOpenFreeChest().Subscribe([&](const auto&) { opened = true; });
+    rt::LogCapture log;
+    service->ClaimFreeChest();
+    ASSERT_TRUE(link.OverlayOpen());
+    Frames(bound - 5);
+    EXPECT_TRUE(link.OverlayOpen()) << "a slow answer is waited for";
+    EXPECT_FALSE(log.HasFragment("No answer to"));
+    Frames(10);
+    EXPECT_FALSE(link.OverlayOpen());
+    EXPECT_FALSE(service->IsWaitingForLobby());
+    EXPECT_TRUE(log.HasFragment("No answer to the lobby request"));
+
+    // The answer that comes after all is applied; its opening waits again, with a bound of its own.
+    MsgResponseClaimFreeChest claimed;
+    claimed.nextFreeChestTime = 1609459200;
+    Deliver(claimed);
+    ASSERT_EQ(link.Count<MsgRequestGetAllRewardsFromChests>(), 1);
+    Frames(2);
+    EXPECT_TRUE(link.OverlayOpen());
+    Deliver(ChestContent("Chest_Free", {{"SOFT_CURRENCY", 10}}));
+    MsgResponseUnlockAndOpenAllChests done;
+    done.chestType = static_cast<uint32_t>(ChestType::Free);
+    Deliver(done);
+    Frames(2);
+    EXPECT_FALSE(link.OverlayOpen());
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(ChestTest, FailedSendsAndFailedOpeningsAlsoCloseTheOverlay) {

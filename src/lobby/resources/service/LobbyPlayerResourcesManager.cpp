@@ -1,12 +1,13 @@
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 
+#include "Time.h"
 #include "engine/core/CoroutineManager.h"
 #include "engine/core/ServicesManager.h"
-#include "engine/core/WaitForBarrier.h"
 #include "engine/debugging/Debug.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "lobby/resources/service/LobbyLink.h"
 #include "lobby/resources/service/LobbyResourcesCommon.h"
+#include "ui/framework/widgets/ServerAnswerWait.h"
 
 using CobbalEngine::Debug;
 using namespace Kyr::Mobile::Messaging::ClientVantorLobby;
@@ -136,7 +137,21 @@ void LobbyPlayerResourcesManager::WaitForLobby(std::string_view responseName) {
 }
 
 rt::Routine LobbyPlayerResourcesManager::WaitForLobbyCo() {
-    co_yield std::make_shared<CobbalEngine::Core::WaitForBarrier>(_lobbyResponseBarrier);
+    // A lobby that never answers must not hold the player behind the overlay for ever: past the bound the
+    // holds are dropped (a late answer is still applied, it only finds no hold to release).
+    float waited = 0;
+    while (!_lobbyResponseBarrier->CanResume()) {
+        if (waited >= ServerAnswerWait::Seconds) {
+            _lobbyResponseBarrier->LogBarriers();
+            _lobbyResponseBarrier = std::make_shared<CobbalEngine::Core::BarrierObject>();
+            LobbyLink::Current().CloseConnectionOverlay();
+            _isWaitingForLobby = false;
+            ServerAnswerWait::TellThePlayer("the lobby request");
+            co_return;
+        }
+        co_yield nullptr;
+        waited += rt::Time::GetUnscaledDeltaTime();
+    }
     LobbyLink::Current().CloseConnectionOverlay();
     _isWaitingForLobby = false;
 }

@@ -70,6 +70,11 @@ void PopUpManager::OpenOkPopup(const std::string& text, const std::string& title
     if (auto* p = Popup()) p->OpenOkPopup(text, title, buttonText, std::move(buttonLeftOkAction));
 }
 
+void PopUpManager::OpenNoticePopup(const std::string& text, const std::string& title,
+                                   const std::string& buttonText) {
+    if (auto* p = Popup()) p->OpenOkPopup(text, title, buttonText, p->DefaultBackAction());
+}
+
 void PopUpManager::OpenOkCancelPopup(const std::string& text, const std::string& title,
                                      const std::string& buttonLeftText, const std::string& buttonRightText,
                                      Action leftButtonOkAction) {

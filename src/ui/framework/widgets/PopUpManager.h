@@ -70,6 +70,8 @@ public:
     static void OpenOkCancelPopup(const std::string& text, const std::string& title,
                                   const std::string& buttonLeftText, const std::string& buttonRightText,
                                   Action leftButtonOkAction);
+    // An OK popup whose button only closes it.
+    static void OpenNoticePopup(const std::string& text, const std::string& title, const std::string& buttonText);
     // buttonBgAction is accepted and not used.
     static void OpenRichPopup(const std::string& text, const std::string& title,
                               const std::string& leftButtonText, const std::string& rightButtonText,
