@@ -80,10 +80,12 @@ void GameLiftNetworkingManager::OnInitialize() {
     _lobbyDisconnected =
         KyLobbyConnectionController::RegisterForLobbyDisconnected([this] { OnFindMatchFailed(); });
     lobby->SendMessageToLobby(request, WhileAlive(_alive, [this] { OnFindMatchFailed(); }));
+    joinDeadline = Now() + kJoinSilenceSeconds;
 }
 
 void GameLiftNetworkingManager::OnFindMatchStatus(const VantorLobby::MsgFindMatchStatus& message) {
     Debug::Log("Find match status = " + EnumToString(message.status));
+    if (joinDeadline >= 0) joinDeadline = Now() + kJoinSilenceSeconds;
     switch (message.status) {
         case FindMatchStatus::PVELocked:
         case FindMatchStatus::ExceededMaxLevel:
@@ -100,6 +102,7 @@ void GameLiftNetworkingManager::OnFindMatchStatus(const VantorLobby::MsgFindMatc
 
 void GameLiftNetworkingManager::OnMatchFound(const VantorLobby::MsgFoundMatch& message) {
     _lobbyDisconnected.Reset();
+    if (joinDeadline >= 0) joinDeadline = Now() + kJoinSilenceSeconds;
     _playerId = message.playerId;
     _sessionId = message.sessionId;
     // Made on first use: nothing else creates the game-server link before the first found match.
@@ -118,6 +121,7 @@ void GameLiftNetworkingManager::OnMatchFound(const VantorLobby::MsgFoundMatch& m
 
 void GameLiftNetworkingManager::OnFindMatchFailed() {
     if (_disposed) return;
+    joinDeadline = -1;
     _lobbyDisconnected.Reset();
     ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::MatchNotFound);
 }
@@ -164,6 +168,7 @@ void GameLiftNetworkingManager::GameServerConnectedCallback() {
 
 void GameLiftNetworkingManager::OnMsgAcceptClientReceived(const GameServer::MsgAcceptClient& message) {
     Debug::Log("Server is starting the GameSession");
+    joinDeadline = -1;
     auto* match = MatchControllerLink::Current();
     if (!match) {
         Debug::LogError("No match controller to build the level of the match");
@@ -217,6 +222,12 @@ void GameLiftNetworkingManager::OnMsgSimulationEventMessageReceived(
 }
 
 void GameLiftNetworkingManager::OnFixedUpdate(float) {
+    if (joinDeadline >= 0 && Now() > joinDeadline) {
+        Debug::LogWarning(fmt::format("No word of the match from the lobby or the game server for {} s",
+                                      kJoinSilenceSeconds));
+        OnFindMatchFailed();
+        return;
+    }
     if (lastSimulationTime < 0) return;
     auto* match = MatchControllerLink::Current();
     if (!match || !(lastSimulationTime + kWatchdogSeconds < match->TimeSinceStartup())) return;

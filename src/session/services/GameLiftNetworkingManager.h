@@ -32,10 +32,16 @@ class GameLiftNetworkingManager
 public:
     using SimulationType = Kyr::Ulm::UlmMessageEnums::SimulationType;
     static constexpr double kWatchdogSeconds = 10.0;
+    // The longest the session waits, from the match request to the game server's acceptance, without a word
+    // from the lobby or the server (a matchmaking status, the found match, the acceptance); then the match
+    // is not found.
+    static constexpr double kJoinSilenceSeconds = 30.0;
 
     std::string _pvpContextTag, _pveContextTag, _pveMapContextTag, _emptySceneContextTag;
     // Real seconds of the last event message or of Ready; -1 while the watchdog is disarmed.
     double lastSimulationTime = -1;
+    // Real seconds by which the next word of the join must come; -1 once the server has accepted.
+    double joinDeadline = -1;
 
     template <class V>
     void Reflect(V& v) {

@@ -215,6 +215,37 @@ TEST_F(MatchSessionTest, FindMatchStatusesEndMatchmakingOrOnlyLog) {
     }
 }
 
+TEST_F(MatchSessionTest, AJoinWithoutAWordForThirtySecondsEndsAsAMatchNotFound) {
+    PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_quiet.json"));
+    ConnectLobby(lobbyPeer);
+    double now = 100.0;
+    struct Clocked : RecordingMatch {
+        double* now;
+        double TimeSinceStartup() const override { return *now; }
+    } match;
+    match.now = &now;
+    MatchControllerLink::SetCurrent(&match);
+    auto* session = MakeSession();
+    ServicesManager::Instance()->RegisterService<INetworkingManager>(session);
+    ASSERT_FALSE(Popup::IsPopupVisible());
+    EXPECT_EQ(session->joinDeadline, 130.0);
+    now = 129.0;
+    session->OnFixedUpdate(0.02f);
+    EXPECT_FALSE(Popup::IsPopupVisible());
+    // Each status of the lobby says it still looks: the bound runs from the last one.
+    Vantor::MsgFindMatchStatus looking;
+    looking.status = Kyr::Ulm::UlmMessageEnums::FindMatchStatus::Looking;
+    Vantor::MessageHandlers::HandleMsgFindMatchStatus(looking);
+    now = 158.0;
+    session->OnFixedUpdate(0.02f);
+    EXPECT_FALSE(Popup::IsPopupVisible());
+    now = 159.5;
+    session->OnFixedUpdate(0.02f);
+    EXPECT_TRUE(PopupShows(PopupError::MatchNotFound));
+    EXPECT_EQ(popup_->Shown().code, "E1003");
+    MatchControllerLink::SetCurrent(nullptr);
+}
+
 TEST_F(MatchSessionTest, ADisposedSessionIsReachedByNothing) {
     PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath("gameserver_match.json"));
     PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_no_match.json"));
