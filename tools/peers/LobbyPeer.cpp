@@ -193,15 +193,25 @@ private:
         nlohmann::json request;
         for (const auto& a : answers.at(name)) {
             nlohmann::json fields = a.value("fields", nlohmann::json::object());
-            // "copy": answer fields taken from the request's, by answer field name: the request field.
+            // "copy": answer fields taken from the request's, by answer field name: the request field. A
+            // name starting with "/" is a path into nested fields ("/chest/name": "/chestList/0/name").
             const nlohmann::json copy = a.value("copy", nlohmann::json::object());
             for (const auto& [to, from] : copy.items()) {
                 if (request.is_null()) {
                     request = FieldsOfFrame<Vantor::Messages>(frame);
                     if (request.is_null()) request = FieldsOfFrame<Mobile::Messages>(frame);
                 }
-                if (request.is_object() && request.contains(from.get<std::string>()))
-                    fields[to] = request.at(from.get<std::string>());
+                if (!request.is_object() || !from.is_string()) continue;
+                const std::string source = from.get<std::string>();
+                const nlohmann::json* value = nullptr;
+                try {
+                    const auto pointer = nlohmann::json::json_pointer(source.rfind('/', 0) == 0 ? source : "/" + source);
+                    if (request.contains(pointer)) value = &request.at(pointer);
+                    if (!value) continue;
+                    fields[nlohmann::json::json_pointer(to.rfind('/', 0) == 0 ? to : "/" + to)] = *value;
+                } catch (const nlohmann::json::exception& e) {
+                    Log(o_, "lobby: the copy " + to + " <- " + source + " is not a path: " + e.what());
+                }
             }
             SendLater(c, a.value("delayMs", 0), Make(a.at("message").get<std::string>(), fields));
         }

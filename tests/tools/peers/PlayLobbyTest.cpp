@@ -157,6 +157,42 @@ TEST(PlayLobbyTest, AResultSentOnCommandNamesTheMatchAskedForAndTakesTheCommands
         EXPECT_EQ(answer->status, Kyr::Ulm::UlmMessageEnums::UpgradeCardHeroResult::Success);
         EXPECT_EQ(answer->level, 4);
     }
+    // The store's free chest is given, and a chest is opened as the chest asked for, of the kind asked for.
+    {
+        LobbyClient client(lobby.Port());
+        ASSERT_TRUE(client.c);
+        client.c->Send(Vantor::MsgRequestClaimFreeChest{});
+        auto claimed = client.Await<Vantor::MsgResponseClaimFreeChest>();
+        ASSERT_TRUE(claimed) << "the free chest is not answered";
+        EXPECT_EQ(claimed->status, Kyr::Ulm::UlmMessageEnums::ClaimFreeChestResult::Success);
+    }
+    for (const auto& [chest, type] : {std::pair<std::string, uint32_t>{"Chest_Free", 2},
+                                      std::pair<std::string, uint32_t>{"Chest_Tuto", 3}}) {
+        SCOPED_TRACE(chest);
+        LobbyClient client(lobby.Port());
+        ASSERT_TRUE(client.c);
+        Vantor::MsgRequestGetAllRewardsFromChests open;
+        open.chestList.resize(1);
+        open.chestList[0].name = chest;
+        open.chestType = type;
+        client.c->Send(open);
+        // Both answers may come in one read.
+        std::optional<Vantor::MsgResponseGetAllRewardsFromChest> content;
+        std::optional<Vantor::MsgResponseUnlockAndOpenAllChests> done;
+        for (int i = 0; i < 400 && !(content && done) && client.c->Open(); ++i)
+            for (const auto& f : client.c->Receive(std::chrono::milliseconds(5))) {
+                Vantor::MsgResponseGetAllRewardsFromChest c;
+                Vantor::MsgResponseUnlockAndOpenAllChests u;
+                if (f.As(c)) content = c;
+                if (f.As(u)) done = u;
+            }
+        ASSERT_TRUE(content);
+        EXPECT_EQ(content->chest.name, chest);
+        EXPECT_EQ(content->chestType, type);
+        EXPECT_FALSE(content->ChestRewards().empty());
+        ASSERT_TRUE(done);
+        EXPECT_EQ(done->chestType, type);
+    }
     // A command whose fields are no object sends nothing.
     LobbyClient client(lobby.Port());
     ASSERT_TRUE(client.c);
