@@ -29,6 +29,7 @@ void CarousselScroll::Initialize() {
     _objectsToMove.clear();
     _startPositions.clear();
     _centeredElement.Reset();
+    _moveOnTarget = -1;
     OnCurrentIndexChanged = nullptr;
     OnCarousselCompleted = nullptr;
     OnCenteredElementChanged = nullptr;
@@ -129,6 +130,7 @@ void CarousselScroll::DragContent(float dy) {
 
 void CarousselScroll::OnBeginDrag(rt::PointerEventData&) {
     if (_slideToFirstElement) return;
+    _moveOnTarget = -1;
     _inertia = false;
     _inertiaCurrentTime = 0;
 }
@@ -143,6 +145,44 @@ void CarousselScroll::OnDrag(rt::PointerEventData& eventData) {
 
 void CarousselScroll::OnEndDrag(rt::PointerEventData&) {
     if (!_slideToFirstElement) _inertia = true;
+}
+
+void CarousselScroll::OnPointerClick(rt::PointerEventData&) {
+    if (IsActiveAndEnabled()) MoveOn();
+}
+
+void CarousselScroll::MoveOn() {
+    if (_slideToFirstElement || IsMovingOn() || Count() == 0) return;
+    _inertia = false;
+    const ChestRewardContainer* centered = _centeredElement.Get();
+    int target = _currentIndex;
+    for (int i = 0; i < Count(); ++i)
+        if (centered && _objectsToMove[i].Get() == centered) target = i + 1;
+    _moveOnTarget = std::min(target, Count());
+}
+
+void CarousselScroll::StepMoveOn(float deltaTime) {
+    const float hc = CenterHeight();
+    const float distance = Count() > 0 ? std::fabs(hc - _startPositions[0].y) : 0.f;
+    float dy = _autoSlideTime > 0 ? deltaTime * distance / _autoSlideTime : distance;
+    if (dy <= 0) dy = 1.f;
+    if (_moveOnTarget < Count()) {
+        rt::Transform* t = _transformCache[_moveOnTarget].Get();
+        if (!t) {
+            _moveOnTarget = -1;
+            return;
+        }
+        if (_currentIndex == _moveOnTarget) {
+            const float left = hc - t->GetPosition().y;
+            if (left <= 0) {
+                _moveOnTarget = -1;
+                return;
+            }
+            dy = std::min(dy, left);
+        }
+    }
+    // Past the last reward the carousel keeps rising until its owner, told of the completion, stops it.
+    DragContent(dy);
 }
 
 void CarousselScroll::Update() {
@@ -162,6 +202,10 @@ void CarousselScroll::Step(float deltaTime) {
         }
         return;
     }
+    if (IsMovingOn()) {
+        StepMoveOn(deltaTime);
+        return;
+    }
     if (_inertia && _inertiaCurrentTime <= _inertiaSmoothingTime) {
         DragContent(_verticalVelocity);
         _verticalVelocity = _verticalVelocity * (1.f - std::clamp(_inertiaCurrentTime, 0.f, 1.f));
@@ -173,6 +217,7 @@ void CarousselScroll::Step(float deltaTime) {
 }
 
 void CarousselScroll::OnDisable() {
+    // A reveal pauses the carousel; the tap's move goes on when it is enabled again.
     _inertia = false;
     _inertiaCurrentTime = 0;
     _verticalVelocity = 0;

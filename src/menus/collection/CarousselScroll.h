@@ -20,7 +20,8 @@
 class CarousselScroll : public rt::MonoBehaviour,
                         public rt::IBeginDragHandler,
                         public rt::IDragHandler,
-                        public rt::IEndDragHandler {
+                        public rt::IEndDragHandler,
+                        public rt::IPointerClickHandler {
     RT_OBJECT(CarousselScroll, rt::MonoBehaviour, "CarousselScroll")
 public:
     static constexpr float DARKEN_MAX = 0.7f;
@@ -54,6 +55,10 @@ public:
     void OnBeginDrag(rt::PointerEventData& eventData) override;
     void OnDrag(rt::PointerEventData& eventData) override;
     void OnEndDrag(rt::PointerEventData& eventData) override;
+    void OnPointerClick(rt::PointerEventData& eventData) override;
+    // Moves on by one reward, as a tap does; nothing while sliding in or already moving on.
+    void MoveOn();
+    bool IsMovingOn() const { return _moveOnTarget >= 0; }
     // One frame of the automatic slide or of inertia.
     void Step(float deltaTime);
 
@@ -77,6 +82,7 @@ protected:
 private:
     float CenterHeight() const;
     float EndHeight() const;
+    void StepMoveOn(float deltaTime);
 
     std::vector<rt::Ref<rt::Transform>> _transformCache;
     std::vector<rt::Ref<ChestRewardContainer>> _objectsToMove;
@@ -86,5 +92,6 @@ private:
     float _verticalVelocity = 0;
     bool _slideToFirstElement = false;
     int _currentIndex = 0;
+    int _moveOnTarget = -1;  // the reward a tap brings to the centre; Count(): past the last one
     rt::Ref<ChestRewardContainer> _centeredElement;
 };

@@ -226,6 +226,35 @@ TEST_F(OpenChestPanelTest, RewardsComeOutInOrderAndNewOnesPauseTheCarousel) {
     EXPECT_TRUE(sawNewPaused);
 }
 
+TEST_F(OpenChestPanelTest, EachTapBringsTheNextRewardToTheCentreAndTheLastTapEndsTheChest) {
+    Open({{{"SOFT_CURRENCY", 3}, {"A_New", 1}, {"HARD_CURRENCY", 1}}}, true);
+    panel->OpenChest();
+    for (int frame = 0; frame < 200 && (Caroussel()->Count() == 0 || Caroussel()->IsSliding()); ++frame)
+        Frames(1);
+    ASSERT_EQ(Caroussel()->Count(), 3);
+    auto tap = [&] {
+        rt::PointerEventData click;
+        Caroussel()->OnPointerClick(click);
+        for (int frame = 0; frame < 200 && (Caroussel()->IsMovingOn() || !Caroussel()->IsEnabled()); ++frame)
+            Frames(1);
+    };
+    auto centred = [&] {
+        ChestRewardContainer* c = Caroussel()->CenteredElement();
+        return c ? c->RewardId : std::string("none");
+    };
+    // The slide-in brings the first reward up; each tap then the next, a new card revealed on its way.
+    EXPECT_EQ(centred(), "A_New");
+    tap();
+    EXPECT_EQ(centred(), "SOFT_CURRENCY");
+    tap();
+    EXPECT_EQ(centred(), "HARD_CURRENCY");
+    EXPECT_TRUE(panel->DisplayedRewards()[0]->IsRevealed) << "the new card was shown as it passed";
+    const int backs = contexts->backs;
+    tap();
+    for (int frame = 0; frame < 400 && contexts->backs == backs; ++frame) Frames(1);
+    EXPECT_EQ(contexts->backs, backs + 1) << "after the last reward the screen closes";
+}
+
 TEST_F(OpenChestPanelTest, TheRatingPromptFollowsOnlyThisOpeningsEpicReward) {
     struct Case {
         const char* name;
