@@ -27,6 +27,7 @@
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "match/controller/GameController.h"
 #include "session/errors/ConnectionErrorPopup.h"
+#include "ui/framework/contexts/AndroidBackButtonListener.h"
 #include "view/hud/GameOverResultBanner.h"
 #include "view/hud/StageDifficultyManager.h"
 
@@ -700,7 +701,12 @@ void UIViewManager::ExitGameFromUI() {
 }
 
 void UIViewManager::OnBackButtonPressed() {
-    if (FtueTutorial()) return;
+    // The first-time tutorial has no exit popup of its own: its Menu button asks, as the back key does,
+    // whether to quit the tutorial, rather than being a button that does nothing.
+    if (FtueTutorial()) {
+        if (auto* popup = ExitTutorialPopup::Instance()) popup->Open();
+        return;
+    }
     if (rt::GameObject* popup = _exitPopup.Get()) popup->SetActive(!popup->IsActiveSelf());
 }
 
