@@ -12,6 +12,7 @@
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/collection/ChestOpeningRules.h"
 #include "menus/collection/CollectionServices.h"
+#include "view/input/CardDraggable.h"
 
 namespace {
 
@@ -47,7 +48,14 @@ void ChestRewardContainer::Initialize(const RewardsManagerRewardStack& reward) {
         if (rank == 0) {
             Show(_unknownCard, true);
             auto* card = Assets()->GetCardByUniqueID(UniqueId);
-            if (_cardDraggable) _cardDraggable->SetCard(card);
+            if (_cardDraggable) {
+                // The card only shows here: the carousel takes the drags that start on it.
+                if (auto* draggable = _cardDraggable->GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>()) {
+                    draggable->SetEnabled(false);
+                    if (auto* animator = draggable->_animator.Get()) animator->SetEnabled(false);
+                }
+                _cardDraggable->SetCard(card);
+            }
             CardDescription = card ? Localize(card->DescriptionKey()) : std::string();
         } else {
             Show(_unknownHero, true);

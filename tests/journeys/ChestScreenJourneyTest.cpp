@@ -1,0 +1,69 @@
+// The chest-opening screen as a player meets it: the store's free chest opened offline, its rewards moved on
+// by taps alone (no swipe), each card shown face up with its art once it reaches the centre, and the screen
+// left for the store after the last one.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "JourneySteps.h"
+#include "gamedata/GameConstants.h"
+#include "menus/collection/OpenChestPanel.h"
+#include "menus/progression/store/StoreElement.h"
+#include "menus/progression/store/StoreMenu.h"
+#include "ui/Image.h"
+#include "view/input/CardDraggable.h"
+
+namespace {
+
+using namespace Journeys;
+
+TEST(Journeys, TheFreeChestsCardsAreShownAndTapsAloneMoveThroughItsRewards) {
+    JourneyDriver d("chest-taps");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    ASSERT_TRUE(OpenTheStore(d));
+    ASSERT_NE(d.App().GetManualClock(), nullptr);
+    d.App().GetManualClock()->Advance(GameConstants::FREE_CHEST_TIME * 3600.0 + 1);
+    ASSERT_TRUE(d.Tap("StoreMenu/StoreMenuContent/Categories/CategoryDailyDeals"));
+    ASSERT_TRUE(d.WaitFor(
+        [] { return StoreMenu::CurrentOpenedMenu() && !StoreMenu::CurrentOpenedMenu()->GridTiles().empty(); },
+        "the daily deals in the grid"));
+    ASSERT_TRUE(d.Tap("StoreMenu/StoreMenuContent/Grid/StoreElementTemplate(Clone)/Regular/BuyButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/OpenChest"));
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("OpenChest/OpenChestContent/Chest") && !d.InTransition(); },
+                          "the chest on screen"));
+    ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Chest"));
+    OpenChestPanel* panel = rt::FindObjectOfType<OpenChestPanel>();
+    ASSERT_NE(panel, nullptr);
+    CarousselScroll* caroussel = panel->_caroussel.Get();
+    ASSERT_TRUE(d.WaitFor([&] { return caroussel->Count() > 0 && !caroussel->IsSliding(); }, "the rewards laid out"));
+
+    int cardsSeen = 0, taps = 0;
+    bool shot = false;
+    while (d.CurrentContext() == "Contexts/OpenChest" && taps < 20) {
+        d.Frames(60);  // a new card's reveal plays out
+        if (ChestRewardContainer* centred = caroussel->CenteredElement(); centred && centred->IsCardOrHero) {
+            SCOPED_TRACE(centred->RewardId);
+            auto* draggable = centred->_cardDraggable.Get();
+            ASSERT_NE(draggable, nullptr);
+            EXPECT_TRUE(draggable->GetGameObject()->IsActiveInHierarchy()) << "the card is face up";
+            EXPECT_NE(draggable->ShownCard(), nullptr);
+            bool art = false;
+            std::vector<rt::Image*> images;
+            draggable->GetGameObject()->GetComponentsInChildren(images);
+            for (rt::Image* image : images)
+                art = art || (image->GetGameObject()->GetName() == "Art" && image->GetSprite());
+            EXPECT_TRUE(art) << "the card shows its art";
+            ++cardsSeen;
+            if (!std::exchange(shot, true)) d.Screenshot("card-shown");
+        }
+        if (d.CurrentContext() != "Contexts/OpenChest" || !caroussel->IsEnabled()) continue;
+        // A tap in the middle of the screen, where the rewards pass: no swipe.
+        ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Caroussel") || caroussel->CenteredElement());
+        ++taps;
+    }
+    EXPECT_GT(cardsSeen, 0) << "the free chest's cards were shown";
+    EXPECT_TRUE(d.WaitForContext("Contexts/MainMenu/Store")) << "the last tap ends the chest";
+}
+
+}  // namespace
