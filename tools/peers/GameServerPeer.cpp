@@ -84,7 +84,8 @@ private:
                     Log(o_, "gameserver: play " + std::string(join.isPvp ? "PvP" : "PvE") + " chapter " +
                                 std::to_string(join.chapterId) + " level " + std::to_string(join.levelId) +
                                 ", " + std::to_string(level.right - level.left) + " wide, " +
-                                std::to_string(level.timeLimit) + " s");
+                                (level.timeLimit > 0 ? std::to_string(level.timeLimit) + " s"
+                                                     : std::string("no time limit")));
                 } else if (frame.As(ready)) {
                     match.Ready(ready);
                 } else if (frame.type == GS::MsgPreGameTutorialComplete::TypeId) {
@@ -112,7 +113,8 @@ private:
                           << (w == PlayMatch::kLocalPlayer ? "won"
                               : w == PlayMatch::kNoWinner  ? "draw"
                                                            : "lost")
-                          << " (winner " << int(w) << ", match time " << match.Time() << " s)" << std::endl;
+                          << " (winner " << int(w) << ", loss reason " << int(match.LossReasonSent())
+                          << ", match time " << match.Time() << " s)" << std::endl;
             }
         }
     }

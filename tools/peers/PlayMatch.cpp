@@ -261,7 +261,8 @@ void PlayMatch::Join(const GS::MsgConnect& join) {
     pvp_ = join.isPvp;
     tutorial_ = join.chapterId < 0;
     level_ = content_.LevelOf(join.isPvp, join.chapterId, join.levelId);
-    if (maxSeconds_ > 0) level_.timeLimit = std::min(level_.timeLimit, maxSeconds_);
+    if (maxSeconds_ > 0)
+        level_.timeLimit = level_.timeLimit > 0 ? std::min(level_.timeLimit, maxSeconds_) : maxSeconds_;
     GS::MsgAcceptClient accept;
     accept.chapterId = static_cast<int16_t>(join.chapterId);
     accept.levelId = static_cast<uint16_t>(join.levelId);
@@ -614,14 +615,15 @@ void PlayMatch::Rules(float dt) {
     if (pvp_) {
         const bool opponentAlive = alive(Kind::Hero, kOpponent);
         if (!localAlive || !opponentAlive)
-            End(!localAlive && !opponentAlive ? kNoWinner : localAlive ? kLocalPlayer : kOpponent);
+            End(!localAlive && !opponentAlive ? kNoWinner : localAlive ? kLocalPlayer : kOpponent,
+                LossReason::PlayerKo);
     } else if (!alive(Kind::Objective, kNeutralEnemy)) {
         scored_ = level_.scoringPoints > 0;
-        End(kLocalPlayer);
+        End(kLocalPlayer, LossReason::ObjectKo);
     } else if (!localAlive) {
-        End(kNeutralEnemy);
+        End(kNeutralEnemy, LossReason::PlayerKo);
     }
-    if (!over_ && time_ >= level_.timeLimit) {
+    if (!over_ && level_.timeLimit > 0 && time_ >= level_.timeLimit) {
         // The timer: in a stage the objective still stands, so the player lost; in PvP the healthier hero
         // wins.
         float local = 0, opponent = 0;
@@ -630,14 +632,17 @@ void PlayMatch::Rules(float dt) {
         End(!pvp_              ? kNeutralEnemy
             : local > opponent ? kLocalPlayer
             : local < opponent ? kOpponent
-                               : kNoWinner);
+                               : kNoWinner,
+            LossReason::Timeout);
     }
 }
 
-void PlayMatch::End(uint8_t winner) {
+void PlayMatch::End(uint8_t winner, LossReason reason) {
     if (over_) return;
     over_ = true;
     winner_ = winner;
+    // A draw has no loser.
+    lossReason_ = static_cast<uint8_t>(winner == kNoWinner ? LossReason::None : reason);
 }
 
 void PlayMatch::Tick() {
@@ -650,8 +655,9 @@ void PlayMatch::Tick() {
         untilCountdown_ = 1;
         // Predictions wait for the clock (the client reads none before it runs); the stamps keep the session
         // from taking the intro for a silent server.
+        // The clock's start carries the time limit; open-ended (-1) for a level without one.
         Stamp(countdown_ == 0 ? 0.0f : -static_cast<float>(countdown_),
-              countdown_ == 0 ? level_.timeLimit : -1);
+              countdown_ == 0 && level_.timeLimit > 0 ? level_.timeLimit : -1);
         if (countdown_-- == 0) {
             clockRunning_ = true;
             Prediction();
@@ -752,6 +758,7 @@ void PlayMatch::Prediction() {
         GS::MsgGameOverEventMessage o;
         o.simulationType = SimulationType::Prediction;
         o.gameOverEventFields.winnerId = winner_;
+        o.gameOverEventFields.lossReason = lossReason_;
         o.gameOverEventFields.simulationEventFields = Base(0, time_, time_, time_);
         send_(o);
     }

@@ -4,8 +4,9 @@
 // shows: the card's object spawned where it was dropped, moving along the ground, hitting, taking damage and
 // dying. The opponent follows one simple rule: now and then a creature walks at the player. The match ends
 // when the level's objective (an enemy object in a stage, the other hero in PvP) or a hero is destroyed, or
-// at the level's time limit. None of this is the real server's rules: only plausible events in the client's
-// protocol. Single-threaded; time advances only through Tick.
+// at the level's time limit when it has one; a level without one runs until a side falls. The loser's
+// reason travels with the game over. None of this is the real server's rules: only plausible events in the
+// client's protocol. Single-threaded; time advances only through Tick.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/LossReason.h"
 #include "net/core/KyMessage.h"
 #include "net/messaging/ClientGameServer.h"
 
@@ -35,7 +37,7 @@ struct PlayContent {
     struct Level {
         float left = 0, right = 30;  // the level's extent along x
         float ground = 0;            // the top of its ground
-        float timeLimit = 90;        // seconds (90 when the level sets none)
+        float timeLimit = 0;         // seconds; 0: the level has no time limit
         int32_t scoringPoints = 0;   // what destroying a stage's objective scores (0: the level counts none)
     };
     std::map<int32_t, Hero> heroes;
@@ -71,7 +73,7 @@ public:
     static constexpr uint8_t kLocalPlayer = 2, kOpponent = 3, kNeutralEnemy = 0, kNoWinner = 255;
     static constexpr float kTickSeconds = 0.1f;
 
-    // `maxSeconds` above 0 cuts the level's time limit to it.
+    // `maxSeconds` above 0 cuts the level's time limit to it, and gives a level without one that limit.
     PlayMatch(const PlayContent& content, Sink sink, float maxSeconds = 0)
         : content_(content), send_(std::move(sink)), maxSeconds_(maxSeconds) {}
 
@@ -96,6 +98,8 @@ public:
     bool Started() const { return clockRunning_; }
     bool Over() const { return over_; }
     uint8_t Winner() const { return winner_; }
+    // Why the loser lost (a LossReason value; None while the match runs or after a draw).
+    uint8_t LossReasonSent() const { return lossReason_; }
     float Time() const { return time_; }
     const PlayContent::Level& LevelPlayed() const { return level_; }
 
@@ -136,7 +140,7 @@ private:
     void Stamp(float stamp, float end);
     void Rules(float dt);
     void Prediction();
-    void End(uint8_t winner);
+    void End(uint8_t winner, LossReason reason);
 
     const PlayContent& content_;
     Sink send_;
@@ -161,6 +165,7 @@ private:
     float untilCountdown_ = 0;  // seconds before the next countdown stamp
     float untilOpponent_ = 0;   // seconds before the opponent's next creature
     uint8_t winner_ = kNoWinner;
+    uint8_t lossReason_ = 0;
 };
 
 }  // namespace Peers

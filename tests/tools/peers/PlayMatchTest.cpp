@@ -428,17 +428,18 @@ TEST(PlayMatchTest, AMatchEndsByItsObjectiveOrItsTimerAndSendsItsResult) {
         int32_t chapter;
         bool attack;  // the player plays a card at the objective whenever mana allows
         uint8_t winner;
+        LossReason reason;
         float endsBefore;  // match seconds
     };
     const Case cases[] = {
-        {"a stage whose objective is destroyed is won", false, 0, true, PlayMatch::kLocalPlayer, 130},
-        {"a stage still standing at the timer is lost", false, 0, false, PlayMatch::kNeutralEnemy, 131},
+        {"a stage whose objective is destroyed is won", false, 0, true, PlayMatch::kLocalPlayer,
+         LossReason::ObjectKo, 130},
+        {"a stage left alone is lost: the objective's creatures wear the hero down", false, 0, false,
+         PlayMatch::kNeutralEnemy, LossReason::PlayerKo, 131},
         {"PvP: the opponent's creatures wear the idle player down", true, 0, false, PlayMatch::kOpponent,
-         180},
+         LossReason::PlayerKo, 180},
         {"the first-time tutorial's gentle objective falls fast", false, -1, true, PlayMatch::kLocalPlayer,
-         45},
-        {"the first-time tutorial left alone ends at its default time", false, -1, false,
-         PlayMatch::kNeutralEnemy, 91},
+         LossReason::ObjectKo, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -459,12 +460,67 @@ TEST(PlayMatchTest, AMatchEndsByItsObjectiveOrItsTimerAndSendsItsResult) {
         auto over = m.sent.All<GS::MsgGameOverEventMessage>();
         ASSERT_EQ(over.size(), 1u);
         EXPECT_EQ(over[0].gameOverEventFields.winnerId, c.winner);
+        EXPECT_EQ(over[0].gameOverEventFields.lossReason, static_cast<uint8_t>(c.reason));
         EXPECT_EQ(m.sent.All<GS::MsgGameResult>().size(), 1u);
         // Nothing more once it is over.
         const size_t before = m.sent.frames.size();
         m.match.Tick();
         EXPECT_FALSE(m.Play(0, 10));
         EXPECT_EQ(m.sent.frames.size(), before);
+    }
+}
+
+// The clock follows the level: a level with a time limit starts its clock with it, one without starts an
+// open clock and is never ended by time (the first-time tutorial's first lesson, left alone for ten
+// minutes); a cut given to the peer ends a level at it, as a loss by time.
+TEST(PlayMatchTest, ALevelWithoutATimeLimitHasNoClockToLoseTo) {
+    const struct {
+        const char* what;
+        int32_t chapter;
+        float maxSeconds;
+        float limit;      // what the clock's start carries (-1: open)
+        float endsAfter;  // by the timer; -1: still running after ten minutes; 0: not by the timer
+    } cases[] = {
+        {"a stage with its own time limit", 0, 0, 130, 0},
+        {"a stage cut shorter by the peer's option", 0, 20, 20, 20},
+        {"the first lesson, which has none", -1, 0, -1, -1},
+        {"the first lesson cut by the peer's option", -1, 45, 45, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sent sent;
+        PlayMatch match(Content(), [&](const auto& msg) { sent(msg); }, c.maxSeconds);
+        GS::MsgConnect join;
+        join.isPvp = false;
+        join.chapterId = c.chapter;
+        join.levelId = 1;
+        match.Join(join);
+        GS::MsgReady ready;
+        ready.heroGUIDHash = kMax;
+        ready.gadgetsGUIDHash = kDeck;
+        ready.gadgetsLevel.assign(kDeck.size(), 1);
+        match.Ready(ready);
+        match.IntroDone();
+        for (int i = 0; i < 40 && !match.Started(); ++i) match.Tick();
+        ASSERT_TRUE(match.Started());
+        float clockStart = 0;
+        bool found = false;
+        for (const auto& s : sent.All<GS::MsgGameStartEventMessage>())
+            if (s.simulationEventFields.startTimestamp == 0) {
+                clockStart = s.simulationEventFields.endTimestamp;
+                found = true;
+            }
+        ASSERT_TRUE(found) << "no clock start";
+        EXPECT_FLOAT_EQ(clockStart, c.limit);
+        for (int i = 0; i < 6000 && !match.Over(); ++i) match.Tick();  // ten minutes
+        if (c.endsAfter < 0) {
+            EXPECT_FALSE(match.Over()) << "ended at " << match.Time() << " s";
+            EXPECT_TRUE(sent.All<GS::MsgGameOverEventMessage>().empty());
+        } else if (c.endsAfter > 0) {
+            ASSERT_TRUE(match.Over());
+            EXPECT_NEAR(match.Time(), c.endsAfter, PlayMatch::kTickSeconds * 1.5f);
+            EXPECT_EQ(match.LossReasonSent(), static_cast<uint8_t>(LossReason::Timeout));
+        }
     }
 }
 
