@@ -210,7 +210,13 @@ std::vector<ScreenProblem> CheckScreen(const std::string& screen, rt::PixelImage
         const float scale = PixelScale(*object, box);
         const float px = t.fontSize * scale;
         const bool masked = Masked(*object);
-        if (!masked && (box.x0 < -1 || box.y0 < -1 || box.x1 > W + 1 || box.y1 > H + 1))
+        // A text of the level (a world-space canvas: an actor's bar) goes where its actor goes, out of the
+        // camera's view too; what of it is on screen is checked as any text.
+        const rt::Canvas* canvas = t.graphic->GetCanvas();
+        const rt::Canvas* root = canvas ? canvas->GetRootCanvas() : nullptr;
+        const bool inLevel = root && root->GetRenderMode() == rt::RenderMode::WorldSpace;
+        if (inLevel && (box.x1 < 0 || box.y1 < 0 || box.x0 > W || box.y0 > H)) continue;
+        if (!masked && !inLevel && (box.x0 < -1 || box.y0 < -1 || box.x1 > W + 1 || box.y1 > H + 1))
             problem(object, "text off screen",
                     "rectangle " + Fixed(box.x0, 0) + "," + Fixed(box.y0, 0) + " to " + Fixed(box.x1, 0) + "," +
                         Fixed(box.y1, 0) + " on a " + std::to_string(W) + " x " + std::to_string(H) + " screen");

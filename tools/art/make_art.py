@@ -93,10 +93,27 @@ def frames(w):
     c.rounded_rect(0, 0, 320, 32, 16, WHITE)
     w.png("UI/Fill", c)
 
+    # The track behind a health bar's fill: dark, so that tinted in the team's colour it shows the health lost
+    # apart from the health left; a black rim keeps the bar apart from the level behind it.
+    c = Canvas(320, 32)
+    c.rounded_rect(0, 0, 320, 32, 16, (0, 0, 0, 235))
+    c.rounded_rect(3, 3, 314, 26, 13, (72, 72, 72, 235))
+    w.png("UI/BarTrack", c)
+
     c = Canvas(64, 64)
     c.circle(32, 32, 31, (160, 160, 160, 255))
     c.circle(32, 32, 27, WHITE)
     w.png("UI/Round", c)
+
+    # The closing curtain's clear circle: white (tinted by the curtain's colour) around a round hole with a
+    # soft edge; the curtain's four sides carry it on to the screen's edges.
+    n = 256
+    c = Canvas(n, n)
+    for y in range(n):
+        for x in range(n):
+            d = math.hypot(x + 0.5 - n / 2, y + 0.5 - n / 2) - (n / 2 - 3)
+            c.px[y * n + x] = [255, 255, 255, int(255 * min(1.0, max(0.0, (d + 3) / 6)))]
+    w.png("UI/CurtainHole", c)
 
     c = Canvas(64, 64)
     c.polygon([(10, 34), (18, 26), (27, 35), (47, 13), (55, 21), (27, 51)], WHITE)
