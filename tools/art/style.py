@@ -205,6 +205,19 @@ OVERRIDES = {
         "m_FillMethod": 1, "m_FillOrigin": 1}}
        for card in ["Power slot/Power card", "Next card"] + ["Card slot %d/Card %d" % (k, k) for k in range(4)]},
     # The objective panel's targets: a small line of text and the goal's own picture, drawn as it is.
+    # A hand card's name: as large as its plate holds on the match's small cards.
+    **{("Scenes/Game.json", "Game/MatchCanvas/HUD/Card section/Cards container/%s/Name plate/Name" % card): {
+        "text": {"m_FontSize": 36, "m_MinSize": 22, "m_MaxSize": 36}}
+       for card in ["Power slot/Power card"] + ["Card slot %d/Card %d" % (k, k) for k in range(4)]},
+    # The closing curtain's clear circle: a round hole in the curtain's shade, which its four sides carry on.
+    ("Scenes/Game.json", "Game/MatchCanvas/HUD/Game over curtain/Clear circle"): {
+        "image": {"m_Sprite": "Art/UI/CurtainHole", "m_Color": {"r": 0.0196, "g": 0.0314, "b": 0.0588, "a": 0.7},
+                  "m_Type": SIMPLE}},
+    # The game-over banner: the outcome large, its reason under it.
+    ("Scenes/Game.json", "Game/MatchCanvas/HUD/Game over banner/Result"): {
+        "text": {"m_FontSize": 72, "m_MinSize": 40, "m_MaxSize": 72}},
+    ("Scenes/Game.json", "Game/MatchCanvas/HUD/Game over banner/Loss reason"): {
+        "text": {"m_FontSize": 44, "m_MinSize": 30, "m_MaxSize": 44}},
     ("Scenes/Game.json", "Game/MatchCanvas/HUD/Objective panel/Targets"): {
         "text": {"m_FontSize": 28, "m_MaxSize": 28}},
     ("Scenes/Game.json", "Game/MatchCanvas/HUD/Objective panel/Targets/Goal target"): {

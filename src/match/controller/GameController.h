@@ -182,6 +182,8 @@ public:
     IObjectView* LocalPlayerController() const;
     IObjectView* RemotePlayerController() const;
     bool GameOver() const { return _gameOver; }
+    // The game-over event that ended the match; null before it.
+    const Messages::GameOverEvent* GameOverEventPlayed() const { return _gameOverEvent.get(); }
     float SimulationTime() const { return _simulationTime; }
     float SimulationStartTime() const { return _simulationStartTime; }
     float CurrentTimeScale() const { return m_currentTimeScale; }

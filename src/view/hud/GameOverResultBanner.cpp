@@ -4,6 +4,7 @@
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
 #include "match/controller/GameController.h"
+#include "view/hud/UIViewManager.h"
 
 namespace ProjectVantor::View {
 
@@ -24,16 +25,20 @@ void GameOverResultBanner::Init(Match::GameOverType result, uint8_t) {
         Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
     rt::Sprite* portrait = nullptr;
     rt::Color colour = rt::Color::White();
+    std::string lossText;
     if (controller) {
+        if (const auto* over = controller->GameOverEventPlayed(); over && result == Match::GameOverType::Lost)
+            lossText = UIViewManager::LossReasonText(over->LossReason());
         colour = controller->GetPlayerColor(controller->LocalPlayerId());
         const Match::IObjectView* hero = controller->LocalPlayerController();
         if (const auto* config = dynamic_cast<const PlayerConfig*>(hero ? hero->Config() : nullptr))
             portrait = config->PlayerHudPicture().Get();
     }
-    Show(result, portrait, colour);
+    Show(result, portrait, colour, lossText);
 }
 
-void GameOverResultBanner::Show(Match::GameOverType result, rt::Sprite* portrait, rt::Color playerColor) {
+void GameOverResultBanner::Show(Match::GameOverType result, rt::Sprite* portrait, rt::Color playerColor,
+                                const std::string& lossText) {
     const char* key = ResultKey(result);
     if (!key) return;
     auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
@@ -42,6 +47,11 @@ void GameOverResultBanner::Show(Match::GameOverType result, rt::Sprite* portrait
     if (rt::Image* image = _playerPortrait.Get()) image->SetSprite(portrait);
     for (rt::Image* image : {_background.Get(), _playerPortraitBackground.Get()})
         if (image) image->SetColor(KeepAlpha(playerColor, image->GetColor()));
+    if (rt::Text* reason = _lossReasonTxt.Get()) {
+        const bool shown = result == Match::GameOverType::Lost && !lossText.empty();
+        reason->SetText(shown ? lossText : std::string());
+        reason->GetGameObject()->SetActive(shown);
+    }
 }
 
 }  // namespace ProjectVantor::View

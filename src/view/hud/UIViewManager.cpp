@@ -315,6 +315,9 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
     GameController* controller = GameController::Instance();
     const LevelInfo* level = controller ? controller->CurrentLevelInfo() : nullptr;
     if (!singleOpponent && controller) {
+        const ::GameMode counted = controller->GameMode();
+        Show(_goalCounterPlate, counted == ::GameMode::FindAndCollect || counted == ::GameMode::Destroy ||
+                                    counted == ::GameMode::Survival || counted == ::GameMode::BossFight);
         switch (controller->GameMode()) {
             case ::GameMode::None:
                 Show(_pveTopHud, false);
@@ -604,6 +607,16 @@ std::string UIViewManager::GetLossReasonTextKey(uint8_t lossReason) {
     return *key;
 }
 
+std::string UIViewManager::LossReasonText(uint8_t lossReason) {
+    const std::string key = GetLossReasonTextKey(lossReason);
+    if (key.empty()) return {};
+    std::string text = Localize(key);
+    GameController* controller = GameController::Instance();
+    if (lossReason == static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard) && controller)
+        text = fmt::format(fmt::runtime(text), controller->CurrentMana());
+    return text;
+}
+
 void UIViewManager::SetGameOver(GameOverType result, uint8_t lossReason) {
     if (_gameOverDone) return;
     _gameOverDone = true;
@@ -625,10 +638,7 @@ void UIViewManager::SetGameOver(GameOverType result, uint8_t lossReason) {
     if (level && level->EndGameConditions().m_hasTimeLimit) Show(_timerContainer, false);
     if (options) {
         options->GameOverResult = result;
-        std::string text = Localize(GetLossReasonTextKey(lossReason));
-        if (lossReason == static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard) && controller)
-            text = fmt::format(fmt::runtime(text), controller->CurrentMana());
-        options->LossReasonText = std::move(text);
+        options->LossReasonText = LossReasonText(lossReason);
     }
     if (auto* services = ServicesManager::Instance())
         services->UnregisterService<CobbalEngine::Core::INetworkingManager>();

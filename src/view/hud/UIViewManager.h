@@ -50,6 +50,9 @@ public:
     rt::Ref<rt::GameObject> _pveTimerContainer, _pvpTimerContainer;
     rt::Ref<rt::Text> _pveTimerText, _pvpTimerText;
     rt::Ref<rt::Text> _goalCounter;
+    // Optional: the plate behind the goal counter, shown only in the modes that count (an empty plate
+    // reads as a missing value).
+    rt::Ref<rt::GameObject> _goalCounterPlate;
     rt::Ref<rt::Image> _objectiveHealthImage, _objectiveHealthLostImage;
     rt::Ref<rt::Animator> _objectiveHealthAnimator;
     rt::Ref<rt::GameObject> _connectingSplashScreen;
@@ -94,6 +97,7 @@ public:
         v("_pvpTimerContainer", _pvpTimerContainer);
         v("_pvpTimerText", _pvpTimerText);
         v("_goalCounter", _goalCounter);
+        v("_goalCounterPlate", _goalCounterPlate);
         v("_objectiveHealthImage", _objectiveHealthImage);
         v("_objectiveHealthLostImage", _objectiveHealthLostImage);
         v("_objectiveHealthAnimator", _objectiveHealthAnimator);
@@ -181,6 +185,9 @@ public:
     // The localization key of a loss reason of the current level; empty (with an error line) when there is
     // none.
     static std::string GetLossReasonTextKey(uint8_t lossReason);
+    // The localized loss text of a reason of the current level (the not-enough-mana reason with the current
+    // mana formatted in); empty when the level has none.
+    static std::string LossReasonText(uint8_t lossReason);
 
     // The offline lobby's match result: the trophy change it reports becomes the match's (taken away after a
     // match that was not won) on the offline lobby's count and in GameOptionsManager.TrophiesGained. It only

@@ -12,6 +12,7 @@
 #include "gamedata/CardVisualElement.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
@@ -171,6 +172,10 @@ void CardDraggable::UpdateUI(bool inCardContainer) {
         }
     }
     m_cardLocKey = _card->NameKey();
+    if (rt::Text* name = _nameText.Get()) {
+        auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+        name->SetText(localization ? localization->GetLocalizedText(m_cardLocKey) : m_cardLocKey);
+    }
     if (auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>()) {
         rt::Sprite* art = info && !info->CardVisual().empty() ? assets->GetIcon(info->CardVisual()) : nullptr;
         for (rt::Image* image : {_cardImage.Get(), _cardImageRipL.Get(), _cardImageRipR.Get()})

@@ -53,6 +53,9 @@ public:
     rt::Ref<rt::Image> _cardBorderFX, _cardImageRipL, _cardImageRipR, _cardBorderRipL, _cardBorderRipR;
     rt::Ref<rt::RectTransform> _manaEffect;
     rt::Ref<rt::Text> _costText;
+    // Optional: the card's name in the player's language, at a size the hand strip can be read at (the
+    // card art's own lettering is drawn for the menus' larger cards).
+    rt::Ref<rt::Text> _nameText;
     rt::Ref<rt::Material> _selectedOutlineMaterial, _grayscaleMaterial, _highlightedOutlineMaterial;
     float _maxHighlightOutlineSize = 0.15f, _minHighlightOutlineSize = 0, _highlightScale = 1,
           _highlightAnimationSpeed = 0.25f;
@@ -77,6 +80,7 @@ public:
         v("_cardImage", _cardImage);
         v("_manaEffect", _manaEffect);
         v("_costText", _costText);
+        v("_nameText", _nameText);
         v("_cardBorderFX", _cardBorderFX);
         v("_cardImageRipL", _cardImageRipL);
         v("_cardImageRipR", _cardImageRipR);
