@@ -158,6 +158,9 @@ def figure(name, tinted, size=None):
         c.circle(FIG_W / 2, FIG_H / 2, 8, fill or hex_colour("#E8C39E"))
     else:  # body, arm and anything else: a rounded limb along the bone
         colour = fill or {"body": col("button"), "arm": col("button-pressed")}.get(kind, col("panel-outline"))
+        # Each hero's own outfit, so that two heroes on one level never look alike.
+        colour = {"body_max": col("soft-currency"), "body_ivy": hex_colour("#3FA55B"),
+                  "body_zed": col("rarity-epic")}.get(name, colour)
         r = min(FIG_W, FIG_H) / 2
         c.rounded_rect(1, 1, FIG_W - 2, FIG_H - 2, r - 1, OUTLINE)
         c.rounded_rect(3, 3, FIG_W - 6, FIG_H - 6, r - 3, colour)
