@@ -507,6 +507,8 @@ TEST(Legibility, ThePvpResultAfterAnOnlineMatch) {
     ASSERT_TRUE(
         d.WaitFor([&] { return d.ReadText("Game/MatchCanvas/HUD/Card section/Mana bar/Mana text") == "10"; },
                   "the mana bar full"));
+    // The two heroes with their bars, the top bar's portraits and the hand's names.
+    Look(d, "match-pvp");
     const auto played = [&] { return server.Received("PlayCard"); };
     ASSERT_TRUE(PlayHandCard(d, 0, played));
     ASSERT_TRUE(d.WaitFor([] { return !GameController::Instance()->CardIsBeingPlayed(); },
@@ -514,6 +516,10 @@ TEST(Legibility, ThePvpResultAfterAnOnlineMatch) {
     ASSERT_TRUE(PlayHandCard(d, 2, played));
     ASSERT_TRUE(d.WaitFor([] { return GameController::Instance() && GameController::Instance()->GameOver(); },
                           "the game over", 6000));
+    // The banner over the closing curtain: the outcome, the hero's picture.
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("Game/MatchCanvas/HUD/Game over banner") != nullptr; },
+                          "the game-over banner"));
+    Look(d, "game-over");
     ASSERT_TRUE(lobby.Command("matchResult"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PvpResult", 3000));
     Look(d, "result-pvp");
