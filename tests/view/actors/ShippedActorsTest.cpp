@@ -22,6 +22,9 @@
 #include "rendering/ParticleSystem.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonAnimator.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 #include "rendering/Sprite.h"
 #include "rendering/SpriteRenderer.h"
 #include "view/actors/ActorView.h"
@@ -29,6 +32,7 @@
 #include "view/actors/AnimationController.h"
 #include "view/actors/DelayFxActivation.h"
 #include "view/actors/GrumwaldVisualBehaviour.h"
+#include "view/actors/Health.h"
 #include "view/actors/MatchActorViews.h"
 #include "view/actors/ObjectGeneric.h"
 #include "view/actors/PlayerController.h"
@@ -275,6 +279,62 @@ TEST_F(ShippedActorsTest, TheOpponentIsDrawnWithItsOverrideMaterial) {
         ASSERT_NE(skeleton, nullptr);
         EXPECT_EQ(skeleton->GetDrawnMaterial(own), drawn) << view->Root()->GetName();
     }
+}
+
+// What a player reads of the two heroes: each under a bar of its team's colour on a dark track, drawn in the
+// level (a world-space canvas) a little wider than the hero, with its level on a badge; a hit shortens the
+// opponent's bar; and two different heroes wear different outfits.
+TEST_F(ShippedActorsTest, EachHeroWearsItsOwnOutfitAndABarOfItsTeamsColourThatAHitShortens) {
+    ObjectConfig* ivy = rt::Resources::Load<ObjectConfig>("ObjectConfigs/IvyPlayer");
+    ASSERT_NE(ivy, nullptr);
+    configs->configs[ivy->GetUniqueIdHashCode()] = ivy;
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, ivy, {6, 1}, 3)});
+    Frame();
+    Frame();
+    View::ActorView* local = ViewIn(2);
+    View::ActorView* opponent = ViewIn(3);
+    ASSERT_TRUE(local && opponent);
+    std::set<std::string> bodies;
+    for (auto [view, owner] : {std::pair{local, 2u}, std::pair{opponent, 3u}}) {
+        SCOPED_TRACE(view->Root()->GetName());
+        auto* bars = view->Root()->GetComponent<View::Health>();
+        ASSERT_NE(bars, nullptr);
+        rt::GameObject* root = bars->_healthObject.Get();
+        ASSERT_TRUE(root && root->IsActiveInHierarchy());
+        const rt::Canvas* canvas = root->GetComponentInParent<rt::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->GetRenderMode(), rt::RenderMode::WorldSpace);
+        // In world units: wider than the hero's hit box, thin.
+        std::array<rt::Vector3, 4> corners;
+        bars->_healthBarBackgroundSprite->GetRectTransform()->GetWorldCorners(corners);
+        const float width = corners[2].x - corners[0].x, height = corners[2].y - corners[0].y;
+        EXPECT_GT(width, heroConfig->HitBoxSize().x);
+        EXPECT_GT(height, 0.05f);
+        EXPECT_LT(height, 0.5f);
+        // The fill in the team's colour over a track of its own picture.
+        EXPECT_EQ(bars->_healthBarForegroundSprite->GetColor(), controller->GetPlayerColor(owner));
+        ASSERT_TRUE(bars->_healthBarForegroundSprite->GetSprite() && bars->_healthBarBackgroundSprite->GetSprite());
+        EXPECT_NE(bars->_healthBarForegroundSprite->GetSprite(), bars->_healthBarBackgroundSprite->GetSprite());
+        EXPECT_EQ(bars->_levelText->GetText(), "0");
+        EXPECT_FALSE(bars->_objectiveType->GetGameObject()->IsActiveSelf()) << "an objective icon on a hero";
+        auto* skeleton = view->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
+        ASSERT_TRUE(skeleton && skeleton->GetSkeleton());
+        const rt::Slot* body = skeleton->GetSkeleton()->FindSlot("body");
+        ASSERT_TRUE(body && body->GetAttachment());
+        bodies.insert(body->GetAttachment()->name);
+    }
+    EXPECT_NE(controller->GetPlayerColor(2), controller->GetPlayerColor(3));
+    EXPECT_EQ(bodies.size(), 2u) << "two heroes in one outfit";
+
+    Wire::HealthEventFields hit;
+    hit.newHealthRatio = 400;
+    hit.simulationEventFields = Server::Fields(3, 1, controller->SimulationTime(), controller->SimulationTime());
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, ivy, {6, 1}, 3),
+             Server::Frame(Server::Event<Wire::MsgHealthEventMessage>(SimulationType::Prediction, hit))});
+    auto* bars = opponent->Root()->GetComponent<View::Health>();
+    EXPECT_TRUE(Within(3, [&] { return std::fabs(bars->_healthBarForegroundSprite->GetFillAmount() - 0.4f) < 1e-3f; }))
+        << "fill " << bars->_healthBarForegroundSprite->GetFillAmount();
+    EXPECT_TRUE(bars->_healthObject->IsActiveInHierarchy());
 }
 
 TEST_F(ShippedActorsTest, TheBossConfigurationsViewCarriesTheBossBehaviourWhileInUse) {

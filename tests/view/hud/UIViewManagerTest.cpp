@@ -95,6 +95,9 @@ public:
         m_progressionBarIcon = rt::Ref<rt::Sprite>(progressionIcon);
         m_doNotDisplayPlayerProgressionIcon = hideTracker;
     }
+    void SetLossKey(LossReason reason, std::string key) {
+        m_endGameConditions.m_lossReasonKeys[static_cast<size_t>(reason)] = std::move(key);
+    }
     template <class V>
     void Reflect(V& v) {
         LevelInfo::Reflect(v);
@@ -398,6 +401,66 @@ TEST_F(HudTest, TheGameOverBannerShowsTheOutcomeWithThePlayersPortraitAndColour)
     EXPECT_EQ(text->GetText(), "kept");
     EXPECT_EQ(portrait->GetSprite(), picture);
     EXPECT_EQ(back->GetColor(), (rt::Color{1, 0, 0, 0.25f}));
+}
+
+// The goal counter's plate stands only where the mode counts something; elsewhere an empty plate would read
+// as a value missing.
+TEST_F(HudTest, TheGoalCountersPlateShowsOnlyInTheModesThatCount) {
+    auto* plate = rt::GameObject::Create("Goal plate");
+    hudView->_goalCounterPlate = plate;
+    hudView->_pveTopHud = rt::GameObject::Create("PvE top bar");
+    const std::pair<::GameMode, bool> modes[] = {
+        {::GameMode::FindAndCollect, true}, {::GameMode::Destroy, true}, {::GameMode::Survival, true},
+        {::GameMode::BossFight, true},      {::GameMode::Escort, false}, {::GameMode::Catch, false},
+        {::GameMode::Race, false},          {::GameMode::Puzzle, false}, {::GameMode::None, false}};
+    for (const auto& [mode, counted] : modes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        plate->SetActive(!counted);
+        controller->SetGameMode(mode);
+        hudView->InitTopBar(false, 0, 0);
+        EXPECT_EQ(plate->IsActiveSelf(), counted);
+    }
+}
+
+// A loss says why on the banner, in the level's words for the game over's reason; a win, a draw or a reason
+// the level has no words for shows no reason.
+TEST_F(HudTest, ALossOnTheBannerSaysWhyInTheLevelsWords) {
+    using ProjectVantor::View::GameOverResultBanner;
+    using Result = ProjectVantor::Match::GameOverType;
+    auto localized = [](const char* key) {
+        auto* l = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+        return l ? l->GetLocalizedText(key) : std::string(key);
+    };
+    auto* level = rt::CreateInstance<TrackedLevel>();
+    level->SetLossKey(LossReason::PlayerKo, "lossreason_player_ko");
+    level->SetLossKey(LossReason::Timeout, "lossreason_timeout");
+    controller->SetCurrentLevelInfo(level);
+    EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::PlayerKo)),
+              localized("lossreason_player_ko"));
+    EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::Timeout)),
+              localized("lossreason_timeout"));
+    EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::ZeroMana)), "");
+    EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::Count)), "");
+
+    auto* banner = rt::GameObject::Create("Banner")->AddComponent<GameOverResultBanner>();
+    auto* reason = Widget<rt::Text>("Loss reason");
+    banner->_lossReasonTxt = reason;
+    const struct {
+        Result result;
+        const char* loss;
+        bool shown;
+    } cases[] = {{Result::Lost, "Time ran out.", true},
+                 {Result::Won, "Time ran out.", false},
+                 {Result::Draw, "Time ran out.", false},
+                 {Result::Lost, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        reason->GetGameObject()->SetActive(!c.shown);
+        banner->Show(c.result, nullptr, {1, 1, 1, 1}, c.loss);
+        EXPECT_EQ(reason->GetGameObject()->IsActiveSelf(), c.shown);
+        EXPECT_EQ(reason->GetText(), c.shown ? std::string(c.loss) : std::string());
+    }
+    controller->SetCurrentLevelInfo(nullptr);
 }
 
 // The hero-power effects: played and stopped by their operations; the launcher is the controller's HUD

@@ -16,6 +16,8 @@
 #include "ui/Text.h"
 #include "view/hud/UIViewManager.h"
 #include "view/hud/ViewHudRegistration.h"
+#include "engine/core/ILocalizationManager.h"
+#include "cardmodel/CardModelAssets.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 
@@ -195,6 +197,27 @@ protected:
 TEST_F(CardDragTest, TheHandInstantPutsTheCardOnItsWidget) {
     EXPECT_EQ(controller->Views().input, CardsContainer::Instance());
     EXPECT_EQ(card->GetCard(), cards[1].get());
+}
+
+// A widget with a name text writes its card's name in the player's language, and the next card's over it.
+TEST_F(CardDragTest, TheWidgetWritesItsCardsNameInThePlayersLanguage) {
+    auto* w = rt::GameObject::Create("Widget")->AddComponent<CardDraggable>();
+    auto* name = rt::GameObject::Create("Name")->AddComponent<rt::Text>();
+    w->_nameText = name;
+    auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    auto localized = [&](const std::string& key) {
+        return localization ? localization->GetLocalizedText(key) : key;
+    };
+    w->SetCard(cards[1].get());
+    EXPECT_EQ(name->GetText(), localized(cards[1]->NameKey()));
+    auto other = ProjectVantor::CardModel::CardModelAssets::ReadCard(
+        R"({"$type": "ProjectVantor.CardModel.Card", "_cardName": "CARD_FIREBALL", "nodes": [
+        {"kind": "CardInfoNode", "name": "Card info", "m_cardType": 1, "m_cost": 2}]})",
+        "Fireball");
+    ASSERT_NE(other, nullptr);
+    w->SetCard(other.get());
+    EXPECT_EQ(name->GetText(), localized("CARD_FIREBALL"));
+    EXPECT_NE(name->GetText(), localized(cards[1]->NameKey()));
 }
 
 TEST_F(CardDragTest, DropOverTheLevelPlaysOnlyWhereTheCardMayGo) {
