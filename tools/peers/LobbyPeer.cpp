@@ -19,6 +19,7 @@
 #include "PeerScript.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"
+#include "net/staticdata/StaticDataTableTypes.h"
 
 using namespace Peers;
 namespace Mobile = Kyr::Mobile::Messaging::ClientMobileLobby;
@@ -218,15 +219,44 @@ private:
     }
 
     void SendStaticData(PeerConnection& c) {
-        // One payload per static table kind; empty tables unless the scenario gives rows.
+        // One payload per static table kind; empty tables unless the scenario gives their bytes
+        // ("staticData", by kind number) or their rows ("staticRows", by kind name, each row spelled as its
+        // record declares its fields).
         const auto& given = s_.value("staticData", nlohmann::json::object());
+        const auto& rows = s_.value("staticRows", nlohmann::json::object());
         for (int type = 201; type <= 227; ++type) {
             auto m = std::make_shared<Vantor::MsgGenericStaticDataPayload>();
             m->type = static_cast<decltype(m->type)>(type);
             if (auto it = given.find(std::to_string(type)); it != given.end())
                 m->data = it->get<std::vector<uint8_t>>();
+            else if (auto named = rows.find(std::string(Kyr::Mobile::Core::EnumToString(m->type)));
+                     named != rows.end())
+                m->data = EncodeRows(m->type, *named);
             SendLater(c, 0, m);
         }
+    }
+
+    // The rows of one table kind as the payload carries them: each record's fields in wire order, one
+    // after another. A row with an unknown field stops the peer, as a canned answer's would.
+    static std::vector<uint8_t> EncodeRows(Kyr::Mobile::StaticData::TableType type, const nlohmann::json& rows) {
+        using Tables = Kyr::Mobile::StaticData::AllStaticTables;
+        if (!rows.is_array()) throw std::runtime_error("staticRows of a table must be an array");
+        Kyr::Mobile::Core::KyBinaryWriter writer;
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            auto one = [&]<class Table>() {
+                if (Table::Type != type) return;
+                for (const auto& row : rows) {
+                    typename Table::Record record{};
+                    JsonFieldReader reader(row, std::string(Kyr::Mobile::Core::EnumToString(type)));
+                    record.Fields(reader);
+                    reader.CheckAllUsed();
+                    Kyr::Mobile::Core::Serialize(writer, record);
+                }
+            };
+            (one.template operator()<std::tuple_element_t<I, Tables>>(), ...);
+        }(std::make_index_sequence<std::tuple_size_v<Tables>>{});
+        const auto data = writer.Data();
+        return {data.begin(), data.end()};
     }
 
     void FindMatch(PeerConnection& c, const Frame& frame) {
