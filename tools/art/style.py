@@ -260,6 +260,29 @@ def at(ax, ay, x, y, w, h):
 OVERRIDES.update({("Prefabs/Progression/Quests/DailyQuests.json", "DailyQuests/DailyQuestRowTemplate/Quest/" + n): {"rect": r}
                   for n, r in (("Name", band(150, 320, 22, 72)), ("ProgressBar", band(150, 320, -32, 36)))})
 
+# Chest pictures and the deck selector's card slots: drawn in their own colours. The beams under the PvP
+# chest slots: lit in the accent colour, unlit in the panel's. Hero shards are the card shards in blue.
+_WHITE = {"r": 1, "g": 1, "b": 1, "a": 1}
+OVERRIDES.update({
+    **{("Prefabs/Progression/Pvp/ArenaDetails.json", "ArenaDetails/ArenaDetailsContent/Chests/Chest%d" % i): {
+        "image": {"m_Sprite": "Art/Icons/Chest_PvP_Wood", "m_Color": _WHITE, "m_Type": SIMPLE, "m_PreserveAspect": True}}
+       for i in range(4)},
+    **{("Prefabs/Progression/Chests/PvpChests.json", "PvpChests/PvpChestsContent/" + path): {
+        "image": {"m_Sprite": sprite, "m_Color": _WHITE, "m_Type": SIMPLE, "m_PreserveAspect": True}}
+       for path, sprite in [("PvpChestPanel/Slot%d" % i, "Art/Icons/Chest_PvP_Wood") for i in range(3)] +
+       [("ParticipantChestPanel/Unlocked/Chest", "Art/Icons/Chest_Particip")]},
+    **{("Prefabs/Progression/Chests/PvpChests.json", "PvpChests/PvpChestsContent/PvpChestPanel/%s%d" % (n, i)): {
+        "image": {"m_Sprite": BAR, "m_Color": palette.unity_colour(colour), "m_Type": SLICED}}
+       for i in range(3) for n, colour in (("ActiveBeam", "accent"), ("InactiveBeam", "panel-raised"))},
+    **{("Prefabs/Progression/Chests/PvpChests.json", "PvpChests/PvpChestsContent/CraftResources/%sShard%dIcon" % (k, t)): {
+        "image": {"m_Sprite": "Art/Icons/Shard%d" % t, "m_Color": colour}}
+       for t in (1, 2, 3) for k, colour in (("Card", _WHITE), ("Hero", {"r": 0.75, "g": 0.85, "b": 1, "a": 1}))},
+    **{("Prefabs/Collection/DeckSelectorPopup.json",
+        "DeckSelectorPopup/DeckSelectorContent/Window/Deck%d/Unlocked/Card%d/%s" % (d, c, n)): {
+        "image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": alpha}, "m_Type": SIMPLE, "m_PreserveAspect": True}}
+       for d in range(1, 6) for c in range(1, 9) for n, alpha in (("Border", 1), ("Mask", 0.35), ("Art", 1))},
+})
+
 
 # Rows of the quest, mission and achievement lists (1000 x 140): what each part of a row template is laid
 # out as, when the template left it unplaced (stretched over the whole row).
@@ -271,7 +294,7 @@ ROW_PARTS = {
     "Reward0": at(0, 0.5, 30, 0, 60, 100), "Reward1": at(0, 0.5, 90, 0, 60, 100),
     "Reward2": at(0, 0.5, 150, 0, 60, 100), "Reward": at(0, 0.5, 90, 0, 180, 100),
     "RewardIcon": at(1, 0.5, -260, 0, 80, 80), "RewardInfoButton": at(1, 0.5, -226, 30, 44, 44),
-    "SpecialTimeRemaining": band(150, 420, -70, 30), "NextQuestTimer": band(150, 240, 0, 60),
+    "SpecialTimeRemaining": at(1, 0.5, -340, -38, 260, 40), "NextQuestTimer": band(150, 240, 0, 60),
 }
 # The daily quests' offer of more quests, along the bottom.
 BUY_MORE = {"BuyMore": at(0.5, 0, 0, 220, 1000, 140), "Description": band(140, 280, 0, 60),

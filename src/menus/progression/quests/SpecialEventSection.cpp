@@ -31,6 +31,7 @@ void SpecialEventSection::Awake() {
         break;
     }
     const auto event = first ? FindEvent(first->m_specialEvent) : std::nullopt;
+    if (auto* notice = _noEventNotice.Get()) notice->SetActive(!event);
     if (!event) {
         if (auto* content = _content.Get()) content->SetActive(false);
         return;

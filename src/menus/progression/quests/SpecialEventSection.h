@@ -14,6 +14,7 @@ class SpecialEventSection : public rt::MonoBehaviour {
     RT_OBJECT(SpecialEventSection, rt::MonoBehaviour, "SpecialEventSection")
 public:
     rt::Ref<rt::GameObject> _content;
+    rt::Ref<rt::GameObject> _noEventNotice;  // may be absent; shown in the content's place when no event runs
     rt::Ref<rt::Text> _title, _description, _timeLeft;
 
     bool HasEvent() const { return _end.has_value(); }
@@ -22,6 +23,7 @@ public:
     void Reflect(V& v) {
         rt::MonoBehaviour::Reflect(v);
         v("_content", _content);
+        v("_noEventNotice", _noEventNotice);
         v("_title", _title);
         v("_description", _description);
         v("_timeLeft", _timeLeft);

@@ -212,6 +212,9 @@ TEST_F(MissionsScreensTest, TheSpecialEventSectionNamesTheRunningEventInItsOwnWo
         ASSERT_NE(section, nullptr);
         EXPECT_EQ(section->HasEvent(), c.shown);
         EXPECT_EQ(section->_content->IsActiveSelf(), c.shown);
+        // The screen never stands empty: its notice takes the content's place while no event runs.
+        ASSERT_TRUE(section->_noEventNotice);
+        EXPECT_EQ(section->_noEventNotice->IsActiveSelf(), !c.shown);
         if (c.shown) {
             EXPECT_EQ(section->_title->GetText(), c.title);
             EXPECT_EQ(section->_description->GetText(),
