@@ -279,8 +279,11 @@ OVERRIDES.update({
        for t in (1, 2, 3) for k, colour in (("Card", _WHITE), ("Hero", {"r": 0.75, "g": 0.85, "b": 1, "a": 1}))},
     **{("Prefabs/Collection/DeckSelectorPopup.json",
         "DeckSelectorPopup/DeckSelectorContent/Window/Deck%d/Unlocked/Card%d/%s" % (d, c, n)): {
-        "image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": alpha}, "m_Type": SIMPLE, "m_PreserveAspect": True}}
-       for d in range(1, 6) for c in range(1, 9) for n, alpha in (("Border", 1), ("Mask", 0.35), ("Art", 1))},
+        "image": {"m_Sprite": sprite, "m_Color": {"r": 1, "g": 1, "b": 1, "a": alpha}, "m_Type": SIMPLE,
+                  "m_PreserveAspect": True}}
+       for d in range(1, 6) for c in range(1, 9) for n, sprite, alpha in (
+           ("Border", "UI/Cards/Frame_Common", 1), ("Mask", "UI/Cards/Silhouette", 0.35),
+           ("Art", "UI/Cards/Frame_Common", 1))},
 })
 
 

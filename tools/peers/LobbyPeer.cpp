@@ -41,8 +41,13 @@ std::string NameOf(uint16_t type) {
 std::unique_ptr<KyMessage> Make(const std::string& name, const nlohmann::json& fields) {
     try {
         return MakeMessage<Vantor::Messages>(name, fields);
-    } catch (const std::exception&) {
-        return MakeMessage<Mobile::Messages>(name, fields);
+    } catch (const std::exception& vantor) {
+        try {
+            return MakeMessage<Mobile::Messages>(name, fields);
+        } catch (const std::exception&) {
+            // The game family's reason (a bad field) says more than the account family's missing name.
+            throw std::runtime_error(vantor.what());
+        }
     }
 }
 

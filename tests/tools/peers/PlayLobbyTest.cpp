@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 
@@ -18,6 +19,7 @@
 #include "PeerWire.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"
+#include "net/staticdata/StaticDataTables.h"
 #include "session/SessionTestSupport.h"
 
 namespace {
@@ -83,16 +85,24 @@ struct LobbyClient {
         else if (fd >= 0)
             ::close(fd);
     }
-    // The first message of type M within about two seconds.
+    // The first message of type M within about two seconds; the frames read with it wait for later calls.
     template <class M>
     std::optional<M> Await() {
-        for (int i = 0; i < 400 && c && c->Open(); ++i)
-            for (const auto& f : c->Receive(std::chrono::milliseconds(5))) {
+        for (int i = 0; i < 400 && c; ++i) {
+            for (auto f = pending.begin(); f != pending.end(); ++f) {
                 M m;
-                if (f.As(m)) return m;
+                if (f->As(m)) {
+                    pending.erase(pending.begin(), f + 1);
+                    return m;
+                }
             }
+            pending.clear();
+            if (!c->Open()) break;
+            for (auto& f : c->Receive(std::chrono::milliseconds(5))) pending.push_back(std::move(f));
+        }
         return std::nullopt;
     }
+    std::vector<Peers::Frame> pending;
 };
 
 TEST(PlayLobbyTest, AResultSentOnCommandNamesTheMatchAskedForAndTakesTheCommandsFields) {
@@ -267,6 +277,86 @@ TEST(PlayLobbyTest, AKeptPlayerFindsTheAgreementAndTheLessonsDoneAtTheNextRegist
     EXPECT_TRUE(Completed(*next, 100, 1));
     EXPECT_TRUE(Completed(*next, 300, 3));
     std::filesystem::remove_all(folder);
+}
+
+// Each request a main-menu screen sends is answered, so no screen waits on the desk's lobby: the answer
+// of the request's own kind, naming what was asked where the request names something.
+template <class Request, class Response>
+void ExpectAnswered(int port, const Request& request, const std::function<void(const Response&)>& check = {}) {
+    SCOPED_TRACE(std::string(Request::Name()));
+    LobbyClient client(port);
+    ASSERT_TRUE(client.c);
+    client.c->Send(request);
+    auto answer = client.Await<Response>();
+    ASSERT_TRUE(answer) << "no " << Response::Name();
+    if (check) check(*answer);
+}
+
+TEST(PlayLobbyTest, TheScreensRequestsAreAnsweredAndThePricesTravelAsStaticRows) {
+    SessionTest::PeerProcess lobby("vantor-lobby-peer",
+                                   SessionTest::SourceDir() + "/tools/peers/play/lobby.json", {});
+    ASSERT_GT(lobby.Port(), 0);
+    const int port = lobby.Port();
+    Vantor::MsgRequestSetCurrentDeck deck;
+    deck.deckIndex = 2;
+    ExpectAnswered<Vantor::MsgRequestSetCurrentDeck, Vantor::MsgResponseSetCurrentDeck>(
+        port, deck, [](const auto& a) { EXPECT_EQ(a.deckIndex, 2u); });
+    Vantor::MsgRequestHeroSwap swap;
+    swap.deckIndex = 1;
+    swap.heroId = -530252882;
+    ExpectAnswered<Vantor::MsgRequestHeroSwap, Vantor::MsgResponseHeroSwap>(port, swap, [](const auto& a) {
+        EXPECT_EQ(a.deckIndex, 1u);
+        EXPECT_EQ(a.heroId, -530252882);
+    });
+    Vantor::MsgRequestHeroUpgrade heroUpgrade;
+    heroUpgrade.heroId = -530252882;
+    ExpectAnswered<Vantor::MsgRequestHeroUpgrade, Vantor::MsgResponseHeroUpgrade>(
+        port, heroUpgrade, [](const auto& a) { EXPECT_EQ(a.heroId, -530252882); });
+    Vantor::MsgRequestGiveRewards redeem;
+    redeem.questId = "DQ_PlayMatches";
+    ExpectAnswered<Vantor::MsgRequestGiveRewards, Vantor::MsgResponseGiveRewards>(port, redeem, [](const auto& a) {
+        EXPECT_EQ(a.questId, "DQ_PlayMatches");
+        EXPECT_FALSE(a.rewards.empty());
+    });
+    ExpectAnswered<Vantor::MsgRequestBuyExtraDailyQuests, Vantor::MsgResponseBuyExtraDailyQuests>(
+        port, {}, [](const auto& a) { EXPECT_EQ(a.extraDailyQuests.size(), 4u); });
+    ExpectAnswered<Vantor::MsgRequestClaimParticipantChest, Vantor::MsgResponseClaimParticipantChest>(port, {});
+    ExpectAnswered<Vantor::MsgRequestUnlockPVPChests, Vantor::MsgResponseUnlockAndOpenAllChests>(port, {});
+    Vantor::MsgRequestPurchaseUnlockMapSection fog;
+    fog.sectionId = 1;
+    ExpectAnswered<Vantor::MsgRequestPurchaseUnlockMapSection, Vantor::MsgResponseUnlockMapSection>(
+        port, fog, [](const auto& a) { EXPECT_EQ(a.sectionId, 1u); });
+    ExpectAnswered<Vantor::MsgRequestSetCardIsNotNew, Vantor::MsgResponseSetCardIsNotNew>(port, {});
+    ExpectAnswered<Vantor::MsgRequestConsumePromote, Vantor::MsgResponseConsumePromote>(port, {});
+    ExpectAnswered<Vantor::MsgRequestConsumeDemote, Vantor::MsgResponseConsumeDemote>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetHasRatedTheApp, Vantor::MsgResponseSetHasRatedTheApp>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetDeclinedRating, Vantor::MsgResponseSetDeclinedRating>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetFreeChestNotifDate, Vantor::MsgResponseSetFreeChestNotifDate>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetLootPopupDate, Vantor::MsgResponseSetLootPopupDate>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetLootCapNotificationPending,
+                   Vantor::MsgResponseSetLootCapNotificationPending>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetPVEAsNotNew, Vantor::MsgResponseSetPVEAsNotNew>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetCheckpointTutorial, Vantor::MsgResponseSetCheckpointTutorial>(port, {});
+    ExpectAnswered<Vantor::MsgRequestSetTutorialCollection, Vantor::MsgResponseSetTutorialCollection>(port, {});
+
+    // The static tables: every kind once, the purchasable values' rows decoded as the client decodes them.
+    LobbyClient client(port);
+    ASSERT_TRUE(client.c);
+    client.c->Send(Vantor::MsgRequestStaticData{});
+    Kyr::Mobile::StaticData::StaticDataTables tables;
+    for (int i = 0; i < 27; ++i) {
+        auto payload = client.Await<Vantor::MsgGenericStaticDataPayload>();
+        ASSERT_TRUE(payload) << "payload " << i;
+        EXPECT_TRUE(tables.Apply(*payload)) << i;
+    }
+    using Kyr::Mobile::StaticData::TableType;
+    const auto& prices = tables.Rows<TableType::VANTOR_PurchasableValues>();
+    ASSERT_EQ(prices.size(), 4u);
+    const auto extra = std::find_if(prices.begin(), prices.end(), [](const auto& r) { return r.id == 200002; });
+    ASSERT_NE(extra, prices.end());
+    EXPECT_EQ(extra->price, 50u);
+    EXPECT_EQ(extra->currencyId, 2u);
+    EXPECT_TRUE(tables.Rows<TableType::VANTOR_ArenaTrophyData>().empty());
 }
 
 }  // namespace
