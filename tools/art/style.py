@@ -277,6 +277,9 @@ OVERRIDES.update({
     **{("Prefabs/Progression/Chests/PvpChests.json", "PvpChests/PvpChestsContent/CraftResources/%sShard%dIcon" % (k, t)): {
         "image": {"m_Sprite": "Art/Icons/Shard%d" % t, "m_Color": colour}}
        for t in (1, 2, 3) for k, colour in (("Card", _WHITE), ("Hero", {"r": 0.75, "g": 0.85, "b": 1, "a": 1}))},
+    # The deck strip's cards take touches over their whole face, unseen.
+    **{("Prefabs/Collection/DeckMenu.json", "Deck/DeckContent/DeckStripFrame/DeckStrip/Slot%d/TapArea" % i): {
+        "image": {"m_Sprite": PLAIN, "m_Color": {"r": 1, "g": 1, "b": 1, "a": 0}, "m_Type": SIMPLE}} for i in range(8)},
     **{("Prefabs/Collection/DeckSelectorPopup.json",
         "DeckSelectorPopup/DeckSelectorContent/Window/Deck%d/Unlocked/Card%d/%s" % (d, c, n)): {
         "image": {"m_Sprite": sprite, "m_Color": {"r": 1, "g": 1, "b": 1, "a": alpha}, "m_Type": SIMPLE,

@@ -115,6 +115,33 @@ TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
     EXPECT_EQ(tiles[2]->AssociatedCard()->GetUniqueIdHashCode(), placed);
 }
 
+// In the placing mode the chosen card goes into the deck card the player touches, wherever on its face
+// (not only on its small info badge), through the event system as a click.
+TEST_F(DeckScreenTest, ATouchAnywhereOnADeckCardPlacesTheChosenCardThere) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto* owned = menu->_unlockedGadgetsNotInCurrentDeck.Get();
+    ASSERT_NE(owned, nullptr);
+    SingleCardVisual* candidate = nullptr;
+    for (int c = 0; c < owned->GetTransform()->GetChildCount() && !candidate; ++c) {
+        auto* go = owned->GetTransform()->GetChild(c)->GetGameObject();
+        if (go->IsActiveSelf()) candidate = go->GetComponent<SingleCardVisual>();
+    }
+    ASSERT_NE(candidate, nullptr);
+    const int32_t placed = candidate->AssociatedCard()->GetUniqueIdHashCode();
+    menu->UseCard(candidate);
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    // The middle of the card's face, well away from the badge in its corner.
+    Tap(tiles[5]->GetTransform()->GetParent()->GetGameObject(), tiles[5]->GetGameObject()->GetName());
+    Frames(3);
+    EXPECT_EQ(resources->GetCurrentDeck()->m_cardIdHashCodes[5], placed);
+}
+
 TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/Deck");
