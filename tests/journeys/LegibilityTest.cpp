@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -378,6 +380,84 @@ TEST(Legibility, TheMenuScreens) {
     ASSERT_TRUE(d.WaitFor([&] { return d.Find("OpenChest/OpenChestContent/Chest") != nullptr; },
                           "the chest on screen"));
     Look(d, "chest-opening");
+}
+
+// The screens a player reaches from the main menu besides the first ones: the event and its news, the
+// leaderboard and the message of the day, the arena's details and chests, the sort and filter popup, the
+// hero's details, the deck selector, the store's coins and gems and a purchase to confirm.
+TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
+    JourneyDriver d("screens-secondary");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    // The winter festival running (the journeys' clock starts in 2020) and its quest in the record.
+    d.App().GetManualClock()->SetUtcNow(std::chrono::sys_days(std::chrono::year(2026) / 12 / 27));
+    ProjectVantor::Persistence::SpecialEventDailyQuestData festival;
+    festival.m_questId = "SEQ_Winter_Play";
+    FakeMobileLobby::Instance().GetPlayer().m_specialEventQuests = {festival};
+    d.Frames(2);
+
+    ASSERT_TRUE(d.Tap(kMenu + "SpecialEventButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/SpecialEvent"));
+    ASSERT_TRUE(d.WaitForText("Winter Festival"));
+    Look(d, "event");
+    ASSERT_TRUE(d.Tap("SpecialEvent/SpecialEventContent/NewsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/InfoPopup"));
+    Look(d, "news");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    for (const auto& [button, context, screen] :
+         {std::tuple{"LeaderboardButton", "Contexts/Leaderboard", "leaderboard"},
+          std::tuple{"MessageOfTheDayButton", "Contexts/MessageOfTheDay", "message-of-the-day"}}) {
+        ASSERT_TRUE(d.Tap(kMenu + button));
+        ASSERT_TRUE(d.WaitForContext(context));
+        Look(d, screen);
+        ASSERT_TRUE(BackToTheMainMenu(d));
+    }
+
+    ASSERT_TRUE(d.Tap(kMenu + "PvpButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/DetailsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/ArenaDetails"));
+    ASSERT_TRUE(d.WaitForText("Training Yard"));
+    Look(d, "arena-details");
+    d.Back();
+    ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
+    ASSERT_TRUE(d.Tap("Pvp/PvpContent/ChestsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PvpChests"));
+    Look(d, "arena-chests");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(d.Tap(kMenu + "DeckButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
+    ASSERT_TRUE(d.Tap("Deck/DeckContent/FiltersButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DeckFilters"));
+    Look(d, "sort-filter");
+    d.Back();
+    ASSERT_TRUE(d.WaitForContext("Contexts/DeckCollection"));
+    ASSERT_TRUE(d.Tap("Deck/DeckContent/DeckStripFrame/HeroButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/HeroDetails"));
+    Look(d, "hero-details");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(d.Tap("StatusBar/Bar/DecksButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DeckSelector"));
+    Look(d, "deck-selector");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    ASSERT_TRUE(OpenTheStore(d));
+    const auto gridFilled = [] {
+        return StoreMenu::CurrentOpenedMenu() && !StoreMenu::CurrentOpenedMenu()->GridTiles().empty();
+    };
+    for (const auto& [category, screen] :
+         {std::pair{"CategorySoftCurrency", "store-coins"}, std::pair{"CategoryHardCurrency", "store-gems"}}) {
+        ASSERT_TRUE(d.Tap(kStore + "Categories/" + category));
+        ASSERT_TRUE(d.WaitFor(gridFilled, std::string("the grid of ") + category));
+        Look(d, screen);
+    }
+    ASSERT_TRUE(d.Tap(kStore + "Categories/CategoryChests"));
+    ASSERT_TRUE(d.WaitFor(gridFilled, "the chests in the grid"));
+    ASSERT_TRUE(d.Tap(kStore + "Grid/StoreElementTemplate(Clone)/Regular/BuyButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PurchaseConfirmation"));
+    Look(d, "purchase-confirmation");
 }
 
 TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {

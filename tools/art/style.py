@@ -105,6 +105,21 @@ OVERRIDES = {
     # A held-back upgrade dims its button only so far that its label still reads.
     ("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/UpgradeButton/DisabledOverlay"): {
         "image": {"m_Color": palette.unity_colour("overlay", 0.4)}},
+    # The hero's details on the darkest surface, as the card's.
+    ("Prefabs/Collection/HeroDetails.json", "HeroDetails/HeroDetailsContent/Box"): {
+        "image": {"m_Color": palette.unity_colour("overlay")}},
+    # The hero's upgrade costs as the card's: what each is paid in, the counts at the large size.
+    **{("Prefabs/Collection/HeroDetails.json", "HeroDetails/HeroDetailsContent/Costs/" + n): {
+        "image": {"m_Sprite": sprite, "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE,
+                  "m_PreserveAspect": True}} for n, sprite in (
+            ("Tier1", "Art/Icons/Shard1"), ("Tier2", "Art/Icons/Shard2"), ("Tier3", "Art/Icons/Shard3"))},
+    **{("Prefabs/Collection/HeroDetails.json", "HeroDetails/HeroDetailsContent/Costs/Duplicates/" + n): {
+        "text": {"m_FontSize": 46, "m_MaxSize": 46, "m_MinSize": 44}} for n in ("Collected", "Needed")},
+    # The level badge is a plain disc under its number (not the notification's picture).
+    ("Prefabs/Collection/HeroDetails.json", "HeroDetails/HeroDetailsContent/LevelBadge"): {
+        "image": {"m_Sprite": ROUND, "m_Color": palette.unity_colour("close"), "m_Type": SIMPLE}},
+    ("Prefabs/Collection/HeroDetails.json", "HeroDetails/HeroDetailsContent/UpgradeDisabled"): {
+        "image": {"m_Color": palette.unity_colour("overlay", 0.4)}},
     # The card's frame and face are pictures of their own colours.
     **{("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget/" + n): {"image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}}}
        for n in ("Frame", "Art")},

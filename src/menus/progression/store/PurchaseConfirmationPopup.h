@@ -8,6 +8,7 @@
 
 #include "gamedata/Purchasables.h"
 #include "ui/Image.h"
+#include "ui/RichText.h"
 #include "ui/Text.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 
@@ -17,7 +18,8 @@ public:
     static constexpr const char* ITEM_CONFIRMATION_KEY = "menu_shop_buy_item";
 
     rt::Ref<rt::Image> _itemImage;
-    rt::Ref<rt::Text> _itemName, _itemPrice;
+    rt::Ref<rt::Text> _itemName;
+    rt::Ref<rt::RichText> _itemPrice;  // the price tag draws its currency icons inline
 
     template <class V>
     void Reflect(V& v) {
