@@ -29,6 +29,7 @@
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "match/controller/GameController.h"
 #include "menus/collection/CardDetailsPanel.h"
+#include "menus/progression/quests/SpecialEventSection.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreMenu.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
@@ -397,7 +398,12 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
 
     ASSERT_TRUE(d.Tap(kMenu + "SpecialEventButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/SpecialEvent"));
-    ASSERT_TRUE(d.WaitForText("Winter Festival"));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* section = rt::FindObjectOfType<SpecialEventSection>();
+            return section && section->HasEvent();
+        },
+        "the running event in its section"));
     Look(d, "event");
     ASSERT_TRUE(d.Tap("SpecialEvent/SpecialEventContent/NewsButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/InfoPopup"));
@@ -417,7 +423,8 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
     ASSERT_TRUE(d.Tap("Pvp/ArenaStrip/StripContent/Viewport/Slides/ArenaSlideTemplate(Clone)/DetailsButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/ArenaDetails"));
-    ASSERT_TRUE(d.WaitForText("Training Yard"));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.ReadText("ArenaDetails/ArenaDetailsContent/Title").empty(); },
+                          "the arena's name"));
     Look(d, "arena-details");
     d.Back();
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));

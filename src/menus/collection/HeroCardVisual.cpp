@@ -51,7 +51,7 @@ void HeroCardVisual::SetGrayscale(bool locked) {
 
 void HeroCardVisual::RefreshHeroTextFields() {
     if (!_associatedHero) return;
-    SetText(_heroDescriptionLabel, Localize(_associatedHero->_description));
+    SetText(_heroDescriptionLabel, Localize(_associatedHero->DescriptionLocalizationKey()));
     SetText(_heroNameLabel, Localize(_associatedHero->_name));
     if (!IsLocked())
         SetText(_heroLevelLabel,
