@@ -51,6 +51,18 @@ std::string Localize(std::string_view key) {
     return l ? l->GetLocalizedText(key) : std::string(key);
 }
 
+// A language file's text with one number in it; a text that is not a format (a stray brace in a translation)
+// is shown as it stands rather than ending the match.
+template <class Number>
+std::string FormatNumber(const std::string& text, std::string_view key, Number number) {
+    try {
+        return fmt::format(fmt::runtime(text), number);
+    } catch (const fmt::format_error&) {
+        Debug::LogError(fmt::format("The text of \"{}\" is not a format with one number", key));
+        return text;
+    }
+}
+
 void Show(const rt::Ref<rt::GameObject>& go, bool show) {
     if (rt::GameObject* g = go.Get()) g->SetActive(show);
 }
@@ -288,7 +300,7 @@ void UIViewManager::UpdateGameTimer(int32_t seconds) {
     if (effect) effect->GetGameObject()->SetActive(step.effectShown);
     switch (step.text) {
         case HudRules::EndText::FormattedSeconds:
-            SetText(_timerEndText, fmt::format(fmt::runtime(Localize(GAME_TIMER_KEY)), seconds));
+            SetText(_timerEndText, FormatNumber(Localize(GAME_TIMER_KEY), GAME_TIMER_KEY, seconds));
             break;
         case HudRules::EndText::Number:
             SetText(_timerEndText, std::to_string(seconds));
@@ -613,7 +625,7 @@ std::string UIViewManager::LossReasonText(uint8_t lossReason) {
     std::string text = Localize(key);
     GameController* controller = GameController::Instance();
     if (lossReason == static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard) && controller)
-        text = fmt::format(fmt::runtime(text), controller->CurrentMana());
+        text = FormatNumber(text, key, controller->CurrentMana());
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -441,6 +442,13 @@ TEST_F(HudTest, ALossOnTheBannerSaysWhyInTheLevelsWords) {
               localized("lossreason_timeout"));
     EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::ZeroMana)), "");
     EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::Count)), "");
+    // The mana reason takes the mana left; a text that is no format is shown as it stands, not thrown.
+    level->SetLossKey(LossReason::NotEnoughManaToPlayAnyCard, "{} mana left");
+    EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard)),
+              fmt::format("{} mana left", controller->CurrentMana()));
+    level->SetLossKey(LossReason::NotEnoughManaToPlayAnyCard, "only {0 mana left");
+    EXPECT_EQ(UIViewManager::LossReasonText(static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard)),
+              "only {0 mana left");
 
     auto* banner = rt::GameObject::Create("Banner")->AddComponent<GameOverResultBanner>();
     auto* reason = Widget<rt::Text>("Loss reason");
