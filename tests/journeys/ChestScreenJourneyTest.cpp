@@ -11,6 +11,9 @@
 #include "menus/collection/OpenChestPanel.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreMenu.h"
+#include "skeleton/Bone.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonGraphic.h"
 #include "ui/Image.h"
 #include "view/input/CardDraggable.h"
 
@@ -32,7 +35,28 @@ TEST(Journeys, TheFreeChestsCardsAreShownAndTapsAloneMoveThroughItsRewards) {
     ASSERT_TRUE(d.WaitForContext("Contexts/OpenChest"));
     ASSERT_TRUE(d.WaitFor([&] { return d.Find("OpenChest/OpenChestContent/Chest") && !d.InTransition(); },
                           "the chest on screen"));
-    ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Chest"));
+    {
+        // A player taps the picture: the tap area holds the chest's base, the bone its body is drawn on
+        // (skeleton space is the chest rect's own), not only the rect under the picture.
+        rt::GameObject* chest = d.Find("OpenChest/OpenChestContent/Chest");
+        rt::GameObject* area = d.Find("OpenChest/OpenChestContent/Chest/TapArea");
+        ASSERT_NE(area, nullptr);
+        auto* graphic = chest->GetComponent<rt::SkeletonGraphic>();
+        ASSERT_NE(graphic, nullptr);
+        ASSERT_NE(graphic->GetSkeleton(), nullptr);
+        auto* areaRect = static_cast<rt::RectTransform*>(area->GetTransform());
+        for (const char* name : {"base"}) {
+            SCOPED_TRACE(name);
+            const rt::Bone* bone = graphic->GetSkeleton()->FindBone(name);
+            ASSERT_NE(bone, nullptr);
+            const rt::Rect r = areaRect->GetRect();
+            const rt::Vector2 inArea = bone->GetWorldPosition() - areaRect->GetAnchoredPosition();
+            EXPECT_TRUE(inArea.x >= r.x && inArea.x <= r.x + r.width && inArea.y >= r.y &&
+                        inArea.y <= r.y + r.height)
+                << "bone at (" << bone->GetWorldX() << ", " << bone->GetWorldY() << ")";
+        }
+    }
+    ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Chest/TapArea"));
     OpenChestPanel* panel = rt::FindObjectOfType<OpenChestPanel>();
     ASSERT_NE(panel, nullptr);
     CarousselScroll* caroussel = panel->_caroussel.Get();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "GameObject.h"
 #include "Log.h"
@@ -17,6 +18,7 @@
 #include "lobby/resources/loot/LeveledList.h"
 #include "menus/collection/ChestOpeningRules.h"
 #include "menus/collection/CollectionServices.h"
+#include "ui/Graphic.h"
 #include "ui/UiTweens.h"
 
 using CobbalEngine::Core::ServicesManager;
@@ -41,6 +43,15 @@ void EnableBehaviour(const rt::Ref<rt::Behaviour>& behaviour, bool on) {
 
 void ColorTo(rt::Graphic* graphic, rt::Color color, float seconds) {
     if (graphic) rt::DOColor(graphic, color, seconds).SetLink(graphic->GetGameObject());
+}
+
+// The chest takes taps only while it waits to be opened: once open it stays on screen under the rewards,
+// whose carousel must get the taps that move them on.
+void LetTheChestTakeTaps(rt::Component* chest, bool on) {
+    if (!chest) return;
+    std::vector<rt::Graphic*> graphics;
+    chest->GetGameObject()->GetComponentsInChildren(graphics, true);
+    for (rt::Graphic* graphic : graphics) graphic->SetRaycastTarget(on);
 }
 
 void PunchScale(rt::Transform* t, float by, float seconds) {
@@ -127,6 +138,7 @@ void OpenChestPanel::DisplayChestToOpen() {
         if (_chestOpeningData) _chestOpeningData->m_chestSwitch.SetValue(chest->GetGameObject());
     }
     _chestTappable = true;
+    LetTheChestTakeTaps(_chestToOpenImage.Get(), true);
     ShowPart(_rewardName.Get(), true);
     ShowPart(_rewardType.Get(), true);
     _stackedRewardsCount = 0;
@@ -154,6 +166,7 @@ void OpenChestPanel::PrepareCaroussel() {
 void OpenChestPanel::OpenChest() {
     if (!_chestTappable) return;
     _chestTappable = false;
+    LetTheChestTakeTaps(_chestToOpenImage.Get(), false);
     _completed = false;
     PrepareCaroussel();
     if (rt::SkeletonGraphic* chest = _chestToOpenImage.Get())
