@@ -38,8 +38,7 @@ bool InsideStrip(float y) {
     return strip && strip->IsMouseInside(y);
 }
 
-float PointerY(const rt::PointerEventData& eventData) {
-    GameController* controller = GameController::Instance();
+float PointerY(const GameController* controller, const rt::PointerEventData& eventData) {
     return controller ? controller->MouseScreenPosition().y : eventData.position.y;
 }
 }  // namespace
@@ -71,9 +70,16 @@ void CardDraggable::Awake() {
     if (_costText) _costText->SetColor(_costTextDefaultColor);
 }
 
+GameController* CardDraggable::Controller() const {
+    // A controller that has woken is the singleton's; without one (a menu's card) the answer is null at
+    // once, not a search of the whole scene.
+    if (!_controller && GameController::HasInstance()) _controller = GameController::Instance();
+    return _controller.Get();
+}
+
 void CardDraggable::OnEnable() {
-    GameController* controller = GameController::Instance();
-    if (!_inGame || !controller) return;
+    GameController* controller = _inGame ? Controller() : nullptr;
+    if (!controller) return;
     _cardSelectedSubscription =
         controller->onCardSelected.Subscribe([this](int32_t selected) { CardSelected(selected); });
 }
@@ -94,7 +100,7 @@ float CardDraggable::CardCost() const {
 }
 
 bool CardDraggable::LimitedMana() const {
-    GameController* controller = GameController::Instance();
+    GameController* controller = Controller();
     return controller && controller->LimitedMana();
 }
 
@@ -196,7 +202,7 @@ void CardDraggable::UpdateUI(bool inCardContainer) {
         }
     }
 
-    GameController* controller = GameController::Instance();
+    GameController* controller = Controller();
     if (_raycastTargetAndInGame && controller) {
         const float mana = _powerCard ? controller->ManaSpent() : controller->CurrentMana();
         const float fill = GetCountDownFillAmount(mana, cost, controller->LimitedMana());
@@ -319,7 +325,7 @@ void CardDraggable::DisplaySelected(bool selected) {
 }
 
 void CardDraggable::Select(bool force) {
-    GameController* controller = GameController::Instance();
+    GameController* controller = Controller();
     if (!controller) return;
     if (_powerCard)
         controller->SelectPower(force);
@@ -370,7 +376,7 @@ void CardDraggable::OnBeginDrag(rt::PointerEventData& eventData) {
     const rt::Vector2 scale = _powerCard ? _powerCardInGameScale : _inGameScale;
     const float artHeight = _cardImage ? _cardImage->GetRectTransform()->GetRect().height : 0;
     _bottomOfCardScreenOffset = {0, artHeight * scale.y * CanvasScale()};
-    GameController* controller = GameController::Instance();
+    GameController* controller = Controller();
     if (const GameVariables* variables = controller ? controller->Variables() : nullptr) {
         CameraManager* camera = CameraManager::Instance();
         _minMouseToBottomOfCardScreenOffset =
@@ -382,7 +388,7 @@ void CardDraggable::OnBeginDrag(rt::PointerEventData& eventData) {
 
 void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
     if (!_selectableOrDraggableInGame) return;
-    const bool inside = InsideStrip(PointerY(eventData));
+    const bool inside = InsideStrip(PointerY(Controller(), eventData));
     _isOutsideOfContainer = !inside;
     if (!inside)
         _mouseScreenOffset = OutsideDragOffset(_minMouseToBottomOfCardScreenOffset,
@@ -399,7 +405,7 @@ void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
 void CardDraggable::OnEndDrag(rt::PointerEventData& eventData) {
     Debug::Log("[CardDraggable.OnEndDrag] End dragging card " + Describe());
     if (!_selectableOrDraggableInGame || !_currentlyDraggedCard) return;
-    _isOutsideOfContainer = !InsideStrip(PointerY(eventData));
+    _isOutsideOfContainer = !InsideStrip(PointerY(Controller(), eventData));
     Debug::Log(fmt::format("[CardDraggable.OnEndDrag] _isOutsideOfContainer: {}",
                            _isOutsideOfContainer ? "True" : "False"));
     ResetToInitialProperties();

@@ -21,6 +21,9 @@
 namespace ProjectVantor::CardModel {
 class Card;
 }
+namespace ProjectVantor::Match {
+class GameController;
+}
 
 namespace ProjectVantor::View {
 
@@ -149,6 +152,8 @@ private:
     void Select(bool force);
     float CardCost() const;
     bool LimitedMana() const;
+    // The match controller, found once (and again once it is gone); null without a match.
+    Match::GameController* Controller() const;
     rt::Vector2 ToScreen(rt::Vector3 world) const;
     rt::Vector3 ToWorld(rt::Vector2 screen) const;
     float CanvasScale() const;
@@ -170,6 +175,7 @@ private:
     bool _isHighlighted = false;
     rt::Ref<rt::Material> _cardMaterial;
     rt::Subscription _cardSelectedSubscription;
+    mutable rt::Ref<Match::GameController> _controller;  // found once; again when it is gone
 };
 
 }  // namespace ProjectVantor::View
