@@ -4,6 +4,7 @@
 #include "Animator.h"
 #include "AnimatorController.h"
 #include "AnimatorOverrideController.h"
+#include "FieldCopy.h"
 
 namespace rt {
 
@@ -15,6 +16,7 @@ void RegisterAnimationTypes() {
     TypeRegistry::Register(StateMachineBehaviour::StaticType());
     TypeRegistry::Register(Animator::StaticType());
     TypeRegistry::Register(Animation::StaticType());
+    RegisterFieldCopy<Animator>();
 }
 
 }  // namespace rt

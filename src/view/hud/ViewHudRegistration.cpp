@@ -1,6 +1,7 @@
 #include "view/hud/ViewHudRegistration.h"
 
 #include "ExecutionOrder.h"
+#include "FieldCopy.h"
 #include "TypeInfo.h"
 #include "ui/MethodRegistry.h"
 #include "view/camera/CameraManager.h"
@@ -34,6 +35,8 @@ void RegisterViewHudTypes() {
     rt::TypeRegistry::Register(PvpPlayerHud::StaticType());
     rt::TypeRegistry::Register(CardsContainer::StaticType());
     rt::TypeRegistry::Register(CardDraggable::StaticType());
+    // Copied with every card widget a collection tile or the hand makes.
+    rt::RegisterFieldCopy<CardDraggable>();
     rt::TypeRegistry::Register(LocationMarker::StaticType());
     rt::TypeRegistry::Register(LocalPlayerArrow::StaticType());
     rt::TypeRegistry::Register(DirectionArrows::StaticType());
