@@ -188,10 +188,11 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     if (!m) return;
     for (size_t l = 0; l < m->layers.size(); ++l) {
         if (layer >= 0 && static_cast<int>(l) != layer) continue;
-        for (auto& state : m->layers[l].states) {
-            if (StringToHash(state.name) == stateNameHash ||
-                StringToHash(m->layers[l].name + "." + state.name) == stateNameHash) {
-                Play(state.name, static_cast<int>(l), normalizedTime);
+        const auto& states = m->layers[l].states;
+        for (size_t s = 0; s < states.size(); ++s) {
+            const auto& hashes = m->HashesOf(static_cast<int>(l), static_cast<int>(s));
+            if (hashes.shortName == stateNameHash || hashes.fullPath == stateNameHash) {
+                Play(states[s].name, static_cast<int>(l), normalizedTime);
                 return;
             }
         }
@@ -227,9 +228,10 @@ AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
     if (!m || layer < 0 || layer >= static_cast<int>(layers_.size()) || state < 0) return info;
     const auto& st = m->layers[layer].states[state];
     info.name = st.name;
-    info.shortNameHash = StringToHash(st.name);
-    info.fullPathHash = StringToHash(m->layers[layer].name + "." + st.name);
-    info.tagHash = StringToHash(st.tag);
+    const AnimatorController::StateHashes& hashes = m->HashesOf(layer, state);
+    info.shortNameHash = hashes.shortName;
+    info.fullPathHash = hashes.fullPath;
+    info.tagHash = hashes.tag;
     info.length = static_cast<float>(LengthOf(layer, state));
     info.normalizedTime = static_cast<float>(time / LengthOf(layer, state));
     info.speed = st.speed;
@@ -294,18 +296,40 @@ void Animator::FireEvents(int layer, int state, double from, double to, bool inc
         lastLoop = std::floor(to / length);
         firstLoop = std::max(firstLoop, lastLoop - kMaxEventLoops);
     }
-    // Copy: a receiver may change the clip's events.
-    const std::vector<AnimationEvent> events = clip->GetEvents();
-    const std::string clipName = clip->GetName();
+    auto due = [&](const AnimationEvent& e, double n) {
+        const double at = n * length + std::clamp(static_cast<double>(e.time), 0.0, length);
+        return (at > from || (inclusive && at == from)) && at <= to;
+    };
+    bool any = false;
+    for (double n = firstLoop; n <= lastLoop && !any; ++n)
+        for (const auto& e : clip->GetEvents()) any = any || due(e, n);
+    if (!any) return;
+    // Delivered from a copy, as a receiver may change the clip's events. The copy is kept between calls with
+    // the storage of its texts (a steady frame allocates nothing); a delivery inside a delivery copies anew.
+    struct Copy {
+        std::vector<AnimationEvent> events;
+        std::string clipName;
+        bool busy = false;
+    };
+    static Copy shared;
+    Copy own;
+    Copy& copy = shared.busy ? own : shared;
+    copy.busy = true;
+    const auto& source = clip->GetEvents();
+    const size_t count = source.size();
+    if (copy.events.size() < count) copy.events.resize(count);
+    for (size_t i = 0; i < count; ++i) copy.events[i] = source[i];
+    copy.clipName = clip->GetName();
     for (double n = firstLoop; n <= lastLoop; ++n) {
-        for (const auto& e : events) {
-            double at = n * length + std::clamp(static_cast<double>(e.time), 0.0, length);
-            if (!(at > from || (inclusive && at == from)) || at > to) continue;
+        for (size_t i = 0; i < count; ++i) {
+            const AnimationEvent& e = copy.events[i];
+            if (!due(e, n)) continue;
             if (!Deliver(e))
                 Log::Warning(fmt::format("Animator {}: AnimationEvent '{}' on clip '{}' has no receiver",
-                                         Label(), e.functionName, clipName));
+                                         Label(), e.functionName, copy.clipName));
         }
     }
+    if (&copy == &shared) shared.busy = false;
 }
 
 bool Animator::Deliver(const AnimationEvent& e) {
@@ -318,9 +342,10 @@ bool Animator::Deliver(const AnimationEvent& e) {
     GameObject* go = GetGameObject();
     if (!go) return delivered;
     // A method may add or remove components: walk a snapshot.
-    std::vector<Ref<Component>> components;
-    for (size_t i = 0; i < go->GetComponentCount(); ++i) components.emplace_back(go->GetComponentAt(i));
-    for (auto& ref : components) {
+    static ScratchList<Ref<Component>> snapshots;
+    auto components = snapshots.Take();
+    for (size_t i = 0; i < go->GetComponentCount(); ++i) components->emplace_back(go->GetComponentAt(i));
+    for (auto& ref : *components) {
         Component* c = ref.Get();
         if (!c || c == this) continue;
         const std::string& f = e.functionName;
@@ -480,9 +505,13 @@ void Animator::UpdateLayer(int layer, double delta) {
     const double norm = L.time / length;
     if (L.next >= 0) Advance(layer, L.next, L.nextTime, L.freshNext, delta);
 
-    AnimatorStateInfo info = InfoOf(layer, L.current, L.time);
-    ForBehaviours(layer, L.current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
-    if (L.next >= 0) {
+    // The state's information is made only for a state with behaviours to tell.
+    if (!L.behaviours[L.current].empty()) {
+        AnimatorStateInfo info = InfoOf(layer, L.current, L.time);
+        ForBehaviours(layer, L.current,
+                      [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info, layer); });
+    }
+    if (L.next >= 0 && !L.behaviours[L.next].empty()) {
         AnimatorStateInfo nextInfo = InfoOf(layer, L.next, L.nextTime);
         ForBehaviours(layer, L.next,
                       [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, nextInfo, layer); });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Animator.h"
 #include "Log.h"
 
 namespace rt {
@@ -41,6 +42,11 @@ const AnimatorController::Index& AnimatorController::Built() const {
                                          layer.defaultState, l));
         }
         index_.defaults.push_back(def);
+        auto& hashes = index_.hashes.emplace_back();
+        for (auto& state : layer.states)
+            hashes.push_back({Animator::StringToHash(state.name),
+                              Animator::StringToHash(layer.name + "." + state.name),
+                              Animator::StringToHash(state.tag)});
         auto check = [&](const AnimatorStateTransition& t) {
             if (!states.count(t.destination))
                 Log::Warning(fmt::format("AnimatorController {}: transition to unknown state \"{}\"", who,
@@ -63,7 +69,7 @@ const AnimatorController::Index& AnimatorController::Built() const {
 
 AnimationClip* AnimatorController::ResolveClip(std::string_view motion) const {
     auto& clips = Built().clips;
-    auto it = clips.find(std::string(motion));
+    auto it = clips.find(motion);
     return it == clips.end() ? nullptr : it->second;
 }
 
@@ -77,15 +83,19 @@ std::vector<AnimationClip*> AnimatorController::GetAnimationClips() const {
 
 int AnimatorController::FindParameter(std::string_view name) const {
     auto& p = Built().parameters;
-    auto it = p.find(std::string(name));
+    auto it = p.find(name);
     return it == p.end() ? -1 : it->second;
 }
 
 int AnimatorController::FindState(int layer, std::string_view name) const {
     auto& idx = Built();
     if (layer < 0 || layer >= static_cast<int>(idx.states.size())) return -1;
-    auto it = idx.states[layer].find(std::string(name));
+    auto it = idx.states[layer].find(name);
     return it == idx.states[layer].end() ? -1 : it->second;
+}
+
+const AnimatorController::StateHashes& AnimatorController::HashesOf(int layer, int state) const {
+    return Built().hashes.at(static_cast<size_t>(layer)).at(static_cast<size_t>(state));
 }
 
 int AnimatorController::DefaultState(int layer) const {

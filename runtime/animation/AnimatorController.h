@@ -120,6 +120,15 @@ public:
     // True when every condition names a parameter of a kind it can test.
     bool IsUsable(const AnimatorStateTransition& transition) const;
 
+    // A state's name hashes (Animator::StringToHash of its name, of "<layer name>.<name>" and of its tag),
+    // computed once with the lookups.
+    struct StateHashes {
+        int shortName = 0;
+        int fullPath = 0;
+        int tag = 0;
+    };
+    const StateHashes& HashesOf(int layer, int state) const;
+
     void OnEnable() override;
 
     template <class V>
@@ -131,11 +140,19 @@ public:
     }
 
 private:
+    // Looked up by string_view without making a string (frames look names up).
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class V>
+    using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
     struct Index {
-        std::unordered_map<std::string, int> parameters;
-        std::unordered_map<std::string, AnimationClip*> clips;
-        std::vector<std::unordered_map<std::string, int>> states;  // per layer
+        NameMap<int> parameters;
+        NameMap<AnimationClip*> clips;
+        std::vector<NameMap<int>> states;  // per layer
         std::vector<int> defaults;
+        std::vector<std::vector<StateHashes>> hashes;  // per layer and state
     };
     const Index& Built() const;
 
