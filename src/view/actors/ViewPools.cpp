@@ -87,9 +87,13 @@ void PooledFootstep::OnReInitialize() {
     fx->Stop(true);
     fx->Clear(true);
     fx->Play(true);
-    PooledObjectHandle handle = Handle();
-    CobbalEngine::Core::DelayedActionPool::Add([handle]() mutable { handle.ReturnToPool(); },
-                                               fx->main.duration, this);
+    // The action is this object's (it never runs once the object is gone) and fits the callback's own
+    // storage: a footstep allocates nothing. A use that ended before it is due is left alone.
+    CobbalEngine::Core::DelayedActionPool::Add(
+        [this, generation = Generation()] {
+            if (Generation() == generation) ReturnToPool();
+        },
+        fx->main.duration, this);
 }
 
 }  // namespace ProjectVantor::View
