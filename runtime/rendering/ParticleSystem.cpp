@@ -313,8 +313,8 @@ void ParticleSystem::Step(float seconds) {
     std::erase_if(particles_, [dt](const Particle& p) { return p.age + dt >= p.lifetime; });
     // Gravity pulls along the world's -y; a local simulation takes it in the system's own axes.
     Vector3 pull{0, -kGravity * main.gravityModifier * dt, 0};
-    if (Transform* t = GetTransform(); t && main.simulationSpace == ParticleSystemSimulationSpace::Local)
-        pull = t->InverseTransformDirection(pull);
+    Transform* t = main.gravityModifier != 0 ? GetTransform() : nullptr;
+    if (t && main.simulationSpace == ParticleSystemSimulationSpace::Local) pull = t->InverseTransformDirection(pull);
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity = p.velocity + pull;

@@ -47,6 +47,17 @@ T* ChildWith(rt::GameObject* parent, const char* name) {
     return Ensure<T>(Child(parent, name));
 }
 
+// A status effect the view starts and stops itself (stun, teleport, regeneration ...): one made here waits to
+// be played, so an idle view simulates no particles.
+rt::ParticleSystem* OnDemandEffect(rt::GameObject* parent, const char* name) {
+    rt::GameObject* go = Child(parent, name);
+    if (auto* existing = go->GetComponent<rt::ParticleSystem>()) return existing;
+    auto* effect = go->AddComponent<rt::ParticleSystem>();
+    effect->Stop(false, rt::ParticleSystemStopBehavior::StopEmittingAndClear);
+    effect->main.playOnAwake = false;
+    return effect;
+}
+
 rt::Image* FilledImage(rt::GameObject* parent, const char* name) {
     auto* image = ChildWith<rt::Image>(parent, name);
     image->SetImageType(rt::Image::Type::Filled);
@@ -221,7 +232,7 @@ void BindObjectView(rt::GameObject& view, bool projectile) {
     driver->_anim = animator;
     driver->_skeleton = skeleton;
     driver->_headBoneName = "head";
-    driver->_stunnedVfx = ChildWith<rt::ParticleSystem>(root, "Stunned");
+    driver->_stunnedVfx = OnDemandEffect(root, "Stunned");
     auto* generic = Ensure<ObjectGeneric>(root);
     generic->_visualObject = visual;
     generic->_objectSpriteRenderer = ChildWith<rt::SpriteRenderer>(visual, "Sprite");
@@ -236,7 +247,7 @@ void BindObjectView(rt::GameObject& view, bool projectile) {
     rt::GameObject* fill = BarRoot(canvas, "FillCircle", {50, 50});
     generic->_fillCircle = fill;
     generic->_fillImage = RoundFill(fill, "Fill");
-    generic->_teleportVFX = ChildWith<rt::ParticleSystem>(root, "Teleport");
+    generic->_teleportVFX = OnDemandEffect(root, "Teleport");
     generic->_objectHealth = AddBars(root, canvas, animator, driver, mesh, true);
     auto* visibility = Ensure<ObjectVisibilityChanger>(root);
     visibility->_objectRenderers = {generic->_objectSpriteRenderer, generic->_debugSquareSprite,
@@ -270,10 +281,10 @@ void BindHeroView(rt::GameObject& view) {
     driver->_headBoneName = "head";
     driver->_footLeftBoneName = "foot_left";
     driver->_footRightBoneName = "foot_right";
-    driver->_stunnedVfx = ChildWith<rt::ParticleSystem>(root, "Stunned");
-    driver->_healthRegenVfx = ChildWith<rt::ParticleSystem>(root, "HealthRegen");
-    driver->_armorRegenVfx = ChildWith<rt::ParticleSystem>(root, "ArmorRegen");
-    driver->_interuptableVfx = ChildWith<rt::ParticleSystem>(root, "Interruptible");
+    driver->_stunnedVfx = OnDemandEffect(root, "Stunned");
+    driver->_healthRegenVfx = OnDemandEffect(root, "HealthRegen");
+    driver->_armorRegenVfx = OnDemandEffect(root, "ArmorRegen");
+    driver->_interuptableVfx = OnDemandEffect(root, "Interruptible");
     auto* player = Ensure<PlayerController>(root);
     player->_playerVisuals = visuals;
     player->_animationController = driver;
@@ -288,8 +299,8 @@ void BindHeroView(rt::GameObject& view) {
     player->_fillDelayBG->SetRaycastTarget(false);
     player->_fillDelayIndicator = RoundFill(delay, "FillDelay");
     player->_fXSlot = Child(root, "FxSlot")->GetTransform();
-    player->_cannonVfx = ChildWith<rt::ParticleSystem>(root, "CannonFx");
-    player->_jetpackVfx = ChildWith<rt::ParticleSystem>(root, "JetpackFx");
+    player->_cannonVfx = OnDemandEffect(root, "CannonFx");
+    player->_jetpackVfx = OnDemandEffect(root, "JetpackFx");
     player->_actionOnStartRangeDraw = RangeDraw(root, "ActionOnStartRange");
     player->_actionAtDestinationRangeDraw = RangeDraw(root, "ActionAtDestinationRange");
     Ensure<rt::AudioListener>(root);
