@@ -9,7 +9,10 @@
 namespace rt {
 
 // The font the layout measured the texts with (no font: the layout's fixed widths, drawn as boxes).
-DrawingBackend::DrawingBackend() : font_(FontFace::Shipped()), scene_(renderer_, font_) {}
+// The screen draws frame after frame: what stays the same from one to the next is copied, not drawn again.
+DrawingBackend::DrawingBackend() : font_(FontFace::Shipped()), scene_(renderer_, font_) {
+    renderer_.SetFrameReuse(true);
+}
 
 DrawingBackend::~DrawingBackend() = default;
 

@@ -907,6 +907,8 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 
 void SoftwareRenderer::Resize(int width, int height) {
     pending_.clear();
+    previous_.clear();
+    pictured_.clear();
     surface_ = PixelImage(std::max(width, 1), std::max(height, 1));
     clip_ = Full();
     quads_ = 0;
@@ -939,9 +941,17 @@ void SoftwareRenderer::Clear(Color color) {
     pending_.push_back(cmd);
 }
 
+void SoftwareRenderer::SetFrameReuse(bool reuse) {
+    frameReuse_ = reuse;
+    previous_.clear();
+    pictured_.clear();
+}
+
 void SoftwareRenderer::Load(const PixelImage& image) {
     if (image.width != surface_.width || image.height != surface_.height) return;
     pending_.clear();
+    previous_.clear();
+    pictured_.clear();
     std::copy(image.pixels.begin(), image.pixels.end(), surface_.pixels.begin());
 }
 
@@ -1013,6 +1023,7 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
     if (cmd.rect.Empty()) return;
     cmd.corners = c;
     cmd.image = image;
+    cmd.imageId = image ? image->id : 0;
     cmd.uv = uv;
     cmd.tint = tint;
     cmd.grey = grey_;
@@ -1462,8 +1473,54 @@ void SoftwareRenderer::RasterLine(const Command& cmd, int yFrom, int yTo) const 
     });
 }
 
+namespace {
+
+// Whether two kept calls draw the same pixels over the same picture. A coverage mask is never taken as the
+// same (its bytes are not named), nor a quad of unnamed pixels.
+bool SameCall(const SoftwareRenderer::Command& a, const SoftwareRenderer::Command& b) {
+    using Kind = SoftwareRenderer::Command::Kind;
+    auto sameRect = [](const PixelRect& p, const PixelRect& q) {
+        return p.x0 == q.x0 && p.y0 == q.y0 && p.x1 == q.x1 && p.y1 == q.y1;
+    };
+    auto sameColor = [](Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+    if (a.kind != b.kind || a.kind == Kind::Coverage || !sameRect(a.rect, b.rect) ||
+        !sameRect(a.cover, b.cover) || !sameColor(a.tint, b.tint) || a.grey != b.grey)
+        return false;
+    for (size_t i = 0; i < a.corners.size(); ++i)
+        if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
+    if (a.kind != Kind::Quad) return true;
+    if (a.image != b.image || a.imageId != b.imageId || (a.image && a.imageId == 0)) return false;
+    if ((a.premultiplied == nullptr) != (b.premultiplied == nullptr) || a.bilinear != b.bilinear) return false;
+    if (a.uv.u0 != b.uv.u0 || a.uv.v0 != b.uv.v0 || a.uv.u1 != b.uv.u1 || a.uv.v1 != b.uv.v1) return false;
+    if (a.hasFill != b.hasFill) return false;
+    return !a.hasFill || (a.fill.center.x == b.fill.center.x && a.fill.center.y == b.fill.center.y &&
+                          a.fill.start == b.fill.start && a.fill.sweep == b.fill.sweep);
+}
+
+size_t SamePrefix(const std::vector<SoftwareRenderer::Command>& a,
+                  const std::vector<SoftwareRenderer::Command>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i < n && SameCall(a[i], b[i])) ++i;
+    return i;
+}
+
+}  // namespace
+
 void SoftwareRenderer::Flush() const {
     if (pending_.empty()) return;
+    // Frame reuse: the `reuse` leading calls come from the kept picture; when this frame shares a longer run
+    // of leading calls with the last one, a new picture is taken after those `take` calls.
+    size_t reuse = 0, take = 0;
+    if (frameReuse_) {
+        const bool fits = picture_.width == surface_.width && picture_.height == surface_.height;
+        if (fits && !pictured_.empty() && SamePrefix(pending_, pictured_) == pictured_.size())
+            reuse = pictured_.size();
+        take = SamePrefix(pending_, previous_);
+        if (take < 2 || take <= reuse) take = 0;
+        if (take > 0 && !fits) picture_ = PixelImage(surface_.width, surface_.height);
+    }
+    reusedLast_ = reuse;
     // Band by band, so the rows being blended stay in the cache while every drawing passes over them. Each
     // band lists the drawings that reach it (in drawing order), so a band passes over only its own.
     const int h = surface_.height;
@@ -1483,17 +1540,41 @@ void SoftwareRenderer::Flush() const {
         const PixelRect& r = cmd.cover;
         if (!r.Empty() && r.x0 <= 0 && r.x1 >= surface_.width) covers.push_back(static_cast<uint32_t>(i));
     }
+    const size_t width = static_cast<size_t>(surface_.width);
+    // Surface rows [from, to) (top-down storage) into or out of the kept picture.
+    auto copyRows = [&](int from, int to, bool intoPicture) {
+        const size_t first = static_cast<size_t>(h - to) * width, count = static_cast<size_t>(to - from) * width;
+        uint32_t* s = surface_.pixels.data() + first;
+        uint32_t* p = picture_.pixels.data() + first;
+        if (intoPicture)
+            std::copy(s, s + count, p);
+        else
+            std::copy(p, p + count, s);
+    };
     for (int b = 0; b < bands; ++b) {
         const int from = b * band, to = std::min(h, from + band);
-        uint32_t first = 0;
-        for (size_t k = covers.size(); k-- > 0;)
-            if (const PixelRect& r = pending_[covers[k]].cover; r.y0 <= from && r.y1 >= to) {
-                first = covers[k];
+        // The latest call that paints the band's rows opaque, and the latest before `take`.
+        uint32_t first = 0, firstTaken = 0;
+        bool found = false;
+        for (size_t k = covers.size(); k-- > 0;) {
+            const PixelRect& r = pending_[covers[k]].cover;
+            if (r.y0 > from || r.y1 < to) continue;
+            if (!found) first = covers[k];
+            found = true;
+            if (take == 0) break;
+            if (covers[k] < take) {
+                firstTaken = covers[k];
                 break;
             }
+        }
+        // Where drawing starts under a cover at `start`: past the calls the picture holds, copied in.
+        auto startAt = [&](uint32_t start) {
+            if (reuse == 0 || start >= reuse) return start;
+            copyRows(from, to, false);
+            return static_cast<uint32_t>(reuse);
+        };
         const std::vector<uint32_t>& list = reaching[static_cast<size_t>(b)];
-        for (auto it = std::lower_bound(list.begin(), list.end(), first); it != list.end(); ++it) {
-            const Command& cmd = pending_[*it];
+        auto raster = [&](const Command& cmd) {
             switch (cmd.kind) {
                 case Command::Kind::Quad:
                     RasterQuad(cmd, from, to);
@@ -1508,8 +1589,17 @@ void SoftwareRenderer::Flush() const {
                     RasterLine(cmd, from, to);
                     break;
             }
+        };
+        auto it = std::lower_bound(list.begin(), list.end(), startAt(take > 0 ? firstTaken : first));
+        if (take > 0) {
+            for (; it != list.end() && *it < take; ++it) raster(pending_[*it]);
+            copyRows(from, to, true);
+            it = std::lower_bound(it, list.end(), first);
         }
+        for (; it != list.end(); ++it) raster(pending_[*it]);
     }
+    if (take > 0) pictured_.assign(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(take));
+    if (frameReuse_) previous_.assign(pending_.begin(), pending_.end());
     pending_.clear();
 }
 

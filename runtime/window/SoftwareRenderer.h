@@ -108,6 +108,14 @@ public:
     // Carries out the drawing calls kept so far.
     void Flush() const;
 
+    // Frame-to-frame reuse for a renderer that draws one frame after another (the screen's): the leading
+    // drawing calls that two frames in a row made alike are pictured once, and while the frames that follow
+    // start with the same calls their pixels are copied from that picture instead of drawn again (what does
+    // not move, the level's art behind everything, costs a copy). Off by default.
+    void SetFrameReuse(bool reuse);
+    // Leading drawing calls the last flush took from the kept picture, and that it drew (tests, benchmarks).
+    size_t GetReusedCount() const { return reusedLast_; }
+
     // A kept drawing call, as it will be carried out.
     struct Command {
         enum class Kind { Quad, Coverage, Fill, Line } kind = Kind::Quad;
@@ -126,6 +134,7 @@ public:
         // Coverage masks
         const uint8_t* coverage = nullptr;
         int x = 0, top = 0, pitch = 0;
+        uint64_t imageId = 0;  // the pixels' name when the quad was kept (0: an unnamed picture)
     };
     // The calls kept since the last flush (benchmarks replay them elsewhere).
     const std::vector<Command>& GetPendingCommands() const { return pending_; }
@@ -163,6 +172,12 @@ private:
     // Brought up to date when read: kept drawing calls are carried out then.
     mutable PixelImage surface_;
     mutable std::vector<Command> pending_;
+    // Frame reuse: the last flush's calls, the leading calls the kept picture shows, and the picture.
+    bool frameReuse_ = false;
+    mutable std::vector<Command> previous_;
+    mutable std::vector<Command> pictured_;
+    mutable PixelImage picture_;
+    mutable size_t reusedLast_ = 0;
     PixelRect clip_;
     bool grey_ = false;
     int quads_ = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -529,6 +530,37 @@ TEST(SoftwareRenderer, WhatAnOpaqueDrawingCoversStaysCoveredAndNothingElseIsLost
     r.DrawQuad(quad(0, 0, 6, 8), &opaque, {}, Color::White());
     EXPECT_TRUE(Close(r.GetPixel(2, 2), green));
     EXPECT_TRUE(Close(r.GetPixel(7, 2), under));
+}
+
+// A screen that reuses what stays the same: once two frames in a row start with the same calls, the frames
+// after them copy those calls' pixels from the kept picture, and every frame shows what drawing it whole shows
+// (over several bands, with a bilinear backdrop, a moving piece and a picture whose pixels change).
+TEST(SoftwareRenderer, FrameReuseCopiesTheUnchangedLeadingCallsAndDrawsWhatTheWholeFrameDraws) {
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<Vector2, 4>{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+    };
+    PixelImage backdrop = Strip(16, true), art = Strip(12, false);
+    auto frame = [&](SoftwareRenderer& r, float moving) {
+        r.Clear(kBackground);
+        r.DrawQuad(quad(0, 0, 64, 400), &backdrop, {}, Color::White(), nullptr, true);
+        r.DrawQuad(quad(5, 30, 40, 370), &art, {}, {1, 1, 1, 0.75f});
+        r.DrawQuad(quad(moving, 100, moving + 9, 300), nullptr, {}, {0.9f, 0.1f, 0.2f, 0.6f});
+        r.DrawQuad(quad(50, 10, 60, 20), &art, {}, Color::White());
+    };
+    SoftwareRenderer reused(64, 400), whole(64, 400);  // more than one band
+    reused.SetFrameReuse(true);
+    // Frame 4's new pixels end the shared calls at the backdrop; frame 5 copies those and pictures three again.
+    const std::vector<size_t> expected{0, 0, 3, 3, 0, 2, 3};
+    for (int f = 0; f < static_cast<int>(expected.size()); ++f) {
+        if (f == 4) art.id = PixelImage::NextId();  // new pixels under the same picture
+        for (int x = 0; x < 12; ++x) art.pixels[x] = PixelImage::Pack(40, 200, 90, f < 4 ? 255 : 128);
+        frame(reused, 3.0f * f);
+        frame(whole, 3.0f * f);
+        const PixelImage& a = reused.GetSurface();
+        const PixelImage& b = whole.GetSurface();
+        EXPECT_EQ(reused.GetReusedCount(), expected[f]) << "frame " << f;
+        EXPECT_TRUE(a.pixels == b.pixels) << "frame " << f;
+    }
 }
 
 }  // namespace
