@@ -1,5 +1,6 @@
 #include "SdlWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <SDL.h>
@@ -31,16 +32,24 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, std::string
     WindowSize size{Screen::GetWidth(), Screen::GetHeight()};
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) size = FitWindowSize(size, {usable.w, usable.h});
+    // The window's own framebuffer (memory the window system shares, where it can), not a texture that a GL
+    // context uploads and draws: each frame is written once, straight into what the window system shows,
+    // and no GL emulation runs where there is no GPU. SDL_FRAMEBUFFER_ACCELERATION in the environment
+    // still chooses otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE);
     if (!w->window_) return fail(fmt::format("no window: {}", SDL_GetError()));
-    w->sdlRenderer_ =
-        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->sdlRenderer_) return fail(fmt::format("no renderer: {}", SDL_GetError()));
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0)
-        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->framebuffer_ = SDL_GetWindowSurface(w->window_) != nullptr;
+    if (!w->framebuffer_) {
+        w->sdlRenderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!w->sdlRenderer_) w->sdlRenderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!w->sdlRenderer_) return fail(fmt::format("no renderer: {}", SDL_GetError()));
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0)
+            w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
     int width = 0, height = 0;
     SDL_GetWindowSize(w->window_, &width, &height);
     if (width > 0 && height > 0) Screen::SetResolution(width, height);
@@ -85,6 +94,18 @@ void SdlWindow::AfterFrame() {
 
 void SdlWindow::Present() {
     const PixelImage& picture = GetRenderer().GetSurface();
+    if (framebuffer_) {
+        // Fetched again each time: a resized window has a new one.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) return;
+        const int w = std::min(surface->w, picture.width), h = std::min(surface->h, picture.height);
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4,
+                          surface->format->format, surface->pixels, surface->pitch);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     if (!texture_ || textureWidth_ != picture.width || textureHeight_ != picture.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,

@@ -1,9 +1,10 @@
 // SdlWindow: the window backend. Opens an SDL window the screen's size (made smaller, of the same shape,
 // where the display's usable area is smaller), and each frame: events in before
 // the step (SdlInput);
-// after it the scene drawn by the software renderer, uploaded and presented with vsync (a frame that draws
-// exactly what the last one drew is not drawn again). Where the display
-// gives no vsync, it sleeps out the rest of the frame at the target frame rate, so it never spins.
+// after it the scene drawn by the software renderer and written into the window's own framebuffer (or, where
+// there is none, uploaded and presented by an SDL renderer with vsync); a frame that draws exactly what the
+// last one drew is not drawn again. Without vsync it sleeps out the rest of the frame at the target frame
+// rate, so it never spins.
 #pragma once
 
 #include <memory>
@@ -41,6 +42,7 @@ private:
     static constexpr int kRefreshFrames = 600;
 
     SDL_Window* window_ = nullptr;
+    bool framebuffer_ = false;  // frames go to the window's own surface, not through an SDL renderer
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
