@@ -1,6 +1,7 @@
 #include "KeyValueStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -50,6 +53,32 @@ std::unique_ptr<KeyValueStore>& defaultStore() {
     return store;
 }
 
+uint64_t gDefaultGeneration = 0;
+
+std::map<std::string, KeyValueStore::RecordCheck, std::less<>>& recordChecks() {
+    static std::map<std::string, KeyValueStore::RecordCheck, std::less<>> checks;
+    return checks;
+}
+
+// The key of the first record in these values that fails its check; null when every one passes.
+template <class Values>
+const std::string* FailingRecord(const Values& values) {
+    for (const auto& [key, check] : recordChecks()) {
+        auto it = values.find(key);
+        if (it == values.end()) continue;
+        const auto* text = std::get_if<std::string>(&it->second.value);
+        if (!text || !check(*text)) return &key;
+    }
+    return nullptr;
+}
+
+// Temporary files of this store's writes, by file name ("<store>.tmp.XXXXXX", "<store>.last.tmp.XXXXXX").
+bool IsTemporaryOf(const std::string& name, const std::string& store) {
+    for (const std::string& stem : {store + ".tmp.", store + ".last.tmp."})
+        if (name.size() == stem.size() + 6 && name.compare(0, stem.size(), stem) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
@@ -62,14 +91,50 @@ KeyValueStore::~KeyValueStore() {
 
 KeyValueStore& KeyValueStore::Default() {
     auto& store = defaultStore();
-    if (!store) store = std::make_unique<KeyValueStore>(Paths::PersistentDataPath() + "/prefs.json");
+    if (!store) {
+        store = std::make_unique<KeyValueStore>(Paths::PersistentDataPath() + "/prefs.json");
+        ++gDefaultGeneration;
+    }
     return *store;
+}
+
+uint64_t KeyValueStore::DefaultGeneration() {
+    return gDefaultGeneration;
 }
 
 void KeyValueStore::ResetDefault(const std::string& path) {
     auto& store = defaultStore();
     store.reset();
     store = std::make_unique<KeyValueStore>(path);
+    ++gDefaultGeneration;
+}
+
+void KeyValueStore::SetRecordCheck(std::string key, RecordCheck check) {
+    if (!check) {
+        recordChecks().erase(key);
+        return;
+    }
+    recordChecks()[key] = std::move(check);
+    if (auto& store = defaultStore()) store->JudgeRecord(key);
+}
+
+void KeyValueStore::JudgeRecord(const std::string& key) {
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->second.asRead) return;
+    const std::string* failing = FailingRecord(Values{{key, it->second}});
+    if (!failing) return;
+    if (dirty_) {
+        // Changes of this run would be lost by reading the file again: the file only stops being a good copy.
+        Log::Error(
+            fmt::format("KeyValueStore: {} holds a record that does not read back ({}); it is not kept as "
+                        "the last good copy",
+                        path_, key));
+        fileWhole_ = false;
+        return;
+    }
+    values_.clear();
+    fileWhole_ = lostDataAtOpening_ = restoredLastGoodCopy_ = false;
+    Load();
 }
 
 namespace {
@@ -131,13 +196,52 @@ std::string Bounded(std::string_view text) {
 std::string Aside(const std::string& path) {
     std::error_code ec;
     std::string aside = path + ".corrupt";
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = fmt::format("{}.corrupt{}", path, n);
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = fmt::format("{}.corrupt{}", path, n);
     return aside;
+}
+
+// Moves the file (or directory, or link) out of the store's way; says what happened, for the log line.
+std::string MoveAside(const std::string& path) {
+    const std::string aside = Aside(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return fmt::format("it could not be moved aside ({})", ec.message());
+    return "kept aside as " + aside;
+}
+
+// Copies the file beside itself; says what happened, for the log line.
+std::string CopyAside(const std::string& path) {
+    const std::string aside = Aside(path);
+    std::error_code ec;
+    if (!std::filesystem::copy_file(path, aside, ec))
+        return fmt::format("the file could not be copied aside ({})", ec ? ec.message() : "not copied");
+    return "the file is copied to " + aside;
+}
+
+// Every top-level key that the text names more than once (the parser would keep only the last copy).
+std::vector<std::string> RepeatedKeys(std::string_view text) {
+    std::vector<std::string> repeated;
+    std::set<std::string, std::less<>> seen;
+    Json::parser_callback_t note = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth == 1 && event == Json::parse_event_t::key && parsed.is_string()) {
+            const auto& key = parsed.get_ref<const std::string&>();
+            if (!seen.insert(key).second) repeated.push_back(key);
+        }
+        return event != Json::parse_event_t::value || depth != 1;  // keep nothing of the values
+    };
+    try {
+        const Json kept =
+            Json::parse(text.begin(), text.end(), note);  // nothing: the callback drops the values
+    } catch (const Json::exception&) {
+    }
+    return repeated;
 }
 
 }  // namespace
 
-KeyValueStore::Read KeyValueStore::ReadFile(const std::string& file, Values& into, std::string& fault) {
+KeyValueStore::Read KeyValueStore::ReadFile(const std::string& file, Values& into, std::string& fault,
+                                            std::string& lostRecord) {
     std::ifstream in(file, std::ios::binary);
     std::string text;
     if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -152,6 +256,11 @@ KeyValueStore::Read KeyValueStore::ReadFile(const std::string& file, Values& int
         return Read::Unreadable;
     }
     Read read = Read::Whole;
+    for (const std::string& key : RepeatedKeys(text)) {
+        Log::Error(fmt::format("KeyValueStore: {} is corrupt (the key {} is repeated); its last copy is read",
+                               file, Bounded(key)));
+        read = Read::Partly;
+    }
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         std::string why;
         auto value = EntryValue(it.value(), why);
@@ -159,55 +268,155 @@ KeyValueStore::Read KeyValueStore::ReadFile(const std::string& file, Values& int
             Log::Error(fmt::format("KeyValueStore: {} is corrupt (bad entry {}): {}; skipped", file,
                                    Bounded(it.key()), why));
             read = Read::Partly;
+            // A record lost with its entry fails like one that does not read back.
+            if (lostRecord.empty() && recordChecks().count(it.key())) lostRecord = it.key();
             continue;
         }
         const size_t bytes = EntryBytes(it.key(), *value);
-        into[it.key()] = Entry{std::move(*value), bytes};
+        into[it.key()] = Entry{std::move(*value), bytes, true};
     }
     return read;
 }
 
-void KeyValueStore::Load() {
+std::optional<KeyValueStore::Values> KeyValueStore::ReadLastGoodCopy(std::string& fault) {
+    const std::string copy = LastGoodCopyPath();
     std::error_code ec;
-    auto status = std::filesystem::status(path_, ec);
-    if (!std::filesystem::exists(status)) return;
+    if (!std::filesystem::is_regular_file(copy, ec)) {
+        fault = "there is no last good copy";
+        return std::nullopt;
+    }
+    Values read;
+    std::string lost;
+    if (ReadFile(copy, read, fault, lost) == Read::Unreadable) {
+        fault = fmt::format("the last good copy {} is corrupt too ({})", copy, fault);
+        return std::nullopt;
+    }
+    if (const std::string* failing = lost.empty() ? FailingRecord(read) : &lost) {
+        fault = fmt::format("the last good copy {} holds a record that does not read back either ({})", copy,
+                            *failing);
+        return std::nullopt;
+    }
+    return read;
+}
+
+void KeyValueStore::UseLastGoodCopy(Values copy) {
+    values_ = std::move(copy);
+    for (auto& [key, entry] : values_) entry.asRead = false;
+    documentBytes_ = 2;
+    for (const auto& [key, entry] : values_) documentBytes_ += entry.bytes;
+    restoredLastGoodCopy_ = true;
+    // Written back at once: the next start reads the restored store from its own file, and the copy stays as
+    // it is until a file holding readable records replaces it.
+    fileWhole_ = false;
+    dirty_ = true;
+    Save();
+}
+
+void KeyValueStore::RemoveLeftTemporaries() const {
+    auto dir = std::filesystem::path(path_).parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string store = std::filesystem::path(path_).filename().string();
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = item.path().string();
+        if (!IsTemporaryOf(item.path().filename().string(), store) || !item.is_regular_file(ec)) continue;
+        // A write in progress holds its file locked; a file nobody holds was left by a write that never
+        // ended.
+        int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(name.c_str()) == 0)
+            Log::Warning(
+                fmt::format("KeyValueStore: removed {}, left by a write that was interrupted", name));
+        ::close(fd);
+    }
+}
+
+void KeyValueStore::Load() {
+    RemoveLeftTemporaries();
+    std::error_code ec;
+    const auto status = std::filesystem::status(path_, ec);
+    // Why there is no file to read, when there is none.
+    std::string absent;
     if (std::filesystem::is_directory(status)) {
-        Log::Error(fmt::format("KeyValueStore: {} is a directory, not a store file; starting empty", path_));
+        // Someone's folder stays where it is unless a good copy can take its place.
+        std::string copyFault;
+        auto copy = ReadLastGoodCopy(copyFault);
+        if (!copy) {
+            Log::Error(
+                fmt::format("KeyValueStore: {} is a directory, not a store file; starting empty", path_));
+            return;
+        }
+        Log::Error(fmt::format(
+            "KeyValueStore: {} is a directory, not a store file; {}, reading the last good copy {}", path_,
+            MoveAside(path_), LastGoodCopyPath()));
+        UseLastGoodCopy(std::move(*copy));
+        return;
+    } else if (!std::filesystem::exists(status)) {
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path_, ec)))
+            absent = "is a link to nothing";
+        else if (std::filesystem::exists(LastGoodCopyPath(), ec))
+            absent = "is missing";
+        else
+            return;  // a store never written
+    } else if (!std::filesystem::is_regular_file(status)) {
+        absent = "is not a regular file; " + MoveAside(path_);
+    }
+    if (!absent.empty()) {
+        std::string copyFault;
+        if (auto copy = ReadLastGoodCopy(copyFault)) {
+            Log::Error(fmt::format("KeyValueStore: {} {}; reading the last good copy {}", path_, absent,
+                                   LastGoodCopyPath()));
+            UseLastGoodCopy(std::move(*copy));
+        } else {
+            Log::Error(fmt::format("KeyValueStore: {} {} and {}; starting empty", path_, absent, copyFault));
+            lostDataAtOpening_ = true;
+        }
         return;
     }
     Values read;
-    std::string fault;
-    switch (ReadFile(path_, read, fault)) {
+    std::string fault, lost;
+    switch (ReadFile(path_, read, fault, lost)) {
         case Read::Whole:
             fileWhole_ = true;
             break;
-        case Read::Partly: {
+        case Read::Partly:
             // The damaged entries go with the next write: the file as it was stays beside the store.
-            const std::string aside = Aside(path_);
-            std::filesystem::copy_file(path_, aside, ec);
-            Log::Error(fmt::format("KeyValueStore: {} kept the entries it could read; the file is copied to {}",
-                                   path_, aside));
+            Log::Error(
+                fmt::format("KeyValueStore: {} kept the entries it could read; {}", path_, CopyAside(path_)));
             lostDataAtOpening_ = true;
             break;
-        }
         case Read::Unreadable: {
-            const std::string aside = Aside(path_);
-            std::filesystem::rename(path_, aside, ec);
-            lostDataAtOpening_ = true;
-            read.clear();
-            const std::string copy = LastGoodCopyPath();
+            const std::string aside = MoveAside(path_);
             std::string copyFault;
-            if (std::filesystem::exists(copy, ec) && ReadFile(copy, read, copyFault) != Read::Unreadable) {
-                Log::Error(fmt::format("KeyValueStore: {} is corrupt ({}); kept aside as {}, reading the last "
-                                       "good copy {}",
-                                       path_, fault, aside, copy));
-            } else {
-                read.clear();
-                Log::Error(fmt::format("KeyValueStore: {} is corrupt ({}); kept aside as {}, starting empty", path_,
-                                       fault, aside));
+            if (auto copy = ReadLastGoodCopy(copyFault)) {
+                Log::Error(fmt::format("KeyValueStore: {} is corrupt ({}); {}, reading the last good copy {}",
+                                       path_, fault, aside, LastGoodCopyPath()));
+                lostDataAtOpening_ = true;
+                UseLastGoodCopy(std::move(*copy));
+                return;
             }
-            break;
+            Log::Error(fmt::format("KeyValueStore: {} is corrupt ({}); {}, starting empty ({})", path_, fault,
+                                   aside, copyFault));
+            lostDataAtOpening_ = true;
+            return;
         }
+    }
+    if (const std::string* failing = lost.empty() ? FailingRecord(read) : &lost) {
+        std::string copyFault;
+        if (auto copy = ReadLastGoodCopy(copyFault)) {
+            Log::Error(
+                fmt::format("KeyValueStore: {} holds a record that does not read back ({}); {}, reading the "
+                            "last good copy {}",
+                            path_, *failing, MoveAside(path_), LastGoodCopyPath()));
+            fileWhole_ = false;
+            UseLastGoodCopy(std::move(*copy));
+            return;
+        }
+        // Nothing better to go back to: the record's owner keeps the damaged text aside; this file is no good
+        // copy.
+        Log::Error(fmt::format("KeyValueStore: {} holds a record that does not read back ({}) and {}", path_,
+                               *failing, copyFault));
+        fileWhole_ = false;
     }
     values_ = std::move(read);
     documentBytes_ = 2;
@@ -243,7 +452,9 @@ bool KeyValueStore::Save() {
     // A name of its own per write: two processes on one store never write into, or remove, each other's file.
     std::string temp = path_ + ".tmp.XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    // Held locked while it is written: the next opening removes only temporary files nobody holds.
+    bool ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) &&
+              ::fsync(fd) == 0;
     int err = errno;
     if (fd >= 0) ok = (::close(fd) == 0) && ok;
     if (ok) KeepLastGoodCopy();
@@ -258,7 +469,7 @@ bool KeyValueStore::Save() {
     }
     SyncDirectory(path_);
     dirty_ = false;
-    fileWhole_ = true;
+    fileWhole_ = FailingRecord(values_) == nullptr;
     return true;
 }
 
@@ -283,15 +494,15 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return v ? *v : std::string(defaultValue);
 }
 
-void KeyValueStore::Set(std::string_view key, Value value) {
+bool KeyValueStore::Set(std::string_view key, Value value) {
     auto it = values_.find(key);
-    if (it != values_.end() && it->second.value == value) return;
+    if (it != values_.end() && it->second.value == value) return true;
     size_t bytes = 0;
     try {
         bytes = EntryBytes(std::string(key), value);
     } catch (const Json::exception&) {
         Log::Error(fmt::format("KeyValueStore: refused the value for \"{}\": text that is not UTF-8", Bounded(key)));
-        return;
+        return false;
     }
     const size_t before = it == values_.end() ? 0 : it->second.bytes;
     const size_t after = documentBytes_ - before + bytes;
@@ -299,7 +510,7 @@ void KeyValueStore::Set(std::string_view key, Value value) {
         Log::Error(fmt::format("KeyValueStore: refused the value for \"{}\": the store would take {} bytes, more "
                                "than the reader's limit of {}",
                                Bounded(key), after, JsonLimits::Current().maxDocumentBytes));
-        return;
+        return false;
     }
     documentBytes_ = after;
     if (it == values_.end())
@@ -307,21 +518,22 @@ void KeyValueStore::Set(std::string_view key, Value value) {
     else
         it->second = Entry{std::move(value), bytes};
     dirty_ = true;
+    return true;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) {
-    Set(key, value);
+bool KeyValueStore::SetInt(std::string_view key, int value) {
+    return Set(key, value);
 }
-void KeyValueStore::SetFloat(std::string_view key, float value) {
+bool KeyValueStore::SetFloat(std::string_view key, float value) {
     // JSON has no infinity or NaN: written, it would read back as damage and cost the whole store.
     if (!std::isfinite(value)) {
         Log::Error(fmt::format("KeyValueStore: refused {} for \"{}\": not a finite number", value, key));
-        return;
+        return false;
     }
-    Set(key, value);
+    return Set(key, value);
 }
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return Set(key, std::string(value));
 }
 bool KeyValueStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();

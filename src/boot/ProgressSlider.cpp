@@ -337,16 +337,21 @@ void ProgressSlider::TellAboutLostData() {
     // Asked once the record is there: the offline lobby has read it (or kept it aside) by then.
     const bool record =
         FakeMobileLobby::HasInstance() && FakeMobileLobby::Instance().TakeUnreadableSaveNotice();
+    const bool restored = rt::KeyValueStore::Default().RestoredLastGoodCopy();
     const bool device = rt::KeyValueStore::Default().LostDataAtOpening();
-    if (!record && !device) return;
+    if (!record && !restored && !device) return;
     auto* localization = ServicesManager::Get<ILocalizationManager>();
     auto text = [&](const char* key) {
         return localization ? localization->GetLocalizedText(key) : std::string(key);
     };
     if (auto* title = _dataNoticeTitle.Get())
-        title->SetText(text(record ? SAVE_UNREADABLE_TITLE : DATA_LOST_TITLE));
+        title->SetText(text(record     ? SAVE_UNREADABLE_TITLE
+                            : restored ? SAVE_RESTORED_TITLE
+                                       : DATA_LOST_TITLE));
     if (auto* message = _dataNoticeText.Get())
-        message->SetText(text(record ? SAVE_UNREADABLE_TEXT : DATA_LOST_TEXT));
+        message->SetText(text(record     ? SAVE_UNREADABLE_TEXT
+                              : restored ? SAVE_RESTORED_TEXT
+                                         : DATA_LOST_TEXT));
     if (auto* notice = _dataNotice.Get()) notice->SetActive(true);
 }
 

@@ -52,9 +52,12 @@ public:
     static constexpr const char* WAITING_FOR_LOBBY = "menu_boot_waiting_lobby";
     static constexpr const char* WAITING_FOR_PLAYER = "menu_boot_waiting_player";
     static constexpr const char* NO_PLAYER_SERVICE = "menu_boot_no_player_service";
-    // The lost-data notice: a saved player record that could not be read, else device data that could not.
+    // The lost-data notice: a saved player record that could not be read, else a store restored from its
+    // last good copy, else device data that could not be read.
     static constexpr const char* SAVE_UNREADABLE_TITLE = "menu_save_unreadable_title";
     static constexpr const char* SAVE_UNREADABLE_TEXT = "menu_save_unreadable_text";
+    static constexpr const char* SAVE_RESTORED_TITLE = "menu_save_restored_title";
+    static constexpr const char* SAVE_RESTORED_TEXT = "menu_save_restored_text";
     static constexpr const char* DATA_LOST_TITLE = "menu_boot_data_lost_title";
     static constexpr const char* DATA_LOST_TEXT = "menu_boot_data_lost_text";
 

@@ -112,7 +112,7 @@ protected:
         ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
         rt::KeyValueStore::ResetDefault(
             (std::filesystem::temp_directory_path() / "vantor_boot_unused.json").string());
-        std::filesystem::remove(store);
+        for (const char* suffix : {"", ".last"}) std::filesystem::remove(store.string() + suffix);
     }
     std::unique_ptr<rt::Application> app_;
 };
@@ -209,7 +209,8 @@ TEST_F(BootSceneFlowTest, TheConsentPopupAndTheLoadingTipsShowShippedTexts) {
 // straight on and never shows the agreement again.
 TEST_F(BootSceneFlowTest, AnAcceptedAgreementIsNotAskedAgainAfterARestart) {
     const auto store = std::filesystem::temp_directory_path() / "vantor_boot_eula_prefs.json";
-    std::filesystem::remove(store);
+    // A fresh device: no store and no last good copy of one.
+    for (const char* suffix : {"", ".last"}) std::filesystem::remove(store.string() + suffix);
     rt::KeyValueStore::ResetDefault(store.string());
     ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
     const char* eulaLine =
@@ -241,7 +242,8 @@ TEST_F(BootSceneFlowTest, AnAcceptedAgreementIsNotAskedAgainAfterARestart) {
 // in the browser and leaves the panel up.
 TEST_F(BootSceneFlowTest, TheAgreementPanelOpensTheAgreementInTheBrowser) {
     const auto store = std::filesystem::temp_directory_path() / "vantor_boot_eula_link_prefs.json";
-    std::filesystem::remove(store);
+    // A fresh device: no store and no last good copy of one.
+    for (const char* suffix : {"", ".last"}) std::filesystem::remove(store.string() + suffix);
     rt::KeyValueStore::ResetDefault(store.string());
     ProjectVantor::MobileLobby::FakeMobileLobby::SetInstance(nullptr);
     ASSERT_TRUE(rt::SceneManager::LoadScene(0));
@@ -403,6 +405,43 @@ TEST_F(LostDataBootTest, AnUnreadablePlayerRecordIsToldOnTheBootScreenOnce) {
     ASSERT_TRUE(rt::SceneManager::LoadScene(0));
     UntilLoaded();
     EXPECT_EQ(rt::GameObject::Find("DataNotice"), nullptr);
+}
+
+// A saved record damaged in the store's file while its last good copy still reads: the player's progress
+// comes back from the copy, the boot screen says so once, and the next start says nothing.
+TEST_F(LostDataBootTest, ARecordRestoredFromTheLastGoodCopyIsToldOnTheBootScreenOnce) {
+    using ProjectVantor::MobileLobby::FakeMobileLobby;
+    OpenStore("");
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    UntilLoaded();
+    ASSERT_TRUE(FakeMobileLobby::HasInstance());
+    FakeMobileLobby::Instance().AddSoftCurrency(77);
+    const int32_t coins = FakeMobileLobby::Instance().GetSoftCurrency();
+    ASSERT_TRUE(rt::KeyValueStore::Default().Save());
+    // The copy holds this record; the file's record is then cut short.
+    std::filesystem::copy_file(store_, store_.string() + ".last",
+                               std::filesystem::copy_options::overwrite_existing);
+    {
+        rt::KeyValueStore damaged(store_.string());
+        damaged.SetString(FakeMobileLobby::PLAYER_OBJECT_KEY, R"({"m_softCurrency": )");
+        ASSERT_TRUE(damaged.Save());
+    }
+
+    Restart();
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    UntilLoaded();
+    ASSERT_NE(rt::GameObject::Find("DataNotice"), nullptr);
+    EXPECT_EQ(TextOf("DataNoticeTitle"), "Saved progress restored");
+    EXPECT_EQ(FakeMobileLobby::Instance().GetSoftCurrency(), coins);
+    EXPECT_FALSE(FakeMobileLobby::Instance().HasDiscardedUnreadableSave());
+    rt::GameObject::Find("DataNoticeOk")->GetComponent<rt::Button>()->Press();
+    ASSERT_TRUE(rt::KeyValueStore::Default().Save());
+
+    Restart();
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    UntilLoaded();
+    EXPECT_EQ(rt::GameObject::Find("DataNotice"), nullptr);
+    EXPECT_EQ(FakeMobileLobby::Instance().GetSoftCurrency(), coins);
 }
 
 }  // namespace

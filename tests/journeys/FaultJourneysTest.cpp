@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -95,6 +96,8 @@ TEST(Journeys, AnUnreadableSaveIsKeptAsideAndThePlayerIsToldOnce) {
         store.SetString(std::string(FakeMobileLobby::PLAYER_OBJECT_KEY), broken);
         ASSERT_TRUE(store.Save());
     }
+    // No intact copy left either: the store has nothing to go back to.
+    std::filesystem::remove(d.Folder() / "prefs.json.last");
     d.Start();
     ASSERT_TRUE(
         d.WaitFor([&] { return d.Find("BootCanvas/DataNotice") != nullptr; }, "the lost-data notice"));

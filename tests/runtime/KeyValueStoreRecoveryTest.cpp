@@ -2,6 +2,10 @@
 // to the last good copy, and the writer never writes what the reader would refuse.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +13,8 @@
 #include "KeyValueStore.h"
 #include "LogCapture.h"
 #include "Reflection.h"
+
+#include <functional>
 
 namespace {
 
@@ -181,6 +187,184 @@ TEST_F(KeyValueStoreRecoveryTest, FaultsQuoteAShortLineOfTheFile) {
         }
         EXPECT_TRUE(log.HasFragment("... (3"));
     }
+}
+
+// A store holding a checked record ("save", text that must read as {"marker":N}) the way a game keeps its
+// player: every copy is judged by the record inside.
+class KeyValueStoreLastGoodCopyTest : public KeyValueStoreRecoveryTest {
+protected:
+    void SetUp() override {
+        KeyValueStoreRecoveryTest::SetUp();
+        rt::KeyValueStore::SetRecordCheck("save", [](std::string_view text) {
+            auto doc = rt::ParseJson(text);
+            return doc && doc->is_object() && doc->size() == 1 && doc->contains("marker") &&
+                   (*doc)["marker"].is_number_integer();
+        });
+    }
+    void TearDown() override {
+        rt::KeyValueStore::SetRecordCheck("save", nullptr);
+        KeyValueStoreRecoveryTest::TearDown();
+    }
+    static std::string Marker(int n) { return "{\"marker\":" + std::to_string(n) + "}"; }
+    // Two saves: the file holds marker 2, its last good copy marker 1.
+    void SaveTwice() {
+        rt::KeyValueStore store(path_);
+        store.SetString("save", Marker(1));
+        store.SetInt("volume", 3);
+        ASSERT_TRUE(store.Save());
+        store.SetString("save", Marker(2));
+        ASSERT_TRUE(store.Save());
+    }
+    static int MarkerIn(const std::string& file) {
+        rt::KeyValueStore copy(file);
+        auto doc = rt::ParseJson(copy.GetString("save"));
+        return doc && doc->contains("marker") ? (*doc)["marker"].get<int>() : -1;
+    }
+};
+
+TEST_F(KeyValueStoreLastGoodCopyTest, AnyDamageToTheFileGivesWayToTheLastCopyWhoseRecordReads) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    };
+    auto write = [](std::string text) {
+        return [text](const std::string& path) {
+            fs::remove_all(path);
+            std::ofstream(path) << text;
+        };
+    };
+    const Case cases[] = {
+        {"a byte of the record changed",
+         write(R"({"save": {"string": "{\"marker\":2]"}, "volume": {"int": 3}})")},
+        {"the record cut short", write(R"({"save": {"string": "{\"mark"}, "volume": {"int": 3}})")},
+        {"an int in its place", write(R"({"save": {"int": 5}, "volume": {"int": 3}})")},
+        {"an entry of two members", write(R"({"save": {"string": "{}", "int": 5}, "volume": {"int": 3}})")},
+        {"the record missing from an entry", write(R"({"save": {}, "volume": {"int": 3}})")},
+        {"the file cut short", write(R"({"save": {"string": "{\"marker\":2}"}, "vol)")},
+        {"missing", [](const std::string& path) { fs::remove(path); }},
+        {"a link to nothing",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_symlink(path + ".gone", path);
+         }},
+        {"a directory",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directories(path + "/inside");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        SaveTwice();
+        c.damage(path_);
+        {
+            rt::LogCapture log;
+            rt::KeyValueStore store(path_);
+            EXPECT_TRUE(store.RestoredLastGoodCopy());
+            EXPECT_EQ(store.GetString("save"), Marker(1));
+            EXPECT_EQ(store.GetInt("volume"), 3);
+            EXPECT_TRUE(log.HasFragment("reading the last good copy " + store.LastGoodCopyPath()));
+            // Restored on disk at once; the copy itself stays until a readable file replaces it.
+            EXPECT_EQ(MarkerIn(path_), 1);
+            EXPECT_EQ(MarkerIn(path_ + ".last"), 1);
+            store.SetString("save", Marker(3));
+            ASSERT_TRUE(store.Save());
+            EXPECT_EQ(MarkerIn(path_ + ".last"), 1);
+            store.SetString("save", Marker(4));
+            ASSERT_TRUE(store.Save());
+            EXPECT_EQ(MarkerIn(path_ + ".last"), 3);
+        }
+        rt::KeyValueStore again(path_);
+        EXPECT_FALSE(again.RestoredLastGoodCopy()) << "told once";
+        EXPECT_EQ(again.GetString("save"), Marker(4));
+    }
+}
+
+TEST_F(KeyValueStoreLastGoodCopyTest, OnlyAFileWhoseRecordReadsReplacesTheLastGoodCopy) {
+    SaveTwice();
+    {
+        // A damaged record written (the owner's fault, or a store opened before the check existed) and saved
+        // over again: the intact copy is not given up for it.
+        rt::KeyValueStore store(path_);
+        store.SetString("save", "{\"marker\":");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(MarkerIn(path_ + ".last"), 2);
+        store.SetInt("volume", 4);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(MarkerIn(path_ + ".last"), 2);
+    }
+    rt::LogCapture log;
+    rt::KeyValueStore store(path_);
+    EXPECT_TRUE(store.RestoredLastGoodCopy());
+    EXPECT_EQ(store.GetString("save"), Marker(2));
+    EXPECT_TRUE(log.HasFragment("holds a record that does not read back (save)"));
+    EXPECT_TRUE(log.HasFragment("kept aside as " + path_ + ".corrupt"));
+}
+
+TEST_F(KeyValueStoreLastGoodCopyTest, WithNoReadableCopyTheDamagedRecordStaysForItsOwner) {
+    SaveTwice();
+    const std::string bad = R"({"save": {"string": "{\"marker\":"}})";
+    std::ofstream(path_, std::ios::trunc) << bad;
+    std::ofstream(path_ + ".last", std::ios::trunc) << bad;
+    rt::LogCapture log;
+    {
+        rt::KeyValueStore store(path_);
+        EXPECT_FALSE(store.RestoredLastGoodCopy());
+        EXPECT_EQ(store.GetString("save"), "{\"marker\":");
+        EXPECT_TRUE(log.HasFragment("holds a record that does not read back (save) and the last good copy " +
+                                    path_ + ".last holds a record that does not read back either (save)"));
+        store.SetString("save", Marker(7));
+        ASSERT_TRUE(store.Save());
+    }
+    // The file that held the damaged record was not kept as a copy; the one written after it will be.
+    EXPECT_EQ(Read(path_ + ".last"), bad);
+    rt::KeyValueStore store(path_);
+    store.SetString("save", Marker(8));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(MarkerIn(path_ + ".last"), 7);
+}
+
+TEST_F(KeyValueStoreRecoveryTest, ARepeatedKeyIsDamageNotASilentChoice) {
+    const std::string file = R"({"coins": {"int": 1}, "coins": {"int": 900}, "name": {"string": "n"}})";
+    std::ofstream(path_) << file;
+    rt::LogCapture log;
+    rt::KeyValueStore store(path_);
+    EXPECT_TRUE(store.LostDataAtOpening());
+    EXPECT_TRUE(log.Has("KeyValueStore: " + path_ +
+                        " is corrupt (the key coins is repeated); its last copy is read"));
+    EXPECT_EQ(Read(path_ + ".corrupt"), file);
+    EXPECT_EQ(store.GetString("name"), "n");
+    store.SetInt("other", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("other", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(fs::exists(path_ + ".last") && Read(path_ + ".last") == file) << "never kept as a good copy";
+}
+
+TEST_F(KeyValueStoreRecoveryTest, TemporaryFilesOfInterruptedWritesAreRemovedAtOpening) {
+    {
+        rt::KeyValueStore store(path_);
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string left = path_ + ".tmp.Ab12Cd", leftCopy = path_ + ".last.tmp.Zz9yX8";
+    const std::string held = path_ + ".tmp.HeLd00", other = (dir_ / "other.json.tmp.Ab12Cd").string();
+    for (const auto& f : {left, leftCopy, held, other}) std::ofstream(f) << std::string(100, 'x');
+    // A write in progress in another process holds its file locked.
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    rt::LogCapture log;
+    rt::KeyValueStore store(path_);
+    ::close(fd);
+    EXPECT_EQ(store.GetInt("coins"), 1);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_FALSE(fs::exists(leftCopy));
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(other)) << "another store's file";
+    EXPECT_TRUE(log.Has("KeyValueStore: removed " + left + ", left by a write that was interrupted"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "EndOfRun.h"
+#include "KeyValueStore.h"
 #include "TypeInfo.h"
 #include "engine/core/UpgradesData.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
@@ -22,6 +23,10 @@ void RegisterLobbyOfflineTypes() {
         rt::TypeRegistry::Register(FakeLobbyPlayerResourcesManager::StaticType());
         FakeLobbyData::RegisterResolveInstance();
         FakeLobbyPlayerResourcesManager::RegisterLoad();
+        // The store judges its copies by the record inside: a file whose save does not read back never
+        // replaces the last good copy, and gives way to it at opening.
+        rt::KeyValueStore::SetRecordCheck(std::string(FakeMobileLobby::PLAYER_OBJECT_KEY),
+                                          &FakeMobileLobby::SaveReadsBack);
         // The offline lobby's wallet changes reach the platform wallets.
         OfflineLobbyLinks::Current().refreshWallet = [](int32_t currencyType) {
             using Kyr::Mobile::Services::KyTvkWalletController;

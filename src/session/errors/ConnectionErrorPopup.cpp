@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <typeinfo>
+#include <utility>
 
 #include "GameObject.h"
 #include "SceneManager.h"
@@ -75,6 +76,13 @@ const char* ServerMessageKey(Reason reason) {
         default:
             return nullptr;
     }
+}
+
+// A reason the enumeration does not name ("Unknown (42)"), or its member's name.
+std::string ReasonName(Reason reason) {
+    if (Kyr::Mobile::Core::EnumName(reason).empty())
+        return fmt::format("Unknown ({})", static_cast<int32_t>(reason));
+    return EnumToString(reason);
 }
 
 // The two characters backslash and n become a line break.
@@ -185,7 +193,7 @@ void ConnectionErrorPopup::Update() {
 
 void ConnectionErrorPopup::Show(ConnectionError error, std::optional<DisconnectReason> reason) {
     std::string line = "[ConnectionErrorPopup] ConnectionError: " + ErrorName(error);
-    if (reason) line += " | DisconnectReason: " + EnumToString(*reason);
+    if (reason) line += " | DisconnectReason: " + ReasonName(*reason);
     Debug::Log(line);
     ConnectionErrorPopup* popup = _instance.Get();
     if (!popup) {
@@ -193,6 +201,27 @@ void ConnectionErrorPopup::Show(ConnectionError error, std::optional<DisconnectR
         return;
     }
     popup->ShowInternal(error, reason);
+}
+
+bool ConnectionErrorPopup::ShowNotice(const Notice& notice, std::function<void()> onClosed) {
+    Debug::Log(fmt::format("[ConnectionErrorPopup] Notice: {}", notice.code));
+    ConnectionErrorPopup* popup = _instance.Get();
+    if (!popup || popup->_visible) return false;
+    Display& d = popup->_display;
+    d = Display{};
+    d.title = popup->Localized(notice.title);
+    d.mainMessage = WithLineBreaks(popup->Localized(notice.mainMessage));
+    d.code = notice.code;
+    std::string format = popup->Localized(ERROR_CODE);
+    auto pos = format.find("{0}");
+    d.errorCode = pos == std::string::npos ? format : format.replace(pos, 3, d.code);
+    d.buttonText = popup->Localized(MENU_OK);
+    d.buttonShown = true;
+    popup->ApplyWidgets();
+    popup->SetCanvasVisible(true);
+    popup->_currentDisplayedError.reset();
+    popup->_onNoticeClosed = std::move(onClosed);
+    return true;
 }
 
 void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<DisconnectReason> reason) {
@@ -240,9 +269,18 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
         auto pos = format.find("{0}");
         _display.errorCode = pos == std::string::npos ? format : format.replace(pos, 3, code);
     };
+    // A reason from outside the enumeration is named as unknown rather than leaving the message empty.
+    auto unknownReason = [&] {
+        if (!reason || !Kyr::Mobile::Core::EnumName(*reason).empty()) return std::string();
+        std::string text = Localized(ERROR_UNKNOWN_REASON);
+        auto pos = text.find("{0}");
+        if (pos != std::string::npos) text.replace(pos, 3, std::to_string(static_cast<int32_t>(*reason)));
+        return text;
+    };
     switch (error) {
         case ConnectionError::LobbyConnectionFailed:
             _display.title = Localized(ERROR_LOBBY_TITLE);
+            _display.mainMessage = unknownReason();
             if (const char* key = reason ? LobbyMessageKey(*reason) : nullptr)
                 _display.mainMessage = WithLineBreaks(Localized(key));
             setCode("E1001");
@@ -254,6 +292,7 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
             break;
         case ConnectionError::ServerConnectionFailed:
             _display.title = Localized(ERROR_SERVER_TITLE);
+            _display.mainMessage = unknownReason();
             if (const char* key = reason ? ServerMessageKey(*reason) : nullptr)
                 _display.mainMessage = WithLineBreaks(Localized(key));
             setCode("E1002");
@@ -305,6 +344,11 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
 void ConnectionErrorPopup::Hide() {
     _currentDisplayedError.reset();
     SetCanvasVisible(false);
+    if (auto closed = std::exchange(_onNoticeClosed, {})) {
+        rt::Ref<ConnectionErrorPopup> self(this);
+        closed();
+        if (!self) return;
+    }
     _reconnectRetry.Cancel();
     if (!LobbyConnected()) {
         Show(ConnectionError::LobbyConnectionFailed, Reason::Heartbeat);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,12 @@ public:
     static constexpr const char* ERROR_MATCH_MAIN = "error_matchnotfound_main";
     static constexpr const char* ERROR_NO_INTERNET_TITLE = "error_nointernet_title";
     static constexpr const char* ERROR_NO_INTERNET_MAIN = "error_nointernetmain";
+    // A disconnect reason outside the enumeration ("{0}" is its number).
+    static constexpr const char* ERROR_UNKNOWN_REASON = "error_unknown_disconnect_reason";
+    static constexpr const char* ERROR_SAVE_TITLE = "error_savefailed_title";
+    static constexpr const char* ERROR_SAVE_MAIN = "error_savefailed_main";
+    static constexpr const char* ERROR_ACCOUNT_LOST_TITLE = "error_accountlost_title";
+    static constexpr const char* ERROR_ACCOUNT_LOST_MAIN = "error_accountlost_main";
     static constexpr const char* MENU_OK = "menu_ok";
     static constexpr const char* MENU_RETRY = "menu_retry";
 
@@ -78,6 +85,17 @@ public:
     static ConnectionErrorPopup* Instance() { return _instance.Get(); }
     static void Show(ConnectionError error, std::optional<DisconnectReason> reason = std::nullopt);
     static bool IsPopupVisible();
+    // A notice about the player's own data, with an OK button: shown over no other popup (one that shows
+    // keeps its place) and without leaving a match; `onClosed` runs when the player closes it. True when it
+    // is shown.
+    struct Notice {
+        const char* title;
+        const char* mainMessage;
+        const char* code;
+    };
+    static bool ShowNotice(const Notice& notice, std::function<void()> onClosed = {});
+    // The player's progress could not be written ("E1004").
+    static bool ShowSaveFailed() { return ShowNotice({ERROR_SAVE_TITLE, ERROR_SAVE_MAIN, "E1004"}); }
     static void SetIsInMatch(bool inMatch);
     // The instance's in-match flag; false without a popup.
     static bool IsInMatch() { return _instance && _instance->_isInMatch; }
@@ -123,6 +141,7 @@ private:
     Display _display;
     rt::Subscription _onAuthenticated;
     CobbalEngine::Core::DelayedActionHandle _reconnectRetry;
+    std::function<void()> _onNoticeClosed;
 };
 
 }  // namespace ProjectVantor::Session

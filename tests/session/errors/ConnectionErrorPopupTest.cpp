@@ -2,6 +2,7 @@
 // the tutorial, the network watch and the owed game-server popup.
 #include "../SessionTestSupport.h"
 
+#include "LogCapture.h"
 #include "Reflection.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
@@ -60,6 +61,21 @@ TEST_F(ConnectionErrorPopupTest, EachErrorShowsItsCodeAndEitherTheButtonOrTheBot
         if (c.button) {
             EXPECT_EQ(shown.buttonText, Popup::MENU_OK);
         }
+    }
+}
+
+// A disconnect reason from outside the enumeration (a newer server) is named as unknown, in the log line and
+// on the popup, instead of leaving the message empty.
+TEST_F(ConnectionErrorPopupTest, AReasonOutsideTheEnumerationIsNamedAsUnknown) {
+    for (PopupError error : {PopupError::LobbyConnectionFailed, PopupError::ServerConnectionFailed}) {
+        SCOPED_TRACE(Popup::ErrorName(error));
+        TearDown();
+        SetUp();
+        rt::LogCapture log;
+        Popup::Show(error, static_cast<Reason>(42));
+        ASSERT_TRUE(PopupShows(error));
+        EXPECT_EQ(popup_->Shown().mainMessage, Popup::ERROR_UNKNOWN_REASON);
+        EXPECT_TRUE(log.HasFragment("DisconnectReason: Unknown (42)"));
     }
 }
 

@@ -1,25 +1,28 @@
 // Creation, the record's load, start and save, the login checks, currencies, player level and prices.
 #include "FakeMobileLobby.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "Clock.h"
 #include "KeyValueStore.h"
-#include "gamedata/FogInfo.h"
-#include "gamedata/GameConstants.h"
 #include "content/levels/ChapterInfo.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
+#include "gamedata/FogInfo.h"
+#include "gamedata/GameConstants.h"
 #include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "gameplayevents/GameplayEventRecords.h"
-#include "playerrecord/PlayerSaveFormat.h"
 #include "lobby/offline/rewards/RewardsManager.h"
+#include "playerrecord/PlayerSaveFormat.h"
+#include "session/errors/ConnectionErrorPopup.h"
 
 namespace ProjectVantor::MobileLobby {
 
@@ -313,11 +316,49 @@ void FakeMobileLobby::GetPlayerObject() {
 }
 
 void FakeMobileLobby::SavePlayer() {
-    auto& store = rt::KeyValueStore::Default();
-    store.SetString(PLAYER_OBJECT_KEY, Persistence::PlayerSaveFormat::Write(_playerObject));
-    // Flushed at once: the record on disk is never more than the change in progress behind.
-    store.Save();
+    WriteRecord();
     if (!onPlayerObjectChanged.Empty()) onPlayerObjectChanged.Invoke(_playerObject);
+}
+
+bool FakeMobileLobby::SaveReadsBack(std::string_view text) {
+    return Persistence::PlayerSaveFormat::Read(text).player.has_value();
+}
+
+bool FakeMobileLobby::WriteRecord() {
+    auto& store = rt::KeyValueStore::Default();
+    // A refused value leaves the previous record in the store: the save failed even if the file is written.
+    const bool stored =
+        store.SetString(PLAYER_OBJECT_KEY, Persistence::PlayerSaveFormat::Write(_playerObject));
+    // Flushed at once: the record on disk is never more than the change in progress behind.
+    const bool written = store.Save();
+    if (stored && written) {
+        if (std::exchange(_saveFailing, false)) {
+            Debug::Log("The player is saved again");
+            _saveRetry.Cancel();
+            _saveFailureTold = false;
+            _saveRetrySeconds = SAVE_RETRY_FIRST_SECONDS;
+        }
+        return true;
+    }
+    NoteSaveFailed();
+    return false;
+}
+
+void FakeMobileLobby::NoteSaveFailed() {
+    if (!std::exchange(_saveFailing, true))
+        Debug::LogError(
+            "The player could not be saved; the progress is kept in memory and saved again later");
+    // Told once per run of failures; a popup held back by another one is tried again at the next failure.
+    if (!_saveFailureTold) _saveFailureTold = Session::ConnectionErrorPopup::ShowSaveFailed();
+    if (_saveRetry.IsActive()) return;
+    const float wait = _saveRetrySeconds;
+    _saveRetrySeconds = std::min(_saveRetrySeconds * 2, 60.0f);
+    std::weak_ptr<bool> alive = _alive;
+    _saveRetry = CobbalEngine::Core::DelayedActionPool::AddUnscaled(
+        [this, alive] {
+            if (alive.lock()) WriteRecord();
+        },
+        wait);
 }
 
 void FakeMobileLobby::SetBalance(int32_t Player::*field, ResourcesType type, int32_t value) {

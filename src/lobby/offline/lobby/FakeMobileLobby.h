@@ -5,7 +5,9 @@
 // event bus (FakeLobbyGameplayEventManager) and through the lobby's own events.
 //
 // A saved record that cannot be read is never lost: its text is kept under a backup key of its own before a
-// new record is started, and the lobby says so (HasDiscardedUnreadableSave). Main thread only.
+// new record is started, and the lobby says so (HasDiscardedUnreadableSave). A save that cannot be written
+// (full disk, unwritable folder, a store at its limit) is told to the player once per run of failures and
+// tried again with growing waits until one is written. Main thread only.
 #pragma once
 
 #include <chrono>
@@ -20,12 +22,13 @@
 
 #include "Event.h"
 #include "content/levels/GameOptionsManager.h"
+#include "engine/core/DelayedActionHandle.h"
 #include "engine/core/RewardsManagerRewardStack.h"
 #include "gameplayevents/GameplayEventEnums.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
-#include "playerrecord/Player.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
+#include "playerrecord/Player.h"
 
 namespace ProjectVantor::MobileLobby {
 
@@ -77,6 +80,12 @@ public:
     // Raises onPlayerObjectChanged with the record when it has a listener.
     void GetPlayerObject();
     void SavePlayer();
+    // True from a save that could not be written until one is.
+    bool SaveFailing() const { return _saveFailing; }
+    // The first wait before a failed save is tried again; it doubles up to a minute.
+    static constexpr float SAVE_RETRY_FIRST_SECONDS = 2.0f;
+    // Whether the record's text reads back as a whole record (the store's check of this key).
+    static bool SaveReadsBack(std::string_view text);
     RewardsManager& GetRewardsManager() { return *_rewardsManager; }
     ArenaTrophyDataManager& GetArenaTrophyDataManager() { return _arenaTrophyDataManager; }
     FakeLobbyData* GetData() const { return _data; }
@@ -252,6 +261,9 @@ private:
     void LoadOrStartRecord();
     void InitializePlayer();
     void KeepUnreadableSave(const std::string& text, const std::string& reason);
+    // Writes the record to the store and flushes it; false (told, and tried again later) when it failed.
+    bool WriteRecord();
+    void NoteSaveFailed();
     CardType TypeOf(int32_t idHashCode) const;
     void ArenaCheck();
     void FinishOpening(const std::vector<std::string>& ids, ChestType type,
@@ -325,6 +337,10 @@ private:
     mutable uint64_t _completedQuestsVersion = NextCompletedQuestsVersion();
     std::vector<int32_t> _specialEventQuestsToRefresh;
     std::string _unreadableSaveKey;
+    bool _saveFailing = false;
+    bool _saveFailureTold = false;
+    float _saveRetrySeconds = SAVE_RETRY_FIRST_SECONDS;
+    CobbalEngine::Core::DelayedActionHandle _saveRetry;
     // Expires with the lobby, so that its delayed actions never run on a destroyed lobby.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -1,9 +1,19 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
+
+#include "GameObject.h"
 #include "LogCapture.h"
 #include "OfflineLobbyFixture.h"
+#include "Reflection.h"
 #include "StringHash.h"
+#include "engine/core/NullPlayerResourcesManager.h"
+#include "engine/core/ServicesManager.h"
 #include "playerrecord/PlayerSaveFormat.h"
+#include "session/errors/ConnectionErrorPopup.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
 namespace {
@@ -96,6 +106,111 @@ TEST_F(OfflineLobbyTest, UnreadableSaveIsKeptAsideEveryTimeAndANewPlayerStarts) 
     EXPECT_EQ(lobby_->UnreadableSaveKey(), "LOCAL_PLAYER_OBJECT_SAVE_UNREADABLE_2");
     EXPECT_EQ(Store().GetString("LOCAL_PLAYER_OBJECT_SAVE_UNREADABLE_1"), "{\"m_softCurrency\":12");
     EXPECT_EQ(Store().GetString("LOCAL_PLAYER_OBJECT_SAVE_UNREADABLE_2"), "{\"m_trophyCount\":-4}");
+}
+
+// The player service of a client that plays without a lobby, as the offline lobby's own: the popup's OK then
+// closes it (there is no lobby connection to show).
+class PlaysWithoutLobby : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(PlaysWithoutLobby, CobbalEngine::Core::NullPlayerResourcesManager,
+              "Tests.Lobby.PlaysWithoutLobby")
+public:
+    bool ShouldConnectToLobby() override { return false; }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+RT_OBJECT_JSON(PlaysWithoutLobby)
+
+// A damaged save whose last good copy still reads: the next start plays on from the copy, with nothing kept
+// aside and no new player.
+TEST_F(OfflineLobbyTest, ADamagedSaveGivesWayToTheLastGoodCopy) {
+    Start();
+    lobby_->AddSoftCurrency(25);
+    lobby_->AddSoftCurrency(5);  // the file holds 530, its last good copy 525
+    const std::string path = (dir_ / "prefs.json").string();
+    std::string file;
+    {
+        std::ifstream in(path);
+        file.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string intact = R"(m_softCurrency\":530,)";
+    ASSERT_NE(file.find(intact), std::string::npos);
+    file.replace(file.find(intact), intact.size(), R"(m_softCurrency\":530])");  // the file still parses
+    std::ofstream(path, std::ios::trunc) << file;
+
+    rt::KeyValueStore::ResetDefault(path);  // the next start
+    Start();
+    EXPECT_TRUE(Store().RestoredLastGoodCopy());
+    EXPECT_FALSE(lobby_->HasDiscardedUnreadableSave());
+    EXPECT_EQ(P().m_softCurrency, 525);
+    EXPECT_EQ(SavedOnDisk()["m_softCurrency"], 525);
+}
+
+// A save the device refuses (a full disk, a store at its limit) is told once per run of failures through the
+// game's popup, kept in memory and written by a later attempt once the device takes it again.
+TEST_F(OfflineLobbyTest, ASaveThatCannotBeWrittenIsToldOnceAndWrittenLater) {
+    using Popup = Session::ConnectionErrorPopup;
+    struct Fault {
+        const char* name;
+        std::function<void()> start, end;
+    };
+    rlimit unlimited{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const rt::JsonLimits savedLimits = rt::JsonLimits::Current();
+    const Fault faults[] = {
+        {"a full disk",
+         [] {
+             ::signal(SIGXFSZ, SIG_IGN);
+             rlimit small{64, RLIM_INFINITY};
+             small.rlim_max = RLIM_INFINITY;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] { ::setrlimit(RLIMIT_FSIZE, &unlimited); }},
+        {"the store at its limit", [] { rt::JsonLimits::Current().maxDocumentBytes = 2000; },
+         [&] { rt::JsonLimits::Current() = savedLimits; }},
+    };
+    CobbalEngine::Core::ServicesManager::Instance()
+        ->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
+            rt::CreateInstance<PlaysWithoutLobby>());
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        rt::GameObject* go = rt::GameObject::Create("ConnectionErrorPopup");
+        go->AddComponent<Popup>();
+        Frames(1);
+        Start();
+        const int32_t coins = P().m_softCurrency;
+        rt::LogCapture log;
+        fault.start();
+        lobby_->AddSoftCurrency(5);
+        EXPECT_TRUE(lobby_->SaveFailing());
+        ASSERT_TRUE(Popup::IsPopupVisible());
+        EXPECT_EQ(Popup::Instance()->Shown().code, "E1004");
+        EXPECT_EQ(Popup::Instance()->Shown().title, "Progress not saved");
+        EXPECT_TRUE(Popup::Instance()->Shown().buttonShown);
+        EXPECT_TRUE(
+            log.Has("The player could not be saved; the progress is kept in memory and saved again later"));
+        Popup::Instance()->OnButtonClicked();
+        ASSERT_FALSE(Popup::IsPopupVisible());
+        lobby_->AddSoftCurrency(1);
+        EXPECT_FALSE(Popup::IsPopupVisible()) << "told once per run of failures";
+        EXPECT_EQ(log.Count("[ConnectionErrorPopup] Notice: E1004"), 1);
+        fault.end();
+        EXPECT_EQ(SavedOnDisk()["m_softCurrency"], coins);
+        // Room again: a later attempt writes what the game kept.
+        for (int i = 0; i < 400 && lobby_->SaveFailing(); ++i) Frames(1);
+        EXPECT_FALSE(lobby_->SaveFailing());
+        EXPECT_EQ(SavedOnDisk()["m_softCurrency"], coins + 6);
+        // A later failure is a new run, told again.
+        fault.start();
+        lobby_->AddSoftCurrency(1);
+        fault.end();
+        EXPECT_TRUE(Popup::IsPopupVisible());
+        for (int i = 0; i < 400 && lobby_->SaveFailing(); ++i) Frames(1);
+        EXPECT_EQ(SavedOnDisk()["m_softCurrency"], coins + 7);
+        rt::Destroy(go);
+        Frames(1);
+    }
 }
 
 TEST_F(OfflineLobbyTest, DailyLoginAfterSixHoursAndLoginDaysAcrossMidnight) {
