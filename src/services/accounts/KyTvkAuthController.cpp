@@ -174,6 +174,7 @@ void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<Authentic
             return;
         }
         case Step::NewAnonymous:
+            if (!TellAboutLostAccount()) return;
             Log("Attempting to create new anonymous account...");
             if (_createAnonymous->MakeRequest() != MakeTvkRequestResult::SUCCESS) {
                 OnCurrentAuthenticationStepFailed();
@@ -197,6 +198,36 @@ void KyTvkAuthController::ProcessAutomaticAuthentication(std::optional<Authentic
         case Step::Authenticated:
             return;
     }
+}
+
+bool KyTvkAuthController::TellAboutLostAccount() {
+    if (_toldAboutLostAccount || !SecurePrefs::Default().DamagedAtOpening()) return true;
+    // The cached account id may be what was lost: the player hears it before another account replaces it.
+    rt::Ref<KyTvkAuthController> self(this);
+    const bool shown =
+        ConnectionErrorPopup::ShowNotice({ConnectionErrorPopup::ERROR_ACCOUNT_LOST_TITLE,
+                                          ConnectionErrorPopup::ERROR_ACCOUNT_LOST_MAIN, "E1005"},
+                                         [self] {
+                                             if (!self) return;
+                                             self->_toldAboutLostAccount = true;
+                                             self->ProcessAutomaticAuthentication(Step::NewAnonymous);
+                                         });
+    if (shown) {
+        Log("[ProcessAutomaticAuthentication] The saved account could not be read; the player is told before "
+            "a new "
+            "anonymous account is made");
+        return false;
+    }
+    if (!ConnectionErrorPopup::Instance()) {
+        Log("[ProcessAutomaticAuthentication] The saved account could not be read and there is no popup to "
+            "tell it");
+        _toldAboutLostAccount = true;
+        return true;
+    }
+    // Another popup shows: told once it is gone.
+    _retryStep = Step::NewAnonymous;
+    _retryAt = rt::Clock::Current().RealtimeSinceStartup() + 1.0;
+    return false;
 }
 
 void KyTvkAuthController::OnCurrentAuthenticationStepFailed() {

@@ -90,6 +90,9 @@ private:
     void OnOrbitAuthenticationSuccess(const std::shared_ptr<orbit::AccountResult>& result);
     void OnOrbitAuthenticationError(orbit::OrbitError error);
     void OnCurrentAuthenticationStepFailed();
+    // True when a new anonymous account may be made now; false while the player is being told that the saved
+    // account could not be read (the step comes back when they close the notice).
+    bool TellAboutLostAccount();
     void CountedFailure(AuthenticationStep retryStep, std::string_view message);
     void OnLobbyConnectionEstablished();
     void OnAuthenticatedWithLobbyInternal();
@@ -131,6 +134,7 @@ private:
     uint64_t _nextHandlerId = 0;
     // The counted retry, due at this real time; run from Update on the main thread.
     std::optional<double> _retryAt;
+    bool _toldAboutLostAccount = false;
     AuthenticationStep _retryStep = AuthenticationStep::LoginToken;
     rt::Subscription _playerDataToken, _lobbyConnectedToken, _firstPartyToken;
 };

@@ -71,21 +71,56 @@ bool SecurePrefs::DeleteKey(std::string_view key) {
 }
 
 void SecurePrefs::Load() {
-    std::ifstream in(_path, std::ios::binary);
-    if (!in.is_open()) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!json.is_object()) {
-        rt::Log::Error("SecurePrefs: " + _path + " is not a JSON object; starting empty");
+    std::error_code ec;
+    const auto status = std::filesystem::status(_path, ec);
+    if (!std::filesystem::exists(status)) return;
+    std::string fault;
+    std::string text;
+    if (!std::filesystem::is_regular_file(status)) {
+        fault = "not a file";
+    } else {
+        std::ifstream in(_path, std::ios::binary);
+        std::stringstream read;
+        if (in.is_open()) read << in.rdbuf();
+        if (!in.is_open() || in.bad()) fault = "it cannot be read";
+        text = read.str();
+    }
+    if (fault.empty()) {
+        auto json = nlohmann::json::parse(text, nullptr, false);
+        if (!json.is_object()) {
+            fault = "not a JSON object";
+        } else {
+            for (auto& [key, value] : json.items()) {
+                if (value.is_string()) {
+                    _values[key] = value.get<std::string>();
+                } else if (fault.empty()) {
+                    fault = "a value that is not text";
+                }
+            }
+        }
+    }
+    if (fault.empty()) return;
+    // Never written over: what it held (an account id) may still be read back from the copy set aside.
+    _damagedAtOpening = true;
+    std::string aside = _path + ".corrupt";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = _path + ".corrupt" + std::to_string(n);
+    std::filesystem::rename(_path, aside, ec);
+    if (ec) {
+        rt::Log::Error("SecurePrefs: " + _path + " is damaged (" + fault + ") and could not be set aside (" +
+                       ec.message() + "); it is left as it is and nothing is written over it");
+        _unwritable = true;
         return;
     }
-    for (auto& [key, value] : json.items()) {
-        if (value.is_string()) _values[key] = value.get<std::string>();
-    }
+    rt::Log::Error("SecurePrefs: " + _path + " is damaged (" + fault + "); set aside as " + aside +
+                   (_values.empty() ? ", starting empty" : ", keeping the values it could read"));
 }
 
 bool SecurePrefs::Save() const {
+    if (_unwritable) {
+        rt::Log::Error("SecurePrefs: not written: the damaged file could not be set aside");
+        return false;
+    }
     nlohmann::json json = nlohmann::json::object();
     for (auto& [key, value] : _values) json[key] = value;
     const std::string text = json.dump();

@@ -1,7 +1,9 @@
 // SecurePrefs: the key-value store of credentials (the cached anonymous account id). A JSON object file in
 // the persistent-data folder, readable and writable by its owner only (0600), replaced atomically on every
-// change (temporary file, fsync, rename), so a crash leaves the old or the new content. An unreadable or
-// malformed file is logged and read as empty. Main thread only.
+// change (temporary file, fsync, rename), so a crash leaves the old or the new content. A file that cannot be
+// read whole (not a JSON object, values that are not text, unreadable, a directory) is never overwritten: it
+// is set aside (".corrupt" suffix), logged, read as empty, and DamagedAtOpening says so, so that the player
+// can be told before anything that hung on it (the cached anonymous account) is made anew. Main thread only.
 #pragma once
 
 #include <map>
@@ -23,6 +25,8 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
     const std::string& Path() const { return _path; }
+    // True when the file held something that could not be read at opening; the faults were logged.
+    bool DamagedAtOpening() const { return _damagedAtOpening; }
 
 private:
     void Load();
@@ -30,6 +34,8 @@ private:
 
     std::string _path;
     std::map<std::string, std::string, std::less<>> _values;
+    bool _damagedAtOpening = false;
+    bool _unwritable = false;  // a damaged file that could not be set aside stays as it is
 };
 
 }  // namespace Kyr::Mobile::Services

@@ -5,6 +5,10 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "KeyValueStore.h"
 #include "platform/sdk/Account.h"
 #include "services/accounts/AuthTvkRequestCallback.h"
@@ -208,6 +212,41 @@ TEST_F(AutomaticAuthentication, TheCachedIdIsKeptInAnOwnerOnlyFile) {
     EXPECT_FALSE(rt::KeyValueStore::Default().HasKey(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey()));
     SecurePrefs reread(path);
     EXPECT_EQ(reread.GetString(AuthTvkRequestCallback::TVKCachedAnonOUIDPrefKey()), CachedId());
+}
+
+// A damaged credentials file (cut short, random bytes, empty) is set aside, never written over, and the
+// player is told that the saved account could not be read before a new anonymous account takes its place.
+TEST_F(AutomaticAuthentication, ADamagedAccountFileIsSetAsideAndToldBeforeANewAccountIsMade) {
+    auto read = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    for (const std::string& damage :
+         {std::string(R"({"TVK Cached Anon OU)"), std::string("\x8f\x01\xfe\x00\x7f", 5), std::string()}) {
+        TearDown();
+        SetUp();
+        const std::string path = SecurePrefs::Default().Path();
+        std::filesystem::remove(path + ".corrupt");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damage;
+        SecurePrefs::ResetDefault(path);
+        ASSERT_TRUE(SecurePrefs::Default().DamagedAtOpening());
+        EXPECT_EQ(read(path + ".corrupt"), damage);
+        const int accounts = Accounts();
+        StartControllers();
+        Frames(20, 0.1f);
+        EXPECT_FALSE(KyTvkAuthController::IsAuthenticated());
+        EXPECT_EQ(Accounts(), accounts) << "no new account before the player is told";
+        ASSERT_TRUE(Popup::IsPopupVisible());
+        EXPECT_EQ(popup_->Shown().code, "E1005");
+        EXPECT_EQ(popup_->Shown().title, Popup::ERROR_ACCOUNT_LOST_TITLE);
+        popup_->OnButtonClicked();
+        ASSERT_TRUE(PumpUntil([&] { return KyTvkAuthController::IsAuthenticated(); }, 200, 0.1f));
+        EXPECT_EQ(Accounts(), accounts + 1);
+        EXPECT_EQ(CachedId(), KyTvkAuthController::AuthenticatedUser()->Id());
+        EXPECT_EQ(read(path + ".corrupt"), damage) << "the damaged file is kept as it was";
+    }
 }
 
 }  // namespace
