@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include "KeyValueStore.h"
@@ -217,6 +218,26 @@ const std::string& AssetBundleManager::DownloadStorageUrl() {
     return m_webStorageBaseUrl;
 }
 
+rt::KeyValueStore& AssetBundleManager::ContentCache() {
+    static std::unique_ptr<rt::KeyValueStore> cache;
+    static uint64_t openedBeside = 0;
+    auto& player = rt::KeyValueStore::Default();
+    if (!cache || openedBeside != rt::KeyValueStore::DefaultGeneration()) {
+        openedBeside = rt::KeyValueStore::DefaultGeneration();
+        const std::string path =
+            (std::filesystem::path(player.Path()).parent_path() / CONTENT_CACHE_FILE).string();
+        cache.reset();
+        cache = std::make_unique<rt::KeyValueStore>(path);
+        // An older client kept the map in the player's store: it goes, and is fetched again into this one.
+        if (player.HasKey(COMPRESSED_BUNDLE_MAP_SAVE_KEY) || player.HasKey(BUNDLE_MAP_HASHCODE_KEY)) {
+            player.DeleteKey(COMPRESSED_BUNDLE_MAP_SAVE_KEY);
+            player.DeleteKey(BUNDLE_MAP_HASHCODE_KEY);
+            player.Save();
+        }
+    }
+    return *cache;
+}
+
 rt::Routine AssetBundleManager::OnInitializeAsync() {
     auto& main = TasksFor(false);
     auto hash = std::make_shared<Tasks::DownloadTask>(DownloadStorageUrl() + BUNDLEMAP_HASHCODE_FILENAME,
@@ -225,7 +246,7 @@ rt::Routine AssetBundleManager::OnInitializeAsync() {
     while (hash->status() != AsyncTask::Status::Success) co_yield nullptr;
     _bundleMapDownloadHashcode = *hash->Text();
 
-    auto& store = rt::KeyValueStore::Default();
+    auto& store = ContentCache();
     if (store.HasKey(BUNDLE_MAP_HASHCODE_KEY) &&
         store.GetString(BUNDLE_MAP_HASHCODE_KEY) == _bundleMapDownloadHashcode) {
         _compressedBundleMapText = store.GetString(COMPRESSED_BUNDLE_MAP_SAVE_KEY);
@@ -240,6 +261,7 @@ rt::Routine AssetBundleManager::OnInitializeAsync() {
                          ". It is dropped and downloaded again");
         store.DeleteKey(BUNDLE_MAP_HASHCODE_KEY);
         store.DeleteKey(COMPRESSED_BUNDLE_MAP_SAVE_KEY);
+        store.Save();
     }
 
     // A map that does not read is asked for again, each wait longer, as for a server that cannot be reached:
@@ -320,7 +342,7 @@ bool AssetBundleManager::CreateBundleMapAsset(std::string* errorOut) {
 
 bool AssetBundleManager::ShouldDownloadBundle(const BundleDefinition& definition) const {
     const std::string key = std::string(BUNDLE_CRC_TAG) + definition.n;
-    auto& store = rt::KeyValueStore::Default();
+    auto& store = ContentCache();
     if (store.HasKey(key) &&
         store.GetString(key) == std::string(BUNDLE_CRC_TAG) + std::to_string(definition.c))
         return false;
@@ -344,8 +366,8 @@ void AssetBundleManager::DownloadBundleIfNeeded(const BundleDefinition& definiti
 void AssetBundleManager::OnBundleDownloaded(const std::string& assetId) {
     const BundleDefinition* d = _assetBundleMap ? _assetBundleMap->DefinitionByAssetId(assetId) : nullptr;
     if (!d) return;
-    rt::KeyValueStore::Default().SetString(std::string(BUNDLE_CRC_TAG) + d->n,
-                                           std::string(BUNDLE_CRC_TAG) + std::to_string(d->c));
+    ContentCache().SetString(std::string(BUNDLE_CRC_TAG) + d->n,
+                             std::string(BUNDLE_CRC_TAG) + std::to_string(d->c));
 }
 
 void AssetBundleManager::DownloadAllBundlesIfNeeded() {
@@ -366,7 +388,7 @@ rt::Routine AssetBundleManager::DownloadNecessaryAssetsCo(bool downloadTutorialO
     if (!_assetBundleMap) co_return;
     using Timers = ProjectVantor::Services::LoadingTimesTools;
     const Timers::LoadingID timer = downloadTutorialOnly ? Timers::LoadingID::DL_ASSET_BUNDLE_TUTO
-                                    : rt::KeyValueStore::Default().HasKey(BUNDLE_MAP_HASHCODE_KEY)
+                                    : ContentCache().HasKey(BUNDLE_MAP_HASHCODE_KEY)
                                         ? Timers::LoadingID::DL_ASSET_BUNDLE_UPDATE
                                         : Timers::LoadingID::DL_ASSET_BUNDLE_ALL;
     Timers::StartTimer(timer);
@@ -397,11 +419,12 @@ rt::Routine AssetBundleManager::DownloadNecessaryAssetsCo(bool downloadTutorialO
     auto& bundles = TasksFor(true);
     while (bundles.isLoading()) co_yield nullptr;
     Timers::StopTimer(timer);
+    auto& store = ContentCache();
     if (!downloadTutorialOnly) {
-        auto& store = rt::KeyValueStore::Default();
         store.SetString(BUNDLE_MAP_HASHCODE_KEY, _bundleMapDownloadHashcode);
         store.SetString(COMPRESSED_BUNDLE_MAP_SAVE_KEY, _compressedBundleMapText);
     }
+    store.Save();
     _assetDownloadingFinished = true;
 }
 

@@ -40,6 +40,10 @@ class TasksManager;
 class AsyncTask;
 }  // namespace CobbalEngine::Tasks
 
+namespace rt {
+class KeyValueStore;
+}  // namespace rt
+
 namespace CobbalEngine::AssetBundles {
 
 enum class BundleSource : int32_t { ApplicationStorage = 0, DownloadStorage = 1 };
@@ -53,6 +57,11 @@ public:
     static constexpr const char* BUNDLEMAP_UNCOMPRESSED_FILENAME = "BundleMapUncompressed.txt";
     static constexpr const char* BUNDLEMAP_COMPRESSED_FILENAME = "BundleMapCompressed.txt";
     static constexpr const char* BUNDLE_CRC_TAG = "Bundle_Crc_";
+    // The downloaded content's records (the map, its hash, the bundles fetched) live in a store of their own
+    // beside the player's ("content-cache.json" next to the default store), so a map of any size never takes
+    // the room of the player's record.
+    static constexpr const char* CONTENT_CACHE_FILE = "content-cache.json";
+    static rt::KeyValueStore& ContentCache();
 
     // Configured values.
     BundleSource m_androidBundleSource = BundleSource::DownloadStorage;

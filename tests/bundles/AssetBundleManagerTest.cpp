@@ -110,9 +110,9 @@ protected:
         }
     }
     void StoreMap(const SampleContent& c) {
-        rt::KeyValueStore::Default().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, c.Hash());
-        rt::KeyValueStore::Default().SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY,
-                                               c.Compressed());
+        AssetBundleManager::ContentCache().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, c.Hash());
+        AssetBundleManager::ContentCache().SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY,
+                                                     c.Compressed());
     }
     fs::path Data(const std::string& file) const { return dir_ / "data" / file; }
 
@@ -162,10 +162,10 @@ TEST_F(AssetBundleManagerTest, ChangedHashMeasuresWaitsForConsentThenRunsTheFull
     SampleContent c = Sample();
     c.Publish(server_);
     // An old map is stored; one bundle already has the matching record, another a bare number.
-    rt::KeyValueStore::Default().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, "old");
-    rt::KeyValueStore::Default().SetString("Bundle_Crc_shared",
-                                           "Bundle_Crc_" + std::to_string(c.Crc("shared")));
-    rt::KeyValueStore::Default().SetString("Bundle_Crc_card_fire", std::to_string(c.Crc("card_fire")));
+    AssetBundleManager::ContentCache().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, "old");
+    AssetBundleManager::ContentCache().SetString("Bundle_Crc_shared",
+                                                 "Bundle_Crc_" + std::to_string(c.Crc("shared")));
+    AssetBundleManager::ContentCache().SetString("Bundle_Crc_card_fire", std::to_string(c.Crc("card_fire")));
     AssetBundleManager* m = Start();
     ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
     // Everything but shared (recorded) and ui.hd (not this device's variant).
@@ -181,7 +181,7 @@ TEST_F(AssetBundleManagerTest, ChangedHashMeasuresWaitsForConsentThenRunsTheFull
     EXPECT_EQ(ReadFile(Data("sfx_notes.txt")), "bank notes");
     EXPECT_EQ(ReadFile(Data("sfx_bank.bnk")), std::string("BKHD\0\x01\x02\xff", 8));
 
-    auto& store = rt::KeyValueStore::Default();
+    auto& store = AssetBundleManager::ContentCache();
     for (const char* name : {"audio_events", "audio_notes", "audio_bank", "ui.sd", "gamescene", "card_fire"})
         EXPECT_EQ(store.GetString(std::string("Bundle_Crc_") + name),
                   "Bundle_Crc_" + std::to_string(c.Crc(name)))
@@ -192,6 +192,31 @@ TEST_F(AssetBundleManagerTest, ChangedHashMeasuresWaitsForConsentThenRunsTheFull
     EXPECT_EQ(server_.Hits("card_fire"), 1);
     EXPECT_EQ(store.GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY), c.Hash());
     EXPECT_EQ(store.GetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY), c.Compressed());
+}
+
+// The downloaded content's records live in a store of their own: a map kept by an older client in the
+// player's store is dropped from it, and the map, its hash and the bundles fetched are written beside it.
+TEST_F(AssetBundleManagerTest, TheMapIsKeptInAStoreOfItsOwnApartFromThePlayersRecord) {
+    SampleContent c = Sample();
+    c.Publish(server_);
+    auto& player = rt::KeyValueStore::Default();
+    player.SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY, std::string(200000, 'p'));
+    player.SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, "old");
+    player.SetString("DEVICE_ID", "d-1");
+    AssetBundleManager* m = Start();
+    ASSERT_TRUE(Until([&] { return m->ShowAcceptDownloadPopup(); }));
+    m->AcceptedToDownloadMoreData(true);
+    ASSERT_TRUE(Until([&] { return m->isDownloadingFinished(); }));
+    rt::KeyValueStore playerOnDisk(player.Path());
+    EXPECT_FALSE(playerOnDisk.HasKey(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY));
+    EXPECT_FALSE(playerOnDisk.HasKey(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY));
+    EXPECT_FALSE(playerOnDisk.HasKey("Bundle_Crc_card_fire"));
+    EXPECT_EQ(playerOnDisk.GetString("DEVICE_ID"), "d-1");
+    rt::KeyValueStore cache(
+        (fs::path(player.Path()).parent_path() / AssetBundleManager::CONTENT_CACHE_FILE).string());
+    EXPECT_EQ(cache.GetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY), c.Compressed());
+    EXPECT_EQ(cache.GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY), c.Hash());
+    EXPECT_EQ(cache.GetString("Bundle_Crc_card_fire"), "Bundle_Crc_" + std::to_string(c.Crc("card_fire")));
 }
 
 TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash) {
@@ -206,7 +231,7 @@ TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash)
     EXPECT_EQ(server_.Hits("card_fire"), 1);
     EXPECT_EQ(server_.Hits("ui.sd"), 1);  // asked for as ui.4k by gamescene and as the map's ui
     EXPECT_EQ(server_.Hits("ui.hd"), 0);
-    EXPECT_FALSE(rt::KeyValueStore::Default().HasKey(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY));
+    EXPECT_FALSE(AssetBundleManager::ContentCache().HasKey(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY));
     EXPECT_TRUE(m->IsLoaded("ui.sd"));
 
     // A match's bundles without the boot screen's request start nothing; with it the full pass fetches
@@ -216,11 +241,12 @@ TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash)
     EXPECT_EQ(server_.Hits("card_ice"), 0);
     m->OnBundlesForGameLoaded(true);
     ASSERT_TRUE(Until([&] {
-        return rt::KeyValueStore::Default().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY) ==
+        return AssetBundleManager::ContentCache().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY) ==
                c.Hash();
     }));
-    EXPECT_EQ(rt::KeyValueStore::Default().GetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY),
-              c.Compressed());
+    EXPECT_EQ(
+        AssetBundleManager::ContentCache().GetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY),
+        c.Compressed());
     EXPECT_EQ(server_.Hits("card_ice"), 1);
     EXPECT_EQ(server_.Hits("gamescene"), 1);
     EXPECT_EQ(server_.Hits("card_fire"), 1);
@@ -232,7 +258,7 @@ TEST_F(AssetBundleManagerTest, TutorialPassFetchesTheTutorialSetAndStoresNoHash)
 TEST_F(AssetBundleManagerTest, CorruptStoredMapIsDroppedAndDownloadedAgain) {
     SampleContent c = Sample();
     c.Publish(server_);
-    auto& store = rt::KeyValueStore::Default();
+    auto& store = AssetBundleManager::ContentCache();
     store.SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, c.Hash());
     store.SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY, "%%%% not a map");
     rt::LogCapture log;

@@ -187,7 +187,7 @@ protected:
 
         content_ = Content();
         content_.Publish(server_);
-        auto& store = rt::KeyValueStore::Default();
+        auto& store = AssetBundleManager::ContentCache();
         store.SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, content_.Hash());
         store.SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY, content_.Compressed());
 
@@ -457,9 +457,10 @@ TEST_F(BundlesAssetManagerTest, BundlesForAGameLinkHeroesAndConfigsAndLeaveWithT
     hero.replace(hero.find(ownConfig), ownConfig.size(), "null");  // known by its hash only
     content_.Add("hero_linked", "linked_hero", {"card_dash"}, "linked_hero.json", hero);
     content_.Publish(server_);
-    rt::KeyValueStore::Default().SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY,
-                                           content_.Compressed());
-    rt::KeyValueStore::Default().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY, content_.Hash());
+    AssetBundleManager::ContentCache().SetString(AssetBundleManager::COMPRESSED_BUNDLE_MAP_SAVE_KEY,
+                                                 content_.Compressed());
+    AssetBundleManager::ContentCache().SetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY,
+                                                 content_.Hash());
     bundles_ = rt::CreateInstance<AssetBundleManager>();
     bundles_->m_useCDN = false;
     bundles_->m_webStorageBaseUrl = server_.Root();

@@ -148,7 +148,7 @@ TEST(Journeys, ContentIsDownloadedWithConsentCachedAndUsedAgainWithoutAsking) {
                           "the main menu after the download", 20000));
     EXPECT_EQ(static_cast<size_t>(cdn.BundleRequests()), BundlesInTheMap());
     EXPECT_EQ(CachedBundles(d), BundlesInTheMap());
-    EXPECT_EQ(rt::KeyValueStore::Default().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY),
+    EXPECT_EQ(AssetBundleManager::ContentCache().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY),
               ReadFile(kCdn / "BundleMapHashcode.txt"));
 
     const int requestsBefore = cdn.Requests();
@@ -260,7 +260,7 @@ TEST(Journeys, AFirstStartAsksForTheContentUpdateThenTheAgreementAndPlaysTheFirs
     // Only the tutorial set travels before the first match.
     EXPECT_LT(static_cast<size_t>(cdn.BundleRequests()), BundlesInTheMap());
     EXPECT_GT(cdn.BundleRequests(), 0);
-    EXPECT_EQ(rt::KeyValueStore::Default().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY), "");
+    EXPECT_EQ(AssetBundleManager::ContentCache().GetString(AssetBundleManager::BUNDLE_MAP_HASHCODE_KEY), "");
     ASSERT_TRUE(Journeys::AcceptTheAgreement(d));
     ASSERT_TRUE(d.WaitForContext("Contexts/Game"));
     EXPECT_EQ(ErrorLines(log), "");
