@@ -12,6 +12,7 @@
 #include "Component.h"
 #include "GameObject.h"
 #include "Log.h"
+#include "NestedLoads.h"
 #include "Paths.h"
 #include "Reflection.h"
 #include "ResourceFolder.h"
@@ -70,8 +71,6 @@ Object* Remember(State& s, std::string_view path, Object* made) {
     entry.pinned = g_referenceLoads == 0;
     return made;
 }
-
-constexpr size_t kMaxNestedLoads = 64;
 
 constexpr const char* kExtensions[] = {".json", ".txt", ".tsv", ".bytes", ".xml", ".csv"};
 
@@ -232,12 +231,10 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
             return nullptr;
         }
     }
-    // Each nested load recurses through the reader: a long chain of references would exhaust the stack.
-    if (s.loading.size() >= kMaxNestedLoads) {
-        Log::Error(fmt::format("Resources: {}: references nested deeper than {} assets ({} -> {} -> ... -> {} -> {})",
-                               file, kMaxNestedLoads, s.loading[0], s.loading[1], s.loading.back(), path));
-        return nullptr;
-    }
+    // Each nested load recurses through the reader: a long chain of references, through resources and bundles
+    // alike, would exhaust the stack.
+    NestedLoadScope nested("Resources: " + file, path);
+    if (!nested.Entered()) return nullptr;
 
     std::unique_ptr<Object> made(actual->create());
     if (!made) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Log.h"
+#include "NestedLoads.h"
 #include "Reflection.h"
 #include "Resources.h"
 #include "ScriptableObject.h"
@@ -190,6 +191,10 @@ Object* AssetBundle::Materialize(const BundleArchive::Entry& entry, const std::s
     if (entry.kind != BundleAssetKind::Data) return nullptr;
 
     const std::string where = fmt::format("AssetBundle {}: {}", GetName(), entry.entryName);
+    // One bound over the chain of nested loads, across bundles and resources: each recurses through the
+    // reader.
+    NestedLoadScope nested(where, entry.name);
+    if (!nested.Entered()) return nullptr;
     std::string error;
     auto doc = ParseJson(bytes, &error);
     if (!doc || !doc->is_object()) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "LogCapture.h"
 #include "Paths.h"
 #include "Reflection.h"
@@ -60,6 +62,19 @@ public:
     }
 };
 RT_OBJECT_JSON(Skin)
+
+class Link : public rt::ScriptableObject {
+    RT_OBJECT(Link, rt::ScriptableObject, "Tests.Bundles.Link")
+public:
+    int m_index = -1;
+    rt::Ref<Link> m_next;
+    template <class V>
+    void Reflect(V& v) {
+        v("m_index", m_index);
+        v("m_next", m_next);
+    }
+};
+RT_OBJECT_JSON(Link)
 
 std::string Pack(const std::vector<std::pair<std::string, std::string>>& entries) {
     rt::BundleBuilder builder;
@@ -307,4 +322,35 @@ TEST_F(AssetBundleTest, PicturesAndMaterialsOutsideTheBundlesComeFromTheClientsR
     EXPECT_EQ(skin->m_material.Get(), rt::Resources::Load<rt::Material>("Materials/Grey"));
     EXPECT_FALSE(skin->m_element);
     rt::Resources::UnloadAll();
+}
+
+// A chain of references that goes back and forth between two bundles is cut at the same bound as one inside
+// the client's resources, with one error naming the chain, instead of recursing until the stack runs out.
+TEST_F(AssetBundleTest, AChainOfReferencesAcrossBundlesIsCutAtABoundedDepthWithOneError) {
+    rt::TypeRegistry::Register(Link::StaticType());
+    constexpr int kLength = 7000;
+    std::vector<std::pair<std::string, std::string>> even, odd;
+    for (int i = 0; i < kLength; ++i)
+        (i % 2 ? odd : even)
+            .emplace_back(fmt::format("L{}.json", i),
+                          fmt::format(R"({{"$type": "Tests.Bundles.Link", "m_index": {}, "m_next": "L{}"}})",
+                                      i, i + 1));
+    rt::AssetBundle* evens = rt::AssetBundle::LoadFromFile(Write("even", Pack(even)));
+    rt::AssetBundle* odds = rt::AssetBundle::LoadFromFile(Write("odd", Pack(odd)));
+    ASSERT_NE(evens, nullptr);
+    ASSERT_NE(odds, nullptr);
+    rt::LogCapture log;
+    Link* first = evens->LoadAsset<Link>("L0");
+    ASSERT_NE(first, nullptr);
+    int depth = 0;
+    for (Link* l = first; l; l = l->m_next.Get()) EXPECT_EQ(l->m_index, depth++);
+    EXPECT_EQ(depth, 64);
+    ASSERT_EQ(log.CountOfType(rt::LogType::Error), 1);
+    EXPECT_TRUE(
+        log.Has("AssetBundle even: L64.json: references nested deeper than 64 assets (L0 -> L1 -> ... -> "
+                "L63 -> L64)"));
+    // The bound is on the chain being read, not on the loads made before: the next link reads on.
+    Link* next = odds->LoadAsset<Link>("L65");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->m_index, 65);
 }
