@@ -153,6 +153,10 @@ void WebRequest::Send() {
     sent_ = true;
     transfer_->connectTimeoutMs = WebRequests::ConnectTimeoutSeconds() * 1000L;
     transfer_->stallSeconds = WebRequests::StallTimeoutSeconds();
+    transfer_->minBytesPerSecond = WebRequests::MinBytesPerSecond();
+    // Bounds of the client's own beside what the request (or a server's word it took) says.
+    if (transfer_->timeoutMs == 0) transfer_->timeoutMs = WebRequests::MaxTransferSeconds() * 1000L;
+    transfer_->maxBodyBytes = std::min(transfer_->maxBodyBytes, WebRequests::MaxFileBytes());
     WebRequests::Submit(transfer_);
 }
 

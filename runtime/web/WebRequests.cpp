@@ -22,7 +22,20 @@ constexpr size_t kMaxHeaderBytes = 64 * 1024;
 std::atomic<uint64_t> gMaxBodyBytes{64ull * 1024 * 1024};
 std::atomic<int> gConnectTimeout{15};
 std::atomic<int> gStallTimeout{30};
+std::atomic<int> gMinRate{512};
+std::atomic<int> gMaxTransferSeconds{600};
+std::atomic<uint64_t> gMaxFileBytes{128ull * 1024 * 1024};
+std::atomic<uint64_t> gMaxInFlight{64ull * 1024 * 1024};
+std::atomic<uint64_t> gInFlight{0};
+std::atomic<uint64_t> gPeakInFlight{0};
 std::atomic<int> gActive{0};
+
+void AddInFlight(uint64_t bytes) {
+    const uint64_t now = gInFlight.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+    uint64_t peak = gPeakInFlight.load(std::memory_order_relaxed);
+    while (now > peak && !gPeakInFlight.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
 
 const char* ReasonPhrase(long code) {
     switch (code) {
@@ -75,6 +88,9 @@ std::string StatusText(const WebTransfer& t) {
 struct Active {
     std::shared_ptr<WebTransfer> transfer;
     curl_slist* headers = nullptr;
+    uint64_t sequence = 0;  // start order: the lowest running one is never held back
+    bool oldest = false;
+    bool paused = false;
     bool overCap = false;
     size_t headerBytes = 0;
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
@@ -89,7 +105,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
         a.overCap = true;
         return 0;
     }
+    // Past the memory all bodies may hold, this one waits (curl keeps the data and hands it again later).
+    if (!a.oldest && gInFlight.load(std::memory_order_relaxed) + bytes > gMaxInFlight.load()) {
+        a.paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     t.data.append(data, bytes);
+    AddInFlight(bytes);
     t.received.store(t.data.size(), std::memory_order_relaxed);
     return bytes;
 }
@@ -180,11 +202,13 @@ private:
             }
             for (auto& t : fresh) Start(std::move(t));
             DropAborted();
+            Resume();
             int running = 0;
             curl_multi_perform(multi_, &running);
             int left = 0;
             while (CURLMsg* msg = curl_multi_info_read(multi_, &left))
                 if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+            Resume();
             curl_multi_poll(multi_, nullptr, 0, 250, nullptr);
         }
         // Shutting down: nothing will be sent any more.
@@ -225,7 +249,7 @@ private:
         curl_easy_setopt(h, CURLOPT_HTTPHEADER, a->headers);
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, tr.connectTimeoutMs);
         curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, tr.timeoutMs);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, std::max(tr.minBytesPerSecond, 1L));
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, tr.stallSeconds);
         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(tr.maxBodyBytes));
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, a->errorBuffer.data());
@@ -247,7 +271,23 @@ private:
             Finish(tr, WebResult::ConnectionError, "Cannot start the transfer");
             return;
         }
+        a->sequence = ++started_;
         active_.emplace(h, std::move(a));
+    }
+
+    // The oldest running transfer goes on whatever the others hold; the waiting ones go on once there is
+    // room.
+    void Resume() {
+        Active* oldest = nullptr;
+        for (auto& [h, a] : active_)
+            if (!oldest || a->sequence < oldest->sequence) oldest = a.get();
+        for (auto& [h, a] : active_) {
+            a->oldest = a.get() == oldest;
+            if (!a->paused) continue;
+            if (!a->oldest && gInFlight.load(std::memory_order_relaxed) >= gMaxInFlight.load()) continue;
+            a->paused = false;
+            curl_easy_pause(h, CURLPAUSE_CONT);  // may deliver (and pause again) at once
+        }
     }
 
     void DropAborted() {
@@ -292,6 +332,8 @@ private:
         curl_multi_remove_handle(multi_, h);
         curl_easy_cleanup(h);
         curl_slist_free_all(a->headers);
+        // The body now belongs to its request: it no longer counts as held by a running transfer.
+        gInFlight.fetch_sub(a->transfer->data.size(), std::memory_order_relaxed);
         Finish(*a->transfer, result, std::move(error));
     }
 
@@ -302,6 +344,7 @@ private:
     bool stop_ = false;
     std::vector<std::shared_ptr<WebTransfer>> incoming_;
     std::unordered_map<CURL*, std::unique_ptr<Active>> active_;
+    uint64_t started_ = 0;
 };
 
 }  // namespace
@@ -324,6 +367,41 @@ int WebRequests::StallTimeoutSeconds() {
 void WebRequests::SetStallTimeoutSeconds(int seconds) {
     gStallTimeout.store(std::max(seconds, 1));
 }
+int WebRequests::MinBytesPerSecond() {
+    return gMinRate.load();
+}
+void WebRequests::SetMinBytesPerSecond(int bytes) {
+    gMinRate.store(std::max(bytes, 1));
+}
+int WebRequests::MaxTransferSeconds() {
+    return gMaxTransferSeconds.load();
+}
+void WebRequests::SetMaxTransferSeconds(int seconds) {
+    gMaxTransferSeconds.store(std::max(seconds, 1));
+}
+uint64_t WebRequests::MaxFileBytes() {
+    return gMaxFileBytes.load();
+}
+void WebRequests::SetMaxFileBytes(uint64_t bytes) {
+    gMaxFileBytes.store(bytes);
+}
+uint64_t WebRequests::MaxBodiesInFlightBytes() {
+    return gMaxInFlight.load();
+}
+void WebRequests::SetMaxBodiesInFlightBytes(uint64_t bytes) {
+    gMaxInFlight.store(bytes);
+    Wake();
+}
+uint64_t WebRequests::BodiesInFlightBytes() {
+    return gInFlight.load();
+}
+uint64_t WebRequests::PeakBodiesInFlightBytes() {
+    return gPeakInFlight.load();
+}
+void WebRequests::ResetPeakBodiesInFlightBytes() {
+    gPeakInFlight.store(gInFlight.load());
+}
+
 int WebRequests::ActiveCount() {
     return gActive.load();
 }

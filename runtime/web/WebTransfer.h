@@ -31,7 +31,8 @@ struct WebTransfer {
     uint64_t maxBodyBytes = 0;         // the response body may not exceed this
     long timeoutMs = 0;                // whole transfer; 0 = no limit (the stall limit still applies)
     long connectTimeoutMs = 0;
-    long stallSeconds = 0;  // abort when less than one byte per second arrives for this long
+    long stallSeconds = 0;  // abort when less than minBytesPerSecond arrives on average for this long
+    long minBytesPerSecond = 1;
 
     // Progress.
     std::atomic<uint64_t> received{0};

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "LogCapture.h"
 #include "web/WebRequest.h"
@@ -43,6 +44,29 @@ protected:
                 static const std::string chunk(64 * 1024, 'y');
                 return sink.write(chunk.data(), chunk.size());
             });
+        });
+        // A byte every 50 ms, for at most 10 s: a server that trickles.
+        server_.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            auto end = std::make_shared<std::chrono::steady_clock::time_point>(
+                std::chrono::steady_clock::now() + 10s);
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [end](size_t, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(50ms);
+                                                 if (std::chrono::steady_clock::now() > *end) return false;
+                                                 return sink.write("t", 1);
+                                             });
+        });
+        // 2 kB every 100 ms, for at most 10 s: steady, but never done.
+        server_.Get("/steady", [](const httplib::Request&, httplib::Response& res) {
+            auto end = std::make_shared<std::chrono::steady_clock::time_point>(
+                std::chrono::steady_clock::now() + 10s);
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [end](size_t, httplib::DataSink& sink) {
+                                                 static const std::string chunk(2000, 's');
+                                                 std::this_thread::sleep_for(100ms);
+                                                 if (std::chrono::steady_clock::now() > *end) return false;
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             });
         });
         server_.Get("/half", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(2000, "application/octet-stream",
@@ -256,6 +280,58 @@ TEST_F(WebRequestTest, TimeoutEndsAStalledRequest) {
     ASSERT_TRUE(WaitDone(r, 8s));
     EXPECT_EQ(r.result(), rt::WebResult::ConnectionError);
     EXPECT_NE(r.error().find("timed out"), std::string::npos) << r.error();
+}
+
+// Bodies that never end, several at once, each with a cap far above what the client keeps: every one ends at
+// the client's ceiling per file, and together they never hold more than the in-flight cap plus one file.
+TEST_F(WebRequestTest, EndlessBodiesAtOnceStayWithinTheClientsOwnBounds) {
+    const uint64_t savedFile = rt::WebRequests::MaxFileBytes();
+    const uint64_t savedInFlight = rt::WebRequests::MaxBodiesInFlightBytes();
+    constexpr uint64_t kFile = 3u << 20, kInFlight = 1u << 20;
+    rt::WebRequests::SetMaxFileBytes(kFile);
+    rt::WebRequests::SetMaxBodiesInFlightBytes(kInFlight);
+    rt::WebRequests::ResetPeakBodiesInFlightBytes();
+    std::vector<rt::WebRequest> requests;
+    for (int i = 0; i < 6; ++i) {
+        requests.push_back(rt::WebRequest::Get(Url("/endless")));
+        requests.back().SetMaxBodyBytes(1ull << 30);  // what a map claiming a huge size would set
+        requests.back().Send();
+    }
+    for (auto& r : requests) {
+        ASSERT_TRUE(WaitDone(r, 60s));
+        EXPECT_EQ(r.result(), rt::WebResult::DataProcessingError);
+        EXPECT_EQ(r.error(), "Response body exceeds the limit of " + std::to_string(kFile) + " bytes");
+    }
+    const uint64_t peak = rt::WebRequests::PeakBodiesInFlightBytes();
+    rt::WebRequests::SetMaxFileBytes(savedFile);
+    rt::WebRequests::SetMaxBodiesInFlightBytes(savedInFlight);
+    EXPECT_GT(peak, kInFlight / 2);
+    EXPECT_LE(peak, kInFlight + kFile);
+    EXPECT_EQ(rt::WebRequests::BodiesInFlightBytes(), 0u);
+}
+
+TEST_F(WebRequestTest, ATrickleAndATransferThatNeverEndsAreGivenUp) {
+    const int savedRate = rt::WebRequests::MinBytesPerSecond();
+    const int savedStall = rt::WebRequests::StallTimeoutSeconds();
+    const int savedTotal = rt::WebRequests::MaxTransferSeconds();
+    rt::WebRequests::SetMinBytesPerSecond(100);
+    rt::WebRequests::SetStallTimeoutSeconds(1);
+    rt::WebRequests::SetMaxTransferSeconds(2);
+    struct Case {
+        const char* path;
+        const char* error;
+    };
+    for (const Case& c : {Case{"/trickle", "too slow"}, Case{"/steady", "timed out"}}) {
+        SCOPED_TRACE(c.path);
+        rt::WebRequest r = rt::WebRequest::Get(Url(c.path));
+        r.Send();
+        ASSERT_TRUE(WaitDone(r, 8s));
+        EXPECT_EQ(r.result(), rt::WebResult::ConnectionError);
+        EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+    }
+    rt::WebRequests::SetMinBytesPerSecond(savedRate);
+    rt::WebRequests::SetStallTimeoutSeconds(savedStall);
+    rt::WebRequests::SetMaxTransferSeconds(savedTotal);
 }
 
 TEST_F(WebRequestTest, AbortAndDestructionStopRunningTransfers) {
