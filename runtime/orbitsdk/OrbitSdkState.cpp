@@ -35,6 +35,68 @@ size_t NestingDepth(std::string_view text, size_t limit) {
     return deepest;
 }
 
+// The kinds of the members the SDK reads without looking at their kind first, as a document of examples: an
+// object lists its members (or "*" for every member), an array its element, a scalar its kind. Members not
+// listed may hold anything. A state that breaks it would fail inside the SDK at the first use (or, for the
+// accounts, be dropped without a word), so it is refused at opening.
+const nlohmann::json& StateKinds() {
+    static const nlohmann::json kinds = nlohmann::json::parse(R"({
+        "accounts": [{"id": "", "username": "", "password": "", "anonymous": false, "masterAccountId": "",
+                      "externalCode": ""}],
+        "startingBalances": {"*": 0},
+        "wallets": {"*": {"*": 0}},
+        "catalogs": {"*": {"items": [{"externalId": "", "inGameId": "", "name": "",
+            "prices": [{"id": 0, "amount": 0, "originalAmount": 0, "onSale": false,
+                        "currency": {"name": "", "externalId": ""}}],
+            "fulfillments": [{"type": 0, "quantity": 0, "repeatable": false,
+                              "currency": {"name": "", "externalId": ""},
+                              "entitlement": {"id": 0, "name": "", "categoryName": "", "consumable": false}}]}]}},
+        "entitlements": {"*": [{"id": 0, "name": "", "consumable": false, "product": 0}]},
+        "receipts": [{"productId": "", "purchaseToken": ""}],
+        "titleStorage": [{"platform": "", "slot": 0, "branch": "", "build": "", "lastUpdated": ""}],
+        "legal": {"*": [{"id": 0, "type": "", "version": 0, "content": ""}]},
+        "sessions": {"*": ""},
+        "nextId": 0
+    })");
+    return kinds;
+}
+
+bool SameKind(const nlohmann::json& value, const nlohmann::json& kind) {
+    if (kind.is_number()) return value.is_number();
+    if (kind.is_string()) return value.is_string();
+    if (kind.is_boolean()) return value.is_boolean();
+    if (kind.is_array()) return value.is_array();
+    if (kind.is_object()) return value.is_object();
+    return true;
+}
+
+// The path of the first member of the wrong kind ("wallets/u-1/HARD_CURRENCY: text, not a number"); empty
+// when every member has its kind.
+std::string WrongKind(const nlohmann::json& value, const nlohmann::json& kind, const std::string& path) {
+    auto name = [](const nlohmann::json& k) {
+        if (k.is_number()) return "a number";
+        if (k.is_string()) return "text";
+        if (k.is_boolean()) return "true or false";
+        if (k.is_array()) return "a list";
+        return "an object";
+    };
+    if (!SameKind(value, kind)) return path + ": " + value.type_name() + ", not " + name(kind);
+    if (kind.is_array() && !kind.empty()) {
+        for (size_t i = 0; i < value.size(); ++i)
+            if (auto wrong = WrongKind(value[i], kind[0], path + "/" + std::to_string(i)); !wrong.empty())
+                return wrong;
+    } else if (kind.is_object()) {
+        const auto every = kind.find("*");
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            auto member = every != kind.end() ? every : kind.find(it.key());
+            if (member == kind.end()) continue;
+            if (auto wrong = WrongKind(it.value(), *member, path + "/" + it.key()); !wrong.empty())
+                return wrong;
+        }
+    }
+    return {};
+}
+
 enum class Read { Missing, Ok, Unreadable };
 
 Read ReadJson(const std::string& path, nlohmann::json& out, std::string& why) {
@@ -51,6 +113,10 @@ Read ReadJson(const std::string& path, nlohmann::json& out, std::string& why) {
     if (out.is_discarded()) return Read::Unreadable;
     if (!out.is_object()) {
         why = "not a JSON object";
+        return Read::Unreadable;
+    }
+    if (std::string wrong = WrongKind(out, StateKinds(), ""); !wrong.empty()) {
+        why = "a value of the wrong kind at " + wrong.substr(1);
         return Read::Unreadable;
     }
     return Read::Ok;
@@ -108,8 +174,12 @@ bool OrbitSdkState::Open(const std::string& folder, const std::string& seedPath,
                 for (int n = 1; std::filesystem::exists(aside, ec); ++n)
                     aside = path + ".corrupt" + std::to_string(n);
                 std::filesystem::rename(path, aside, ec);
-                Tell(path + " could not be read (" + why + "); kept aside as " + aside +
-                     ", starting again from the seed");
+                if (ec)
+                    Tell(path + " could not be read (" + why + ") nor moved aside (" + ec.message() +
+                         "), starting again from the seed");
+                else
+                    Tell(path + " could not be read (" + why + "); kept aside as " + aside +
+                         ", starting again from the seed");
                 break;
             }
         }

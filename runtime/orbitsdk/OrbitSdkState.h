@@ -1,9 +1,10 @@
 // OrbitSdkState: the stand-in SDK's persistent world as one JSON document: accounts, wallets per user and
 // currency, catalogs, entitlements, title-storage files, legal documents per country and received event-log
 // batches. It lives in <folder>/state.json; a folder without one starts from the seed file. Every change is
-// written at once, atomically (temporary file, then rename), so a crash never leaves half a state. A state file
-// that cannot be read (not JSON, larger or deeper than the limits below) is moved aside (".corrupt" suffix) and
-// told in Notice(), never silently replaced by the seed; a document past the limits is never written.
+// written at once, atomically (temporary file, then rename), so a crash never leaves half a state. A state
+// file that cannot be read (not JSON, larger or deeper than the limits below, a member the SDK reads holding
+// a value of the wrong kind) is moved aside (".corrupt" suffix) and told in Notice(), never silently replaced
+// by the seed; a document past the limits is never written.
 #pragma once
 
 #include <cstddef>

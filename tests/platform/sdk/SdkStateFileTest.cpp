@@ -38,6 +38,15 @@ TEST_F(SdkStateFile, AStateThatCannotBeReadIsKeptAsideAndTold) {
         {"deep", "{\"accounts\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
          "nested deeper than the limit of 64 levels"},
         {"too large", "{\"pad\": \"" + std::string(9u << 20, 'x') + "\"}", "more than the limit of 8388608"},
+        // Well-formed, but a member the SDK reads holds a value of another kind.
+        {"title storage as numbers", R"({"titleStorage": [{"platform": 5, "slot": 1, "branch": "main"}]})",
+         "a value of the wrong kind at titleStorage/0/platform: number, not text"},
+        {"balances as text", R"({"wallets": {"u-1": {"HARD_CURRENCY": "lots"}}})",
+         "a value of the wrong kind at wallets/u-1/HARD_CURRENCY: string, not a number"},
+        {"accounts not a list", R"({"accounts": {"a": 1}})",
+         "a value of the wrong kind at accounts: object, not a list"},
+        {"an id counter as text", R"({"nextId": "7"})",
+         "a value of the wrong kind at nextId: string, not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
