@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace rt {
 namespace {
@@ -13,7 +14,15 @@ struct LogState {
     bool console = true;
     std::map<uint64_t, Log::Sink> sinks;
     uint64_t nextSink = 0;
+    // The last warning or error written out, and how often it came again since (a flood of one fault
+    // becomes one line and a count in the outputs; the sinks still see every line).
+    LogType lastType = LogType::Info;
+    std::string last;
+    uint64_t repeats = 0;
 };
+
+// A long flood still shows in the outputs while it lasts: its count is written every so many lines.
+constexpr uint64_t kRepeatsPerCountLine = 100000;
 
 LogState& State() {
     static LogState* state = new LogState();  // never destroyed: logging works during static teardown
@@ -38,20 +47,55 @@ const char* ToString(LogType type) {
     return "Info";
 }
 
-void Log::Write(LogType type, std::string_view message) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
+namespace {
+
+void WriteOut(LogState& s, LogType type, std::string_view message) {
     if (s.console) fmt::print(stderr, "[{}] {}\n", ToString(type), message);
     if (s.file) {
         fmt::print(s.file, "[{}] {}\n", ToString(type), message);
         std::fflush(s.file);
     }
+}
+
+void WriteRepeats(LogState& s) {
+    if (s.repeats == 0) return;
+    WriteOut(s, s.lastType,
+             fmt::format("(the line above came {} more time{})", s.repeats, s.repeats == 1 ? "" : "s"));
+    s.repeats = 0;
+}
+
+// Writes the count of a flood still pending when the process ends.
+struct RepeatsAtExit {
+    ~RepeatsAtExit() { Log::WritePendingRepeats(); }
+} repeatsAtExit;
+
+}  // namespace
+
+void Log::Write(LogType type, std::string_view message) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    const bool collapsible = type != LogType::Info;
+    if (collapsible && type == s.lastType && message == s.last) {
+        if (++s.repeats == kRepeatsPerCountLine) WriteRepeats(s);
+    } else {
+        WriteRepeats(s);
+        s.lastType = type;
+        s.last = collapsible ? std::string(message) : std::string();
+        WriteOut(s, type, message);
+    }
     for (auto& [id, sink] : s.sinks) sink(type, message);
+}
+
+void Log::WritePendingRepeats() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    WriteRepeats(s);
 }
 
 bool Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    WriteRepeats(s);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
     if (path.empty()) return true;

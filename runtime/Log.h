@@ -26,7 +26,12 @@ public:
     static void Error(std::string_view message) { Write(LogType::Error, message); }
     static void Exception(std::string_view message) { Write(LogType::Exception, message); }
     static void Exception(const std::exception& e) { Write(LogType::Exception, e.what()); }
+    // Every line reaches the sinks; in the console and the file, a warning or error identical to the one
+    // written just before is not written again: the next different line (or the end of the run) first writes
+    // "(the line above came N more times)".
     static void Write(LogType type, std::string_view message);
+    // Writes the count of identical lines held back so far, if any.
+    static void WritePendingRepeats();
 
     // Appends to this file from now on; an empty path stops file output. False when it cannot be opened.
     static bool SetFile(const std::string& path);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Log.h"
 #include "LogCapture.h"
 #include "Logger.h"
 #include "StackTrace.h"
@@ -137,6 +142,42 @@ TEST(EngineLoggerTest, ALineWrittenWhileAnotherIsFormattedLeavesBothWhole) {
     EXPECT_EQ(lines[0].text, "a line written while another is being formatted");
     EXPECT_EQ(lines[1].text, "outer 0 noisy");
     EXPECT_EQ(lines[3].text, "outer 1 noisy");
+}
+
+// A flood of one fault is one line and a count in the log file, while every line still reaches the sinks.
+TEST(EngineLoggerTest, IdenticalWarningsAndErrorsInARowAreWrittenOnceWithACount) {
+    const std::string path = ::testing::TempDir() + "log-repeats-" + std::to_string(::getpid()) + ".txt";
+    std::remove(path.c_str());
+    rt::LogCapture captured;
+    rt::Log::SetConsole(false);
+    ASSERT_TRUE(rt::Log::SetFile(path));
+    rt::Log::Info("start");
+    for (int i = 0; i < 500; ++i) rt::Log::Error("the lobby sent an unknown message");
+    rt::Log::Warning("the lobby sent an unknown message");  // another kind is another line
+    rt::Log::Info("tick");
+    rt::Log::Info("tick");  // ordinary lines are written as they come
+    rt::Log::Error("once");
+    rt::Log::Error("twice");
+    rt::Log::Error("twice");
+    rt::Log::SetFile("");
+    rt::Log::SetConsole(true);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::remove(path.c_str());
+    const std::vector<std::string> expected = {
+        "[Info] start",
+        "[Error] the lobby sent an unknown message",
+        "[Error] (the line above came 499 more times)",
+        "[Warning] the lobby sent an unknown message",
+        "[Info] tick",
+        "[Info] tick",
+        "[Error] once",
+        "[Error] twice",
+        "[Error] (the line above came 1 more time)",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(captured.Count("the lobby sent an unknown message"), 501);
 }
 
 TEST(StackTraceTest, SplitsSignatures) {
