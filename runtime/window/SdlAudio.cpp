@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <map>
 
 #include <SDL.h>
@@ -73,28 +76,11 @@ void SdlAudio::Play(std::string_view event, uint32_t playingId) {
         std::shared_ptr<std::vector<int16_t>> samples;
         std::string path = Paths::AssetsRoot() + "/Audio/" + std::string(event) + ".wav";
         if (std::filesystem::is_regular_file(path)) {
-            SDL_AudioSpec spec;
-            uint8_t* buffer = nullptr;
-            uint32_t length = 0;
-            if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
-                // To the device's format, or to 44.1 kHz stereo when there is no device.
-                int freq = device_ ? mixer_->spec.freq : 44100;
-                int channels = device_ ? mixer_->spec.channels : 2;
-                SDL_AudioCVT cvt;
-                if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                      static_cast<uint8_t>(channels), freq) >= 0) {
-                    std::vector<uint8_t> work(static_cast<size_t>(length) * std::max(cvt.len_mult, 1));
-                    std::memcpy(work.data(), buffer, length);
-                    cvt.buf = work.data();
-                    cvt.len = static_cast<int>(length);
-                    if (SDL_ConvertAudio(&cvt) == 0) {
-                        samples =
-                            std::make_shared<std::vector<int16_t>>(static_cast<size_t>(cvt.len_cvt) / 2);
-                        std::memcpy(samples->data(), work.data(), samples->size() * 2);
-                    }
-                }
-                SDL_FreeWAV(buffer);
-            }
+            std::ifstream in(path, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            // To the device's format, or to 44.1 kHz stereo when there is no device.
+            samples = DecodeWav(bytes.data(), bytes.size(), device_ ? mixer_->spec.freq : 44100,
+                                device_ ? mixer_->spec.channels : 2);
             if (!samples) Log::Warning(fmt::format("audio: '{}' is not a WAV file SDL can play", path));
         }
         it = mixer_->clips.emplace(std::string(event), samples).first;
@@ -107,6 +93,33 @@ void SdlAudio::Play(std::string_view event, uint32_t playingId) {
         entry.audible = true;
     }
     played_.push_back(std::move(entry));
+}
+
+std::shared_ptr<std::vector<int16_t>> SdlAudio::DecodeWav(const void* bytes, size_t size, int frequency,
+                                                          int channels) {
+    if (size > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    if (!source) return nullptr;
+    SDL_AudioSpec spec;
+    uint8_t* buffer = nullptr;
+    uint32_t length = 0;
+    if (!SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) return nullptr;
+    std::shared_ptr<std::vector<int16_t>> samples;
+    SDL_AudioCVT cvt;
+    if (length <= static_cast<uint32_t>(std::numeric_limits<int>::max() / 16) &&
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                          static_cast<uint8_t>(channels), frequency) >= 0) {
+        std::vector<uint8_t> work(static_cast<size_t>(length) * std::max(cvt.len_mult, 1));
+        std::memcpy(work.data(), buffer, length);
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            samples = std::make_shared<std::vector<int16_t>>(static_cast<size_t>(cvt.len_cvt) / 2);
+            std::memcpy(samples->data(), work.data(), samples->size() * 2);
+        }
+    }
+    SDL_FreeWAV(buffer);
+    return samples;
 }
 
 void SdlAudio::StopAll() {

@@ -35,6 +35,11 @@ public:
     // Voices still sounding (the device's view).
     int GetVoiceCount() const;
 
+    // A WAV clip's bytes as signed 16-bit samples at this rate and channel count; empty when they are not a
+    // clip SDL can read and convert.
+    static std::shared_ptr<std::vector<int16_t>> DecodeWav(const void* bytes, size_t size, int frequency,
+                                                           int channels);
+
 private:
     struct Mixer;
     static void Callback(void* user, uint8_t* stream, int length);

@@ -7,6 +7,7 @@
 
 #include "Log.h"
 #include "Paths.h"
+#include "Reflection.h"
 #include "Resources.h"
 
 namespace orbit {
@@ -35,8 +36,10 @@ bool TvkHostConfig::ReadKeys(const std::string& path) {
     if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json keys = nlohmann::json::parse(text.str(), nullptr, false);
-    if (keys.is_discarded() || !keys.is_object()) return false;
+    // Within the JSON reader's limits: the file sits on the device, where anything may replace it.
+    const std::optional<rt::Json> parsed = rt::ParseJson(text.str());
+    if (!parsed || !parsed->is_object()) return false;
+    const rt::Json& keys = *parsed;
     auto read = [&](const char* name, std::string& out) {
         if (auto it = keys.find(name); it != keys.end() && it->is_string()) out = it->get<std::string>();
     };

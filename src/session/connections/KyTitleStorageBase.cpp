@@ -81,17 +81,24 @@ void KyTitleStorageBase::MakeRequest() {
         });
 }
 
+std::optional<KyTitleStorageBase::VersionData> KyTitleStorageBase::ReadStamp(std::string_view text) {
+    const std::optional<rt::Json> json = rt::ParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    VersionData stamp;
+    rt::FromJson(*json, stamp);
+    return stamp;
+}
+
 bool KyTitleStorageBase::LocalCopyIsCurrent(int64_t storageSeconds, bool storageTimeKnown) const {
     auto& store = rt::KeyValueStore::Default();
     if (!store.HasKey(PlayerPrefKey())) return false;
-    auto json = rt::Json::parse(store.GetString(PlayerPrefKey()), nullptr, false);
-    if (!json.is_object()) {
+    const std::optional<VersionData> read = ReadStamp(store.GetString(PlayerPrefKey()));
+    if (!read) {
         Debug::LogWarning("[KyTitleStorage] The stamp of " + FileName() +
                           " is unreadable; downloading again");
         return false;
     }
-    VersionData stamp;
-    rt::FromJson(json, stamp);
+    const VersionData& stamp = *read;
     if (!std::filesystem::exists(FilePath())) return false;
     // A newer storage copy always wins, also when the builds are the same.
     if (storageTimeKnown) return stamp.LastUpdatedTime >= storageSeconds;

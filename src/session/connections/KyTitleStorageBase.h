@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Event.h"
 #include "Object.h"
@@ -44,6 +45,9 @@ public:
     std::string FileName() const;              // "tss_<slot>_<branch>", lower case
     std::string PlayerPrefKey() const { return FileName(); }
     std::string FilePath() const;
+
+    // A stamp as stored; empty when the text is not a JSON object (within the JSON reader's limits).
+    static std::optional<VersionData> ReadStamp(std::string_view text);
 
     // Blank (empty or white space) builds are the same; otherwise ordinal equality.
     static bool AreBuildsTheSame(const std::string& left, const std::string& right);

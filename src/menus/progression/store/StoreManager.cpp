@@ -338,17 +338,21 @@ void StoreManager::UpdateProductsDataFromCatalog(std::vector<std::shared_ptr<IPu
 // ---- Static operations ----
 
 StoreManager::IgnoredProducts StoreManager::GetIgnoredProducts() {
-    IgnoredProducts record;
     auto& store = rt::KeyValueStore::Default();
-    if (!store.HasKey(IGNORED_PRODUCTS_IDS_KEY)) return record;
-    const rt::Json json = rt::Json::parse(store.GetString(IGNORED_PRODUCTS_IDS_KEY), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!store.HasKey(IGNORED_PRODUCTS_IDS_KEY)) return {};
+    return ReadIgnoredProducts(store.GetString(IGNORED_PRODUCTS_IDS_KEY));
+}
+
+StoreManager::IgnoredProducts StoreManager::ReadIgnoredProducts(std::string_view text) {
+    IgnoredProducts record;
+    const std::optional<rt::Json> read = rt::ParseJson(text);
+    if (!read || !read->is_object()) {
         rt::Log::Error(
             "[StoreManager.GetIgnoredProducts] The stored bought-once list is unreadable; it is read as "
             "empty");
         return record;
     }
-    if (!rt::FromJson(json, record).empty())
+    if (!rt::FromJson(*read, record).empty())
         rt::Log::Warning(
             "[StoreManager.GetIgnoredProducts] Parts of the stored bought-once list were skipped");
     return record;

@@ -83,6 +83,9 @@ public:
 
     // The bought-once list of this device.
     static IgnoredProducts GetIgnoredProducts();
+    // The bought-once list as stored; empty (nothing bought) when the text is not a JSON object, with the
+    // fault logged.
+    static IgnoredProducts ReadIgnoredProducts(std::string_view text);
     static bool IsProductIgnored(int32_t productId);
     static void AddProductToIgnoredProductsIds(int32_t productId);
     static bool IsRepeatable(const std::shared_ptr<Kyr::Mobile::Services::CatalogProduct>& product);
