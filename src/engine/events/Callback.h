@@ -18,10 +18,12 @@ public:
     Callback(void (*function)(Args...))
         : invoke_(function ? &CallFunction : nullptr), target_(reinterpret_cast<const void*>(function)) {}
 
-    // A member function of a target the caller keeps alive while the callback is subscribed.
+    // A member function of a target the caller keeps alive while the callback is subscribed. A null target
+    // gives an empty callback, as a null function does.
     template <auto Method, class Target>
     static Callback Bind(Target* target) {
         Callback c;
+        if (!target) return c;
         c.invoke_ = &CallMember<Method, Target>;
         c.target_ = target;
         return c;

@@ -71,6 +71,18 @@ TEST_F(ActionGroupTest, AnEmptyCallbackIsLoggedAndDroppedInsteadOfCalled) {
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
+TEST_F(ActionGroupTest, AMemberBoundToANullTargetIsDroppedInsteadOfCalled) {
+    Counter counter;
+    ActionGroup<int> group;
+    group = group + ActionGroup<int>::Action::Bind<&Counter::Add>(&counter);
+    group = group + ActionGroup<int>::Action::Bind<&Counter::Add>(static_cast<Counter*>(nullptr));
+    rt::LogCapture log;
+    group.Invoke(3);
+    EXPECT_EQ(counter.total, 3);
+    EXPECT_EQ(log.Count("[ActionGroup] An empty callback was called; it was removed."), 1);
+    EXPECT_EQ(group.NbCallbacks(), 1);
+}
+
 TEST_F(ActionGroupTest, RemovalTakesOneEqualSubscriber) {
     Counter a, b;
     using Action = ActionGroup<int>::Action;
