@@ -11,6 +11,8 @@
 #include "Application.h"
 #include "KeyValueStore.h"
 #include "LogCapture.h"
+#include "engine/core/ILocalizationManager.h"
+#include "engine/core/ServicesManager.h"
 #include "services/LocalNotifications.h"
 #include "services/notifications/PushNotificationsManager.h"
 
@@ -27,10 +29,17 @@ protected:
         std::filesystem::remove(store);
         rt::KeyValueStore::ResetDefault(store.string());
         LocalNotifications::Reset();
+        // No localization, whatever default another test of the process registered: the texts stay keys.
+        Services()->RegisterService<CobbalEngine::Core::ILocalizationManager>(nullptr);
         manager = std::make_unique<PushNotificationsManager>();
         ASSERT_EQ(manager->NotificationList().size(), 10u);
     }
-    void TearDown() override { std::filesystem::remove(store); }
+    void TearDown() override {
+        manager.reset();
+        Services()->UnregisterService<CobbalEngine::Core::ILocalizationManager>();
+        std::filesystem::remove(store);
+    }
+    static CobbalEngine::Core::ServicesManager* Services() { return CobbalEngine::Core::ServicesManager::Instance(); }
     void Advance(double seconds) { app.GetManualClock()->Advance(seconds); }
     int64_t ScheduledDelay(int32_t id) {
         auto it = LocalNotifications::Scheduled().find(id);
