@@ -1,7 +1,9 @@
 // The engine layer's own TCP connection, independent of the protocol: payloads travel in frames of the
 // ASCII tag "@@HH", an int32 little-endian length of the whole frame (these 8 header bytes included) and
 // the payload. One thread reads and hands each complete payload to the handlers; another sends the queued
-// payloads one at a time. Both poll every 8 ms. The threads keep the process's scheduling as it is.
+// payloads one at a time. Both poll every 8 ms. Each thread is started through
+// ThreadScheduling: the process is kept on the second processor and raised above normal priority, and the
+// thread raises its own (a refusal is logged and the socket goes on).
 //
 // The three locks are shared by every socket of the process (handlers of all sockets run under one read
 // lock). A frame with another tag, a length under 8 or above kMaxFrameLength stops reading and closes the
