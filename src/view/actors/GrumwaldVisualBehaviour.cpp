@@ -88,7 +88,12 @@ void GrumwaldVisualBehaviour::Start() {
 }
 
 void GrumwaldVisualBehaviour::OnDestroy() {
+    Release();
+}
+
+void GrumwaldVisualBehaviour::Release() {
     if (!_isInstance) return;
+    _isInstance = false;
     if (Instance() == this) InstanceRef().Reset(nullptr);
     Match::GameController* controller = GrumwaldGameController();
     if (controller && controller->Views().boss == this) {

@@ -50,6 +50,9 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // Stops being the match's boss at once (its view went back to its pool): a boss set up again before the
+    // end of the frame, when this component's destruction runs, takes its place.
+    void Release();
 
     template <class V>
     void Reflect(V& v) {

@@ -191,7 +191,10 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
 }
 
 void ObjectGeneric::DropVisualBehaviour() {
-    if (rt::MonoBehaviour* behaviour = _visualBehavior.Get()) rt::Destroy(behaviour);
+    if (rt::MonoBehaviour* behaviour = _visualBehavior.Get()) {
+        if (auto* boss = dynamic_cast<GrumwaldVisualBehaviour*>(behaviour)) boss->Release();
+        rt::Destroy(behaviour);
+    }
     _visualBehavior.Reset();
 }
 
