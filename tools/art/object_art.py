@@ -117,6 +117,17 @@ def spikes():
     return cv
 
 
+def barricade():
+    cv = Canvas(48, 160)
+    cv.rounded_rect(0, 0, 48, 160, 6, OUTLINE)
+    cv.rounded_rect(4, 4, 40, 152, 4, hex_colour("#6B7386"))
+    for k in range(5):  # the plates
+        y = 8 + k * 30
+        cv.rounded_rect(8, y, 32, 24, 3, hex_colour("#8A93A6"))
+        cv.line(10, y + 20, 38, y + 20, 2, hex_colour("#4A5266"))
+    return cv
+
+
 def stasis_field():
     cv = Canvas(SIZE, SIZE)
     cv.circle(64, 64, 62, hex_colour("#A458F0", 60))
@@ -145,7 +156,7 @@ def turret_shot():
     return cv
 
 
-PICTURES = {"Bubble": bubble, "Crawler": crawler, "FireballShot": fireball, "GrenadeShot": grenade,
+PICTURES = {"Barricade": barricade, "Bubble": bubble, "Crawler": crawler, "FireballShot": fireball, "GrenadeShot": grenade,
             "GrumwaldBoss": boss, "ManaWell": mana_well, "Meteor": meteor, "Spikes": spikes,
             "StasisField": stasis_field, "Turret": turret, "TurretShot": turret_shot}
 HEROES = {"IvyPlayer": "Ivy", "MaxPlayer": "Max", "ZedPlayer": "Zed"}

@@ -272,6 +272,10 @@ bool PlayerController::IsGrounded() const {
     return !_animationController || _animationController->IsGrounded();
 }
 
+bool PlayerController::IsGroundedOnWall() const {
+    return _animationController && _animationController->IsGroundedOnWall();
+}
+
 bool PlayerController::HasMovedDuringLastUpdate() const {
     if (!_animationController) return false;
     const rt::Vector2 v = _animationController->Velocity();

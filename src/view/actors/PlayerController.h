@@ -88,6 +88,8 @@ public:
     rt::ParticleSystem* HeroPowerStartVfx() const { return _heroPowerStartVfx.Get(); }
     rt::ParticleSystem* HeroPowerEndVfx() const { return _heroPowerEndVfx.Get(); }
     bool IsGrounded() const;
+    // Standing on a created wall or a 2D platform rather than on a level platform; false without a driver.
+    bool IsGroundedOnWall() const;
     bool HasMovedDuringLastUpdate() const;
 
     void Update() override;

@@ -199,6 +199,58 @@ TEST_F(ShippedActorsTest, AWalkingHeroLeavesFootstepsAndAnAirborneOneFliesOnItsJ
     EXPECT_FALSE(jetpack->IsPlaying());
 }
 
+// Each bounce of a bouncing trajectory enters the hero's bounce state again, whose behaviour counts the
+// bounces for the clips; a landed bounce goes back to the idle through the landing.
+TEST_F(ShippedActorsTest, EachBounceOfTheHeroAdvancesItsBounceIndex) {
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    View::AnimationController* driver = hero->Driver();
+    rt::Animator* animator = driver->_anim.Get();
+    ASSERT_TRUE(Within(0.5f, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+    for (int expected : {1, 2, 3, 0, 1}) {
+        animator->SetTrigger("Bounce");  // what a bouncing trajectory sets
+        Frame();
+        EXPECT_EQ(State(*animator), "Bounce");
+        EXPECT_EQ(animator->GetInteger("BounceId"), expected);
+        EXPECT_FLOAT_EQ(animator->GetFloat("BounceIdF"), static_cast<float>(expected));
+    }
+    EXPECT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+}
+
+// The barricade is a wall: its view carries the wall template, and once spawned it is a created wall, on
+// which a hero stands grounded on the wall (on the level's ledge it is grounded, not on a wall).
+TEST_F(ShippedActorsTest, TheSpawnedBarricadeIsACreatedWallTheHeroStandsOn) {
+    auto* barricade = rt::Resources::Load<ObjectConfig>("ObjectConfigs/Barricade");
+    ASSERT_NE(barricade, nullptr);
+    configs->configs[barricade->GetUniqueIdHashCode()] = barricade;
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    View::PlayerController* player = hero->Player();
+    View::AnimationController* driver = hero->Driver();
+    ASSERT_TRUE(Within(0.5f, [&] { return player->IsGrounded(); }));
+    EXPECT_FALSE(player->IsGroundedOnWall());
+
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3),
+             Lifetime("ObjectGeneric", 9, barricade, {20, 2}, 3)});
+    Frame();
+    Frame();
+    ASSERT_NE(ViewIn(9), nullptr);
+    View::ObjectGeneric* wall = ViewIn(9)->Generic();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_NE(wall->GetGameObject()->GetComponentInChildren<View::Wall>(), nullptr);
+    EXPECT_TRUE(controller->CreatedWalls().empty());
+    wall->OnSpawned();
+    ASSERT_EQ(controller->CreatedWalls().size(), 1u);
+    EXPECT_FLOAT_EQ(controller->CreatedWalls()[0]->TopRight().y, 3);
+
+    driver->SetObjectPosition({20, 6}, false);
+    Frame();
+    EXPECT_FALSE(player->IsGrounded());
+    driver->SetObjectPosition({20, 3}, true);
+    EXPECT_TRUE(Within(0.5f, [&] { return player->IsGrounded(); }));
+    EXPECT_TRUE(player->IsGroundedOnWall());
+}
+
 // The hero template's fire configurations name the shipped shot configurations, and every hero view of
 // the match keeps them as its template set them.
 TEST_F(ShippedActorsTest, TheHeroViewKeepsItsTemplatesFireConfigurations) {
@@ -375,6 +427,34 @@ TEST_F(ShippedActorsTest, TheBossConfigurationsViewCarriesTheBossBehaviourWhileI
     Frame();
     EXPECT_EQ(boss->Root()->GetComponent<View::GrumwaldVisualBehaviour>(), nullptr);
     EXPECT_EQ(dynamic_cast<View::GrumwaldVisualBehaviour*>(controller->Views().boss), nullptr);
+}
+
+TEST_F(ShippedActorsTest, ABossViewSetUpAgainInTheFrameItWentBackIsTheBossAgain) {
+    Heroes();
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3),
+             Lifetime("ObjectGeneric", 7, bossConfig, {10, 10}, 0)});
+    Frame();
+    Frame();
+    View::ActorView* boss = ViewIn(7);
+    ASSERT_NE(boss, nullptr);
+    auto* first = boss->Root()->GetComponent<View::GrumwaldVisualBehaviour>();
+    ASSERT_NE(first, nullptr);
+    rt::LogCapture log;
+    boss->Generic()->Reset();
+    boss->Generic()->Init(*bossConfig, rt::Color::White(), 7, 0, {10, 10}, nullptr, 1);
+    EXPECT_EQ(log.Count("DOUBLE INSTANCE OF GRUMWALD VISUAL"), 0);
+    View::GrumwaldVisualBehaviour* second = View::GrumwaldVisualBehaviour::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    Frame();
+    EXPECT_EQ(boss->Root()->GetComponent<View::GrumwaldVisualBehaviour>(), second);
+    EXPECT_EQ(controller->Views().boss, second);
+    EXPECT_EQ(second->CurrentActiveQuad(), ProjectVantor::Messages::Quadrant::SW);
+    Wire::Ch3BossPartDamagingEventFields damage;
+    damage.quad = "NE";
+    damage.state = "Damaged";
+    second->ChangePartState(ProjectVantor::Messages::Ch3BossPartDamagingEvent(damage));
+    EXPECT_EQ(second->Skins()[1], "NE_DMG");
 }
 
 // Every effect a shipped configuration names (its own effect, a shot's trail, muzzle flash, hit, death and
