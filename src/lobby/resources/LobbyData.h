@@ -58,10 +58,22 @@ public:
     rt::Ref<rt::TextAsset> m_inventoryLookUpTable;
     std::vector<rt::Ref<rt::TextAsset>> m_leveledLists;
     rt::Ref<rt::TextAsset> m_stackDistributors;
+    // The other shipped tables, as the offline lobby's data holds them; the online client reads none of them
+    // (the lobby sends its own).
+    rt::Ref<rt::TextAsset> m_PvpChestRewards;
+    rt::Ref<rt::TextAsset> m_missionsData;
+    rt::Ref<rt::TextAsset> m_specialEventMissionsData;
+    rt::Ref<rt::TextAsset> m_dailyQuestsData;
+    rt::Ref<rt::TextAsset> m_specialEventQuestsData;
+    rt::Ref<rt::TextAsset> m_achievementsData;
+    rt::Ref<rt::TextAsset> m_specialEventData;
+    rt::Ref<rt::TextAsset> m_lootRewardValue;
+    rt::Ref<rt::TextAsset> m_chestList;
     rt::Ref<rt::TextAsset> m_ArenaTrophyData;
     std::vector<LobbyPurchasablePrice> m_lobbyPurchasablePriceData;
     std::vector<LobbyPurchasableCurrency> m_lobbyPurchasableCurrencyData;
     float m_pvpChestsPriceIncreasePerMinutes = 0.f;
+    bool button = false;  // an editor toggle with no meaning at run time
     std::vector<std::string> ChestList;
     std::vector<std::string> _pvpChestRewards;
     int32_t m_pvpChestOpeningHours = 0;
@@ -126,10 +138,20 @@ public:
         v("m_inventoryLookUpTable", m_inventoryLookUpTable);
         v("m_leveledLists", m_leveledLists);
         v("m_stackDistributors", m_stackDistributors);
+        v("m_PvpChestRewards", m_PvpChestRewards);
+        v("m_missionsData", m_missionsData);
+        v("m_specialEventMissionsData", m_specialEventMissionsData);
+        v("m_dailyQuestsData", m_dailyQuestsData);
+        v("m_specialEventQuestsData", m_specialEventQuestsData);
+        v("m_achievementsData", m_achievementsData);
+        v("m_specialEventData", m_specialEventData);
+        v("m_lootRewardValue", m_lootRewardValue);
+        v("m_chestList", m_chestList);
         v("m_ArenaTrophyData", m_ArenaTrophyData);
         v("m_lobbyPurchasablePriceData", m_lobbyPurchasablePriceData);
         v("m_lobbyPurchasableCurrencyData", m_lobbyPurchasableCurrencyData);
         v("m_pvpChestsPriceIncreasePerMinutes", m_pvpChestsPriceIncreasePerMinutes);
+        v("button", button);
         v("ChestList", ChestList);
     }
 
