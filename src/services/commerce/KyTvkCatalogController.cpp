@@ -122,6 +122,13 @@ void KyTvkCatalogController::RefreshFulfillments(
     _fulfillmentDeadline = rt::Clock::Current().RealtimeSinceStartup() + FulfillmentTimeoutSeconds;
 }
 
+void KyTvkCatalogController::OnFirstPartyPurchase(bool success) {
+    if (success)
+        RefreshFulfillments({});
+    else
+        CompletePurchase(FulfillStorePurchaseResult::FIRST_PARTY_ERROR, std::nullopt);
+}
+
 void KyTvkCatalogController::HandleMsgFulfillStorePurchaseResult(const MsgFulfillStorePurchaseResult& m) {
     const std::string_view resultName = Kyr::Mobile::Core::EnumName(m.result);
     rt::Log::Info("[HandleMsgFulfillStorePurchaseResult]: " + std::string(resultName));

@@ -44,6 +44,9 @@ public:
                              std::shared_ptr<CatalogProductPrice> price);
     void RefreshFulfillments(const orbit::ProxyArray<orbit::Entitlements::Mapping>& mappings);
     void CompletePurchase(FulfillStorePurchaseResult result, std::optional<orbit::OrbitError> error);
+    // The end of a device-store purchase of `PurchasingProduct`: a success fulfils it with no entitlement
+    // mappings, a failure ends it as a first-party error.
+    void OnFirstPartyPurchase(bool success);
     void HandleMsgFulfillStorePurchaseResult(
         const Kyr::Mobile::Messaging::ClientMobileLobby::MsgFulfillStorePurchaseResult& m);
     MakeTvkRequestResult HandleIAPReceipt(const std::string& transactionId,

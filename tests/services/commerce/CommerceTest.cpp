@@ -241,6 +241,25 @@ TEST_F(FirstPartyCommerce, AStorePurchaseIsValidatedByThePlatformThenConfirmedWi
     EXPECT_TRUE(PumpUntil([&] { return wallets->GetWallet(HARD)->Balance() == hardBefore + 80; }, 50));
 }
 
+// The end of a store purchase as the store reports it: a failure ends it as a first-party error; a success
+// of a product that grants no entitlement ends it without asking the lobby.
+TEST_F(FirstPartyCommerce, TheStoresOwnEndOfAPurchaseEndsItAsAFirstPartyErrorOrFulfilsIt) {
+    for (const auto [success, result] : {std::pair{false, Result::FIRST_PARTY_ERROR},
+                                         std::pair{true, Result::SUCCESS_NO_ENTITLEMENTS_CHANGES}}) {
+        SCOPED_TRACE(success);
+        completions.clear();
+        catalogs->PurchasingProduct = gems;
+        catalogs->TransactionId = "store-7";
+        catalogs->OnFirstPartyPurchase(success);
+        ASSERT_EQ(completions.size(), 1u);
+        EXPECT_EQ(completions[0].product, gems);
+        EXPECT_EQ(completions[0].result, result);
+        EXPECT_EQ(completions[0].transactionId, std::optional<std::string>("store-7"));
+        EXPECT_FALSE(catalogs->LobbyFulfillmentPending);
+        EXPECT_EQ(catalogs->PurchasingProduct, nullptr);
+    }
+}
+
 TEST_F(FirstPartyCommerce, AStoreFailureOrAMissingReceiptEndsThePurchaseUnconfirmed) {
     struct Case {
         const char* name;
