@@ -159,7 +159,7 @@ public:
     void SetPlayerPictureInHud(bool local, const PlayerConfig* config) override;
     void UpdateRaceTracker(float ratio, float opponentRatio, int32_t opponentIndex) override;
     // Clones the opponent marker template beside it, shows it with the sprite and keeps it.
-    void AddOpponentTracker(rt::Sprite* sprite);
+    void AddOpponentTracker(rt::Sprite* sprite) override;
     void StartCannonLightsAnimation(float duration) override;
     void EnableFireCannonButton(bool enable) override;
     bool IsHeroPowerReady() const override { return _isHeroPowerReady; }
@@ -181,6 +181,8 @@ public:
     // Bound to buttons.
     void ExitGameFromUI();
     void OnBackButtonPressed();
+    // A dropped game-server link reported to the HUD: the connection error popup handles it, not the HUD.
+    void OnMatchDropConnection(bool, std::string) {}
 
     // The localization key of a loss reason of the current level; empty (with an error line) when there is
     // none.

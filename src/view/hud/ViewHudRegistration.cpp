@@ -52,6 +52,16 @@ void RegisterViewHudTypes() {
     // The exit popup's buttons and the HUD's back button (the game scene's back-key override calls it too).
     rt::MethodRegistry::Register("ExitGameFromUI", &UIViewManager::ExitGameFromUI);
     rt::MethodRegistry::Register("OnBackButtonPressed", &UIViewManager::OnBackButtonPressed);
+    rt::MethodRegistry::Register("OnMatchDropConnection", &UIViewManager::OnMatchDropConnection);
+    // The power card's clip events.
+    rt::MethodRegistry::Register("PlayHeroPowerAlertSparks",
+                                 &ParticleSystemLauncher::PlayHeroPowerAlertSparks);
+    rt::MethodRegistry::Register("StopHeroPowerAlertSparks",
+                                 &ParticleSystemLauncher::StopHeroPowerAlertSparks);
+    rt::MethodRegistry::Register("PlayIconActivated", &ParticleSystemLauncher::PlayIconActivated);
+    rt::MethodRegistry::Register("StopIconActivated", &ParticleSystemLauncher::StopIconActivated);
+    rt::MethodRegistry::Register("PlayPowerCardSlotAnimator",
+                                 &ParticleSystemLauncher::PlayPowerCardSlotAnimator);
 }
 
 }  // namespace ProjectVantor::View

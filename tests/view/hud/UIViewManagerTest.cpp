@@ -7,6 +7,9 @@
 #include "../../match/MatchTestSupport.h"
 #include "LogCapture.h"
 #include "Reflection.h"
+#include "Resources.h"
+#include "animation/Animator.h"
+#include "cardmodel/Hero.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ILocalizationManager.h"
@@ -14,9 +17,8 @@
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullSoundsManager.h"
 #include "playerrecord/Player.h"
-#include "cardmodel/Hero.h"
-#include "rendering/Sprite.h"
 #include "rendering/ParticleSystem.h"
+#include "rendering/Sprite.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -494,6 +496,45 @@ TEST_F(HudTest, TheParticleLauncherPlaysTheHeroPowerEffectsAndJoinsTheController
     rt::DestroyImmediate(go);
     EXPECT_NE(controller->Views().hudEffects, nullptr);
     EXPECT_EQ(dynamic_cast<ParticleSystemLauncher*>(controller->Views().hudEffects), nullptr);
+}
+
+// The power card's shipped animator calls the launcher by name from its clips: the power's mana coming
+// ready flashes the alert sparks and pulses the slot; a selected power shows the icon effect, a released
+// one hides it.
+TEST_F(HudTest, ThePowerCardsClipEventsPlayTheHeroPowerEffects) {
+    using ProjectVantor::View::ParticleSystemLauncher;
+    auto* card = rt::GameObject::Create("Power card");
+    auto* cardAnimator = card->AddComponent<rt::Animator>();
+    cardAnimator->SetRuntimeAnimatorController(
+        rt::Resources::Load<rt::RuntimeAnimatorController>("Animators/Match/PowerCard"));
+    auto* slot = rt::GameObject::Create("Power slot")->AddComponent<rt::Animator>();
+    slot->SetRuntimeAnimatorController(
+        rt::Resources::Load<rt::RuntimeAnimatorController>("Animators/Match/HandCard"));
+    auto* launcher = card->AddComponent<ParticleSystemLauncher>();
+    auto* sparks = rt::GameObject::Create("Sparks")->AddComponent<rt::ParticleSystem>();
+    auto* icon = rt::GameObject::Create("Icon")->AddComponent<rt::ParticleSystem>();
+    launcher->m_heroPowerAlertSparks = sparks;
+    launcher->m_iconActivated = icon;
+    launcher->m_powerCardSlotAnimator = slot;
+    ASSERT_TRUE(cardAnimator->HasController() && slot->HasController());
+    rt::LogCapture log;
+    Frame();
+    cardAnimator->SetTrigger("ManaReady");
+    Frame();
+    Frame();
+    EXPECT_TRUE(sparks->IsPlaying());
+    EXPECT_EQ(slot->GetCurrentAnimatorStateInfo(0).name, "Mana Ready");
+    for (int i = 0; i < 30; ++i) Frame();  // past the clip's end
+    EXPECT_FALSE(sparks->IsPlaying());
+    cardAnimator->SetBool("Selected", true);
+    Frame();
+    Frame();
+    EXPECT_TRUE(icon->IsPlaying());
+    cardAnimator->SetBool("Selected", false);
+    Frame();
+    Frame();
+    EXPECT_FALSE(icon->IsPlaying());
+    EXPECT_EQ(log.Count("has no receiver"), 0);
 }
 
 // A level with nothing to collect or no waves counts 0 of 0: the bar is empty, never NaN.
