@@ -453,6 +453,7 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
             if (_gameMode == ::GameMode::Race && config->ObjectLayer() == Layers::Layer::NPC) {
                 _raceOpponentsTransforms.push_back(view.get());
                 _currentOpponentSqrDistances.push_back(3.4028235e38f);
+                if (_views.hud) _views.hud->AddOpponentTracker(config->CircleSprite().Get());
             }
             _objectGenerics.push_back(view.get());
         } else {
@@ -843,6 +844,8 @@ void GameController::IsObjective(const Messages::IsObjectiveEvent& e) {
         if (owner == _localPlayerId) {
             _raceOpponentsTransforms.push_back(view);
             _currentOpponentSqrDistances.push_back(3.4028235e38f);
+            if (_views.hud && view->Config())
+                _views.hud->AddOpponentTracker(view->Config()->CircleSprite().Get());
         } else {
             _destinationTransform = view;
         }

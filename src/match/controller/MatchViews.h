@@ -243,6 +243,9 @@ public:
     virtual void UpdateGoalCounterRace(int32_t) {}
     virtual void UpdateObjectiveBar(float, bool /*animate*/, bool /*showLostHealth*/) {}
     virtual void UpdateRaceTracker(float, float, int32_t) {}
+    // One more tracked object on the objective bar (a race opponent or an escorted object), drawn by its
+    // picture; UpdateRaceTracker moves it by its index in the order of the calls.
+    virtual void AddOpponentTracker(rt::Sprite* /*picture*/) {}
     virtual void ShowPvpPlayerHud(bool /*local*/, bool /*show*/) {}
     virtual void SetPlayerPictureInHud(bool /*local*/, const PlayerConfig*) {}
     virtual void SetHudScore(bool /*local*/, int32_t) {}

@@ -309,9 +309,21 @@ public:
     void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
 };
 RT_OBJECT_JSON(RaceChapter)
+class PicturedRival final : public NpcConfig {
+    RT_OBJECT(PicturedRival, NpcConfig, "Tests.PicturedRival")
+public:
+    template <class V>
+    void Reflect(V& v) {
+        NpcConfig::Reflect(v);
+    }
+    void SetCircle(rt::Sprite* circle) { m_circleSprite = SpriteRef(circle); }
+};
+RT_OBJECT_JSON(PicturedRival)
 class BarHud final : public IMatchHud {
 public:
     std::vector<std::string> calls;
+    std::vector<rt::Sprite*> opponents;  // the tracked opponents' pictures, in the order they were added
+    void AddOpponentTracker(rt::Sprite* picture) override { opponents.push_back(picture); }
     void UpdateGoalCounterRace(int32_t d) override { calls.push_back("counter " + std::to_string(d)); }
     void UpdateObjectiveBar(float v, bool animate, bool lost) override {
         calls.push_back("bar " + std::to_string(v).substr(0, 4) + (animate ? " a" : "") + (lost ? " l" : ""));
@@ -334,7 +346,10 @@ TEST_F(ObjectiveMarkersTest, RaceBarShowsTheHerosRemainingDistance) {
     ASSERT_EQ(controller->GameMode(), ::GameMode::Race);
     BarHud bars;
     controller->SetViews(MatchViews{.pools = &markerPools, .hud = &bars});
-    assets->configs[kRival] = rt::CreateInstance<NpcConfig>();
+    auto* rivalConfig = rt::CreateInstance<PicturedRival>();
+    auto* rivalPicture = rt::New<rt::Sprite>();
+    rivalConfig->SetCircle(rivalPicture);
+    assets->configs[kRival] = rivalConfig;
     // Hero centre (0, 0.5), rival at (0, 0), destination at (20, 0.5): 20 units for the hero to cover.
     server.Batch(
         SimulationType::Prediction, 0, 1,
@@ -345,6 +360,8 @@ TEST_F(ObjectiveMarkersTest, RaceBarShowsTheHerosRemainingDistance) {
     Frame();
     Frame();
     ASSERT_FALSE(bars.calls.empty());
+    // The rival, a creature, is the race's one opponent: the HUD tracks it by its round picture.
+    EXPECT_EQ(bars.opponents, std::vector<rt::Sprite*>{rivalPicture});
     const std::vector<std::string> first(bars.calls.begin(), bars.calls.begin() + 3);
     const float rival = std::sqrt(20.0f * 20.0f + 0.25f) / 20;  // the rival's distance over the hero's 20
     EXPECT_EQ(first, (std::vector<std::string>{
