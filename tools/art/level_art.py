@@ -80,6 +80,23 @@ def water():
     return c
 
 
+def stream(direction):
+    """A stream cell: the water with a chevron pointing the way the stream pushes (x right, y down)."""
+    c = water()
+    dx, dy = {"Up": (0, -1), "Down": (0, 1), "Left": (-1, 0), "Right": (1, 0)}[direction]
+    m = TILE / 2
+    tip = (m + dx * TILE * 0.3, m + dy * TILE * 0.3)
+    # the two back corners of the chevron, on either side of the axis
+    back = [(m - dx * TILE * 0.1 + dy * TILE * 0.3 * s, m - dy * TILE * 0.1 + dx * TILE * 0.3 * s)
+            for s in (1, -1)]
+    for b in back:
+        c.line(b[0], b[1], tip[0], tip[1], 3, (255, 255, 255, 200))
+    return c
+
+
+STREAM_DIRECTIONS = ("Up", "Down", "Left", "Right")
+
+
 def laser_door(horizontal):
     w, h = (TILE * 2, TILE // 2) if horizontal else (TILE // 2, TILE * 2)
     c = Canvas(w, h)
@@ -213,10 +230,13 @@ def main():
         "LaserDoorHorizontal": laser_door(True),
         "Background": background(),
     }
+    for direction in STREAM_DIRECTIONS:
+        images["Stream" + direction] = stream(direction)
     for name, canvas in images.items():
         canvas.write(os.path.join(args.out, name + ".png"))
     rel = os.path.relpath(args.out, RESOURCES).replace(os.sep, "/")
-    for name in ("Platform", "Wall", "PlaceholderWall", "BlockingTile", "Water"):
+    for name in ("Platform", "Wall", "PlaceholderWall", "BlockingTile", "Water") + tuple(
+            "Stream" + d for d in STREAM_DIRECTIONS):
         write_tile(args.out, name, rel + "/" + name)
     for path in skeleton_files():
         with open(path) as f:

@@ -306,7 +306,8 @@ rt::Routine LevelViewManager::ImportRoutine(bool usesPlaceholderWalls) {
         rt::Log::Error("Level art: the art set \"" + m_loadedLevel->m_levelArtCodeName +
                        "\" did not load in " + std::to_string(static_cast<int>(kArtSetTimeout)) +
                        " s; the level is built without it");
-    DrawTiles(true);
+    // Without its art the level is drawn as a level without art: the platforms take the placeholder tile.
+    DrawTiles(art != nullptr);
     _importing = false;
 }
 

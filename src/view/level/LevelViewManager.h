@@ -26,10 +26,12 @@ struct StreamTiles {
     struct Tile {
         rt::Ref<rt::TileBase> m_tile;
         Messages::StreamDirection m_direction = Messages::StreamDirection::Up;
+        RT_FIELDS(m_tile, m_direction)
     };
     Messages::StreamType m_type = Messages::StreamType::Regular;
     std::vector<Tile> m_tiles;
-    std::map<Messages::StreamDirection, rt::TileBase*> _tileDict;
+    std::map<Messages::StreamDirection, rt::TileBase*> _tileDict;  // built when the view starts
+    RT_FIELDS(m_type, m_tiles)
 };
 
 // The index of the art set for a code name: the first inventory entry containing it, else 0.
@@ -101,6 +103,7 @@ public:
     void Reflect(V& v) {
         MonoBehaviour::Reflect(v);
         v("_mainTilemap", _mainTilemap);
+        v("_tilemapStreams", _tilemapStreams);
         v("_defaultPlatformPlaceholder", _defaultPlatformPlaceholder);
         v("_defaultWall", _defaultWall);
         v("_defaultPlaceholderWall", _defaultPlaceholderWall);
@@ -129,6 +132,7 @@ public:
         v("m_wallsSections", m_wallsSections);
         v("m_wallPlatformsSections", m_wallPlatformsSections);
         v("m_levelArtInventory", m_levelArtInventory);
+        v("_streamTiles", _streamTiles);
         v("_bgRendering", _bgRendering);
     }
 

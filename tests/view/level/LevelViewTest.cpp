@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -11,7 +12,9 @@
 #include "LogCapture.h"
 #include "Reflection.h"
 #include "Resources.h"
+#include "RuntimeTypes.h"
 #include "Time.h"
+#include "rendering/Tile.h"
 #include "Transform.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "engine/core/EngineCoreRegistration.h"
@@ -325,6 +328,59 @@ TEST_F(LevelViewTest, AnArtSetThatNeverLoadsIsLoggedAfterTenSecondsAndTheLevelBu
     EXPECT_TRUE(log.HasFragment("did not load in 10 s"));
     EXPECT_EQ(view->CurrentLevelArt(), nullptr);
     EXPECT_EQ(CellsWith(blocking), 2);
+}
+
+// A level whose art set never arrives is drawn as a level without art: its platforms take the placeholder
+// tile, as the same level drawn without an art set does.
+TEST_F(LevelViewTest, ALevelWhoseArtSetNeverArrivesDrawsItsPlatformsWithThePlaceholderTile) {
+    assets->delay = -1;
+    for (const bool withArt : {false, true}) {
+        SCOPED_TRACE(withArt);
+        view->_mainTilemap->ClearAllTiles();
+        Ed::Level level;
+        level.m_containsLevelArt = withArt;
+        level.m_levelArtCodeName = "CITY_INT";
+        level.m_listZones.emplace_back();
+        level.m_listZones[0].m_listPlatforms = {Tile("Platforms/PlatformTile", 0, 0, 3, 1),
+                                                Tile("Platforms/WallTile", 5, 0, 1, 2)};
+        Import(level, false);
+        EXPECT_EQ(view->CurrentLevelArt(), nullptr);
+        EXPECT_EQ(CellsWith(placeholder), 3);
+        EXPECT_EQ(CellsWith(wall), 2);
+    }
+}
+
+// The game scene's stream tiles: every stream type draws its cells with the tile of the stream's direction
+// on the stream tilemap, and a stream switched off clears them.
+TEST_F(LevelViewTest, TheGameScenesStreamTilesDrawEveryStreamTypeAndDirection) {
+    std::ifstream in("assets/resources/Scenes/Game.json");
+    ASSERT_TRUE(in.good());
+    const rt::Json scene = rt::Json::parse(in);
+    rt::Json streams;
+    std::function<void(const rt::Json&)> find = [&](const rt::Json& node) {
+        if (node.is_object() && node.value("$type", "") == "LevelViewManager") streams = node["_streamTiles"];
+        if (node.is_object() || node.is_array())
+            for (const auto& child : node) find(child);
+    };
+    find(scene);
+    ASSERT_TRUE(streams.is_array());
+    rt::RegisterRuntimeTypes();  // the tiles' documents
+    auto errors = rt::FromJson(rt::Json{{"_streamTiles", streams}}, *view);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    const char* directions[] = {"StreamUp", "StreamDown", "StreamLeft", "StreamRight"};
+    for (int type = 0; type < 3; ++type)
+        for (int direction = 0; direction < 4; ++direction) {
+            SCOPED_TRACE(std::to_string(type) + " " + directions[direction]);
+            view->ToggleStream(true, {0, 0}, {2, 3}, type, direction);
+            ASSERT_EQ(view->_tilemapStreams->GetUsedCells().size(), 6u);
+            auto* tile = dynamic_cast<rt::Tile*>(view->_tilemapStreams->GetTile({1, 2, 0}));
+            ASSERT_TRUE(tile && tile->sprite);
+            EXPECT_EQ(tile->sprite->GetName(), directions[direction]);
+            view->ToggleStream(false, {0, 0}, {2, 3}, type, direction);
+            EXPECT_TRUE(view->_tilemapStreams->GetUsedCells().empty());
+        }
+    EXPECT_TRUE(view->_mainTilemap->GetUsedCells().empty());
+    rt::Resources::UnloadAll();
 }
 
 TEST_F(LevelViewTest, TheBackgroundBakeMakesSixBySixTilesAndRemovesThePhotographedArt) {
