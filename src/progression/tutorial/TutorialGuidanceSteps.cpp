@@ -118,9 +118,15 @@ void DialogStep::DisplayNextTutorialPage() {
         onClose = [self] {
             if (DialogStep* s = self.Get()) s->CloseDialogAndDisplayNext();
         };
-    dialog->Initialize(m_dialogPosition, m_portrait, _bodyTexts[static_cast<size_t>(_currentPage)],
-                       AnimationName(m_animation), m_looping ? std::string() : AnimationName(m_nextAnimation),
-                       final ? false : m_isExtraInfoDialog, std::move(onClose));
+    const std::string& page = _bodyTexts[static_cast<size_t>(_currentPage)];
+    const std::string next = m_looping ? std::string() : AnimationName(m_nextAnimation);
+    const bool extra = final ? false : m_isExtraInfoDialog;
+    if (rt::Sprite* picture = m_fullscreenImage.Get())
+        dialog->Initialize(m_dialogPosition, m_portrait, page, AnimationName(m_animation), next, picture,
+                           m_preserveImageAspect, extra, std::move(onClose));
+    else
+        dialog->Initialize(m_dialogPosition, m_portrait, page, AnimationName(m_animation), next, extra,
+                           std::move(onClose));
     if (final) CompleteTutorialStep();
     if (m_animation == TobinsAnimations::point || m_animation == TobinsAnimations::point_far ||
         m_animation == TobinsAnimations::point_near) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Vector2.h"
+#include "rendering/Sprite.h"
 #include "tutorialdefinitions/AbstractTutorialStep.h"
 #include "ui/Button.h"
 #include "ui/TutorialDialog.h"
@@ -48,6 +49,8 @@ public:
     int32_t m_pointedZoneId = 0;
     bool m_hasNextButton = false;
     bool m_isExtraInfoDialog = false;
+    rt::Ref<rt::Sprite> m_fullscreenImage;  // a picture shown full screen behind the page; may be empty
+    bool m_preserveImageAspect = false;
     bool startingDialogPopup = true;
 
     bool IsTrackedStep() const override { return m_hasNextButton; }
@@ -70,6 +73,8 @@ public:
         v("m_pointedZoneId", m_pointedZoneId);
         v("m_hasNextButton", m_hasNextButton);
         v("m_isExtraInfoDialog", m_isExtraInfoDialog);
+        v("m_fullscreenImage", m_fullscreenImage);
+        v("m_preserveImageAspect", m_preserveImageAspect);
         v("startingDialogPopup", startingDialogPopup);
     }
 

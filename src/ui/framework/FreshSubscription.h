@@ -1,5 +1,5 @@
 // A subscription token that a copy does not share: copying a component (a prefab instance, a service asset
-// copy) gives the copy no subscription, so the copy subscribes for itself when it wakes.
+// copy) gives the copy no subscription, so the copy subscribes for itself when it wakes. A move keeps it.
 #pragma once
 
 #include <utility>
@@ -12,6 +12,12 @@ public:
     FreshSubscription(const FreshSubscription&) {}
     FreshSubscription& operator=(const FreshSubscription&) {
         token_.Reset();
+        return *this;
+    }
+    // A move keeps the subscription (a list of tokens growing, a token handed to its holder).
+    FreshSubscription(FreshSubscription&& other) noexcept : token_(std::move(other.token_)) {}
+    FreshSubscription& operator=(FreshSubscription&& other) noexcept {
+        token_ = std::move(other.token_);
         return *this;
     }
     FreshSubscription& operator=(rt::Subscription&& token) {

@@ -91,6 +91,31 @@ TEST_F(DialogStepTest, ExtraPageOpensBesideTheMainOneAndItsTapRunsFirst) {
     EXPECT_FALSE(dialog->DisableInputs());
 }
 
+// A page with a picture shows it full screen behind the dialog, keeping its aspect as the step says; the
+// next page without one hides it.
+TEST_F(DialogStepTest, APicturePageShowsItsPictureFullScreenBehindTheDialog) {
+    auto* screen = rt::GameObject::Create("Full screen")->AddComponent<rt::Image>();
+    screen->GetGameObject()->SetActive(false);
+    dialog->_fullScreenImage = screen;
+    auto* picture = rt::New<rt::Sprite>();
+    DialogStep* withPicture = Dialog("Look", true);
+    withPicture->m_fullscreenImage = picture;
+    withPicture->m_preserveImageAspect = true;
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {withPicture, Dialog("Plain", true), rt::CreateInstance<ManualStep>()};
+    Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    Frames(2);
+    EXPECT_EQ(dialog->CurrentSpeechBubble()->ShownText(), "Look\n\n");
+    EXPECT_TRUE(screen->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(screen->GetSprite(), picture);
+    EXPECT_TRUE(screen->GetPreserveAspect());
+    dialog->CloseButtonClicked();
+    Frames(2);
+    EXPECT_EQ(dialog->CurrentSpeechBubble()->ShownText(), "Plain\n\n");
+    EXPECT_FALSE(screen->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(DialogStepTest, TheSpeakerPlaysThePagesAnimationsAndPointsAtTheTaggedObject) {
     rt::GameObject* tobie = dialog->_tobieGirl->GetGameObject();
     tobie->SetActive(false);

@@ -65,6 +65,24 @@ void SpeechBubble::SetTailFacing(bool faceLeft) {
     tail->SetLocalScale(rt::Vector3(-s.x, s.y, s.z));
 }
 
+void SpeechBubble::OnAwake() {
+    if (!_topBubble) return;
+    _fitter = GetGameObject()->GetComponentInChildren<XContentSizeFitter>(true);
+    if (!_fitter) return;
+    _fitterSizeChanged = _fitter->onSizeChanged.Subscribe([this] { FollowFitterSize(); });
+    // The fitter may have sorted its children before the bubble's tree was whole.
+    _fitter->ForceRefreshCachedObjects();
+    _fitter->ForceResize();
+}
+
+void SpeechBubble::FollowFitterSize() {
+    rt::RectTransform* bubble = _bubbleRectTransform.Get();
+    XContentSizeFitter* fitter = _fitter.Get();
+    auto* fitted = fitter ? fitter->GetGameObject()->GetComponent<rt::RectTransform>() : nullptr;
+    if (!bubble || !fitted) return;
+    bubble->SetAnchoredPosition({0, -fitted->GetRect().height / 2});
+}
+
 void SpeechBubble::OnClose(Callback onComplete) {
     rt::GameObject* prompt = _nextPrompt.Get();
     if (prompt && prompt->IsActiveSelf()) {

@@ -9,10 +9,12 @@
 #include "GameObject.h"
 #include "RectTransform.h"
 #include "Transform.h"
+#include "Event.h"
 #include "audio/AudioReferences.h"
 #include "ui/Button.h"
 #include "ui/RichText.h"
 #include "ui/framework/menus/DOTweenMenu.h"
+#include "ui/framework/widgets/XContentSizeFitter.h"
 
 class SpeechBubble : public DOTweenMenu {
     RT_OBJECT(SpeechBubble, DOTweenMenu, "SpeechBubble")
@@ -50,9 +52,16 @@ public:
 
 protected:
     void OnClose(Callback onComplete) override;
+    // A top bubble hangs below its anchor: it follows the size of the content-size fitter among its
+    // children, its rectangle kept at (0, -height / 2).
+    void OnAwake() override;
 
 private:
     void SetText(const std::string& text);
+    void FollowFitterSize();
+
+    rt::Ref<XContentSizeFitter> _fitter;
+    rt::Subscription _fitterSizeChanged;
 
     uint64_t _textGeneration = 0;  // bumped by every text set, so a stale pending first text is dropped
 };

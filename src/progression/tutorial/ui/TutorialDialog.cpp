@@ -143,6 +143,19 @@ void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPo
     if (rt::Image* image = _fullScreenImage.Get()) image->GetGameObject()->SetActive(false);
 }
 
+void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPortrait,
+                                const std::string& content, const std::string& animation,
+                                const std::string& nextAnimation, rt::Sprite* fullScreenImage,
+                                bool preserveAspect, bool isExtraContent, Action onCloseButtonClicked) {
+    Initialize(dialogPosition, speakerPortrait, content, animation, nextAnimation, isExtraContent,
+               std::move(onCloseButtonClicked));
+    rt::Image* image = _fullScreenImage.Get();
+    if (!image) return;
+    image->SetSprite(fullScreenImage);
+    image->SetPreserveAspect(preserveAspect);
+    image->GetGameObject()->SetActive(true);
+}
+
 void TutorialDialog::PointAt(const std::string& targetTag) {
     rt::GameObject* target = rt::GameObject::FindWithTag(targetTag);
     if (!target) return;

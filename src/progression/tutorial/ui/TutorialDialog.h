@@ -51,6 +51,10 @@ public:
     void Initialize(DialogPosition dialogPosition, Speaker speakerPortrait, const std::string& content,
                     const std::string& animation, const std::string& nextAnimation, bool isExtraContent,
                     Action onCloseButtonClicked);
+    // The page over a full-screen picture, drawn keeping its aspect when preserveAspect.
+    void Initialize(DialogPosition dialogPosition, Speaker speakerPortrait, const std::string& content,
+                    const std::string& animation, const std::string& nextAnimation, rt::Sprite* fullScreenImage,
+                    bool preserveAspect, bool isExtraContent, Action onCloseButtonClicked);
     void PointAt(const std::string& targetTag);
     void PointAt(int32_t zoneId);
     void CloseIfReady(Action onComplete);

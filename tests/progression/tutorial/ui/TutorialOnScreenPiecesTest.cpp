@@ -8,6 +8,12 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "RectTransform.h"
+#include "skeleton/Bone.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonGraphic.h"
+#include "progression/tutorial/ui/UiSkeletonPointingModel.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
+#include "Resources.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/ui/SpeechBubble.h"
 #include "progression/tutorial/ui/TutorialHighlight.h"
@@ -218,6 +224,62 @@ TEST(SpeechBubbleTest, DelayedFirstTextNeverOverwritesANewerOne) {
     for (int i = 0; i < 3; ++i) app->Step(1.0f / 60);
     EXPECT_EQ(late->ShownText(), "new\n\n");
     app.reset();
+    rt::ObjectTable::DestroyAll();
+}
+
+// The shipped dialog's top bubbles hang from their top: a long text grows the bubble's panel downwards,
+// its rectangle kept at (0, -height / 2) under its anchor. Its speakers' pointing figures are drawn large
+// enough to be seen beside the bubbles.
+TEST(SpeechBubbleTest, TheShippedTopBubblesGrowDownwardsAndTheSpeakersAreDrawnLarge) {
+    ProjectVantor::RegisterClientTypes();
+    auto app = std::make_unique<rt::Application>();
+    auto* original = rt::Resources::Load<rt::GameObject>("Prefabs/Tutorial/TutorialUI");
+    ASSERT_NE(original, nullptr);
+    rt::GameObject* ui = rt::Instantiate(original);
+    ui->SetActive(true);
+    auto* dialog = ui->GetComponentInChildren<TutorialDialog>(true);
+    ASSERT_NE(dialog, nullptr);
+    // Shown as an open dialog shows them: every object above a bubble or a speaker active.
+    auto showUpTo = [](rt::GameObject* go) {
+        for (rt::Transform* t = go->GetTransform(); t; t = t->GetParent()) t->GetGameObject()->SetActive(true);
+    };
+    for (SpeechBubble* bubble : {dialog->_topLeftSpeechBubble.Get(), dialog->_topRightSpeechBubble.Get(),
+                                 dialog->_topLeftExtraSpeechBubble.Get(), dialog->_topRightExtraSpeechBubble.Get()}) {
+        ASSERT_TRUE(bubble && bubble->_topBubble && bubble->_bubbleRectTransform);
+        SCOPED_TRACE(bubble->GetGameObject()->GetName());
+        rt::RectTransform* panel = bubble->_bubbleRectTransform.Get();
+        showUpTo(bubble->GetGameObject());
+        bubble->InitializeImmediate("short", false);
+        for (int i = 0; i < 4; ++i) app->Step(1.0f / 60);
+        const float shortHeight = panel->GetRect().height;
+        EXPECT_FLOAT_EQ(panel->GetAnchoredPosition().y, -shortHeight / 2);
+        std::string lines;
+        for (int i = 0; i < 12; ++i) lines += "a line of the guide's long explanation\n";
+        bubble->InitializeImmediate(lines, true);
+        for (int i = 0; i < 4; ++i) app->Step(1.0f / 60);
+        EXPECT_GT(panel->GetRect().height, shortHeight);
+        EXPECT_FLOAT_EQ(panel->GetAnchoredPosition().y, -panel->GetRect().height / 2);
+        EXPECT_FLOAT_EQ(panel->GetAnchoredPosition().x, 0);
+        bubble->GetGameObject()->SetActive(false);
+    }
+    for (UiSkeletonPointingModel* speaker : {dialog->_tobinBoy.Get(), dialog->_tobieGirl.Get()}) {
+        ASSERT_NE(speaker, nullptr);
+        showUpTo(speaker->GetGameObject());
+        app->Step(1.0f / 60);
+        rt::SkeletonGraphic* figure = speaker->m_skeletonAnimator.Get();
+        ASSERT_TRUE(figure && figure->GetSkeleton());
+        const rt::Bone* head = figure->GetSkeleton()->FindBone("head");
+        const rt::Bone* body = figure->GetSkeleton()->FindBone("body");
+        ASSERT_TRUE(head && body);
+        auto onCanvas = [&](rt::Vector2 p) { return figure->GetTransform()->TransformPoint({p.x, p.y, 0}); };
+        const rt::Vector3 top = onCanvas(head->GetWorldPosition()), bottom = onCanvas(body->GetWorldPosition());
+        // Head to body in canvas units (the reference resolution's pixels), before the dialog's own scale.
+        const float span = (top - bottom).Magnitude() / speaker->GetTransform()->GetLossyScale().y;
+        EXPECT_GT(span, 100) << speaker->GetGameObject()->GetName();
+        speaker->GetGameObject()->SetActive(false);
+    }
+    app.reset();
+    rt::Resources::UnloadAll();
     rt::ObjectTable::DestroyAll();
 }
 
