@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "LogCapture.h"
+#include "ObjectTree.h"
 #include "Reflection.h"
 #include "Resources.h"
 #include "RuntimeTypes.h"
@@ -365,9 +366,13 @@ TEST_F(LevelViewTest, TheGameScenesStreamTilesDrawEveryStreamTypeAndDirection) {
     find(scene);
     ASSERT_TRUE(streams.is_array());
     rt::RegisterRuntimeTypes();  // the tiles' documents
-    auto errors = rt::FromJson(rt::Json{{"_streamTiles", streams}}, *view);
-    ASSERT_TRUE(errors.empty()) << errors.front();
-    const char* directions[] = {"StreamUp", "StreamDown", "StreamLeft", "StreamRight"};
+    rt::JsonReadContext read;  // as the scene is read: paths resolve to the shipped assets
+    read.resolveAsset = &rt::ObjectTree::ResolveAsset;
+    view->ReadJson(rt::Json{{"_streamTiles", streams}}, read);
+    read.ResolveReferences();
+    ASSERT_TRUE(read.errors.empty()) << read.errors.front();
+    const char* directions[] = {"Art/Levels/StreamUp", "Art/Levels/StreamDown", "Art/Levels/StreamLeft",
+                                "Art/Levels/StreamRight"};
     for (int type = 0; type < 3; ++type)
         for (int direction = 0; direction < 4; ++direction) {
             SCOPED_TRACE(std::to_string(type) + " " + directions[direction]);
