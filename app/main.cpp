@@ -14,6 +14,7 @@
 #include "engine/core/ServicesProvider.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "session/SessionRegistration.h"
+#include "session/devtools/DeveloperBuild.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "window/DrawingBackend.h"
 #include "window/SdlAudio.h"
@@ -64,11 +65,23 @@ int main(int argc, char** argv) {
     app.SetBackend(backend.get());
     rt::SdlAudio audio(!windowed);
     rt::Log::Info(windowed ? "vantor: booting in a window" : "vantor: booting headless");
+    if (options.developer) ProjectVantor::Session::DeveloperBuild::Set(true);
+    if (!options.scene.empty()) {
+        if (!rt::SceneManager::LoadScene(options.scene)) {
+            rt::Log::Error("vantor: the developer scene " + options.scene + " could not be loaded");
+            return 1;
+        }
+        return app.Run(options.frames);
+    }
     // The first scene of the build list is the boot scene.
     if (!rt::SceneManager::LoadScene(0)) {
         rt::Log::Error("vantor: the boot scene could not be loaded");
         return 1;
     }
+    if (options.developer &&
+        !rt::SceneManager::LoadScene(ProjectVantor::ClientCommandLine::kDeveloperToolsScene,
+                                     rt::LoadSceneMode::Additive))
+        rt::Log::Error("vantor: the developer tools could not be loaded");
     options.content.ApplyToBoot();
     // The online start: the lobby's record replaces the offline one before the boot screen's first frame, so
     // the boot waits for the lobby that title storage names and signs in there.

@@ -34,6 +34,21 @@ bool ClientCommandLine::Parse(std::span<const std::string_view> arguments, Clien
             out.screenshot = std::string(arguments[++i]);
         } else if (a == "--online") {
             out.online = true;
+        } else if (a == "--developer") {
+            out.developer = true;
+        } else if (a == "--scene") {
+            if (i + 1 == arguments.size()) {
+                error = "--scene needs a scene name";
+                return false;
+            }
+            std::string_view name = arguments[++i];
+            bool known = false;
+            for (std::string_view scene : kDeveloperScenes) known = known || scene == name;
+            if (!known) {
+                error = "--scene: no developer scene \"" + std::string(name.substr(0, 40)) + "\"";
+                return false;
+            }
+            out.scene = std::string(name);
         } else if (a == "--content-delivery") {
             out.content.contentDelivery = true;
         } else if (a == "--content-root") {
@@ -53,6 +68,10 @@ bool ClientCommandLine::Parse(std::span<const std::string_view> arguments, Clien
             error = "unknown argument \"" + std::string(a.substr(0, 40)) + "\"";
             return false;
         }
+    }
+    if (!out.help && !out.scene.empty() && !out.developer) {
+        error = "--scene needs --developer";
+        return false;
     }
     if (!out.help && !out.screenshot.empty() && out.frames < 1) {
         error = "--screenshot needs --frames N of 1 or more";

@@ -17,11 +17,18 @@ struct ClientCommandLine {
     std::string screenshot;  // --screenshot FILE: a PNG of the last frame (needs --frames)
     ContentSource content;   // --content-delivery, --content-root URL: content from the content server
     bool online = false;     // --online: the lobby's record (the online player-resources service)
+    bool developer = false;  // --developer: a developer build, its tools laid over the boot scene
+    std::string scene;       // --scene NAME: one of kDeveloperScenes instead of the boot (needs --developer)
+
+    // The developer scenes --scene opens: the skeleton browsers and the lobby-host screen.
+    static constexpr std::string_view kDeveloperScenes[] = {"SpineTest", "SpineTestAnimator", "DebugEnterIp"};
+    // The scene laid over the boot scene with --developer: frame rate, lobby address, cheats.
+    static constexpr const char* kDeveloperToolsScene = "DeveloperTools";
 
     static constexpr const char* kUsage =
         "usage: vantor [--headless] [--frames N] [--screenshot FILE] [--content-delivery] [--content-root "
         "URL]\n"
-        "              [--online] [--help]\n"
+        "              [--online] [--developer [--scene NAME]] [--help]\n"
         "  --headless         run without a window, even when a display is there\n"
         "  --frames N         quit after N frames\n"
         "  --screenshot FILE  write a PNG picture of the last frame to FILE (needs --frames N of 1 or more)\n"
@@ -30,6 +37,11 @@ struct ClientCommandLine {
         "  --content-root URL the same from the server at URL (http:// or https://, ending in /)\n"
         "  --online           sign in on the lobby that title storage names and play with its record of the\n"
         "                     player instead of the offline one\n"
+        "  --developer        a developer build: a stored custom lobby address is honoured, and the\n"
+        "                     developer tools (frame rate, lobby address, cheats) lie over the boot screen\n"
+        "  --scene NAME       with --developer, open a developer scene instead of the boot: SpineTest,\n"
+        "                     SpineTestAnimator (skeleton browsers) or DebugEnterIp (lobby host, then the\n"
+        "                     main menu)\n"
         "  --help, -h         print this text\n"
         "environment:\n"
         "  VANTOR_ASSETS  folder of the shipped content (default: the installed or built-in assets folder)\n"

@@ -92,6 +92,10 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
          -1,
          "--content-root: the content root must not hold spaces or control characters, not \"http://host/a "
          "b/\""},
+        {{"--developer", "--scene", "SpineTestAnimator"}, true, false, -1, ""},
+        {{"--scene", "SpineTest"}, false, false, -1, "--scene needs --developer"},
+        {{"--developer", "--scene", "Game"}, false, false, -1, "--scene: no developer scene \"Game\""},
+        {{"--developer", "--scene"}, false, false, -1, "--scene needs a scene name"},
         {{"--window"}, false, false, -1, "unknown argument \"--window\""},
         {{""}, false, false, -1, "unknown argument \"\""},
     };
@@ -108,6 +112,9 @@ TEST(ClientCommandLine, AcceptsItsOptionsAndNamesWhatItRefuses) {
         EXPECT_EQ(line.content.contentDelivery, c.contentDelivery);
         EXPECT_EQ(line.content.contentRoot, c.contentRoot);
         EXPECT_EQ(line.online, c.online);
+        const bool developer = !c.args.empty() && c.args[0] == "--developer";
+        EXPECT_EQ(line.developer, developer);
+        EXPECT_EQ(line.scene, developer ? std::string(c.args.back()) : std::string());
     }
 }
 
