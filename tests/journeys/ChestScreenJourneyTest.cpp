@@ -59,13 +59,17 @@ TEST(Journeys, TheFreeChestsCardsAreShownAndTapsAloneMoveThroughItsRewards) {
     ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Chest/TapArea"));
     OpenChestPanel* panel = rt::FindObjectOfType<OpenChestPanel>();
     ASSERT_NE(panel, nullptr);
-    CarousselScroll* caroussel = panel->_caroussel.Get();
-    ASSERT_TRUE(d.WaitFor([&] { return caroussel->Count() > 0 && !caroussel->IsSliding(); }, "the rewards laid out"));
+    // Held weakly: the last tap ends the chest, and the screen goes during the frames that follow it.
+    rt::Ref<CarousselScroll> caroussel = panel->_caroussel;
+    ASSERT_TRUE(caroussel);
+    ASSERT_TRUE(d.WaitFor([&] { return caroussel && caroussel->Count() > 0 && !caroussel->IsSliding(); },
+                          "the rewards laid out"));
 
     int cardsSeen = 0, taps = 0;
     bool shot = false;
     while (d.CurrentContext() == "Contexts/OpenChest" && taps < 20) {
         d.Frames(60);  // a new card's reveal plays out
+        if (!caroussel) break;
         if (ChestRewardContainer* centred = caroussel->CenteredElement(); centred && centred->IsCardOrHero) {
             SCOPED_TRACE(centred->RewardId);
             auto* draggable = centred->_cardDraggable.Get();
@@ -83,7 +87,7 @@ TEST(Journeys, TheFreeChestsCardsAreShownAndTapsAloneMoveThroughItsRewards) {
         }
         if (d.CurrentContext() != "Contexts/OpenChest" || !caroussel->IsEnabled()) continue;
         // A tap in the middle of the screen, where the rewards pass: no swipe.
-        ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Caroussel") || caroussel->CenteredElement());
+        ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Caroussel") || (caroussel && caroussel->CenteredElement()));
         ++taps;
     }
     EXPECT_GT(cardsSeen, 0) << "the free chest's cards were shown";

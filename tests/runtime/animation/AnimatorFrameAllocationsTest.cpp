@@ -16,10 +16,23 @@
 #include "animation/AnimatorController.h"
 #include "ui/MethodRegistry.h"
 
+// The sanitizer's allocator owns operator new there: replacing it mixes its allocations with free().
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTOR_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTOR_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef VANTOR_COUNTS_ALLOCATIONS
+#define VANTOR_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 thread_local long tAllocations = 0;
 }  // namespace
 
+#if VANTOR_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
     ++tAllocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -31,6 +44,7 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+#endif
 
 namespace {
 
@@ -63,6 +77,7 @@ constexpr const char* kWalker = R"({
 })";
 
 TEST(AnimatorFrames, ASteadyFrameWithClipEventsAllocatesNothing) {
+    if (!VANTOR_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     rt::TypeRegistry::Register(Stepper::StaticType());
     rt::MethodRegistry::Register("OnRightFootStepTaken", &Stepper::OnRightFootStepTaken);
     rt::MethodRegistry::Register("OnStepWithTheStrideLength", &Stepper::OnStepWithTheStrideLength);
