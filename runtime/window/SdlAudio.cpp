@@ -95,9 +95,23 @@ void SdlAudio::Play(std::string_view event, uint32_t playingId) {
     played_.push_back(std::move(entry));
 }
 
+// True when every chunk of the RIFF file fits in the bytes there are: the decoder allocates what a chunk
+// declares before reading it, so a header claiming gigabytes must not reach it.
+static bool ChunksFit(const uint8_t* bytes, size_t size) {
+    if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) return false;
+    for (size_t at = 12; at + 8 <= size;) {
+        const uint32_t length = uint32_t(bytes[at + 4]) | uint32_t(bytes[at + 5]) << 8 |
+                                uint32_t(bytes[at + 6]) << 16 | uint32_t(bytes[at + 7]) << 24;
+        if (length > size - at - 8) return false;
+        at += 8 + length + (length & 1);
+    }
+    return true;
+}
+
 std::shared_ptr<std::vector<int16_t>> SdlAudio::DecodeWav(const void* bytes, size_t size, int frequency,
                                                           int channels) {
     if (size > static_cast<size_t>(std::numeric_limits<int>::max())) return nullptr;
+    if (!ChunksFit(static_cast<const uint8_t*>(bytes), size)) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (!source) return nullptr;
     SDL_AudioSpec spec;
@@ -110,12 +124,12 @@ std::shared_ptr<std::vector<int16_t>> SdlAudio::DecodeWav(const void* bytes, siz
         SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
                           static_cast<uint8_t>(channels), frequency) >= 0) {
         std::vector<uint8_t> work(static_cast<size_t>(length) * std::max(cvt.len_mult, 1));
-        std::memcpy(work.data(), buffer, length);
+        if (length > 0) std::memcpy(work.data(), buffer, length);
         cvt.buf = work.data();
         cvt.len = static_cast<int>(length);
         if (SDL_ConvertAudio(&cvt) == 0) {
             samples = std::make_shared<std::vector<int16_t>>(static_cast<size_t>(cvt.len_cvt) / 2);
-            std::memcpy(samples->data(), work.data(), samples->size() * 2);
+            if (!samples->empty()) std::memcpy(samples->data(), work.data(), samples->size() * 2);
         }
     }
     SDL_FreeWAV(buffer);
