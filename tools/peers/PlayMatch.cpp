@@ -394,10 +394,19 @@ void PlayMatch::IntroDone() {
 }
 
 void PlayMatch::Stamp(float stamp, float end) {
+    // Each stamp is an instant batch of its own, as every event the client plays.
+    GS::MsgSimulationEventBatchBegin begin;
+    begin.simulationType = SimulationType::Instant;
+    begin.currentServerSimulationTime = time_;
+    begin.currentServerSimulationTimeScale = 1;
+    send_(begin);
     GS::MsgGameStartEventMessage start;
     start.simulationType = SimulationType::Instant;
     start.simulationEventFields = Base(0, stamp, end, time_);
     send_(start);
+    GS::MsgSimulationEventBatchEnd close;
+    close.simulationType = SimulationType::Instant;
+    send_(close);
 }
 
 void PlayMatch::SendHandAndMana(float spent) {

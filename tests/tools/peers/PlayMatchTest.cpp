@@ -20,6 +20,7 @@ namespace {
 namespace GS = Kyr::Mobile::Messaging::ClientGameServer;
 using Peers::PlayContent;
 using Peers::PlayMatch;
+using Kyr::Ulm::UlmMessageEnums::SimulationType;
 
 // Shipped ids: the hero Max (his object configuration and his power, Dash) and cards of each behaviour.
 constexpr int32_t kMax = 1160803158, kMaxPlayer = -164527263;
@@ -55,6 +56,30 @@ struct Sent {
         return out;
     }
     void Clear() { frames.clear(); }
+    // The event messages sent while no batch of their kind was open, as the client's batching reads them.
+    int OutsideTheirBatch() const {
+        bool open[2] = {false, false};
+        int outside = 0;
+        for (const auto& f : frames) {
+            GS::MsgSimulationEventBatchBegin begin;
+            GS::MsgSimulationEventBatchEnd end;
+            if (f.As(begin)) {
+                open[begin.simulationType == SimulationType::Prediction] = true;
+                continue;
+            }
+            if (f.As(end)) {
+                open[end.simulationType == SimulationType::Prediction] = false;
+                continue;
+            }
+            GS::Messages::ForEach([&]<class M>() {
+                if constexpr (requires { typename M::EventRecordType; }) {
+                    M event;
+                    if (f.As(event) && !open[event.simulationType == SimulationType::Prediction]) ++outside;
+                }
+            });
+        }
+        return outside;
+    }
 };
 
 uint32_t IndexOf(uint32_t handle) {
@@ -164,7 +189,10 @@ TEST(PlayMatchTest, AStageStartsWithItsLevelTheDecksHandThePowerAndTheCountdown)
     EXPECT_FLOAT_EQ(m.sent.All<GS::MsgGameStartEventMessage>().back().simulationEventFields.endTimestamp,
                     130);
     // No prediction before the clock runs; with it, the first one.
-    EXPECT_EQ(m.sent.All<GS::MsgSimulationEventBatchBegin>().size(), 1u);
+    const auto begins = m.sent.All<GS::MsgSimulationEventBatchBegin>();
+    EXPECT_EQ(std::count_if(begins.begin(), begins.end(),
+                            [](const auto& b) { return b.simulationType == SimulationType::Prediction; }),
+              1);
     // The hero standing on the ground of the level's left part (its position is the middle of its 1.4-high
     // hit box); the stage's objective at its right, within the reach of the cards played beside the hero.
     const auto* hero = m.match.Find(ProjectVantor::DataModel::ObjectHandle(2, 0).m_handle);
@@ -181,6 +209,24 @@ TEST(PlayMatchTest, AStageStartsWithItsLevelTheDecksHandThePowerAndTheCountdown)
     ASSERT_NE(objective, nullptr);
     EXPECT_GT(objective->x, life->startPosition.x + 4);
     EXPECT_LT(objective->x, life->startPosition.x + 10);
+}
+
+// The client plays an event only inside a batch of its kind and logs every other as an error: the intro
+// stamps, the countdown, the plays and the end all come in batches.
+TEST(PlayMatchTest, EveryEventOfAMatchIsSentInsideABatchOfItsKind) {
+    for (bool pvp : {false, true}) {
+        SCOPED_TRACE(pvp ? "PvP" : "stage");
+        Match m;
+        m.Start(pvp, kDeck);
+        ASSERT_TRUE(m.match.Started());
+        for (int second = 0; second < 400 && !m.match.Over(); ++second) {
+            m.Seconds(1);
+            if (m.match.Mana() >= Content().CostOf(m.match.Hand()[0], 1)) m.Play(0, m.match.LevelPlayed().left + 8);
+        }
+        ASSERT_TRUE(m.match.Over());
+        EXPECT_GT(m.sent.All<GS::MsgGameStartEventMessage>().size(), 4u);
+        EXPECT_EQ(m.sent.OutsideTheirBatch(), 0);
+    }
 }
 
 TEST(PlayMatchTest, EachKindOfCardIsAnsweredWhereItWasDropped) {
