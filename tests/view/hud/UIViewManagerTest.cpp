@@ -20,6 +20,7 @@
 #include "rendering/ParticleSystem.h"
 #include "rendering/Sprite.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/hud/GameOverResultBanner.h"
@@ -534,6 +535,32 @@ TEST_F(HudTest, ThePowerCardsClipEventsPlayTheHeroPowerEffects) {
     Frame();
     Frame();
     EXPECT_FALSE(icon->IsPlaying());
+    EXPECT_EQ(log.Count("has no receiver"), 0);
+}
+
+// The shipped power door shades the power card until the mana spent pays for the power, and again once the
+// power is spent: a player sees the power is not ready before dragging it.
+TEST_F(HudTest, ThePowerDoorShadesThePowerCardUntilItIsCharged) {
+    auto* doorObject = rt::GameObject::Create("Door");
+    auto* door = doorObject->AddComponent<rt::Animator>();
+    door->SetRuntimeAnimatorController(
+        rt::Resources::Load<rt::RuntimeAnimatorController>("Animators/Match/PowerDoor"));
+    auto* shade = doorObject->AddComponent<rt::CanvasGroup>();
+    ASSERT_TRUE(door->HasController());
+    hudView->_heroPowerDoor = door;
+    std::unique_ptr<Card> power = MakeCard(4, 7);
+    hudView->SetPowerCard(power.get());
+    rt::LogCapture log;
+    struct Step {
+        float spent;
+        float alpha;
+    };
+    for (const Step st : {Step{0, 1}, Step{3.9f, 1}, Step{4, 0}, Step{6, 0}, Step{1, 1}}) {
+        hudView->SetManaSpent(st.spent);
+        Frame();
+        Frame();
+        EXPECT_EQ(shade->GetAlpha(), st.alpha) << "spent " << st.spent;
+    }
     EXPECT_EQ(log.Count("has no receiver"), 0);
 }
 
