@@ -60,12 +60,10 @@ ASAN_TEST_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 1048576)}' /proc
 # The screens' legibility checks (pictures of whole screens, taken along a played stage) and the desk journey
 # (a window paced in real time against the peers) run in the default build only: under the sanitizers a popup
 # covers the stage's match before its first card is dragged, and the journey's frames run past 7 minutes.
-# The developer scenes' test reads freed memory at process exit under the sanitizers (a static destroyed
-# after one that uses it, not yet traced): it runs in the default build only until that is mended.
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^(Legibility|DeskJourney|DeveloperScenes)'
+	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^(Legibility|DeskJourney)'
 
 # The benchmark programs, built and not run: `make build` leaves them out, as no test needs them.
 bench-build: deps

@@ -55,9 +55,11 @@ std::unique_ptr<KeyValueStore>& defaultStore() {
 
 uint64_t gDefaultGeneration = 0;
 
+// Never destroyed: a store held by a static of any library saves when that static is destroyed at exit,
+// which may come after the destruction of this library's statics, and its save checks the records.
 std::map<std::string, KeyValueStore::RecordCheck, std::less<>>& recordChecks() {
-    static std::map<std::string, KeyValueStore::RecordCheck, std::less<>> checks;
-    return checks;
+    static auto* checks = new std::map<std::string, KeyValueStore::RecordCheck, std::less<>>;
+    return *checks;
 }
 
 // The key of the first record in these values that fails its check; null when every one passes.
