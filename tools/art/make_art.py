@@ -444,8 +444,12 @@ def kind_badges(w):
 
 
 def english():
+    return language_texts("English")
+
+
+def language_texts(file):
     texts = {}
-    path = os.path.join(RESOURCES, "Localization", "English.txt")
+    path = os.path.join(RESOURCES, "Localization", file + ".txt")
     with open(path, encoding="utf-8") as f:
         for line in f:
             key, sep, value = line.rstrip("\n").partition("=")
@@ -871,6 +875,32 @@ def arenas(w):
         w.png("UI/Arrow" + side, c)
 
 
+# ---------------------------------------------------------------- pictures with words, one per language
+
+# Pictures whose words are part of the picture: one copy per language under Localized/<code>/, which the
+# localized texture groups (Localization/<code>/...) name; the words are the language's text of the key.
+LOCALIZED_PICTURES = {"PvpBanner": "PVP_ARENAS_BANNER", "PlayAnywhereLabel": "PLAY_ANYWHERE_LABEL"}
+LANGUAGES = {"en": "English", "fr": "French"}
+
+
+def word_banner(text):
+    """Block letters on a dark rounded band with a gold rim, as wide as the words need."""
+    scale = 4
+    W, H = Canvas.text_width(text, scale) + 48, 7 * scale + 32
+    c = Canvas(W, H)
+    c.rounded_rect(0, 0, W, H, 14, shade(col("trophy"), 0.55))
+    c.rounded_rect(4, 4, W - 8, H - 8, 11, col("background", 240))
+    c.text(24, 16, text, scale, col("text"))
+    return c
+
+
+def localized(w):
+    for code, file in LANGUAGES.items():
+        texts = language_texts(file)
+        for name, key in LOCALIZED_PICTURES.items():
+            w.png("Localized/%s/%s" % (code, name), word_banner(texts[key].upper()))
+
+
 # ---------------------------------------------------------------- the match's views (drawn in the level)
 
 SPIKE_TIPS = 8  # the spikes' picture (object_art.py): eight tips 32 pixels apart on a 256 x 40 strip
@@ -949,12 +979,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(RESOURCES, "Art"))
     parser.add_argument("--only", help="frames, card-frames, icons, heroes, powers, cards, maps, modes, pages, arenas, "
-                        "kinds or match")
+                        "kinds, match or localized")
     args = parser.parse_args()
     w = Writer(args.out)
     steps = {"frames": frames, "card-frames": card_frames, "icons": icons, "heroes": heroes, "powers": powers, "cards": cards,
              "maps": maps, "modes": modes, "pages": pages, "arenas": arenas,
-             "kinds": kind_badges, "match": match_views}
+             "kinds": kind_badges, "match": match_views, "localized": localized}
     for name, step in steps.items():
         if not args.only or args.only == name:
             step(w)

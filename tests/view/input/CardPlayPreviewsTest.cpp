@@ -13,6 +13,10 @@
 #include "Object.h"
 #include "ObjectTree.h"
 #include "Resources.h"
+#include "content/localization/LocalizationManager.h"
+#include "content/localization/LocalizeMeshTexture.h"
+#include "engine/core/ServicesManager.h"
+#include "rendering/Material.h"
 #include "rendering/ParticleSystem.h"
 #include "view/actors/ActorViewTemplates.h"
 #include "view/actors/CardPlayPreviews.h"
@@ -264,6 +268,42 @@ TEST_P(CardPlayPreviewsTest, DirectionStripIsSetUpOnceAndAimedAlongTheCard) {
     previews->HideDirectionRenderer();
     EXPECT_FALSE(Shown(previews->_directionRendererTransform.Get()));
     EXPECT_FALSE(player->AoeFeedbackZone.m_active);
+}
+
+// The play-anywhere marker's words are a picture: on the shipped template it is the picture of the player's
+// language, on a material of the marker's own (the template's material keeps its picture).
+TEST(ShippedPlayAnywhereMarker, ItsLabelIsThePictureOfThePlayersLanguage) {
+    auto app = std::make_unique<rt::Application>();
+    RegisterClientTypes();
+    auto* localization = rt::CreateInstance<LocalizationManager>();
+    localization->m_supportedLanguages = {{rt::SystemLanguage::English, "en", "English", ""},
+                                          {rt::SystemLanguage::French, "fr", "French", ""}};
+    CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ILocalizationManager>(
+        localization);
+    localization->LoadLanguage(rt::SystemLanguage::English);
+    auto* english = rt::Resources::Load<rt::Texture>("Art/Localized/en/PlayAnywhereLabel");
+    auto* french = rt::Resources::Load<rt::Texture>("Art/Localized/fr/PlayAnywhereLabel");
+    auto* asset = rt::Resources::Load<rt::Material>("Materials/Match/PlayAnywhereLabel");
+    ASSERT_TRUE(english && french && asset);
+
+    rt::GameObject* hero = rt::Instantiate(rt::Resources::Load<rt::GameObject>("Prefabs/Match/Views/HeroView"));
+    BindHeroView(*hero);
+    hero->SetActive(true);
+    hero->GetComponent<PlayerController>()->Previews().ShowInteractionTargetFrame({0, 0}, true, true);
+    app->Step(0.02f);
+    LocalizeMeshTexture* label = hero->GetComponentInChildren<LocalizeMeshTexture>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->m_renderer && label->m_renderer->GetSharedMaterial());
+    rt::Material* own = label->m_renderer->GetSharedMaterial();
+    EXPECT_NE(own, asset);
+    EXPECT_EQ(own->GetMainTexture(), english);
+
+    localization->LoadLanguage(rt::SystemLanguage::French);
+    for (int i = 0; i < 3; ++i) app->Step(0.02f);  // the held group reloads before the change is announced
+    EXPECT_EQ(label->m_renderer->GetSharedMaterial()->GetMainTexture(), french);
+    EXPECT_EQ(asset->GetMainTexture(), english);
+    app.reset();
+    rt::ObjectTable::DestroyAll();
 }
 
 INSTANTIATE_TEST_SUITE_P(HeroViews, CardPlayPreviewsTest,

@@ -37,6 +37,7 @@
 #include "view/actors/ViewPools.h"
 #include "view/camera/CameraManager.h"
 #include "view/hud/GameOverCircularCurtain.h"
+#include "audio/AudioSource.h"
 #include "view/hud/ManaBar.h"
 #include "view/hud/UIViewManager.h"
 #include "view/input/AfflictedActorIndicator.h"
@@ -274,6 +275,13 @@ TEST_F(GameSceneTest, APveStageFromTheMainMenuToTheResultAndBack) {
         },
         20000));
     const float opened = circle->GetSizeDelta().x;
+    // As it closes it says that the match is over, in the player's language.
+    auto* voice = rt::FindObjectOfType<ProjectVantor::View::GameOverCircularCurtain>()
+                      ->GetGameObject()
+                      ->GetComponent<rt::AudioSource>();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->GetClip(), rt::Resources::Load<rt::AudioClip>("Audio/Voices/en/MatchOver"));
+    EXPECT_TRUE(voice->IsPlaying());
     ASSERT_TRUE(
         Until([&] { return Context() != "Contexts/Game" || circle->GetSizeDelta().x < opened * 0.9f; }));
     EXPECT_LT(circle->GetSizeDelta().x, opened);

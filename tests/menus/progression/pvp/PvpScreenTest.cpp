@@ -8,6 +8,8 @@
 #include "Resources.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/Hero.h"
+#include "content/localization/LocalizeRawImage.h"
+#include "engine/core/ILocalizationManager.h"
 #include "menus/collection/HeroSlot.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"
 #include "menus/progression/pvp/ArenaSlide.h"
@@ -151,6 +153,29 @@ TEST_F(PvpScreenTest, ArenaDetailsShowTheHeroesOfTheArena) {
         Frames(40);
     }
     EXPECT_EQ(shown, 1);
+}
+
+// The banner over the strip has its words in the picture: it shows the picture of the player's language, and
+// another one once the language changes.
+TEST_F(PvpScreenTest, TheArenasBannerShowsThePictureOfThePlayersLanguage) {
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    localization->LoadLanguage(rt::SystemLanguage::English);
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Pvp");
+    LocalizeRawImage* banner = nullptr;
+    for (auto* localize : rt::FindObjectsOfType<LocalizeRawImage>(true))
+        if (localize->GetGameObject()->GetName() == "ArenasBanner") banner = localize;
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->m_image);
+    auto* english = rt::Resources::Load<rt::Texture>("Art/Localized/en/PvpBanner");
+    auto* french = rt::Resources::Load<rt::Texture>("Art/Localized/fr/PvpBanner");
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(french, nullptr);
+    EXPECT_EQ(banner->m_image->GetTexture(), english);
+
+    localization->LoadLanguage(rt::SystemLanguage::French);
+    Frames(3);  // the held group reloads for the new language before the change is announced
+    EXPECT_EQ(banner->m_image->GetTexture(), french);
 }
 
 }  // namespace
