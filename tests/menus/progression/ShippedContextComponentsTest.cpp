@@ -1,10 +1,11 @@
 // The context components of the shipped scenes: the quit question of the main menu holds the game time while
-// it is asked and gives back the scale it found; the network lobby moves on to the game by itself once it is
-// entered.
+// it is asked and gives back the scale it found, and its quit button ends the game through the quit context;
+// the network lobby moves on to the game by itself once it is entered.
 #include <string>
 #include <vector>
 
 #include "../ShippedMenusFixture.h"
+#include "Application.h"
 #include "ui/CanvasGroup.h"
 #include "Time.h"
 #include "ui/framework/widgets/XButton.h"
@@ -54,6 +55,18 @@ TEST_F(ShippedContextComponentsTest, TheQuitQuestionHoldsGameTimeAndGivesBackThe
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
     EXPECT_EQ(rt::Time::GetTimeScale(), 1.0f);
+}
+
+TEST_F(ShippedContextComponentsTest, TheQuitQuestionsQuitButtonEndsTheGameByEnteringTheQuitContext) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/ExitPopup");
+    rt::GameObject* quit = FindByName("QuitButton");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_FALSE(rt::Application::IsQuitRequested());
+    quit->GetComponent<XButton>()->Press();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/Quit");
+    EXPECT_TRUE(rt::Application::IsQuitRequested());
 }
 
 TEST_F(ShippedContextComponentsTest, TheNetworkLobbyMovesOnToTheGameOnceEntered) {
