@@ -29,6 +29,7 @@
 #include "gamedata/ContentDataRegistration.h"
 #include "content/levels/ContentLevelsRegistration.h"
 #include "engine/core/EngineCoreRegistration.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
@@ -71,6 +72,7 @@ protected:
         RegisterCardModelTypes();
         CobbalEngine::AssetBundles::RegisterContentBundleTypes();
         ProjectVantor::RegisterContentAssetTypes();
+        RegisterUiFrameworkTypes();  // the screen framework's state behaviour that the hero animator names
         resources.service->data->SetPlayerDataPerLevel(
             std::vector<PlayerLevelData>(3, Testing::NeutralPlayerLevel()));
         CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(

@@ -40,6 +40,7 @@
 #include "view/actors/TemplateMarkers.h"
 #include "view/actors/ViewActorsRegistration.h"
 #include "view/level/ObjectVisibilityChanger.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace match_test {
 namespace {
@@ -70,6 +71,7 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         View::RegisterViewActorTypes();  // the state behaviours the animator documents name
+        RegisterUiFrameworkTypes();      // and the screen framework's, which the hero's shot state carries
         RegisterContentDataTypes();      // the shipped configurations' kinds
         auto* services = CobbalEngine::Core::ServicesManager::Instance();
         services->UnregisterService<CobbalEngine::Core::IAssetManager>();
@@ -197,6 +199,32 @@ TEST_F(ShippedActorsTest, AWalkingHeroLeavesFootstepsAndAnAirborneOneFliesOnItsJ
     driver->SetObjectPosition({at.x, 1}, true);  // back on the ledge, at rest
     ASSERT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
     EXPECT_FALSE(jetpack->IsPlaying());
+}
+
+// A shot card's delay sets how long the hero's shot lasts: the state's speed is fitted on entry so that it
+// lasts the delay / 1.1, and given back on leaving.
+TEST_F(ShippedActorsTest, TheHerosShotLastsAsLongAsTheCardsDelaySays) {
+    View::ActorView* hero = Heroes();
+    ASSERT_NE(hero, nullptr);
+    rt::Animator* animator = hero->Driver()->_anim.Get();
+    ASSERT_TRUE(Within(0.5f, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+    for (float delay : {0.8f, 0.2f}) {
+        SCOPED_TRACE(delay);
+        animator->SetFloat("OnPlayDelay", delay);  // what a card played with that delay sets
+        animator->SetTrigger("Action_Shot");
+        Frame();
+        ASSERT_EQ(State(*animator), "Shot");
+        const float length = animator->GetCurrentAnimatorStateInfo(0).length;
+        EXPECT_FLOAT_EQ(animator->GetFloat("OnPlaySpeed"), length / delay * 1.1f);
+        float shot = 0;
+        while (State(*animator) == "Shot" && shot < 2) {
+            Frame();
+            shot += 0.02f;
+        }
+        EXPECT_NEAR(shot, delay / 1.1f, 0.05f);
+        EXPECT_FLOAT_EQ(animator->GetFloat("OnPlaySpeed"), 1);
+        ASSERT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+    }
 }
 
 // Each bounce of a bouncing trajectory enters the hero's bounce state again, whose behaviour counts the
