@@ -12,6 +12,7 @@
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/targeting/InteractionNodes.h"
 #include "gamedata/NoActionAreaUtils.h"
+#include "match/cardplay/PlayPositionRules.h"
 #include "view/input/PreviewCurves.h"
 #include "view/input/PreviewLanding.h"
 #include "view/input/VisualFeedbacksManager.h"
@@ -24,9 +25,9 @@ using namespace ProjectVantor;
 using namespace ProjectVantor::View;
 using namespace ProjectVantor::CardModel;
 
-class BenchMatch final : public ITargetingContext, public IFeedbackContext {
+class BenchMatch final : public ITargetingContext, public Match::IPlayPositionMatch, public IFeedbackContext {
 public:
-    FeedbackHero hero{.center = {0, 1}, .centerOffset = {0, 1}, .position = {0, 0}};
+    Match::PlayHero hero{.center = {0, 1}, .centerOffset = {0, 1}, .position = {0, 0}};
     std::vector<LevelZone> zones;
     std::vector<DataCommon::NoActionArea> areas;
     std::vector<Match::PathPoint> path;
@@ -49,14 +50,14 @@ public:
     }
     std::optional<Vector2> GetClosestPathNode(Vector2 p) const override { return p; }
     void GenerateShortestPaths(const ShortestPathsRequest&) override {}
-    std::optional<FeedbackHero> Hero() const override { return hero; }
-    IHeroPreviews& Previews() override { return previews; }
-    void ShowAimIcon(bool) override {}
-    void SetAimIconCanPlay(bool) override {}
+    std::optional<Match::PlayHero> Hero() const override { return hero; }
     std::span<const LevelZone> LevelZones() const override { return zones; }
     std::span<const DataCommon::NoActionArea> NoActionAreas() const override { return areas; }
     const std::vector<Match::PathPoint>& GetShortestPath(rt::Vector2, bool) override { return path; }
     rt::Vector2 PathAccessibilitySize() const override { return {50, 50}; }
+    IHeroPreviews& Previews() override { return previews; }
+    void ShowAimIcon(bool) override {}
+    void SetAimIconCanPlay(bool) override {}
     float FollowPathAirSpeedMultiplier() const override { return 1; }
 };
 
@@ -69,18 +70,22 @@ void BM_PlayAtPositionSnapFrame(benchmark::State& state) {
     auto* node = static_cast<PlayAtPositionInteractionNode*>(
         Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
     node->m_playArea->SetValue(Area(AreaShape::CIRCLE, 0.5f, {0, 0}, {0, 0}));
+    Match::PlayPositionRules rules(match);
     VisualFeedbacksManager manager(match);
+    rules.Select(*node);
     manager.Initialize(*node);
     bool canPlay = false;
-    manager.GetAllowedPlayPosition({2, 1}, canPlay, *info, *node);
+    rules.GetAllowedPlayPosition({2, 1}, canPlay, *info, *node);
     uint64_t allocations = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         const uint64_t before = gAllocations.load();
         // Alternate the pointer so every frame walks from the last valid spot into the area again.
         const rt::Vector2 pointer = frames % 2 == 0 ? rt::Vector2{5.2f, 1.3f} : rt::Vector2{5.2f, 0.7f};
-        benchmark::DoNotOptimize(manager.GetAllowedPlayPosition(pointer, canPlay, *info, *node));
-        manager.ShowInteractionFeedbacks(pointer, false, canPlay);
+        const rt::Vector2 allowed = rules.GetAllowedPlayPosition(pointer, canPlay, *info, *node);
+        benchmark::DoNotOptimize(allowed);
+        rules.FollowHero(false);
+        manager.ShowInteractionFeedbacks(rules.Preview(allowed), false, canPlay);
         if (frames > 10) allocations += gAllocations.load() - before;
         ++frames;
     }

@@ -6,11 +6,10 @@
 #include <cmath>
 
 #include "Time.h"
+#include "bundles/BundlesAssetManager.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardInfoNode.h"
-#include "bundles/BundlesAssetManager.h"
-#include "gamedata/GameVariables.h"
 #include "content/levels/GameOptionsManager.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
@@ -21,6 +20,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "gamedata/GameVariables.h"
 #include "input/Input.h"
 #include "net/core/KyEnum.h"
 #include "net/messaging/ClientGameServer.h"
@@ -94,7 +94,8 @@ bool TutorialTriggerAreaGame::Contains(rt::Vector2 p) const {
            p.y >= _center.y - _halfExtends.y - e && p.y <= _center.y + _halfExtends.y + e;
 }
 
-GameController::GameController() {
+GameController::GameController()
+    : _playPositionMatch(MakePlayPositionMatch(*this)), _playPosition(*_playPositionMatch) {
     _views = MatchViews{}.WithDefaults();
 }
 

@@ -27,13 +27,14 @@
 #include "Event.h"
 #include "RectTransform.h"
 #include "cardmodel/targeting/TargetingContext.h"
+#include "engine/core/MonoSingleton.h"
+#include "engine/events/GameplayEvent.h"
+#include "engine/events/GameplayEventData.h"
 #include "gamedata/GameAreas.h"
 #include "gamedata/LevelZone.h"
 #include "gamedata/PlayAreas.h"
 #include "gamedata/QuadraticBezier.h"
-#include "engine/core/MonoSingleton.h"
-#include "engine/events/GameplayEvent.h"
-#include "engine/events/GameplayEventData.h"
+#include "match/cardplay/PlayPositionRules.h"
 #include "match/controller/MatchViews.h"
 #include "match/controller/ObjectiveMarkers.h"
 #include "match/level/Level.h"
@@ -123,6 +124,8 @@ public:
     void Simulate(float time);
 
     // Card selection and play.
+    // Where the selected card would go and whether it may: the rules of its targeting kind.
+    const PlayPositionRules& PlayPosition() const { return _playPosition; }
     void UpdateCardPlay();
     void SelectCard(int32_t index, bool force);
     void SelectPower(bool force);
@@ -356,8 +359,15 @@ private:
     // Gives a platform with geometry its marker and glow from the level view, once.
     void AttachPlatformFeedback(Platform& platform);
 
+    // The selected card's node becomes the one its rules and previews follow.
+    void FollowInteraction(CardModel::CardInteractionNode& node);
+    // The level and local hero of this controller as the card-play rules read them.
+    static std::unique_ptr<IPlayPositionMatch> MakePlayPositionMatch(GameController& controller);
+
     // Views and services.
     MatchViews _views;
+    std::unique_ptr<IPlayPositionMatch> _playPositionMatch;
+    PlayPositionRules _playPosition;
     std::array<std::shared_ptr<IObjectView>, kObjectCount> _objects{};
     std::array<uint32_t, kObjectCount> _generations{};
     std::array<uint8_t, kObjectCount> _owners{};

@@ -7,15 +7,15 @@
 #include "cardmodel/CardExtension.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/targeting/InteractionNodes.h"
-#include "gamedata/GameConstants.h"
-#include "gamedata/NoActionAreaUtils.h"
-#include "gamedata/ObjectConfig.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "gamedata/GameConstants.h"
+#include "gamedata/NoActionAreaUtils.h"
+#include "gamedata/ObjectConfig.h"
 #include "match/controller/GameController.h"
 
 namespace ProjectVantor::Match {
@@ -43,21 +43,61 @@ rt::Vector2 Rt(CardModel::Vector2 v) {
 // The point the tutorial's restricted area tests for a play at `position`: with `projectAim`, an aimed or
 // directed card's point at the area's distance from the hero along its aim; a card dropped from above, its
 // drop point; any other card, the position itself.
-rt::Vector2 RestrictedAreaTestedPoint(const IVisualFeedbacks& feedbacks, IObjectView* hero,
+rt::Vector2 RestrictedAreaTestedPoint(const PlayPositionRules& rules, IObjectView* hero,
                                       const std::optional<TutorialTriggerAreaGame>& area,
                                       rt::Vector2 position, bool projectAim) {
-    const auto kind = feedbacks.CurrentKind();
-    if (kind == IVisualFeedbacks::Kind::AimOrDirection && projectAim && hero && area) {
+    using Kind = PlayPositionRules::Kind;
+    const Kind kind = rules.CurrentKind();
+    if ((kind == Kind::AimAtPosition || kind == Kind::Direction) && projectAim && hero && area) {
         const rt::Vector2 o = hero->Position();
         const rt::Vector2 dir = position - o;
         const float reach = (area->_center - o).Magnitude();
         return dir.SqrMagnitude() > 0 ? o + dir / dir.Magnitude() * reach : o;
     }
-    if (kind == IVisualFeedbacks::Kind::PlayAtPosition)
-        return position - rt::Vector2{0, feedbacks.PlayAtPositionOffset()};
+    if (kind == Kind::PlayAtPosition) return position - rt::Vector2{0, rules.StartYOffset()};
     return position;
 }
+
+class ControllerPlayMatch final : public IPlayPositionMatch {
+public:
+    explicit ControllerPlayMatch(GameController& controller) : _controller(controller) {}
+    std::optional<PlayHero> Hero() const override {
+        IObjectView* hero = _controller.LocalPlayerController();
+        if (!hero) return std::nullopt;
+        PlayHero h;
+        h.position = hero->Position();
+        if (IObjectCenter* center = hero->Center()) {
+            h.center = center->Center();
+            h.centerOffset = center->CenterOffset();
+        } else {
+            h.center = h.position;
+        }
+        h.hasMovedDuringLastUpdate = hero->HasMovedDuringLastUpdate();
+        h.isGrounded = hero->IsGrounded();
+        return h;
+    }
+    std::span<const LevelZone> LevelZones() const override { return _controller.LevelZones(); }
+    std::span<const DataCommon::NoActionArea> NoActionAreas() const override {
+        return _controller.NoActionAreas();
+    }
+    const std::vector<PathPoint>& GetShortestPath(rt::Vector2 position, bool jumpsOnly) override {
+        return _controller.Graph().GetShortestPath(position, jumpsOnly);
+    }
+    rt::Vector2 PathAccessibilitySize() const override { return _controller.Graph().PathAccessibilitySize(); }
+
+private:
+    GameController& _controller;
+};
 }  // namespace
+
+std::unique_ptr<IPlayPositionMatch> GameController::MakePlayPositionMatch(GameController& controller) {
+    return std::make_unique<ControllerPlayMatch>(controller);
+}
+
+void GameController::FollowInteraction(CardInteractionNode& node) {
+    _playPosition.Select(node);
+    _views.feedbacks->Initialize(node);
+}
 
 bool GameController::IsFreeMoveSelected() const {
     return m_canDeselectCard && _selectedCard == -1 && _freeMove &&
@@ -77,7 +117,7 @@ void GameController::SelectCard(int32_t index, bool force) {
             _selectedCard = -1;
             _selectedCardInfo = _freeMove ? _freeMove->CardInfo() : nullptr;
             _selectedCardInteraction = _freeMove ? _freeMove->CardInteraction() : nullptr;
-            if (_selectedCardInteraction) _views.feedbacks->Initialize(*_selectedCardInteraction);
+            if (_selectedCardInteraction) FollowInteraction(*_selectedCardInteraction);
             onCardSelected.Invoke(-1);
             return;
         }
@@ -86,7 +126,7 @@ void GameController::SelectCard(int32_t index, bool force) {
     _selectedCard = index;
     _selectedCardInfo = card ? card->CardInfo() : nullptr;
     _selectedCardInteraction = card ? card->CardInteraction() : nullptr;
-    if (_selectedCardInteraction) _views.feedbacks->Initialize(*_selectedCardInteraction);
+    if (_selectedCardInteraction) FollowInteraction(*_selectedCardInteraction);
     onCardSelected.Invoke(index);
 }
 
@@ -111,7 +151,7 @@ void GameController::SelectPower(bool force) {
     _selectedCard = index;
     _selectedCardInfo = _power ? _power->CardInfo() : nullptr;
     _selectedCardInteraction = _power ? _power->CardInteraction() : nullptr;
-    if (_selectedCardInteraction) _views.feedbacks->Initialize(*_selectedCardInteraction);
+    if (_selectedCardInteraction) FollowInteraction(*_selectedCardInteraction);
     onCardSelected.Invoke(index);
 }
 
@@ -121,7 +161,7 @@ void GameController::SelectCustomCard(Card* card) {
     _selectedCard = kHandSize + 1;
     _selectedCardInfo = card ? card->CardInfo() : nullptr;
     _selectedCardInteraction = card ? card->CardInteraction() : nullptr;
-    if (_selectedCardInteraction) _views.feedbacks->Initialize(*_selectedCardInteraction);
+    if (_selectedCardInteraction) FollowInteraction(*_selectedCardInteraction);
 }
 
 void GameController::UnSelectCard(bool force) {
@@ -132,7 +172,7 @@ void GameController::UnSelectCard(bool force) {
     if (m_canDeselectCard && _freeMove) {
         _selectedCardInfo = _freeMove->CardInfo();
         _selectedCardInteraction = _freeMove->CardInteraction();
-        if (_selectedCardInteraction) _views.feedbacks->Initialize(*_selectedCardInteraction);
+        if (_selectedCardInteraction) FollowInteraction(*_selectedCardInteraction);
     } else {
         _selectedCardInfo = nullptr;
         _selectedCardInteraction = nullptr;
@@ -205,17 +245,18 @@ void GameController::UpdateCardPlay() {
     bool canBePlayedHere = false;
     bool verdict = false;
     if (!isInCardsContainer && _selectedCardInfo && _selectedCardInteraction) {
-        _mouseWorldPosition = _views.feedbacks->GetAllowedPlayPosition(
+        _mouseWorldPosition = _playPosition.GetAllowedPlayPosition(
             _mouseWorldPosition, canBePlayedHere, *_selectedCardInfo, *_selectedCardInteraction);
         // Where the tutorial's area would refuse the release, the preview shows the spot as unplayable too.
         if (canBePlayedHere && _restrictedCardPlayArea &&
             !_restrictedCardPlayArea->Contains(RestrictedAreaTestedPoint(
-                *_views.feedbacks, hero, _restrictedCardPlayArea, _mouseWorldPosition, true)))
+                _playPosition, hero, _restrictedCardPlayArea, _mouseWorldPosition, true)))
             canBePlayedHere = false;
         verdict = hasMana && canBePlayedHere;
     }
     _canPlayCard = verdict;
-    _views.feedbacks->ShowInteractionFeedbacks(_mouseWorldPosition, isInCardsContainer,
+    _playPosition.FollowHero(isInCardsContainer);
+    _views.feedbacks->ShowInteractionFeedbacks(_playPosition.Preview(_mouseWorldPosition), isInCardsContainer,
                                                verdict || (hasMana && isInCardsContainer));
     _canPlayCard = !_localPlayerStunned && _canPlayCard && !(SelectedCardIsPower() && _disabledPower);
     if (GameConstants::ONE_CARD_AT_A_TIME && _selectedCardInfo &&
@@ -260,8 +301,7 @@ bool GameController::PlayCard(rt::Vector2 position) {
     if (!m_canDeselectCard && _selectedCard < 0) return false;
     IObjectView* hero = LocalPlayerController();
     auto testedPoint = [&](bool projectAim) {
-        return RestrictedAreaTestedPoint(*_views.feedbacks, hero, _restrictedCardPlayArea, position,
-                                         projectAim);
+        return RestrictedAreaTestedPoint(_playPosition, hero, _restrictedCardPlayArea, position, projectAim);
     };
     if (_restrictedCardPlayArea && !_restrictedCardPlayArea->Contains(testedPoint(true))) return false;
     auto* session = ServicesManager::Get<Core::INetworkingManager>();

@@ -13,8 +13,8 @@
 
 #include "Color.h"
 #include "Vector2.h"
-#include "gamedata/LevelZone.h"
 #include "content/levels/GameOptionsManager.h"
+#include "gamedata/LevelZone.h"
 #include "net/simulation/SimulationEvents.h"
 
 class ObjectConfig;
@@ -54,6 +54,8 @@ namespace Ev = Messages;
 
 using GameOverType = GameOptionsManager::GameOverType;
 
+struct PlayPreview;
+
 // The centre (hit-box centre) and scale of a view.
 class IObjectCenter {
 public:
@@ -62,6 +64,8 @@ public:
     virtual void SetCenter(rt::Vector2 center) = 0;
     virtual rt::Vector2 GetScale() const = 0;
     virtual void SetScale(rt::Vector2 scale) = 0;
+    // The centre minus the position; none for a view that keeps no offset.
+    virtual rt::Vector2 CenterOffset() const { return {}; }
 };
 
 class ICardPlayedVisual;
@@ -316,24 +320,15 @@ public:
     virtual bool TutorialDisablesInputs() const { return false; }
 };
 
-// The play-position previews.
+// The play-position previews: they draw what the card-play rules decided and decide nothing.
 class IVisualFeedbacks {
 public:
-    enum class Kind : int32_t { Other, AimOrDirection, PlayAtPosition };
     virtual ~IVisualFeedbacks() = default;
+    // A card of that node is selected: the preview of its kind reads what it draws.
     virtual void Initialize(const CardModel::CardInteractionNode&) {}
-    // The allowed position for the pointer position; canBePlayedHere says whether the card may go there.
-    virtual rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                               const CardModel::CardInfoNode&,
-                                               CardModel::CardInteractionNode&) {
-        canBePlayedHere = true;
-        return position;
+    virtual void ShowInteractionFeedbacks(const PlayPreview&, bool /*isInCardsContainer*/, bool /*canPlay*/) {
     }
-    virtual void ShowInteractionFeedbacks(rt::Vector2, bool /*isInCardsContainer*/, bool /*canPlay*/) {}
     virtual void HideInteractionFeedbacks(bool /*completelyHide*/) {}
-    virtual Kind CurrentKind() const { return Kind::Other; }
-    // The start height offset of a play-at-position preview.
-    virtual float PlayAtPositionOffset() const { return 0; }
 };
 
 // The chapter boss's visual behaviour, when the level has one.

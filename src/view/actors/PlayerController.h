@@ -64,7 +64,8 @@ public:
     void PlayHeroPowerStartVfx();
     void PlayHeroPowerEndVfx();
     // Plays the card's event triggers on the hero; the visual is not used and the hero is not turned.
-    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& cardEvent, const Match::Card* card,
+    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& cardEvent,
+                                      const Match::Card* card,
                                       const Match::ICardPlayedVisual* visualComponent);
     void PlayCannonVfx();
     void PlayJetpackVFX(bool play);
@@ -84,7 +85,7 @@ public:
     // The card-play previews drawn around this hero, added to its object on first use.
     CardPlayPreviews& Previews();
     const PlayerConfig* GetPlayerConfig() const { return _playerConfig; }
-    rt::Vector2 CenterOffset() const { return _centerOffset; }
+    rt::Vector2 CenterOffset() const override { return _centerOffset; }
     rt::ParticleSystem* HeroPowerStartVfx() const { return _heroPowerStartVfx.Get(); }
     rt::ParticleSystem* HeroPowerEndVfx() const { return _heroPowerEndVfx.Get(); }
     bool IsGrounded() const;

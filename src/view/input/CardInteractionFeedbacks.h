@@ -1,8 +1,7 @@
-// The play-position previews of a selected card: one object per targeting kind turns the pointer's world
-// position into the position the card would be played at (clamped, snapped or found by a path search),
-// says whether it can be played there, and shows or hides the kind's preview on the local hero's view.
-// They read the match through IFeedbackContext and draw through IHeroPreviews, so that both can be
-// replaced in tests. Main thread only.
+// The play-position previews of a selected card: one object per targeting kind shows or hides the kind's
+// preview on the local hero's view for the position the match's card-play rules decided
+// (Match::PlayPositionRules). They draw through IHeroPreviews and reach the rest of the scene through
+// IFeedbackContext, so that both can be replaced in tests. Main thread only.
 #pragma once
 
 #include <optional>
@@ -14,6 +13,7 @@
 #include "cardmodel/values/ValueRecords.h"
 #include "gamedata/LevelZone.h"
 #include "gamedata/PlayAreas.h"
+#include "match/cardplay/PlayPositionRules.h"
 #include "match/pathfinding/PathFindingUtils.h"
 
 namespace ProjectVantor::CardModel {
@@ -72,30 +72,15 @@ public:
     virtual void HideInteractionTargetFrame() {}
 };
 
-// The local hero as the previews read it.
-struct FeedbackHero {
-    rt::Vector2 center;        // hit-box centre
-    rt::Vector2 centerOffset;  // centre minus position
-    rt::Vector2 position;
-    bool hasMovedDuringLastUpdate = false;
-    bool isGrounded = true;
-};
-
-// What the previews read of the running match.
+// What the previews reach of the scene besides the hero's renderers.
 class IFeedbackContext {
 public:
     virtual ~IFeedbackContext() = default;
-    // None while the match has no local hero.
-    virtual std::optional<FeedbackHero> Hero() const = 0;
     // The local hero's preview renderers; a set that draws nothing without a local hero view.
     virtual IHeroPreviews& Previews() = 0;
     // The aim hint icon: shown or hidden, and tinted while shown.
     virtual void ShowAimIcon(bool show) = 0;
     virtual void SetAimIconCanPlay(bool canPlay) = 0;
-    virtual std::span<const LevelZone> LevelZones() const = 0;
-    virtual std::span<const DataCommon::NoActionArea> NoActionAreas() const = 0;
-    virtual const std::vector<Match::PathPoint>& GetShortestPath(rt::Vector2 position, bool jumpsOnly) = 0;
-    virtual rt::Vector2 PathAccessibilitySize() const = 0;
     virtual float FollowPathAirSpeedMultiplier() const = 0;
     // Every platform's reachability marker, tinted by canPlay; and all of them hidden.
     virtual void RefreshPlatformsAccessibility(bool /*canPlay*/) {}
@@ -107,26 +92,12 @@ public:
     explicit CardInteractionFeedbacks(IFeedbackContext& context) : _context(context) {}
     virtual ~CardInteractionFeedbacks() = default;
 
+    // Reads what the kind draws of the selected card's node.
     virtual void Initialize(CardModel::CardInteractionNode& node) = 0;
-    virtual void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) = 0;
+    virtual void Show(const Match::PlayPreview& preview, bool isInCardsContainer, bool canPlay) = 0;
     virtual void Hide(bool completelyHide) = 0;
-    virtual rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                               const CardModel::CardInfoNode& cardInfo,
-                                               CardModel::CardInteractionNode& cardInteraction) = 0;
-
-    // p pulled onto the circle of that radius around centre along direction when it lies outside; a radius
-    // of 0 or less never clamps.
-    static rt::Vector2 ClampInCircle(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 direction, float radius);
-    // p clamped into centre +- size / 2 when it lies outside that box; a size of (0, 0) never clamps.
-    static rt::Vector2 ClampInRectangle(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 size);
-    static rt::Vector2 ClampInArea(rt::Vector2 p, rt::Vector2 centre, rt::Vector2 direction,
-                                   const Area& area);
 
 protected:
-    // The hero's centre raised by the offset; the zero vector without a hero.
-    rt::Vector2 StartPosition(float startYOffset) const;
-    bool HeroHasMoved() const;
-
     IFeedbackContext& _context;
 };
 

@@ -1,10 +1,12 @@
 #include "view/input/InteractionFeedbacks.h"
 
+#include "cardmodel/targeting/TargetingMath.h"
+
 namespace ProjectVantor::View {
 
 using CardModel::AreaShape;
 using CardModel::Targeting::Normalize;
-using Geometry = IHeroPreviews::UIFeedbackGeometry;
+using FeedbackGeometry = IHeroPreviews::UIFeedbackGeometry;
 
 namespace {
 Area Circle(float radius) {
@@ -20,27 +22,18 @@ void AimAtPositionInteractionFeedbacks::ReadNode(CardModel::AimAtPositionInterac
     _targetMask = node.m_targetMask->GetValue();
 }
 
-rt::Vector2 AimAtPositionInteractionFeedbacks::GetAllowedPlayPosition(
-    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
-    CardModel::CardInteractionNode& interaction) {
-    rt::Vector2 q = position + _playArea.m_offset;
-    _direction = Normalize(q - _startPosition);
-    q = ClampInCircle(q, _startPosition, _direction, _startArea.m_radius);
-    canBePlayedHere = interaction.CanBePlayedHere(cardInfo, q);
-    return q;
-}
-
-void AimAtPositionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
-    FollowHero();
+void AimAtPositionInteractionFeedbacks::Show(const Match::PlayPreview& preview, bool isInCardsContainer,
+                                             bool canPlay) {
     IHeroPreviews& previews = _context.Previews();
-    previews.ShowFeedbackGeometry(_startPosition, _startArea, canPlay, Geometry::Interaction, true, false);
+    previews.ShowFeedbackGeometry(preview.start, _startArea, canPlay, FeedbackGeometry::Interaction, true,
+                                  false);
     if (isInCardsContainer) {
         previews.HideAimAtPositionRenderer(_playArea);
         previews.HideAimAtPositionRenderer(_areaOfEffect);
     } else {
-        previews.ShowAimAtPositionRenderer(_startPosition, _direction,
-                                           (position - _startPosition).Magnitude(), _playArea, _areaOfEffect,
-                                           canPlay, _targetMask);
+        previews.ShowAimAtPositionRenderer(preview.start, preview.direction,
+                                           (preview.position - preview.start).Magnitude(), _playArea,
+                                           _areaOfEffect, canPlay, _targetMask);
     }
     _context.ShowAimIcon(isInCardsContainer);
     if (isInCardsContainer) _context.SetAimIconCanPlay(canPlay);
@@ -70,27 +63,18 @@ void DirectionInteractionFeedbacks::ReadNode(CardModel::DirectionInteractionNode
     if (!_useCustomVisual) _areaOfEffect.m_size = {_projectileSize, _areaOfEffect.m_size.y / 2};
 }
 
-rt::Vector2 DirectionInteractionFeedbacks::GetAllowedPlayPosition(
-    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
-    CardModel::CardInteractionNode& interaction) {
-    const rt::Vector2 q = position + _playAreaOffset;
-    canBePlayedHere = interaction.CanBePlayedHere(cardInfo, q);
-    return q;
-}
-
-void DirectionInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
+void DirectionInteractionFeedbacks::Show(const Match::PlayPreview& preview, bool isInCardsContainer,
+                                         bool canPlay) {
     IHeroPreviews& previews = _context.Previews();
     if (isInCardsContainer) {
         previews.HideDirectionRenderer();
     } else {
-        FollowHero();
-        const rt::Vector2 d = Normalize(position - _startPosition);
-        const float distance = (position - _startPosition).Magnitude();
+        const rt::Vector2 d = Normalize(preview.position - preview.start);
+        const float distance = (preview.position - preview.start).Magnitude();
         if (_useCustomVisual)
-            previews.ShowCustomDirectionRenderer(_startPosition, d, _targetMask, _areaOfEffect,
-                                                 _customVisual);
+            previews.ShowCustomDirectionRenderer(preview.start, d, _targetMask, _areaOfEffect, _customVisual);
         else
-            previews.ShowDirectionRenderer(_startPosition, _playAreaOffset, _particleSystemStartLifetime, d,
+            previews.ShowDirectionRenderer(preview.start, _playAreaOffset, _particleSystemStartLifetime, d,
                                            distance, canPlay, _projectileSpeed, _targetMask, _areaOfEffect);
     }
     _context.ShowAimIcon(isInCardsContainer);
@@ -114,25 +98,17 @@ void ThrowInteractionFeedbacks::ReadNode(CardModel::ThrowInteractionNode& node) 
     _previewSpriteSize = node.m_placementSpriteSize->GetValue();
 }
 
-rt::Vector2 ThrowInteractionFeedbacks::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                                              const CardModel::CardInfoNode& cardInfo,
-                                                              CardModel::CardInteractionNode& interaction) {
-    _direction = Normalize(position - _startPosition);
-    const rt::Vector2 q = ClampInCircle(position, _startPosition, _direction, _startArea.m_radius);
-    canBePlayedHere = interaction.CanBePlayedHere(cardInfo, q);
-    return q;
-}
-
-void ThrowInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
-    FollowHero();
+void ThrowInteractionFeedbacks::Show(const Match::PlayPreview& preview, bool isInCardsContainer,
+                                     bool canPlay) {
     IHeroPreviews& previews = _context.Previews();
-    previews.ShowFeedbackGeometry(position, _areaOfEffect, canPlay, Geometry::AreaOfEffect, true, false);
+    previews.ShowFeedbackGeometry(preview.position, _areaOfEffect, canPlay, FeedbackGeometry::AreaOfEffect,
+                                  true, false);
     if (isInCardsContainer)
         previews.HideThrowRenderer(_playArea);
     else
-        previews.ShowThrowRenderer(_startPosition + _direction * _distanceOffset, _playArea, position,
-                                   _throwSpeedMultiplier, canPlay, _radius, _placementPreviewSprite,
-                                   _previewSpriteSize);
+        previews.ShowThrowRenderer(preview.start + preview.direction * _distanceOffset, _playArea,
+                                   preview.position, _throwSpeedMultiplier, canPlay, _radius,
+                                   _placementPreviewSprite, _previewSpriteSize);
     _context.ShowAimIcon(isInCardsContainer);
     if (isInCardsContainer) _context.SetAimIconCanPlay(canPlay);
 }
@@ -143,43 +119,29 @@ void ThrowInteractionFeedbacks::Hide(bool completelyHide) {
     if (!completelyHide) return;
     previews.HideAllFeedbackGeometry(_startArea);
     // The area-of-effect mark drawn at the landing may have another shape than the circular start area.
-    previews.HideFeedbackGeometry(_areaOfEffect, Geometry::AreaOfEffect, true);
+    previews.HideFeedbackGeometry(_areaOfEffect, FeedbackGeometry::AreaOfEffect, true);
     _context.ShowAimIcon(false);
 }
 
 // ---- Play anywhere -------------------------------------------------------------------------------------
 
-void PlayAnywhereInteractionFeedbacks::RefreshPositions() {
-    const std::optional<FeedbackHero> hero = _context.Hero();
-    if (!hero) return;
-    _startPosition = hero->center;
-    _playPositionAbovePlayer = hero->center + hero->centerOffset * kAbovePlayerCenterOffsets;
-}
-
 void PlayAnywhereInteractionFeedbacks::Initialize(CardModel::CardInteractionNode& node) {
-    RefreshPositions();
     _areaOfEffect = node.m_areaOfEffect->GetValue();
     _context.ShowAimIcon(false);
 }
 
-rt::Vector2 PlayAnywhereInteractionFeedbacks::GetAllowedPlayPosition(
-    rt::Vector2 position, bool& canBePlayedHere, const CardModel::CardInfoNode& cardInfo,
-    CardModel::CardInteractionNode& interaction) {
-    if (HeroHasMoved()) RefreshPositions();
-    canBePlayedHere = interaction.CanBePlayedHere(cardInfo, position);
-    return _playPositionAbovePlayer;
-}
-
-void PlayAnywhereInteractionFeedbacks::Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) {
+void PlayAnywhereInteractionFeedbacks::Show(const Match::PlayPreview& preview, bool isInCardsContainer,
+                                            bool canPlay) {
     IHeroPreviews& previews = _context.Previews();
-    previews.ShowInteractionTargetFrame(_startPosition, !isInCardsContainer, canPlay);
-    previews.ShowFeedbackGeometry(position, _areaOfEffect, canPlay, Geometry::AreaOfEffect, true, false);
+    previews.ShowInteractionTargetFrame(preview.start, !isInCardsContainer, canPlay);
+    previews.ShowFeedbackGeometry(preview.position, _areaOfEffect, canPlay, FeedbackGeometry::AreaOfEffect,
+                                  true, false);
 }
 
 void PlayAnywhereInteractionFeedbacks::Hide(bool) {
     IHeroPreviews& previews = _context.Previews();
     previews.HideInteractionTargetFrame();
-    previews.HideFeedbackGeometry(_areaOfEffect, Geometry::AreaOfEffect, true);
+    previews.HideFeedbackGeometry(_areaOfEffect, FeedbackGeometry::AreaOfEffect, true);
 }
 
 }  // namespace ProjectVantor::View

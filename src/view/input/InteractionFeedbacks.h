@@ -1,5 +1,5 @@
 // The previews of the four targeting kinds that need no search: aim at a position within a range, shoot
-// in a direction, throw along an arc, and play anywhere (above the hero). Each keeps the values of the
+// in a direction, throw along an arc, and play anywhere (above the hero). Each keeps what it draws of the
 // last selected card of its kind, refreshed by Initialize.
 #pragma once
 
@@ -12,17 +12,12 @@ class AimAtPositionInteractionFeedbacks final
     : public PositionedInteractionFeedbacks<CardModel::AimAtPositionInteractionNode> {
 public:
     using PositionedInteractionFeedbacks::PositionedInteractionFeedbacks;
-    void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
+    void Show(const Match::PlayPreview& preview, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                       const CardModel::CardInfoNode&,
-                                       CardModel::CardInteractionNode&) override;
-    rt::Vector2 Direction() const { return _direction; }
 
 private:
     void ReadNode(CardModel::AimAtPositionInteractionNode& node) override;
     Area _startArea, _playArea;
-    rt::Vector2 _direction;
     TargetMask _targetMask;
 };
 
@@ -30,11 +25,8 @@ class DirectionInteractionFeedbacks final
     : public PositionedInteractionFeedbacks<CardModel::DirectionInteractionNode> {
 public:
     using PositionedInteractionFeedbacks::PositionedInteractionFeedbacks;
-    void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
+    void Show(const Match::PlayPreview& preview, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                       const CardModel::CardInfoNode&,
-                                       CardModel::CardInteractionNode&) override;
     const Area& AreaOfEffect() const { return _areaOfEffect; }
 
 private:
@@ -50,36 +42,24 @@ class ThrowInteractionFeedbacks final
     : public PositionedInteractionFeedbacks<CardModel::ThrowInteractionNode> {
 public:
     using PositionedInteractionFeedbacks::PositionedInteractionFeedbacks;
-    void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
+    void Show(const Match::PlayPreview& preview, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                       const CardModel::CardInfoNode&,
-                                       CardModel::CardInteractionNode&) override;
 
 private:
     void ReadNode(CardModel::ThrowInteractionNode& node) override;
     float _distanceOffset = 0, _throwSpeedMultiplier = 1, _radius = 0, _previewSpriteSize = 0;
     Area _playArea, _startArea;
-    rt::Vector2 _direction;
     std::string _placementPreviewSprite;
 };
 
 class PlayAnywhereInteractionFeedbacks final : public CardInteractionFeedbacks {
 public:
-    // How far above the hero's centre, in centre offsets, a play-anywhere card is played.
-    static constexpr float kAbovePlayerCenterOffsets = 2.5f;
-
     using CardInteractionFeedbacks::CardInteractionFeedbacks;
     void Initialize(CardModel::CardInteractionNode& node) override;
-    void Show(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
+    void Show(const Match::PlayPreview& preview, bool isInCardsContainer, bool canPlay) override;
     void Hide(bool completelyHide) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                       const CardModel::CardInfoNode&,
-                                       CardModel::CardInteractionNode&) override;
 
 private:
-    void RefreshPositions();
-    rt::Vector2 _startPosition, _playPositionAbovePlayer;
     Area _areaOfEffect;
 };
 

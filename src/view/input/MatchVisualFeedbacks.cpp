@@ -22,21 +22,9 @@ PlayerController* LocalHeroView() {
     return view ? view->Player() : nullptr;
 }
 
-// The running match as the previews read it.
+// The game scene as the previews reach it.
 class GameFeedbackContext final : public IFeedbackContext {
 public:
-    std::optional<FeedbackHero> Hero() const override {
-        Match::GameController* controller = Controller();
-        Match::IObjectView* hero = controller ? controller->LocalPlayerController() : nullptr;
-        if (!hero) return std::nullopt;
-        FeedbackHero h;
-        h.position = hero->Position();
-        h.center = hero->Center() ? hero->Center()->Center() : h.position;
-        if (const PlayerController* player = LocalHeroView()) h.centerOffset = player->CenterOffset();
-        h.hasMovedDuringLastUpdate = hero->HasMovedDuringLastUpdate();
-        h.isGrounded = hero->IsGrounded();
-        return h;
-    }
     IHeroPreviews& Previews() override {
         if (PlayerController* player = LocalHeroView()) return player->Previews();
         return _none;
@@ -49,25 +37,6 @@ public:
     }
     void SetAimIconCanPlay(bool canPlay) override {
         if (AimFeedback::HasInstance()) AimFeedback::Instance()->SetCanPlay(canPlay);
-    }
-    std::span<const LevelZone> LevelZones() const override {
-        Match::GameController* controller = Controller();
-        return controller ? std::span<const LevelZone>(controller->LevelZones())
-                          : std::span<const LevelZone>();
-    }
-    std::span<const DataCommon::NoActionArea> NoActionAreas() const override {
-        Match::GameController* controller = Controller();
-        return controller ? std::span<const DataCommon::NoActionArea>(controller->NoActionAreas())
-                          : std::span<const DataCommon::NoActionArea>();
-    }
-    const std::vector<Match::PathPoint>& GetShortestPath(rt::Vector2 position, bool jumpsOnly) override {
-        static const std::vector<Match::PathPoint> none;
-        Match::GameController* controller = Controller();
-        return controller ? controller->Graph().GetShortestPath(position, jumpsOnly) : none;
-    }
-    rt::Vector2 PathAccessibilitySize() const override {
-        Match::GameController* controller = Controller();
-        return controller ? controller->Graph().PathAccessibilitySize() : rt::Vector2{};
     }
     float FollowPathAirSpeedMultiplier() const override {
         Match::GameController* controller = Controller();

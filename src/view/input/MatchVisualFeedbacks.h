@@ -1,6 +1,6 @@
 // MatchVisualFeedbacks: the game scene's play-position previews. When it starts it joins the running match
 // controller's views as their previews (keeping the members other views registered) and leaves them when
-// destroyed. The previews read the controller's level and its local hero, draw on that hero's
+// destroyed. The previews draw what the controller's card-play rules decided on the local hero's
 // CardPlayPreviews, and show the AimFeedback icon while the pointer is over the hand strip.
 #pragma once
 

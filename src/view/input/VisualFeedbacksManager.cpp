@@ -22,7 +22,7 @@ VisualFeedbacksManager::VisualFeedbacksManager(IFeedbackContext& context) {
     add.operator()<AimAtPositionInteractionNode, AimAtPositionInteractionFeedbacks>();
     add.operator()<ThrowInteractionNode, ThrowInteractionFeedbacks>();
     add.operator()<PlayAnywhereInteractionNode, PlayAnywhereInteractionFeedbacks>();
-    _playAtPosition = add.operator()<PlayAtPositionInteractionNode, PlayAtPositionInteractionFeedbacks>();
+    add.operator()<PlayAtPositionInteractionNode, PlayAtPositionInteractionFeedbacks>();
 }
 
 VisualFeedbacksManager::~VisualFeedbacksManager() = default;
@@ -47,36 +47,13 @@ void VisualFeedbacksManager::Initialize(const CardInteractionNode& node) {
     _initialized = true;
 }
 
-rt::Vector2 VisualFeedbacksManager::GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                                           const CardInfoNode& info,
-                                                           CardInteractionNode& interaction) {
-    if (!_current) {
-        canBePlayedHere = false;
-        return position;
-    }
-    return _current->GetAllowedPlayPosition(position, canBePlayedHere, info, interaction);
-}
-
-void VisualFeedbacksManager::ShowInteractionFeedbacks(rt::Vector2 position, bool isInCardsContainer,
-                                                      bool canPlay) {
-    if (_initialized && _current) _current->Show(position, isInCardsContainer, canPlay);
+void VisualFeedbacksManager::ShowInteractionFeedbacks(const Match::PlayPreview& preview,
+                                                      bool isInCardsContainer, bool canPlay) {
+    if (_initialized && _current) _current->Show(preview, isInCardsContainer, canPlay);
 }
 
 void VisualFeedbacksManager::HideInteractionFeedbacks(bool completelyHide) {
     if (_initialized && _current) _current->Hide(completelyHide);
-}
-
-Match::IVisualFeedbacks::Kind VisualFeedbacksManager::CurrentKind() const {
-    if (!_currentCardInteraction) return Kind::Other;
-    const std::type_index kind(typeid(*_currentCardInteraction));
-    if (kind == typeid(AimAtPositionInteractionNode) || kind == typeid(DirectionInteractionNode))
-        return Kind::AimOrDirection;
-    if (kind == typeid(PlayAtPositionInteractionNode)) return Kind::PlayAtPosition;
-    return Kind::Other;
-}
-
-float VisualFeedbacksManager::PlayAtPositionOffset() const {
-    return _playAtPosition ? _playAtPosition->Offset() : 0;
 }
 
 }  // namespace ProjectVantor::View

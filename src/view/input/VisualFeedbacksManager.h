@@ -13,8 +13,6 @@
 
 namespace ProjectVantor::View {
 
-class PlayAtPositionInteractionFeedbacks;
-
 class VisualFeedbacksManager final : public Match::IVisualFeedbacks {
 public:
     // The context must outlive the manager.
@@ -22,13 +20,9 @@ public:
     ~VisualFeedbacksManager() override;
 
     void Initialize(const CardModel::CardInteractionNode& node) override;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 position, bool& canBePlayedHere,
-                                       const CardModel::CardInfoNode& info,
-                                       CardModel::CardInteractionNode& interaction) override;
-    void ShowInteractionFeedbacks(rt::Vector2 position, bool isInCardsContainer, bool canPlay) override;
+    void ShowInteractionFeedbacks(const Match::PlayPreview& preview, bool isInCardsContainer,
+                                  bool canPlay) override;
     void HideInteractionFeedbacks(bool completelyHide) override;
-    Kind CurrentKind() const override;
-    float PlayAtPositionOffset() const override;
 
     // The preview object of the current node's kind; null before the first selection or for an unknown kind.
     CardInteractionFeedbacks* CurrentCardInteractionFeedbacks() const { return _current; }
@@ -38,7 +32,6 @@ public:
 private:
     std::vector<std::pair<std::type_index, std::unique_ptr<CardInteractionFeedbacks>>>
         _cardInteractionFeedbacksDict;
-    PlayAtPositionInteractionFeedbacks* _playAtPosition = nullptr;
     const CardModel::CardInteractionNode* _currentCardInteraction = nullptr;
     CardInteractionFeedbacks* _current = nullptr;
     bool _initialized = false;

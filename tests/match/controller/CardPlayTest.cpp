@@ -25,20 +25,16 @@ public:
 
 class ScriptedFeedbacks final : public IVisualFeedbacks {
 public:
-    bool allowed = true;
-    Kind kind = Kind::Other;
-    float offset = 0;
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can,
-                                       const ProjectVantor::CardModel::CardInfoNode&,
-                                       ProjectVantor::CardModel::CardInteractionNode&) override {
-        can = allowed;
-        return p;
+    void ShowInteractionFeedbacks(const ProjectVantor::Match::PlayPreview&, bool, bool canPlay) override {
+        shownPlayable = canPlay;
     }
-    Kind CurrentKind() const override { return kind; }
-    float PlayAtPositionOffset() const override { return offset; }
-    void ShowInteractionFeedbacks(rt::Vector2, bool, bool canPlay) override { shownPlayable = canPlay; }
     bool shownPlayable = false;  // what the last shown preview said
 };
+
+// Cards thrown from the hero without a range play where the pointer is; the cheap hand card is dropped at a
+// position, which the level's zones may refuse.
+constexpr const char* kThrow = "ThrowInteractionNode";
+constexpr const char* kDrop = "PlayAtPositionInteractionNode";
 
 class LayoutInfo final : public LevelInfo {
     RT_OBJECT(LayoutInfo, LevelInfo, "Tests.CardPlayLevelInfo")
@@ -69,12 +65,15 @@ protected:
         ControllerTest::SetUp();
         controller->SetViews(
             MatchViews{.pools = &pools, .hud = &hud, .input = &input, .feedbacks = &feedbacks});
-        for (auto [hash, cost, type] :
-             {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kWatch, 1, 3}, {kNext, 3, 1}}) {
-            cards.push_back(MakeCard(cost, type));
+        for (auto [hash, cost, type, interaction] : {std::tuple{kPower, 4, 7, kThrow},
+                                                     {kCheap, 3, 1, kDrop},
+                                                     {kDear, 6, 1, kThrow},
+                                                     {kWatch, 1, 3, kThrow},
+                                                     {kNext, 3, 1, kThrow}}) {
+            cards.push_back(MakeCard(cost, type, interaction));
             assets->cards[hash] = cards.back().get();
         }
-        freeMove = MakeCard(0, 0);
+        freeMove = MakeCard(0, 0, kThrow);
         assets->freeMove = freeMove.get();
         heroConfig = rt::CreateInstance<PlayerConfig>();
         assets->configs[kHero] = heroConfig;
@@ -187,11 +186,13 @@ TEST_F(CardPlayTest, RefusedReleasesSendNothingAndSayWhy) {
         int32_t card;  // -2: the power
         const char* line;
         bool notEnoughMana;
+        rt::Vector2 at{3, 4};
     };
     const Case cases[] = {
         {"mana", [&] { Mana(2.9f, 10); }, 0, "Has enough mana: False", true},
         {"power mana", [&] { Mana(10, 3); }, -2, "Has enough mana: False", false},
-        {"area", [&] { feedbacks.allowed = false; }, 0, "\"Card3\" card cannot be played here.", false},
+        // Beyond the level's zone (0, 0) .. (20, 10).
+        {"area", [] {}, 0, "\"Card3\" card cannot be played here.", false, {30, 4}},
         {"stun",
          [&] {
              Wire::SimulationEventFields stun = Server::Fields(2, 1, 0, -1);
@@ -207,14 +208,13 @@ TEST_F(CardPlayTest, RefusedReleasesSendNothingAndSayWhy) {
         SCOPED_TRACE(c.what);
         session->sent.clear();
         events->fired.clear();
-        feedbacks.allowed = true;
         c.setUp();
         if (c.card == -2)
             controller->SelectPower(true);
         else
             controller->SelectCard(c.card, true);
         rt::LogCapture log;
-        Release({3, 4});
+        Release(c.at);
         EXPECT_TRUE(session->sent.empty());
         EXPECT_TRUE(log.HasFragment(c.line));
         EXPECT_EQ(events->Has(GameplayEvent::NotEnoughMana), c.notEnoughMana);
@@ -252,22 +252,23 @@ TEST_F(CardPlayTest, ReleaseOverTheHandKeepsTheSelectionAndSendsNothing) {
 
 TEST_F(CardPlayTest, TheTutorialsAreaTestsTheDropPointAndSnapsNearbyPositions) {
     controller->RestrictCardPlayToArea(4);
-    feedbacks.kind = IVisualFeedbacks::Kind::PlayAtPosition;
-    feedbacks.offset = 1.5f;
+    // The cheap card drops from 1.5 above where it is played.
+    auto& drop =
+        dynamic_cast<ProjectVantor::CardModel::PlayAtPositionInteractionNode&>(*cards[1]->CardInteraction());
+    drop.m_startYOffset->SetValue(1.5f);
     controller->SelectCard(0, true);
     EXPECT_TRUE(controller->PlayCard({1, 2.4f}));   // tested at (1, 0.9): inside
     EXPECT_FALSE(controller->PlayCard({1, 2.6f}));  // tested at (1, 1.1): outside
     EXPECT_TRUE(events->Has(GameplayEvent::CardPlayedInTargetZone));
     // Snap: area (5, 0) half (1, 1), offset 0, snapping distance 1.5.
     controller->RestrictCardPlayToArea(7);
-    feedbacks.kind = IVisualFeedbacks::Kind::Other;
     session->sent.clear();
-    auto aim = MakeCard(1, 1, "AimAtPositionInteractionNode");  // snaps with its play area's offset (0)
-    controller->SelectCustomCard(aim.get());
+    auto thrown = MakeCard(1, 1, kThrow);  // snaps with its play area's offset (0)
+    controller->SelectCustomCard(thrown.get());
     Release({6.5f, 0});
     EXPECT_EQ(session->sent, std::vector<std::string>{"PlayCard 0 (5.9, 0.0)"});
     session->sent.clear();
-    controller->SelectCustomCard(aim.get());
+    controller->SelectCustomCard(thrown.get());
     Release({7.5f, 0});  // 2.56 away squared: not snapped, outside: refused
     EXPECT_TRUE(session->sent.empty());
 }

@@ -5,8 +5,10 @@
 #include "Application.h"
 #include "Reflection.h"
 #include "TextAsset.h"
+#include "cardmodel/CardModelAssets.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/LevelInfo.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullContextManager.h"
 #include "input/Input.h"
 #include "ui/Canvas.h"
@@ -16,8 +18,6 @@
 #include "ui/Text.h"
 #include "view/hud/UIViewManager.h"
 #include "view/hud/ViewHudRegistration.h"
-#include "engine/core/ILocalizationManager.h"
-#include "cardmodel/CardModelAssets.h"
 #include "view/input/CardDraggable.h"
 #include "view/input/CardsContainer.h"
 
@@ -42,15 +42,9 @@ RT_OBJECT_JSON(GameContexts)
 
 class RecordingFeedbacks final : public IVisualFeedbacks {
 public:
-    bool allowed = true;
     std::vector<std::string> shown;  // "canPlay" / "cannotPlay" / "inHand"
-    rt::Vector2 GetAllowedPlayPosition(rt::Vector2 p, bool& can,
-                                       const ProjectVantor::CardModel::CardInfoNode&,
-                                       ProjectVantor::CardModel::CardInteractionNode&) override {
-        can = allowed;
-        return p;
-    }
-    void ShowInteractionFeedbacks(rt::Vector2, bool inHand, bool canPlay) override {
+    void ShowInteractionFeedbacks(const ProjectVantor::Match::PlayPreview&, bool inHand,
+                                  bool canPlay) override {
         shown.push_back(inHand ? "inHand" : canPlay ? "canPlay" : "cannotPlay");
     }
 };
@@ -121,7 +115,8 @@ protected:
 
         for (auto [hash, cost, type] :
              {std::tuple{kPower, 4, 7}, {kCheap, 3, 1}, {kDear, 6, 1}, {kNext, 3, 1}}) {
-            cards.push_back(MakeCard(cost, type));
+            // Dropped at a position: the level's zone (0, 0) .. (2000, 1200) bounds where it may go.
+            cards.push_back(MakeCard(cost, type, "PlayAtPositionInteractionNode"));
             assets->cards[hash] = cards.back().get();
         }
         freeMove = MakeCard(0, 0);
@@ -223,21 +218,19 @@ TEST_F(CardDragTest, TheWidgetWritesItsCardsNameInThePlayersLanguage) {
 TEST_F(CardDragTest, DropOverTheLevelPlaysOnlyWhereTheCardMayGo) {
     struct Case {
         const char* what;
-        bool allowed;
         rt::Vector2 to;
         const char* lastFeedback;
         bool sent;
     };
     const std::vector<Case> cases{
-        {"valid position", true, {800, 700}, "canPlay", true},
-        {"invalid position", false, {800, 700}, "cannotPlay", false},
-        {"back over the strip", true, {800, 150}, "inHand", false},
+        {"valid position", {800, 700}, "canPlay", true},
+        {"invalid position", {800, 1300}, "cannotPlay", false},
+        {"back over the strip", {800, 150}, "inHand", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        feedbacks.allowed = c.allowed;
         session->sent.clear();
         Drag(c.to);
         ASSERT_FALSE(feedbacks.shown.empty());

@@ -1,6 +1,5 @@
-// The play-position previews: the allowed position each targeting kind makes of the pointer, the snapping
-// of a play-at-position card away from refused places, the path card's restricted box, and what each kind
-// asks the hero view to draw or hide.
+// The play-position previews: what each targeting kind asks the hero view to draw or hide for the position
+// the card-play rules decided (the rules themselves are tested with the match).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,11 +17,10 @@
 #include "cardmodel/graph/NodeCanvas.h"
 #include "cardmodel/targeting/InteractionNodes.h"
 #include "gamedata/NoActionAreaUtils.h"
+#include "match/cardplay/PlayPositionRules.h"
 #include "match/controller/GameController.h"
 #include "view/input/AimFeedback.h"
 #include "view/input/MatchVisualFeedbacks.h"
-#include "view/input/PathFindingInteractionFeedbacks.h"
-#include "view/input/PlayAtPositionInteractionFeedbacks.h"
 #include "view/input/VisualFeedbacksManager.h"
 
 namespace {
@@ -79,11 +77,11 @@ public:
     void HideInteractionTargetFrame() override { calls.push_back("HideInteractionTargetFrame"); }
 };
 
-// One match for both the card rules and the previews: the same zones and areas, plus a predicate that only
-// the card rules see.
-class FakeMatch final : public ITargetingContext, public IFeedbackContext {
+// One match for the card model's rules, the play-position rules and the previews: the same zones and areas,
+// plus a predicate that only the card model sees.
+class FakeMatch final : public ITargetingContext, public Match::IPlayPositionMatch, public IFeedbackContext {
 public:
-    FeedbackHero hero{.center = {0, 1}, .centerOffset = {0, 1}, .position = {0, 0}};
+    Match::PlayHero hero{.center = {0, 1}, .centerOffset = {0, 1}, .position = {0, 0}};
     std::vector<LevelZone> zones{LevelZone({0, 0}, {100, 100})};
     std::vector<DataCommon::NoActionArea> areas;
     std::function<bool(Vector2)> ruleRefuses = [](Vector2) { return false; };
@@ -109,11 +107,8 @@ public:
     std::optional<Vector2> GetClosestPathNode(Vector2 p) const override { return p; }
     void GenerateShortestPaths(const ShortestPathsRequest&) override { ++graphBuilds; }
 
-    // IFeedbackContext
-    std::optional<FeedbackHero> Hero() const override { return hero; }
-    IHeroPreviews& Previews() override { return previews; }
-    void ShowAimIcon(bool show) override { aimIcon.push_back(show); }
-    void SetAimIconCanPlay(bool) override {}
+    // IPlayPositionMatch
+    std::optional<Match::PlayHero> Hero() const override { return hero; }
     std::span<const LevelZone> LevelZones() const override { return zones; }
     std::span<const DataCommon::NoActionArea> NoActionAreas() const override { return areas; }
     const std::vector<Match::PathPoint>& GetShortestPath(rt::Vector2 p, bool) override {
@@ -121,6 +116,11 @@ public:
         return path;
     }
     rt::Vector2 PathAccessibilitySize() const override { return {50, 50}; }
+
+    // IFeedbackContext
+    IHeroPreviews& Previews() override { return previews; }
+    void ShowAimIcon(bool show) override { aimIcon.push_back(show); }
+    void SetAimIconCanPlay(bool) override {}
     float FollowPathAirSpeedMultiplier() const override { return 1; }
 };
 
@@ -140,85 +140,68 @@ protected:
         EXPECT_NE(node, nullptr);
         return node;
     }
+    // What the controller does on a selection and in a frame: the rules decide, the previews draw.
+    void Select(CardInteractionNode& node) {
+        rules.Select(node);
+        manager.Initialize(node);
+    }
     rt::Vector2 Allowed(CardInteractionNode& node, rt::Vector2 pointer, bool& canPlay) {
-        return manager.GetAllowedPlayPosition(pointer, canPlay, *info, node);
+        return rules.GetAllowedPlayPosition(pointer, canPlay, *info, node);
+    }
+    void Show(rt::Vector2 position, bool inHand, bool canPlay) {
+        rules.FollowHero(inHand);
+        manager.ShowInteractionFeedbacks(rules.Preview(position), inHand, canPlay);
     }
     static Area Circle(float radius) { return Area(AreaShape::CIRCLE, radius, {0, 0}, {0, 0}); }
-    static Area Rectangle(rt::Vector2 size) { return Area(AreaShape::RECTANGLE, 0, size, {0, 0}); }
 
     FakeMatch match;
+    Match::PlayPositionRules rules{match};
     VisualFeedbacksManager manager{match};
     NodeCanvas canvas;
     CardInfoNode* info = nullptr;
 };
 
 TEST_F(PlayPositionFeedbacksTest, NothingIsShownBeforeTheFirstSelectionAndEachKindHasItsPreview) {
-    manager.ShowInteractionFeedbacks({1, 1}, false, true);
+    manager.ShowInteractionFeedbacks(rules.Preview({1, 1}), false, true);
     manager.HideInteractionFeedbacks(true);
     EXPECT_TRUE(match.previews.calls.empty());
-    EXPECT_EQ(manager.CurrentKind(), Match::IVisualFeedbacks::Kind::Other);
 
-    struct Case {
-        CardInteractionNode* node;
-        Match::IVisualFeedbacks::Kind kind;
-    };
-    const Case cases[] = {
-        {Make<AimAtPositionInteractionNode>(), Match::IVisualFeedbacks::Kind::AimOrDirection},
-        {Make<DirectionInteractionNode>(), Match::IVisualFeedbacks::Kind::AimOrDirection},
-        {Make<PlayAtPositionInteractionNode>(), Match::IVisualFeedbacks::Kind::PlayAtPosition},
-        {Make<ThrowInteractionNode>(), Match::IVisualFeedbacks::Kind::Other},
-        {Make<PlayAnywhereInteractionNode>(), Match::IVisualFeedbacks::Kind::Other},
-        {Make<PathFindingInteractionNode>(), Match::IVisualFeedbacks::Kind::Other},
+    CardInteractionNode* nodes[] = {
+        Make<AimAtPositionInteractionNode>(),  Make<DirectionInteractionNode>(),
+        Make<PlayAtPositionInteractionNode>(), Make<ThrowInteractionNode>(),
+        Make<PlayAnywhereInteractionNode>(),   Make<PathFindingInteractionNode>(),
     };
     std::vector<CardInteractionFeedbacks*> seen;
-    for (const Case& c : cases) {
-        manager.Initialize(*c.node);
-        EXPECT_EQ(manager.CurrentKind(), c.kind);
+    for (CardInteractionNode* node : nodes) {
+        manager.Initialize(*node);
         ASSERT_NE(manager.CurrentCardInteractionFeedbacks(), nullptr);
-        EXPECT_EQ(manager.CurrentCardInteractionFeedbacks(), manager.FeedbacksFor(*c.node));
+        EXPECT_EQ(manager.CurrentCardInteractionFeedbacks(), manager.FeedbacksFor(*node));
         for (CardInteractionFeedbacks* other : seen)
             EXPECT_NE(other, manager.CurrentCardInteractionFeedbacks());
         seen.push_back(manager.CurrentCardInteractionFeedbacks());
     }
     // The same kind again reuses its object.
-    manager.Initialize(*cases[0].node);
+    manager.Initialize(*nodes[0]);
     EXPECT_EQ(manager.CurrentCardInteractionFeedbacks(), seen[0]);
 }
 
-TEST_F(PlayPositionFeedbacksTest, AimAtPositionClampsTheOffsetPointerIntoItsRange) {
+TEST_F(PlayPositionFeedbacksTest, AimAtPositionDrawsItsLineOutsideTheStripAndTheIconOverIt) {
     match.hero.center = {0, 0};
     auto* aim = Make<AimAtPositionInteractionNode>();
-    struct Case {
-        float range;
-        rt::Vector2 offset, pointer, expected;
-    };
-    const Case cases[] = {
-        {3, {0, 0}, {6, 8}, {1.8f, 2.4f}},
-        {3, {0, 0}, {1, 1}, {1, 1}},
-        {0, {0, 0}, {60, 80}, {60, 80}},
-        {3, {0, 1}, {0, 5}, {0, 3}},  // the play area's offset is applied before the clamp
-    };
-    for (const Case& c : cases) {
-        aim->m_range->SetValue(c.range);
-        Area playArea = Circle(0.5f);
-        playArea.m_offset = c.offset;
-        aim->m_playArea->SetValue(playArea);
-        manager.Initialize(*aim);
-        bool canPlay = false;
-        const rt::Vector2 q = Allowed(*aim, c.pointer, canPlay);
-        EXPECT_NEAR(q.x, c.expected.x, 1e-4f) << c.range << " " << c.pointer.x;
-        EXPECT_NEAR(q.y, c.expected.y, 1e-4f) << c.range << " " << c.pointer.x;
-        EXPECT_TRUE(canPlay);
-    }
+    aim->m_range->SetValue(3);
+    Area playArea = Circle(0.5f);
+    playArea.m_offset = {0, 1};
+    aim->m_playArea->SetValue(playArea);
+    Select(*aim);
     // Outside the hand strip the aim line runs from the start along the direction, with the hint icon hidden;
     // over the strip the line goes and the icon shows.
     match.previews.calls.clear();
     bool canPlay = false;
     const rt::Vector2 q = Allowed(*aim, {0, 2}, canPlay);
-    manager.ShowInteractionFeedbacks(q, false, true);
+    Show(q, false, true);
     EXPECT_EQ(match.previews.lastAimDirection, (rt::Vector2{0, 1}));
     EXPECT_NEAR(match.previews.lastAimDistance, 3, 1e-5f);
-    manager.ShowInteractionFeedbacks(q, true, true);
+    Show(q, true, true);
     EXPECT_EQ(match.previews.calls,
               (std::vector<std::string>{"ShowFeedbackGeometry:0", "ShowAimAtPositionRenderer",
                                         "ShowFeedbackGeometry:0", "HideAimAtPositionRenderer",
@@ -226,26 +209,12 @@ TEST_F(PlayPositionFeedbacksTest, AimAtPositionClampsTheOffsetPointerIntoItsRang
     EXPECT_EQ(match.aimIcon, (std::vector<bool>{false, true}));
 }
 
-TEST_F(PlayPositionFeedbacksTest, DirectionAndPlayAnywhereIgnoreWhereThePointerIsBeyondTheirRule) {
-    auto* direction = Make<DirectionInteractionNode>();
-    direction->m_playAreaOffset->SetValue({1, 2});
-    manager.Initialize(*direction);
-    bool canPlay = false;
-    EXPECT_EQ(Allowed(*direction, {-40, 7}, canPlay), (rt::Vector2{-39, 9}));
-    EXPECT_TRUE(canPlay);
-
+TEST_F(PlayPositionFeedbacksTest, PlayAnywhereFramesTheHeroAndAnimatesOnlyOutsideTheStrip) {
     auto* anywhere = Make<PlayAnywhereInteractionNode>();
-    manager.Initialize(*anywhere);
-    // Centre (0, 1) plus 2.5 centre offsets (0, 1).
-    for (rt::Vector2 pointer : {rt::Vector2{-20, 3}, rt::Vector2{5, -5}, rt::Vector2{0, 0}})
-        EXPECT_EQ(Allowed(*anywhere, pointer, canPlay), (rt::Vector2{0, 3.5f}));
-    // The hero moved: the play position follows it.
-    match.hero.center = {4, 1};
-    match.hero.hasMovedDuringLastUpdate = true;
-    EXPECT_EQ(Allowed(*anywhere, {0, 0}, canPlay), (rt::Vector2{4, 3.5f}));
+    Select(*anywhere);
     match.previews.calls.clear();
-    manager.ShowInteractionFeedbacks({4, 3.5f}, false, true);
-    manager.ShowInteractionFeedbacks({4, 3.5f}, true, true);
+    Show({4, 3.5f}, false, true);
+    Show({4, 3.5f}, true, true);
     manager.HideInteractionFeedbacks(false);
     EXPECT_EQ(match.previews.calls,
               (std::vector<std::string>{"ShowInteractionTargetFrame:animate", "ShowFeedbackGeometry:2",
@@ -253,95 +222,23 @@ TEST_F(PlayPositionFeedbacksTest, DirectionAndPlayAnywhereIgnoreWhereThePointerI
                                         "HideInteractionTargetFrame", "HideFeedbackGeometry:2"}));
 }
 
-TEST_F(PlayPositionFeedbacksTest, PlayAtPositionAxisConstraintsKeepTheOtherCoordinateOfTheStart) {
-    auto* node = Make<PlayAtPositionInteractionNode>();
-    node->m_startYOffset->SetValue(0.5f);
-    node->m_playArea->SetValue(Circle(0.25f));
-    struct Case {
-        PlayAtPositionInteractionNode::PlayConstraint constraint;
-        float range;
-        rt::Vector2 pointer, expected;
-    };
-    using C = PlayAtPositionInteractionNode::PlayConstraint;
-    // Start (0, 1.5). The axis area is as long as the range (50 without one) and is clamped to its half.
-    const Case cases[] = {
-        {C::YAxis, 6, {3, 4}, {0, 4}},      {C::YAxis, 6, {3, 40}, {0, 4.5f}},
-        {C::XAxis, 6, {-2, 9}, {-2, 1.5f}}, {C::XAxis, 0, {-40, 9}, {-25, 1.5f}},
-        {C::None, 2, {0, 9}, {0, 3.5f}},
-    };
-    for (const Case& c : cases) {
-        node->m_playConstraint = c.constraint;
-        node->m_range->SetValue(c.range);
-        manager.Initialize(*node);
-        bool canPlay = false;
-        const rt::Vector2 q = Allowed(*node, c.pointer, canPlay);
-        EXPECT_NEAR(q.x, c.expected.x, 1e-4f) << static_cast<int>(c.constraint) << " " << c.pointer.x;
-        EXPECT_NEAR(q.y, c.expected.y, 1e-4f) << static_cast<int>(c.constraint) << " " << c.pointer.x;
-        EXPECT_TRUE(canPlay);
-    }
-    EXPECT_FLOAT_EQ(manager.PlayAtPositionOffset(), 0.5f);
-}
-
-TEST_F(PlayPositionFeedbacksTest, PlayAtPositionSnapsToJustBeforeARefusedPlaceOnceAFrameWasValid) {
-    // A no-card area over x 4 .. 6 (shrunk by its edge margin): a circle of radius 0.5 touches it past
-    // x 3.5001.
+TEST_F(PlayPositionFeedbacksTest, PlayAtPositionDrawsTheLastValidSpotUnplayableWhenTheRuleRefuses) {
     match.areas.emplace_back(rt::Vector2{5, 1}, rt::Vector2{1, 5}, AreaType::NoCardArea, 1);
     auto* node = Make<PlayAtPositionInteractionNode>();
     node->m_playArea->SetValue(Circle(0.5f));
-    manager.Initialize(*node);
-    bool canPlay = true;
-
-    // No valid frame yet: the refused pointer stays where it is, refused.
-    EXPECT_EQ(Allowed(*node, {5, 1}, canPlay), (rt::Vector2{5, 1}));
-    EXPECT_FALSE(canPlay);
-
-    EXPECT_EQ(Allowed(*node, {2, 1}, canPlay), (rt::Vector2{2, 1}));
-    EXPECT_TRUE(canPlay);
-    rt::Vector2 q = Allowed(*node, {5, 1}, canPlay);
-    EXPECT_TRUE(canPlay);
-    EXPECT_LT(q.x, 3.5f);
-    EXPECT_GT(q.x, 3.5f - 0.02f);
-    EXPECT_FLOAT_EQ(q.y, 1);
-    // Diagonally into the area: x stops before it, y reaches the pointer.
-    q = Allowed(*node, {5, 3}, canPlay);
-    EXPECT_TRUE(canPlay);
-    EXPECT_GT(q.x, 3.5f - 0.02f);
-    EXPECT_LT(q.x, 3.5f);
-    EXPECT_FLOAT_EQ(q.y, 3);
-
-    // A snapped spot that the card's rule still refuses: the last valid position, tinted unplayable.
-    const rt::Vector2 lastValid = q;
+    Select(*node);
+    bool canPlay = false;
+    const rt::Vector2 lastValid = Allowed(*node, {2, 3}, canPlay);
+    ASSERT_TRUE(canPlay);
     match.ruleRefuses = [](Vector2 p) { return p.y < 2; };
-    q = Allowed(*node, {5, 0}, canPlay);
+    const rt::Vector2 q = Allowed(*node, {5, 0}, canPlay);
     EXPECT_FALSE(canPlay);
-    EXPECT_EQ(q, lastValid);
-    manager.ShowInteractionFeedbacks(q, false, canPlay);
+    Show(q, false, canPlay);
     EXPECT_EQ(match.previews.lastPlayAt, lastValid);
     EXPECT_FALSE(match.previews.lastCanPlay);
-
-    // A new selection forgets the last valid position.
-    match.ruleRefuses = [](Vector2) { return false; };
-    manager.Initialize(*node);
-    EXPECT_EQ(Allowed(*node, {5, 1}, canPlay), (rt::Vector2{5, 1}));
-    EXPECT_FALSE(canPlay);
 }
 
-TEST_F(PlayPositionFeedbacksTest, PlayAtPositionSnappingEndsWithAPlayAreaOfNoWidth) {
-    // A rectangle play area of no width: its x step would never move without a floor on the step.
-    match.areas.emplace_back(rt::Vector2{5, 1}, rt::Vector2{1, 5}, AreaType::NoCardArea, 1);
-    auto* node = Make<PlayAtPositionInteractionNode>();
-    node->m_playArea->SetValue(Rectangle({0, 1}));
-    manager.Initialize(*node);
-    bool canPlay = false;
-    ASSERT_EQ(Allowed(*node, {2, 1}, canPlay), (rt::Vector2{2, 1}));
-    const rt::Vector2 q = Allowed(*node, {5, 1}, canPlay);
-    EXPECT_TRUE(canPlay);
-    // The area, shrunk by its edge margin, starts at x 4.0001.
-    EXPECT_LE(q.x, 4.0001f);
-    EXPECT_GT(q.x, 4 - 0.02f);
-}
-
-TEST_F(PlayPositionFeedbacksTest, PathFindingRefusesPointersOutsideItsRestrictedBoxBordersIncluded) {
+TEST_F(PlayPositionFeedbacksTest, APathOutsideTheCardsBoxIsHiddenAndAFoundPathIsDrawn) {
     match.hero.center = {0, 0};
     match.hero.position = {0, -0.5f};
     auto* node = Make<PathFindingInteractionNode>();
@@ -350,37 +247,23 @@ TEST_F(PlayPositionFeedbacksTest, PathFindingRefusesPointersOutsideItsRestricted
     node->m_deltaXValue->SetValue(3);
     node->m_deltaYValue->SetValue(2);
     node->m_restrictedPlayAreaAddedHalfMargins->SetValue({0.5f, 0.5f});
-    manager.Initialize(*node);
-    EXPECT_EQ(match.graphBuilds, 1);
+    Select(*node);
     match.path = {{._position = {0, -0.5f}}, {._position = {3, 0.5f}}};
     match.previews.calls.clear();
 
     bool canPlay = true;
-    EXPECT_EQ(Allowed(*node, {3.6f, 1}, canPlay), (rt::Vector2{3.6f, 1}));
-    EXPECT_FALSE(canPlay);
-    EXPECT_TRUE(match.pathQueries.empty());
-    manager.ShowInteractionFeedbacks({3.6f, 1}, false, false);
+    Allowed(*node, {3.6f, 1}, canPlay);
+    Show({3.6f, 1}, false, false);
     EXPECT_EQ(match.previews.calls.front(), "HidePathRenderer");
 
     match.previews.calls.clear();
     EXPECT_EQ(Allowed(*node, {3.5f, 1}, canPlay), (rt::Vector2{3, 0.5f}));
-    EXPECT_EQ(match.pathQueries, (std::vector<rt::Vector2>{{3.5f, 1}}));
-    manager.ShowInteractionFeedbacks({3, 0.5f}, false, canPlay);
+    Show({3, 0.5f}, false, canPlay);
     EXPECT_EQ(match.previews.calls.front(), "UpdatePathRenderer");
-
-    // The graph follows the hero once it stands somewhere new, not while it is in the air.
-    match.hero.position = {1, -0.5f};
-    match.hero.isGrounded = false;
-    manager.ShowInteractionFeedbacks({3, 0.5f}, false, canPlay);
-    EXPECT_EQ(match.graphBuilds, 1);
-    match.hero.isGrounded = true;
-    manager.ShowInteractionFeedbacks({3, 0.5f}, false, canPlay);
-    manager.ShowInteractionFeedbacks({3, 0.5f}, false, canPlay);
-    EXPECT_EQ(match.graphBuilds, 2);
-
-    // A path of fewer than two points leaves the clamped pointer.
-    match.path = {{._position = {0, 0}}};
-    EXPECT_EQ(Allowed(*node, {1, 1}, canPlay), (rt::Vector2{1, 1}));
+    // Over the hand strip the path is not drawn.
+    match.previews.calls.clear();
+    Show({3, 0.5f}, true, canPlay);
+    EXPECT_TRUE(match.previews.calls.empty());
 }
 
 // The shipped previews object joins the game scene's controller, keeps the aim icon hidden, and leaves the
@@ -405,7 +288,8 @@ TEST(MatchVisualFeedbacksTest, ShippedPreviewsJoinTheControllerAndLeaveIt) {
         Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
     ASSERT_NE(node, nullptr);
     controller->Views().feedbacks->Initialize(*node);
-    controller->Views().feedbacks->ShowInteractionFeedbacks({1, 1}, true, true);
+    controller->Views().feedbacks->ShowInteractionFeedbacks(controller->PlayPosition().Preview({1, 1}), true,
+                                                            true);
     EXPECT_TRUE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());
     controller->Views().feedbacks->HideInteractionFeedbacks(true);
     EXPECT_FALSE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());
