@@ -236,6 +236,21 @@ bool JourneyDriver::Drag(const std::string& path, rt::Vector2 screenTo, int step
     return true;
 }
 
+bool JourneyDriver::WaitUntilUncovered(const std::string& path, int maxFrames) {
+    Note("wait until " + path + " takes input");
+    std::string why = "it is not there";
+    const auto uncovered = [&] {
+        rt::GameObject* target = Find(path);
+        rt::Vector2 screen;
+        if (!target) why = "it is not there";
+        return target && ScreenPointOf(target, screen, why);
+    };
+    for (int i = 0; i < maxFrames && !uncovered(); ++i) Frames(1);
+    if (uncovered()) return true;
+    Fail("gave up waiting for " + path + " to take input after " + std::to_string(maxFrames) + " frames: " + why);
+    return false;
+}
+
 rt::Vector2 JourneyDriver::WorldToScreen(rt::Vector3 world) {
     const rt::Camera* camera = rt::Camera::GetMain();
     return rt::RectTransformUtility::WorldToScreenPoint(camera, world);

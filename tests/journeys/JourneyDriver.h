@@ -70,6 +70,9 @@ public:
     // A pointer pressed on the element at `path`, moved to `screenTo` over `steps` frames, and released
     // there.
     bool Drag(const std::string& path, rt::Vector2 screenTo, int steps = 12);
+    // Steps frames until the UI element at `path` takes input at its middle (it is there, active and nothing
+    // lies over it, as a tap or a drag needs); false (with a log line and a screenshot) after `maxFrames`.
+    bool WaitUntilUncovered(const std::string& path, int maxFrames = 1800);
     // The screen point of a world position under the main camera.
     static rt::Vector2 WorldToScreen(rt::Vector3 world);
     void Back();

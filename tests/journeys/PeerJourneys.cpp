@@ -102,7 +102,10 @@ bool PlayHandCard(JourneyDriver& d, int index, const std::function<int()>& playe
     const std::string card = "Game/MatchCanvas/HUD/Card section/Cards container/Card slot " +
                              std::to_string(index) + "/Card " + std::to_string(index);
     for (const auto& spot : kSpots) {
-        if (!d.Drag(card, {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]}))
+        // What covers the match for a while (a screen that waits on a slow load) is waited out, not dragged
+        // into.
+        if (!d.WaitUntilUncovered(card) ||
+            !d.Drag(card, {rt::Screen::GetWidth() * spot[0], rt::Screen::GetHeight() * spot[1]}))
             return false;
         for (int frame = 0; frame < 300 && played() == before; ++frame) d.Frames(1);
         if (played() > before) return true;
