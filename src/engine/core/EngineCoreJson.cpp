@@ -1,4 +1,4 @@
-// The JSON members of this folder's engine types: their headers only declare them, so that naming a
+// The JSON members of this folder's engine types other than the null services: their headers only declare them, so that naming a
 // type compiles none of the JSON library.
 #include "Reflection.h"
 #include "engine/core/BaseScriptableService.h"
@@ -14,13 +14,14 @@
 #include "engine/core/InitializeService.h"
 #include "engine/core/InnerScriptableObject.h"
 #include "engine/core/NamedMonoBehaviour.h"
-#include "engine/core/NullAnalyticsEventsManager.h"
-#include "engine/core/NullAssetBundleManager.h"
-#include "engine/core/NullAudioManager.h"
-#include "engine/core/NullCheatCardManager.h"
-#include "engine/core/NullContextManager.h"
-#include "engine/core/NullInputManager.h"
-#include "engine/core/NullLocalizationManager.h"
+#include "engine/core/ObjectDestroyed.h"
+#include "engine/core/RepositionOnPlatform.h"
+#include "engine/core/ServicesManager.h"
+#include "engine/core/SetUINavigationOnPlatform.h"
+#include "engine/core/SingletonManager.h"
+#include "engine/core/Threading.h"
+#include "engine/core/UpgradesData.h"
+#include "engine/core/VersionNumber.h"
 
 RT_OBJECT_JSON(CobbalEngine::Core::BaseScriptableService)
 RT_OBJECT_JSON(CobbalEngine::Core::BaseScriptableSingleton)
@@ -35,10 +36,11 @@ RT_OBJECT_JSON(CobbalEngine::Core::Global)
 RT_OBJECT_JSON(CobbalEngine::Core::InitializeService)
 RT_OBJECT_JSON(InnerScriptableObject)
 RT_OBJECT_JSON(CobbalEngine::Core::NamedMonoBehaviour)
-RT_OBJECT_JSON(CobbalEngine::Core::NullAnalyticsEventsManager)
-RT_OBJECT_JSON(CobbalEngine::Core::NullAssetBundleManager)
-RT_OBJECT_JSON(CobbalEngine::Core::NullAudioManager)
-RT_OBJECT_JSON(NullCheatCardManager)
-RT_OBJECT_JSON(CobbalEngine::Core::NullContextManager)
-RT_OBJECT_JSON(CobbalEngine::Core::NullInputManager)
-RT_OBJECT_JSON(CobbalEngine::Core::NullLocalizationManager)
+RT_OBJECT_JSON(ObjectDestroyed)
+RT_OBJECT_JSON(CobbalEngine::Core::RepositionOnPlatform)
+RT_OBJECT_JSON(CobbalEngine::Core::ServicesManager)
+RT_OBJECT_JSON(CobbalEngine::Core::SetUINavigationOnPlatform)
+RT_OBJECT_JSON(CobbalEngine::Core::SingletonManager)
+RT_OBJECT_JSON(CobbalEngine::Core::Threading)
+RT_OBJECT_JSON(UpgradesData)
+RT_OBJECT_JSON(CobbalEngine::Core::VersionNumber)

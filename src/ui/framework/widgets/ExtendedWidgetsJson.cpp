@@ -1,5 +1,6 @@
-// The JSON members of this folder's engine types: their headers only declare them, so that naming a
-// type compiles none of the JSON library.
+// The JSON members of this folder's extended widgets (buttons, toggles, sliders, tab bars, the size
+// fitter) and small behaviours: their headers only declare them, so that naming a type
+// compiles none of the JSON library.
 #include "Reflection.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
 #include "ui/framework/widgets/XButton.h"

@@ -1,5 +1,5 @@
-// The JSON members of this folder's engine types: their headers only declare them, so that naming a
-// type compiles none of the JSON library.
+// The JSON members of this folder's view pools and the template markers they spawn: their headers only declare them, so that naming a type
+// compiles none of the JSON library.
 #include "Reflection.h"
 #include "view/actors/TemplateMarkers.h"
 #include "view/actors/ViewPools.h"

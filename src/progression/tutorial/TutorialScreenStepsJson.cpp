@@ -1,5 +1,5 @@
-// The JSON members of this folder's engine types: their headers only declare them, so that naming a
-// type compiles none of the JSON library.
+// The JSON members of this folder's tutorial manager and its screen and switch steps: their headers only declare them, so that naming a type
+// compiles none of the JSON library.
 #include "Reflection.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialScreenSteps.h"

@@ -1,5 +1,6 @@
-// The JSON members of this folder's engine types: their headers only declare them, so that naming a
-// type compiles none of the JSON library.
+// The JSON members of this folder's panels and card visuals (info and currency popups, the chest
+// opening, the status bar, hero slots): their headers only declare them, so that naming a type
+// compiles none of the JSON library.
 #include "Reflection.h"
 #include "menus/collection/HeroSlot.h"
 #include "menus/collection/InfoPopupPanel.h"
