@@ -8,7 +8,6 @@
 #include "TypeInfo.h"
 #include "UnloadUnusedAssets.h"
 #include "boot/ServiceBundles.h"
-#include "session/connections/KyLobbyConnectionController.h"
 
 void RegisterContentBootTypes() {
     static std::once_flag once;
@@ -21,10 +20,4 @@ void RegisterContentBootTypes() {
         ProgressSlider::RegisterMethods();
         rt::EndOfRun::Register("content.boot", &ProgressSlider::ResetStatics);
     });
-    // Set at every registration, so a test that cleared the hook gets it back.
-    ProgressSlider::isConnectedToLobby = [] {
-        using ProjectVantor::Session::KyLobbyConnectionController;
-        return KyLobbyConnectionController::HasInstance() &&
-               KyLobbyConnectionController::Instance()->IsConnectedToLobby();
-    };
 }

@@ -24,6 +24,9 @@
 #include "engine/debugging/Debug.h"
 #include "engine/tasks/TasksManager.h"
 #include "engine/tasks/TransferRetries.h"
+#include "session/connections/KyLobbyConnectionController.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "rendering/Camera.h"
 #include "ui/MethodRegistry.h"
@@ -128,7 +131,7 @@ void ProgressSlider::Update() {
         } else {
             Note(kLobby, "[ProgressSlider] Waiting for the lobby connection.");
             ShowWaiting(WAITING_FOR_LOBBY);
-            _connectedToLobby = isConnectedToLobby && isConnectedToLobby();
+            _connectedToLobby = BootLobbyConnection::Get().IsConnectedToLobby();
         }
     } else if (!_assetsLoaded) {
         TellAboutLostData();
@@ -257,11 +260,9 @@ void ProgressSlider::OnConditionsValidated() {
 void ProgressSlider::LaunchGameTutorial() {
     auto* tutorial = ServicesManager::Get<ITutorialManager>();
     IPlayerResourcesManager* player = PlayerResources();
-    TutorialCollection* collection = tutorial ? tutorial->GetCurrentTutorialCollection() : nullptr;
-    std::optional<TutorialCollectionView> view;
-    if (collection && readTutorialCollection) view = readTutorialCollection(collection);
-    if (view) {
-        for (const TutorialLevel& level : view->m_extraLevelsInfo) {
+    const TutorialCollection* collection = tutorial ? tutorial->GetCurrentTutorialCollection() : nullptr;
+    if (collection) {
+        for (const TutorialCollection::TutorialLevelExtraInfo& level : collection->m_extraLevelsInfo) {
             if (!level.m_beforeFirstMainMenuEnter) continue;
             if (player && player->IsLevelDone(-level.m_levelId)) continue;
             GameOptionsManager* options = GameOptionsManager::Instance();
@@ -312,11 +313,10 @@ bool ProgressSlider::IsTutorialUsingSessionIdCompleted() const {
     auto* tutorial = ServicesManager::Get<ITutorialManager>();
     TutorialCollection* collection = tutorial ? tutorial->GetCurrentTutorialCollection() : nullptr;
     if (!collection) return false;
-    std::optional<TutorialCollectionView> view;
-    if (readTutorialCollection) view = readTutorialCollection(collection);
-    if (!view || !view->m_lastTutorialUsingSessionId) return true;
+    const Tutorial* last = collection->m_lastTutorialUsingSessionId.Get();
+    if (!last) return true;
     IPlayerResourcesManager* player = PlayerResources();
-    return player && player->IsTutorialCompleted(*view->m_lastTutorialUsingSessionId);
+    return player && player->IsTutorialCompleted(last->m_tutorialId);
 }
 
 void ProgressSlider::onEulaToggleValueChanged(bool value) {
@@ -391,6 +391,11 @@ rt::Routine ProgressSlider::ActivateWwiseGloblalCo() {
     if (auto* go = global.Get())
         for (auto* behaviour : go->GetComponents<rt::Behaviour>())
             if (!behaviour->IsEnabled()) behaviour->SetEnabled(true);
+}
+
+bool BootLobbyConnection::IsConnectedToLobby() {
+    using ProjectVantor::Session::KyLobbyConnectionController;
+    return KyLobbyConnectionController::HasInstance() && KyLobbyConnectionController::Instance()->IsConnectedToLobby();
 }
 
 void ProgressSlider::RegisterMethods() {

@@ -23,6 +23,7 @@
 #include "GameObject.h"
 #include "MonoBehaviour.h"
 #include "bundles/AssetBundleManager.h"
+#include "engine/core/UpperLayer.h"
 #include "ui/Button.h"
 #include "ui/RichText.h"
 #include "ui/Slider.h"
@@ -40,6 +41,12 @@ class ITutorialManager;
 namespace CobbalEngine::Tasks {
 class TasksManager;
 }
+
+// Whether the lobby connection is up: by default the lobby connection controller's answer (no controller:
+// not connected); a test registers its own.
+struct BootLobbyConnection : CobbalEngine::Core::UpperLayer<BootLobbyConnection> {
+    virtual bool IsConnectedToLobby();
+};
 
 class ProgressSlider : public rt::MonoBehaviour {
     RT_OBJECT(ProgressSlider, rt::MonoBehaviour, "ProgressSlider")
@@ -60,18 +67,6 @@ public:
     static constexpr const char* SAVE_RESTORED_TEXT = "menu_save_restored_text";
     static constexpr const char* DATA_LOST_TITLE = "menu_boot_data_lost_title";
     static constexpr const char* DATA_LOST_TEXT = "menu_boot_data_lost_text";
-
-    // What the boot screen reads of a tutorial collection: its extra levels in order, and the tutorial id
-    // of its last tutorial that uses a session id (none when unset).
-    struct TutorialLevel {
-        int32_t m_levelId = -1;
-        bool m_beforeFirstMainMenuEnter = false;
-        bool m_pve = false;
-    };
-    struct TutorialCollectionView {
-        std::vector<TutorialLevel> m_extraLevelsInfo;
-        std::optional<int32_t> m_lastTutorialUsingSessionId;
-    };
 
     std::string _contextToLoadAfterSlidingEnds;
     std::string _gameContext;
@@ -95,13 +90,6 @@ public:
     static inline bool _wwiseGlobalActivationStarted = false;
     static inline bool _lostDataChecked = false;  // the notice is considered once per run
 
-    // The lobby connection controller's IsConnectedToLobby; until the connection layer provides it, the
-    // lobby never counts as connected.
-    static inline std::function<bool()> isConnectedToLobby;
-    // Reads a tutorial collection of the tutorial service; until the tutorial layer provides it, no
-    // collection can be read.
-    static inline std::function<std::optional<TutorialCollectionView>(TutorialCollection*)>
-        readTutorialCollection;
     // Forgets the process-wide state (tests).
     static void ResetStatics();
 

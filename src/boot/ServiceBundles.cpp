@@ -37,13 +37,17 @@ private:
     rt::Ref<AssetBundleManager> _manager;
 };
 
-}  // namespace
-
-void InstallServiceBootBundles() {
-    BootBundles::serviceSource = []() -> std::unique_ptr<BootBundles> {
+struct ServiceBundlesSource final : BootBundlesSource {
+    std::unique_ptr<BootBundles> Make() override {
         auto* service = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetBundleManager>();
         auto* manager = dynamic_cast<AssetBundleManager*>(service);
         if (!manager) return nullptr;
         return std::make_unique<ServiceBundles>(manager);
-    };
+    }
+};
+
+}  // namespace
+
+void InstallServiceBootBundles() {
+    BootBundlesSource::Register<ServiceBundlesSource>();
 }

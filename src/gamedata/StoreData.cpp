@@ -25,13 +25,13 @@ bool IsLobbyPurchasableId(int32_t id) {
 void StoreData::Initialize() {
     _lookups = Lookups();
     for (const CatalogProductDef& def : _catalogProductsDef) {
-        std::shared_ptr<StorePurchasable> product = makeStoreProduct ? makeStoreProduct(def) : nullptr;
+        std::shared_ptr<StorePurchasable> product = StoreProductMaker::Get().MakeStoreProduct(def);
         if (!product) continue;
         if (!_lookups.orbitProducts.emplace(def.m_id, std::move(product)).second)
             DuplicateId("catalogProductsDef", def.m_id);
     }
     for (const CatalogProductDef& def : _lobbyOnlyProductsDef) {
-        std::shared_ptr<LobbyPurchasable> product = makeLobbyProduct ? makeLobbyProduct(def) : nullptr;
+        std::shared_ptr<LobbyPurchasable> product = StoreProductMaker::Get().MakeLobbyProduct(def);
         if (!product) continue;
         if (!_lookups.lobbyOnlyProducts.emplace(def.m_id, std::move(product)).second)
             DuplicateId("lobbyOnlyProductsDef", def.m_id);

@@ -4,25 +4,26 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "ScriptableObject.h"
+#include "engine/core/UpperLayer.h"
 #include "gamedata/CatalogRecords.h"
 #include "gamedata/Purchasables.h"
+
+// The store screens' product for an authored definition, made and filled in by the store (its behaviour
+// lives with the store). The tables never touch a product's members: a type-checked member access needs the
+// class's type information, which only the store's library holds. With no store registered, no product.
+struct StoreProductMaker : CobbalEngine::Core::UpperLayer<StoreProductMaker> {
+    virtual std::shared_ptr<StorePurchasable> MakeStoreProduct(const CatalogProductDef&) { return nullptr; }
+    virtual std::shared_ptr<LobbyPurchasable> MakeLobbyProduct(const CatalogProductDef&) { return nullptr; }
+};
 
 class StoreData : public rt::ScriptableObject {
     RT_OBJECT(StoreData, rt::ScriptableObject, "StoreData")
 public:
-    // The store screens' product for an authored definition, made and filled in by the store's registration
-    // (their behaviour lives with the store). The tables never touch a product's members: a type-checked
-    // member access needs the class's type information, which only the store's library holds. Unset, the
-    // tables build no product.
-    static inline std::function<std::shared_ptr<StorePurchasable>(const CatalogProductDef&)> makeStoreProduct;
-    static inline std::function<std::shared_ptr<LobbyPurchasable>(const CatalogProductDef&)> makeLobbyProduct;
-
     // Builds the four lookups anew from the three lists. A second entry with an id already present in the
     // same list is refused with an error line; the first one stays.
     void Initialize();

@@ -40,7 +40,7 @@ void AbstractTutorialStep::BeginTutorialStep(bool isCheckpointRecovery) {
     // Acting on a match that is still joining its game server is lost: its controller has no level yet and
     // the server takes no command, so the step's effect (input given back, a zone, the bot's switch) never
     // comes and the player is left facing a dimmed screen that takes nothing.
-    if (InGameContext() && NeedsMatchSession() && MatchSessionReady && !MatchSessionReady()) {
+    if (InGameContext() && NeedsMatchSession() && !MatchSessionReadiness::Get().Ready()) {
         CobbalEngine::Debug::Log("Tutorial step waits for the match session: " + PlainName());
         _waitForMatchSession = CoroutineManager::StartCoroutine(
             WaitForMatchSession(rt::Ref<AbstractTutorialStep>(this), isCheckpointRecovery), this);
@@ -60,7 +60,7 @@ rt::Routine AbstractTutorialStep::WaitForMatchSession(rt::Ref<AbstractTutorialSt
                                             s->PlainName());
             co_return;
         }
-        if (MatchSessionReady && !MatchSessionReady()) continue;
+        if (!MatchSessionReadiness::Get().Ready()) continue;
         s->_waitForMatchSession = {};
         s->BeginNow(isCheckpointRecovery);
         co_return;

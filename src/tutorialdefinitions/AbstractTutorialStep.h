@@ -14,6 +14,13 @@
 #include "Event.h"
 #include "ScriptableObject.h"
 #include "engine/core/CoroutineHandle.h"
+#include "engine/core/UpperLayer.h"
+
+// Whether the running match's session has joined the game server and built the level. Registered by the
+// tutorial; with none, always ready.
+struct MatchSessionReadiness : CobbalEngine::Core::UpperLayer<MatchSessionReadiness> {
+    virtual bool Ready() { return true; }
+};
 
 class AbstractTutorialStep : public rt::ScriptableObject {
     RT_OBJECT(AbstractTutorialStep, rt::ScriptableObject, "ProjectVantor.Tutorial.AbstractTutorialStep")
@@ -31,9 +38,6 @@ public:
     // True for the kinds that act on the match (its controller, its level or its game server).
     virtual bool NeedsMatchSession() const { return IsServerStep(); }
 
-    // Installed by the tutorial's registration: true once the running match's session has joined the game
-    // server and built the level. Unset: always ready.
-    static inline std::function<bool()> MatchSessionReady;
     // Waiting for the match session before its begin.
     bool IsWaitingForMatchSession() const { return _waitForMatchSession.IsRunning(); }
 

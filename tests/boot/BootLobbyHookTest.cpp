@@ -11,16 +11,17 @@ using BootLobbyHook = SessionFixture;
 
 TEST_F(BootLobbyHook, FollowsTheLobbyControllersConnection) {
     RegisterContentBootTypes();
-    ASSERT_TRUE(ProgressSlider::isConnectedToLobby);
-    EXPECT_FALSE(ProgressSlider::isConnectedToLobby());  // no controller yet
+    ASSERT_FALSE(BootLobbyConnection::IsRegistered()) << "the boot screen asks the controller itself";
+    auto connected = [] { return BootLobbyConnection::Get().IsConnectedToLobby(); };
+    EXPECT_FALSE(connected());  // no controller yet
     {
         PeerProcess lobbyPeer("vantor-lobby-peer", ScenarioPath("lobby_quiet.json"));
         auto* lobby = StartLobby(lobbyPeer.Port());
-        ASSERT_TRUE(Until([] { return ProgressSlider::isConnectedToLobby(); }));
+        ASSERT_TRUE(Until(connected));
         EXPECT_TRUE(lobby->IsConnectedToLobby());
     }
     // The peer is gone: the controller loses the connection and so does the hook.
-    ASSERT_TRUE(Until([] { return !ProgressSlider::isConnectedToLobby(); }));
+    ASSERT_TRUE(Until([&] { return !connected(); }));
 }
 
 }  // namespace

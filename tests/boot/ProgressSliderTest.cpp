@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/tasks/AsyncTask.h"
 #include "engine/tasks/TransferRetries.h"
 #include "ui/framework/menus/AcceptDownloadPopup.h"
+#include "tutorialdefinitions/TutorialCollection.h"
 #include "ui/framework/menus/BootBundles.h"
 
 namespace boot_test {
@@ -74,9 +76,8 @@ class FakeTutorials : public NullTutorialManager {
     RT_OBJECT(FakeTutorials, BaseScriptableService, "Tests.Boot.FakeTutorials")
 public:
     int loadedCollection = -1;
-    TutorialCollection* GetCurrentTutorialCollection() override {
-        return reinterpret_cast<TutorialCollection*>(&loadedCollection);
-    }
+    TutorialCollection* collection = rt::CreateInstance<TutorialCollection>();
+    TutorialCollection* GetCurrentTutorialCollection() override { return collection; }
     void LoadTutorialCollection(int32_t id) override { loadedCollection = id; }
 };
 RT_OBJECT_JSON(FakeTutorials)
@@ -105,6 +106,24 @@ private:
     BundleFlags* f_;
 };
 
+class FakeBundlesSource final : public BootBundlesSource {
+public:
+    explicit FakeBundlesSource(BundleFlags* f) : f_(f) {}
+    std::unique_ptr<BootBundles> Make() override { return std::make_unique<FakeBundles>(f_); }
+
+private:
+    BundleFlags* f_;
+};
+
+class LobbyConnectionFlag final : public BootLobbyConnection {
+public:
+    explicit LobbyConnectionFlag(const bool& connected) : connected_(connected) {}
+    bool IsConnectedToLobby() override { return connected_; }
+
+private:
+    const bool& connected_;
+};
+
 // A task whose progress and end the test decides.
 class HeldTask : public CobbalEngine::Tasks::AsyncTask {
 public:
@@ -123,9 +142,8 @@ protected:
         app_ = std::make_unique<rt::Application>();
         ProjectVantor::RegisterClientTypes();
         ProgressSlider::ResetStatics();
-        ProgressSlider::isConnectedToLobby = nullptr;
-        ProgressSlider::readTutorialCollection = nullptr;
-        BootBundles::sourceOverride = nullptr;
+        // The lobby stays unconnected unless a test says otherwise; the bundles are the registered service's.
+        savedConnection_ = BootLobbyConnection::Register(std::make_unique<LobbyConnectionFlag>(connected_));
         auto* services = ServicesManager::Instance();
         contexts_ = rt::CreateInstance<RecordingContexts>();
         services->RegisterService<IContextManager>(contexts_);
@@ -135,15 +153,15 @@ protected:
         services->RegisterService<IAssetManager>(assets_);
     }
     void TearDown() override {
-        BootBundles::sourceOverride = nullptr;
-        ProgressSlider::isConnectedToLobby = nullptr;
-        ProgressSlider::readTutorialCollection = nullptr;
+        if (savedSource_) BootBundlesSource::Register(std::move(*savedSource_));
+        BootLobbyConnection::Register(std::move(savedConnection_));
         ProgressSlider::ResetStatics();
         app_.reset();
         rt::ObjectTable::DestroyAll();
     }
     void UseBundles() {
-        BootBundles::sourceOverride = [this] { return std::make_unique<FakeBundles>(&flags_); };
+        auto replaced = BootBundlesSource::Register(std::make_unique<FakeBundlesSource>(&flags_));
+        if (!savedSource_) savedSource_ = std::move(replaced);
     }
     // The boot screen: bar, label, EULA panel with its toggle and button, consent popup.
     ProgressSlider* Screen() {
@@ -199,6 +217,9 @@ protected:
     FakeAssets* assets_ = nullptr;
     ProgressSlider* screen_ = nullptr;
     BundleFlags flags_;
+    bool connected_ = false;
+    std::unique_ptr<BootLobbyConnection> savedConnection_;
+    std::optional<std::unique_ptr<BootBundlesSource>> savedSource_;
 };
 
 TEST_F(ProgressSliderTest, WithoutLobbyOrBundlesTheFirstFrameGoesToTheMainMenu) {
@@ -224,8 +245,7 @@ TEST_F(ProgressSliderTest, TheResultScreensOverrideTakesThePlaceOfTheMainMenu) {
 
 TEST_F(ProgressSliderTest, TheLobbyIsSeenFirstThenThePlayerRecord) {
     player_->lobby = true;
-    bool connected = false;
-    ProgressSlider::isConnectedToLobby = [&] { return connected; };
+    bool& connected = connected_;
     rt::LogCapture log;
     Screen();
     Frames(5);
@@ -352,11 +372,7 @@ TEST_F(ProgressSliderTest, AnUnfinishedTutorialStartsItsFirstRemainingLevelBefor
     player_->levelsDone = {-2};
     auto* tutorials = rt::CreateInstance<FakeTutorials>();
     ServicesManager::Instance()->RegisterService<ITutorialManager>(tutorials);
-    ProgressSlider::readTutorialCollection = [](TutorialCollection*) {
-        ProgressSlider::TutorialCollectionView view;
-        view.m_extraLevelsInfo = {{1, false, false}, {2, true, false}, {3, true, true}, {4, true, false}};
-        return std::optional(view);
-    };
+    tutorials->collection->m_extraLevelsInfo = {{1, false, false}, {2, true, false}, {3, true, true}, {4, true, false}};
     Screen();
     Frames(1);
     EXPECT_TRUE(screen_->LoadTutorialAssetsOnly());

@@ -51,6 +51,6 @@ void BuyCurrencyPanel::YesBtnClicked() {
         target = _storeHardCurrencyCategoryContext.c_str();
     if (!target) return;
     if (auto* context = _context.Get()) context->RequestContextBack();
-    if (showStoreCategoryOf) showStoreCategoryOf(_currencyId);
+    StoreCategoryOfCurrency::Get().ShowAtNextEntry(_currencyId);
     Contexts()->RequestContextChange(target);
 }

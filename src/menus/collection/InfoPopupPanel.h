@@ -2,10 +2,10 @@
 // prompt for a virtual currency, leading to the store category that sells it. Both open their own context.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/UpperLayer.h"
 #include "rendering/Sprite.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -40,6 +40,12 @@ public:
     }
 };
 
+// The store's next entry shows the category that sells a currency (its category contexts all open the store
+// itself). Registered by the store; with none, the store opens as it last was.
+struct StoreCategoryOfCurrency : CobbalEngine::Core::UpperLayer<StoreCategoryOfCurrency> {
+    virtual void ShowAtNextEntry(int32_t currencyId) {}
+};
+
 class BuyCurrencyPanel : public CobbalEngine::Core::MonoSingleton<BuyCurrencyPanel> {
     RT_OBJECT(BuyCurrencyPanel, CobbalEngine::Core::NamedMonoBehaviour, "BuyCurrencyPanel")
 public:
@@ -51,10 +57,6 @@ public:
     void OpenPanel(int32_t currencyId);
     void YesBtnClicked();
     int32_t CurrencyId() const { return _currencyId; }
-    // Set by the store at registration: the store's next entry shows the category that sells this currency
-    // (its category contexts all open the store itself).
-    static inline std::function<void(int32_t currencyId)> showStoreCategoryOf;
-
     template <class V>
     void Reflect(V& v) {
         NamedMonoBehaviour::Reflect(v);

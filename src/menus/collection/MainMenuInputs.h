@@ -1,20 +1,16 @@
 // Blocks and unblocks all input of the main menu while a request is in flight. The main-menu screens'
-// registration fills the three operations with the main-menu manager's (it counts: each disable needs its
-// own enable); unset, or with no main menu, nothing happens.
+// registration registers the main-menu manager's (it counts: each disable needs its own enable); with none,
+// or with no main menu, nothing happens.
 #pragma once
 
-#include <functional>
+#include "engine/core/UpperLayer.h"
 
-struct MainMenuInputs {
-    static inline std::function<void()> disable;
-    static inline std::function<void()> enable;
-    static inline std::function<bool()> disabled;
+struct MainMenuInputs : CobbalEngine::Core::UpperLayer<MainMenuInputs> {
+    virtual void Disable() {}
+    virtual void Enable() {}
+    virtual bool InputsDisabled() { return false; }
 
-    static void DisableInputs() {
-        if (disable) disable();
-    }
-    static void EnableInputs() {
-        if (enable) enable();
-    }
-    static bool Disabled() { return disabled && disabled(); }
+    static void DisableInputs() { Get().Disable(); }
+    static void EnableInputs() { Get().Enable(); }
+    static bool Disabled() { return Get().InputsDisabled(); }
 };

@@ -7,16 +7,9 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "menus/progression/ProgressionScreenServices.h"
-#include "tutorialdefinitions/MainMenuGrayScale.h"
 #include "ui/framework/widgets/PopUpManager.h"
 
 void MainMenuManager::Start() {
-    // The tutorial greys out the main-menu elements it freezes with this manager's material.
-    rt::Ref<MainMenuManager> self(this);
-    MainMenuGrayScale::m_grayScaleMaterial = [self]() -> rt::Material* {
-        MainMenuManager* manager = self.Get();
-        return manager ? manager->m_grayScaleMaterial.Get() : nullptr;
-    };
     EventSystemOfScene();
     CheckDataIntegrity();
 }

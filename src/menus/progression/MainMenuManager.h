@@ -21,6 +21,11 @@ public:
         "game.";
 
     rt::Ref<rt::Material> m_grayScaleMaterial;
+    // The material the tutorial gives to the main-menu elements it freezes; null without a main menu (the
+    // frozen elements then keep theirs).
+    static rt::Material* GrayScaleMaterial() {
+        return HasInstance() ? Instance()->m_grayScaleMaterial.Get() : nullptr;
+    }
 
     // False (and the error popup opened) when the record has a card list and it is empty.
     bool CheckDataIntegrity();

@@ -21,6 +21,24 @@
 #include "services/settings/SettingsManager.h"
 #include "ui/MethodRegistry.h"
 
+namespace {
+
+// The main menu's input block as the collection screens ask for it.
+struct MainMenuManagerInputs final : MainMenuInputs {
+    void Disable() override {
+        if (auto* manager = MainMenuManager::Instance()) manager->DisableInputs();
+    }
+    void Enable() override {
+        if (auto* manager = MainMenuManager::Instance()) manager->EnableInputs();
+    }
+    bool InputsDisabled() override {
+        auto* manager = MainMenuManager::Instance();
+        return manager && manager->InputsDisabled();
+    }
+};
+
+}  // namespace
+
 void RegisterMenusProgressionTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -33,16 +51,7 @@ void RegisterMenusProgressionTypes() {
               &PvELevelRestrictionsMenu::StaticType(), &PlayerProfileMenu::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::RegisterFieldCopy<PlayerProfileMenu>();
-        MainMenuInputs::disable = [] {
-            if (auto* manager = MainMenuManager::Instance()) manager->DisableInputs();
-        };
-        MainMenuInputs::enable = [] {
-            if (auto* manager = MainMenuManager::Instance()) manager->EnableInputs();
-        };
-        MainMenuInputs::disabled = [] {
-            auto* manager = MainMenuManager::Instance();
-            return manager && manager->InputsDisabled();
-        };
+        MainMenuInputs::Register<MainMenuManagerInputs>();
         rt::MethodRegistry::Register("DisplayGeneralTab", &PlayerProfileMenu::DisplayGeneralTab);
         rt::MethodRegistry::Register("DisplayPVPTab", &PlayerProfileMenu::DisplayPVPTab);
         rt::MethodRegistry::Register("DisplayCampaignTab", &PlayerProfileMenu::DisplayCampaignTab);

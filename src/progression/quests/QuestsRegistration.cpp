@@ -99,14 +99,42 @@ void ReceiveStaticTable(Kyr::Mobile::StaticData::TableType type,
     }
 }
 
+struct DailyQuestCatalogueAmounts final : Kyr::Mobile::Services::DailyQuestAmounts {
+    std::optional<int32_t> AmountOf(const std::string& id) override {
+        const DailyDescription* description = Daily().GetDailyDescriptionForId(id);
+        return description ? std::optional<int32_t>(description->m_amount) : std::nullopt;
+    }
+};
+
+// What the online service asks of the catalogues.
+struct OnlineQuestCatalogues final : LobbyPlayerResourcesManager::QuestCatalogues {
+    std::optional<DailyDescriptionQuestCategory> DailyCategory(std::string_view id) override {
+        auto& all = Daily().GetAllDailyDescriptions();
+        auto it = all.find(id);
+        if (it == all.end()) return std::nullopt;
+        return it->second->m_questCategory;
+    }
+    std::optional<int32_t> QuestObjectiveNumber(std::string_view id) override {
+        const QuestObjective* o = Missions().GetQuestObjective(id);
+        if (!o) o = Achievements().GetQuestObjective(id);
+        if (!o) return std::nullopt;
+        return o->m_idNumber;
+    }
+    void AddProgressedQuest(const QuestProgressEvent& e) override { Daily().AddProgressedQuest(e); }
+    void AddProgressedAchievement(const QuestProgressEvent& e) override {
+        Achievements().AddProgressedAchievement(e);
+    }
+    void AddProgressedMission(const QuestProgressEvent& e) override { Missions().AddProgressedMission(e); }
+    void StaticTableReceived(Kyr::Mobile::StaticData::TableType type,
+                             const Kyr::Mobile::StaticData::StaticDataTables& tables) override {
+        ReceiveStaticTable(type, tables);
+    }
+};
+
 }  // namespace
 
 void ConnectQuestCatalogues() {
-    Kyr::Mobile::Services::PushNotificationsManager::dailyQuestAmount =
-        [](const std::string& id) -> std::optional<int32_t> {
-        const DailyDescription* description = Daily().GetDailyDescriptionForId(id);
-        return description ? std::optional<int32_t>(description->m_amount) : std::nullopt;
-    };
+    Kyr::Mobile::Services::DailyQuestAmounts::Register<DailyQuestCatalogueAmounts>();
     auto& links = OfflineLobbyLinks::Current();
     links.loadQuestTable = LoadQuestTable;
     links.drawDailyQuests = [](int32_t count) { return Daily().GetNewDailyQuests(count); };
@@ -151,25 +179,7 @@ void ConnectQuestCatalogues() {
             return InventoryItemLookUpTable::Find(id) != nullptr;
         };
 
-    auto& online = LobbyPlayerResourcesManager::Catalogues();
-    online.dailyDescription = [](std::string_view id) -> std::optional<DailyDescriptionQuestCategory> {
-        auto& all = Daily().GetAllDailyDescriptions();
-        auto it = all.find(id);
-        if (it == all.end()) return std::nullopt;
-        return it->second->m_questCategory;
-    };
-    online.questObjectiveNumber = [](std::string_view id) -> std::optional<int32_t> {
-        const QuestObjective* o = Missions().GetQuestObjective(id);
-        if (!o) o = Achievements().GetQuestObjective(id);
-        if (!o) return std::nullopt;
-        return o->m_idNumber;
-    };
-    online.addProgressedQuest = [](const QuestProgressEvent& e) { Daily().AddProgressedQuest(e); };
-    online.addProgressedAchievement = [](const QuestProgressEvent& e) {
-        Achievements().AddProgressedAchievement(e);
-    };
-    online.addProgressedMission = [](const QuestProgressEvent& e) { Missions().AddProgressedMission(e); };
-    online.staticTableReceived = ReceiveStaticTable;
+    LobbyPlayerResourcesManager::QuestCatalogues::Register<OnlineQuestCatalogues>();
 }
 
 void RegisterProgressionQuestTypes() {

@@ -9,7 +9,6 @@
 #include "TutorialScreenSteps.h"
 #include "TutorialSwitchSteps.h"
 #include "TypeInfo.h"
-#include "boot/ProgressSlider.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyLinks.h"
 #include "match/controller/GameController.h"
@@ -33,15 +32,13 @@ TutorialManager* RegisteredTutorialManager() {
         CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ITutorialManager>());
 }
 
-std::optional<ProgressSlider::TutorialCollectionView> ReadCollection(TutorialCollection* collection) {
-    if (!collection) return std::nullopt;
-    ProgressSlider::TutorialCollectionView view;
-    for (const auto& extra : collection->m_extraLevelsInfo)
-        view.m_extraLevelsInfo.push_back({extra.m_levelId, extra.m_beforeFirstMainMenuEnter, extra.m_pve});
-    if (const Tutorial* last = collection->m_lastTutorialUsingSessionId.Get())
-        view.m_lastTutorialUsingSessionId = last->m_tutorialId;
-    return view;
-}
+// A match is ready for the steps once its controller has joined the game server and built the level.
+struct MatchControllerReadiness final : MatchSessionReadiness {
+    bool Ready() override {
+        const ProjectVantor::Match::GameController* controller = ProjectVantor::Match::GameController::Instance();
+        return controller && controller->IsInitialized();
+    }
+};
 
 void JoinOfflineLobby() {
     auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
@@ -71,10 +68,7 @@ void RegisterProgressionTutorialTypes() {
             const TutorialDialog* dialog = TutorialDialog::Instance();
             return dialog && dialog->DisableInputs();
         };
-        AbstractTutorialStep::MatchSessionReady = [] {
-            const ProjectVantor::Match::GameController* controller = ProjectVantor::Match::GameController::Instance();
-            return controller && controller->IsInitialized();
-        };
+        MatchSessionReadiness::Register<MatchControllerReadiness>();
         for (const rt::TypeInfo* type : {&Tutorial::StaticType(),
                                          &TutorialCollection::StaticType(),
                                          &TutorialManager::StaticType(),
@@ -134,7 +128,6 @@ void RegisterProgressionTutorialTypes() {
         // Loaded from "Services/TutorialManager" when a scene's service list names it; the null tutorial
         // service answers until then.
         TutorialManager::RegisterLoad();
-        ProgressSlider::readTutorialCollection = &ReadCollection;
         JoinOfflineLobby();
     });
 }

@@ -255,7 +255,7 @@ void PushNotificationsManager::LaunchStartNotifications() {
     const auto ids = player ? player->GetCurrentDailyQuests() : std::nullopt;
     for (const std::string& id : ids.value_or(std::vector<std::string>{})) {
         if (id.empty()) continue;
-        const std::optional<int32_t> amount = dailyQuestAmount ? dailyQuestAmount(id) : std::nullopt;
+        const std::optional<int32_t> amount = DailyQuestAmounts::Get().AmountOf(id);
         if (!amount) {
             rt::Log::Error("Daily Description is null for special event quest id : " + id +
                            " Is it missing in the quest database? Maybe your Player Prefs are out of date?");

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/UpperLayer.h"
+
 namespace Kyr::Mobile::Services {
 
 enum class NotificationCategory : int32_t {
@@ -57,15 +59,18 @@ struct NotificationToggleData {
     std::string m_localizationKey;
 };
 
+// The amount a daily quest asks for by its id, empty for an id the quest catalogue lacks. Registered by the
+// quests; with none, no quest counts as left to play.
+struct DailyQuestAmounts : CobbalEngine::Core::UpperLayer<DailyQuestAmounts> {
+    virtual std::optional<int32_t> AmountOf(const std::string& questId) { return std::nullopt; }
+};
+
 class PushNotificationsManager {
 public:
     static constexpr const char* NOTIFICATIONS_SETTINGS_KEY = "NOTIFICATION_SETTINGS";
     static constexpr size_t NUMBER_NOTIFICATIONS = 15;
     static constexpr const char* TableResource = "Notifications/NotificationsTable";
     static const std::vector<NotificationToggleData> NotificationCategories;
-    // The amount a daily quest asks for by its id, empty for an id the quest catalogue lacks (installed by
-    // the quests' registration; unset, no quest counts as left to play).
-    static inline std::function<std::optional<int32_t>(const std::string&)> dailyQuestAmount;
 
     static PushNotificationsManager& Instance();
     PushNotificationsManager();

@@ -197,17 +197,19 @@ protected:
         record.specialEventDailyQuests = {{"E", "S1", false, 0}};
         record.redeemableQuests = {"M1"};
         Deliver(record);
-        LobbyPlayerResourcesManager::Catalogues().dailyDescription =
-            [](std::string_view id) -> std::optional<DailyDescriptionQuestCategory> {
+        LobbyPlayerResourcesManager::QuestCatalogues::Register<TwoQuestCatalogues>();
+    }
+    // Every daily quest but "UNKNOWN" is described ("S1" of category 2); only mission "M1" has an objective.
+    struct TwoQuestCatalogues final : LobbyPlayerResourcesManager::QuestCatalogues {
+        std::optional<DailyDescriptionQuestCategory> DailyCategory(std::string_view id) override {
             if (id == "UNKNOWN") return std::nullopt;
             return static_cast<DailyDescriptionQuestCategory>(id == "S1" ? 2 : 0);
-        };
-        LobbyPlayerResourcesManager::Catalogues().questObjectiveNumber =
-            [](std::string_view id) -> std::optional<int32_t> {
+        }
+        std::optional<int32_t> QuestObjectiveNumber(std::string_view id) override {
             if (id == "M1") return 7;
             return std::nullopt;
-        };
-    }
+        }
+    };
 };
 
 TEST_F(QuestTest, SlotsRunAcrossTheThreeListsAndUnknownQuestsSendNothing) {

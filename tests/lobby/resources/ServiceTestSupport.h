@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override {
         changed.Reset();
-        LobbyPlayerResourcesManager::Catalogues() = {};
+        LobbyPlayerResourcesManager::QuestCatalogues::Register(nullptr);
         InventoryItemLookUpTable::Reset();
         app.reset();
         rt::ObjectTable::DestroyAll();

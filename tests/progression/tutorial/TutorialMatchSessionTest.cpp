@@ -46,8 +46,7 @@ class MatchSessionTest : public TutorialTest {
 protected:
     void SetUp() override {
         TutorialTest::SetUp();
-        savedReady_ = AbstractTutorialStep::MatchSessionReady;
-        AbstractTutorialStep::MatchSessionReady = [this] { return ready; };
+        savedReady_ = MatchSessionReadiness::Register(std::make_unique<ReadyFlag>(ready));
         auto* services = CobbalEngine::Core::ServicesManager::Instance();
         contexts = rt::CreateInstance<GameContexts>();
         services->RegisterService<CobbalEngine::Core::IContextManager>(contexts);
@@ -55,7 +54,7 @@ protected:
         services->RegisterService<CobbalEngine::Core::INetworkingManager>(session);
     }
     void TearDown() override {
-        AbstractTutorialStep::MatchSessionReady = savedReady_;
+        MatchSessionReadiness::Register(std::move(savedReady_));
         TutorialTest::TearDown();
     }
     MatchStep* Step(bool server, int32_t id) {
@@ -71,7 +70,12 @@ protected:
     RecordingSession* session = nullptr;
 
 private:
-    std::function<bool()> savedReady_;
+    struct ReadyFlag final : MatchSessionReadiness {
+        explicit ReadyFlag(const bool& flag) : flag(flag) {}
+        bool Ready() override { return flag; }
+        const bool& flag;
+    };
+    std::unique_ptr<MatchSessionReadiness> savedReady_;
 };
 
 TEST_F(MatchSessionTest, AMatchStepWaitsForTheSessionThenBeginsOnceAndTheRunGoesOn) {

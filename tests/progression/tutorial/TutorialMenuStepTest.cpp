@@ -13,11 +13,11 @@
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
 #include "menus/collection/SingleCardVisual.h"
+#include "menus/progression/MainMenuManager.h"
 #include "menus/progression/MainMenuPVE.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialScreenSteps.h"
 #include "progression/tutorial/TutorialSwitchSteps.h"
-#include "tutorialdefinitions/MainMenuGrayScale.h"
 #include "progression/tutorial/ui/ScrollablePanelsMenu.h"
 #include "progression/tutorial/ui/TutorialBottomBarButton.h"
 #include "progression/tutorial/ui/TutorialDisableTag.h"
@@ -54,11 +54,7 @@ protected:
         CobbalEngine::Core::ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(
             contexts);
         grey = rt::New<rt::Material>();
-        MainMenuGrayScale::m_grayScaleMaterial = [this] { return grey; };
-    }
-    void TearDown() override {
-        MainMenuGrayScale::m_grayScaleMaterial = nullptr;
-        TutorialTest::TearDown();
+        rt::GameObject::Create("MainMenu")->AddComponent<MainMenuManager>()->m_grayScaleMaterial = grey;
     }
     struct Element {
         rt::GameObject* root;

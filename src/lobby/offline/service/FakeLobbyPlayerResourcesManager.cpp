@@ -65,23 +65,10 @@ auto* FindOwned(List& list, int32_t hash) {
 }
 
 template <class List>
-std::vector<const Persistence::SerializableDateTime*> CompletedTimes(const List& quests) {
-    std::vector<const Persistence::SerializableDateTime*> times;
-    for (const auto& q : quests) times.push_back(q.m_completedTime.IsValid() ? &q.m_completedTime : nullptr);
-    return times;
-}
-
-template <class List>
 bool SlotRedeemed(const List& quests, int32_t slot) {
     if (slot < 0 || slot >= static_cast<int32_t>(quests.size())) return false;
     const auto& q = quests[static_cast<size_t>(slot)];
     return q.m_completedTime.IsValid() && !q.m_readyToRedeem;
-}
-
-template <class List>
-bool SlotReady(const List& quests, int32_t slot) {
-    return slot >= 0 && slot < static_cast<int32_t>(quests.size()) &&
-           quests[static_cast<size_t>(slot)].m_readyToRedeem;
 }
 
 bool SameUtcDay(const Persistence::SerializableDateTime& t) {
@@ -97,11 +84,11 @@ static_assert(std::is_copy_constructible_v<FakeLobbyPlayerResourcesManager>);
 FakeLobbyPlayerResourcesManager::FakeLobbyPlayerResourcesManager() = default;
 FakeLobbyPlayerResourcesManager::~FakeLobbyPlayerResourcesManager() = default;
 
-FakeMobileLobby& FakeLobbyPlayerResourcesManager::Lobby() {
+FakeMobileLobby& FakeLobbyPlayerResourcesManager::Lobby() const {
     return FakeMobileLobby::Instance();
 }
 
-Persistence::Player& FakeLobbyPlayerResourcesManager::Record() {
+Persistence::Player& FakeLobbyPlayerResourcesManager::Record() const {
     return _playerObject ? *_playerObject : Lobby().GetPlayer();
 }
 
@@ -184,10 +171,11 @@ void FakeLobbyPlayerResourcesManager::LoadPlayer() {
 }
 
 void FakeLobbyPlayerResourcesManager::InitUpgradesDictionaries() {
-    CardLevelsMap* maps[] = {&_commonCardsUpgrades,    &_rareCardsUpgrades,      &_epicCardsUpgrades,
-                             &_legendaryCardsUpgrades, &_commonHeroesUpgrades,   &_rareHeroesUpgrades,
-                             &_epicHeroesUpgrades,     &_legendaryHeroesUpgrades};
-    for (auto* m : maps) m->clear();
+    std::optional<CardLevelsTable>* tables[] = {&_commonCardsUpgrades,    &_rareCardsUpgrades,
+                                                &_epicCardsUpgrades,      &_legendaryCardsUpgrades,
+                                                &_commonHeroesUpgrades,   &_rareHeroesUpgrades,
+                                                &_epicHeroesUpgrades,     &_legendaryHeroesUpgrades};
+    for (auto* table : tables) table->emplace();
     UpgradesData* data = GetUpgradesData();
     if (!data) return;
     const UpgradesDataCardLevelsPerRarity* kinds[] = {&data->m_cardsLevelsDataPerRarity,
@@ -196,7 +184,7 @@ void FakeLobbyPlayerResourcesManager::InitUpgradesDictionaries() {
         const std::vector<UpgradesDataCardLevels>* lists[] = {&kinds[k]->m_common, &kinds[k]->m_rare,
                                                               &kinds[k]->m_epic, &kinds[k]->m_legendary};
         for (int r = 0; r < 4; ++r)
-            for (const auto& row : *lists[r]) maps[k * 4 + r]->emplace(row.m_level, row);
+            for (const auto& row : *lists[r]) (*tables[k * 4 + r])->emplace(row.m_level, row);
     }
 }
 
@@ -286,18 +274,6 @@ std::optional<std::vector<CardModel::Hero*>> FakeLobbyPlayerResourcesManager::Ge
     return Lobby().GetHeroesOfArena(arena);
 }
 
-const std::vector<Persistence::Card>* FakeLobbyPlayerResourcesManager::GetUnlockedGadgets() {
-    return &Record().m_unlockedCards;
-}
-int32_t FakeLobbyPlayerResourcesManager::GetUnlockedGadgetsCount() {
-    return static_cast<int32_t>(Record().m_unlockedCards.size());
-}
-const std::vector<Persistence::Hero>* FakeLobbyPlayerResourcesManager::GetUnlockedHeroes() {
-    return &Record().m_unlockedHeroes;
-}
-int32_t FakeLobbyPlayerResourcesManager::GetUnlockedHeroesCount() {
-    return static_cast<int32_t>(Record().m_unlockedHeroes.size());
-}
 int32_t FakeLobbyPlayerResourcesManager::GetAvailableHeroesCount() {
     return static_cast<int32_t>(Lobby().GetData()->m_availableHeroes.size());
 }
@@ -318,12 +294,6 @@ std::optional<std::vector<CardModel::Hero*>> FakeLobbyPlayerResourcesManager::Ge
 
 UpgradesData* FakeLobbyPlayerResourcesManager::GetUpgradesData() {
     return Lobby().GetData()->m_upgradesData.Get();
-}
-
-Persistence::Deck* FakeLobbyPlayerResourcesManager::GetDeck(int32_t deckIndex) {
-    auto& decks = Record().m_decks;
-    if (deckIndex < 0 || deckIndex >= static_cast<int32_t>(decks.size())) return nullptr;
-    return &decks[static_cast<size_t>(deckIndex)];
 }
 
 void FakeLobbyPlayerResourcesManager::UpdateCurrentDeckGadget(int32_t aCardIndex, CardModel::Card* card) {
@@ -370,63 +340,30 @@ void FakeLobbyPlayerResourcesManager::UpgradeHero(int32_t hash) {
     if (!owned || owned->m_level == level) Refusals::Raise(RefusedRequest::UpgradeHero, hash);
 }
 
-template <class Owned>
-const FakeLobbyPlayerResourcesManager::CardLevelsMap* FakeLobbyPlayerResourcesManager::UpgradeMap(
-    bool hero, int32_t idHashCode, const Owned& item, int32_t& key) {
-    IAssetManager* assets = Assets();
+std::optional<CardRarity> FakeLobbyPlayerResourcesManager::UpgradeRarity(int32_t hash, bool hero) const {
     const CardModel::Card* card = nullptr;
-    if (assets) {
+    if (IAssetManager* assets = Assets()) {
         if (hero) {
-            const CardModel::Hero* h = assets->GetHeroByUniqueIDHash(idHashCode);
+            const CardModel::Hero* h = assets->GetHeroByUniqueIDHash(hash);
             card = h ? h->PowerCard() : nullptr;
         } else {
-            card = assets->GetCardByUniqueIDHash(idHashCode);
+            card = assets->GetCardByUniqueIDHash(hash);
         }
     }
+    if (card && card->CardInfo()) return card->CardInfo()->m_cardRarity;
     // Without the asset (content not loaded yet) the offline tables know the rarity too.
-    std::optional<CardRarity> known;
-    if (card && card->CardInfo())
-        known = card->CardInfo()->m_cardRarity;
-    else
-        known = Lobby().RarityOf(idHashCode);
-    if (!known) return nullptr;
-    CardRarity rarity = *known;
-    const CardLevelsMap* common = hero ? &_commonHeroesUpgrades : &_commonCardsUpgrades;
-    const CardLevelsMap* own = nullptr;
-    switch (rarity) {
-        case CardRarity::Common:
-            own = common;
-            break;
-        case CardRarity::Rare:
-            own = hero ? &_rareHeroesUpgrades : &_rareCardsUpgrades;
-            break;
-        case CardRarity::Epic:
-            own = hero ? &_epicHeroesUpgrades : &_epicCardsUpgrades;
-            break;
-        case CardRarity::Legendary:
-            own = hero ? &_legendaryHeroesUpgrades : &_legendaryCardsUpgrades;
-            break;
-        default:
-            return nullptr;
-    }
-    key = rarity == CardRarity::Common
-              ? item.m_level
-              : item.m_level - static_cast<int32_t>(common->size()) + static_cast<int32_t>(own->size());
-    return own;
+    return Lobby().RarityOf(hash);
 }
 
-template <class Item>
-StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgrade(const Item* item, const CardLevelsMap* map,
-                                                                 int32_t key, bool hero) {
+StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgrade(int32_t hash, bool hero) {
     auto reason = [](int32_t r) { return static_cast<StoppedUpgradeReason>(r); };
-    if (!item) return reason(kLocked);
-    if (item->m_level == GetGadgetsAndHeroesMaxLevel()) return reason(kMaxLevelReached);
-    if (!map) return reason(kMissingDictionnaryKey);
-    auto it = map->find(key);
-    if (it == map->end()) return reason(kMissingDictionnaryKey);
-    const auto& e = it->second;
+    const UpgradeRow found = FindUpgradeRow(hash, hero);
+    if (!found.owned) return reason(kLocked);
+    if (found.owned->m_level == GetGadgetsAndHeroesMaxLevel()) return reason(kMaxLevelReached);
+    if (!found.row) return reason(kMissingDictionnaryKey);
+    const auto& e = *found.row;
     const Persistence::Player& p = Record();
-    if (item->m_duplicateCount < e.m_duplicates) return reason(kNotEnoughDuplicates);
+    if (found.owned->m_duplicateCount < e.m_duplicates) return reason(kNotEnoughDuplicates);
     if (p.m_softCurrency < e.m_softCurrency) return reason(kNotEnoughSoftCurrency);
     if ((hero ? p.m_heroResourceTier1 : p.m_cardResourceTier1) < e.m_resourceTier1)
         return reason(kNotEnoughResTier1);
@@ -438,87 +375,11 @@ StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgrade(const Item* ite
 }
 
 StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgradeGadget(int32_t hash) {
-    const auto* card = FindOwned(Record().m_unlockedCards, hash);
-    int32_t key = 0;
-    const CardLevelsMap* map = card ? UpgradeMap(false, hash, *card, key) : nullptr;
-    return CanUpgrade(card, map, key, false);
+    return CanUpgrade(hash, false);
 }
 
 StoppedUpgradeReason FakeLobbyPlayerResourcesManager::CanUpgradeHero(int32_t hash) {
-    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
-    int32_t key = 0;
-    const CardLevelsMap* map = hero ? UpgradeMap(true, hash, *hero, key) : nullptr;
-    return CanUpgrade(hero, map, key, true);
-}
-
-std::shared_ptr<CommonCost> FakeLobbyPlayerResourcesManager::GetUpgradeGadgetCost(int32_t hash) {
-    const auto* card = FindOwned(Record().m_unlockedCards, hash);
-    int32_t key = 0;
-    const CardLevelsMap* map = card ? UpgradeMap(false, hash, *card, key) : nullptr;
-    if (!map || !map->count(key)) return nullptr;
-    const auto& e = map->at(key);
-    return std::make_shared<CommonCost>(e.m_resourceTier3, e.m_resourceTier2, e.m_resourceTier1, 0,
-                                        e.m_softCurrency);
-}
-
-std::shared_ptr<CommonCost> FakeLobbyPlayerResourcesManager::GetUpgradeHeroCost(int32_t hash) {
-    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
-    int32_t key = 0;
-    const CardLevelsMap* map = hero ? UpgradeMap(true, hash, *hero, key) : nullptr;
-    if (!map || !map->count(key)) return nullptr;
-    const auto& e = map->at(key);
-    return std::make_shared<CommonCost>(e.m_resourceTier3, e.m_resourceTier2, e.m_resourceTier1, 0,
-                                        e.m_softCurrency);
-}
-
-int32_t FakeLobbyPlayerResourcesManager::GetUpgradeGadgetXPGain(int32_t hash) {
-    const auto* card = FindOwned(Record().m_unlockedCards, hash);
-    int32_t key = 0;
-    const CardLevelsMap* map = card ? UpgradeMap(false, hash, *card, key) : nullptr;
-    return map && map->count(key) ? map->at(key).m_xpGained : -1;
-}
-
-int32_t FakeLobbyPlayerResourcesManager::GetUpgradeHeroXPGain(int32_t hash) {
-    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
-    int32_t key = 0;
-    const CardLevelsMap* map = hero ? UpgradeMap(true, hash, *hero, key) : nullptr;
-    return map && map->count(key) ? map->at(key).m_xpGained : -1;
-}
-
-int32_t FakeLobbyPlayerResourcesManager::GetGadgetLevel(int32_t hash) {
-    const auto* card = FindOwned(Record().m_unlockedCards, hash);
-    return card ? card->m_level : 0;
-}
-
-int32_t FakeLobbyPlayerResourcesManager::GetHeroLevel(int32_t hash) {
-    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
-    return hero ? hero->m_level : 0;
-}
-
-void FakeLobbyPlayerResourcesManager::GetGadgetsForUpgrade(int32_t hash, int32_t& current,
-                                                           int32_t& required) {
-    current = required = 0;
-    const auto* card = FindOwned(Record().m_unlockedCards, hash);
-    if (!card) return;
-    current = card->m_duplicateCount;
-    int32_t key = 0;
-    const CardLevelsMap* map = UpgradeMap(false, hash, *card, key);
-    if (map && map->count(key)) required = map->at(key).m_duplicates;
-}
-
-void FakeLobbyPlayerResourcesManager::GetHeroesForUpgrade(int32_t hash, int32_t& current, int32_t& required) {
-    current = required = 0;
-    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
-    if (!hero) return;
-    current = hero->m_duplicateCount;
-    int32_t key = 0;
-    const CardLevelsMap* map = UpgradeMap(true, hash, *hero, key);
-    if (map && map->count(key)) required = map->at(key).m_duplicates;
-}
-
-int32_t FakeLobbyPlayerResourcesManager::GetGadgetsAndHeroesMaxLevel() {
-    UpgradesData* data = GetUpgradesData();
-    return data ? data->MaxGadgetsAndHeroesLevel() : 0;
+    return CanUpgrade(hash, true);
 }
 
 PlayerLevelData* FakeLobbyPlayerResourcesManager::GetCurrentPlayerLevelData() {
@@ -552,41 +413,11 @@ void FakeLobbyPlayerResourcesManager::RedeemDailyQuest(int32_t questSlot) {
     Lobby().RedeemDailyQuest(questSlot);
 }
 
-bool FakeLobbyPlayerResourcesManager::IsQuestRedeemable(std::string_view questId) {
-    const auto& list = Record().m_redeemableQuests;
-    return std::find(list.begin(), list.end(), questId) != list.end();
-}
-
-std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetCurrentDailyQuests() {
-    std::vector<std::string> ids;
-    for (const auto& q : Record().m_currentDailyQuests) ids.push_back(q.m_questId);
-    return ids;
-}
-
-std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetExtraDailyQuests() {
-    std::vector<std::string> ids;
-    for (const auto& q : Record().m_extraDailyQuests) ids.push_back(q.m_questId);
-    return ids;
-}
-
 std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetSpecialEventQuests(
     const std::vector<DailyDescriptionQuestCategory>&) {
     std::vector<std::string> ids;
     for (const auto& q : Record().m_specialEventQuests) ids.push_back(q.m_questId);
     return ids;
-}
-
-std::optional<std::vector<const Persistence::SerializableDateTime*>>
-FakeLobbyPlayerResourcesManager::GetDailyQuestCompletedTimes() {
-    return CompletedTimes(Record().m_currentDailyQuests);
-}
-std::optional<std::vector<const Persistence::SerializableDateTime*>>
-FakeLobbyPlayerResourcesManager::GetExtraDailyQuestCompletedTimes() {
-    return CompletedTimes(Record().m_extraDailyQuests);
-}
-std::optional<std::vector<const Persistence::SerializableDateTime*>>
-FakeLobbyPlayerResourcesManager::GetSpecialEventQuestCompletedTimes() {
-    return CompletedTimes(Record().m_specialEventQuests);
 }
 
 std::optional<std::vector<FakeLobbyPlayerResourcesManager::Rewards>>
@@ -614,25 +445,9 @@ FakeLobbyPlayerResourcesManager::GetQuestRewards(QuestCategory questCategory) {
     return result;
 }
 
-bool FakeLobbyPlayerResourcesManager::IsDailyQuestReadyToRedeem(int32_t slot) {
-    return SlotReady(Record().m_currentDailyQuests, slot);
-}
-bool FakeLobbyPlayerResourcesManager::IsExtraDailyQuestReadyToRedeem(int32_t slot) {
-    return SlotReady(Record().m_extraDailyQuests, slot);
-}
-bool FakeLobbyPlayerResourcesManager::IsSpecialEventQuestReadyToRedeem(int32_t slot) {
-    return SlotReady(Record().m_specialEventQuests, slot);
-}
 bool FakeLobbyPlayerResourcesManager::DailyQuestHasBeenRedeemed(int32_t slot) {
     return SlotRedeemed(Record().m_currentDailyQuests, slot);
 }
-bool FakeLobbyPlayerResourcesManager::ExtraDailyQuestHasBeenRedeemed(int32_t slot) {
-    return SlotRedeemed(Record().m_extraDailyQuests, slot);
-}
-bool FakeLobbyPlayerResourcesManager::SpecialEventQuestHasBeenRedeemed(int32_t slot) {
-    return SlotRedeemed(Record().m_specialEventQuests, slot);
-}
-
 const Persistence::SerializableDateTime*
 FakeLobbyPlayerResourcesManager::GetTimeLeftBeforeBuyingExtraDailyQuestAgain() {
     const auto& t = Record().m_extraDailyQuestPurchaseTime;
@@ -682,15 +497,6 @@ bool FakeLobbyPlayerResourcesManager::IsTutorialCompleted(int32_t tutorialId) {
     return std::find(done.begin(), done.end(), tutorialId) != done.end();
 }
 
-int32_t FakeLobbyPlayerResourcesManager::GetTutorialVersion(int32_t tutorialId) {
-    const auto& done = Record().m_completedTutorials;
-    const auto& versions = Record().m_completedTutorialsVersions;
-    auto it = std::find(done.begin(), done.end(), tutorialId);
-    if (it == done.end()) return -1;
-    auto index = static_cast<size_t>(it - done.begin());
-    return index < versions.size() ? versions[index] : -1;
-}
-
 void FakeLobbyPlayerResourcesManager::CompleteTutorial(Tutorial* tutorial) {
     const auto& identity = OfflineLobbyLinks::Current().tutorialIdAndVersion;
     if (!tutorial || !identity) return;
@@ -716,13 +522,6 @@ void FakeLobbyPlayerResourcesManager::ResetCompletedTutorials() {
     _completedTutorialVersions.clear();
 }
 
-Persistence::MapSection* FakeLobbyPlayerResourcesManager::GetMapSection(int32_t sectionId) {
-    auto& sections = Record().m_mapSections;
-    auto it = std::find_if(sections.begin(), sections.end(),
-                           [&](const auto& s) { return s.m_sectionId == sectionId; });
-    return it == sections.end() ? nullptr : &*it;
-}
-
 bool FakeLobbyPlayerResourcesManager::IsFreeChestLocked() {
     auto& next = Record().m_nextFreeChestTime;
     if (auto at = next.ToDateTime()) return floor<seconds>(FakeMobileLobby::Now()) <= *at;
@@ -732,16 +531,6 @@ bool FakeLobbyPlayerResourcesManager::IsFreeChestLocked() {
 
 std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetChestList() {
     return Lobby().GetRewardsManager().ChestList();
-}
-
-bool FakeLobbyPlayerResourcesManager::IsCardNew(int32_t hash) {
-    const auto* card = FindOwned(Record().m_unlockedCards, hash);
-    return card && card->m_isNew;
-}
-
-bool FakeLobbyPlayerResourcesManager::IsHeroNew(int32_t hash) {
-    const auto* hero = FindOwned(Record().m_unlockedHeroes, hash);
-    return hero && hero->m_isNew;
 }
 
 void FakeLobbyPlayerResourcesManager::BuyExtraDailyQuests() {
@@ -790,15 +579,6 @@ bool FakeLobbyPlayerResourcesManager::HasSentFreeChestNotifToday() {
 
 int32_t FakeLobbyPlayerResourcesManager::GetOpenedPvPChestsCount() {
     return rt::KeyValueStore::Default().GetInt(kPvPChestsOpenedKey, 0);
-}
-
-std::string FakeLobbyPlayerResourcesManager::GetPvpChestName(int32_t index) {
-    const auto& chests = Record().m_currentPvpChests;
-    if (index < 0 || index >= static_cast<int32_t>(chests.size())) {
-        Debug::LogError("Index out of boundaries");
-        return {};
-    }
-    return chests[static_cast<size_t>(index)];
 }
 
 void FakeLobbyPlayerResourcesManager::OpenChests(const std::vector<std::string>& ids, ChestType type) {

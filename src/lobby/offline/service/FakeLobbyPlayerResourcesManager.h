@@ -21,17 +21,16 @@
 #include "engine/core/ScriptableService.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/resources/service/PlayerRecordResources.h"
 
 namespace ProjectVantor::MobileLobby {
 
 class FakeLobbyPlayerResourcesManager
     : public CobbalEngine::Core::ScriptableService<FakeLobbyPlayerResourcesManager,
-                                                   CobbalEngine::Core::IPlayerResourcesManager> {
+                                                   PlayerRecordResources> {
     RT_OBJECT(FakeLobbyPlayerResourcesManager, BaseScriptableService,
               "ProjectVantor.MobileLobby.FakeLobbyPlayerResourcesManager")
 public:
-    using CardLevelsMap = FakeMobileLobby::CardLevelsMap;
-
     FakeLobbyPlayerResourcesManager();
     ~FakeLobbyPlayerResourcesManager() override;
 
@@ -69,11 +68,7 @@ public:
     std::optional<std::vector<Card*>> GetGadgets(CardSetType cardAvailability) override;
     std::optional<std::vector<Card*>> GetGadgetsOfArena(int32_t arena) override;
     std::optional<std::vector<Hero*>> GetHeroesOfArena(int32_t arena) override;
-    const std::vector<OwnedCard>* GetUnlockedGadgets() override;
-    int32_t GetUnlockedGadgetsCount() override;
-    const std::vector<OwnedHero>* GetUnlockedHeroes() override;
     std::optional<std::vector<Hero*>> GetHeroes(bool locked) override;
-    int32_t GetUnlockedHeroesCount() override;
     int32_t GetAvailableHeroesCount() override;
 
     UpgradesData* GetUpgradesData() override;
@@ -81,20 +76,6 @@ public:
     int32_t GetHardCurrency() override { return Record().m_hardCurrency; }
     void AddSoftCurrency(int32_t value) override { Lobby().AddSoftCurrency(value); }
     void AddHardCurrency(int32_t value) override { Lobby().AddHardCurrency(value); }
-    int32_t GetCardResourceTier1() override { return Record().m_cardResourceTier1; }
-    int32_t GetCardResourceTier2() override { return Record().m_cardResourceTier2; }
-    int32_t GetCardResourceTier3() override { return Record().m_cardResourceTier3; }
-    int32_t GetHeroResourceTier1() override { return Record().m_heroResourceTier1; }
-    int32_t GetHeroResourceTier2() override { return Record().m_heroResourceTier2; }
-    int32_t GetHeroResourceTier3() override { return Record().m_heroResourceTier3; }
-    int32_t GetExperience() override { return Record().m_experience; }
-
-    int32_t GetTrophies() override { return Record().m_trophyCount; }
-    int32_t GetTopTrophies() override { return Record().m_topTrophyCount; }
-
-    Deck* GetDeck(int32_t deckIndex) override;
-    Deck* GetCurrentDeck() override { return GetDeck(Record().m_currentDeckIndex); }
-    int32_t GetCurrentDeckIndex() override { return Record().m_currentDeckIndex; }
     void UpdateCurrentDeckGadget(int32_t aCardIndex, Card* cardToUpdateFrom) override;
     void UpdateCurrentDeckHero(Hero* heroToUpdateFrom) override;
     // The offline lobby answers at once: a request that left the record as it was is refused.
@@ -103,52 +84,23 @@ public:
     void UpgradeHero(int32_t heroIdHashCode) override;
     StoppedUpgradeReason CanUpgradeGadget(int32_t cardIdHashCode) override;
     StoppedUpgradeReason CanUpgradeHero(int32_t heroIdHashCode) override;
-    std::shared_ptr<CommonCost> GetUpgradeHeroCost(int32_t heroIdHashCode) override;
-    std::shared_ptr<CommonCost> GetUpgradeGadgetCost(int32_t cardIdHashCode) override;
-    int32_t GetUpgradeGadgetXPGain(int32_t cardIdHashCode) override;
-    int32_t GetUpgradeHeroXPGain(int32_t heroIdHashCode) override;
-    int32_t GetGadgetLevel(int32_t cardIdHashCode) override;
-    int32_t GetHeroLevel(int32_t heroIdHashCode) override;
-    void GetGadgetsForUpgrade(int32_t cardIdHashCode, int32_t& current, int32_t& required) override;
-    void GetHeroesForUpgrade(int32_t heroIdHashCode, int32_t& current, int32_t& required) override;
-    int32_t GetGadgetsAndHeroesMaxLevel() override;
-
-    int32_t GetCompletedQuests() override { return static_cast<int32_t>(Record().m_completedQuests.size()); }
-    int32_t GetCompletedLevels() override { return static_cast<int32_t>(Record().m_completedLevels.size()); }
-    int32_t GetPVPMatchesWon() override { return Record().m_pvpMatchesWonCount; }
-    int32_t GetOpponentsBeatenInCurrentArena() override {
-        return Record().m_pvpOpponentsBeatenInCurrentArenaCount;
-    }
     PlayerLevelData* GetCurrentPlayerLevelData() override;
 
     void RedeemQuest(std::string_view missionId) override;
-    bool IsQuestRedeemable(std::string_view questId) override;
     bool IsQuestCompleted(std::string_view questId) override { return Lobby().IsQuestCompleted(questId); }
-    std::optional<std::vector<std::string>> GetCurrentDailyQuests() override;
-    std::optional<std::vector<std::string>> GetExtraDailyQuests() override;
     std::optional<std::vector<std::string>> GetSpecialEventQuests(
         const std::vector<DailyDescriptionQuestCategory>& filterExclusive) override;
-    std::optional<std::vector<const DateTime*>> GetDailyQuestCompletedTimes() override;
-    std::optional<std::vector<const DateTime*>> GetExtraDailyQuestCompletedTimes() override;
-    std::optional<std::vector<const DateTime*>> GetSpecialEventQuestCompletedTimes() override;
     std::optional<std::vector<Rewards>> GetQuestRewards(QuestCategory questCategory) override;
-    bool IsDailyQuestReadyToRedeem(int32_t questSlot) override;
-    bool IsExtraDailyQuestReadyToRedeem(int32_t questSlot) override;
-    bool IsSpecialEventQuestReadyToRedeem(int32_t questSlot) override;
     bool IsSpecialEventReadyToRedeem(int32_t questSlot) {
         return IsSpecialEventQuestReadyToRedeem(questSlot);
     }
     bool HasRedeemableQuest() override { return false; }
 
-    bool GetShouldDisplayPromotion() override { return Record().m_shouldDisplayPromoteEvent; }
-    bool GetShouldDisplayDemote() override { return Record().m_shouldDisplayDemoteEvent; }
     void ConsumePromote() override { Lobby().ConsumePromote(); }
     void ConsumeDemote() override { Lobby().ConsumeDemote(); }
 
     void RedeemDailyQuest(int32_t questSlot) override;
     bool DailyQuestHasBeenRedeemed(int32_t questSlot) override;
-    bool ExtraDailyQuestHasBeenRedeemed(int32_t questSlot) override;
-    bool SpecialEventQuestHasBeenRedeemed(int32_t questSlot) override;
     bool HasActiveDailyQuest(std::string_view questId) override {
         return Lobby().HasActiveDailyQuest(questId);
     }
@@ -169,40 +121,21 @@ public:
         return Lobby().HasUnlockedMapSection(sectionId);
     }
 
-    int32_t GetCurrentPlayerLevel() override { return Record().m_playerLevelData.m_level; }
     int32_t GetMaxPlayerLevel() override { return Lobby().GetMaxPlayerLevel(); }
     bool IsLevelDone(int32_t levelId) override { return Lobby().IsLevelDone(levelId); }
     int32_t GetCurrentChapter() override;
-    int32_t GetCurrentArena() override { return Record().m_currentArena; }
-    int32_t GetTopArena() override { return Record().m_topArena; }
-
-    bool IsTutorialCollectionSet() override { return Record().m_tutorialCollectionSet; }
     void SetTutorialCollection(int32_t id) override { Lobby().SetTutorialCollection(id); }
-    int32_t GetTutorialCollectionId() override { return Record().m_tutorialCollectionId; }
     void StartTutorial(int32_t tutorialId) override { Lobby().StartTutorial(tutorialId); }
     bool IsTutorialCompleted(int32_t tutorialId) override;
-    int32_t GetTutorialVersion(int32_t tutorialId) override;
     void CompleteTutorial(Tutorial* tutorial) override;
     // The tutorial's id and version as CompleteTutorial reads them from the tutorial asset.
     void CompleteTutorial(int32_t tutorialId, int32_t tutorialVersion);
     void SendCompletedTutorials() override;
     void ResetCompletedTutorials() override;
     void SetCheckpointTutorialStep(int32_t step) override { Lobby().SetCheckpointTutorialStep(step); }
-    int32_t GetLastCheckpointTutorialStep() override { return Record().m_currentTutorialCheckpoint; }
-    MapSection* GetMapSection(int32_t sectionId) override;
     MapSection* GetCurrentMapSection() override { return Lobby().GetCurrentMapSection(); }
 
     void CollectFlag() override { Lobby().CollectFlag(); }
-    int32_t GetFlagForParticipantChestCount() override {
-        return Record().m_currentPvpFlagForParticipantChestCount;
-    }
-    int32_t GetTakenFlagsInCurrentArena() override { return Record().m_pvpTakenFlagsInCurrentArenaCount; }
-    const DateTime* GetStartPvpChestTime() override { return &Record().m_startPvpChestTime; }
-    const DateTime* GetNextPvpChestTime() override { return &Record().m_nextPvpChestTime; }
-    const DateTime* GetNextParticipantChestTime() override { return &Record().m_nextParticipantChestTime; }
-    const DateTime* GetNextFreeChestTime() override { return &Record().m_nextFreeChestTime; }
-    bool GetModifiedParticipantChestTime() override { return Record().m_modifiedParticipantChestTime; }
-    bool GetTutoChestClaimed() { return Record().m_tutoChestClaimed; }
     void ClaimTutorialChest() override { Lobby().ClaimTutorialChest(); }
     void ClaimParticipantChest() override { Lobby().ClaimParticipantChest(); }
     bool IsParticipantChestLocked() override { return Lobby().IsParticipantChestLocked(); }
@@ -212,15 +145,11 @@ public:
     std::optional<std::vector<std::string>> GetChestList() override;
 
     void SetHasRatedTheApp(bool value) override { Lobby().SetHasRatedTheApp(value); }
-    bool HasRatedTheApp() override { return Record().m_hasRatedTheApp; }
     void SetDeclinedRating(bool value) override { Lobby().SetDeclinedRating(value); }
-    bool HasDeclinedRating() override { return Record().m_hasDeclinedRating; }
 
     int32_t GetQuestProgress(std::string_view questId) override { return Lobby().GetQuestValue(questId); }
 
-    bool IsCardNew(int32_t cardIdHashCode) override;
     void SetCardAsNotNew(int32_t cardIdHashCode) override { Lobby().SetCardAsNotNew(cardIdHashCode); }
-    bool IsHeroNew(int32_t heroIdHashCode) override;
     void SetHeroAsNotNew(int32_t heroIdHashCode) override { Lobby().SetHeroAsNotNew(heroIdHashCode); }
     bool IsPvENew() override { return false; }
     void SetPvEAsNotNew() override {}
@@ -244,8 +173,6 @@ public:
     int32_t GetCurrentLootValue();
 
     int32_t GetOpenedPvPChestsCount() override;
-    std::string GetPvpChestName(int32_t index) override;
-    int32_t GetCurrentPvpChestsCount() override { return Record().m_currentPvpChestsCount; }
     bool HasPVPChestTimeExceeded(std::chrono::system_clock::duration& timeDiff) override {
         return Lobby().HasPVPChestTimeExceeded(timeDiff);
     }
@@ -256,10 +183,6 @@ public:
 
     bool HasReceivedPlayerData() override { return Lobby().HasReceivedPlayerData(); }
     void HasReceivedPlayerData(bool recv) override { Lobby().HasReceivedPlayerData(recv); }
-
-    bool LastTutorialLevelBeforeMainMenuCompleted() override {
-        return Record().m_lastTutorialLevelBeforeMainMenuCompleted;
-    }
 
     bool UseLocalCurrency() override { return true; }
 
@@ -293,8 +216,10 @@ public:
     }
 
 private:
-    FakeMobileLobby& Lobby();
-    Persistence::Player& Record();
+    FakeMobileLobby& Lobby() const;
+    Persistence::Player& Record() const override;
+    // The asset's card information, else the offline tables' rarity.
+    std::optional<CardRarity> UpgradeRarity(int32_t idHashCode, bool hero) const override;
     void OnPlayerObjectChanged(Persistence::Player& player);
     void OnOpenChestsGiveRewards(const std::vector<std::string>& ids, ChestType type,
                                  const std::vector<Rewards>& rewards);
@@ -307,10 +232,8 @@ private:
     void OnStageNotWonBlocking(CobbalEngine::Core::GameplayEvent gameplayEvent,
                                CobbalEngine::Core::GameplayEventData data, std::function<void()> done);
     void ListenForMatchEnds(bool listen);
-    template <class Owned>
-    const CardLevelsMap* UpgradeMap(bool hero, int32_t idHashCode, const Owned& item, int32_t& key);
-    template <class Item>
-    StoppedUpgradeReason CanUpgrade(const Item* item, const CardLevelsMap* map, int32_t key, bool hero);
+    // Upgrade checks stop at the first reason, and read the soft currency from the record.
+    StoppedUpgradeReason CanUpgrade(int32_t idHashCode, bool hero);
 
     rt::Event<> onPlayerObjectChanged_;
     rt::Event<ChestType, const std::vector<Rewards>&> onOpenChestsGiveRewards_;
@@ -327,8 +250,6 @@ private:
     rt::Event<> onMatchResultEventReceived_;
 
     Persistence::Player* _playerObject = nullptr;
-    CardLevelsMap _commonCardsUpgrades, _rareCardsUpgrades, _epicCardsUpgrades, _legendaryCardsUpgrades;
-    CardLevelsMap _commonHeroesUpgrades, _rareHeroesUpgrades, _epicHeroesUpgrades, _legendaryHeroesUpgrades;
     bool _shouldForceUpgrade = true;
     std::vector<int32_t> _completedTutorialIds;
     std::vector<int32_t> _completedTutorialVersions;

@@ -24,21 +24,27 @@ void RemoveIncomingTask() {
 
 }  // namespace
 
-LobbyPlayerResourcesManager::QuestCatalogues& LobbyPlayerResourcesManager::Catalogues() {
-    static QuestCatalogues catalogues;
-    return catalogues;
-}
-
 LobbyPlayerResourcesManager::LobbyPlayerResourcesManager()
     : _lobbyResponseBarrier(std::make_shared<CobbalEngine::Core::BarrierObject>()) {}
 
 LobbyPlayerResourcesManager::~LobbyPlayerResourcesManager() = default;
 
-LobbyPlayerResourcesManager::Player& LobbyPlayerResourcesManager::Record() {
+LobbyPlayerResourcesManager::Player& LobbyPlayerResourcesManager::Record() const {
     return _playerObject ? *_playerObject : _noRecord;
 }
-const LobbyPlayerResourcesManager::Player& LobbyPlayerResourcesManager::Record() const {
-    return _playerObject ? *_playerObject : _noRecord;
+
+std::optional<LobbyPlayerResourcesManager::CardRarity> LobbyPlayerResourcesManager::UpgradeRarity(
+    int32_t hash, bool hero) const {
+    auto* assets = Assets();
+    if (hero) {
+        if (auto* asset = assets ? assets->GetHeroByUniqueIDHash(hash) : nullptr) return asset->Rarity();
+    } else if (auto* asset = assets ? assets->GetCardByUniqueIDHash(hash) : nullptr) {
+        return asset->Rarity();
+    }
+    // Without its asset, the shipped rarity list answers; a card known to neither has no row.
+    auto known = _cardsRarity.find(hash);
+    if (known == _cardsRarity.end()) return std::nullopt;
+    return known->second;
 }
 
 void LobbyPlayerResourcesManager::OnInitialize() {
@@ -321,7 +327,7 @@ void LobbyPlayerResourcesManager::HandleMsgGenericStaticDataPayload(const MsgGen
                 break;
             default:
                 // Quests, missions, achievements and special events go to their catalogues.
-                if (Catalogues().staticTableReceived) Catalogues().staticTableReceived(msg.type, t);
+                QuestCatalogues::Get().StaticTableReceived(msg.type, t);
                 break;
         }
     }
@@ -389,28 +395,6 @@ void LobbyPlayerResourcesManager::InitUpgradesDictionaries() {
         _cardsRarity.emplace(_data->m_cardIdHashCodes[i], _data->m_rarityValues[i]);
         _cardTypes.emplace(_data->m_cardIdHashCodes[i], _data->m_typeValues[i]);
     }
-}
-
-const LobbyPlayerResourcesManager::CardLevelsTable* LobbyPlayerResourcesManager::UpgradeTable(
-    bool heroes, CardRarity rarity) const {
-    const std::optional<CardLevelsTable>* table = nullptr;
-    switch (rarity) {
-        case CardRarity::Common:
-            table = heroes ? &_commonHeroesUpgrades : &_commonCardsUpgrades;
-            break;
-        case CardRarity::Rare:
-            table = heroes ? &_rareHeroesUpgrades : &_rareCardsUpgrades;
-            break;
-        case CardRarity::Epic:
-            table = heroes ? &_epicHeroesUpgrades : &_epicCardsUpgrades;
-            break;
-        case CardRarity::Legendary:
-            table = heroes ? &_legendaryHeroesUpgrades : &_legendaryCardsUpgrades;
-            break;
-        default:
-            return nullptr;
-    }
-    return *table ? &**table : nullptr;
 }
 
 void LobbyPlayerResourcesManager::LoadPlayer() {

@@ -373,15 +373,6 @@ void LobbyPlayerResourcesManager::HandleMsgCreditCurrency(const MsgResponseCredi
 
 // Chest locks and timers.
 
-std::string LobbyPlayerResourcesManager::GetPvpChestName(int32_t index) {
-    const auto& chests = Record().m_currentPvpChests;
-    if (index < 0 || index >= static_cast<int32_t>(chests.size())) {
-        Debug::LogError("Index out of boundaries");
-        return {};
-    }
-    return chests[static_cast<size_t>(index)];
-}
-
 bool LobbyPlayerResourcesManager::IsParticipantChestLocked() {
     const Player& p = Record();
     if (p.m_hasReceivedBonusParticipationChest || !p.m_lastParticipantChestTime.IsValid()) return false;

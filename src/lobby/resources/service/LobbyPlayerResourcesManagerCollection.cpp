@@ -17,13 +17,6 @@ using ProjectVantor::CardModel::CardExtension;
 
 namespace {
 
-template <class List>
-const ProjectVantor::Persistence::Card* FirstWithHash(const List& list, int32_t hash) {
-    for (const auto& entry : list)
-        if (entry.m_idHashCode == hash) return &entry;
-    return nullptr;
-}
-
 int32_t Hash(std::string_view id) {
     return rt::StringHash(id);
 }
@@ -40,81 +33,8 @@ std::string NameOfCardSet(CardSetType set) {
 
 }  // namespace
 
-const LobbyPlayerResourcesManager::OwnedCard* LobbyPlayerResourcesManager::GetCardById(int32_t hash) const {
-    return FirstWithHash(Record().m_unlockedCards, hash);
-}
-
-const LobbyPlayerResourcesManager::OwnedCard* LobbyPlayerResourcesManager::GetHeroById(int32_t hash) const {
-    return FirstWithHash(Record().m_unlockedHeroes, hash);
-}
-
-LobbyPlayerResourcesManager::Deck* LobbyPlayerResourcesManager::GetDeck(int32_t deckIndex) {
-    auto& decks = Record().m_decks;
-    if (deckIndex < 0 || deckIndex >= static_cast<int32_t>(decks.size())) return nullptr;
-    return &decks[static_cast<size_t>(deckIndex)];
-}
-
-LobbyPlayerResourcesManager::Deck* LobbyPlayerResourcesManager::GetCurrentDeck() {
-    return GetDeck(Record().m_currentDeckIndex);
-}
-
-const std::vector<LobbyPlayerResourcesManager::OwnedCard>* LobbyPlayerResourcesManager::GetUnlockedGadgets() {
-    return &Record().m_unlockedCards;
-}
-int32_t LobbyPlayerResourcesManager::GetUnlockedGadgetsCount() {
-    return static_cast<int32_t>(Record().m_unlockedCards.size());
-}
-const std::vector<LobbyPlayerResourcesManager::OwnedHero>* LobbyPlayerResourcesManager::GetUnlockedHeroes() {
-    return &Record().m_unlockedHeroes;
-}
-int32_t LobbyPlayerResourcesManager::GetUnlockedHeroesCount() {
-    return static_cast<int32_t>(Record().m_unlockedHeroes.size());
-}
 int32_t LobbyPlayerResourcesManager::GetAvailableHeroesCount() {
     return _data ? static_cast<int32_t>(_data->m_availableHeroIdHashCodes.size()) : 0;
-}
-
-int32_t LobbyPlayerResourcesManager::GetGadgetLevel(int32_t hash) {
-    const OwnedCard* card = GetCardById(hash);
-    return card ? card->m_level : 0;
-}
-int32_t LobbyPlayerResourcesManager::GetHeroLevel(int32_t hash) {
-    const OwnedCard* hero = GetHeroById(hash);
-    return hero ? hero->m_level : 0;
-}
-
-int32_t LobbyPlayerResourcesManager::GetGadgetsAndHeroesMaxLevel() {
-    const UpgradesData* upgrades = GetUpgradesData();
-    return upgrades ? upgrades->MaxGadgetsAndHeroesLevel() : 0;
-}
-
-LobbyPlayerResourcesManager::UpgradeRow LobbyPlayerResourcesManager::FindUpgradeRow(int32_t hash,
-                                                                                    bool hero) const {
-    UpgradeRow out;
-    out.owned = hero ? GetHeroById(hash) : GetCardById(hash);
-    if (!out.owned) return out;
-    auto* assets = Assets();
-    std::optional<CardRarity> rarity;
-    if (hero) {
-        if (auto* asset = assets ? assets->GetHeroByUniqueIDHash(hash) : nullptr) rarity = asset->Rarity();
-    } else if (auto* asset = assets ? assets->GetCardByUniqueIDHash(hash) : nullptr) {
-        rarity = asset->Rarity();
-    }
-    // Without its asset, the shipped rarity list answers; a card known to neither has no row.
-    if (!rarity) {
-        auto known = _cardsRarity.find(hash);
-        if (known == _cardsRarity.end()) return out;
-        rarity = known->second;
-    }
-    const CardLevelsTable* table = UpgradeTable(hero, *rarity);
-    const CardLevelsTable* common = UpgradeTable(hero, CardRarity::Common);
-    if (!table || !common) return out;
-    int32_t key = out.owned->m_level;
-    if (*rarity != CardRarity::Common)
-        key += static_cast<int32_t>(table->size()) - static_cast<int32_t>(common->size());
-    auto it = table->find(key);
-    if (it != table->end()) out.row = &it->second;
-    return out;
 }
 
 StoppedUpgradeReason LobbyPlayerResourcesManager::CanUpgrade(int32_t hash, bool hero) {
@@ -142,40 +62,6 @@ StoppedUpgradeReason LobbyPlayerResourcesManager::CanUpgradeGadget(int32_t hash)
 }
 StoppedUpgradeReason LobbyPlayerResourcesManager::CanUpgradeHero(int32_t hash) {
     return CanUpgrade(hash, true);
-}
-
-void LobbyPlayerResourcesManager::GetGadgetsForUpgrade(int32_t hash, int32_t& current, int32_t& required) {
-    UpgradeRow found = FindUpgradeRow(hash, false);
-    current = found.owned ? found.owned->m_duplicateCount : 0;
-    required = found.row ? found.row->m_duplicates : 0;
-}
-void LobbyPlayerResourcesManager::GetHeroesForUpgrade(int32_t hash, int32_t& current, int32_t& required) {
-    UpgradeRow found = FindUpgradeRow(hash, true);
-    current = found.owned ? found.owned->m_duplicateCount : 0;
-    required = found.row ? found.row->m_duplicates : 0;
-}
-
-std::shared_ptr<CommonCost> LobbyPlayerResourcesManager::GetUpgradeGadgetCost(int32_t hash) {
-    UpgradeRow found = FindUpgradeRow(hash, false);
-    if (!found.row) return nullptr;
-    const auto& r = *found.row;
-    return std::make_shared<CommonCost>(r.m_resourceTier3, r.m_resourceTier2, r.m_resourceTier1, 0,
-                                        r.m_softCurrency);
-}
-std::shared_ptr<CommonCost> LobbyPlayerResourcesManager::GetUpgradeHeroCost(int32_t hash) {
-    UpgradeRow found = FindUpgradeRow(hash, true);
-    if (!found.row) return nullptr;
-    const auto& r = *found.row;
-    return std::make_shared<CommonCost>(r.m_resourceTier3, r.m_resourceTier2, r.m_resourceTier1, 0,
-                                        r.m_softCurrency);
-}
-int32_t LobbyPlayerResourcesManager::GetUpgradeGadgetXPGain(int32_t hash) {
-    UpgradeRow found = FindUpgradeRow(hash, false);
-    return found.row ? found.row->m_xpGained : -1;
-}
-int32_t LobbyPlayerResourcesManager::GetUpgradeHeroXPGain(int32_t hash) {
-    UpgradeRow found = FindUpgradeRow(hash, true);
-    return found.row ? found.row->m_xpGained : -1;
 }
 
 void LobbyPlayerResourcesManager::SetCurrentDeckIndex(int32_t aDeckIndex) {

@@ -37,12 +37,6 @@ bool LobbyPlayerResourcesManager::HasUnlockedMapSection(int32_t sectionId) {
                        [&](const MapSection& s) { return s.m_sectionId == sectionId && s.m_unlocked; });
 }
 
-LobbyPlayerResourcesManager::MapSection* LobbyPlayerResourcesManager::GetMapSection(int32_t sectionId) {
-    for (auto& section : Record().m_mapSections)
-        if (section.m_sectionId == sectionId) return &section;
-    return nullptr;
-}
-
 LobbyPlayerResourcesManager::MapSection* LobbyPlayerResourcesManager::GetCurrentMapSection() {
     auto& sections = Record().m_mapSections;
     return sections.empty() ? nullptr : &sections.back();
@@ -91,14 +85,6 @@ bool LobbyPlayerResourcesManager::IsTutorialCompleted(int32_t tutorialId) {
     return std::find(_completedTutorialIds.begin(), _completedTutorialIds.end(), tutorialId) !=
                _completedTutorialIds.end() ||
            std::find(done.begin(), done.end(), tutorialId) != done.end();
-}
-
-int32_t LobbyPlayerResourcesManager::GetTutorialVersion(int32_t tutorialId) {
-    const Player& p = Record();
-    for (size_t i = 0; i < p.m_completedTutorials.size(); ++i)
-        if (p.m_completedTutorials[i] == tutorialId)
-            return i < p.m_completedTutorialsVersions.size() ? p.m_completedTutorialsVersions[i] : -1;
-    return -1;
 }
 
 void LobbyPlayerResourcesManager::CompleteTutorial(Tutorial* tutorial) {
@@ -195,16 +181,6 @@ void LobbyPlayerResourcesManager::HandleMsgSetTutorialCollection(const MsgRespon
 }
 
 // Flags.
-
-bool LobbyPlayerResourcesManager::IsCardNew(int32_t hash) {
-    const OwnedCard* card = GetCardById(hash);
-    return card && card->m_isNew;
-}
-
-bool LobbyPlayerResourcesManager::IsHeroNew(int32_t hash) {
-    const OwnedCard* hero = GetHeroById(hash);
-    return hero && hero->m_isNew;
-}
 
 bool LobbyPlayerResourcesManager::HasUnlockedPVE() {
     const auto& features = Record().m_playerLevelData.m_unlockableFeatures;

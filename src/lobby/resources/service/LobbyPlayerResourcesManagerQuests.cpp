@@ -16,21 +16,6 @@ using namespace ProjectVantor::Persistence;
 namespace {
 
 template <class List>
-std::vector<std::string> IdsOf(const List& list) {
-    std::vector<std::string> ids;
-    for (const auto& quest : list) ids.push_back(quest.m_questId);
-    return ids;
-}
-
-template <class List>
-std::vector<const SerializableDateTime*> TimesOf(const List& list) {
-    std::vector<const SerializableDateTime*> times;
-    for (const auto& quest : list)
-        times.push_back(quest.m_completedTime.IsValid() ? &quest.m_completedTime : nullptr);
-    return times;
-}
-
-template <class List>
 const DailyQuestData* At(const List& list, int32_t position) {
     if (position < 0 || position >= static_cast<int32_t>(list.size())) return nullptr;
     return &list[static_cast<size_t>(position)];
@@ -52,27 +37,16 @@ int32_t LobbyPlayerResourcesManager::GetQuestValue(std::string_view questId) {
     return it == values.end() ? 0 : it->second;
 }
 
-bool LobbyPlayerResourcesManager::IsQuestRedeemable(std::string_view id) {
-    return Contains(Record().m_redeemableQuests, id);
-}
 bool LobbyPlayerResourcesManager::IsQuestCompleted(std::string_view id) {
     return Contains(Record().m_completedQuests, id);
-}
-
-std::optional<std::vector<std::string>> LobbyPlayerResourcesManager::GetCurrentDailyQuests() {
-    return IdsOf(Record().m_currentDailyQuests);
-}
-std::optional<std::vector<std::string>> LobbyPlayerResourcesManager::GetExtraDailyQuests() {
-    return IdsOf(Record().m_extraDailyQuests);
 }
 
 std::optional<std::vector<std::string>> LobbyPlayerResourcesManager::GetSpecialEventQuests(
     const std::vector<DailyDescriptionQuestCategory>& filterExclusive) {
     std::vector<std::string> out;
-    const auto& describe = Catalogues().dailyDescription;
     for (const auto& quest : Record().m_specialEventQuests) {
-        if (!filterExclusive.empty() && describe) {
-            auto category = describe(quest.m_questId);
+        if (!filterExclusive.empty()) {
+            auto category = QuestCatalogues::Get().DailyCategory(quest.m_questId);
             if (category &&
                 std::find(filterExclusive.begin(), filterExclusive.end(), *category) != filterExclusive.end())
                 continue;
@@ -80,19 +54,6 @@ std::optional<std::vector<std::string>> LobbyPlayerResourcesManager::GetSpecialE
         out.push_back(quest.m_questId);
     }
     return out;
-}
-
-std::optional<std::vector<const LobbyPlayerResourcesManager::DateTime*>>
-LobbyPlayerResourcesManager::GetDailyQuestCompletedTimes() {
-    return TimesOf(Record().m_currentDailyQuests);
-}
-std::optional<std::vector<const LobbyPlayerResourcesManager::DateTime*>>
-LobbyPlayerResourcesManager::GetExtraDailyQuestCompletedTimes() {
-    return TimesOf(Record().m_extraDailyQuests);
-}
-std::optional<std::vector<const LobbyPlayerResourcesManager::DateTime*>>
-LobbyPlayerResourcesManager::GetSpecialEventQuestCompletedTimes() {
-    return TimesOf(Record().m_specialEventQuests);
 }
 
 std::optional<std::vector<LobbyPlayerResourcesManager::Rewards>> LobbyPlayerResourcesManager::GetQuestRewards(
@@ -127,19 +88,6 @@ std::optional<std::vector<LobbyPlayerResourcesManager::Rewards>> LobbyPlayerReso
     return out;
 }
 
-bool LobbyPlayerResourcesManager::IsDailyQuestReadyToRedeem(int32_t slot) {
-    const DailyQuestData* q = At(Record().m_currentDailyQuests, slot);
-    return q && q->m_readyToRedeem;
-}
-bool LobbyPlayerResourcesManager::IsExtraDailyQuestReadyToRedeem(int32_t slot) {
-    const DailyQuestData* q = At(Record().m_extraDailyQuests, slot);
-    return q && q->m_readyToRedeem;
-}
-bool LobbyPlayerResourcesManager::IsSpecialEventQuestReadyToRedeem(int32_t slot) {
-    const DailyQuestData* q = At(Record().m_specialEventQuests, slot);
-    return q && q->m_readyToRedeem;
-}
-
 bool LobbyPlayerResourcesManager::HasRedeemableQuest() {
     const Player& p = Record();
     auto ready = [](const auto& list) {
@@ -156,13 +104,6 @@ bool LobbyPlayerResourcesManager::DailyQuestHasBeenRedeemed(int32_t slot) {
     }
     return Redeemed(q);
 }
-bool LobbyPlayerResourcesManager::ExtraDailyQuestHasBeenRedeemed(int32_t slot) {
-    return Redeemed(At(Record().m_extraDailyQuests, slot));
-}
-bool LobbyPlayerResourcesManager::SpecialEventQuestHasBeenRedeemed(int32_t slot) {
-    return Redeemed(At(Record().m_specialEventQuests, slot));
-}
-
 bool LobbyPlayerResourcesManager::HasActiveDailyQuest(std::string_view questId) {
     const Player& p = Record();
     auto active = [&](const auto& list) {
@@ -201,8 +142,7 @@ void LobbyPlayerResourcesManager::RedeemDailyQuest(int32_t slot) {
                                   : slot < d + e ? At(p.m_extraDailyQuests, slot - d)
                                                  : At(p.m_specialEventQuests, slot - d - e);
     if (!quest) return;
-    const auto& describe = Catalogues().dailyDescription;
-    if (!describe || !describe(quest->m_questId)) return;
+    if (!QuestCatalogues::Get().DailyCategory(quest->m_questId)) return;
     MsgRequestGiveRewards msg;
     msg.caller = Kyr::Ulm::UlmMessageEnums::GiveRewardsType::DailyQuest;
     msg.level = static_cast<uint32_t>(slot);
@@ -212,8 +152,7 @@ void LobbyPlayerResourcesManager::RedeemDailyQuest(int32_t slot) {
 }
 
 void LobbyPlayerResourcesManager::RedeemQuest(std::string_view missionId) {
-    const auto& objective = Catalogues().questObjectiveNumber;
-    std::optional<int32_t> number = objective ? objective(missionId) : std::nullopt;
+    std::optional<int32_t> number = QuestCatalogues::Get().QuestObjectiveNumber(missionId);
     if (!number) return;
     MsgRequestGiveRewards msg;
     msg.caller = Kyr::Ulm::UlmMessageEnums::GiveRewardsType::Quest;

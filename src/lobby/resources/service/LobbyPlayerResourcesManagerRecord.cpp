@@ -239,21 +239,15 @@ void LobbyPlayerResourcesManager::HandleMsgMatchResult(const MsgMatchResult& msg
             p.m_redeemableQuests.end())
             p.m_redeemableQuests.push_back(id);
 
-    const QuestCatalogues& catalogues = Catalogues();
+    QuestCatalogues& catalogues = QuestCatalogues::Get();
     using ProjectVantor::MobileLobby::GameplayEvents::QuestProgressEvent;
     using ProjectVantor::MobileLobby::GameplayEvents::QuestType;
-    for (const auto& e : msg.questProgress)
-        if (catalogues.addProgressedQuest)
-            catalogues.addProgressedQuest(QuestProgressEvent(static_cast<QuestType>(e.questType), e.questId,
-                                                             static_cast<int32_t>(e.progress)));
-    for (const auto& e : msg.achievementProgress)
-        if (catalogues.addProgressedAchievement)
-            catalogues.addProgressedAchievement(QuestProgressEvent(
-                static_cast<QuestType>(e.questType), e.questId, static_cast<int32_t>(e.progress)));
-    for (const auto& e : msg.missionProgress)
-        if (catalogues.addProgressedMission)
-            catalogues.addProgressedMission(QuestProgressEvent(static_cast<QuestType>(e.questType), e.questId,
-                                                               static_cast<int32_t>(e.progress)));
+    auto progress = [](const auto& e) {
+        return QuestProgressEvent(static_cast<QuestType>(e.questType), e.questId, static_cast<int32_t>(e.progress));
+    };
+    for (const auto& e : msg.questProgress) catalogues.AddProgressedQuest(progress(e));
+    for (const auto& e : msg.achievementProgress) catalogues.AddProgressedAchievement(progress(e));
+    for (const auto& e : msg.missionProgress) catalogues.AddProgressedMission(progress(e));
     onProgressedQuests_.Invoke();
 
     using Kyr::Ulm::UlmMessageEnums::MSGameMode;

@@ -17,19 +17,35 @@
 #include "services/device/GameCenterLocalPlayer.h"
 #include "ui/MethodRegistry.h"
 
+namespace {
+
+struct StoreScreenProducts final : StoreProductMaker {
+    std::shared_ptr<StorePurchasable> MakeStoreProduct(const CatalogProductDef& def) override {
+        auto product = std::make_shared<StorePurchasable>();
+        product->m_additionalData = def;
+        return product;
+    }
+    std::shared_ptr<LobbyPurchasable> MakeLobbyProduct(const CatalogProductDef& def) override {
+        auto product = std::make_shared<LobbyPurchasable>();
+        product->m_data = def;
+        return product;
+    }
+};
+
+// The buy-currency prompt's yes leads to the store on the category that sells the currency.
+struct StoreMenuCategoryOfCurrency final : StoreCategoryOfCurrency {
+    void ShowAtNextEntry(int32_t currencyId) override {
+        if (currencyId == 3) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::SoftCurrency);
+        if (currencyId == 2) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::HardCurrency);
+    }
+};
+
+}  // namespace
+
 void RegisterMenusStoreTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        StoreData::makeStoreProduct = [](const CatalogProductDef& def) {
-            auto product = std::make_shared<StorePurchasable>();
-            product->m_additionalData = def;
-            return product;
-        };
-        StoreData::makeLobbyProduct = [](const CatalogProductDef& def) {
-            auto product = std::make_shared<LobbyPurchasable>();
-            product->m_data = def;
-            return product;
-        };
+        StoreProductMaker::Register<StoreScreenProducts>();
         for (const rt::TypeInfo* type :
              {&StoreManager::StaticType(), &StoreMenu::StaticType(), &StoreElement::StaticType(),
               &FeaturedProductElement::StaticType(), &PurchaseConfirmationPopup::StaticType(),
@@ -38,11 +54,7 @@ void RegisterMenusStoreTypes() {
               &GameCenterLocalPlayerPlugin::GameCenterLocalPlayer::StaticType()})
             rt::TypeRegistry::Register(*type);
         StoreManager::RegisterCreateMethod();
-        // The buy-currency prompt's yes leads to the store on the category that sells the currency.
-        BuyCurrencyPanel::showStoreCategoryOf = [](int32_t currencyId) {
-            if (currencyId == 3) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::SoftCurrency);
-            if (currencyId == 2) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::HardCurrency);
-        };
+        StoreCategoryOfCurrency::Register<StoreMenuCategoryOfCurrency>();
         ProjectVantor::Pooling::RegisterStorePools();
         rt::MethodRegistry::Register("ChangeCategory", &StoreMenu::ChangeCategory);
         rt::MethodRegistry::Register("Buy", &StoreElement::Buy);

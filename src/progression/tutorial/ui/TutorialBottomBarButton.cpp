@@ -13,7 +13,7 @@
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "playerrecord/Player.h"
-#include "tutorialdefinitions/MainMenuGrayScale.h"
+#include "menus/progression/MainMenuManager.h"
 #include "ui/Image.h"
 #include "ui/framework/widgets/XButton.h"
 
@@ -47,7 +47,7 @@ void TutorialBottomBarButton::Initialize(std::function<void()> onCloseButtonClic
     _onCloseButtonClicked = std::move(onCloseButtonClicked);
     ShowBottomBar(_closeButton.Get(), static_cast<bool>(_onCloseButtonClicked));
     ShowBottomBar(_pvpButton.Get(), true);
-    rt::Material* grey = MainMenuGrayScale::Material();
+    rt::Material* grey = MainMenuManager::GrayScaleMaterial();
     for (const char* tag : kFrozenTags) {
         rt::GameObject* bar = rt::GameObject::FindWithTag(tag);
         if (!bar) continue;

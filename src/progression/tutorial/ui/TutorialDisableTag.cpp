@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tutorialdefinitions/MainMenuGrayScale.h"
+#include "menus/progression/MainMenuManager.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"
@@ -36,7 +36,7 @@ void TutorialDisableTag::OnOnDestroy() {
 void TutorialDisableTag::StartDisablingTaggedObjects(const std::string& tag, rt::GameObject* taggedElement,
                                                      bool hideElement) {
     if (!taggedElement) return;
-    rt::Material* grey = MainMenuGrayScale::Material();
+    rt::Material* grey = MainMenuManager::GrayScaleMaterial();
     for (XButton* button : Under<XButton>(taggedElement, false)) {
         button->SetInteractable(false);
         for (rt::Image* image : VisualImages(button)) {

@@ -1,12 +1,21 @@
 // BootBundles: what the boot screen and the download consent popup read and set on the asset-bundle
 // manager during start-up (its download flags, the consent and the measured size). ForService() wraps the
 // registered IAssetBundleManager when it is an AssetBundleManager (or derives from it), else gives null:
-// content then comes from the application resources and nothing downloads. Tests install their own source.
+// content then comes from the application resources and nothing downloads. Tests register their own source.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+
+#include "engine/core/UpperLayer.h"
+
+class BootBundles;
+
+// Makes the BootBundles of the registered asset-bundle manager; registered by the boot screen. With none,
+// there are no bundles.
+struct BootBundlesSource : CobbalEngine::Core::UpperLayer<BootBundlesSource> {
+    virtual std::unique_ptr<BootBundles> Make();
+};
 
 class BootBundles {
 public:
@@ -22,12 +31,9 @@ public:
     virtual int32_t TutorialID() const = 0;
     virtual void UnloadAllBundles() = 0;
 
-    static std::unique_ptr<BootBundles> ForService() {
-        if (sourceOverride) return sourceOverride();
-        return serviceSource ? serviceSource() : nullptr;
-    }
-    // The wrapper of the registered asset-bundle manager, installed by the boot screen's registration.
-    static inline std::function<std::unique_ptr<BootBundles>()> serviceSource;
-    // Replaces ForService's answer while set (tests).
-    static inline std::function<std::unique_ptr<BootBundles>()> sourceOverride;
+    static std::unique_ptr<BootBundles> ForService() { return BootBundlesSource::Get().Make(); }
 };
+
+inline std::unique_ptr<BootBundles> BootBundlesSource::Make() {
+    return nullptr;
+}

@@ -59,7 +59,7 @@ protected:
 // The lobby's tables as the online service hands them over once decoded.
 void Receive(StaticDataTables& tables, TableType type, const std::vector<uint8_t>& bytes) {
     ASSERT_TRUE(tables.Apply(type, bytes));
-    LobbyPlayerResourcesManager::Catalogues().staticTableReceived(type, tables);
+    LobbyPlayerResourcesManager::QuestCatalogues::Get().StaticTableReceived(type, tables);
 }
 
 TEST_F(LobbyTablesTest, LobbyTablesReachTheCataloguesInEitherOrder) {
@@ -81,7 +81,7 @@ TEST_F(LobbyTablesTest, LobbyTablesReachTheCataloguesInEitherOrder) {
     ASSERT_NE(missions.GetMissionDescription("SEM"), nullptr);
     EXPECT_EQ(missions.GetQuestObjective("SEM")->m_rewardId, "Event_Missions_Rewards");
     EXPECT_EQ(missions.GetQuestObjective("M1")->m_rewardId, "Missions_Rewards");
-    EXPECT_EQ(LobbyPlayerResourcesManager::Catalogues().questObjectiveNumber("M1"),
+    EXPECT_EQ(LobbyPlayerResourcesManager::QuestCatalogues::Get().QuestObjectiveNumber("M1"),
               std::optional<int32_t>(1));
 
     missions.RepopulateFromLobby(std::vector<S::MSMissionData>{});
@@ -100,7 +100,7 @@ TEST_F(LobbyTablesTest, LobbyTablesReachTheCataloguesInEitherOrder) {
     EXPECT_TRUE(log.Has("Failed to create quest - DQ"));
     auto& dailies = *DailyQuestManager::Instance();
     EXPECT_EQ(dailies.GetQuestRewardId("DQ2"), "Loot");
-    EXPECT_EQ(LobbyPlayerResourcesManager::Catalogues().dailyDescription("DQ2"),
+    EXPECT_EQ(LobbyPlayerResourcesManager::QuestCatalogues::Get().DailyCategory("DQ2"),
               std::optional(DailyDescriptionQuestCategory::Pve));
 
     S::MSSpecialEventQuestsData eventQuest;

@@ -50,11 +50,10 @@ protected:
         std::filesystem::create_directories(dir_);
         rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
         ProjectVantor::RegisterClientTypes();
-        savedMatchSessionReady_ = AbstractTutorialStep::MatchSessionReady;
     }
     void TearDown() override {
         Stop();
-        AbstractTutorialStep::MatchSessionReady = savedMatchSessionReady_;
+        if (savedMatchSessionReady_) MatchSessionReadiness::Register(std::move(*savedMatchSessionReady_));
         rt::KeyValueStore::ResetDefault((dir_ / "after.json").string());
         std::filesystem::remove_all(dir_);
     }
@@ -66,7 +65,8 @@ protected:
         app_ = std::make_unique<rt::Application>();
         // No game server serves these matches: the match counts as joined from its first frame, so the steps
         // that act on it run as they do once a server has accepted the match.
-        AbstractTutorialStep::MatchSessionReady = [] { return true; };
+        auto replaced = MatchSessionReadiness::Register(std::make_unique<MatchSessionReadiness>());
+        if (!savedMatchSessionReady_) savedMatchSessionReady_ = std::move(replaced);
         ASSERT_TRUE(rt::SceneManager::LoadScene(0));
     }
     void Stop() {
@@ -125,7 +125,7 @@ protected:
 
     std::filesystem::path dir_;
     std::unique_ptr<rt::Application> app_;
-    std::function<bool()> savedMatchSessionReady_;
+    std::optional<std::unique_ptr<MatchSessionReadiness>> savedMatchSessionReady_;
 };
 
 TEST_F(FirstTimeTutorialTest, NewOfflinePlayerGoesThroughTheFirstTutorialSteps) {
