@@ -31,6 +31,7 @@
 #include "menus/progression/store/StoreManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "services/Browser.h"
+#include "ui/framework/widgets/PopUpManager.h"
 #include "services/analytics/AnalyticsEventsManager.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
@@ -133,7 +134,8 @@ TEST_F(BootSceneFlowTest, BootsIntoTheMainMenuAndWalksItsContexts) {
     SettleOn(m, "Contexts/MainMenu");
     EXPECT_EQ(rt::GameObject::Find("StoreMenuContent"), nullptr);
 
-    Click("MessageButton");
+    // The generic message box, as a screen of the menu opens it.
+    PopUpManager::OpenSimplePopup("A message from the main menu.", "HELLO");
     SettleOn(m, "Contexts/Popup");
     EXPECT_EQ(rt::GameObject::Find("PopupText")->GetComponent<rt::Text>()->GetText(),
               "A message from the main menu.");

@@ -35,9 +35,11 @@
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "rendering/PngCodec.h"
 #include "rendering/SpriteRenderer.h"
+#include "ui/Image.h"
 #include "ui/RichText.h"
 #include "ui/Selectable.h"
 #include "ui/Text.h"
+#include "ui/framework/widgets/ServerAnswerWait.h"
 #include "view/level/LevelViewManager.h"
 #include "window/DrawingBackend.h"
 
@@ -271,6 +273,20 @@ TEST(Legibility, TheAgreementOnTheBootScreen) {
     d.Start();
     ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/EulaPanel") != nullptr; }, "the agreement panel"));
     Look(d, "agreement");
+    // Play looks usable only once the agreement is accepted.
+    const rt::Graphic* play = d.Find("BootCanvas/EulaPanel/PlayButton")->GetComponent<rt::Image>();
+    const rt::Color before = play->GetDrawnColor();
+    // The agreement's own words, and back to the panel.
+    ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/ReadAgreementButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/AgreementPage") != nullptr; }, "the agreement's text"));
+    Look(d, "agreement-text");
+    ASSERT_TRUE(d.Tap("BootCanvas/AgreementPage/AgreementBox/CloseAgreementButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/AgreementPage") == nullptr; }, "the text closed"));
+    ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/AcceptEula"));
+    d.Frames(30);
+    const rt::Color after = play->GetDrawnColor();
+    EXPECT_GT(after.r + after.g - after.b, before.r + before.g - before.b + 0.5f)
+        << "play is drawn in the accent colour only once the agreement is accepted";
 }
 
 TEST(Legibility, TheFirstLessonsDialogInTheFirstMatch) {
@@ -467,6 +483,27 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     Look(d, "purchase-confirmation");
 }
 
+// The popups a player meets over the main menu: the campaign still locked, the question before quitting,
+// and a message box (the one that says a server did not answer).
+TEST(Legibility, ThePopupsOverTheMainMenu) {
+    JourneyDriver d("screens-popups");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    ASSERT_TRUE(d.Tap(kMenu + "PveButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/InfoPopup"));
+    Look(d, "campaign-locked");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
+    d.Back();
+    ASSERT_TRUE(d.WaitForContext("Contexts/ExitPopup"));
+    Look(d, "quit-popup");
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/ExitPopup/ExitPopupContent/StayButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+
+    ServerAnswerWait::TellThePlayer("a test request");
+    ASSERT_TRUE(d.WaitForContext("Contexts/Popup"));
+    Look(d, "message-popup");
+}
+
 TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {
     JourneyDriver d("screens-stage");
     ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
@@ -503,6 +540,13 @@ TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {
     Look(d, "match");
     // The stage's ground, platforms and walls are drawn, not an empty field.
     EXPECT_GT(LevelShareOfTheFrame(), 0.05);
+    // The menu button's question, and back to the match.
+    ASSERT_TRUE(d.Tap("Game/MatchCanvas/HUD/Pause button"));
+    const std::string resume = "Game/MatchCanvas/HUD/Exit popup/Box/Resume button";
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find(resume) != nullptr; }, "the match's exit popup"));
+    Look(d, "match-exit-popup");
+    ASSERT_TRUE(d.Tap(resume));
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find(resume) == nullptr; }, "the exit popup closed"));
     const auto played = [&] { return server.Received("PlayCard"); };
     ASSERT_TRUE(PlayHandCard(d, 0, played));
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));

@@ -132,6 +132,27 @@ bool AsText(rt::Graphic* g, TextItem& item) {
     return false;
 }
 
+// A text whose middle lies under a layer over the whole screen that is not part of its own screen (a
+// popup's dimming layer): the screen behind a popup waits, it is not read. Its own screen's layers are the
+// elements that hold it; the event system finds what lies above them first.
+bool UnderAModalLayer(const rt::GameObject& text, const Box& box, int W, int H, const ScreenCheckLimits& limits) {
+    rt::EventSystem* events = rt::EventSystem::GetCurrent();
+    if (!events) return false;
+    rt::PointerEventData pointer(events);
+    pointer.position = rt::Vector2{(box.x0 + box.x1) / 2, static_cast<float>(H) - (box.y0 + box.y1) / 2};
+    std::vector<rt::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    for (const rt::RaycastResult& hit : hits) {
+        const rt::GameObject* go = hit.gameObject.Get();
+        if (!go) continue;
+        for (const rt::Transform* t = text.GetTransform(); t; t = t->GetParent())
+            if (t->GetGameObject() == go) return false;
+        Box cover;
+        if (BoxOf(*go, cover) && cover.Area() >= limits.modalShare * W * H) return true;
+    }
+    return false;
+}
+
 std::vector<rt::Graphic*> DrawnGraphics() {
     std::vector<rt::Graphic*> out;
     rt::SceneManager::VisitLoadedRoots([&](rt::GameObject* root) {
@@ -253,7 +274,8 @@ std::vector<ScreenProblem> CheckScreen(const std::string& screen, rt::PixelImage
         if (outside > 0)
             problem(object, "text outside its rectangle",
                     std::to_string(outside) + " of " + std::to_string(ink) + " glyph pixels: \"" + t.text + "\"");
-        if (static_cast<double>(weak) > limits.contrastMissAllowed * static_cast<double>(ink))
+        if (!UnderAModalLayer(*object, box, W, H, limits) &&
+            static_cast<double>(weak) > limits.contrastMissAllowed * static_cast<double>(ink))
             problem(object, "contrast below " + Fixed(need, 1) + " : 1",
                     std::to_string(weak) + " of " + std::to_string(ink) + " glyph pixels, lowest " + Fixed(worst) +
                         " at " + Fixed(px, 0) + " px: \"" + t.text + "\"");
