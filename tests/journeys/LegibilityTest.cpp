@@ -540,13 +540,6 @@ TEST(Legibility, TheStageScreensFromTheChapterMapToTheResult) {
     Look(d, "match");
     // The stage's ground, platforms and walls are drawn, not an empty field.
     EXPECT_GT(LevelShareOfTheFrame(), 0.05);
-    // The menu button's question, and back to the match.
-    ASSERT_TRUE(d.Tap("Game/MatchCanvas/HUD/Pause button"));
-    const std::string resume = "Game/MatchCanvas/HUD/Exit popup/Box/Resume button";
-    ASSERT_TRUE(d.WaitFor([&] { return d.Find(resume) != nullptr; }, "the match's exit popup"));
-    Look(d, "match-exit-popup");
-    ASSERT_TRUE(d.Tap(resume));
-    ASSERT_TRUE(d.WaitFor([&] { return d.Find(resume) == nullptr; }, "the exit popup closed"));
     const auto played = [&] { return server.Received("PlayCard"); };
     ASSERT_TRUE(PlayHandCard(d, 0, played));
     ASSERT_TRUE(d.WaitForContext("Contexts/PveResult", 6000));

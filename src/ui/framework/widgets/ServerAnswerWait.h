@@ -7,9 +7,10 @@
 
 struct ServerAnswerWait {
     static constexpr float Seconds = 15.0f;
-    static constexpr const char* TITLE = "No answer";
-    static constexpr const char* TEXT = "The server did not answer.\nPlease try again later.";
-    static constexpr const char* BUTTON = "Ok";
+    // Localization keys of the message, in the player's language.
+    static constexpr const char* TITLE_KEY = "menu_noanswer_title";
+    static constexpr const char* TEXT_KEY = "menu_noanswer_text";
+    static constexpr const char* BUTTON_KEY = "menu_ok";
 
     // A warning naming the request in the log, and a message with an OK button where the scene has a
     // popup manager (the main menu's screens); the button closes it.
