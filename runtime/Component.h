@@ -57,6 +57,7 @@ private:
     friend class PlayerLoop;
     GameObject* gameObject_ = nullptr;
     bool destroying_ = false;
+    bool inSceneCount_ = false;  // counted in its types' TypeInfo::componentsInScenes
 };
 
 }  // namespace rt

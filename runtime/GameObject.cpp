@@ -15,8 +15,24 @@
 
 namespace rt {
 
+namespace {
+uint64_t gSceneSearchVisits = 0;
+}  // namespace
+
+uint64_t SceneSearchVisits() {
+    return gSceneSearchVisits;
+}
+
+void GameObject::CountInScenes(Component* component, bool inScene) {
+    if (component->inSceneCount_ == inScene) return;
+    component->inSceneCount_ = inScene;
+    const int32_t change = inScene ? 1 : -1;
+    for (const TypeInfo* t = &component->GetType(); t; t = t->base) t->componentsInScenes += change;
+}
+
 GameObject::GameObject(std::string name) : GameObject(DetachedTag{}, std::move(name)) {
     scene_ = SceneManager::ActiveHandle();
+    CountInScenes(transform_, scene_ != 0);
     SceneManager::AddRoot(scene_, this);
     activeInHierarchy_ = true;
 }
@@ -72,6 +88,8 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
             rect->gameObject_ = this;
             rect->SetName(GetName());
             components_[0] = rect;
+            CountInScenes(old, false);
+            CountInScenes(rect, scene_ != 0);
             transform_ = rect;
             rect->TakeOver(*old);
             old->gameObject_ = nullptr;
@@ -100,12 +118,14 @@ void GameObject::Attach(Component* component) {
     component->gameObject_ = this;
     component->SetName(GetName());
     components_.push_back(component);
+    CountInScenes(component, scene_ != 0);
     SceneContents::Changed();
 }
 
 void GameObject::Detach(Component* component) {
     auto it = std::find(components_.begin(), components_.end(), component);
     if (it != components_.end()) components_.erase(it);
+    CountInScenes(component, false);
     if (component == transform_) transform_ = nullptr;
     SceneContents::Changed();
 }
@@ -122,6 +142,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 void GameObject::SetSceneRecursive(int scene) {
     if (scene != scene_) SceneContents::Changed();
     scene_ = scene;
+    for (Component* c : components_) CountInScenes(c, scene != 0);
     if (!transform_) return;
     for (Transform* child : transform_->children_) child->GetGameObject()->SetSceneRecursive(scene);
 }
@@ -241,9 +262,14 @@ bool VisitHierarchy(const GameObject* root, bool includeInactive,
     return true;
 }
 
+
 void VisitLoadedObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit) {
+    const std::function<bool(GameObject*)> counted = [&visit](GameObject* go) {
+        ++gSceneSearchVisits;
+        return visit(go);
+    };
     SceneManager::VisitLoadedRoots(
-        [&](GameObject* root) { return VisitHierarchy(root, includeInactive, visit); });
+        [&](GameObject* root) { return VisitHierarchy(root, includeInactive, counted); });
 }
 
 Object* InstantiateUnder(const Object* original, Transform* parent, bool worldSpace, const Vector3* position,

@@ -127,6 +127,8 @@ private:
     GameObject(DetachedTag, std::string name, bool rect = false);
 
     void Attach(Component* component);
+    // Keeps TypeInfo::componentsInScenes: counts the component in its types while it is on a scene's object.
+    static void CountInScenes(Component* component, bool inScene);
     void Detach(Component* component);
     // Recomputes activeInHierarchy below this object (parentActive: the parent's value).
     void UpdateActiveInHierarchy(bool parentActive);
@@ -167,6 +169,9 @@ template <class T>
 T* FindObjectOfType(bool includeInactive = false);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+// The objects the scene-wide searches (FindObjectOfType, GameObject::Find, FindWithTag ...) have visited since
+// the process started: tests and benchmarks read it to tell that a path walks no scene.
+uint64_t SceneSearchVisits();
 
 namespace detail {
 // Visits every object of the loaded scenes, roots in order, depth first; the visitor returns false to stop.
@@ -179,17 +184,29 @@ GameObject* ParentOf(const GameObject* object);
 Object* InstantiateUnder(const Object* original, Transform* parent, bool worldSpace, const Vector3* position,
                          const Quaternion* rotation);
 
+template <class T>
+concept DeclaredComponent = requires(Component* c) {
+    requires std::is_same_v<typename T::RtSelf_, T>;
+    static_cast<T*>(c);
+};
+
 // An engine type that declares itself is recognised by its type chain (a failing dynamic_cast compares
 // type names); interfaces and undeclared subclasses go through dynamic_cast.
 template <class T>
 T* As(Component* c) {
-    if constexpr (requires {
-                      requires std::is_same_v<typename T::RtSelf_, T>;
-                      static_cast<T*>(c);
-                  })
+    if constexpr (DeclaredComponent<T>)
         return c->IsA(T::StaticType()) ? static_cast<T*>(c) : nullptr;
     else
         return dynamic_cast<T*>(c);
+}
+
+// False when no scene object carries a T (known for declared types only): a search need not walk.
+template <class T>
+bool MayBeInScenes() {
+    if constexpr (DeclaredComponent<T>)
+        return T::StaticType().componentsInScenes > 0;
+    else
+        return true;
 }
 }  // namespace detail
 
@@ -261,6 +278,7 @@ requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, const
 
 template <class T>
 T* FindObjectOfType(bool includeInactive) {
+    if (!detail::MayBeInScenes<T>()) return nullptr;
     T* found = nullptr;
     detail::VisitLoadedObjects(includeInactive, [&](GameObject* go) {
         found = go->GetComponent<T>();
@@ -272,6 +290,7 @@ T* FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
+    if (!detail::MayBeInScenes<T>()) return out;
     detail::VisitLoadedObjects(includeInactive, [&](GameObject* go) {
         go->GetComponents(out);
         return true;

@@ -23,6 +23,9 @@ struct TypeInfo {
     uint32_t traits = 0;
     // Simple names of the interfaces the class itself implements, in declaration order (DeclareInterface).
     mutable std::vector<std::string> interfaces;
+    // Components of this type or of a subclass on objects of a scene now, active or not (main thread): a
+    // scene-wide search for a type of which there is none answers without a walk.
+    mutable int32_t componentsInScenes = 0;
 
     bool IsA(const TypeInfo& other) const {
         for (const TypeInfo* t = this; t; t = t->base)

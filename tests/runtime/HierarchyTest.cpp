@@ -1,5 +1,6 @@
 #include <array>
 
+#include "Prefab.h"
 #include "RectTransform.h"
 #include "Reflection.h"
 #include "RuntimeFixture.h"
@@ -139,6 +140,48 @@ TEST_F(Hierarchy, ComponentSearches) {
     EXPECT_EQ(rt::GameObject::Find("Root/Mid/Leaf"), leaf);
     EXPECT_EQ(rt::GameObject::Find("Leaf"), leaf);
     EXPECT_EQ(rt::GameObject::Find("Hidden"), nullptr);  // inactive objects are not found
+}
+
+class Searched : public rt::MonoBehaviour {
+    RT_OBJECT(Searched, rt::MonoBehaviour, "Tests.Searched")
+};
+RT_OBJECT_JSON(Searched)
+class SearchedMore : public Searched {
+    RT_OBJECT(SearchedMore, Searched, "Tests.SearchedMore")
+};
+RT_OBJECT_JSON(SearchedMore)
+
+// A scene-wide search for a type no scene object carries answers without walking the scene (a template's
+// components do not count); once one is there, on any object that may hold it, the search walks and finds it.
+TEST_F(Hierarchy, SearchesForATypeNobodyCarriesWalkNoScene) {
+    rt::TypeRegistry::Register(Searched::StaticType());
+    rt::TypeRegistry::Register(SearchedMore::StaticType());
+    auto* root = Make("Root");
+    for (int i = 0; i < 20; ++i) Make("Child", root);
+    WriteResource("Prefabs/Searched.json",
+                  R"({"$type": "rt.GameObject", "name": "T", "components": [{"$type": "Tests.SearchedMore"}]})");
+    rt::GameObject* prefab = rt::Prefab::Load("Prefabs/Searched");
+    ASSERT_NE(prefab, nullptr);
+    uint64_t before = rt::SceneSearchVisits();
+    EXPECT_EQ(rt::FindObjectOfType<Searched>(true), nullptr);
+    EXPECT_TRUE(rt::FindObjectsOfType<SearchedMore>(true).empty());
+    EXPECT_EQ(rt::SceneSearchVisits(), before);
+
+    // A copy of the template joins the scene under the root; a subclass counts for its bases.
+    rt::GameObject* copy = rt::Instantiate(prefab, root->GetTransform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(rt::FindObjectOfType<Searched>(), copy->GetComponent<Searched>());
+    EXPECT_GT(rt::SceneSearchVisits(), before);
+    // Taken out of the scene by destruction, a plain object added later, and removed again.
+    rt::DestroyImmediate(copy);
+    auto* plain = Make("Plain", root)->AddComponent<Searched>();
+    plain->GetGameObject()->SetActive(false);
+    EXPECT_EQ(rt::FindObjectOfType<Searched>(), nullptr);  // inactive: walked, not found
+    EXPECT_EQ(rt::FindObjectOfType<Searched>(true), plain);
+    rt::DestroyImmediate(plain);
+    before = rt::SceneSearchVisits();
+    EXPECT_EQ(rt::FindObjectOfType<Searched>(true), nullptr);
+    EXPECT_EQ(rt::SceneSearchVisits(), before);
 }
 
 TEST_F(Hierarchy, TagsAndLayers) {
