@@ -1,7 +1,8 @@
 // One frame of a busy match in the whole client offline: the shipped game scene on the sample first stage,
 // played through the developer session against the scripted game server, which keeps two heroes, 40 creatures
 // and turrets and 12 shots moving (a prediction every 50 ms of real time). Reports the heap allocations per
-// frame ("allocs/frame", goal 0) and the objects the match holds. With the argument 1 each frame is also
+// frame ("allocs/frame", goal 0), the objects the scene-wide searches visited per frame ("scene visits/frame",
+// goal 0) and the objects the match holds. With the argument 1 each frame is also
 // drawn offscreen at 1920 x 1080 (level art, HUD and hand) by the drawing backend: "draw_ms" is the drawing
 // alone, per frame (goal: at most 4). VANTOR_BENCH_SCREENSHOT=<file.png> writes the last frame drawn.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "GameObject.h"
 #include "ClientRegistration.h"
 #include "KeyValueStore.h"
 #include "Log.h"
@@ -327,6 +329,7 @@ void BM_BusyMatchFrame(benchmark::State& state) {
     }
     double drawMs = 0;
     const uint64_t before = gAllocations.load();
+    const uint64_t visitsBefore = rt::SceneSearchVisits();
     for (auto _ : state) {
         client.Step();
         if (backend) {
@@ -338,6 +341,8 @@ void BM_BusyMatchFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["scene visits/frame"] = static_cast<double>(rt::SceneSearchVisits() - visitsBefore) /
+                                           static_cast<double>(state.iterations());
     if (backend) {
         state.counters["draw_ms"] = drawMs / static_cast<double>(state.iterations());
         state.counters["drawn_graphics"] = backend->GetSceneRenderer().GetDrawnGraphicCount();
