@@ -1,5 +1,6 @@
 // Opening the collection grid with 200 owned cards: building the screen from its templates, filling and
-// sorting the tiles, laying it out and running the first frame (headless).
+// sorting the tiles, laying it out and running the first frame (headless). "scene visits" counts the objects
+// the scene-wide searches visited per opening (goal 0: a tile finds what it needs without a walk).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "GameObject.h"
 #include "ClientRegistration.h"
 #include "Prefab.h"
 #include "Reflection.h"
@@ -103,7 +105,9 @@ void BM_OpenCollectionGrid200(benchmark::State& state) {
     }
     Collection::DeckFilterChoice choice;
     choice.sorting = Collection::SortingActivated::CostDesc;
+    uint64_t visits = 0;
     for (auto _ : state) {
+        const uint64_t before = rt::SceneSearchVisits();
         auto* root = rt::GameObject::Create("Canvas");
         root->AddComponent<rt::RectTransform>();
         root->AddComponent<rt::Canvas>();
@@ -115,11 +119,13 @@ void BM_OpenCollectionGrid200(benchmark::State& state) {
         rt::Canvas::ForceUpdateCanvases();
         world.app->Step(0.016f);
         benchmark::DoNotOptimize(grid->ActiveChildrenCount());
+        visits += rt::SceneSearchVisits() - before;
         state.PauseTiming();
         rt::Destroy(root);
         world.app->Step(0.016f);
         state.ResumeTiming();
     }
+    state.counters["scene visits"] = static_cast<double>(visits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OpenCollectionGrid200)->Unit(benchmark::kMillisecond);
 
@@ -135,6 +141,7 @@ void BM_ReopenCollectionGrid200(benchmark::State& state) {
     grid->m_cardPrefab = world.prefab;
     grid->RefreshContainerVisual(std::nullopt);
     Collection::DeckFilterChoice choice;
+    const uint64_t before = rt::SceneSearchVisits();
     for (auto _ : state) {
         choice.PressSort(Collection::SortButton::Cost);
         grid->RefreshContainerVisual(choice.ForGrids());
@@ -142,6 +149,8 @@ void BM_ReopenCollectionGrid200(benchmark::State& state) {
         world.app->Step(0.016f);
         benchmark::DoNotOptimize(grid->ActiveChildrenCount());
     }
+    state.counters["scene visits"] =
+        static_cast<double>(rt::SceneSearchVisits() - before) / static_cast<double>(state.iterations());
     rt::Destroy(root);
 }
 BENCHMARK(BM_ReopenCollectionGrid200)->Unit(benchmark::kMillisecond);

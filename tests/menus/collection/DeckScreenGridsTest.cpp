@@ -142,6 +142,28 @@ TEST_F(DeckScreenTest, EveryShippedCardTileDrawsItsCardsFaceCostAndRarityFrame) 
         EXPECT_EQ(line.text.find("Could not find icon named Cards/"), std::string::npos) << line.text;
 }
 
+// A tile and its card widget find what they need without searching the scene: in a menu there is no match
+// controller, and asking for one per tile made opening a grid grow with the square of its tiles.
+TEST_F(DeckScreenTest, BuildingAGridsTilesWalksNoScene) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    GadgetGridContainer* grid = menu->_unlockedGadgetsNotInCurrentDeck.Get();
+    ASSERT_NE(grid, nullptr);
+    const size_t shown = ActiveTiles(grid).size();
+    ASSERT_GT(shown, 0u);
+    rt::Transform* t = grid->GetTransform();
+    while (t->GetChildCount() > 0) rt::DestroyImmediate(t->GetChild(t->GetChildCount() - 1)->GetGameObject());
+    const uint64_t before = rt::SceneSearchVisits();
+    grid->RefreshContainerVisual(std::nullopt);
+    Frames(1);
+    EXPECT_EQ(rt::SceneSearchVisits() - before, 0u);
+    const auto rebuilt = ActiveTiles(grid);
+    ASSERT_EQ(rebuilt.size(), shown);
+    ExpectCardFace(rebuilt.front(), "rebuilt tile");
+}
+
 TEST_F(DeckScreenTest, TheFilterPopupOpensFromTheDeckScreenAndItsControlsReachTheGrids) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/Deck");
