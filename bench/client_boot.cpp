@@ -2,7 +2,9 @@
 // creation to the main menu standing (frames of 1/60 s of game time, as fast as they run), from the
 // resources and from the content-delivery cache (the map's hash checked with a loopback content server, the
 // bundles read from the cache), and one frame of the idle main menu with the heap allocations it makes
-// ("allocs/frame", goal 0).
+// ("allocs/frame", goal 0). Beside the times, counts that do not depend on the machine: the objects a boot
+// leaves standing on the main menu ("objects") and the scene objects the scene-wide searches visit on the
+// way ("scene visits") or per main-menu frame ("scene visits/frame").
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,7 +17,9 @@
 #include <nlohmann/json.hpp>
 
 #include "CdnServer.h"
+#include "GameObject.h"
 #include "Log.h"
+#include "Object.h"
 #include "boot/ProgressSlider.h"
 #include "bundles/AssetBundleManager.h"
 #include "engine/core/IContextManager.h"
@@ -119,10 +123,15 @@ void BM_BootToTheMainMenu(benchmark::State& state) {
         return;
     }
     int frames = 0;
+    size_t objects = 0;
+    uint64_t visits = 0;
     for (auto _ : state) {
+        const uint64_t visitsBefore = rt::SceneSearchVisits();
         auto client = std::make_unique<Client>();
         frames = client->StepUntil(Client::OnMainMenu);
         state.PauseTiming();
+        visits = rt::SceneSearchVisits() - visitsBefore;
+        objects = rt::ObjectTable::Count();
         client.reset();
         state.ResumeTiming();
         if (frames < 0) {
@@ -131,6 +140,8 @@ void BM_BootToTheMainMenu(benchmark::State& state) {
         }
     }
     state.counters["frames"] = frames;
+    state.counters["objects"] = static_cast<double>(objects);
+    state.counters["scene visits"] = static_cast<double>(visits);
 }
 BENCHMARK(BM_BootToTheMainMenu)->Unit(benchmark::kMillisecond);
 
@@ -181,10 +192,12 @@ void BM_BootToTheMainMenuFromCachedContent(benchmark::State& state) {
     }
     const int bundleRequests = cdn->BundleRequests();
     int frames = 0;
+    size_t objects = 0;
     for (auto _ : state) {
         auto client = std::make_unique<Client>(true);
         frames = client->StepUntil(Client::OnMainMenu, 1 << 30);
         state.PauseTiming();
+        objects = rt::ObjectTable::Count();
         client.reset();
         state.ResumeTiming();
         if (frames < 0) {
@@ -194,6 +207,7 @@ void BM_BootToTheMainMenuFromCachedContent(benchmark::State& state) {
     }
     if (cdn->BundleRequests() != bundleRequests) state.SkipWithError("bundles were downloaded again");
     state.counters["frames"] = frames;
+    state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_BootToTheMainMenuFromCachedContent)->Unit(benchmark::kMillisecond);
 
@@ -214,9 +228,12 @@ void BM_MainMenuFrame(benchmark::State& state) {
     const int settle = static_cast<int>((KyEventLogQueueController::EventLogQueueFlushIntervalS + 1) * 60);
     for (int i = 0; i < settle; ++i) client.Step();
     const uint64_t before = gAllocations.load();
+    const uint64_t visitsBefore = rt::SceneSearchVisits();
     for (auto _ : state) client.Step();
     state.counters["allocs/frame"] =
         static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["scene visits/frame"] = static_cast<double>(rt::SceneSearchVisits() - visitsBefore) /
+                                           static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 

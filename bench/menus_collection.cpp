@@ -1,6 +1,7 @@
 // Opening the collection grid with 200 owned cards: building the screen from its templates, filling and
 // sorting the tiles, laying it out and running the first frame (headless). "scene visits" counts the objects
-// the scene-wide searches visited per opening (goal 0: a tile finds what it needs without a walk).
+// the scene-wide searches visited per opening (goal 0: a tile finds what it needs without a walk), "objects"
+// the objects and components an opening makes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -106,8 +107,10 @@ void BM_OpenCollectionGrid200(benchmark::State& state) {
     Collection::DeckFilterChoice choice;
     choice.sorting = Collection::SortingActivated::CostDesc;
     uint64_t visits = 0;
+    size_t made = 0;
     for (auto _ : state) {
         const uint64_t before = rt::SceneSearchVisits();
+        const size_t objectsBefore = rt::ObjectTable::Count();
         auto* root = rt::GameObject::Create("Canvas");
         root->AddComponent<rt::RectTransform>();
         root->AddComponent<rt::Canvas>();
@@ -120,12 +123,14 @@ void BM_OpenCollectionGrid200(benchmark::State& state) {
         world.app->Step(0.016f);
         benchmark::DoNotOptimize(grid->ActiveChildrenCount());
         visits += rt::SceneSearchVisits() - before;
+        made = rt::ObjectTable::Count() - objectsBefore;
         state.PauseTiming();
         rt::Destroy(root);
         world.app->Step(0.016f);
         state.ResumeTiming();
     }
     state.counters["scene visits"] = static_cast<double>(visits) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(made);
 }
 BENCHMARK(BM_OpenCollectionGrid200)->Unit(benchmark::kMillisecond);
 
