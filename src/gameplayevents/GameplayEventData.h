@@ -38,3 +38,12 @@ struct GameplayEventRecord : GameplayEventData {
 };
 
 }  // namespace ProjectVantor::MobileLobby::GameplayEvents
+
+// The field list of an event record: the base's kind first, then the record's own fields, whose JSON names
+// are the member names (up to 16; a longer record lists its fields in a Reflect of its own).
+#define GAMEPLAY_EVENT_FIELDS(...)                                              \
+    template <class V>                                                          \
+    void Reflect(V& v) {                                                        \
+        GameplayEventData::Reflect(v);                                          \
+        __VA_OPT__(RT_FOR_EACH_(RT_FIELD_VISIT_, __VA_ARGS__))                  \
+    }

@@ -14,18 +14,11 @@ namespace ProjectVantor::MobileLobby::GameplayEvents {
 
 struct PlayerLevelEvent : GameplayEventRecord<PlayerLevelEvent, GameplayEvent::PlayerLevel> {
     int32_t m_level = 0;
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_level", m_level);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_level)
 };
 
 struct LoginEvent : GameplayEventRecord<LoginEvent, GameplayEvent::Login> {
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-    }
+    GAMEPLAY_EVENT_FIELDS()
 };
 
 struct LevelUpEvent : GameplayEventRecord<LevelUpEvent, GameplayEvent::LevelUp> {
@@ -33,38 +26,21 @@ struct LevelUpEvent : GameplayEventRecord<LevelUpEvent, GameplayEvent::LevelUp> 
     CardRarity m_rarity = CardRarity::Common;
     CardType m_category = CardType::Movement;
     int32_t m_level = 0;  // the new level
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_idHashCode", m_idHashCode);
-        v("m_rarity", m_rarity);
-        v("m_category", m_category);
-        v("m_level", m_level);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_idHashCode, m_rarity, m_category, m_level)
 };
 
 struct LeagueReachedEvent : GameplayEventRecord<LeagueReachedEvent, GameplayEvent::ReachLeague> {
     int32_t m_leagueId = 0;
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_leagueId", m_leagueId);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_leagueId)
 };
 
 struct AllianceJoinedEvent : GameplayEventRecord<AllianceJoinedEvent, GameplayEvent::AllianceJoined> {
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-    }
+    GAMEPLAY_EVENT_FIELDS()
 };
 
 struct AccountRegisteredEvent
     : GameplayEventRecord<AccountRegisteredEvent, GameplayEvent::AccountRegistered> {
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-    }
+    GAMEPLAY_EVENT_FIELDS()
 };
 
 struct QuestCompletedEvent : GameplayEventRecord<QuestCompletedEvent, GameplayEvent::CompleteQuest> {
@@ -73,49 +49,28 @@ struct QuestCompletedEvent : GameplayEventRecord<QuestCompletedEvent, GameplayEv
     QuestCompletedEvent() = default;
     QuestCompletedEvent(QuestType questType, std::string questId)
         : m_questType(questType), m_questId(std::move(questId)) {}
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_questType", m_questType);
-        v("m_questId", m_questId);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_questType, m_questId)
 };
 
 struct CurrencyEvent : GameplayEventRecord<CurrencyEvent, GameplayEvent::Currency> {
     ResourcesType m_currencyType = ResourcesType::Any;
     int32_t m_amount = 0;
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_currencyType", m_currencyType);
-        v("m_amount", m_amount);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_currencyType, m_amount)
 };
 
 struct OpenChestEvent : GameplayEventRecord<OpenChestEvent, GameplayEvent::OpenChest> {
     std::string m_chestId;
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_chestId", m_chestId);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_chestId)
 };
 
 struct CollectCosmeticEvent : GameplayEventRecord<CollectCosmeticEvent, GameplayEvent::CollectCosmeticItem> {
     std::string m_cosmeticId;
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_cosmeticId", m_cosmeticId);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_cosmeticId)
 };
 
 struct CollectSeasonPrizeEvent
     : GameplayEventRecord<CollectSeasonPrizeEvent, GameplayEvent::CollectSeasonPrize> {
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-    }
+    GAMEPLAY_EVENT_FIELDS()
 };
 
 struct QuestProgressEvent : GameplayEventRecord<QuestProgressEvent, GameplayEvent::QuestProgress> {
@@ -125,31 +80,17 @@ struct QuestProgressEvent : GameplayEventRecord<QuestProgressEvent, GameplayEven
     QuestProgressEvent() = default;
     QuestProgressEvent(QuestType questType, std::string questId, int32_t progress)
         : m_questType(questType), m_questId(std::move(questId)), m_progress(progress) {}
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_questType", m_questType);
-        v("m_questId", m_questId);
-        v("m_progress", m_progress);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_questType, m_questId, m_progress)
 };
 
 struct CardOwnershipEvent : GameplayEventRecord<CardOwnershipEvent, GameplayEvent::CardOwnership> {
     int32_t m_amount = 0;
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_amount", m_amount);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_amount)
 };
 
 struct HeroOwnershipEvent : GameplayEventRecord<HeroOwnershipEvent, GameplayEvent::HeroOwnership> {
     int32_t m_amount = 0;
-    template <class V>
-    void Reflect(V& v) {
-        GameplayEventData::Reflect(v);
-        v("m_amount", m_amount);
-    }
+    GAMEPLAY_EVENT_FIELDS(m_amount)
 };
 
 struct MatchResultEvent : GameplayEventRecord<MatchResultEvent, GameplayEvent::MatchResult> {
