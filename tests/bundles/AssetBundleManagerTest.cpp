@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BundleFolderTest.h"
 #include "ContentServer.h"
 #include "KeyValueStore.h"
 #include "LogCapture.h"
@@ -57,18 +58,12 @@ SampleContent Sample() {
     return c;
 }
 
-class AssetBundleManagerTest : public ::testing::Test {
+class AssetBundleManagerTest : public Testing::BundleFolderTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server_.running());
-        dir_ = fs::temp_directory_path() / ("abm-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-        savedData_ = rt::Paths::PersistentDataPath();
-        rt::Paths::SetPersistentDataPath((dir_ / "data").string());
-        rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
-        Tasks::RetryDelay::SetSeconds(0.02f);
+        MakeFolder("abm");
+        UseFolder();
         Core::RegisterEngineCoreTypes();
         RegisterContentBundleTypes();
         app_ = std::make_unique<rt::Application>();
@@ -77,10 +72,7 @@ protected:
         app_.reset();
         rt::AssetBundle::UnloadAllAssetBundles(true);
         rt::ObjectTable::DestroyAll();
-        Tasks::RetryDelay::SetSeconds(Tasks::RetryDelay::kDefaultSeconds);
-        rt::Paths::SetPersistentDataPath(savedData_);
-        rt::KeyValueStore::ResetDefault((dir_ / "discard.json").string());
-        fs::remove_all(dir_);
+        ReleaseFolder();
     }
 
     // A manager on the loopback server; `tutorialDone` answers the player record's question.
@@ -92,16 +84,6 @@ protected:
         m->lastTutorialLevelBeforeMainMenuCompleted = [tutorialDone] { return tutorialDone; };
         Core::ServicesManager::Instance()->RegisterService<Core::IAssetBundleManager>(m);
         return m;
-    }
-    // Steps frames until the condition holds (bounded by real time).
-    template <class F>
-    bool Until(F done) {
-        for (int i = 0; i < 5000; ++i) {
-            if (done()) return true;
-            app_->Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -117,9 +99,6 @@ protected:
     fs::path Data(const std::string& file) const { return dir_ / "data" / file; }
 
     ContentServer server_;
-    fs::path dir_;
-    std::string savedData_;
-    std::unique_ptr<rt::Application> app_;
 };
 
 // A service configuration listing the manager registers the shipped configured asset, not a fresh one.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BundleFolderTest.h"
 #include "ContentServer.h"
 #include "GameObject.h"
 #include "KeyValueStore.h"
@@ -165,18 +166,12 @@ SampleContent Content() {
     return c;
 }
 
-class BundlesAssetManagerTest : public ::testing::Test {
+class BundlesAssetManagerTest : public CobbalEngine::AssetBundles::Testing::BundleFolderTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server_.running());
-        dir_ = fs::temp_directory_path() / ("bam-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-        savedData_ = rt::Paths::PersistentDataPath();
-        rt::Paths::SetPersistentDataPath((dir_ / "data").string());
-        rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
-        CobbalEngine::Tasks::RetryDelay::SetSeconds(0.02f);
+        MakeFolder("bam");
+        UseFolder();
         CobbalEngine::Core::RegisterEngineCoreTypes();
         ::RegisterContentDataTypes();
         ::RegisterContentLevelsTypes();
@@ -210,19 +205,7 @@ protected:
         app_.reset();
         rt::AssetBundle::UnloadAllAssetBundles(true);
         rt::ObjectTable::DestroyAll();
-        CobbalEngine::Tasks::RetryDelay::SetSeconds(CobbalEngine::Tasks::RetryDelay::kDefaultSeconds);
-        rt::Paths::SetPersistentDataPath(savedData_);
-        rt::KeyValueStore::ResetDefault((dir_ / "discard.json").string());
-        fs::remove_all(dir_);
-    }
-    template <class F>
-    bool Until(F done) {
-        for (int i = 0; i < 5000; ++i) {
-            if (done()) return true;
-            app_->Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        ReleaseFolder();
     }
     bool Idle() {
         auto* s = ServicesManager::Instance();
@@ -237,9 +220,6 @@ protected:
 
     ContentServer server_;
     SampleContent content_;
-    fs::path dir_;
-    std::string savedData_;
-    std::unique_ptr<rt::Application> app_;
     AssetBundleManager* bundles_ = nullptr;
     BundlesAssetManager* assets_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Application.h"
+#include "BundleFolderTest.h"
 #include "GameObject.h"
 #include "KeyValueStore.h"
 #include "Packer.h"
@@ -45,13 +46,10 @@ const std::string kSampleDash = "44cb59a1dfb7494aa19e1fcbf35dc442";
 
 // The shipped sample content, packed as the build packs it and served over the loopback, from an empty
 // bundle cache to every bundle loaded.
-class SampleContentTest : public ::testing::Test {
+class SampleContentTest : public CobbalEngine::AssetBundles::Testing::BundleFolderTest {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("samples-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
+        MakeFolder("samples");
         packed_ = packer::Packer::PackFile(rt::Paths::AssetsRoot() + "/samples/bundles.json",
                                            (dir_ / "cdn").string());
         ASSERT_TRUE(packed_.ok()) << packed_.errors.front();
@@ -66,10 +64,7 @@ protected:
         for (int i = 0; i < 2000 && !server_.is_running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-        savedData_ = rt::Paths::PersistentDataPath();
-        rt::Paths::SetPersistentDataPath((dir_ / "data").string());
-        rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
-        CobbalEngine::Tasks::RetryDelay::SetSeconds(0.02f);
+        UseFolder();
         CobbalEngine::Core::RegisterEngineCoreTypes();
         ::RegisterContentDataTypes();
         ::RegisterContentLevelsTypes();
@@ -85,19 +80,7 @@ protected:
         rt::AssetBundle::UnloadAllAssetBundles(true);
         rt::Resources::UnloadAll();
         rt::ObjectTable::DestroyAll();
-        CobbalEngine::Tasks::RetryDelay::SetSeconds(CobbalEngine::Tasks::RetryDelay::kDefaultSeconds);
-        rt::Paths::SetPersistentDataPath(savedData_);
-        rt::KeyValueStore::ResetDefault((dir_ / "discard.json").string());
-        fs::remove_all(dir_);
-    }
-    template <class F>
-    bool Until(F done) {
-        for (int i = 0; i < 5000; ++i) {
-            if (done()) return true;
-            app_->Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        ReleaseFolder();
     }
     AssetBundleManager* StartBundles() {
         auto* m = rt::CreateInstance<AssetBundleManager>();
@@ -111,14 +94,11 @@ protected:
         return m;
     }
 
-    fs::path dir_;
     packer::PackResult packed_;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
     std::atomic<int> bundleRequests_{0};
-    std::string savedData_;
-    std::unique_ptr<rt::Application> app_;
 };
 
 TEST_F(SampleContentTest, DownloadsEverythingThenLoadsTheWholeCatalogue) {
