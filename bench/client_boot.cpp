@@ -26,7 +26,7 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "services/analytics/KyEventLogQueueController.h"
 #include "ui/Button.h"
@@ -107,10 +107,9 @@ bool MakeReturningPlayer() {
             }) < 0)
             return false;
         for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
-        const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
-        if (links.lastLevelBeforeMainMenu)
-            if (auto last = links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
-                player->SetLevelDone(-*last);
+        using ProjectVantor::MobileLobby::OfflineTutorialCollections;
+        if (auto last = OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+            player->SetLevelDone(-*last);
         return player->LastTutorialLevelBeforeMainMenuCompleted();
     }();
     return made;

@@ -28,6 +28,38 @@ using namespace ProjectVantor::Quests;
 using namespace ProjectVantor::MobileLobby::GameplayEvents;
 using namespace std::chrono;
 
+// The registered catalogues, but for their table loading: the shipped quest tables stay unloaded.
+struct WithoutTableLoading final : MobileLobby::OfflineQuestCatalogues {
+    explicit WithoutTableLoading(std::unique_ptr<OfflineQuestCatalogues> registered)
+        : inner(registered ? std::move(registered) : std::make_unique<OfflineQuestCatalogues>()) {}
+    void LoadTable(std::string_view, std::string_view) override {}
+    std::optional<std::vector<std::string>> DrawDailyQuests(int32_t count) override {
+        return inner->DrawDailyQuests(count);
+    }
+    std::optional<std::string> DailyQuestRewardId(std::string_view id) override {
+        return inner->DailyQuestRewardId(id);
+    }
+    std::optional<std::string> DailyQuestSpecialEvent(std::string_view id) override {
+        return inner->DailyQuestSpecialEvent(id);
+    }
+    std::optional<std::string> MissionSpecialEvent(std::string_view id) override {
+        return inner->MissionSpecialEvent(id);
+    }
+    std::vector<MobileLobby::SpecialEventDailyQuest> SpecialEventDailyQuests() override {
+        return inner->SpecialEventDailyQuests();
+    }
+    std::vector<MobileLobby::SpecialEventWindow> RunningSpecialEvents() override {
+        return inner->RunningSpecialEvents();
+    }
+    std::optional<MobileLobby::QuestObjectiveReward> MissionObjective(std::string_view id) override {
+        return inner->MissionObjective(id);
+    }
+    std::optional<MobileLobby::QuestObjectiveReward> AchievementObjective(std::string_view id) override {
+        return inner->AchievementObjective(id);
+    }
+    std::unique_ptr<OfflineQuestCatalogues> inner;
+};
+
 struct QuestWorld {
     std::unique_ptr<rt::Application> app;
     std::filesystem::path dir;
@@ -44,7 +76,10 @@ struct QuestWorld {
         rt::KeyValueStore::ResetDefault((dir / "prefs.json").string());
         CobbalEngine::Core::DelayedActionPool::Instance();
         // Only the objectives below listen: the shipped quest tables stay unloaded.
-        MobileLobby::OfflineLobbyLinks::Current().loadQuestTable = nullptr;
+        auto registered = MobileLobby::OfflineQuestCatalogues::Register(nullptr);
+        if (!dynamic_cast<WithoutTableLoading*>(registered.get()))
+            registered = std::make_unique<WithoutTableLoading>(std::move(registered));
+        MobileLobby::OfflineQuestCatalogues::Register(std::move(registered));
         auto* data = rt::Resources::Load<FakeLobbyData>("Singletons/FakeLobbyData");
         MobileLobby::FakeMobileLobby::SetInstance(std::make_unique<MobileLobby::FakeMobileLobby>(data));
 

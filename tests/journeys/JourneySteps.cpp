@@ -5,7 +5,7 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "tutorialdefinitions/Tutorial.h"
 #include "tutorialdefinitions/TutorialCollection.h"
@@ -42,10 +42,8 @@ bool CompleteTheTutorialsThroughTheRecord(JourneyDriver& d, bool beforeTheRealSt
         if (!ahead.contains(tutorial->m_tutorialId)) player->CompleteTutorial(tutorial);
     // Completions are queued until sent, as a finished tutorial sends them.
     player->SendCompletedTutorials();
-    const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
-    if (auto last = links.lastLevelBeforeMainMenu
-                        ? links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId())
-                        : std::nullopt)
+    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
+    if (auto last = OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
         player->SetLevelDone(-*last);
     return player->LastTutorialLevelBeforeMainMenuCompleted();
 }

@@ -37,7 +37,7 @@
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "playerrecord/Player.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -209,10 +209,9 @@ inline bool MakeReturningPlayerOnce() {
         return false;
     for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
     player->SendCompletedTutorials();
-    const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
-    if (links.lastLevelBeforeMainMenu)
-        if (auto last = links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
-            player->SetLevelDone(-*last);
+    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
+    if (auto last = OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+        player->SetLevelDone(-*last);
     return player->LastTutorialLevelBeforeMainMenuCompleted();
 }
 

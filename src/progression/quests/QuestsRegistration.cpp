@@ -2,7 +2,7 @@
 
 #include "TextAsset.h"
 #include "engine/debugging/Debug.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
@@ -17,7 +17,8 @@ namespace ProjectVantor::Quests {
 
 namespace {
 
-using MobileLobby::OfflineLobbyLinks;
+using MobileLobby::OfflineLoot;
+using MobileLobby::OfflineQuestCatalogues;
 using MobileLobby::QuestObjectiveReward;
 using SpecialEvents::SpecialEventsManager;
 
@@ -131,31 +132,32 @@ struct OnlineQuestCatalogues final : LobbyPlayerResourcesManager::QuestCatalogue
     }
 };
 
-}  // namespace
-
-void ConnectQuestCatalogues() {
-    Kyr::Mobile::Services::DailyQuestAmounts::Register<DailyQuestCatalogueAmounts>();
-    auto& links = OfflineLobbyLinks::Current();
-    links.loadQuestTable = LoadQuestTable;
-    links.drawDailyQuests = [](int32_t count) { return Daily().GetNewDailyQuests(count); };
-    links.dailyQuestRewardId = [](std::string_view id) { return Daily().GetQuestRewardId(id); };
-    links.dailyQuestSpecialEvent = [](std::string_view id) -> std::optional<std::string> {
+// What the offline lobby asks of the catalogues.
+struct OfflineCatalogues final : OfflineQuestCatalogues {
+    void LoadTable(std::string_view kind, std::string_view text) override { LoadQuestTable(kind, text); }
+    std::optional<std::vector<std::string>> DrawDailyQuests(int32_t count) override {
+        return Daily().GetNewDailyQuests(count);
+    }
+    std::optional<std::string> DailyQuestRewardId(std::string_view id) override {
+        return Daily().GetQuestRewardId(id);
+    }
+    std::optional<std::string> DailyQuestSpecialEvent(std::string_view id) override {
         const DailyDescription* d = Daily().GetDailyDescriptionForId(id);
         if (!d) return std::nullopt;
         return d->m_specialEvent;
-    };
-    links.missionSpecialEvent = [](std::string_view id) -> std::optional<std::string> {
+    }
+    std::optional<std::string> MissionSpecialEvent(std::string_view id) override {
         const MissionDescription* d = Missions().GetMissionDescription(id);
         if (!d) return std::nullopt;
         return d->m_specialEvent;
-    };
-    links.specialEventDailyQuests = [] {
+    }
+    std::vector<MobileLobby::SpecialEventDailyQuest> SpecialEventDailyQuests() override {
         std::vector<MobileLobby::SpecialEventDailyQuest> out;
         for (const auto& [id, d] : Daily().GetAllDailyDescriptions())
             if (!d->m_specialEvent.empty()) out.push_back({id, d->m_specialEvent});
         return out;
-    };
-    links.runningSpecialEvents = [] {
+    }
+    std::vector<MobileLobby::SpecialEventWindow> RunningSpecialEvents() override {
         std::vector<MobileLobby::SpecialEventWindow> out;
         for (const auto& name : Events().GetAllNameRunningSpecialEvent()) {
             const auto* e = Events().GetSpecialEventDescriptionForId(name);
@@ -163,21 +165,46 @@ void ConnectQuestCatalogues() {
                            Persistence::SerializableDateTime(e->m_endDate)});
         }
         return out;
-    };
-    links.missionObjective = [](std::string_view id) { return RewardOf(Missions().GetQuestObjective(id)); };
-    links.achievementObjective = [](std::string_view id) {
+    }
+    std::optional<QuestObjectiveReward> MissionObjective(std::string_view id) override {
+        return RewardOf(Missions().GetQuestObjective(id));
+    }
+    std::optional<QuestObjectiveReward> AchievementObjective(std::string_view id) override {
         return RewardOf(Achievements().GetQuestObjective(id));
-    };
-    links.loadLootTables = [](std::string_view lookUp, const std::vector<const rt::TextAsset*>& leveledLists,
-                              const rt::TextAsset* stackDistributors) {
+    }
+};
+
+// The registry the client ships: the tables load into it, and it rolls unless a test scripted the rolls.
+class ShippedLoot final : public OfflineLoot {
+public:
+    explicit ShippedLoot(std::unique_ptr<OfflineLoot> scripted) : _scripted(std::move(scripted)) {}
+    void LoadTables(std::string_view lookUp, const std::vector<const rt::TextAsset*>& leveledLists,
+                    const rt::TextAsset* stackDistributors) override {
         InventoryItemLookUpTable::LoadAll(lookUp, leveledLists, stackDistributors);
-    };
-    if (!links.rollLoot) links.rollLoot = &RollShippedLoot;
-    if (!links.lootItemExists)
-        links.lootItemExists = [](std::string_view id) {
-            EnsureShippedLootTables();
-            return InventoryItemLookUpTable::Find(id) != nullptr;
-        };
+    }
+    std::optional<MobileLobby::RewardPairs> Roll(std::string_view itemId, int32_t level) override {
+        return _scripted ? _scripted->Roll(itemId, level) : RollShippedLoot(itemId, level);
+    }
+    bool Exists(std::string_view itemId) override {
+        if (_scripted) return _scripted->Exists(itemId);
+        EnsureShippedLootTables();
+        return InventoryItemLookUpTable::Find(itemId) != nullptr;
+    }
+    std::unique_ptr<OfflineLoot> TakeScripted() { return std::move(_scripted); }
+
+private:
+    std::unique_ptr<OfflineLoot> _scripted;
+};
+
+}  // namespace
+
+void ConnectQuestCatalogues() {
+    Kyr::Mobile::Services::DailyQuestAmounts::Register<DailyQuestCatalogueAmounts>();
+    OfflineQuestCatalogues::Register<OfflineCatalogues>();
+    // A test's scripted rolls stay; the tables still load into the registry.
+    std::unique_ptr<OfflineLoot> scripted = OfflineLoot::Register(nullptr);
+    if (auto* shipped = dynamic_cast<ShippedLoot*>(scripted.get())) scripted = shipped->TakeScripted();
+    OfflineLoot::Register<ShippedLoot>(std::move(scripted));
 
     LobbyPlayerResourcesManager::QuestCatalogues::Register<OnlineQuestCatalogues>();
 }

@@ -10,7 +10,7 @@
 #include "TutorialSwitchSteps.h"
 #include "TypeInfo.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "match/controller/GameController.h"
 #include "ui/MethodRegistry.h"
 #include "ui/ScrollablePanelsMenu.h"
@@ -40,23 +40,27 @@ struct MatchControllerReadiness final : MatchSessionReadiness {
     }
 };
 
-void JoinOfflineLobby() {
-    auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
-    links.tutorialCollectionCount = []() -> int32_t {
+// What the offline lobby reads of the tutorial collections.
+struct TutorialManagerCollections final : ProjectVantor::MobileLobby::OfflineTutorialCollections {
+    std::optional<int32_t> Count() override {
         TutorialManager* manager = RegisteredTutorialManager();
         return manager ? static_cast<int32_t>(manager->m_tutorialCollections.size()) : 0;
-    };
-    links.lastLevelBeforeMainMenu = [](int32_t collectionId) -> std::optional<int32_t> {
+    }
+    std::optional<int32_t> LastLevelBeforeMainMenu(int32_t collectionId) override {
         TutorialManager* manager = RegisteredTutorialManager();
         const TutorialCollection* collection = manager ? manager->CollectionOfId(collectionId) : nullptr;
         if (!collection) return std::nullopt;
         auto levels = collection->GetLevelsInfoBeforeMainMenu();
         if (levels.empty()) return std::nullopt;
         return levels.back()->LevelId();
-    };
-    links.tutorialIdAndVersion = [](const Tutorial* tutorial) -> std::pair<int32_t, int32_t> {
+    }
+    std::optional<std::pair<int32_t, int32_t>> IdAndVersion(const Tutorial* tutorial) override {
         return tutorial ? std::pair{tutorial->m_tutorialId, tutorial->m_tutorialVersion} : std::pair{0, 0};
-    };
+    }
+};
+
+void JoinOfflineLobby() {
+    ProjectVantor::MobileLobby::OfflineTutorialCollections::Register<TutorialManagerCollections>();
 }
 
 }  // namespace

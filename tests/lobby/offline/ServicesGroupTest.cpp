@@ -7,7 +7,7 @@
 #include "KeyValueStore.h"
 #include "Resources.h"
 #include "lobby/offline/LobbyOfflineRegistration.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "lobby/resources/service/LobbyLink.h"
 #include "platform/sdk/ITitleStorageBackend.h"
 #include "platform/sdk/PlatformSdkRegistration.h"
@@ -95,9 +95,9 @@ TEST_F(ServicesGroup, TheGroupStartsTheSdkWithTheDeviceIdAndInstallsTitleStorage
     EXPECT_EQ(LobbyLink::Current().TryGetWalletBalance(3), 500);
     EXPECT_EQ(LobbyLink::Current().TryGetWalletBalance(9), std::nullopt);
     ProjectVantor::MobileLobby::RegisterLobbyOfflineTypes();
-    auto& refresh = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current().refreshWallet;
-    ASSERT_TRUE(refresh);
-    refresh(3);
+    using ProjectVantor::MobileLobby::OfflineLobbyNotices;
+    ASSERT_TRUE(OfflineLobbyNotices::IsRegistered());
+    OfflineLobbyNotices::Get().RefreshWallet(3);
     EXPECT_TRUE(
         KyTvkWalletController::Instance()->GetWallet(3)->WalletBalanceCallbackObject.IsOperationPending());
 }

@@ -307,15 +307,15 @@ TEST_F(QuestsTest, ShippedTablesLoadIntoTheCataloguesThroughTheOfflineLobby) {
     EXPECT_EQ(MissionsManager::Instance()->GetAllMissionDescriptions().size(), 14u);
     EXPECT_NE(AchievementsManager::Instance()->GetQuestObjective("ACH_Win10"), nullptr);
     EXPECT_EQ(SpecialEventsManager::Instance()->GetAllDailyDescriptions().size(), 2u);
-    auto& links = MobileLobby::OfflineLobbyLinks::Current();
-    auto running = links.runningSpecialEvents();
+    auto& links = MobileLobby::OfflineQuestCatalogues::Get();
+    auto running = links.RunningSpecialEvents();
     ASSERT_EQ(running.size(), 1u);
     EXPECT_EQ(running[0].m_eventName, "WinterFestival");
-    EXPECT_EQ(links.missionSpecialEvent("SEM_Winter_Stage5"), std::optional<std::string>("WinterFestival"));
-    EXPECT_EQ(links.missionSpecialEvent("M_C1_Doors"), std::optional<std::string>(""));
-    EXPECT_EQ(links.missionObjective("M_C1_Doors")->m_idNumber, 3);
-    EXPECT_EQ(links.achievementObjective("ACH_Win10")->m_rewardId, "Achievements_Rewards");
-    EXPECT_EQ(links.specialEventDailyQuests().size(), 3u);
+    EXPECT_EQ(links.MissionSpecialEvent("SEM_Winter_Stage5"), std::optional<std::string>("WinterFestival"));
+    EXPECT_EQ(links.MissionSpecialEvent("M_C1_Doors"), std::optional<std::string>(""));
+    EXPECT_EQ(links.MissionObjective("M_C1_Doors")->m_idNumber, 3);
+    EXPECT_EQ(links.AchievementObjective("ACH_Win10")->m_rewardId, "Achievements_Rewards");
+    EXPECT_EQ(links.SpecialEventDailyQuests().size(), 3u);
     // A running event's missions are listed even though their map section is not unlocked.
     auto listed = MissionsManager::Instance()->GetAllSpecialEventAvailableMissions(1, false);
     ASSERT_EQ(listed.size(), 1u);

@@ -14,9 +14,7 @@ protected:
     void SetUp() override {
         QuestsTest::SetUp();
         InventoryItemLookUpTable::Reset();
-        auto& links = MobileLobby::OfflineLobbyLinks::Current();
-        links.rollLoot = nullptr;
-        links.lootItemExists = nullptr;
+        MobileLobby::OfflineLoot::Register(nullptr);
         ConnectQuestCatalogues();
     }
     void TearDown() override {
@@ -26,22 +24,22 @@ protected:
 };
 
 TEST_F(ShippedQuestRewardsTest, RewardIdsRollFromTheShippedTables) {
-    auto& links = MobileLobby::OfflineLobbyLinks::Current();
-    ASSERT_TRUE(links.rollLoot);
+    ASSERT_TRUE(MobileLobby::OfflineLoot::IsRegistered());
+    auto& loot = MobileLobby::OfflineLoot::Get();
     for (int32_t level : {1, 4}) {
-        auto daily = links.rollLoot("DailyQuest_Rewards", level);
+        auto daily = loot.Roll("DailyQuest_Rewards", level);
         ASSERT_TRUE(daily) << level;
         ASSERT_EQ(daily->size(), 1u);
         EXPECT_EQ(daily->front().first, "SOFT_CURRENCY");
         EXPECT_GE(daily->front().second, 20);
         EXPECT_LE(daily->front().second, 40);
     }
-    auto chest = links.rollLoot("Chest_Tuto", 1);
+    auto chest = loot.Roll("Chest_Tuto", 1);
     ASSERT_TRUE(chest);
     EXPECT_FALSE(chest->empty());
-    EXPECT_EQ(links.rollLoot("NoSuchReward", 1), std::nullopt);
-    EXPECT_TRUE(links.lootItemExists("DailyQuest_Rewards"));
-    EXPECT_FALSE(links.lootItemExists("NoSuchReward"));
+    EXPECT_EQ(loot.Roll("NoSuchReward", 1), std::nullopt);
+    EXPECT_TRUE(loot.Exists("DailyQuest_Rewards"));
+    EXPECT_FALSE(loot.Exists("NoSuchReward"));
 }
 
 // The offline lobby fills the registry when it starts, each leveled list found by its asset's name, so the

@@ -116,19 +116,18 @@ FakeMobileLobby::FakeMobileLobby(FakeLobbyData* data) : _data(data) {
         _cardTypes.emplace(hash, _data->m_typeValues[i]);
     }
 
-    auto& links = OfflineLobbyLinks::Current();
-    if (_data->m_inventoryLookUpTable && links.loadLootTables) {
+    if (_data->m_inventoryLookUpTable) {
         std::vector<const rt::TextAsset*> leveled;
         for (const auto& t : _data->m_leveledLists)
             if (t) leveled.push_back(t.Get());
-        links.loadLootTables(_data->m_inventoryLookUpTable->text(), leveled,
-                             _data->m_stackDistributors.Get());
+        OfflineLoot::Get().LoadTables(_data->m_inventoryLookUpTable->text(), leveled,
+                                      _data->m_stackDistributors.Get());
     }
     Debug::Log("Fake Mobile Lobby constructor");
     auto* service = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
     _hasReceivedPlayerData = service ? service->GetInitialReceivedPlayerDataState() : true;
 
-    if (links.loadQuestTable) {
+    {
         const std::pair<const char*, const FakeLobbyData::TextRef*> tables[] = {
             {"missions", &_data->m_missionsData},
             {"specialEventMissions", &_data->m_specialEventMissionsData},
@@ -138,7 +137,7 @@ FakeMobileLobby::FakeMobileLobby(FakeLobbyData* data) : _data(data) {
             {"specialEvents", &_data->m_specialEventData},
         };
         for (const auto& [kind, asset] : tables)
-            if (*asset) links.loadQuestTable(kind, (*asset)->text());
+            if (*asset) OfflineQuestCatalogues::Get().LoadTable(kind, (*asset)->text());
     }
 
     if (!_data->m_PvpChestRewards || !_data->m_lootRewardValue || !_data->m_chestList)

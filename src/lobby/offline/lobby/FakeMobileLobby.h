@@ -26,7 +26,7 @@
 #include "engine/core/RewardsManagerRewardStack.h"
 #include "gameplayevents/GameplayEventEnums.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 #include "playerrecord/Player.h"
 

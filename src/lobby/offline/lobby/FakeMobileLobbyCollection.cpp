@@ -36,6 +36,83 @@ auto* FindOwned(List& list, int32_t hash) {
     return it == list.end() ? nullptr : &*it;
 }
 
+// The card and hero twins below differ only in the owned kind: its list in the record, the duplicate
+// currency it reports and its ownership event.
+template <class Owned>
+Owned& AppendOwned(std::vector<Owned>& owned, int32_t hash, CardRarity rarity, const UpgradesData* upgrades,
+                   int32_t duplicates) {
+    Owned item;
+    item.m_idHashCode = hash;
+    item.m_level = upgrades ? upgrades->GetStartingLevel(rarity) : 1;
+    item.m_duplicateCount = duplicates;
+    owned.push_back(item);
+    return owned.back();
+}
+
+template <class OwnershipEvent, class Owned>
+void FireOwnership(const std::vector<Owned>& owned) {
+    OwnershipEvent e;
+    e.m_amount = static_cast<int32_t>(owned.size());
+    Fire(e);
+}
+
+template <class OwnershipEvent, class Owned>
+void AddOwned(FakeMobileLobby& lobby, std::vector<Owned>& owned, int32_t hash, int32_t amount,
+              ResourcesType duplicateType, const UpgradesData* upgrades) {
+    if (auto* item = FindOwned(owned, hash)) {
+        item->m_duplicateCount += amount;
+        lobby.SendCurrencyEvent(duplicateType, amount);
+        lobby.SavePlayer();
+        return;
+    }
+    auto rarity = lobby.RarityOf(hash);
+    if (!rarity) return;
+    AppendOwned(owned, hash, *rarity, upgrades, std::max(amount - 1, 0));
+    lobby.SendCurrencyEvent(duplicateType, amount - 1);
+    lobby.SavePlayer();
+    FireOwnership<OwnershipEvent>(owned);
+}
+
+template <class OwnershipEvent, class Owned>
+void EnsureOwnedAmount(FakeMobileLobby& lobby, std::vector<Owned>& owned, int32_t hash, int32_t amount,
+                       const UpgradesData* upgrades) {
+    if (auto* item = FindOwned(owned, hash)) {
+        item->m_duplicateCount = std::max(item->m_duplicateCount, amount);
+        lobby.SavePlayer();
+        return;
+    }
+    auto rarity = lobby.RarityOf(hash);
+    if (!rarity) return;
+    AppendOwned(owned, hash, *rarity, upgrades, amount);
+    lobby.SavePlayer();
+    FireOwnership<OwnershipEvent>(owned);
+}
+
+// Every available item not owned yet, at its starting level; false when all were owned already.
+template <class Owned, class Available>
+bool UnlockAllOwned(const FakeMobileLobby& lobby, std::vector<Owned>& owned, const Available& available,
+                    const UpgradesData* upgrades) {
+    if (owned.size() == available.size()) return false;
+    for (const auto& ref : available) {
+        if (!ref) continue;
+        int32_t hash = ref->GetUniqueIdHashCode();
+        if (FindOwned(owned, hash)) continue;
+        auto rarity = lobby.RarityOf(hash);
+        if (!rarity) continue;
+        AppendOwned(owned, hash, *rarity, upgrades, 0);
+    }
+    return true;
+}
+
+// Clears the new mark of an owned item; false when it is not owned.
+template <class Owned>
+bool MarkNotNew(std::vector<Owned>& owned, int32_t hash) {
+    auto* item = FindOwned(owned, hash);
+    if (!item) return false;
+    item->m_isNew = false;
+    return true;
+}
+
 SerializableDateTime::Seconds NowSeconds() {
     return floor<seconds>(FakeMobileLobby::Now());
 }
@@ -81,133 +158,41 @@ bool FakeMobileLobby::HasHero(std::string_view heroGuid) const {
 }
 
 void FakeMobileLobby::AddCards(std::string_view cardGuid, int32_t amount) {
-    int32_t hash = rt::StringHash(cardGuid);
-    if (auto* card = FindOwned(_playerObject.m_unlockedCards, hash)) {
-        card->m_duplicateCount += amount;
-        SendCurrencyEvent(ResourcesType::CardDuplicate, amount);
-        SavePlayer();
-        return;
-    }
-    auto rarity = RarityOf(hash);
-    if (!rarity) return;
-    Persistence::Card card;
-    card.m_idHashCode = hash;
-    card.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
-    card.m_duplicateCount = std::max(amount - 1, 0);
-    _playerObject.m_unlockedCards.push_back(card);
-    SendCurrencyEvent(ResourcesType::CardDuplicate, amount - 1);
-    SavePlayer();
-    CardOwnershipEvent e;
-    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedCards.size());
-    Fire(e);
+    AddOwned<CardOwnershipEvent>(*this, _playerObject.m_unlockedCards, rt::StringHash(cardGuid), amount,
+                                 ResourcesType::CardDuplicate, _data->m_upgradesData.Get());
 }
 
 void FakeMobileLobby::AddHeroes(std::string_view heroGuid, int32_t amount) {
-    int32_t hash = rt::StringHash(heroGuid);
-    if (auto* hero = FindOwned(_playerObject.m_unlockedHeroes, hash)) {
-        hero->m_duplicateCount += amount;
-        SendCurrencyEvent(ResourcesType::HeroDuplicate, amount);
-        SavePlayer();
-        return;
-    }
-    auto rarity = RarityOf(hash);
-    if (!rarity) return;
-    Persistence::Hero hero;
-    hero.m_idHashCode = hash;
-    hero.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
-    hero.m_duplicateCount = std::max(amount - 1, 0);
-    _playerObject.m_unlockedHeroes.push_back(hero);
-    SendCurrencyEvent(ResourcesType::HeroDuplicate, amount - 1);
-    SavePlayer();
-    HeroOwnershipEvent e;
-    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedHeroes.size());
-    Fire(e);
+    AddOwned<HeroOwnershipEvent>(*this, _playerObject.m_unlockedHeroes, rt::StringHash(heroGuid), amount,
+                                 ResourcesType::HeroDuplicate, _data->m_upgradesData.Get());
 }
 
 void FakeMobileLobby::EnsureCardAmount(std::string_view cardGuid, int32_t amount) {
-    int32_t hash = rt::StringHash(cardGuid);
-    if (auto* card = FindOwned(_playerObject.m_unlockedCards, hash)) {
-        card->m_duplicateCount = std::max(card->m_duplicateCount, amount);
-        SavePlayer();
-        return;
-    }
-    auto rarity = RarityOf(hash);
-    if (!rarity) return;
-    Persistence::Card card;
-    card.m_idHashCode = hash;
-    card.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
-    card.m_duplicateCount = amount;
-    _playerObject.m_unlockedCards.push_back(card);
-    SavePlayer();
-    CardOwnershipEvent e;
-    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedCards.size());
-    Fire(e);
+    EnsureOwnedAmount<CardOwnershipEvent>(*this, _playerObject.m_unlockedCards, rt::StringHash(cardGuid), amount,
+                                          _data->m_upgradesData.Get());
 }
 
 void FakeMobileLobby::EnsureHeroeAmount(std::string_view heroGuid, int32_t amount) {
-    int32_t hash = rt::StringHash(heroGuid);
-    if (auto* hero = FindOwned(_playerObject.m_unlockedHeroes, hash)) {
-        hero->m_duplicateCount = std::max(hero->m_duplicateCount, amount);
-        SavePlayer();
-        return;
-    }
-    auto rarity = RarityOf(hash);
-    if (!rarity) return;
-    Persistence::Hero hero;
-    hero.m_idHashCode = hash;
-    hero.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
-    hero.m_duplicateCount = amount;
-    _playerObject.m_unlockedHeroes.push_back(hero);
-    SavePlayer();
-    HeroOwnershipEvent e;
-    e.m_amount = static_cast<int32_t>(_playerObject.m_unlockedHeroes.size());
-    Fire(e);
+    EnsureOwnedAmount<HeroOwnershipEvent>(*this, _playerObject.m_unlockedHeroes, rt::StringHash(heroGuid), amount,
+                                          _data->m_upgradesData.Get());
 }
 
 void FakeMobileLobby::UnlockAllGadgets() {
-    if (_playerObject.m_unlockedCards.size() == _data->m_availableCards.size()) return;
-    for (const auto& ref : _data->m_availableCards) {
-        if (!ref) continue;
-        int32_t hash = ref->GetUniqueIdHashCode();
-        if (FindOwned(_playerObject.m_unlockedCards, hash)) continue;
-        auto rarity = RarityOf(hash);
-        if (!rarity) continue;
-        Persistence::Card card;
-        card.m_idHashCode = hash;
-        card.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
-        _playerObject.m_unlockedCards.push_back(card);
-    }
-    SavePlayer();
+    if (UnlockAllOwned(*this, _playerObject.m_unlockedCards, _data->m_availableCards, _data->m_upgradesData.Get()))
+        SavePlayer();
 }
 
 void FakeMobileLobby::UnlockAllHeroes() {
-    if (_playerObject.m_unlockedHeroes.size() == _data->m_availableHeroes.size()) return;
-    for (const auto& ref : _data->m_availableHeroes) {
-        if (!ref) continue;
-        int32_t hash = ref->GetUniqueIdHashCode();
-        if (FindOwned(_playerObject.m_unlockedHeroes, hash)) continue;
-        auto rarity = RarityOf(hash);
-        if (!rarity) continue;
-        Persistence::Hero hero;
-        hero.m_idHashCode = hash;
-        hero.m_level = _data->m_upgradesData ? _data->m_upgradesData->GetStartingLevel(*rarity) : 1;
-        _playerObject.m_unlockedHeroes.push_back(hero);
-    }
-    SavePlayer();
+    if (UnlockAllOwned(*this, _playerObject.m_unlockedHeroes, _data->m_availableHeroes, _data->m_upgradesData.Get()))
+        SavePlayer();
 }
 
 void FakeMobileLobby::SetCardAsNotNew(int32_t cardIdHashCode) {
-    auto* card = FindOwned(_playerObject.m_unlockedCards, cardIdHashCode);
-    if (!card) return;  // not owned: nothing to mark
-    card->m_isNew = false;
-    SavePlayer();
+    if (MarkNotNew(_playerObject.m_unlockedCards, cardIdHashCode)) SavePlayer();  // not owned: nothing to mark
 }
 
 void FakeMobileLobby::SetHeroAsNotNew(int32_t heroIdHashCode) {
-    auto* hero = FindOwned(_playerObject.m_unlockedHeroes, heroIdHashCode);
-    if (!hero) return;
-    hero->m_isNew = false;
-    SavePlayer();
+    if (MarkNotNew(_playerObject.m_unlockedHeroes, heroIdHashCode)) SavePlayer();
 }
 
 int32_t FakeMobileLobby::GetCardStartingLevel(const CardModel::Card& card) const {
@@ -333,8 +318,8 @@ void FakeMobileLobby::UpgradeCard(Persistence::Card& card, int32_t duplicates, i
     auto* service = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
     if (!service || service->UseLocalCurrency())
         SetSoftCurrency(softCurrency);
-    else if (auto& refresh = OfflineLobbyLinks::Current().refreshWallet)
-        refresh(CURRENCY_SOFT);
+    else
+        OfflineLobbyNotices::Get().RefreshWallet(CURRENCY_SOFT);
     LevelUpEvent e;
     e.m_idHashCode = hash;
     e.m_rarity = rarity;
@@ -357,8 +342,8 @@ void FakeMobileLobby::UpgradeHero(Persistence::Hero& hero, int32_t duplicates, i
     SetExperience(xp);
     if (useSoftCurrency)
         SetSoftCurrency(softCurrency);
-    else if (auto& refresh = OfflineLobbyLinks::Current().refreshWallet)
-        refresh(CURRENCY_SOFT);
+    else
+        OfflineLobbyNotices::Get().RefreshWallet(CURRENCY_SOFT);
     LevelUpEvent e;
     e.m_idHashCode = hash;
     e.m_rarity = rarity;
@@ -430,12 +415,9 @@ void FakeMobileLobby::WinPvp() {
         }
     }
     SavePlayer();
-    if (auto& notify = OfflineLobbyLinks::Current().pvpChestIsReadyToClaim) {
-        auto next = p.m_nextPvpChestTime.ToDateTime();
-        if (next) {
-            auto ms = duration<double, std::milli>(SinceNow(*next)).count();
-            notify(static_cast<int64_t>(std::llround(ms)));
-        }
+    if (auto next = p.m_nextPvpChestTime.ToDateTime()) {
+        auto ms = duration<double, std::milli>(SinceNow(*next)).count();
+        OfflineLobbyNotices::Get().PvpChestIsReadyToClaim(static_cast<int64_t>(std::llround(ms)));
     }
 }
 

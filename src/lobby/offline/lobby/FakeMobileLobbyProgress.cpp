@@ -49,13 +49,12 @@ Persistence::QuestValue FakeMobileLobby::QuestReward(std::string_view rewardId, 
 
 void FakeMobileLobby::SetInitialDailyQuests() {
     auto& slots = _playerObject.m_currentDailyQuests;
-    const auto& links = OfflineLobbyLinks::Current();
+    auto& quests = OfflineQuestCatalogues::Get();
     for (size_t i = 0; i < slots.size() && i < _data->m_startingDailyQuests.size(); ++i) {
         DailyQuestData& slot = slots[i];
         slot = DailyQuestData();
         slot.m_questId = _data->m_startingDailyQuests[i];
-        std::string rewardId =
-            links.dailyQuestRewardId ? links.dailyQuestRewardId(slot.m_questId) : std::string(kDailyRewards);
+        std::string rewardId = quests.DailyQuestRewardId(slot.m_questId).value_or(std::string(kDailyRewards));
         slot.m_questRewards = {QuestReward(rewardId, _playerObject.m_currentArena)};
     }
 }
@@ -70,9 +69,8 @@ void FakeMobileLobby::RefreshDailyQuests(bool save) {
             _toRefresh.push_back(static_cast<int32_t>(i));
     }
     if (_toRefresh.empty()) return;
-    const auto& links = OfflineLobbyLinks::Current();
-    auto drawn = links.drawDailyQuests ? links.drawDailyQuests(static_cast<int32_t>(_toRefresh.size()))
-                                       : std::optional<std::vector<std::string>>();
+    auto& quests = OfflineQuestCatalogues::Get();
+    auto drawn = quests.DrawDailyQuests(static_cast<int32_t>(_toRefresh.size()));
     if (!drawn) return;
     for (size_t k = 0; k < _toRefresh.size(); ++k) {
         auto index = static_cast<size_t>(_toRefresh[k]);
@@ -81,8 +79,8 @@ void FakeMobileLobby::RefreshDailyQuests(bool save) {
         slot = DailyQuestData();
         slot.m_questId = k < drawn->size() ? (*drawn)[k] : std::string();
         if (!slot.m_questId.empty()) {
-            std::string rewardId = links.dailyQuestRewardId ? links.dailyQuestRewardId(slot.m_questId)
-                                                            : std::string(kDailyRewards);
+            std::string rewardId =
+                quests.DailyQuestRewardId(slot.m_questId).value_or(std::string(kDailyRewards));
             slot.m_questRewards = {QuestReward(rewardId, _playerObject.m_currentArena)};
         }
     }
@@ -103,9 +101,8 @@ void FakeMobileLobby::RequestBuyExtraDailyQuests() {
         !TryGetLobbyPurchasablePrice(LobbyPurchasableId::ExtraDailyQuests, price))
         return;
     if (!HasEnoughCurrency(currency, price)) return;
-    const auto& links = OfflineLobbyLinks::Current();
-    auto drawn = links.drawDailyQuests ? links.drawDailyQuests(GameConstants::EXTRA_DAILY_QUESTS_SLOTS)
-                                       : std::optional<std::vector<std::string>>();
+    auto& quests = OfflineQuestCatalogues::Get();
+    auto drawn = quests.DrawDailyQuests(GameConstants::EXTRA_DAILY_QUESTS_SLOTS);
     // Paid only for a purchase that delivers quests.
     if (!drawn) return;
     SpendCurrency(currency, price);
@@ -114,8 +111,7 @@ void FakeMobileLobby::RequestBuyExtraDailyQuests() {
     for (const auto& id : *drawn) {
         DailyQuestData quest;
         quest.m_questId = id;
-        std::string rewardId =
-            links.dailyQuestRewardId ? links.dailyQuestRewardId(id) : std::string(kDailyRewards);
+        std::string rewardId = quests.DailyQuestRewardId(id).value_or(std::string(kDailyRewards));
         quest.m_questRewards = {QuestReward(rewardId, _playerObject.m_currentArena)};
         _playerObject.m_extraDailyQuests.push_back(std::move(quest));
     }
@@ -123,20 +119,17 @@ void FakeMobileLobby::RequestBuyExtraDailyQuests() {
 }
 
 bool FakeMobileLobby::SpecialEventIsRunning(std::string_view eventName) const {
-    const auto& links = OfflineLobbyLinks::Current();
-    if (!links.runningSpecialEvents) return false;
-    for (const auto& e : links.runningSpecialEvents())
+    for (const auto& e : OfflineQuestCatalogues::Get().RunningSpecialEvents())
         if (e.m_eventName == eventName) return true;
     return false;
 }
 
 void FakeMobileLobby::InitializeSpecialEventQuestsList() {
-    const auto& links = OfflineLobbyLinks::Current();
-    if (!links.runningSpecialEvents || !links.specialEventDailyQuests) return;
-    auto running = links.runningSpecialEvents();
+    auto& quests = OfflineQuestCatalogues::Get();
+    auto running = quests.RunningSpecialEvents();
     auto& list = _playerObject.m_specialEventQuests;
     const auto now = ProgressNowSeconds();
-    for (const auto& description : links.specialEventDailyQuests()) {
+    for (const auto& description : quests.SpecialEventDailyQuests()) {
         auto event = std::find_if(running.begin(), running.end(),
                                   [&](const auto& e) { return e.m_eventName == description.m_specialEvent; });
         if (event == running.end()) continue;
@@ -196,17 +189,17 @@ bool FakeMobileLobby::IsAllDailyQuestCompleted() const {
 }
 
 int32_t FakeMobileLobby::IncrementQuestValue(QuestType questType, std::string_view questId, int32_t amount) {
-    const auto& links = OfflineLobbyLinks::Current();
+    auto& quests = OfflineQuestCatalogues::Get();
     std::optional<std::string> event;
     if (questType == QuestType::DailyQuest) {
-        event = links.dailyQuestSpecialEvent ? links.dailyQuestSpecialEvent(questId) : std::nullopt;
+        event = quests.DailyQuestSpecialEvent(questId);
         if (!event) {
             Debug::Log("Daily Description is null for special event quest id : " + std::string(questId) +
                        " Is it missing in the quest database? Maybe your Player Prefs are out of date?");
             return 0;
         }
     } else if (questType == QuestType::Mission) {
-        event = links.missionSpecialEvent ? links.missionSpecialEvent(questId) : std::nullopt;
+        event = quests.MissionSpecialEvent(questId);
         if (!event) return 0;
     }
     if (event && !event->empty() && !SpecialEventIsRunning(*event)) return 0;
@@ -326,12 +319,12 @@ void FakeMobileLobby::RedeemDailyQuest(int32_t questSlot) {
 }
 
 void FakeMobileLobby::RedeemQuest(std::string_view questId) {
-    const auto& links = OfflineLobbyLinks::Current();
+    auto& quests = OfflineQuestCatalogues::Get();
     QuestType type = QuestType::Mission;
-    auto objective = links.missionObjective ? links.missionObjective(questId) : std::nullopt;
+    auto objective = quests.MissionObjective(questId);
     if (!objective) {
         type = QuestType::Achievement;
-        objective = links.achievementObjective ? links.achievementObjective(questId) : std::nullopt;
+        objective = quests.AchievementObjective(questId);
     }
     if (!objective) return;
     auto& redeemable = _playerObject.m_redeemableQuests;
@@ -400,9 +393,8 @@ void FakeMobileLobby::SetLevelDone(int32_t levelId) {
         if (chapter >= p.m_currentChapter) p.m_currentChapter = chapter + 1;
     } else if (levelId < 0) {
         p.m_currentChapter = GameConstants::TUTORIAL_CHAPTERID;
-        const auto& links = OfflineLobbyLinks::Current();
-        if (!p.m_lastTutorialLevelBeforeMainMenuCompleted && links.lastLevelBeforeMainMenu) {
-            auto last = links.lastLevelBeforeMainMenu(p.m_tutorialCollectionId);
+        if (!p.m_lastTutorialLevelBeforeMainMenuCompleted) {
+            auto last = OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(p.m_tutorialCollectionId);
             if (last && *last == -levelId) p.m_lastTutorialLevelBeforeMainMenuCompleted = true;
         }
     }
@@ -476,8 +468,7 @@ void FakeMobileLobby::RequestUnlockMapSection(int32_t sectionId,
 
 void FakeMobileLobby::StartTutorial(int32_t tutorialId) {
     // A content without the item lists nothing for any tutorial: not an error.
-    const auto& exists = OfflineLobbyLinks::Current().lootItemExists;
-    if (!exists || !exists("Tutorial_Items")) return;
+    if (!OfflineLoot::Get().Exists("Tutorial_Items")) return;
     _rewardsManager->EnsureInventoryAmounts("Tutorial_Items", tutorialId, true);
 }
 
@@ -509,8 +500,8 @@ void FakeMobileLobby::ClearTutorialSave() {
 void FakeMobileLobby::SetTutorialCollection(int32_t tutorialCollectionId) {
     if (_playerObject.m_tutorialCollectionSet) return;
     // Without the tutorial manager the number of collections is unknown: only the lower bound holds.
-    const auto& count = OfflineLobbyLinks::Current().tutorialCollectionCount;
-    int32_t collections = count ? std::max(1, count()) : INT32_MAX;
+    const std::optional<int32_t> count = OfflineTutorialCollections::Get().Count();
+    int32_t collections = count ? std::max(1, *count) : INT32_MAX;
     _playerObject.m_tutorialCollectionId = std::clamp(tutorialCollectionId, 1, collections);
     _playerObject.m_tutorialCollectionSet = true;
 }

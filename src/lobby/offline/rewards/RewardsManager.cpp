@@ -77,8 +77,7 @@ bool RewardsManager::IsHero(std::string_view id) {
 }
 
 std::optional<RewardPairs> RewardsManager::GetRewards(std::string_view rewardId, int32_t level) const {
-    auto& roll = OfflineLobbyLinks::Current().rollLoot;
-    std::optional<RewardPairs> pairs = roll ? roll(rewardId, level) : std::nullopt;
+    std::optional<RewardPairs> pairs = OfflineLoot::Get().Roll(rewardId, level);
     if (!pairs) Debug::LogError(std::string(rewardId) + " not found.");
     return pairs;
 }
@@ -116,8 +115,9 @@ void RewardsManager::GiveReward(const std::pair<std::string, int32_t>& reward) {
         if (UsesLocalCurrency()) {
             soft ? l.SetSoftCurrency(l.GetSoftCurrency() + amount)
                  : l.SetHardCurrency(l.GetHardCurrency() + amount);
-        } else if (auto& refresh = OfflineLobbyLinks::Current().refreshWallet) {
-            refresh(soft ? FakeMobileLobby::CURRENCY_SOFT : FakeMobileLobby::CURRENCY_HARD);
+        } else {
+            OfflineLobbyNotices::Get().RefreshWallet(soft ? FakeMobileLobby::CURRENCY_SOFT
+                                                          : FakeMobileLobby::CURRENCY_HARD);
         }
         return;
     }

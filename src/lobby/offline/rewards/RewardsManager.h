@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/RewardsManagerRewardStack.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 
 class FakeLobbyData;
 

@@ -162,7 +162,7 @@ void FakeLobbyPlayerResourcesManager::FetchPlayerObject() {
 
 void FakeLobbyPlayerResourcesManager::OnPlayerObjectChanged(Persistence::Player& player) {
     _playerObject = &player;
-    onPlayerObjectChanged_.Invoke();
+    _onPlayerObjectChanged.Invoke();
 }
 
 void FakeLobbyPlayerResourcesManager::LoadPlayer() {
@@ -398,7 +398,7 @@ bool FakeLobbyPlayerResourcesManager::HasUnlockedPVE() {
 void FakeLobbyPlayerResourcesManager::OnQuestRedeemed(const Rewards& rewards) {
     // Answers the one redemption that subscribed it (removal during the lobby's dispatch is safe).
     _run.onQuestRedeemed.Reset();
-    onRedeemQuestGiveRewards_.Invoke(rewards);
+    _onRedeemQuestGiveRewards.Invoke(rewards);
 }
 
 void FakeLobbyPlayerResourcesManager::RedeemQuest(std::string_view missionId) {
@@ -436,11 +436,11 @@ FakeLobbyPlayerResourcesManager::GetQuestRewards(QuestCategory questCategory) {
         default:
             return std::nullopt;
     }
-    const auto& exists = OfflineLobbyLinks::Current().lootItemExists;
+    OfflineLoot& loot = OfflineLoot::Get();
     std::vector<Rewards> result(quests.size());
     for (size_t i = 0; i < quests.size(); ++i)
         for (const auto& value : quests[i]->m_questRewards)
-            if (!value.m_key.empty() && exists && exists(value.m_key))
+            if (!value.m_key.empty() && loot.Exists(value.m_key))
                 result[i].emplace_back(value.m_key, value.m_value);
     return result;
 }
@@ -461,13 +461,13 @@ void FakeLobbyPlayerResourcesManager::StartMapSectionUnlockTimer(int32_t section
 
 void FakeLobbyPlayerResourcesManager::UnlockMapSection(int32_t sectionId) {
     Lobby().UnlockMapSection(sectionId);
-    onFogUnlocked_.Invoke();
+    _onFogUnlocked.Invoke();
 }
 
 void FakeLobbyPlayerResourcesManager::UnlockMapSection(int32_t sectionId,
                                                        Persistence::MapSectionUnlockType type) {
     Lobby().RequestUnlockMapSection(sectionId, type);
-    onFogUnlocked_.Invoke();
+    _onFogUnlocked.Invoke();
 }
 
 int32_t FakeLobbyPlayerResourcesManager::GetCurrentChapter() {
@@ -498,10 +498,10 @@ bool FakeLobbyPlayerResourcesManager::IsTutorialCompleted(int32_t tutorialId) {
 }
 
 void FakeLobbyPlayerResourcesManager::CompleteTutorial(Tutorial* tutorial) {
-    const auto& identity = OfflineLobbyLinks::Current().tutorialIdAndVersion;
-    if (!tutorial || !identity) return;
-    auto [id, version] = identity(tutorial);
-    CompleteTutorial(id, version);
+    if (!tutorial) return;
+    const auto identity = OfflineTutorialCollections::Get().IdAndVersion(tutorial);
+    if (!identity) return;
+    CompleteTutorial(identity->first, identity->second);
 }
 
 void FakeLobbyPlayerResourcesManager::CompleteTutorial(int32_t tutorialId, int32_t tutorialVersion) {
@@ -535,7 +535,7 @@ std::optional<std::vector<std::string>> FakeLobbyPlayerResourcesManager::GetChes
 
 void FakeLobbyPlayerResourcesManager::BuyExtraDailyQuests() {
     Lobby().RequestBuyExtraDailyQuests();
-    onBuyExtraDailyQuests_.Invoke();
+    _onBuyExtraDailyQuests.Invoke();
 }
 
 int32_t FakeLobbyPlayerResourcesManager::GetMaxLootValue() {
@@ -593,24 +593,24 @@ void FakeLobbyPlayerResourcesManager::OpenChests(const std::vector<std::string>&
 void FakeLobbyPlayerResourcesManager::OnOpenChestsGiveRewards(const std::vector<std::string>& ids,
                                                               ChestType type,
                                                               const std::vector<Rewards>& rewards) {
-    onOpenChestsGiveRewards_.Invoke(type, rewards);
+    _onOpenChestsGiveRewards.Invoke(type, rewards);
     static const Rewards kNone;
     const Rewards& first = rewards.empty() ? kNone : rewards.front();
     switch (type) {
         case ChestType::PVP:
-            onOpenPVPChests_.Invoke(ids, rewards);
+            _onOpenPVPChests.Invoke(ids, rewards);
             break;
         case ChestType::Participant:
-            onOpenParticipantChest_.Invoke(first);
+            _onOpenParticipantChest.Invoke(first);
             break;
         case ChestType::Free:
-            onOpenFreeChest_.Invoke(first);
+            _onOpenFreeChest.Invoke(first);
             break;
         case ChestType::Tutorial:
-            onOpenTutorialChest_.Invoke(first);
+            _onOpenTutorialChest.Invoke(first);
             break;
         case ChestType::Store:
-            onOpenStoreChest_.Invoke(ids.empty() ? std::string() : ids.front(), first);
+            _onOpenStoreChest.Invoke(ids.empty() ? std::string() : ids.front(), first);
             break;
         default:
             break;
@@ -682,7 +682,7 @@ void FakeLobbyPlayerResourcesManager::ReportMatchResult(bool pvp, int32_t levelI
             }
             GameplayEvents::FakeLobbyGameplayEventManager::Instance()->FireEvent(
                 GameplayEvents::GameplayEvent::MatchResult, e.ToJson());
-            onMatchResultEventReceived_.Invoke();
+            _onMatchResultEventReceived.Invoke();
         },
         1);
 }

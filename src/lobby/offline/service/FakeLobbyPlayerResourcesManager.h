@@ -38,23 +38,6 @@ public:
     void OnStart() override;
     void OnDispose() override;
 
-    rt::Event<>& onPlayerObjectChanged() override { return onPlayerObjectChanged_; }
-    rt::Event<ChestType, const std::vector<Rewards>&>& onOpenChestsGiveRewards() override {
-        return onOpenChestsGiveRewards_;
-    }
-    rt::Event<int32_t, int32_t>& onOpenChestCurrency() override { return onOpenChestCurrency_; }
-    rt::Event<>& onBuyExtraDailyQuests() override { return onBuyExtraDailyQuests_; }
-    rt::Event<>& onProgressedQuests() override { return onProgressedQuests_; }
-    rt::Event<>& onFogUnlocked() override { return onFogUnlocked_; }
-    rt::Event<const Rewards&>& onOpenFreeChest() override { return onOpenFreeChest_; }
-    rt::Event<const Rewards&>& onOpenParticipantChest() override { return onOpenParticipantChest_; }
-    rt::Event<const Rewards&>& onOpenTutorialChest() override { return onOpenTutorialChest_; }
-    rt::Event<const std::string&, const Rewards&>& onOpenStoreChest() override { return onOpenStoreChest_; }
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&>& onOpenPVPChests() override {
-        return onOpenPVPChests_;
-    }
-    rt::Event<const Rewards&>& onRedeemQuestGiveRewards() override { return onRedeemQuestGiveRewards_; }
-    rt::Event<>& onMatchResultEventReceived() override { return onMatchResultEventReceived_; }
     // This class only.
     rt::Event<bool> onUnlockPVPChests;
 
@@ -235,19 +218,6 @@ private:
     // Upgrade checks stop at the first reason, and read the soft currency from the record.
     StoppedUpgradeReason CanUpgrade(int32_t idHashCode, bool hero);
 
-    rt::Event<> onPlayerObjectChanged_;
-    rt::Event<ChestType, const std::vector<Rewards>&> onOpenChestsGiveRewards_;
-    rt::Event<int32_t, int32_t> onOpenChestCurrency_;
-    rt::Event<> onBuyExtraDailyQuests_;
-    rt::Event<> onProgressedQuests_;
-    rt::Event<> onFogUnlocked_;
-    rt::Event<const Rewards&> onOpenFreeChest_;
-    rt::Event<const Rewards&> onOpenParticipantChest_;
-    rt::Event<const Rewards&> onOpenTutorialChest_;
-    rt::Event<const std::string&, const Rewards&> onOpenStoreChest_;
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&> onOpenPVPChests_;
-    rt::Event<const Rewards&> onRedeemQuestGiveRewards_;
-    rt::Event<> onMatchResultEventReceived_;
 
     Persistence::Player* _playerObject = nullptr;
     bool _shouldForceUpgrade = true;

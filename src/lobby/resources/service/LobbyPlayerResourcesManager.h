@@ -71,23 +71,6 @@ public:
     static void RegisterCreateMethod() { RegisterLoad(); }
 
     // Events.
-    rt::Event<>& onPlayerObjectChanged() override { return onPlayerObjectChanged_; }
-    rt::Event<ChestType, const std::vector<Rewards>&>& onOpenChestsGiveRewards() override {
-        return onOpenChestsGiveRewards_;
-    }
-    rt::Event<int32_t, int32_t>& onOpenChestCurrency() override { return onOpenChestCurrency_; }
-    rt::Event<>& onBuyExtraDailyQuests() override { return onBuyExtraDailyQuests_; }
-    rt::Event<>& onProgressedQuests() override { return onProgressedQuests_; }
-    rt::Event<>& onFogUnlocked() override { return onFogUnlocked_; }
-    rt::Event<const Rewards&>& onOpenFreeChest() override { return onOpenFreeChest_; }
-    rt::Event<const Rewards&>& onOpenParticipantChest() override { return onOpenParticipantChest_; }
-    rt::Event<const Rewards&>& onOpenTutorialChest() override { return onOpenTutorialChest_; }
-    rt::Event<const std::string&, const Rewards&>& onOpenStoreChest() override { return onOpenStoreChest_; }
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&>& onOpenPVPChests() override {
-        return onOpenPVPChests_;
-    }
-    rt::Event<const Rewards&>& onRedeemQuestGiveRewards() override { return onRedeemQuestGiveRewards_; }
-    rt::Event<>& onMatchResultEventReceived() override { return onMatchResultEventReceived_; }
 
     ArenaTrophyDataManager* GetArenaTrophyDataManager() override { return _arenaTrophyDataManager.get(); }
     void RegisterListeners() override;
@@ -230,8 +213,8 @@ public:
     void RequestStaticData();
     void WaitForLobby(std::string_view responseName);
     void LobbyResultReceived(std::string_view responseName);
-    void OnBuyExtraDailyQuests() { onBuyExtraDailyQuests_.Invoke(); }
-    void OnProgressedQuests() { onProgressedQuests_.Invoke(); }
+    void OnBuyExtraDailyQuests() { _onBuyExtraDailyQuests.Invoke(); }
+    void OnProgressedQuests() { _onProgressedQuests.Invoke(); }
     void* GetRewardsManager() { return nullptr; }
     void SetSoftCurrency(int32_t) {}
     int32_t GetTrophyCount() { return Record().m_trophyCount; }
@@ -269,7 +252,7 @@ private:
     // The common request pattern: the connection test, the send with its failure callback, the wait.
     bool SendRequest(std::string_view requestName, const Kyr::Mobile::Core::KyMessage& message,
                      std::string_view awaitedResponse = {});
-    void RaiseChanged() { onPlayerObjectChanged_.Invoke(); }
+    void RaiseChanged() { _onPlayerObjectChanged.Invoke(); }
     rt::Routine WaitForLobbyCo();
 
     // Upgrades.
@@ -343,19 +326,6 @@ private:
     void HandleMsgSetTutorialCollection(
         const Kyr::Mobile::Messaging::ClientVantorLobby::MsgResponseSetTutorialCollection& m);
 
-    rt::Event<> onPlayerObjectChanged_;
-    rt::Event<ChestType, const std::vector<Rewards>&> onOpenChestsGiveRewards_;
-    rt::Event<int32_t, int32_t> onOpenChestCurrency_;
-    rt::Event<> onBuyExtraDailyQuests_;
-    rt::Event<> onProgressedQuests_;
-    rt::Event<> onFogUnlocked_;
-    rt::Event<const Rewards&> onOpenFreeChest_;
-    rt::Event<const Rewards&> onOpenParticipantChest_;
-    rt::Event<const Rewards&> onOpenTutorialChest_;
-    rt::Event<const std::string&, const Rewards&> onOpenStoreChest_;
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&> onOpenPVPChests_;
-    rt::Event<const Rewards&> onRedeemQuestGiveRewards_;
-    rt::Event<> onMatchResultEventReceived_;
 
     std::unique_ptr<Player> _playerObject;
     rt::Ref<LobbyData> _data;
@@ -369,7 +339,7 @@ private:
     std::vector<int32_t> _completedTutorialIds;
     std::vector<int32_t> _completedTutorialVersions;
     std::vector<Kyr::Mobile::Messaging::ClientVantorLobby::MsgResponseGetAllRewardsFromChest>
-        chestToOpenMsgList;
+        _chestToOpenMsgList;
     bool _shouldForceUpgrade = true;
     bool _isWaitingForLobby = false;
     std::shared_ptr<CobbalEngine::Core::BarrierObject> _lobbyResponseBarrier;

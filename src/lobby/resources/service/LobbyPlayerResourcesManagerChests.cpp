@@ -153,7 +153,7 @@ void LobbyPlayerResourcesManager::HandleMsgGetAllRewardsFromChest(
         Debug::LogWarning("HandleMsgGetAllRewardsFromChests - failed in lobby");
         return;
     }
-    chestToOpenMsgList.push_back(m);
+    _chestToOpenMsgList.push_back(m);
 }
 
 void LobbyPlayerResourcesManager::HandleMsgResponseUnlockAndOpenAllChests(
@@ -166,18 +166,18 @@ void LobbyPlayerResourcesManager::HandleMsgResponseUnlockAndOpenAllChests(
     LobbyResultReceived("MsgResponseUnlockAndOpenAllChests");
     if (m.status != E::UnlockPVPChestsResult::Success) {
         Debug::LogWarning("HandleMsgGetAllRewardsFromChests - failed in lobby " + NameOf(m.status));
-        chestToOpenMsgList.clear();
+        _chestToOpenMsgList.clear();
         return;
     }
     const auto cost = static_cast<int32_t>(m.cost);
-    if (m.currencyType == cSoftCurrencyType) onOpenChestCurrency_.Invoke(0, -cost);
-    if (m.currencyType == cHardCurrencyType) onOpenChestCurrency_.Invoke(-cost, 0);
+    if (m.currencyType == cSoftCurrencyType) _onOpenChestCurrency.Invoke(0, -cost);
+    if (m.currencyType == cHardCurrencyType) _onOpenChestCurrency.Invoke(-cost, 0);
 
     if (GameOptionsManager* options = GameOptionsManager::Instance())
         options->KeepAllUnlockedCardsBeforeChest(*this);
     std::vector<std::string> opened;
     std::vector<Rewards> stacks;
-    for (const auto& chest : chestToOpenMsgList) {
+    for (const auto& chest : _chestToOpenMsgList) {
         if (chest.chest.name.empty()) continue;
         Debug::Log("[LobbyPlayerResourcesManager.HandleMsgResponseUnlockAndOpenAllChests] Chest: " +
                    chest.chest.name);
@@ -189,7 +189,7 @@ void LobbyPlayerResourcesManager::HandleMsgResponseUnlockAndOpenAllChests(
     Record().m_openedPvpChestsCount = static_cast<int32_t>(m.openedPvPChestsCount);
     Record().m_currentPvpChestsCount = static_cast<int32_t>(m.currentPvPChestsCount);
     OnOpenChests(opened, static_cast<ChestType>(m.chestType), stacks);
-    chestToOpenMsgList.clear();
+    _chestToOpenMsgList.clear();
 }
 
 void LobbyPlayerResourcesManager::OnOpenChests(const std::vector<std::string>& chestIds, ChestType type,
@@ -213,34 +213,34 @@ void LobbyPlayerResourcesManager::OnOpenChests(const std::vector<std::string>& c
 
 void LobbyPlayerResourcesManager::OnOpenChestGiveRewards(const std::vector<std::string>& chestIds,
                                                          ChestType type, const std::vector<Rewards>& stacks) {
-    const char* none = onOpenChestsGiveRewards_.Count() == 0 ? "True" : "False";
+    const char* none = _onOpenChestsGiveRewards.Count() == 0 ? "True" : "False";
     Debug::Log(
         std::string("[LobbyPlayerResourcesManager.OnOpenChestGiveRewards] onOpenChestsGiveRewards is NULL:") +
         none);
     Debug::Log("[LobbyPlayerResourcesManager.OnOpenChestGiveRewards] ChestType:" + ChestTypeName(type));
-    onOpenChestsGiveRewards_.Invoke(type, stacks);
+    _onOpenChestsGiveRewards.Invoke(type, stacks);
     // An opening without a chest announces an empty one, so the screen waiting for it still closes.
     const Rewards empty;
     const Rewards& first = stacks.empty() ? empty : stacks.front();
     switch (type) {
         case ChestType::PVP:
-            onOpenPVPChests_.Invoke(chestIds, stacks);
+            _onOpenPVPChests.Invoke(chestIds, stacks);
             break;
         case ChestType::Participant:
-            onOpenParticipantChest_.Invoke(first);
+            _onOpenParticipantChest.Invoke(first);
             break;
         case ChestType::Free:
             Debug::Log("[LobbyPlayerResourcesManager.OnOpenChestGiveRewards] Fire onOpenFreeChest event");
             Debug::Log(
                 std::string("[LobbyPlayerResourcesManager.OnOpenChestGiveRewards] onOpenFreeChest is NULL:") +
-                (onOpenFreeChest_.Count() == 0 ? "True" : "False"));
-            onOpenFreeChest_.Invoke(first);
+                (_onOpenFreeChest.Count() == 0 ? "True" : "False"));
+            _onOpenFreeChest.Invoke(first);
             break;
         case ChestType::Tutorial:
-            onOpenTutorialChest_.Invoke(first);
+            _onOpenTutorialChest.Invoke(first);
             break;
         case ChestType::Store:
-            onOpenStoreChest_.Invoke(chestIds.empty() ? std::string() : chestIds.front(), first);
+            _onOpenStoreChest.Invoke(chestIds.empty() ? std::string() : chestIds.front(), first);
             break;
         default:
             break;
@@ -254,7 +254,7 @@ void LobbyPlayerResourcesManager::AddChestCurrency(int32_t chestIdx) {
         hard += _hardCurrencyInChests[static_cast<size_t>(i)];
         soft += _softCurrencyInChests[static_cast<size_t>(i)];
     }
-    if (hard != 0 || soft != 0) onOpenChestCurrency_.Invoke(hard, soft);
+    if (hard != 0 || soft != 0) _onOpenChestCurrency.Invoke(hard, soft);
 }
 
 // Rewards.
@@ -357,7 +357,7 @@ void LobbyPlayerResourcesManager::HandleMsgResponseGiveRewards(const MsgResponse
         stacks.emplace_back(r.key, static_cast<int32_t>(r.value));
     }
     GiveRewards(rewards);
-    onRedeemQuestGiveRewards_.Invoke(stacks);
+    _onRedeemQuestGiveRewards.Invoke(stacks);
 }
 
 void LobbyPlayerResourcesManager::HandleMsgCollectedFlagReceived(const MsgCollectedFlag& m) {

@@ -61,7 +61,7 @@ void LobbyPlayerResourcesManager::HandleMsgUnlockMapSection(const MsgResponseUnl
     section.m_unlocked = true;
     section.m_unlockTime = {};
     section.m_isFogTimerStarted = false;
-    onFogUnlocked_.Invoke();
+    _onFogUnlocked.Invoke();
     if (m.currencyType == cSoftCurrencyType || m.currencyType == cHardCurrencyType)
         LobbyLink::Current().RefreshWalletBalance(static_cast<int32_t>(m.currencyType));
 }

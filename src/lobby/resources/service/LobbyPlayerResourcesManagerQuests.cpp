@@ -186,7 +186,7 @@ void LobbyPlayerResourcesManager::HandleMsgBuyExtraDailyQuests(const MsgResponse
     }
     RaiseChanged();
     LobbyLink::Current().RefreshWalletBalance(cHardCurrencyType);
-    onBuyExtraDailyQuests_.Invoke();
+    _onBuyExtraDailyQuests.Invoke();
 }
 
 void LobbyPlayerResourcesManager::HandleUpdatePlayerQuests(const MsgUpdatePlayerQuests& m) {

@@ -248,7 +248,7 @@ void LobbyPlayerResourcesManager::HandleMsgMatchResult(const MsgMatchResult& msg
     for (const auto& e : msg.questProgress) catalogues.AddProgressedQuest(progress(e));
     for (const auto& e : msg.achievementProgress) catalogues.AddProgressedAchievement(progress(e));
     for (const auto& e : msg.missionProgress) catalogues.AddProgressedMission(progress(e));
-    onProgressedQuests_.Invoke();
+    _onProgressedQuests.Invoke();
 
     using Kyr::Ulm::UlmMessageEnums::MSGameMode;
     if (msg.winner && msg.gameMode == MSGameMode::PvE && (!msg.isPvAi || msg.levelId < 0)) {
@@ -271,7 +271,7 @@ void LobbyPlayerResourcesManager::HandleMsgMatchResult(const MsgMatchResult& msg
     }
 
     RaiseChanged();
-    onMatchResultEventReceived_.Invoke();
+    _onMatchResultEventReceived.Invoke();
 }
 
 int32_t LobbyPlayerResourcesManager::GetMaxPlayerLevel() {

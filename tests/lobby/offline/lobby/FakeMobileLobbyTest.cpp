@@ -434,7 +434,12 @@ TEST_F(OfflineLobbyTest, TrophiesMoveOneArenaPerChangeAndNeverBelowZero) {
 TEST_F(OfflineLobbyTest, PvpWinsFillChestSlotsFromTheCycleAndStartOneTimer) {
     Start();
     int64_t notified = 0;
-    OfflineLobbyLinks::Current().pvpChestIsReadyToClaim = [&](int64_t ms) { notified = ms; };
+    struct Notices final : OfflineLobbyNotices {
+        explicit Notices(int64_t& notified) : notified(notified) {}
+        void PvpChestIsReadyToClaim(int64_t ms) override { notified = ms; }
+        int64_t& notified;
+    };
+    OfflineLobbyNotices::Register<Notices>(notified);
     lobby_->WinPvp();
     EXPECT_EQ(P().m_currentPvpChests, (std::vector<std::string>{"Chest_PvP_Wood", "", ""}));
     EXPECT_EQ(P().m_nextPvpChestTime, SerializableDateTime(Utc(2026, 12, 27, 13)));
@@ -551,10 +556,13 @@ TEST_F(OfflineLobbyTest, SetLevelDoneEndsChaptersOnlyAtPositiveMultiplesOfFiftee
 
 TEST_F(OfflineLobbyTest, TutorialLevelMarksThePreMenuTutorialDone) {
     Start();
-    OfflineLobbyLinks::Current().lastLevelBeforeMainMenu = [](int32_t collection) -> std::optional<int32_t> {
-        return collection == 1 ? std::optional<int32_t>(3) : std::nullopt;
+    struct ThreeCollections final : OfflineTutorialCollections {
+        std::optional<int32_t> Count() override { return 3; }
+        std::optional<int32_t> LastLevelBeforeMainMenu(int32_t collection) override {
+            return collection == 1 ? std::optional<int32_t>(3) : std::nullopt;
+        }
     };
-    OfflineLobbyLinks::Current().tutorialCollectionCount = [] { return 3; };
+    OfflineTutorialCollections::Register<ThreeCollections>();
     lobby_->SetTutorialCollection(9);
     EXPECT_EQ(P().m_tutorialCollectionId, 3);
     lobby_->SetTutorialCollection(1);

@@ -66,6 +66,26 @@ class OfflineLobbyTest : public ::testing::Test {
 protected:
     // The device the application runs as; a derived fixture may set another before SetUp.
     rt::RuntimePlatform platform_ = rt::RuntimePlatform::Android;
+    // Rolls from the test's loot table, recording each roll.
+    struct ScriptedLoot final : OfflineLoot {
+        explicit ScriptedLoot(OfflineLobbyTest& test) : test(test) {}
+        std::optional<RewardPairs> Roll(std::string_view id, int32_t level) override {
+            test.rolls.emplace_back(std::string(id), level);
+            auto it = test.lootTable.find(std::string(id));
+            if (it == test.lootTable.end()) return std::nullopt;
+            return it->second;
+        }
+        bool Exists(std::string_view id) override { return test.lootTable.count(std::string(id)) != 0; }
+        OfflineLobbyTest& test;
+    };
+    // The lobby as if none of the subsystems around it were loaded.
+    static void UnregisterLobbyNeeds() {
+        OfflineLoot::Register(nullptr);
+        OfflineQuestCatalogues::Register(nullptr);
+        OfflineTutorialCollections::Register(nullptr);
+        OfflineLobbyNotices::Register(nullptr);
+    }
+
     void SetUp() override {
         RegisterClientTypes();
         rt::Application::Options options;
@@ -79,15 +99,8 @@ protected:
         rt::KeyValueStore::ResetDefault((dir_ / "prefs.json").string());
         SetNow(Utc(2026, 12, 27, 10));
         CobbalEngine::Core::DelayedActionPool::Instance();
-        auto& links = OfflineLobbyLinks::Current();
-        links = OfflineLobbyLinks{};
-        links.rollLoot = [this](std::string_view id, int32_t level) -> std::optional<RewardPairs> {
-            rolls.emplace_back(std::string(id), level);
-            auto it = lootTable.find(std::string(id));
-            if (it == lootTable.end()) return std::nullopt;
-            return it->second;
-        };
-        links.lootItemExists = [this](std::string_view id) { return lootTable.count(std::string(id)) != 0; };
+        UnregisterLobbyNeeds();
+        OfflineLoot::Register<ScriptedLoot>(*this);
         // Heroes name their power cards by unique id, as the asset manager resolves them.
         for (const auto& entry : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/Cards"))
             if (auto* card = rt::Resources::Load<CardModel::Card>("Cards/" + entry.path().stem().string()))
@@ -103,7 +116,7 @@ protected:
     void TearDown() override {
         FakeMobileLobby::SetInstance(nullptr);
         lobby_ = nullptr;
-        OfflineLobbyLinks::Current() = OfflineLobbyLinks{};
+        UnregisterLobbyNeeds();
         CardModel::CardModelAssets::SetResolver(nullptr);
         rt::Resources::UnloadAll();
         app_.reset();

@@ -171,13 +171,17 @@ TEST_F(OfflineServiceTest, RequestsThatRaiseTheirEventWhateverTheOutcome) {
 TEST_F(OfflineServiceTest, ExtraDailyQuestsArePaidOnlyWhenTheyArrive) {
     std::vector<std::string> next = {};
     bool tableLoaded = false;
-    OfflineLobbyLinks::Current().drawDailyQuests =
-        [&](int32_t count) -> std::optional<std::vector<std::string>> {
-        if (!tableLoaded) return std::nullopt;
-        std::vector<std::string> ids;
-        for (int i = 0; i < count; ++i) ids.push_back("DQ_" + std::to_string(i));
-        return ids;
+    struct Draws final : OfflineQuestCatalogues {
+        explicit Draws(const bool& tableLoaded) : tableLoaded(tableLoaded) {}
+        std::optional<std::vector<std::string>> DrawDailyQuests(int32_t count) override {
+            if (!tableLoaded) return std::nullopt;
+            std::vector<std::string> ids;
+            for (int i = 0; i < count; ++i) ids.push_back("DQ_" + std::to_string(i));
+            return ids;
+        }
+        const bool& tableLoaded;
     };
+    OfflineQuestCatalogues::Register<Draws>(tableLoaded);
     service_->BuyExtraDailyQuests();
     EXPECT_EQ(service_->GetHardCurrency(), 50);
     EXPECT_TRUE(service_->CanBuyExtraDailyQuests());
@@ -282,11 +286,13 @@ TEST_F(OfflineServiceTest, CampaignOpensAtItsLevelAndStaysOpen) {
 
 TEST_F(OfflineServiceTest, MissionRewardIsPaidOncePerCompletion) {
     lootTable["Mission_Reward"] = {{"SOFT_CURRENCY", 100}};
-    OfflineLobbyLinks::Current().missionObjective =
-        [](std::string_view id) -> std::optional<QuestObjectiveReward> {
-        if (id != "Mission_1") return std::nullopt;
-        return QuestObjectiveReward{"Mission_Reward", 2};
+    struct OneMission final : OfflineQuestCatalogues {
+        std::optional<QuestObjectiveReward> MissionObjective(std::string_view id) override {
+            if (id != "Mission_1") return std::nullopt;
+            return QuestObjectiveReward{"Mission_Reward", 2};
+        }
     };
+    OfflineQuestCatalogues::Register<OneMission>();
     BusRecorder bus({GameplayEvent::CompleteQuest});
     std::vector<FakeMobileLobby::Rewards> relayed;
     auto token = service_->onRedeemQuestGiveRewards().Subscribe([&](const auto& r) { relayed.push_back(r); });
@@ -307,12 +313,22 @@ TEST_F(OfflineServiceTest, MissionRewardIsPaidOncePerCompletion) {
 
 TEST_F(OfflineServiceTest, DailyQuestProgressAndRedemption) {
     lootTable["DailyQuest_Rewards"] = {{"HARD_CURRENCY", 7}, {"SOFT_CURRENCY", 1}};
-    auto& links = OfflineLobbyLinks::Current();
-    links.dailyQuestSpecialEvent = [](std::string_view id) -> std::optional<std::string> {
-        if (id == "DQ_Win") return std::string();
-        if (id == "DQ_Winter") return std::string("Winter");
-        return std::nullopt;
+    // Two described daily quests, one of an event that is not running; the draw comes later.
+    struct DailyQuests final : OfflineQuestCatalogues {
+        std::optional<std::string> DailyQuestSpecialEvent(std::string_view id) override {
+            if (id == "DQ_Win") return std::string();
+            if (id == "DQ_Winter") return std::string("Winter");
+            return std::nullopt;
+        }
+        std::optional<std::vector<std::string>> DrawDailyQuests(int32_t count) override {
+            if (!drawing) return std::nullopt;
+            std::vector<std::string> ids;
+            for (int i = 0; i < count; ++i) ids.push_back("DQ_New" + std::to_string(i));
+            return ids;
+        }
+        bool drawing = false;
     };
+    auto& quests = OfflineQuestCatalogues::Register<DailyQuests>();
     P().m_currentDailyQuests[1].m_questId = "DQ_Win";
     P().m_currentDailyQuests[2].m_questId = "DQ_Winter";
     BusRecorder bus({GameplayEvent::QuestProgress, GameplayEvent::CompleteQuest});
@@ -347,11 +363,7 @@ TEST_F(OfflineServiceTest, DailyQuestProgressAndRedemption) {
     EXPECT_EQ(*(*times)[1], Persistence::SerializableDateTime(Utc(2026, 12, 27, 10)));
 
     // Refreshed at the first start more than 6 hours later, with a new quest and the old one remembered.
-    links.drawDailyQuests = [](int32_t count) -> std::optional<std::vector<std::string>> {
-        std::vector<std::string> ids;
-        for (int i = 0; i < count; ++i) ids.push_back("DQ_New" + std::to_string(i));
-        return ids;
-    };
+    quests.drawing = true;
     SetNow(Utc(2026, 12, 27, 16, 0, 1));
     Start();
     Frames(1);

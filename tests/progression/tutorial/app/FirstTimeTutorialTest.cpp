@@ -29,7 +29,7 @@
 #include "cardmodel/Card.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
@@ -277,13 +277,14 @@ TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
         }
     for (const auto& [group, ends] : groupEnds) EXPECT_TRUE(ends) << "tutorial group " << group << " is never ended";
     ASSERT_TRUE(collection->m_lastTutorialUsingSessionId);
-    auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
-    ASSERT_TRUE(links.tutorialCollectionCount && links.lastLevelBeforeMainMenu && links.tutorialIdAndVersion);
-    EXPECT_EQ(links.tutorialCollectionCount(), 1);
-    EXPECT_EQ(links.lastLevelBeforeMainMenu(1), std::optional<int32_t>(1));
-    EXPECT_EQ(links.lastLevelBeforeMainMenu(2), std::nullopt);
-    EXPECT_EQ(links.tutorialIdAndVersion(collection->m_tutorials[0].Get()),
-              (std::pair<int32_t, int32_t>{100, 1}));
+    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
+    ASSERT_TRUE(OfflineTutorialCollections::IsRegistered());
+    auto& collections = OfflineTutorialCollections::Get();
+    EXPECT_EQ(collections.Count(), std::optional<int32_t>(1));
+    EXPECT_EQ(collections.LastLevelBeforeMainMenu(1), std::optional<int32_t>(1));
+    EXPECT_EQ(collections.LastLevelBeforeMainMenu(2), std::nullopt);
+    EXPECT_EQ(collections.IdAndVersion(collection->m_tutorials[0].Get()),
+              (std::optional<std::pair<int32_t, int32_t>>{{100, 1}}));
 }
 
 // Every text the shipped tutorials and quest tables name is in both shipped languages, through the client's
