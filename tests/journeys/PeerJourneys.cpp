@@ -62,6 +62,7 @@ std::string WriteMatchScenario(const std::filesystem::path& folder, const MatchS
     s["cardCost"] = 1.0;
     s["predictionIntervalMs"] = 20;
     s["predictions"] = script.predictions;
+    s["gameOverAfterPlays"] = script.gameOverAfterPlays;
     s["gameOver"] = {{"winnerId", script.localPlayerWins ? 2 : 3}, {"lossReason", 0}};
     s["faults"] = rt::Json::parse(script.faults);
     const std::string path = (folder / "gameserver.json").string();

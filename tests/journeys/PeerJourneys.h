@@ -20,6 +20,7 @@ using SessionTest::PeerProcess;
 struct MatchScript {
     bool isPvP = false;
     int predictions = 150;  // before the scripted game over (-1: never)
+    int gameOverAfterPlays = -1;  // the game over follows that many plays instead (-1: not by plays)
     bool localPlayerWins = true;
     std::string faults = "[]";  // the scenario's "faults" list, as JSON
 };

@@ -29,7 +29,8 @@ using ProjectVantor::MobileLobby::FakeMobileLobby;
 TEST(Journeys, AnOfflineStageFromTheChapterMapIsPlayedOnTheGameServerAndWon) {
     JourneyDriver d("pve-stage");
     ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
-    const std::string scenario = WriteMatchScenario(d.Folder(), {});
+    // The match ends after the journey's two plays, not after a time that a slow client may spend before them.
+    const std::string scenario = WriteMatchScenario(d.Folder(), {.predictions = -1, .gameOverAfterPlays = 2});
     ASSERT_FALSE(scenario.empty());
     PeerProcess server("vantor-gameserver-peer", scenario);
     ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";

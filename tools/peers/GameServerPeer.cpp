@@ -126,6 +126,7 @@ private:
         schedule_.Clear();
         objects_.clear();
         predictionsSent_ = 0;
+        playsAnswered_ = 0;
         playing_ = false;
         over_ = false;
         time_ = 0;
@@ -279,7 +280,9 @@ private:
         }
         ++predictionsSent_;
         int total = s_.value("predictions", 5);
-        if (total >= 0 && predictionsSent_ >= total) {
+        // A match that ends after its plays lasts as long as its client takes to make them, however slow.
+        int afterPlays = s_.value("gameOverAfterPlays", -1);
+        if ((total >= 0 && predictionsSent_ >= total) || (afterPlays >= 0 && playsAnswered_ >= afterPlays)) {
             GS::MsgGameOverEventMessage over;
             over.simulationType = SimulationType::Prediction;
             const auto& g = s_.value("gameOver", nlohmann::json::object());
@@ -345,6 +348,7 @@ private:
             }
             SendHandAndMana(cost);
             End(SimulationType::Instant);
+            ++playsAnswered_;
             Prediction();
         }
     }
@@ -364,6 +368,7 @@ private:
     float mana_ = 0;
     float time_ = 0;
     int predictionsSent_ = 0;
+    int playsAnswered_ = 0;
     bool playing_ = false, over_ = false;
 };
 
