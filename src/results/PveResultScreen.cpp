@@ -150,21 +150,30 @@ void PveResultScreen::DisplayRewards() {
     DisableElements();
     SetShown(_rewardsParent, true);
     SetShown(_rewardsNotification, false);
+    MarkTab(_resultTab.Get());
 }
 
 void PveResultScreen::DisplayMissions() {
     DisableElements();
     SetShown(_missionScrollView, true);
+    MarkTab(_missionsTab.Get());
 }
 
 void PveResultScreen::DisplayQuests() {
     DisableElements();
     SetShown(_dailyScrollView, true);
+    MarkTab(_questsTab.Get());
 }
 
 void PveResultScreen::DisplayAchievements() {
     DisableElements();
     SetShown(_achievementScrollView, true);
+    MarkTab(_achievementsTab.Get());
+}
+
+void PveResultScreen::MarkTab(rt::Selectable* shown) {
+    ResultQuestLists::MarkShownTab({_resultTab.Get(), _missionsTab.Get(), _questsTab.Get(), _achievementsTab.Get()},
+                                   shown);
 }
 
 void PveResultScreen::OnClaimMission() {

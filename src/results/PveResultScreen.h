@@ -75,7 +75,13 @@ public:
         v("_missionContainer", _missionContainer);
         v("_dailyQuestsContainer", _dailyQuestsContainer);
         v("_achievementsContainer", _achievementsContainer);
+        v("_resultTab", _resultTab);
+        v("_missionsTab", _missionsTab);
+        v("_questsTab", _questsTab);
+        v("_achievementsTab", _achievementsTab);
     }
+
+    rt::Ref<rt::Selectable> _resultTab, _missionsTab, _questsTab, _achievementsTab;
 
     // Tabs.
     void DisplayRewards();
@@ -106,6 +112,7 @@ private:
     void Fill();
     void PopulateProgressedQuests();
     void DisableElements();
+    void MarkTab(rt::Selectable* shown);
     void PlayPortrait(const char* animation);
     bool _continued = false;
 

@@ -147,12 +147,14 @@ void PvpResultScreen::DisplayRewards() {
     ShowPvp(_rewardContainer, true);
     ShowPvp(_rewardsNotification, false);
     _tab = Tab::Rewards;
+    ResultQuestLists::MarkShownTab({_rewardsTab.Get(), _questsTab.Get(), _achievementsTab.Get()}, _rewardsTab.Get());
 }
 
 void PvpResultScreen::DisplayQuests() {
     DisableElements();
     ShowPvp(_dailyQuestScrollView, true);
     _tab = Tab::Quests;
+    ResultQuestLists::MarkShownTab({_rewardsTab.Get(), _questsTab.Get(), _achievementsTab.Get()}, _questsTab.Get());
     if (auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>())
         events->FireEvent(CobbalEngine::Core::GameplayEvent::PVPResultScreenOnDisplayedQuest, {});
 }
@@ -161,6 +163,8 @@ void PvpResultScreen::DisplayAchievements() {
     DisableElements();
     ShowPvp(_achievementsScrollView, true);
     _tab = Tab::Achievements;
+    ResultQuestLists::MarkShownTab({_rewardsTab.Get(), _questsTab.Get(), _achievementsTab.Get()},
+                                   _achievementsTab.Get());
 }
 
 void PvpResultScreen::OnClaimQuest() {

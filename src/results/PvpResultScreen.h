@@ -66,7 +66,12 @@ public:
         v("_achievementsElementPrefab", _achievementsElementPrefab);
         v("_questContainer", _questContainer);
         v("_achievementContainer", _achievementContainer);
+        v("_rewardsTab", _rewardsTab);
+        v("_questsTab", _questsTab);
+        v("_achievementsTab", _achievementsTab);
     }
+
+    rt::Ref<rt::Selectable> _rewardsTab, _questsTab, _achievementsTab;
 
     enum class Tab { Rewards, Quests, Achievements };
     // The tab opened first: rewards in the first-time tutorial, else quests when any, else rewards when

@@ -126,4 +126,9 @@ bool ResultQuestLists::CollectAchievements(const ResultQuestSource& source,
     return !achievements.empty();
 }
 
+void ResultQuestLists::MarkShownTab(std::initializer_list<rt::Selectable*> tabs, rt::Selectable* shown) {
+    for (rt::Selectable* tab : tabs)
+        if (tab) tab->SetInteractable(tab != shown);
+}
+
 }  // namespace ProjectVantor::View

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "Transform.h"
+#include "ui/Selectable.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/DailyQuestElement.h"
@@ -33,6 +35,9 @@ struct ResultQuestLists {
     static bool CollectAchievements(const ResultQuestSource& source,
                                     CobbalEngine::Core::IPlayerResourcesManager* resources,
                                     std::vector<ResultListEntry>& entries, int32_t& completed);
+    // The tab whose panel shows is drawn as the shown one (not interactable: its look says so); the others
+    // can be pressed. Missing tabs are skipped.
+    static void MarkShownTab(std::initializer_list<rt::Selectable*> tabs, rt::Selectable* shown);
     // One redeemable row claimed: one fewer to claim, and the list's notification only while some are left.
     static void Claimed(int32_t& completed, rt::GameObject* notification);
     // A row's claim: `claim` on the screen, while the screen lives.

@@ -161,6 +161,45 @@ TEST_F(ShippedResultScreensTest, ProgressedMissionsAndAchievementsAreListedAsRow
     EXPECT_TRUE(pvp->_rewardContainer->IsActiveSelf());
 }
 
+// The shown tab is drawn as such (the others can be pressed), and the PvP lists lie under the trophy and
+// chest row instead of over it.
+TEST_F(ShippedResultScreensTest, TheShownTabIsMarkedAndThePvpListsLieUnderTheTrophies) {
+    auto& source = ProjectVantor::View::ResultQuestSource::Current();
+    source.achievementsProgressed = [] {
+        return std::vector<ProjectVantor::View::QuestProgressEvent>{{"A_first", 1}};
+    };
+    source.achievementUnlocked = [](const std::string&) { return true; };
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    options->MatchResultRewards.clear();
+    options->PvE = {false, false};
+    options->GameOverResult = GameOverType::Won;
+    manager->RequestContextChange("Contexts/PvpResult");
+    SettleOn("Contexts/PvpResult");
+    auto* pvp = rt::GameObject::Find("ResultCanvas/PvpResult")->GetComponent<PvpResultScreen>();
+    ASSERT_NE(pvp, nullptr);
+    ASSERT_TRUE(pvp->_rewardsTab && pvp->_questsTab && pvp->_achievementsTab);
+    const auto shown = [&](rt::Selectable* tab) {
+        for (rt::Selectable* t : {pvp->_rewardsTab.Get(), pvp->_questsTab.Get(), pvp->_achievementsTab.Get()})
+            EXPECT_EQ(t->IsInteractable(), t != tab) << t->GetGameObject()->GetName();
+    };
+    shown(pvp->_achievementsTab.Get());  // no quests, no rewards: achievements
+    Tap("ResultCanvas/PvpResult/Panel/Result tab");
+    shown(pvp->_rewardsTab.Get());
+    Tap("ResultCanvas/PvpResult/Panel/Quests tab");
+    shown(pvp->_questsTab.Get());
+
+    const auto edge = [](const rt::Component* c, int corner) {
+        std::array<rt::Vector3, 4> corners{};
+        c->GetGameObject()->GetComponent<rt::RectTransform>()->GetWorldCorners(corners);
+        return corners[corner].y;
+    };
+    const float trophies = std::min(edge(pvp->_pvpChestReward.Get(), 0), edge(pvp->_trophyCountText.Get(), 0));
+    for (const rt::GameObject* list : {pvp->_dailyQuestScrollView.Get(), pvp->_achievementsScrollView.Get()}) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_LE(edge(list->GetTransform(), 1), trophies) << list->GetName() << " reaches over the trophy row";
+    }
+}
+
 TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAndRewards) {
     struct Case {
         const char* context;
