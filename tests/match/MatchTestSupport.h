@@ -19,12 +19,12 @@
 #include "cardmodel/CardModelAssets.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "gamedata/ContentDataRegistration.h"
-#include "gamedata/ObjectConfigKinds.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/NullNetworkingManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/NullGameplayEventManager.h"
+#include "gamedata/ContentDataRegistration.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "match/MatchRegistration.h"
 #include "match/controller/GameController.h"
 #include "net/NetRegistration.h"
@@ -322,7 +322,7 @@ protected:
         rt::ObjectTable::DestroyAll();
     }
     void Frame(float dt = 0.02f) { app->Step(dt); }
-    FakeView* View(uint32_t index) { return static_cast<FakeView*>(controller->ViewAt(index)); }
+    FakeView* View(uint32_t index) { return static_cast<FakeView*>(controller->Objects().ViewAt(index)); }
 
     std::unique_ptr<rt::Application> app;
     GameController* controller = nullptr;

@@ -326,7 +326,8 @@ public:
         using ProjectVantor::Match::GameController;
         int views = 0;
         if (auto* controller = GameController::Instance())
-            for (uint32_t i = 0; i < GameController::kObjectCount; ++i) views += controller->ViewAt(i) != nullptr;
+            for (uint32_t i = 0; i < ProjectVantor::Match::ObjectTable::kObjectCount; ++i)
+                views += controller->Objects().ViewAt(i) != nullptr;
         return views;
     }
 

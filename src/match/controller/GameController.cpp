@@ -146,8 +146,7 @@ void GameController::Initialize() {
         sounds->Reset();
         sounds->SetPVPOvertime(_gameVariables ? _gameVariables->m_pvpOvertime : 0);
     }
-    for (auto& view : _objects) view.reset();
-    _generations.fill(0);
+    _objectTable.Reset();
     _simulationEvents.clear();
     _simulationEvents.reserve(16);
     _cardPlayCountDict.clear();
@@ -369,7 +368,8 @@ void GameController::SyncTime(float serverTime) {
 void GameController::ChangeTimeScale(float timeScale) {
     if (timeScale == m_currentTimeScale) return;
     m_currentTimeScale = timeScale;
-    for (auto it = _aliveObjectsIndexes.rbegin(); it != _aliveObjectsIndexes.rend(); ++it) {
+    for (auto it = _objectTable.AliveObjectsIndexes().rbegin();
+         it != _objectTable.AliveObjectsIndexes().rend(); ++it) {
         IObjectView* view = ViewAt(*it);
         if (!view) continue;
         if (auto* animation = view->Animation()) animation->SetTimescale(timeScale);

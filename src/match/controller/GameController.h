@@ -1,10 +1,10 @@
 // GameController: the controller of one match, a scene singleton of the game scene. It keeps the object
-// table (4,096 slots indexed by a handle's 12-bit index, each with the generation of the handle that owns
-// it), the player slots and the local player, hand, power, mana and the selected card, the match clock
-// synchronised with the server, the playback list and the pending prediction, and the level model that
-// level construction fills and topology events change. Each frame it plays the events whose time has come,
-// dispatching them to one handler per kind; a handler addresses an object only when its slot holds a view
-// and the slot's generation equals the handle's, so an event never reaches a later object of the same slot.
+// table (ObjectTable: slots, generations, the alive list and the destruction queue), the player slots and
+// the local player, hand, power, mana and the selected card (whose play position PlayPositionRules
+// decides), the match clock synchronised with the server, the playback list and the pending prediction, and
+// the level model that level construction fills and topology events change. Each frame it plays the events
+// whose time has come, dispatching them to one handler per kind; a handler addresses an object only while
+// the object table says its handle is live, so an event never reaches a later object of the same slot.
 // Everything runs on the main thread. Bad input (unknown kinds, stale handles, out-of-range ids) is logged
 // or ignored, never trusted.
 #pragma once
@@ -39,6 +39,7 @@
 #include "match/controller/ObjectiveMarkers.h"
 #include "match/level/Level.h"
 #include "match/level/Platform.h"
+#include "match/objects/ObjectTable.h"
 #include "match/pathfinding/GraphManager.h"
 #include "net/simulation/LinearScaleEvent.h"
 #include "net/simulation/LinearTrajectoryEvent.h"
@@ -80,7 +81,6 @@ class GameController final : public CobbalEngine::Core::MonoSingleton<GameContro
                              public CardModel::ITargetingContext {
     RT_OBJECT(GameController, MonoSingleton<GameController>, "GameController")
 public:
-    static constexpr uint32_t kObjectCount = 4096;
     static constexpr int32_t kHandSize = 4;
     // The start time of a clock that has not started (the lowest finite float).
     static constexpr float kClockNotStarted = -3.4028235e38f;
@@ -169,15 +169,9 @@ public:
     void UpdateBlockingTilesOpacity();
     void BrowseAllPlatforms(const std::function<void(Platform&)>& action);
 
-    // Object table.
-    IObjectView* ViewAt(uint32_t index) const {
-        return index < kObjectCount ? _objects[index].get() : nullptr;
-    }
-    uint32_t GenerationAt(uint32_t index) const { return index < kObjectCount ? _generations[index] : 0; }
-    bool IsLive(DataModel::ObjectHandle handle) const;
-    const std::vector<uint32_t>& AliveObjectsIndexes() const { return _aliveObjectsIndexes; }
+    // The match's simulation objects by slot.
+    const ObjectTable& Objects() const { return _objectTable; }
     void SetObjectPosition(uint32_t index, rt::Vector2 position, bool resetAfterDesync);
-    void QueueForDestruction(uint32_t index);
     rt::Color GetPlayerColor(uint32_t playerId) const;
 
     // State.
@@ -199,6 +193,11 @@ public:
     Card* Power() const { return _power; }
     int32_t SelectedCard() const { return _selectedCard; }
     rt::Vector2 MouseScreenPosition() const { return m_mouseScreenPosition; }
+    // The pointer the card play last read is over the hand strip: the one answer the controller and the
+    // hand's widgets share.
+    bool PointerOverHand() const {
+        return _views.input->IsMouseInsideCardsContainer(m_mouseScreenPosition.y);
+    }
     const GameVariables* Variables() const { return _gameVariables; }
     bool CanPlayCard() const { return _canPlayCard; }
     bool CardIsBeingPlayed() const { return _cardIsBeingPlayed; }
@@ -246,7 +245,6 @@ public:
     }
     size_t NoActionAreaVisualCount() const { return _noPlayerAreasDict.size() + _noCardAreasDict.size(); }
     size_t ObjectiveCount() const { return _currentObjectives.size(); }
-    size_t QueuedForDestructionCount() const { return _queuedForDestruction.size(); }
     size_t PlaybackCount() const { return _simulationEvents.size(); }
     bool HasPendingPrediction() const { return _hasServerPrediction; }
     size_t BezierCurveCount() const { return _quadraticBezierTrajectoriesDict.size(); }
@@ -294,6 +292,8 @@ private:
     rt::Routine PlayerPowerCo(std::shared_ptr<const Messages::PlayerPowerEvent> event);
     rt::Routine InitLocalPlayerEnum();
     rt::Routine QueueForDestructionInDelay(float delay, uint32_t index, uint32_t generation);
+    IObjectView* ViewAt(uint32_t index) const { return _objectTable.ViewAt(index); }
+    bool IsLive(DataModel::ObjectHandle handle) const { return _objectTable.IsLive(handle); }
     rt::Routine DelayGameOver(float delay);
     rt::Routine HideCardPlayedVisualCo(float delay, uint16_t cardPlayCount);
     bool BundlesLoading() const;
@@ -368,14 +368,10 @@ private:
     MatchViews _views;
     std::unique_ptr<IPlayPositionMatch> _playPositionMatch;
     PlayPositionRules _playPosition;
-    std::array<std::shared_ptr<IObjectView>, kObjectCount> _objects{};
-    std::array<uint32_t, kObjectCount> _generations{};
-    std::array<uint8_t, kObjectCount> _owners{};
-    std::vector<uint32_t> _aliveObjectsIndexes;
+    ObjectTable _objectTable;
     // The objects the current prediction holds; a set of slots, so a prediction allocates nothing here.
-    std::bitset<kObjectCount> _predictionObjectsIndexes;
+    ObjectTable::SlotSet _predictionObjectsIndexes;
     std::vector<IObjectView*> _objectGenerics;
-    std::vector<uint32_t> _queuedForDestruction;
     std::unordered_map<uint8_t, std::weak_ptr<IObjectView>> _teslaTowerPerPlayer;
     std::unordered_map<uint32_t, rt::Vector2> _previousRotationCenter;
     // Keyed by the packed target handle and the bits of the start time: one curve per event.

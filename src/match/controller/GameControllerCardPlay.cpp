@@ -205,9 +205,7 @@ void GameController::UpdateCardPlay() {
         ((m_canDeselectCard && _cardIsBeingPlayed) || (hero && hero->HasMovedDuringLastUpdate())) &&
         dynamic_cast<PathFindingInteractionNode*>(_selectedCardInteraction)) {
         _views.feedbacks->HideInteractionFeedbacks(true);
-        if (_views.input->PointerReleasedThisFrame() &&
-            !_views.input->IsMouseInsideCardsContainer(m_mouseScreenPosition.y))
-            UnSelectCard(false);
+        if (_views.input->PointerReleasedThisFrame() && !PointerOverHand()) UnSelectCard(false);
         return;
     }
     if (m_canDeselectCard && !_selectedCardInfo) UnSelectCard(false);
@@ -238,8 +236,7 @@ void GameController::UpdateCardPlay() {
         else if (auto* p = dynamic_cast<PathFindingInteractionNode*>(_selectedCardInteraction))
             SnapCardAtRestrictedArea(Rt(p->m_restrictedPlayAreaOffset->GetValue()));
     }
-    const bool isInCardsContainer =
-        _views.input->IsMouseInsideCardsContainer(m_mouseScreenPosition.y) && !_forcedMouseFocusPosition;
+    const bool isInCardsContainer = PointerOverHand() && !_forcedMouseFocusPosition;
     const float available = SelectedCardIsPower() ? _manaSpent : _currentMana;
     const bool hasMana = _selectedCardInfo && available >= static_cast<float>(_selectedCardInfo->ManaCost());
     bool canBePlayedHere = false;

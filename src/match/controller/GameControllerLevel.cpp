@@ -7,7 +7,6 @@
 
 #include "Time.h"
 #include "cardmodel/targeting/InteractionNodes.h"
-#include "gamedata/CommonDictionariesUtils.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/GameOptionsManager.h"
 #include "content/levels/LevelInfo.h"
@@ -19,6 +18,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "gamedata/CommonDictionariesUtils.h"
 #include "match/controller/GameController.h"
 #include "net/simulation/LinearScaleEvent.h"
 #include "net/simulation/ScaleStartToEndEvent.h"
@@ -660,13 +660,13 @@ void GameController::Fill(const Messages::FillEvent& e, float now) {
             ? 0.0f
             : std::clamp(e.StartFill() + m_currentTimeScale * e.FillSpeed() * (now - e.StartTimestamp()),
                          0.0f, 1.0f);
-    _objects[e.Target().m_index]->SetFillValue(amount, GetPlayerColor(e.PlayerId()));
+    ViewAt(e.Target().m_index)->SetFillValue(amount, GetPlayerColor(e.PlayerId()));
 }
 
 void GameController::Scale(const Messages::ScaleEvent& e, float now) {
     if (!IsLive(e.Target())) return;
     const uint32_t i = e.Target().m_index;
-    IObjectView* view = _objects[i].get();
+    IObjectView* view = ViewAt(i);
     IObjectCenter* center = view->Center();
     if (!center) return;
     if (e.EventType() == Messages::EventType::ScaleStartToEnd) {
@@ -706,7 +706,7 @@ void GameController::StartCatchUpCannonMode(const Messages::StartCatchUpCannonMo
         _isInCannonMode = true;
     }
     if (IsLive(e.Target()))
-        if (auto* animation = _objects[e.Target().m_index]->Animation()) animation->CannonStartEvent();
+        if (auto* animation = ViewAt(e.Target().m_index)->Animation()) animation->CannonStartEvent();
 }
 
 void GameController::StopCatchUpCannonMode(const Messages::StopCatchUpCannonModeEvent& e) {
@@ -717,7 +717,7 @@ void GameController::StopCatchUpCannonMode(const Messages::StopCatchUpCannonMode
         UnSelectCard(false);
     }
     if (IsLive(e.Target()))
-        if (auto* animation = _objects[e.Target().m_index]->Animation()) animation->CannonStopEvent();
+        if (auto* animation = ViewAt(e.Target().m_index)->Animation()) animation->CannonStopEvent();
 }
 
 }  // namespace ProjectVantor::Match

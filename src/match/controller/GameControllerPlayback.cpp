@@ -10,8 +10,6 @@
 #include "Time.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
-#include "gamedata/ObjectConfig.h"
-#include "gamedata/ObjectConfigKinds.h"
 #include "content/levels/GameOptionsManager.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
@@ -20,6 +18,8 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "gamedata/ObjectConfig.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "match/controller/GameController.h"
 #include "net/core/KyEnum.h"
 #include "net/simulation/LinearScaleEvent.h"
@@ -64,11 +64,6 @@ bool IsFTUE() {
 }
 }  // namespace
 
-bool GameController::IsLive(DataModel::ObjectHandle handle) const {
-    return handle.m_index < kObjectCount && _objects[handle.m_index] &&
-           _generations[handle.m_index] == handle.m_generation;
-}
-
 rt::Vector2 GameController::ObjectCenter(uint32_t index) const {
     IObjectView* view = ViewAt(index);
     if (!view) return {};
@@ -107,18 +102,14 @@ void GameController::OnPredictionReceived(const EventList& incoming) {
         if (e->EventType() != EventType::ObjectLifetime) continue;
         const auto& lifetime = static_cast<const Messages::ObjectLifetimeEvent&>(*e);
         const uint32_t index = lifetime.Target().m_index;
-        if (index < kObjectCount) _predictionObjectsIndexes.set(index);
+        if (index < ObjectTable::kObjectCount) _predictionObjectsIndexes.set(index);
         if (lifetime.StartTimestamp() < lifetime.ServerSimulatedAt() && IsLive(lifetime.Target())) {
             const rt::Vector2 p = RtPlayback(lifetime.StartPosition());
-            if ((p - _objects[index]->Position()).SqrMagnitude() > 0.25f) SetObjectPosition(index, p, true);
+            if ((p - ViewAt(index)->Position()).SqrMagnitude() > 0.25f) SetObjectPosition(index, p, true);
         }
     }
-    for (size_t k = _aliveObjectsIndexes.size(); k-- > 0;) {
-        const uint32_t index = _aliveObjectsIndexes[k];
-        if (index < kObjectCount && _predictionObjectsIndexes.test(index)) continue;
-        _aliveObjectsIndexes.erase(_aliveObjectsIndexes.begin() + static_cast<long>(k));
-        DestroyMissingObject(index);
-    }
+    _objectTable.KeepAliveOnly(_predictionObjectsIndexes,
+                               [this](uint32_t index) { DestroyMissingObject(index); });
 }
 
 void GameController::DestroyMissingObject(uint32_t index) {
@@ -132,9 +123,9 @@ void GameController::DestroyMissingObject(uint32_t index) {
         view->ProjectileOnDeath();
     }
     if (animated)
-        StartCoroutine(QueueForDestructionInDelay(5, index, _generations[index]));
+        StartCoroutine(QueueForDestructionInDelay(5, index, _objectTable.GenerationAt(index)));
     else
-        QueueForDestruction(index);
+        _objectTable.QueueForDestruction(index);
     ForgetObjectiveMarkers(view);
     std::erase(_objectGenerics, view);
 }
@@ -188,13 +179,12 @@ void GameController::SimulationUpdate() {
             }
         }
     }
-    for (size_t k = _queuedForDestruction.size(); k-- > 0;) ReturnSlotToPool(_queuedForDestruction[k]);
-    _queuedForDestruction.clear();
+    _objectTable.DrainDestructionQueue([this](uint32_t index) { ReturnSlotToPool(index); });
 }
 
 void GameController::ReturnSlotToPool(uint32_t index) {
-    if (index >= kObjectCount || !_objects[index]) return;
-    std::shared_ptr<IObjectView> view = std::move(_objects[index]);
+    std::shared_ptr<IObjectView> view = _objectTable.Take(index);
+    if (!view) return;
     std::erase(_listBlockingTileObjectsEnablers, view.get());
     std::erase(_objectGenerics, view.get());
     std::erase(_raceOpponentsTransforms, view.get());
@@ -309,34 +299,34 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
             return StopCatchUpCannonMode(static_cast<const StopCatchUpCannonModeEvent&>(e));
         case EventType::Animation:
             if (IsLive(e.Target()))
-                if (auto* a = _objects[e.Target().m_index]->Animation())
+                if (auto* a = ViewAt(e.Target().m_index)->Animation())
                     a->AnimationEvent(static_cast<const AnimationEvent&>(e));
             return;
         case EventType::InverseKinematic:
             if (IsLive(e.Target()))
-                if (auto* a = _objects[e.Target().m_index]->Animation())
+                if (auto* a = ViewAt(e.Target().m_index)->Animation())
                     a->IkEvent(static_cast<const IkEvent&>(e));
             return;
         case EventType::LookAt:
             if (IsLive(e.Target()))
-                _objects[e.Target().m_index]->SetLookAtPosition(
-                    RtPlayback(static_cast<const LookAtEvent&>(e).Position()));
+                ViewAt(e.Target().m_index)
+                    ->SetLookAtPosition(RtPlayback(static_cast<const LookAtEvent&>(e).Position()));
             return;
         case EventType::RemoveColliderAreas:
             return RemoveColliderAreas(static_cast<const RemoveColliderAreasEvent&>(e));
         case EventType::Visibility:
             if (IsLive(e.Target()))
-                _objects[e.Target().m_index]->SetVisibility(
-                    static_cast<const VisibilityEvent&>(e).Visibility(), _localPlayerId);
+                ViewAt(e.Target().m_index)
+                    ->SetVisibility(static_cast<const VisibilityEvent&>(e).Visibility(), _localPlayerId);
             return;
         case EventType::SpineEvent:
             if (IsLive(e.Target()))
-                if (auto* a = _objects[e.Target().m_index]->Animation())
+                if (auto* a = ViewAt(e.Target().m_index)->Animation())
                     a->SpineEvent(static_cast<const SpineEvent&>(e));
             return;
         case EventType::Flip:
             if (IsLive(e.Target()))
-                if (auto* a = _objects[e.Target().m_index]->Animation())
+                if (auto* a = ViewAt(e.Target().m_index)->Animation())
                     a->FlipEvent(static_cast<const FlipEvent&>(e));
             return;
         case EventType::QuadSwitchEvent:
@@ -361,7 +351,7 @@ void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
         }
         case EventType::FxBehaviour:
             if (IsLive(e.Target()))
-                _objects[e.Target().m_index]->ProjectileFxBehaviour(static_cast<const FxBehaviourEvent&>(e));
+                ViewAt(e.Target().m_index)->ProjectileFxBehaviour(static_cast<const FxBehaviourEvent&>(e));
             return;
         default:
             Debug::LogError(fmt::format(
@@ -381,36 +371,31 @@ void GameController::SetObjectPosition(uint32_t index, rt::Vector2 p, bool reset
     view->SetPosition(p);
 }
 
-void GameController::QueueForDestruction(uint32_t index) {
-    _queuedForDestruction.push_back(index);
-}
-
 rt::Routine GameController::QueueForDestructionInDelay(float delay, uint32_t index, uint32_t generation) {
     co_yield rt::WaitForSeconds(delay);
     // A slot reused meanwhile holds a newer object that this delay must not remove.
-    if (index < kObjectCount && _generations[index] == generation) QueueForDestruction(index);
+    _objectTable.QueueForDestructionIfStill(index, generation);
 }
 
 void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, float now) {
     using Messages::ObjectType;
     const uint32_t i = e.Target().m_index;
     const uint32_t g = e.Target().m_generation;
-    if (i >= kObjectCount) return;
+    if (i >= ObjectTable::kObjectCount) return;
     const float s = e.StartTimestamp(), end = e.EndTimestamp();
     const bool open = end < 0 || now < end;
     const bool instant = s == end;
     const ObjectType kind = e.ObjectType();
-    const bool create =
-        (open || instant) && (_generations[i] < g || (kind == ObjectType::Player && !_objects[i]));
+    const bool create = (open || instant) && _objectTable.IsNewObject(i, g, kind == ObjectType::Player);
     if (create) {
         // A hero waits for the local id: nothing is recorded until its view can be made.
         if (kind == ObjectType::Player && _localPlayerId == 0) return;
         if (kind != ObjectType::Player && kind != ObjectType::ObjectGeneric && kind != ObjectType::Projectile)
             return;
         // The slot's earlier object goes, and with it its entry in the alive list (one entry per slot).
-        if (_objects[i]) ReturnSlotToPool(i);
-        std::erase(_aliveObjectsIndexes, i);
-        _generations[i] = g;
+        ReturnSlotToPool(i);
+        _objectTable.RemoveAlive(i);
+        _objectTable.SetGeneration(i, g);
         auto* assets = Assets();
         std::shared_ptr<IObjectView> view = _views.pools->GetFromPool(kind);
         const ObjectConfig* config =
@@ -427,9 +412,7 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
             if (view) view->ReturnToPool();
             return;
         }
-        _objects[i] = view;
-        _owners[i] = e.PlayerID();
-        _aliveObjectsIndexes.push_back(i);
+        _objectTable.Place(i, view, e.PlayerID());
         if (kind == ObjectType::Projectile) {
             view->Init(*config, GetPlayerColor(e.PlayerID()), i, e.PlayerID(), start, custom, e.Level());
             const bool ftue = IsFTUE();
@@ -474,7 +457,7 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
             return;
         }
     } else if (!instant && IsLive(e.Target())) {
-        IObjectView* view = _objects[i].get();
+        IObjectView* view = ViewAt(i);
         const float step = Step() * m_currentTimeScale;
         if (kind == ObjectType::ObjectGeneric || kind == ObjectType::Projectile) {
             IHealthView* health = view->Health();
@@ -502,9 +485,9 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
     }
     if (kind != ObjectType::ObjectGeneric && kind != ObjectType::Projectile) return;
     if (!(end > 0) || !(instant || now >= end) || !IsLive(e.Target())) return;
-    IObjectView* view = _objects[i].get();
+    IObjectView* view = ViewAt(i);
     const bool animated = view->Destroyed();
-    std::erase(_aliveObjectsIndexes, i);
+    _objectTable.RemoveAlive(i);
     view->PostSound(ObjectSound::Destroyed);
     if (kind == ObjectType::Projectile) {
         if (view->IsProjectile()) {
@@ -518,21 +501,21 @@ void GameController::ObjectLifetime(const Messages::ObjectLifetimeEvent& e, floa
     }
     if (_isTutorialLevel) FirePlayback(GameplayEvent::CardDestroyed, {.m_intData = e.ConfigGUIDHash()});
     if (animated)
-        StartCoroutine(QueueForDestructionInDelay(5, i, _generations[i]));
+        StartCoroutine(QueueForDestructionInDelay(5, i, _objectTable.GenerationAt(i)));
     else
-        QueueForDestruction(i);
+        _objectTable.QueueForDestruction(i);
     ForgetObjectiveMarkers(view);
     std::erase(_objectGenerics, view);
 }
 
 void GameController::ObjectSpawned(const Messages::ObjectSpawnedEvent& e) {
-    if (IsLive(e.Target())) _objects[e.Target().m_index]->OnSpawned();
+    if (IsLive(e.Target())) ViewAt(e.Target().m_index)->OnSpawned();
 }
 
 void GameController::Trajectory(const Messages::TrajectoryEvent& e, float now) {
     if (!IsLive(e.Target())) return;
     const uint32_t i = e.Target().m_index;
-    IObjectView* view = _objects[i].get();
+    IObjectView* view = ViewAt(i);
     if (e.EventType() == EventType::PhysicsTrajectory) {
         const auto& physics = static_cast<const Messages::PhysicsTrajectoryEvent&>(e);
         if (auto* a = view->Animation()) a->PhysicsTrajectoryEvent(physics, now);
@@ -551,10 +534,10 @@ void GameController::Teleport(const Messages::TeleportEvent& e) {
 
 void GameController::HomingTrajectory(const Messages::HomingTrajectoryEvent& e, float now) {
     const auto target = e.HomingTarget();
-    if (!IsLive(e.Target()) || target.m_index >= kObjectCount || !_objects[target.m_index]) return;
+    if (!IsLive(e.Target()) || !ViewAt(target.m_index)) return;
     const uint32_t i = e.Target().m_index;
-    IObjectView* view = _objects[i].get();
-    IObjectView* aimView = _objects[target.m_index].get();
+    IObjectView* view = ViewAt(i);
+    IObjectView* aimView = ViewAt(target.m_index);
     rt::Vector2 p = view->Position();
     if (e.MoveObjectCenter() && view->Center()) p = view->Center()->Center();
     rt::Vector2 a = aimView->Position();
@@ -596,7 +579,7 @@ void GameController::RotateAroundTrajectory(const Messages::RotateAroundTrajecto
         }
         _previousRotationCenter[i] = m;
     }
-    IObjectView* view = _objects[i].get();
+    IObjectView* view = ViewAt(i);
     if (IObjectCenter* center = view->Center())
         center->SetCenter(m + o);
     else
@@ -609,7 +592,7 @@ void GameController::RotateAroundTrajectory(const Messages::RotateAroundTrajecto
 void GameController::StickToObject(const Messages::StickToObjectEvent& e, float now) {
     if (!IsLive(e.Target()) || !IsLive(e.ObjectToStickTo())) return;
     const uint32_t i = e.Target().m_index;
-    IObjectView* view = _objects[i].get();
+    IObjectView* view = ViewAt(i);
     const rt::Vector2 position = ObjectCenter(e.ObjectToStickTo().m_index) + RtPlayback(e.StickOffset()) +
                                  (view->Position() - ObjectCenter(i));
     SetObjectPosition(i, position, false);
@@ -631,7 +614,7 @@ void GameController::QuadraticBezierTrajectory(const Messages::QuadraticBezierTr
     if (!curve.ReachedEndOfCurve()) {
         curve.MoveAlongBezierCurve(std::fabs(e.Speed()) * Step() * m_currentTimeScale, Pv(ObjectCenter(i)));
         const rt::Vector2 point = RtPlayback(curve.GetCurrentPointOnCurve());
-        IObjectView* view = _objects[i].get();
+        IObjectView* view = ViewAt(i);
         if (IObjectCenter* center = view->Center())
             center->SetCenter(point);
         else
@@ -765,7 +748,7 @@ void GameController::Health(const Messages::HealthEvent& e) {
         return;
     }
     if (!IsLive(e.Target())) return;
-    IObjectView* view = _objects[index].get();
+    IObjectView* view = ViewAt(index);
     IHealthView* bar = view->Health();
     if (!bar) return;
     if (e.NewHealthRatio() < bar->HealthRatio())
@@ -827,13 +810,13 @@ void GameController::PointCollected(const Messages::PointCollectedEvent& e) {
 
 void GameController::IsObjective(const Messages::IsObjectiveEvent& e) {
     if (!(PvE.first && !PvE.second) || !IsLive(e.Target())) return;
-    IObjectView* view = _objects[e.Target().m_index].get();
+    IObjectView* view = ViewAt(e.Target().m_index);
     if (std::find(_currentObjectives.begin(), _currentObjectives.end(), view) != _currentObjectives.end())
         return;
     std::shared_ptr<ILocationMarker> marker = _views.pools->GetLocationMarker();
     if (marker && view->Config()) marker->SetSprite(*view->Config());
     AddObjectiveMarker(*view, marker);
-    const uint8_t owner = _owners[e.Target().m_index];
+    const uint8_t owner = _objectTable.OwnerAt(e.Target().m_index);
     const bool ours = owner == _localPlayerId || owner == 1;
     if (marker) marker->SetArrowColor(ours ? _localPlayerColor : _enemyPlayerColor);
     if (_gameMode == ::GameMode::BossFight && owner != _localPlayerId) {

@@ -106,8 +106,8 @@ void DirectionArrows::Update() {
         if (wall && static_cast<uint32_t>(wall->PlayerId) != controller->LocalPlayerId())
             _walls.push_back(wall);
     _targets.clear();
-    for (uint32_t index : controller->AliveObjectsIndexes()) {
-        auto* view = dynamic_cast<ActorView*>(controller->ViewAt(index));
+    for (uint32_t index : controller->Objects().AliveObjectsIndexes()) {
+        auto* view = dynamic_cast<ActorView*>(controller->Objects().ViewAt(index));
         rt::GameObject* root = view && view->IsGeneric() ? view->Root() : nullptr;
         auto* indicator = root ? root->GetComponent<AfflictedActorIndicator>() : nullptr;
         if (indicator && indicator->DisplaysIndicator()) _targets.push_back(view->Position());

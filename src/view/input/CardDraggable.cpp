@@ -8,14 +8,14 @@
 #include "Transform.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
-#include "gamedata/GameVariables.h"
-#include "gamedata/CardVisualElement.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ISoundsManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
+#include "gamedata/CardVisualElement.h"
+#include "gamedata/GameVariables.h"
 #include "match/controller/GameController.h"
 #include "rendering/Camera.h"
 #include "ui/Canvas.h"
@@ -33,13 +33,12 @@ void ShowDraggable(const rt::Ref<rt::GameObject>& go, bool show) {
     if (rt::GameObject* g = go.Get()) g->SetActive(show);
 }
 
-bool InsideStrip(float y) {
+// Over the hand strip: the match's own answer while a controller runs, the strip's for this pointer
+// otherwise.
+bool InsideStrip(const GameController* controller, const rt::PointerEventData& eventData) {
+    if (controller) return controller->PointerOverHand();
     CardsContainer* strip = CardsContainer::Instance();
-    return strip && strip->IsMouseInside(y);
-}
-
-float PointerY(const GameController* controller, const rt::PointerEventData& eventData) {
-    return controller ? controller->MouseScreenPosition().y : eventData.position.y;
+    return strip && strip->IsMouseInside(eventData.position.y);
 }
 }  // namespace
 
@@ -388,7 +387,7 @@ void CardDraggable::OnBeginDrag(rt::PointerEventData& eventData) {
 
 void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
     if (!_selectableOrDraggableInGame) return;
-    const bool inside = InsideStrip(PointerY(Controller(), eventData));
+    const bool inside = InsideStrip(Controller(), eventData);
     _isOutsideOfContainer = !inside;
     if (!inside)
         _mouseScreenOffset = OutsideDragOffset(_minMouseToBottomOfCardScreenOffset,
@@ -405,7 +404,7 @@ void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
 void CardDraggable::OnEndDrag(rt::PointerEventData& eventData) {
     Debug::Log("[CardDraggable.OnEndDrag] End dragging card " + Describe());
     if (!_selectableOrDraggableInGame || !_currentlyDraggedCard) return;
-    _isOutsideOfContainer = !InsideStrip(PointerY(Controller(), eventData));
+    _isOutsideOfContainer = !InsideStrip(Controller(), eventData);
     Debug::Log(fmt::format("[CardDraggable.OnEndDrag] _isOutsideOfContainer: {}",
                            _isOutsideOfContainer ? "True" : "False"));
     ResetToInitialProperties();

@@ -132,17 +132,17 @@ TEST_F(PlaybackTest, GoldenStreamCreatesMovesAndRemovesObjectsInTheirFrames) {
     EXPECT_FALSE(View(3)->isLocal);
     EXPECT_EQ(controller->LocalPlayerController(), View(2));
     EXPECT_EQ(controller->RemotePlayerController(), View(3));
-    EXPECT_EQ(controller->ViewAt(10), nullptr);
+    EXPECT_EQ(controller->Objects().ViewAt(10), nullptr);
     while (controller->SimulationTime() < 0.49f) Frame();
     Frame();  // past 0.5 (lifetimes play up to a fixed step early)
     ASSERT_NE(View(10), nullptr);
-    EXPECT_EQ(controller->GenerationAt(10), 1u);
+    EXPECT_EQ(controller->Objects().GenerationAt(10), 1u);
     FakeView* shot = View(10);
     const float t = controller->SimulationTime();
     EXPECT_NEAR(shot->position.x, (t - 0.5f) * 10, 1e-3f);  // on the linear path from (0, 0) to (5, 0)
     while (controller->SimulationTime() < 1.0f) Frame();
     // The frame at or past the end: moved to the end, destroyed and back in its pool the same frame.
-    EXPECT_EQ(controller->ViewAt(10), nullptr);
+    EXPECT_EQ(controller->Objects().ViewAt(10), nullptr);
     EXPECT_TRUE(shot->returned);
     EXPECT_NEAR(shot->position.x, 5, 1e-4f);
     EXPECT_EQ(controller->PlaybackCount(), 2u);  // the open-ended hero lifetimes stay
@@ -216,8 +216,8 @@ TEST_F(PlaybackTest, PredictionsMergeAndTheLatestListWins) {
     // Kept: the 4.0 event; dropped: the 6.0 and the open-ended 3.0 events; then the second prediction's.
     EXPECT_EQ(controller->PlaybackCount(), 2u);
     while (controller->SimulationTime() < 4.0f) Frame();
-    EXPECT_NE(controller->ViewAt(20), nullptr);
-    EXPECT_EQ(controller->ViewAt(22), nullptr);
+    EXPECT_NE(controller->Objects().ViewAt(20), nullptr);
+    EXPECT_EQ(controller->Objects().ViewAt(22), nullptr);
 }
 
 TEST_F(PlaybackTest, AnObjectThePredictionNoLongerNamesIsDestroyedAndADriftedOneSnapped) {
@@ -243,7 +243,7 @@ TEST_F(PlaybackTest, AnObjectThePredictionNoLongerNamesIsDestroyedAndADriftedOne
     EXPECT_FALSE(gone->returned);  // an animated exit returns to its pool 5 s later
     for (int k = 0; k < 260; ++k) Frame();
     EXPECT_TRUE(gone->returned);
-    EXPECT_EQ(controller->ViewAt(42), nullptr);
+    EXPECT_EQ(controller->Objects().ViewAt(42), nullptr);
 }
 
 TEST_F(PlaybackTest, EventsOfAStaleGenerationNeverReachTheNewObject) {
@@ -268,19 +268,19 @@ TEST_F(PlaybackTest, AMissingConfigurationLeavesTheSlotEmptyAndTheNewViewInItsPo
     Prediction({Lifetime("ObjectGeneric", 60, 2, 12345, 0, -1, {0, 0}, 0)}, 0.1f);
     Frame();
     EXPECT_TRUE(old->returned);
-    EXPECT_EQ(controller->ViewAt(60), nullptr);
+    EXPECT_EQ(controller->Objects().ViewAt(60), nullptr);
     EXPECT_TRUE(pools.made.back()->returned);
-    EXPECT_EQ(
-        std::count(controller->AliveObjectsIndexes().begin(), controller->AliveObjectsIndexes().end(), 60u),
-        0);
+    EXPECT_EQ(std::count(controller->Objects().AliveObjectsIndexes().begin(),
+                         controller->Objects().AliveObjectsIndexes().end(), 60u),
+              0);
 }
 
 TEST_F(PlaybackTest, AHeroLifetimeBeforeTheLocalIdWaitsWithoutRecordingItsSlot) {
     Instant({GameStart(0)});
     Prediction({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2)}, 0);
     for (int k = 0; k < 5; ++k) Frame();
-    EXPECT_EQ(controller->ViewAt(2), nullptr);
-    EXPECT_TRUE(controller->AliveObjectsIndexes().empty());
+    EXPECT_EQ(controller->Objects().ViewAt(2), nullptr);
+    EXPECT_TRUE(controller->Objects().AliveObjectsIndexes().empty());
     Wire::PlayerPowerEventFields power;
     power.powerGUIDHash = kPower;
     power.simulationEventFields = Server::Fields(2, 1, 0, 0);
@@ -288,7 +288,7 @@ TEST_F(PlaybackTest, AHeroLifetimeBeforeTheLocalIdWaitsWithoutRecordingItsSlot) 
     Frame();
     Frame();
     ASSERT_NE(View(2), nullptr);
-    EXPECT_EQ(controller->AliveObjectsIndexes(), std::vector<uint32_t>{2});
+    EXPECT_EQ(controller->Objects().AliveObjectsIndexes(), std::vector<uint32_t>{2});
 }
 
 TEST_F(PlaybackTest, GameOverInAPredictionDecidesTheOutcomeOnce) {

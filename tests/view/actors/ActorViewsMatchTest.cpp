@@ -278,7 +278,7 @@ protected:
         return manager ? dynamic_cast<Pool*>(manager->GetPool(Wrapper::StaticType().hash)) : nullptr;
     }
     View::ActorView* ViewIn(uint32_t index) {
-        return dynamic_cast<View::ActorView*>(controller->ViewAt(index));
+        return dynamic_cast<View::ActorView*>(controller->Objects().ViewAt(index));
     }
     static int Count(const char* name) {
         int n = 0;
@@ -323,7 +323,7 @@ TEST_F(ActorViewsMatchTest, AProjectileFollowsItsTrajectoryAndPlaysItsHitAndDeat
     EXPECT_EQ(pool->ActiveCount(), 1);
     RunUntil(1.0f);
     // The lifetime ended: the death effect plays on after the view went back, reset, to its pool.
-    EXPECT_EQ(controller->ViewAt(10), nullptr);
+    EXPECT_EQ(controller->Objects().ViewAt(10), nullptr);
     EXPECT_EQ(pool->ActiveCount(), 0);
     EXPECT_EQ(projectile->HitEffectCount(), 0u);
     EXPECT_EQ(projectile->TrailEffect(), nullptr);
@@ -656,7 +656,7 @@ TEST_F(ActorViewsMatchTest, AnObjectViewReturnedAtDestructionIsReusedResetByTheN
 
     RunUntil(0.7f);
     Frame();
-    EXPECT_EQ(controller->ViewAt(20), nullptr);
+    EXPECT_EQ(controller->Objects().ViewAt(20), nullptr);
     EXPECT_EQ(pool->ActiveCount(), 0);
     EXPECT_FALSE(copy->IsActiveSelf());
     EXPECT_EQ(copy->GetTransform()->GetParent(), pool->PoolContainer());

@@ -7,26 +7,27 @@
 #include <filesystem>
 #include <set>
 
-#include "Reflection.h"
-#include "Resources.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "Reflection.h"
+#include "Resources.h"
 #include "animation/Animator.h"
 #include "audio/AudioEngine.h"
 #include "cardmodel/CardModelAssets.h"
 #include "gamedata/ContentDataRegistration.h"
 #include "gamedata/ObjectConfigKinds.h"
-#include "net/simulation/SimulationEvents.h"
 #include "match/level/Platform.h"
+#include "net/simulation/SimulationEvents.h"
 #include "rendering/Material.h"
 #include "rendering/ParticleSystem.h"
+#include "rendering/Sprite.h"
+#include "rendering/SpriteRenderer.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonAnimator.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
-#include "rendering/Sprite.h"
-#include "rendering/SpriteRenderer.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/AnimatedSprite.h"
 #include "view/actors/AnimationController.h"
@@ -40,7 +41,6 @@
 #include "view/actors/TemplateMarkers.h"
 #include "view/actors/ViewActorsRegistration.h"
 #include "view/level/ObjectVisibilityChanger.h"
-#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace match_test {
 namespace {
@@ -84,7 +84,8 @@ protected:
         configs->configs[bossConfig->GetUniqueIdHashCode()] = bossConfig;
         // A walkable ledge whose top runs from (-8, 1) to (8, 1).
         ledge = std::make_unique<ProjectVantor::Match::Platform1D>(
-            rt::Vector2{0, 0.5f}, rt::Vector2{-8, 0.5f}, rt::Vector2{8, 0.5f}, Layers::Layer::PLATFORM, 0, true);
+            rt::Vector2{0, 0.5f}, rt::Vector2{-8, 0.5f}, rt::Vector2{8, 0.5f}, Layers::Layer::PLATFORM, 0,
+            true);
         controller->AddCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
         // The game scene's match views, with the shipped hero template.
         auto* holder = rt::GameObject::Create("Match views");
@@ -114,8 +115,8 @@ protected:
             *session);
         Frame();
     }
-    std::vector<uint8_t> Lifetime(const char* kind, uint32_t index, const ObjectConfig* config, rt::Vector2 at,
-                                  uint8_t owner) {
+    std::vector<uint8_t> Lifetime(const char* kind, uint32_t index, const ObjectConfig* config,
+                                  rt::Vector2 at, uint8_t owner) {
         Wire::ObjectLifetimeEventFields f;
         f.objectType = kind;
         f.configGUIDHash = config->GetUniqueIdHashCode();
@@ -129,11 +130,12 @@ protected:
         server.Batch(SimulationType::Prediction, controller->SimulationTime(), 1, frames, *session);
     }
     View::ActorView* ViewIn(uint32_t index) {
-        return dynamic_cast<View::ActorView*>(controller->ViewAt(index));
+        return dynamic_cast<View::ActorView*>(controller->Objects().ViewAt(index));
     }
     // Both heroes on the ledge: the local one at (0.5, 1), the opponent at (6, 1).
     View::ActorView* Heroes() {
-        Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3)});
+        Predict(
+            {Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3)});
         Frame();
         Frame();
         return ViewIn(2);
@@ -333,7 +335,8 @@ TEST_F(ShippedActorsTest, TheHeroPowerPlaysItsStatesEffectsAndSounds) {
     const bool mirrored = hero->Driver()->Mirrored();
     rt::LogCapture log;
     player->CardPlayedVisualEventHandler(
-        ProjectVantor::Messages::CardPlayedVisualEvent(Wire::CardPlayedVisualEventFields{}), card.get(), nullptr);
+        ProjectVantor::Messages::CardPlayedVisualEvent(Wire::CardPlayedVisualEventFields{}), card.get(),
+        nullptr);
     ASSERT_TRUE(Within(0.5f, [&] { return State(*animator) == "HeroPower"; })) << State(*animator);
     EXPECT_EQ(hero->Driver()->Mirrored(), mirrored);  // the hero's own handler turns nobody
     EXPECT_TRUE(log.HasFragment("OnStateEnter"));
@@ -393,8 +396,10 @@ TEST_F(ShippedActorsTest, EachHeroWearsItsOwnOutfitAndABarOfItsTeamsColourThatAH
         EXPECT_LT(height, 0.5f);
         // The fill in the team's colour over a track of its own picture.
         EXPECT_EQ(bars->_healthBarForegroundSprite->GetColor(), controller->GetPlayerColor(owner));
-        ASSERT_TRUE(bars->_healthBarForegroundSprite->GetSprite() && bars->_healthBarBackgroundSprite->GetSprite());
-        EXPECT_NE(bars->_healthBarForegroundSprite->GetSprite(), bars->_healthBarBackgroundSprite->GetSprite());
+        ASSERT_TRUE(bars->_healthBarForegroundSprite->GetSprite() &&
+                    bars->_healthBarBackgroundSprite->GetSprite());
+        EXPECT_NE(bars->_healthBarForegroundSprite->GetSprite(),
+                  bars->_healthBarBackgroundSprite->GetSprite());
         EXPECT_EQ(bars->_levelText->GetText(), "0");
         EXPECT_FALSE(bars->_objectiveType->GetGameObject()->IsActiveSelf()) << "an objective icon on a hero";
         auto* skeleton = view->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
@@ -408,11 +413,13 @@ TEST_F(ShippedActorsTest, EachHeroWearsItsOwnOutfitAndABarOfItsTeamsColourThatAH
 
     Wire::HealthEventFields hit;
     hit.newHealthRatio = 400;
-    hit.simulationEventFields = Server::Fields(3, 1, controller->SimulationTime(), controller->SimulationTime());
+    hit.simulationEventFields =
+        Server::Fields(3, 1, controller->SimulationTime(), controller->SimulationTime());
     Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, ivy, {6, 1}, 3),
              Server::Frame(Server::Event<Wire::MsgHealthEventMessage>(SimulationType::Prediction, hit))});
     auto* bars = opponent->Root()->GetComponent<View::Health>();
-    EXPECT_TRUE(Within(3, [&] { return std::fabs(bars->_healthBarForegroundSprite->GetFillAmount() - 0.4f) < 1e-3f; }))
+    EXPECT_TRUE(Within(
+        3, [&] { return std::fabs(bars->_healthBarForegroundSprite->GetFillAmount() - 0.4f) < 1e-3f; }))
         << "fill " << bars->_healthBarForegroundSprite->GetFillAmount();
     EXPECT_TRUE(bars->_healthObject->IsActiveInHierarchy());
 }
@@ -433,8 +440,7 @@ TEST_F(ShippedActorsTest, TheBossConfigurationsViewCarriesTheBossBehaviourWhileI
     rt::Skeleton* skeleton = boss->Driver()->GetSkeletonModel();
     ASSERT_TRUE(skeleton && skeleton->GetSkin());
     auto plate = [&](const char* slot) {
-        const rt::Attachment* a =
-            skeleton->GetAttachment(skeleton->GetData().FindSlotIndex(slot), "plate");
+        const rt::Attachment* a = skeleton->GetAttachment(skeleton->GetData().FindSlotIndex(slot), "plate");
         return a ? a->name : std::string("none");
     };
     EXPECT_EQ(plate("NE_plate"), "NE_plate_intact");
@@ -445,7 +451,7 @@ TEST_F(ShippedActorsTest, TheBossConfigurationsViewCarriesTheBossBehaviourWhileI
     Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2), Lifetime("Player", 3, heroConfig, {6, 1}, 3),
              Lifetime("ObjectGeneric", 7, bossConfig, {10, 10}, 0),
              Server::Frame(Server::Event<Wire::MsgCh3BossPartDamagingEventMessage>(SimulationType::Prediction,
-                                                                                    damage))});
+                                                                                   damage))});
     Frame();
     Frame();
     EXPECT_EQ(plate("NE_plate"), "NE_plate_damaged");
@@ -491,7 +497,8 @@ TEST_F(ShippedActorsTest, ABossViewSetUpAgainInTheFrameItWentBackIsTheBossAgain)
 // of pictures instead shows pictures that all resolve.
 TEST_F(ShippedActorsTest, EveryEffectAShippedConfigurationNamesDrawsParticlesThatFadeOut) {
     std::map<std::string, std::vector<std::pair<std::string, rt::GameObject*>>> named;
-    for (const auto& file : std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/ObjectConfigs")) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(rt::Paths::ResourcesRoot() + "/ObjectConfigs")) {
         const std::string name = file.path().stem().string();
         auto* config = dynamic_cast<ObjectConfig*>(rt::Resources::Load<rt::Object>("ObjectConfigs/" + name));
         if (!config) continue;  // the armour's settings, not an object's
@@ -503,7 +510,8 @@ TEST_F(ShippedActorsTest, EveryEffectAShippedConfigurationNamesDrawsParticlesTha
                                             {"hit", &shot->OnHitEffect()},
                                             {"death", &shot->OnDeathEffect()}})
                 effects.emplace_back(what, ref->Get());
-            for (const auto& landing : shot->OnLandingEffect()) effects.emplace_back("landing", landing.Get());
+            for (const auto& landing : shot->OnLandingEffect())
+                effects.emplace_back("landing", landing.Get());
         }
     }
     // A shot has all four, and the objects that carry an effect of their own carry it.
@@ -580,7 +588,8 @@ TEST_F(ShippedActorsTest, TheSpikesCarryTheirTrapTemplateWithAGlintRunningOverTh
 
 // A grenade that lands puffs dust at once and sparks its fuse a moment later.
 TEST_F(ShippedActorsTest, AGrenadesLandingPuffsAtOnceAndSparksItsFuseLate) {
-    auto* grenade = dynamic_cast<ProjectileConfig*>(rt::Resources::Load<rt::Object>("ObjectConfigs/GrenadeShot"));
+    auto* grenade =
+        dynamic_cast<ProjectileConfig*>(rt::Resources::Load<rt::Object>("ObjectConfigs/GrenadeShot"));
     ASSERT_NE(grenade, nullptr);
     EXPECT_TRUE(grenade->OnLandedBehaviour());
     ASSERT_EQ(grenade->OnLandingEffect().size(), 1u);
