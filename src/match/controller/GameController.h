@@ -110,8 +110,6 @@ public:
                                 std::function<void()> onComplete, std::function<void()> onFailed = {});
     // Where tutorial levels come from; unset: the chapter of the tutorial manager's current collection.
     std::function<ChapterInfo*()> TutorialChapterProvider;
-    // True while the tutorial's dialog holds the player's input (installed by the tutorial's registration).
-    static inline std::function<bool()> TutorialDialogDisablesInputs;
 
     // Session batches: an instant batch is played at once; a prediction is held until the next frame.
     void OnServerMessageReceived(const EventList& events);

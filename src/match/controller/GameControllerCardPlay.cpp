@@ -17,6 +17,7 @@
 #include "gamedata/NoActionAreaUtils.h"
 #include "gamedata/ObjectConfig.h"
 #include "match/controller/GameController.h"
+#include "match/controller/TutorialInputHold.h"
 
 namespace ProjectVantor::Match {
 
@@ -192,8 +193,7 @@ void GameController::SnapCardAtRestrictedArea(rt::Vector2 offset) {
 }
 
 void GameController::UpdateCardPlay() {
-    if ((TutorialDialogDisablesInputs && TutorialDialogDisablesInputs()) ||
-        _views.input->TutorialDisablesInputs()) {
+    if (TutorialInputHold::Get().DisablesInputs() || _views.input->TutorialDisablesInputs()) {
         UnSelectCard(false);
         _views.feedbacks->HideInteractionFeedbacks(true);
         return;

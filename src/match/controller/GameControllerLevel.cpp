@@ -18,13 +18,11 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "engine/events/LevelStartEvent.h"
 #include "gamedata/CommonDictionariesUtils.h"
 #include "match/controller/GameController.h"
 #include "net/simulation/LinearScaleEvent.h"
 #include "net/simulation/ScaleStartToEndEvent.h"
-#include "progression/quests/AchievementsManager.h"
-#include "progression/quests/DailyQuestManager.h"
-#include "progression/quests/MissionsManager.h"
 #include "tutorialdefinitions/TutorialCollection.h"
 
 namespace ProjectVantor::Match {
@@ -194,15 +192,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
                               _currentLevel->m_cameraOffset);
     if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>())
         sounds->SetLevelArtCodeName(_currentLevel->m_levelArtCodeName);
-    // Missions count only in the campaign; dailies and achievements in every match. A match left before its
-    // result screen kept its listeners: each is dropped before it is added again.
-    auto* missions = Quests::MissionsManager::Instance();
-    missions->RemoveQuestProgressEvent();
-    if (!PvSingleOpponent()) missions->RegisterQuestProgressEvent();
-    Quests::DailyQuestManager::Instance()->RemoveQuestProgressEvent();
-    Quests::DailyQuestManager::Instance()->RegisterQuestProgressEvent();
-    Quests::AchievementsManager::Instance()->RemoveQuestProgressEvent();
-    Quests::AchievementsManager::Instance()->RegisterQuestProgressEvent();
+    // What listens while the match runs (the quest catalogues) arms itself.
+    CobbalEngine::Core::LevelStartEvent::OnLevelStarted().Invoke(PvSingleOpponent());
     while (BundlesLoading()) co_yield nullptr;
     if (auto* assets = ServicesManager::Get<Core::IAssetManager>()) _freeMove = assets->GetFreeMovementCard();
     _views.hud->InitTopBar(PvSingleOpponent(), _collectTotal,

@@ -2,6 +2,7 @@
 
 #include "TextAsset.h"
 #include "engine/debugging/Debug.h"
+#include "engine/events/LevelStartEvent.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
@@ -211,6 +212,24 @@ void ConnectQuestCatalogues() {
 
 void RegisterProgressionQuestTypes() {
     ConnectQuestCatalogues();
+    // Subscribed once for the life of the process: the catalogues are made on first use, when a match's
+    // level starts. Missions count only in the campaign; dailies and achievements in every match. A match
+    // left before its result screen kept its listeners: each is dropped before it is added again.
+    static const bool armed = [] {
+        CobbalEngine::Core::LevelStartEvent::OnLevelStarted()
+            .Subscribe([](bool singleOpponent) {
+                auto* missions = MissionsManager::Instance();
+                missions->RemoveQuestProgressEvent();
+                if (!singleOpponent) missions->RegisterQuestProgressEvent();
+                DailyQuestManager::Instance()->RemoveQuestProgressEvent();
+                DailyQuestManager::Instance()->RegisterQuestProgressEvent();
+                AchievementsManager::Instance()->RemoveQuestProgressEvent();
+                AchievementsManager::Instance()->RegisterQuestProgressEvent();
+            })
+            .Release();
+        return true;
+    }();
+    (void)armed;
 }
 
 }  // namespace ProjectVantor::Quests

@@ -12,6 +12,7 @@
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "match/controller/GameController.h"
+#include "match/controller/TutorialInputHold.h"
 #include "ui/MethodRegistry.h"
 #include "ui/ScrollablePanelsMenu.h"
 #include "ui/SpeechBubble.h"
@@ -35,7 +36,8 @@ TutorialManager* RegisteredTutorialManager() {
 // A match is ready for the steps once its controller has joined the game server and built the level.
 struct MatchControllerReadiness final : MatchSessionReadiness {
     bool Ready() override {
-        const ProjectVantor::Match::GameController* controller = ProjectVantor::Match::GameController::Instance();
+        const ProjectVantor::Match::GameController* controller =
+            ProjectVantor::Match::GameController::Instance();
         return controller && controller->IsInitialized();
     }
 };
@@ -63,15 +65,20 @@ void JoinOfflineLobby() {
     ProjectVantor::MobileLobby::OfflineTutorialCollections::Register<TutorialManagerCollections>();
 }
 
+// The match's card play is held while the tutorial's dialog shows its close button.
+struct TutorialDialogInputHold final : ProjectVantor::Match::TutorialInputHold {
+    bool DisablesInputs() const override {
+        const TutorialDialog* dialog = TutorialDialog::Instance();
+        return dialog && dialog->DisableInputs();
+    }
+};
+
 }  // namespace
 
 void RegisterProgressionTutorialTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        ProjectVantor::Match::GameController::TutorialDialogDisablesInputs = [] {
-            const TutorialDialog* dialog = TutorialDialog::Instance();
-            return dialog && dialog->DisableInputs();
-        };
+        ProjectVantor::Match::TutorialInputHold::Register<TutorialDialogInputHold>();
         MatchSessionReadiness::Register<MatchControllerReadiness>();
         for (const rt::TypeInfo* type : {&Tutorial::StaticType(),
                                          &TutorialCollection::StaticType(),

@@ -5,6 +5,7 @@
 #include "TextAsset.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/LevelInfo.h"
+#include "match/controller/TutorialInputHold.h"
 #include "ui/Image.h"
 
 namespace match_test {
@@ -324,8 +325,12 @@ TEST_F(CardPlayTest, TappingTheSelectedCardAgainGoesBackToTheFreeMove) {
 TEST_F(CardPlayTest, TheTutorialDialogsHoldOnInputBlocksPlay) {
     controller->RestrictCardPlayToArea(-1);
     bool held = false;
-    auto installed = ProjectVantor::Match::GameController::TutorialDialogDisablesInputs;
-    ProjectVantor::Match::GameController::TutorialDialogDisablesInputs = [&] { return held; };
+    struct Hold final : ProjectVantor::Match::TutorialInputHold {
+        explicit Hold(const bool& held) : _held(held) {}
+        bool DisablesInputs() const override { return _held; }
+        const bool& _held;
+    };
+    auto installed = ProjectVantor::Match::TutorialInputHold::Register(std::make_unique<Hold>(held));
     struct Case {
         bool held;
         size_t sent;
@@ -338,7 +343,7 @@ TEST_F(CardPlayTest, TheTutorialDialogsHoldOnInputBlocksPlay) {
         Release({3, 4});
         EXPECT_EQ(session->sent.size(), c.sent);
     }
-    ProjectVantor::Match::GameController::TutorialDialogDisablesInputs = installed;
+    ProjectVantor::Match::TutorialInputHold::Register(std::move(installed));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MissionsManager.h"
+#include "progression/quests/QuestsRegistration.h"
 #include "tutorialdefinitions/TutorialCollection.h"
 
 namespace match_test {
@@ -433,6 +434,8 @@ TEST_F(LevelConstructionTest, EveryBuildRegistersTheQuestListenersOnceAndMission
     };
     const Case cases[] = {{"campaign, built twice", {true, false}, 2, true},
                           {"PvP", {false, false}, 1, false}};
+    // The catalogues arm themselves on the level's start once their layer is registered, as in the client.
+    Quests::RegisterProgressionQuestTypes();
     auto* bus = FakeLobbyGameplayEventManager::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

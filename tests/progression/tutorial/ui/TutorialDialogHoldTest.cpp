@@ -6,7 +6,7 @@
 #include "ClientRegistration.h"
 #include "GameObject.h"
 #include "RectTransform.h"
-#include "match/controller/GameController.h"
+#include "match/controller/TutorialInputHold.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "ui/Image.h"
 
@@ -16,8 +16,9 @@ namespace {
 TEST(TutorialDialogHold, TheMatchSeesTheDialogHoldInputWhileItsCloseButtonShows) {
     ProjectVantor::RegisterClientTypes();
     auto app = std::make_unique<rt::Application>();
-    auto& holds = ProjectVantor::Match::GameController::TutorialDialogDisablesInputs;
-    ASSERT_TRUE(holds) << "installed by the tutorial's registration";
+    using ProjectVantor::Match::TutorialInputHold;
+    auto holds = [] { return TutorialInputHold::Get().DisablesInputs(); };
+    ASSERT_TRUE(TutorialInputHold::IsRegistered()) << "registered by the tutorial's registration";
     EXPECT_FALSE(holds()) << "no dialog";
 
     auto* dialogObject = rt::GameObject::Create("Tutorial dialog");
