@@ -7,6 +7,7 @@
 #include "CanvasUpdateRegistry.h"
 #include "GameObject.h"
 #include "ICanvasRaycastFilter.h"
+#include "InterfaceCast.h"
 #include "LayoutRebuilder.h"
 #include "tween/TweenManager.h"
 
@@ -110,10 +111,10 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
         bool stop = false;
         for (size_t i = 0; i < go->GetComponentCount(); ++i) {
             Component* c = go->GetComponentAt(i);
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->GetOverrideSorting()) stop = true;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            if (auto* canvas = InterfaceCast<Canvas>(c); canvas && canvas->GetOverrideSorting()) stop = true;
+            auto* filter = InterfaceCast<ICanvasRaycastFilter>(c);
             if (!filter) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (auto* group = InterfaceCast<CanvasGroup>(c)) {
                 if (!group->IsEnabled() || ignoreParentGroups) continue;
                 if (group->GetIgnoreParentGroups()) ignoreParentGroups = true;
             }

@@ -7,6 +7,7 @@
 #include "Canvas.h"
 #include "Graphic.h"
 #include "InterfaceCast.h"
+#include "RectTransform.h"
 #include "RectTransformUtility.h"
 #include "rendering/Camera.h"
 
@@ -69,10 +70,29 @@ bool SameBits(const T& a, const T& b) {
 }
 }  // namespace
 
-const Matrix4x4& GraphicRaycaster::Place(size_t at, const Matrix4x4& parent, const Transform& t) {
+namespace {
+// A rectangle's own rectangle and local position inside its parent's rectangle, as RectTransform reads
+// them, from the parent's rectangle found further up the same walk (a read of its own would walk up to the
+// root again for every object).
+struct RectPose {
+    Rect rect;
+    Vector3 position;
+};
+RectPose PoseIn(const RectTransform& r, const Rect& parent) {
+    const Vector2 anchorMin = r.GetAnchorMin(), anchorMax = r.GetAnchorMax(), pivot = r.GetPivot();
+    const Vector2 size = Vector2::Scale(anchorMax - anchorMin, parent.Size()) + r.GetSizeDelta();
+    const Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
+    const Vector2 reference = parent.Min() + Vector2::Scale(anchor, parent.Size());
+    const Vector3 anchored = r.GetAnchoredPosition3D();
+    return {Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y),
+            {reference.x + anchored.x, reference.y + anchored.y, anchored.z}};
+}
+}  // namespace
+
+const Matrix4x4& GraphicRaycaster::Place(size_t at, const Matrix4x4& parent, const Transform& t,
+                                         const Vector3& position) {
     // The matrix depends on nothing but these inputs, so whatever object held this place last time, equal
     // inputs give the kept matrix.
-    const Vector3 position = t.GetLocalPosition();
     Placed& p = placed_[at];
     if (p.made && SameBits(p.parent, parent) && SameBits(p.position, position) &&
         SameBits(p.rotation, t.GetLocalRotation()) && SameBits(p.scale, t.GetLocalScale()))
@@ -113,6 +133,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     GameObject* top = canvas->GetGameObject();
     Transform* above = top->GetTransform()->GetParent();
     top_ = above ? above->GetLocalToWorldMatrix() : Matrix4x4::Identity();
+    const RectTransform* aboveRect = RectTransform::From(above);
+    const Rect topParent = aboveRect ? aboveRect->GetRect() : Rect();
     stack_.push_back({top, -1, true});
     while (!stack_.empty()) {
         Visit visit = stack_.back();
@@ -129,17 +151,28 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         Transform* t = go->GetTransform();
         const size_t at = placed++;
         if (placed_.size() <= at) placed_.emplace_back();  // grows with the hierarchy only
-        const Matrix4x4& world = Place(at, visit.parent < 0 ? top_ : placed_[visit.parent].world, *t);
+        Rect rect;
+        Vector3 position;
+        if (const RectTransform* r = RectTransform::From(t)) {
+            const RectPose pose = PoseIn(*r, visit.parent < 0 ? topParent : placed_[visit.parent].rect);
+            rect = pose.rect;
+            position = pose.position;
+        } else {
+            position = t->GetLocalPosition();
+        }
+        placed_[at].rect = rect;
+        const Matrix4x4& world =
+            Place(at, visit.parent < 0 ? top_ : placed_[visit.parent].world, *t, position);
         for (size_t i = 0; i < go->GetComponentCount(); ++i) {
             Graphic* g = InterfaceCast<Graphic>(go->GetComponentAt(i));
             if (!g) continue;
             if (!g->IsActive()) continue;
             int d = depth++;
             if (!g->GetRaycastTarget() || g->GetCanvasRenderer().GetCull()) continue;
-            RectTransform* rect = g->GetRectTransform();
+            if (g->GetRectTransform() != t) continue;  // a graphic's rectangle is its object's
             Vector3 local, hitWorld;
-            if (!rect || !LocalHit(world, InverseAt(at), point, camera, local, hitWorld)) continue;
-            if (!rect->GetRect().Contains(static_cast<Vector2>(local))) continue;
+            if (!LocalHit(world, InverseAt(at), point, camera, local, hitWorld)) continue;
+            if (!rect.Contains(static_cast<Vector2>(local))) continue;
             if (!g->Raycast(point, camera)) continue;
             hits_.push_back({g, d, hitWorld});
         }

@@ -10,6 +10,7 @@
 #include "BaseRaycaster.h"
 #include "Matrix4x4.h"
 #include "Quaternion.h"
+#include "Rect.h"
 #include "Vector3.h"
 
 namespace rt {
@@ -48,8 +49,10 @@ private:
         bool root;
     };
     // An object's world matrix as the last raycast made it, at its place in the walk: kept while the
-    // parent's matrix and the object's local pose are what it was made from.
+    // parent's matrix and the object's local pose are what it was made from. `rect` is the object's own
+    // rectangle in this walk (zero for a plain transform), from which its children's poses follow.
     struct Placed {
+        Rect rect;
         Matrix4x4 parent;
         Vector3 position;
         Quaternion rotation;
@@ -59,8 +62,8 @@ private:
         bool made = false;
         bool inverseMade = false;
     };
-    // `at` is below placed_.size(); `parent` is not in placed_[at].
-    const Matrix4x4& Place(size_t at, const Matrix4x4& parent, const Transform& t);
+    // `at` is below placed_.size(); `parent` is not in placed_[at]; `position` is the transform's local one.
+    const Matrix4x4& Place(size_t at, const Matrix4x4& parent, const Transform& t, const Vector3& position);
     const Matrix4x4& InverseAt(size_t at);
 
     Canvas* GetCanvas() const;

@@ -2,6 +2,7 @@
 // a rectangle, a parent, a raycast target) must show in the next one.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -143,6 +144,38 @@ TEST_F(GraphicRaycasterTest, ATargetTurnedOffAfterARaycastIsNoLongerHit) {
         EXPECT_TRUE(HitsAt({400, 300}).empty());
         c.set(*this, true);
         EXPECT_TRUE(ButtonHitAt({400, 300}));
+    }
+}
+
+// The raycaster places each rectangle from its parent's as it walks down; the rectangle it hits is the one
+// the rectangle's own corners give, through stretched anchors, pivots and offsets, and after the top resizes.
+TEST_F(GraphicRaycasterTest, AStretchedRectangleIsHitWithinItsOwnCorners) {
+    RectTransform* middle = MakeRect("Middle", panel_);
+    middle->SetAnchorMin({0.1f, 0.2f});
+    middle->SetAnchorMax({0.9f, 0.7f});
+    middle->SetPivot({0.3f, 0.8f});
+    middle->SetSizeDelta({-20, 10});
+    middle->SetAnchoredPosition({5, -7});
+    button_->SetParent(middle, false);
+    button_->SetAnchorMin({0.5f, 0});
+    button_->SetAnchorMax({1, 0.5f});
+    button_->SetPivot({0, 1});
+    button_->SetSizeDelta({10, 20});
+    button_->SetAnchoredPosition({3, 4});
+    for (Vector2 panelSize : {Vector2{300, 300}, Vector2{500, 240}}) {
+        SCOPED_TRACE(panelSize.x);
+        panel_->SetSizeDelta(panelSize);
+        std::array<rt::Vector3, 4> corners;
+        button_->GetWorldCorners(corners);  // lower-left, upper-left, upper-right, lower-right
+        const Vector2 low{corners[0].x, corners[0].y}, high{corners[2].x, corners[2].y};
+        ASSERT_GT(high.x - low.x, 4);
+        ASSERT_GT(high.y - low.y, 4);
+        EXPECT_TRUE(ButtonHitAt({low.x + 1, low.y + 1}));
+        EXPECT_TRUE(ButtonHitAt({high.x - 1, high.y - 1}));
+        EXPECT_FALSE(ButtonHitAt({low.x - 1, low.y + 1}));
+        EXPECT_FALSE(ButtonHitAt({high.x + 1, high.y - 1}));
+        EXPECT_FALSE(ButtonHitAt({low.x + 1, high.y + 1}));
+        EXPECT_FALSE(ButtonHitAt({high.x - 1, low.y - 1}));
     }
 }
 
