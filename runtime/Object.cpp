@@ -1,5 +1,6 @@
 #include "Object.h"
 
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace rt {
 namespace {
 
 struct Table {
-    std::unordered_map<Object*, std::unique_ptr<Object>> owned;
+    // The table's entries come and go with every object a scene or a clone makes: they are kept in pooled
+    // blocks rather than one heap allocation each (main thread only, as the table itself).
+    std::pmr::unsynchronized_pool_resource entries;
+    std::pmr::unordered_map<Object*, std::unique_ptr<Object>> owned{&entries};
     std::vector<Ref<Object>> pending;
     int nextId = 0;
 };

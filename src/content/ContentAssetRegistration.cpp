@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "FieldCopy.h"
 #include "TypeInfo.h"
 #include "content/assets/CardAndHeroList.h"
 #include "content/assets/LDData.h"
@@ -42,6 +43,8 @@ void RegisterContentAssetTypes() {
                  &LocalizeAudioSource::StaticType(),
              })
             rt::TypeRegistry::Register(*type);
+        // Copied with every card tile and text template.
+        rt::RegisterFieldCopy<LocalizeText>();
         // The configured asset serves the interface whenever nothing else is registered for it.
         LocalizationManager::RegisterLoad(true);
         SoundsManager::RegisterLoad(true);

@@ -91,7 +91,7 @@ void RegisterUiFrameworkTypes() {
               &HideIfLargerThan::StaticType(), &UIEditionGrid::StaticType()})
             rt::TypeRegistry::Register(*type);
         rt::RegisterFieldCopy<SelectableVisual, XButton, HoldButton, XToggle, XSlider, XScrollbar, XDropdown,
-                              XInputField, AutoBlink>();
+                              XInputField, AutoBlink, ClickToSelectItem>();
         ContextManager::RegisterCreateMethod();
         ChangeContext::RegisterMethods();
         ExitGamePopup::RegisterMethods();
