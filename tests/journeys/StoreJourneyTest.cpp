@@ -16,6 +16,7 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
@@ -169,6 +170,25 @@ TEST(Journeys, TheOfflineStoresFreeChestIsTakenAndOpened) {
     ASSERT_GT(softWon, 0) << "the free chest always holds soft currency";
     EXPECT_EQ(lobby.GetSoftCurrency(), softBefore + softWon)
         << "the chest's soft currency reached the wallet once";
+}
+
+// A purchase's refusal or error is a notice of the status bar's: opened over the store, it is drawn above the
+// store (a tap reaches its close button), leaves by that button, and the store answers taps again.
+TEST(Journeys, APurchaseNoticeOverTheStoreIsSeenAndClosedByItsButton) {
+    JourneyDriver d("store-notice");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    ASSERT_TRUE(OpenTheStore(d));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the store open"));
+    ASSERT_NE(InfoPopupPanel::Instance(), nullptr);
+    InfoPopupPanel::Instance()->OpenPanel("Error", "Purchase attempt error:\nNot connected to the lobby",
+                                          InfoPopupImage::None);
+    ASSERT_TRUE(d.WaitForContext("Contexts/InfoPopup"));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the notice open"));
+    ASSERT_TRUE(d.Tap("StatusBar/InfoPopup/InfoPopupContent/CloseButton")) << "the notice lies under the store";
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the store again"));
+    ASSERT_TRUE(d.Tap(kStore + "Categories/CategoryDailyDeals"));
+    EXPECT_TRUE(GridShows(d, "the daily deals in the grid"));
 }
 
 // Before the first-chest tutorial the offline store sells its own deals, paid from the offline balance: a
