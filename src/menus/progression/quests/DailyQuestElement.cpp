@@ -6,6 +6,7 @@
 #include "playerrecord/Player.h"
 #include "menus/progression/ProgressionScreenServices.h"
 #include "menus/progression/quests/DailyQuestRules.h"
+#include "menus/progression/quests/QuestRows.h"
 #include "ui/RichText.h"
 
 using namespace ProgressionScreens;
@@ -199,10 +200,7 @@ void DailyQuestElement::ClaimRewards() {
 
 void DailyQuestElement::OnGiveRewards(const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards) {
     _rewardsAnswer.Reset();
-    auto* options = GameOptionsManager::Instance();
-    options->RewardsStacks = {rewards};
-    options->ChestTypeOpened = ChestType::PVP;
-    Contexts()->RequestContextChange(_openChestContext);
+    ShowQuestRewards(rewards, _openChestContext);
 }
 
 std::string DailyQuestRewardBubble::FormatQuantityText(const RewardInfo& reward) {

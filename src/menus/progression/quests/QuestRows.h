@@ -31,6 +31,14 @@ void ResizeRows(std::vector<rt::Ref<Row>>& rows, size_t count, rt::GameObject* r
     }
 }
 
+// The chest a quest's rewards are shown in: the chest-opening screen shows a chest for every reward list it
+// is given, so each list needs the id of a chest it knows.
+inline constexpr const char* QUEST_REWARD_CHEST_ID = "Chest_PvP_Wood";
+
+// Hands a quest's rewards to the chest-opening screen (one list, in its chest) and requests that screen.
+void ShowQuestRewards(const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards,
+                      const std::string& openChestContext);
+
 // Redeems the quest through the lobby; when the rewards come back, shows them on the chest-opening screen
 // `openChestContext`. The subscription lives in `answer` (one at a time).
 void ClaimQuest(const std::string& questId, const std::string& openChestContext, FreshSubscription& answer);

@@ -2,6 +2,8 @@
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "content/levels/GameOptionsManager.h"
+#include "engine/core/IAssetManager.h"
+#include "gamedata/UIEditableDataManager.h"
 #include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/MissionsMenu.h"
 #include "menus/progression/quests/SpecialEventSection.h"
@@ -52,6 +54,36 @@ TEST_F(MissionsScreensTest, ARedeemableAchievementReadsFullAndItsClaimRefreshesT
         std::count(Record().m_redeemableQuests.begin(), Record().m_redeemableQuests.end(), target->m_questId),
         0);
     EXPECT_EQ(log.Count("Requesting context: Contexts/OpenChest"), 1);
+}
+
+// A claimed quest's rewards open in a chest the chest-opening screen knows, one chest for the one reward
+// list, whatever an earlier opening left behind.
+TEST_F(MissionsScreensTest, AClaimedQuestsRewardsComeInOneChestTheOpeningScreenKnows) {
+    const auto available = Quests::AchievementsManager::Instance()->GetAllAvailableAchievements(false);
+    ASSERT_FALSE(available.empty());
+    const AchievementDescription* target = available.front();
+    Record().m_questValuesDictionary[target->m_questId] = target->m_amount;
+    Record().m_redeemableQuests.push_back(target->m_questId);
+    auto* options = GameOptionsManager::Instance();
+    options->ChestsOpened = {"Chest_PvP_Gold", "Chest_PvP_Gold", "Chest_PvP_Gold"};  // three PvP chests before
+    Enter("Contexts/Achievements");
+    auto* menu = rt::FindObjectOfType<AchievementsMenu>();
+    ASSERT_NE(menu, nullptr);
+    AchievementElement* row = nullptr;
+    for (const auto& r : menu->AvailableRows())
+        if (r && r->AchievementData().m_achievement == target) row = r.Get();
+    ASSERT_NE(row, nullptr);
+    row->ClaimRewards();
+    Frames(2);
+    ASSERT_EQ(options->RewardsStacks.size(), 1u);
+    ASSERT_EQ(options->ChestsOpened.size(), 1u);
+    ASSERT_TRUE(options->ChestTypeOpened.has_value());
+    auto* assets = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+    rt::LogCapture log;
+    const auto* opening = assets->GetChestOpeningData(options->ChestsOpened.front());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_FALSE(opening->m_skin.empty()) << options->ChestsOpened.front();
+    EXPECT_FALSE(log.HasFragment("Could not find chest")) << options->ChestsOpened.front();
 }
 
 // The achievements list sizes itself to its rows. While they fit on the screen the slider along its side
