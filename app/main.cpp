@@ -10,9 +10,11 @@
 #include "ClientCommandLine.h"
 #include "ClientRegistration.h"
 #include "Log.h"
+#include "Paths.h"
 #include "SceneManager.h"
 #include "engine/core/ServicesProvider.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
+#include "services/PurchasingKit.h"
 #include "session/SessionRegistration.h"
 #include "session/devtools/DeveloperBuild.h"
 #include "session/services/LocalHostNetworkingManager.h"
@@ -94,6 +96,10 @@ int main(int argc, char** argv) {
         rt::Log::Info("vantor: offline: matches on the local game server 127.0.0.1:" + std::to_string(port));
         ProjectVantor::Session::PlayOnTheLocalServer(port);
     }
+    // The device's store: the products it sells beside the platform's first-party catalog.
+    const std::string deviceStore = rt::Paths::AssetsRoot() + "/devicestore/Products.json";
+    if (!rt::services::PurchasingKit::LoadStoreProducts(deviceStore))
+        rt::Log::Warning("vantor: the device store sells nothing (" + deviceStore + ")");
     int code = app.Run(options.frames);
     app.SetBackend(nullptr);
     if (!options.screenshot.empty() && !backend->ScreenshotWritten()) {

@@ -1,6 +1,11 @@
 #include "services/PurchasingKit.h"
 
 #include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Log.h"
 
 namespace rt::services {
 namespace {
@@ -94,6 +99,42 @@ std::string PurchasingKit::LastStoreSpecificErrorCode() {
 std::optional<std::string> PurchasingKit::LastPurchaseFailureDescription() {
     return Purchasing().lastFailureDescription;
 }
+bool PurchasingKit::LoadStoreProducts(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const nlohmann::json list = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!list.is_array()) {
+        rt::Log::Error("PurchasingKit: the store's products in " + path + " are not a JSON array");
+        return false;
+    }
+    auto text = [](const nlohmann::json& entry, const char* key, std::string& out) {
+        auto it = entry.find(key);
+        if (it == entry.end()) return true;
+        if (!it->is_string()) return false;
+        out = it->get<std::string>();
+        return true;
+    };
+    std::vector<Product> products;
+    for (const auto& entry : list) {
+        Product p;
+        bool ok = entry.is_object() && text(entry, "id", p.id) && !p.id.empty() &&
+                  text(entry, "title", p.localizedTitle) &&
+                  text(entry, "description", p.localizedDescription) &&
+                  text(entry, "isoCurrencyCode", p.isoCurrencyCode) &&
+                  text(entry, "priceString", p.localizedPriceString);
+        if (ok && entry.contains("price")) {
+            ok = entry["price"].is_number();
+            if (ok) p.localizedPrice = entry["price"].get<double>();
+        }
+        if (!ok) {
+            rt::Log::Error("PurchasingKit: a product in " + path + " is not an object with a text id");
+            return false;
+        }
+        products.push_back(std::move(p));
+    }
+    SetStoreProducts(std::move(products));
+    return true;
+}
+
 void PurchasingKit::SetStoreProducts(std::vector<Product> products) {
     Purchasing().store = std::move(products);
 }

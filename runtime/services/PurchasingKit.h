@@ -52,6 +52,11 @@ public:
     // The store's description of the last failed purchase; empty when it gave none.
     static std::optional<std::string> LastPurchaseFailureDescription();
 
+    // The products the device's store sells, read from a JSON file: an array of objects with "id" and the
+    // optional "title", "description", "isoCurrencyCode", "price" (a number) and "priceString". A file that
+    // cannot be read, or an entry that is not such an object, is logged and leaves the store as it was.
+    static bool LoadStoreProducts(const std::string& path);
+
     // Test control.
     static void SetStoreProducts(std::vector<Product> products);
     static void SetInitializationFailure(std::optional<InitializationFailureReason> reason);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Paths.h"
 #include "engine/core/ServicesManager.h"
 #include "services/AnalyticsService.h"
 #include "services/AttributionService.h"
@@ -222,6 +223,31 @@ protected:
     }
     std::shared_ptr<CatalogProduct> gems;
 };
+
+// The shipped device store sells every product of the shipped first-party catalog, each at a price text the
+// store tiles show; a store file that is not a list of products is refused and changes nothing.
+TEST_F(Commerce, TheShippedDeviceStoreSellsEveryFirstPartyProductAtAPrice) {
+    rt::services::PurchasingKit::Reset();
+    EXPECT_FALSE(
+        rt::services::PurchasingKit::LoadStoreProducts(rt::Paths::AssetsRoot() + "/devicestore/missing"));
+    ASSERT_TRUE(rt::services::PurchasingKit::LoadStoreProducts(rt::Paths::AssetsRoot() +
+                                                               "/devicestore/Products.json"));
+    catalogs->GetGameObject()->AddComponent<KyFirstPartyIAPController>();
+    catalogs->FirstPartyCatalog =
+        std::make_unique<QuessaCatalog>(QuessaCatalogDefinition{"store_device", true, 8});
+    ASSERT_EQ(catalogs->FirstPartyCatalog->RefreshCatalog(), MakeTvkRequestResult::SUCCESS);
+    Frames(2);
+    EXPECT_EQ(LinesContaining("Removing item: "), 0)
+        << "a first-party product the device store does not sell";
+    ASSERT_FALSE(catalogs->FirstPartyCatalog->CatalogProducts.empty());
+    for (const auto& [id, product] : catalogs->FirstPartyCatalog->CatalogProducts) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(product->IsFirstPartyProduct());
+        ASSERT_EQ(product->GetPrices().size(), 1u);
+        EXPECT_FALSE(product->GetPrices()[0]->AmountString().empty());
+        EXPECT_GT(product->GetPrices()[0]->Amount(), 0);
+    }
+}
 
 TEST_F(FirstPartyCommerce, AStorePurchaseIsValidatedByThePlatformThenConfirmedWithTheStore) {
     ASSERT_TRUE(gems->IsFirstPartyProduct());
