@@ -45,8 +45,9 @@ protected:
         orbit::NativeLibrary::SetPath("");
         orbit::NativeLibrary::Handle();
         SdkControl::Reset();
-        orbit::NativeLibrary::SetDataFolder((dir_ / "orbitsdk").string(),
-                                            rt::Paths::AssetsRoot() + "/orbitsdk/OrbitSdkSeed.json");
+        // The seed as these tests were written against (the shipped one sells more since).
+        const std::string seed = rt::Paths::AssetsRoot() + "/../tests/platform/sdk/OrbitSdkTestSeed.json";
+        orbit::NativeLibrary::SetDataFolder((dir_ / "orbitsdk").string(), seed);
         if (StartSdkInSetUp()) StartSdk();
     }
     void TearDown() override {

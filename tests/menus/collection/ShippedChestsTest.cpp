@@ -93,5 +93,27 @@ TEST_F(ShippedChestsTest, EveryChestTheStoreAndTheRewardsCanGrantOpensWithShippe
     InventoryItemLookUpTable::Reset();
 }
 
+// A featured offer's tile shows one line per reward line of its loot: each kind of reward once, so that the
+// player reads what the offer holds (an offer holding three lines of epic cards read as one thing thrice).
+TEST_F(ShippedChestsTest, EveryFeaturedOfferNamesEachKindOfItsRewardsOnce) {
+    ASSERT_TRUE(StoreTest::LoadShippedLoot());
+    StoreData* store = ServicesManager::Get<IAssetManager>()->GetStoreData();
+    ASSERT_NE(store, nullptr);
+    int offers = 0;
+    for (const CatalogProductDef& product : store->_catalogProductsDef) {
+        if (product.m_catalogCategory != CatalogCategory::SpecialOffers) continue;
+        SCOPED_TRACE(product.m_id);
+        ++offers;
+        const InventoryItem* loot = InventoryItemLookUpTable::Find(product.m_iconAndInventoryKey);
+        ASSERT_NE(loot, nullptr);
+        const RewardInfos lines = loot->GetRewardInfos(1);
+        ASSERT_TRUE(lines && !lines->empty());
+        std::set<std::string> kinds;
+        for (const RewardInfo& line : *lines) EXPECT_TRUE(kinds.insert(line.ItemIcon).second) << line.ItemIcon;
+    }
+    EXPECT_GT(offers, 0);
+    InventoryItemLookUpTable::Reset();
+}
+
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing

@@ -184,7 +184,7 @@ TEST_F(ProxyModel, AMissingEntryPointIsReportedByName) {
     EXPECT_FALSE(Orbit::IsInitialized());
     NativeLibrary::SetPath("");
     NativeLibrary::Handle();
-    NativeLibrary::SetDataFolder(folder, rt::Paths::AssetsRoot() + "/orbitsdk/OrbitSdkSeed.json");
+    NativeLibrary::SetDataFolder(folder, SdkTestSeed());
 }
 
 struct ErrorCase {

@@ -14,7 +14,7 @@ class SdkStateFile : public SdkTest {
 protected:
     bool InitializeSdk() const override { return false; }
     std::string StatePath() const { return folder + "/state.json"; }
-    void Reopen() { NativeLibrary::SetDataFolder(folder, rt::Paths::AssetsRoot() + "/orbitsdk/OrbitSdkSeed.json"); }
+    void Reopen() { NativeLibrary::SetDataFolder(folder, SdkTestSeed()); }
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;

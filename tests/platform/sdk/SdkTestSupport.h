@@ -22,6 +22,12 @@
 
 namespace orbit::test {
 
+// The platform's world these tests read: a copy of the shipped seed as it was when they were written, so that
+// the shipped store can change without changing what they check.
+inline std::string SdkTestSeed() {
+    return rt::Paths::AssetsRoot() + "/../tests/platform/sdk/OrbitSdkTestSeed.json";
+}
+
 struct SdkControl {
     template <class F>
     static F* Fn(const char* name) {
@@ -76,7 +82,7 @@ protected:
         NativeLibrary::SetPath("");
         NativeLibrary::Handle();
         SdkControl::Reset();
-        NativeLibrary::SetDataFolder(folder, rt::Paths::AssetsRoot() + "/orbitsdk/OrbitSdkSeed.json");
+        NativeLibrary::SetDataFolder(folder, SdkTestSeed());
         if (InitializeSdk()) {
             ASSERT_EQ(StartSdk(), Orbit::ErrorCode::Success);
         }

@@ -324,10 +324,10 @@ TEST_F(StoreScreenTest, TheBuyCurrencyPromptOpensTheStoreOnTheCurrencysCategory)
     struct Case {
         int32_t currency;
         CatalogCategory category;
-        bool shippedProducts;  // the shipped store data sells hard currency only
+        bool shippedProducts;  // the shipped store data sells both currencies
     };
     for (const Case& c :
-         {Case{3, CatalogCategory::SoftCurrency, false}, Case{2, CatalogCategory::HardCurrency, true}}) {
+         {Case{3, CatalogCategory::SoftCurrency, true}, Case{2, CatalogCategory::HardCurrency, true}}) {
         SCOPED_TRACE(c.currency);
         Enter("Contexts/MainMenu");
         auto* buy = BuyCurrencyPanel::Instance();
@@ -340,6 +340,11 @@ TEST_F(StoreScreenTest, TheBuyCurrencyPromptOpensTheStoreOnTheCurrencysCategory)
         EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu/Store");
         EXPECT_EQ(StoreMenu::CurrentCategory(), c.category);
         ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
+        // The platform's catalogs answer over a few of the platform's pumps.
+        for (int i = 0; i < 300 && c.shippedProducts; ++i) {
+            if (!StoreMenu::CurrentOpenedMenu()->GridTiles().empty()) break;
+            Frames(1);
+        }
         EXPECT_EQ(StoreMenu::CurrentOpenedMenu()->GridTiles().empty(), !c.shippedProducts);
     }
     // The store's own button still opens it on no category.
