@@ -184,7 +184,8 @@ TEST(Journeys, APurchaseNoticeOverTheStoreIsSeenAndClosedByItsButton) {
                                           InfoPopupImage::None);
     ASSERT_TRUE(d.WaitForContext("Contexts/InfoPopup"));
     ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the notice open"));
-    ASSERT_TRUE(d.Tap("StatusBar/InfoPopup/InfoPopupContent/CloseButton")) << "the notice lies under the store";
+    ASSERT_TRUE(d.Tap("StatusBar/InfoPopup/InfoPopupContent/CloseButton"))
+        << "the notice lies under the store";
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
     ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the store again"));
     ASSERT_TRUE(d.Tap(kStore + "Categories/CategoryDailyDeals"));

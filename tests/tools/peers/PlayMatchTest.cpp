@@ -18,9 +18,9 @@
 namespace {
 
 namespace GS = Kyr::Mobile::Messaging::ClientGameServer;
+using Kyr::Ulm::UlmMessageEnums::SimulationType;
 using Peers::PlayContent;
 using Peers::PlayMatch;
-using Kyr::Ulm::UlmMessageEnums::SimulationType;
 
 // Shipped ids: the hero Max (his object configuration and his power, Dash) and cards of each behaviour.
 constexpr int32_t kMax = 1160803158, kMaxPlayer = -164527263;
@@ -221,7 +221,8 @@ TEST(PlayMatchTest, EveryEventOfAMatchIsSentInsideABatchOfItsKind) {
         ASSERT_TRUE(m.match.Started());
         for (int second = 0; second < 400 && !m.match.Over(); ++second) {
             m.Seconds(1);
-            if (m.match.Mana() >= Content().CostOf(m.match.Hand()[0], 1)) m.Play(0, m.match.LevelPlayed().left + 8);
+            if (m.match.Mana() >= Content().CostOf(m.match.Hand()[0], 1))
+                m.Play(0, m.match.LevelPlayed().left + 8);
         }
         ASSERT_TRUE(m.match.Over());
         EXPECT_GT(m.sent.All<GS::MsgGameStartEventMessage>().size(), 4u);
@@ -535,7 +536,8 @@ TEST(PlayMatchTest, ALevelWithoutATimeLimitHasNoClockToLoseTo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Sent sent;
-        PlayMatch match(Content(), [&](const auto& msg) { sent(msg); }, c.maxSeconds);
+        PlayMatch match(
+            Content(), [&](const auto& msg) { sent(msg); }, c.maxSeconds);
         GS::MsgConnect join;
         join.isPvp = false;
         join.chapterId = c.chapter;

@@ -65,7 +65,8 @@ TEST_F(MissionsScreensTest, AClaimedQuestsRewardsComeInOneChestTheOpeningScreenK
     Record().m_questValuesDictionary[target->m_questId] = target->m_amount;
     Record().m_redeemableQuests.push_back(target->m_questId);
     auto* options = GameOptionsManager::Instance();
-    options->ChestsOpened = {"Chest_PvP_Gold", "Chest_PvP_Gold", "Chest_PvP_Gold"};  // three PvP chests before
+    // Three PvP chests opened before.
+    options->ChestsOpened = {"Chest_PvP_Gold", "Chest_PvP_Gold", "Chest_PvP_Gold"};
     Enter("Contexts/Achievements");
     auto* menu = rt::FindObjectOfType<AchievementsMenu>();
     ASSERT_NE(menu, nullptr);
