@@ -31,6 +31,9 @@ QuessaWallet* WalletOf(int32_t currencyType) {
 }  // namespace
 
 void StatusBarManager::RegisterWallets() {
+    // A player whose balances live in the record (offline) is shown the record's, not the platform's
+    // wallets, which hold other amounts.
+    if (PlayerResources()->UseLocalCurrency()) return;
     RegisterWallet(WalletOf(kHardCurrency), _hardWallet);
     RegisterWallet(WalletOf(kSoftCurrency), _softWallet);
 }
@@ -59,6 +62,10 @@ void StatusBarManager::UIRefreshWallet(const QuessaWallet& wallet) {
 }
 
 void StatusBarManager::RefreshWallets() {
+    if (PlayerResources()->UseLocalCurrency()) {
+        RefreshUI();
+        return;
+    }
     for (int32_t type : {kHardCurrency, kSoftCurrency})
         if (QuessaWallet* wallet = WalletOf(type)) wallet->RefreshBalance();
 }

@@ -12,6 +12,7 @@
 #include "engine/pooling/ObjectPoolManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/collection/InfoPopupPanel.h"
+#include "menus/collection/StatusBarManager.h"
 #include "menus/progression/store/PurchaseConfirmationPopup.h"
 #include "menus/progression/store/RateAppMenu.h"
 #include "menus/progression/store/StoreElement.h"
@@ -317,6 +318,23 @@ TEST_F(StoreScreenTest, TheRatingDialogsAnswerIsRecordedAfterThePopupHasGone) {
     EXPECT_TRUE(called);
     Frames(5);
     EXPECT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_hasDeclinedRating);
+}
+
+// Offline the balances are the record's: the status bar shows them, and the level it names, also once the
+// platform's wallets (which hold other amounts) have answered.
+TEST_F(StoreScreenTest, OfflineTheStatusBarShowsTheRecordsBalancesAndTheLevel) {
+    FakeMobileLobby::Instance().SetSoftCurrency(1234);
+    FakeMobileLobby::Instance().SetHardCurrency(56);
+    Enter("Contexts/MainMenu");
+    auto* bar = rt::FindObjectOfType<StatusBarManager>();
+    ASSERT_NE(bar, nullptr);
+    Frames(120);  // the wallets' balances have come back meanwhile
+    EXPECT_EQ(bar->_softCurrencyText->GetText(), "1234");
+    EXPECT_EQ(bar->_hardCurrencyText->GetText(), "56");
+    EXPECT_EQ(bar->_levelText->GetText(), std::to_string(resources->GetCurrentPlayerLevel()));
+    FakeMobileLobby::Instance().AddSoftCurrency(-34);
+    Frames(2);
+    EXPECT_EQ(bar->_softCurrencyText->GetText(), "1200");
 }
 
 // The prompt for a currency the player lacks leads to the store on the category that sells it.
