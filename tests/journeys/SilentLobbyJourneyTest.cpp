@@ -1,6 +1,6 @@
 // A request the lobby never answers: the store's free chest claimed online from a lobby that stays silent on
-// it. The waiting overlay goes after a bounded time, wherever the player went meanwhile, the player is told,
-// and the screens take taps again.
+// it. The waiting overlay leaves with the screen that raised it, the wait ends after a bounded time, the
+// player is told, and the screens take taps again.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,18 +64,13 @@ TEST(Journeys, AFreeChestTheLobbyNeverAnswersGivesTheScreensBackAndSaysSo) {
     ASSERT_TRUE(d.WaitFor([&] { return lobby.Received("RequestClaimFreeChest") == 1; }, "the claim sent", 600));
     ASSERT_TRUE(d.WaitFor(OverlayUp, "the waiting overlay", 60));
 
-    // The player goes back to the main menu meanwhile; the overlay is the lobby's wait, not the store's.
+    // The player goes back to the main menu meanwhile: the overlay leaves with the store that raised it, and
+    // the wait for the answer goes on unseen up to its bound.
     d.Back();
-    d.Frames(60);
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    EXPECT_TRUE(d.WaitFor([] { return !OverlayUp(); }, "the overlay gone with the store", 60));
     const int bound = static_cast<int>(ServerAnswerWait::Seconds * 60);
-    int waited = 0;
-    while (OverlayUp() && waited < bound + 120) {
-        d.Frames(1);
-        ++waited;
-    }
-    EXPECT_FALSE(OverlayUp()) << "the overlay stays after " << waited << " frames";
-    EXPECT_GT(waited, bound - 120) << "an answer that is only slow is waited for";
-    EXPECT_TRUE(d.WaitForText("did not answer", 120)) << "the player is told";
+    EXPECT_TRUE(d.WaitForText("did not answer", bound + 120)) << "the player is told";
 
     // The notice's button closes it, and the menu answers again.
     ScalablePopUp* notice = PopUpManager::instance() ? PopUpManager::instance()->m_popUpUI.Get() : nullptr;

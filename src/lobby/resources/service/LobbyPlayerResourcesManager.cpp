@@ -2,6 +2,7 @@
 
 #include "Time.h"
 #include "engine/core/CoroutineManager.h"
+#include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
@@ -142,23 +143,36 @@ void LobbyPlayerResourcesManager::WaitForLobby(std::string_view responseName) {
     CobbalEngine::Core::CoroutineManager::StartCoroutine(WaitForLobbyCo(), this);
 }
 
+static std::string CurrentScreen() {
+    auto* contexts = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IContextManager>();
+    return contexts ? contexts->CurrentContext() : std::string();
+}
+
 rt::Routine LobbyPlayerResourcesManager::WaitForLobbyCo() {
     // A lobby that never answers must not hold the player behind the overlay for ever: past the bound the
-    // holds are dropped (a late answer is still applied, it only finds no hold to release).
+    // holds are dropped (a late answer is still applied, it only finds no hold to release). The overlay
+    // belongs to the screen that asked: when the player leaves that screen it goes with it, and the wait
+    // goes on unseen up to the bound.
+    const std::string screen = CurrentScreen();
+    bool shown = true;
     float waited = 0;
     while (!_lobbyResponseBarrier->CanResume()) {
         if (waited >= ServerAnswerWait::Seconds) {
             _lobbyResponseBarrier->LogBarriers();
             _lobbyResponseBarrier = std::make_shared<CobbalEngine::Core::BarrierObject>();
-            LobbyLink::Current().CloseConnectionOverlay();
+            if (shown) LobbyLink::Current().CloseConnectionOverlay();
             _isWaitingForLobby = false;
             ServerAnswerWait::TellThePlayer("the lobby request");
             co_return;
         }
+        if (shown && CurrentScreen() != screen) {
+            LobbyLink::Current().CloseConnectionOverlay();
+            shown = false;
+        }
         co_yield nullptr;
         waited += rt::Time::GetUnscaledDeltaTime();
     }
-    LobbyLink::Current().CloseConnectionOverlay();
+    if (shown) LobbyLink::Current().CloseConnectionOverlay();
     _isWaitingForLobby = false;
 }
 
