@@ -12,6 +12,7 @@
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/MainMenuInputs.h"
 #include "menus/collection/SingleCardVisual.h"
+#include "ui/framework/widgets/ServerAnswerWait.h"
 
 using namespace Collection;
 using CobbalEngine::Core::DelayedActionPool;
@@ -216,9 +217,17 @@ void DeckMenuManager::UpdateCurrentDeckGadgetsFromCardUpdater(int cardIndex) {
             if (auto* s = self.Get()) s->GiveInputBack();
         });
         _inputTimeout.Cancel();
-        _inputTimeout = DelayedActionPool::AddUnscaled([this] { GiveInputBack(); }, kInputTimeout, this);
+        _inputTimeout =
+            DelayedActionPool::AddUnscaled([this] { OnDeckAnswerTimedOut(); }, kInputTimeout, this);
     }
     PlayerResources()->UpdateCurrentDeckGadget(cardIndex, strip->GetCard());
+}
+
+void DeckMenuManager::OnDeckAnswerTimedOut() {
+    GiveInputBack();
+    // The offline lobby answers within the request, so only a lobby can leave a change unanswered; a
+    // refusal redraws nothing and needs no notice.
+    if (PlayerResources()->ShouldConnectToLobby()) ServerAnswerWait::TellThePlayer("the deck change");
 }
 
 void DeckMenuManager::GiveInputBack() {

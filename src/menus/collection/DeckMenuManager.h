@@ -1,7 +1,8 @@
 // DeckMenuManager: the collection and deck screen. It never edits the deck itself: a placed card or a new
 // hero is a request to the player-resources service, and the screen redraws when the record changes.
 // After the first tutorial the main menu's input is off from a slot replacement until the deck strip
-// redraws, or until kInputTimeout seconds pass (a refused or unsent request redraws nothing).
+// redraws, or until kInputTimeout seconds pass (a refused or unsent request redraws nothing); a lobby that
+// leaves the change unanswered that long is said to have given no answer.
 #pragma once
 
 #include <string>
@@ -92,6 +93,7 @@ private:
     void SetScrolling(bool on);
     rt::Ref<rt::ScrollRect> _currentScrollRect;
     void GiveInputBack();
+    void OnDeckAnswerTimedOut();
     static inline rt::Ref<DeckMenuManager> _instance;
     FreshSubscription _recordChanged;
     FreshSubscription _deckRedrawn;
