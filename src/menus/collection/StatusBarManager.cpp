@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Time.h"
 #include "playerrecord/SerializableDateTime.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "menus/collection/CollectionServices.h"
 #include "menus/collection/StatusBarRules.h"
 #include "services/commerce/KyTvkWalletController.h"
@@ -28,12 +29,16 @@ QuessaWallet* WalletOf(int32_t currencyType) {
     return wallet;
 }
 
+bool BalancesAreTheRecords() {
+    return PlayerResources()->UseLocalCurrency() && ProjectVantor::MobileLobby::FakeMobileLobby::HasInstance();
+}
+
 }  // namespace
 
 void StatusBarManager::RegisterWallets() {
-    // A player whose balances live in the record (offline) is shown the record's, not the platform's
+    // A player whose balances live in the offline record is shown the record's, not the platform's
     // wallets, which hold other amounts.
-    if (PlayerResources()->UseLocalCurrency()) return;
+    if (BalancesAreTheRecords()) return;
     RegisterWallet(WalletOf(kHardCurrency), _hardWallet);
     RegisterWallet(WalletOf(kSoftCurrency), _softWallet);
 }
@@ -62,7 +67,7 @@ void StatusBarManager::UIRefreshWallet(const QuessaWallet& wallet) {
 }
 
 void StatusBarManager::RefreshWallets() {
-    if (PlayerResources()->UseLocalCurrency()) {
+    if (BalancesAreTheRecords()) {
         RefreshUI();
         return;
     }
