@@ -335,6 +335,15 @@ TEST_F(StoreScreenTest, OfflineTheStatusBarShowsTheRecordsBalancesAndTheLevel) {
     FakeMobileLobby::Instance().AddSoftCurrency(-34);
     Frames(2);
     EXPECT_EQ(bar->_softCurrencyText->GetText(), "1200");
+    // The store shows the same balances over its own screen.
+    Enter("Contexts/MainMenu/Store");
+    Frames(30);
+    StatusBarManager* inStore = nullptr;
+    for (auto* b : rt::FindObjectsOfType<StatusBarManager>())
+        if (b != bar) inStore = b;
+    ASSERT_NE(inStore, nullptr);
+    EXPECT_EQ(inStore->_softCurrencyText->GetText(), "1200");
+    EXPECT_EQ(inStore->_hardCurrencyText->GetText(), "56");
 }
 
 // The prompt for a currency the player lacks leads to the store on the category that sells it.
