@@ -1,0 +1,253 @@
+// A real stage drawn as a window draws it: the whole client offline with the shipped content, its matches
+// played on the scripted game server's play mode, each frame stepped and then drawn offscreen (level art,
+// HUD, hand and the guide's dialog) at the benchmark's resolution. Argument 0: the first-time tutorial's
+// match, as a new player meets it after the agreement; 1: the campaign's first stage, started by a returning
+// player from the main menu. The second argument is the height (720: 1,280 x 720; 1,080: 1,920 x 1,080).
+//
+// The time is a whole frame (step and drawing); "draw_ms" the drawing alone (goal at 1,920 x 1,080: 4 ms);
+// "draw allocs/frame" the heap allocations of the drawing (goal 0) and "allocs/frame" of the whole frame;
+// "drawn_graphics" / "drawn_renderers" / "quads" what a frame draws, "reused calls/frame" the leading drawing
+// calls copied from the picture of the frames before (what does not change is not drawn again). VANTOR_BENCH_SCREENSHOT=<file.png> writes the last
+// frame of the last case run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Application.h"
+#include "GameObject.h"
+#include "Log.h"
+#include "boot/ProgressSlider.h"
+#include "content/levels/GameOptionsManager.h"
+#include "engine/core/IContextManager.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "match/controller/GameController.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "rendering/PngCodec.h"
+#include "rendering/Screen.h"
+#include "session/SessionRegistration.h"
+#include "ui/Button.h"
+#include "ui/Toggle.h"
+#include "window/DrawingBackend.h"
+
+#include "CountingAllocator.h"
+#include "support/InProcessClient.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace CobbalEngine::Core;
+namespace fs = std::filesystem;
+using ProjectVantor::Match::GameController;
+
+struct Quiet {
+    rt::Subscription sink = rt::Log::AddSink([](rt::LogType, std::string_view) {});
+};
+
+// A folder of its own per player, removed with the program's temporary folder by the system.
+fs::path Folder(const std::string& who) {
+    fs::path f = fs::temp_directory_path() / ("vantor-bench-stage-" + std::to_string(::getpid())) / who;
+    fs::remove_all(f);
+    fs::create_directories(f);
+    return f;
+}
+
+// The game server's play mode as a child process on a port the system gives; stopped with the object.
+class PlayServer {
+public:
+    PlayServer() {
+        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+        const std::string path = (bin / "vantor-gameserver-peer").string();
+        const std::string content = (fs::current_path() / "assets/resources").string();
+        std::vector<std::string> args{path, "--play", "--content", content};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        FILE* lines = ::fdopen(out[0], "r");
+        char line[256];
+        if (lines && std::fgets(line, sizeof line, lines) && std::sscanf(line, "LISTENING %d", &port_) != 1)
+            port_ = 0;
+        drain_ = std::thread([lines] {
+            char rest[256];
+            while (lines && std::fgets(rest, sizeof rest, lines)) {
+            }
+            if (lines) std::fclose(lines);
+        });
+    }
+    ~PlayServer() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (drain_.joinable()) drain_.join();
+    }
+    int Port() const { return port_; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+    std::thread drain_;
+};
+
+class Client {
+public:
+    explicit Client(const fs::path& folder) : client_(ClientSupport::ClientStart{folder, {}, {}}) {}
+    void Step() { client_.Step(1.0f / 60); }
+    // Frames until `done`, with a little real time each for the sockets; false past the limit.
+    template <class F>
+    bool StepUntil(F done, int limit = 3600) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    static bool In(const std::string& context) {
+        auto* contexts = ServicesManager::Get<IContextManager>();
+        return contexts && contexts->CurrentContext() == context && !contexts->InContextTransition();
+    }
+    // The agreement accepted through the boot screen's own controls, as a new player accepts it.
+    bool AcceptTheAgreement() {
+        ProgressSlider* screen = rt::FindObjectOfType<ProgressSlider>();
+        if (!screen || !StepUntil([&] {
+                return screen->AssetsLoaded() && screen->_eulaPanel &&
+                       screen->_eulaPanel->IsActiveInHierarchy();
+            }))
+            return false;
+        screen->_acceptEulaToggle->SetIsOn(true);
+        screen->_eulaPlayGameButton->Press();
+        return true;
+    }
+
+private:
+    ClientSupport::InProcessClient client_;
+};
+
+// Once per program: the record of a player past the agreement and the tutorials before the main menu.
+const fs::path* ReturningPlayer() {
+    static const fs::path folder = Folder("returning");
+    static const bool made = [] {
+        Client client(folder);
+        if (!client.AcceptTheAgreement()) return false;
+        IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
+        TutorialManager* tutorials = nullptr;
+        if (!client.StepUntil([&] {
+                tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+                return tutorials && tutorials->HasTutorialBeenLoaded() && player->GetTutorialCollectionId() > 0;
+            }))
+            return false;
+        for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
+        player->SendCompletedTutorials();
+        const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
+        if (links.lastLevelBeforeMainMenu)
+            if (auto last = links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+                player->SetLevelDone(-*last);
+        return player->LastTutorialLevelBeforeMainMenuCompleted();
+    }();
+    return made ? &folder : nullptr;
+}
+
+bool MatchRunning() {
+    auto* c = GameController::Instance();
+    return Client::In("Contexts/Game") && c && c->SimulationTime() > 1.0f;
+}
+
+void BM_StageFrame(benchmark::State& state) {
+    Quiet quiet;
+    const bool tutorial = state.range(0) == 0;
+    const int height = static_cast<int>(state.range(1));
+    const fs::path* returning = tutorial ? nullptr : ReturningPlayer();
+    if (!tutorial && !returning) {
+        state.SkipWithError("the returning player could not be made");
+        return;
+    }
+    PlayServer server;
+    if (server.Port() <= 0) {
+        state.SkipWithError("the game server did not start");
+        return;
+    }
+    {
+        Client client(tutorial ? Folder("new") : *returning);
+        // After the client's registration, as the executable's offline start does.
+        ProjectVantor::Session::PlayOnTheLocalServer(server.Port());
+        rt::Screen::SetResolution(height * 16 / 9, height);
+        if (tutorial) {
+            if (!client.AcceptTheAgreement()) {
+                state.SkipWithError("the agreement was not offered");
+                return;
+            }
+        } else {
+            if (!client.StepUntil([] { return Client::In("Contexts/MainMenu"); })) {
+                state.SkipWithError("the main menu was not reached");
+                return;
+            }
+            GameOptionsManager* options = GameOptionsManager::Instance();
+            options->PvE = {true, false};
+            options->ChapterIndex = 0;
+            options->LevelId = 1;
+            ServicesManager::Get<IContextManager>()->RequestContextChange("Contexts/Game");
+        }
+        if (!client.StepUntil(MatchRunning)) {
+            state.SkipWithError("the match did not start");
+            return;
+        }
+        // Past the opening tweens: a steady frame of the match (the guide's words stay on the tutorial's).
+        for (int i = 0; i < 120; ++i) client.Step();
+        rt::OffscreenBackend backend;
+        backend.DrawFrame();  // the textures' first decoding is not a frame's work
+        double drawMs = 0;
+        uint64_t drawAllocations = 0, reused = 0;
+        const uint64_t before = gAllocations.load();
+        for (auto _ : state) {
+            client.Step();
+            const uint64_t a0 = gAllocations.load();
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
+            drawMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            drawAllocations += gAllocations.load() - a0;
+            reused += backend.GetRenderer().GetReusedCount();
+        }
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / frames;
+        state.counters["draw allocs/frame"] = static_cast<double>(drawAllocations) / frames;
+        state.counters["draw_ms"] = drawMs / frames;
+        state.counters["drawn_graphics"] = backend.GetSceneRenderer().GetDrawnGraphicCount();
+        state.counters["drawn_renderers"] = backend.GetSceneRenderer().GetDrawnRendererCount();
+        state.counters["quads"] = backend.GetRenderer().GetQuadCount();
+        state.counters["reused calls/frame"] = static_cast<double>(reused) / frames;
+        if (const char* path = std::getenv("VANTOR_BENCH_SCREENSHOT"); path && *path)
+            rt::PngCodec::WriteFile(backend.GetRenderer().GetSurface(), path);
+    }
+    ProjectVantor::Session::UseTheProductionSession();
+}
+BENCHMARK(BM_StageFrame)
+    ->ArgsProduct({{0, 1}, {720, 1080}})
+    ->ArgNames({"stage", "height"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+
+}  // namespace
