@@ -131,13 +131,21 @@ int Text::GetCachedFontSize() const {
     RectTransform* rect = GetRectTransform();
     if (!rect) return fontSize_;
     Rect r = rect->GetRect();
+    const float wrap = WrapWidth();
+    int fitted = 0;
+    if (cache_.Fitted(r.width, r.height, wrap, fitted)) return fitted;
     auto parse = [this](float s) { return ParseAt(s); };
+    fitted = minSize_;
     for (int size = maxSize_; size > minSize_; --size) {
         float s = static_cast<float>(size);
-        const TextLayoutResult& l = cache_.Layout(s, WrapWidth(), MetricsAt(s), parse);
-        if (l.width <= r.width + 1e-3f && l.height <= r.height + 1e-3f) return size;
+        const TextLayoutResult& l = cache_.Layout(s, wrap, MetricsAt(s), parse);
+        if (l.width <= r.width + 1e-3f && l.height <= r.height + 1e-3f) {
+            fitted = size;
+            break;
+        }
     }
-    return minSize_;
+    cache_.KeepFit(r.width, r.height, wrap, fitted);
+    return fitted;
 }
 
 const TextLayoutResult& Text::GetTextLayout() const {

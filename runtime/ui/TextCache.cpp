@@ -5,6 +5,18 @@ namespace rt {
 void TextCache::Invalidate() {
     parsedValid_ = false;
     layouts_.clear();
+    fitValid_ = false;
+}
+
+bool TextCache::Fitted(float width, float height, float wrap, int& size) const {
+    if (!fitValid_ || fit_.width != width || fit_.height != height || fit_.wrap != wrap) return false;
+    size = fit_.size;
+    return true;
+}
+
+void TextCache::KeepFit(float width, float height, float wrap, int size) {
+    fit_ = {width, height, wrap, size};
+    fitValid_ = true;
 }
 
 const ParsedText& TextCache::Parsed(float size, const Parse& parse) {

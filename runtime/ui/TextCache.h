@@ -21,6 +21,10 @@ public:
     const ParsedText& Recolor(Color base);
     const TextLayoutResult& Layout(float size, float wrapWidth, const TextMetrics& metrics,
                                    const Parse& parse);
+    // The size a best-fitting text settled on for a box and wrap width, kept as the layouts are: the search
+    // tries more sizes than the layouts kept, so searching every frame parsed and laid out again.
+    bool Fitted(float width, float height, float wrap, int& size) const;
+    void KeepFit(float width, float height, float wrap, int size);
 
 private:
     struct Entry {
@@ -32,6 +36,12 @@ private:
     float parsedSize_ = 0;
     ParsedText parsed_;
     std::vector<Entry> layouts_;
+    struct Fit {
+        float width = 0, height = 0, wrap = 0;
+        int size = 0;
+    };
+    bool fitValid_ = false;
+    Fit fit_;
 };
 
 }  // namespace rt
