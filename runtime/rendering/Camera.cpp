@@ -56,9 +56,14 @@ PainterSlot& Painter() {
 
 std::vector<Camera*> Camera::GetAllCameras() {
     std::vector<Camera*> out;
+    GetAllCameras(out);
+    return out;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (auto& ref : Enabled())
         if (Camera* c = ref.Get()) out.push_back(c);
-    return out;
 }
 
 void Camera::OnEnable() {
@@ -173,6 +178,7 @@ void Camera::Render() {
     struct Keyed {
         int layer, order;
         Renderer* renderer;
+        size_t seq;  // hierarchy order among equal keys (a stable sort would allocate its buffer)
     };
     static std::vector<Keyed> drawn;
     drawn.clear();
@@ -189,10 +195,11 @@ void Camera::Render() {
             lastLayer = r->GetSortingLayerID();
             lastLayerName = &name;
         }
-        drawn.push_back({lastLayer, r->GetSortingOrder(), r});
+        drawn.push_back({lastLayer, r->GetSortingOrder(), r, drawn.size()});
     }
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Keyed& a, const Keyed& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    std::sort(drawn.begin(), drawn.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     });
     rendered_.clear();
     for (const Keyed& k : drawn) rendered_.emplace_back(k.renderer);

@@ -33,6 +33,8 @@ public:
     static Camera* GetMain();
     // Enabled cameras, in enabling order.
     static std::vector<Camera*> GetAllCameras();
+    // The same into `out` (its storage kept from call to call).
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     bool GetOrthographic() const { return orthographic_; }
     void SetOrthographic(bool ortho) { orthographic_ = ortho; }

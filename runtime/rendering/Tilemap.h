@@ -28,6 +28,12 @@ public:
     int GetUsedTilesCount() const;
     // Every filled cell, in no particular order.
     std::vector<Vector3Int> GetUsedCells() const;
+    // f(cell, tile) for every filled cell, in no particular order, without copying the cells.
+    template <class F>
+    void ForEachTile(F&& f) const {
+        for (const auto& [cell, tile] : cells_)
+            if (TileBase* t = tile.Get()) f(cell, t);
+    }
 
     Vector3 GetCellSize() const;
     Vector3 CellToWorld(Vector3Int cell) const;

@@ -315,17 +315,23 @@ struct TextDraw {
 };
 
 const Sprite* InlineSprite(const RichText& text, const TextElement& e) {
-    std::vector<const RichTextSpriteAsset*> assets;
-    if (auto* a = text.GetSpriteAsset()) assets.push_back(a);
-    if (auto* f = text.GetFont(); f && f->spriteAsset) assets.push_back(f->spriteAsset.Get());
-    if (auto* a = RichText::GetDefaultSpriteAsset()) assets.push_back(a);
-    for (size_t i = 0; i < assets.size(); ++i) {
+    // At most 17 assets are looked in (the chain of fallbacks may loop), without allocating per sprite.
+    constexpr size_t kMost = 17;
+    std::array<const RichTextSpriteAsset*, kMost> assets{};
+    size_t count = 0;
+    auto add = [&](const RichTextSpriteAsset* a) {
+        if (count < kMost) assets[count++] = a;
+    };
+    if (auto* a = text.GetSpriteAsset()) add(a);
+    if (auto* f = text.GetFont(); f && f->spriteAsset) add(f->spriteAsset.Get());
+    if (auto* a = RichText::GetDefaultSpriteAsset()) add(a);
+    for (size_t i = 0; i < count; ++i) {
         int index = assets[i]->FindSprite(e.spriteName);
         if (index < 0 && e.spriteName.empty()) index = e.spriteIndex;
         if (const SpriteGlyph* g = assets[i]->GetGlyph(index)) return g->sprite.Get();
         for (const auto& fallback : assets[i]->fallbacks)
-            if (fallback) assets.push_back(fallback.Get());
-        if (assets.size() > 16) break;
+            if (fallback) add(fallback.Get());
+        if (count > 16) break;
     }
     return nullptr;
 }
@@ -363,7 +369,8 @@ void SceneRenderer::PaintIntoTexture(Camera& camera) {
     SoftwareRenderer* screen = out_;
     out_ = &offscreen_;
     DrawWorld(camera);
-    for (Canvas* c : SortedCanvases())
+    SortCanvases(textureCanvases_);
+    for (Canvas* c : textureCanvases_)
         if (Canvas* root = c->GetRootCanvas() ? c->GetRootCanvas() : c;
             root->GetRenderMode() == RenderMode::ScreenSpaceCamera && root->GetWorldCamera() == &camera)
             RenderCanvas(*c);
@@ -373,14 +380,16 @@ void SceneRenderer::PaintIntoTexture(Camera& camera) {
 }
 
 Texture2D* SceneRenderer::AttachmentImage(const SkeletonData& data, const Attachment& attachment) {
-    std::string path = data.images;
+    // Built in storage kept between calls: the look-up of a known path allocates nothing.
+    std::string& path = attachmentPath_;
+    path.assign(data.images);
     if (!path.empty() && path.back() != '/') path += '/';
     path += attachment.path.empty() ? attachment.name : attachment.path;
     auto it = attachmentImages_.find(path);
     if (it == attachmentImages_.end()) {
         // Looked up once per path (a missing one is not retried): a skeleton without art keeps its boxes.
         Texture2D* texture = Resources::Exists(path) ? Resources::Load<Texture2D>(path) : nullptr;
-        it = attachmentImages_.emplace(std::move(path), Ref<Texture2D>(texture)).first;
+        it = attachmentImages_.emplace(path, Ref<Texture2D>(texture)).first;
     }
     return it->second.Get();
 }
@@ -459,9 +468,12 @@ void SceneRenderer::RenderFrame() {
     inFrame_ = true;
     Scan();
     out_->ResetClip();
-    std::vector<Camera*> cameras = Camera::GetAllCameras();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->GetDepth() < b->GetDepth(); });
+    std::vector<Camera*>& cameras = cameras_;
+    Camera::GetAllCameras(cameras);
+    // By depth, enabling order among equals (an insertion sort: a few cameras, and no buffer to allocate).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->GetDepth() < cameras[j - 1]->GetDepth(); --j)
+            std::swap(cameras[j], cameras[j - 1]);
     // The first screen camera's solid clear over the whole surface makes clearing to black a waste.
     bool covered = false;
     for (Camera* c : cameras) {
@@ -483,7 +495,8 @@ void SceneRenderer::RenderFrame() {
     for (Camera* c : cameras)
         if (!c->GetTargetTexture()) RenderCamera(*c);
 
-    for (Canvas* c : SortedCanvases()) {
+    SortCanvases(canvases_);
+    for (Canvas* c : canvases_) {
         Canvas* root = c->GetRootCanvas() ? c->GetRootCanvas() : c;
         Camera* camera =
             root->GetRenderMode() == RenderMode::ScreenSpaceCamera ? root->GetWorldCamera() : nullptr;
@@ -565,19 +578,22 @@ void SceneRenderer::Scan() {
     });
 }
 
-std::vector<Canvas*> SceneRenderer::SortedCanvases() const {
-    std::vector<Canvas*> canvases;
+void SceneRenderer::SortCanvases(std::vector<Canvas*>& canvases) const {
+    canvases.clear();
     for (Canvas* c : found_.canvases)
         if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->GetOverrideSorting())) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+    auto before = [](Canvas* a, Canvas* b) {
         if (a->GetSortingLayerID() != b->GetSortingLayerID())
             return a->GetSortingLayerID() < b->GetSortingLayerID();
         if (a->GetSortingOrder() != b->GetSortingOrder()) return a->GetSortingOrder() < b->GetSortingOrder();
         Canvas* ra = a->GetRootCanvas();
         Canvas* rb = b->GetRootCanvas();
         return (ra ? ra->GetRenderOrder() : 0) < (rb ? rb->GetRenderOrder() : 0);
-    });
-    return canvases;
+    };
+    // Stable, in place: an insertion sort over the few canvases allocates no buffer.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i; j > 0 && before(canvases[j], canvases[j - 1]); --j)
+            std::swap(canvases[j], canvases[j - 1]);
 }
 
 void SceneRenderer::RenderCamera(Camera& camera) {
@@ -644,10 +660,14 @@ void SceneRenderer::DrawWorld(Camera& camera) {
         items.push_back({SortingLayer::NameToID("Default"), 0, nullptr, 0, nullptr, nullptr, skeleton,
                          component->GetTransform()});
     }
-    if (items.size() > sortedCount)
-        std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-            return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    if (items.size() > sortedCount) {
+        // Stable by their place in the list (a stable sort would allocate its buffer every frame).
+        for (size_t i = 0; i < items.size(); ++i) items[i].seq = static_cast<uint32_t>(i);
+        std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
         });
+    }
     Projection project{&camera};
     for (const WorldItem& item : items) {
         if (item.kind & kSpriteRendererKind) {
@@ -688,15 +708,15 @@ void SceneRenderer::DrawWorld(Camera& camera) {
         } else if (item.tilemap) {
             Tilemap& map = *item.tilemap;
             Vector3 size = map.GetCellSize();
-            for (const Vector3Int& cell : map.GetUsedCells()) {
-                auto* tile = dynamic_cast<Tile*>(map.GetTile(cell));
-                if (!tile) continue;
+            map.ForEachTile([&](const Vector3Int& cell, TileBase* base) {
+                auto* tile = dynamic_cast<Tile*>(base);
+                if (!tile) return;
                 Vector3 o = map.CellToWorld(cell);
                 std::array<Vector2, 4> q{project(o), project(o + Vector3(0, size.y, 0)),
                                          project(o + Vector3(size.x, size.y, 0)),
                                          project(o + Vector3(size.x, 0, 0))};
                 DrawSpriteQuad(q, tile->sprite.Get(), Times(tile->color, map.GetColor()), false, false);
-            }
+            });
             ++drawnRenderers_;
         } else if (item.text) {
             CanvasPass pass{nullptr, project};
@@ -729,15 +749,17 @@ void SceneRenderer::DrawWorld(Camera& camera) {
             ++drawnRenderers_;
         } else if (item.kind & kLineKind) {
             auto* line = static_cast<LineRenderer*>(item.renderer);
-            std::vector<Vector3> points = line->GetPositions();
-            if (points.size() < 2) continue;
-            if (line->GetLoop()) points.push_back(points.front());
+            const std::vector<Vector3>& positions = line->GetPositions();
+            if (positions.size() < 2) continue;
             Matrix4x4 m = line->GetTransform()->GetLocalToWorldMatrix();
-            std::vector<Vector2> screen;
-            for (const Vector3& p : points)
+            std::vector<Vector2>& screen = lineScreen_;
+            screen.clear();
+            for (const Vector3& p : positions)
                 screen.push_back(project(line->GetUseWorldSpace() ? p : m.MultiplyPoint3x4(p)));
+            if (line->GetLoop()) screen.push_back(screen.front());
             float total = 0;
-            std::vector<float> along{0};
+            std::vector<float>& along = lineAlong_;
+            along.assign(1, 0.0f);
             for (size_t i = 1; i < screen.size(); ++i) {
                 Vector2 d = screen[i] - screen[i - 1];
                 total += std::sqrt(d.x * d.x + d.y * d.y);

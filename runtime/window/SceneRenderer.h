@@ -70,7 +70,8 @@ private:
     void PaintIntoTexture(Camera& camera);
     // Collects what the frame draws besides the cameras' renderers.
     void Scan();
-    std::vector<Canvas*> SortedCanvases() const;
+    // The canvases to draw, in drawing order, into `canvases`.
+    void SortCanvases(std::vector<Canvas*>& canvases) const;
     void RenderCamera(Camera& camera);
     void DrawImmediateGui();
     void DrawWorld(Camera& camera);
@@ -110,10 +111,17 @@ private:
         WorldRichText* text = nullptr;
         SkeletonInstance* skeleton = nullptr;
         Transform* skeletonTransform = nullptr;
+        uint32_t seq = 0;
     };
     std::vector<WorldItem> items_;
     const FontFace* font_;
     std::unordered_map<std::string, Ref<Texture2D>> attachmentImages_;
+    std::string attachmentPath_;
+    // Storage a frame reuses (a steady frame allocates nothing).
+    std::vector<Camera*> cameras_;
+    std::vector<Canvas*> canvases_, textureCanvases_;
+    std::vector<Vector2> lineScreen_;
+    std::vector<float> lineAlong_;
     int drawnRenderers_ = 0;
     int drawnGraphics_ = 0;
 };
