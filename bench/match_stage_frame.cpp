@@ -220,6 +220,7 @@ void BM_StageFrame(benchmark::State& state) {
         backend.DrawFrame();  // the textures' first decoding is not a frame's work
         double drawMs = 0;
         uint64_t drawAllocations = 0, reused = 0;
+        double redrawn = 0;
         const uint64_t before = gAllocations.load();
         for (auto _ : state) {
             client.Step();
@@ -230,6 +231,7 @@ void BM_StageFrame(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             drawAllocations += gAllocations.load() - a0;
             reused += backend.GetRenderer().GetReusedCount();
+            redrawn += static_cast<double>(backend.GetRenderer().GetRedrawnPixelCount());
         }
         const auto frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / frames;
@@ -239,6 +241,7 @@ void BM_StageFrame(benchmark::State& state) {
         state.counters["drawn_renderers"] = backend.GetSceneRenderer().GetDrawnRendererCount();
         state.counters["quads"] = backend.GetRenderer().GetQuadCount();
         state.counters["reused calls/frame"] = static_cast<double>(reused) / frames;
+        state.counters["redrawn share"] = redrawn / frames / (static_cast<double>(height) * (height * 16 / 9));
         if (const char* path = std::getenv("VANTOR_BENCH_SCREENSHOT"); path && *path)
             rt::PngCodec::WriteFile(backend.GetRenderer().GetSurface(), path);
     }

@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 
 #include "Log.h"
+#include "rendering/PixelImage.h"
 
 namespace rt {
 
@@ -124,6 +125,7 @@ const GlyphBitmap* FontFace::Render(char32_t codepoint, int pixelSize, bool useB
             glyph->height = static_cast<int>(b.rows);
             glyph->left = f.face->glyph->bitmap_left;
             glyph->top = f.face->glyph->bitmap_top;
+            glyph->id = PixelImage::NextId();
             glyph->coverage.resize(static_cast<size_t>(glyph->width) * glyph->height);
             for (int y = 0; y < glyph->height; ++y)
                 std::copy_n(b.buffer + static_cast<ptrdiff_t>(y) * b.pitch, glyph->width,

@@ -20,6 +20,7 @@ struct GlyphBitmap {
     int left = 0;  // from the pen position to the picture's left edge, pixels
     int top = 0;   // from the baseline up to the picture's top edge, pixels
     std::vector<uint8_t> coverage;
+    uint64_t id = 0;  // names the coverage, which never changes once rendered
 };
 
 class FontFace : public GlyphMetrics {

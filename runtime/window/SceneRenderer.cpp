@@ -541,7 +541,8 @@ void SceneRenderer::DrawImmediateGui() {
             if (const GlyphBitmap* glyph = font_->Glyph(c, static_cast<int>(std::lround(size)), false))
                 out_->DrawCoverage(static_cast<int>(std::lround(pen)) + glyph->left,
                                    static_cast<int>(std::lround(baseline)) + glyph->top - 1,
-                                   glyph->coverage.data(), glyph->width, glyph->height, glyph->width, kText);
+                                   glyph->coverage.data(), glyph->width, glyph->height, glyph->width, kText,
+                                   glyph->id);
             pen += font_->Advance(c, size, false);
         }
     }
@@ -984,7 +985,8 @@ void SceneRenderer::DrawGraphic(const CanvasPass& pass, Graphic& graphic, uint32
                 if (glyph) {
                     out_->DrawCoverage(static_cast<int>(std::lround(pen.x)) + glyph->left,
                                        static_cast<int>(std::lround(pen.y)) + glyph->top - 1,
-                                       glyph->coverage.data(), glyph->width, glyph->height, glyph->width, c);
+                                       glyph->coverage.data(), glyph->width, glyph->height, glyph->width, c,
+                                       glyph->id);
                 } else if (!font_) {
                     Rect box{x + advance * 0.1f, baseline, advance * 0.8f, e.style.size * 0.6f};
                     out_->DrawQuad(QuadOf(m, box, pass.project), nullptr, {}, c);

@@ -909,6 +909,8 @@ void SoftwareRenderer::Resize(int width, int height) {
     pending_.clear();
     previous_.clear();
     pictured_.clear();
+    holdsPrevious_ = false;
+    redrawn_.clear();
     surface_ = PixelImage(std::max(width, 1), std::max(height, 1));
     clip_ = Full();
     quads_ = 0;
@@ -916,6 +918,7 @@ void SoftwareRenderer::Resize(int width, int height) {
 
 void SoftwareRenderer::StartFrame(Color color) {
     Flush();
+    redrawn_.clear();
     // Premultiplied copies of images no frame has drawn for a while go.
     ++frame_;
     for (auto it = premultiplied_.begin(); it != premultiplied_.end();)
@@ -945,6 +948,7 @@ void SoftwareRenderer::SetFrameReuse(bool reuse) {
     frameReuse_ = reuse;
     previous_.clear();
     pictured_.clear();
+    holdsPrevious_ = false;
 }
 
 void SoftwareRenderer::Load(const PixelImage& image) {
@@ -952,6 +956,7 @@ void SoftwareRenderer::Load(const PixelImage& image) {
     pending_.clear();
     previous_.clear();
     pictured_.clear();
+    holdsPrevious_ = false;
     std::copy(image.pixels.begin(), image.pixels.end(), surface_.pixels.begin());
 }
 
@@ -1314,7 +1319,7 @@ void SoftwareRenderer::FillRect(float x, float y, float width, float height, Col
 }
 
 void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch,
-                                    Color color) {
+                                    Color color, uint64_t name) {
     if (!coverage || color.a <= 0 || width <= 0 || height <= 0) return;
     if (measuring_) {
         Fold(coverage);
@@ -1335,6 +1340,7 @@ void SoftwareRenderer::DrawCoverage(int x, int top, const uint8_t* coverage, int
     cmd.x = x;
     cmd.top = top;
     cmd.pitch = pitch;
+    cmd.imageId = name;
     pending_.push_back(cmd);
 }
 
@@ -1475,17 +1481,19 @@ void SoftwareRenderer::RasterLine(const Command& cmd, int yFrom, int yTo) const 
 
 namespace {
 
-// Whether two kept calls draw the same pixels over the same picture. A coverage mask is never taken as the
-// same (its bytes are not named), nor a quad of unnamed pixels.
+// Whether two kept calls draw the same pixels over the same picture. A coverage mask is taken as the same
+// only under a name (its bytes are not compared), and a quad of unnamed pixels never.
 bool SameCall(const SoftwareRenderer::Command& a, const SoftwareRenderer::Command& b) {
     using Kind = SoftwareRenderer::Command::Kind;
     auto sameRect = [](const PixelRect& p, const PixelRect& q) {
         return p.x0 == q.x0 && p.y0 == q.y0 && p.x1 == q.x1 && p.y1 == q.y1;
     };
     auto sameColor = [](Color p, Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
-    if (a.kind != b.kind || a.kind == Kind::Coverage || !sameRect(a.rect, b.rect) ||
-        !sameRect(a.cover, b.cover) || !sameColor(a.tint, b.tint) || a.grey != b.grey)
+    if (a.kind != b.kind || !sameRect(a.rect, b.rect) || !sameRect(a.cover, b.cover) ||
+        !sameColor(a.tint, b.tint) || a.grey != b.grey)
         return false;
+    if (a.kind == Kind::Coverage)
+        return a.imageId != 0 && a.imageId == b.imageId && a.x == b.x && a.top == b.top && a.pitch == b.pitch;
     for (size_t i = 0; i < a.corners.size(); ++i)
         if (a.corners[i].x != b.corners[i].x || a.corners[i].y != b.corners[i].y) return false;
     if (a.kind != Kind::Quad) return true;
@@ -1497,6 +1505,51 @@ bool SameCall(const SoftwareRenderer::Command& a, const SoftwareRenderer::Comman
                           a.fill.start == b.fill.start && a.fill.sweep == b.fill.sweep);
 }
 
+// A key of what SameCall compares (0: a call never taken as the same); equal calls have equal keys.
+uint64_t CallKey(const SoftwareRenderer::Command& c) {
+    using Kind = SoftwareRenderer::Command::Kind;
+    if ((c.kind == Kind::Coverage && c.imageId == 0) || (c.kind == Kind::Quad && c.image && c.imageId == 0))
+        return 0;
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 1099511628211ull;
+    };
+    auto bits = [](float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        return static_cast<uint64_t>(u);
+    };
+    auto rect = [&](const PixelRect& r) {
+        mix((static_cast<uint64_t>(static_cast<uint32_t>(r.x0)) << 32) | static_cast<uint32_t>(r.y0));
+        mix((static_cast<uint64_t>(static_cast<uint32_t>(r.x1)) << 32) | static_cast<uint32_t>(r.y1));
+    };
+    mix(static_cast<uint64_t>(c.kind));
+    rect(c.rect);
+    rect(c.cover);
+    mix(bits(c.tint.r) << 32 | bits(c.tint.g));
+    mix(bits(c.tint.b) << 32 | bits(c.tint.a));
+    mix(c.grey);
+    mix(c.imageId);
+    if (c.kind == Kind::Coverage) {
+        mix((static_cast<uint64_t>(static_cast<uint32_t>(c.x)) << 32) | static_cast<uint32_t>(c.top));
+        mix(static_cast<uint64_t>(c.pitch));
+    } else {
+        for (const Vector2& p : c.corners) mix(bits(p.x) << 32 | bits(p.y));
+    }
+    if (c.kind == Kind::Quad) {
+        mix(bits(c.uv.u0) << 32 | bits(c.uv.v0));
+        mix(bits(c.uv.u1) << 32 | bits(c.uv.v1));
+        mix(reinterpret_cast<uintptr_t>(c.image));
+        mix((c.premultiplied != nullptr) | (c.bilinear ? 2u : 0u) | (c.hasFill ? 4u : 0u));
+        if (c.hasFill) {
+            mix(bits(c.fill.center.x) << 32 | bits(c.fill.center.y));
+            mix(bits(c.fill.start) << 32 | bits(c.fill.sweep));
+        }
+    }
+    return h | 1;
+}
+
 size_t SamePrefix(const std::vector<SoftwareRenderer::Command>& a,
                   const std::vector<SoftwareRenderer::Command>& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -1506,6 +1559,62 @@ size_t SamePrefix(const std::vector<SoftwareRenderer::Command>& a,
 }
 
 }  // namespace
+
+// Sorted, with overlapping or touching ranges made one.
+static void MergeRows(std::vector<std::pair<int, int>>& rows) {
+    std::sort(rows.begin(), rows.end());
+    size_t merged = 0;
+    for (const auto& r : rows) {
+        if (merged > 0 && r.first <= rows[merged - 1].second)
+            rows[merged - 1].second = std::max(rows[merged - 1].second, r.second);
+        else
+            rows[merged++] = r;
+    }
+    rows.resize(merged);
+}
+
+long SoftwareRenderer::GetRedrawnPixelCount() const {
+    long rows = 0;
+    for (const auto& [y0, y1] : redrawn_) rows += y1 - y0;
+    return rows * surface_.width;
+}
+
+void SoftwareRenderer::FindDamage() const {
+    // The calls of both lists that stay, in the same order: a pixel that none of the others reaches is drawn
+    // by the same calls in the same order as before, so it keeps its colour. A call that does not stay marks
+    // its rows; a call found only far ahead is taken as new rather than dropping every call before it.
+    constexpr size_t kLookAhead = 64;
+    const int h = surface_.height;
+    damage_.clear();
+    auto mark = [&](const Command& c) {
+        const int y0 = std::max(c.rect.y0, 0), y1 = std::min(c.rect.y1, h);
+        if (!c.rect.Empty() && y0 < y1) damage_.emplace_back(y0, y1);
+    };
+    size_t j = 0;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const uint64_t key = keys_[i];
+        if (key != 0 && j < previous_.size() && previousKeys_[j] == key && SameCall(pending_[i], previous_[j])) {
+            ++j;
+            continue;
+        }
+        size_t found = previous_.size();
+        if (key != 0) {
+            auto it = std::lower_bound(previousIndex_.begin(), previousIndex_.end(),
+                                       std::make_pair(key, static_cast<uint32_t>(j)));
+            if (it != previousIndex_.end() && it->first == key && it->second - j <= kLookAhead &&
+                SameCall(pending_[i], previous_[it->second]))
+                found = it->second;
+        }
+        if (found == previous_.size()) {
+            mark(pending_[i]);
+            continue;
+        }
+        for (; j < found; ++j) mark(previous_[j]);
+        ++j;
+    }
+    for (; j < previous_.size(); ++j) mark(previous_[j]);
+    MergeRows(damage_);
+}
 
 void SoftwareRenderer::Flush() const {
     if (pending_.empty()) return;
@@ -1519,8 +1628,17 @@ void SoftwareRenderer::Flush() const {
         take = SamePrefix(pending_, previous_);
         if (take < 2 || take <= reuse) take = 0;
         if (take > 0 && !fits) picture_ = PixelImage(surface_.width, surface_.height);
+        keys_.resize(pending_.size());
+        for (size_t i = 0; i < pending_.size(); ++i) keys_[i] = CallKey(pending_[i]);
     }
     reusedLast_ = reuse;
+    // Only the changed rows when the surface still shows the last flush.
+    if (frameReuse_ && holdsPrevious_) {
+        FindDamage();
+    } else {
+        damage_.clear();
+        damage_.emplace_back(0, surface_.height);
+    }
     // Band by band, so the rows being blended stay in the cache while every drawing passes over them. Each
     // band lists the drawings that reach it (in drawing order), so a band passes over only its own.
     const int h = surface_.height;
@@ -1540,66 +1658,80 @@ void SoftwareRenderer::Flush() const {
         const PixelRect& r = cmd.cover;
         if (!r.Empty() && r.x0 <= 0 && r.x1 >= surface_.width) covers.push_back(static_cast<uint32_t>(i));
     }
-    const size_t width = static_cast<size_t>(surface_.width);
-    // Surface rows [from, to) (top-down storage) into or out of the kept picture.
-    auto copyRows = [&](int from, int to, bool intoPicture) {
-        const size_t first = static_cast<size_t>(h - to) * width, count = static_cast<size_t>(to - from) * width;
-        uint32_t* s = surface_.pixels.data() + first;
-        uint32_t* p = picture_.pixels.data() + first;
-        if (intoPicture)
-            std::copy(s, s + count, p);
-        else
-            std::copy(p, p + count, s);
-    };
-    for (int b = 0; b < bands; ++b) {
-        const int from = b * band, to = std::min(h, from + band);
-        // The latest call that paints the band's rows opaque, and the latest before `take`.
-        uint32_t first = 0, firstTaken = 0;
-        bool found = false;
+    // The latest call before `limit` that paints rows [from, to) opaque (0 when none does).
+    auto coverOf = [&](int from, int to, size_t limit) -> uint32_t {
         for (size_t k = covers.size(); k-- > 0;) {
+            if (covers[k] >= limit) continue;
             const PixelRect& r = pending_[covers[k]].cover;
-            if (r.y0 > from || r.y1 < to) continue;
-            if (!found) first = covers[k];
-            found = true;
-            if (take == 0) break;
-            if (covers[k] < take) {
-                firstTaken = covers[k];
+            if (r.y0 <= from && r.y1 >= to) return covers[k];
+        }
+        return 0;
+    };
+    auto raster = [&](const Command& cmd, int from, int to) {
+        switch (cmd.kind) {
+            case Command::Kind::Quad:
+                RasterQuad(cmd, from, to);
                 break;
-            }
+            case Command::Kind::Coverage:
+                RasterCoverage(cmd, from, to);
+                break;
+            case Command::Kind::Fill:
+                RasterFill(cmd, from, to);
+                break;
+            case Command::Kind::Line:
+                RasterLine(cmd, from, to);
+                break;
         }
-        // Where drawing starts under a cover at `start`: past the calls the picture holds, copied in.
-        auto startAt = [&](uint32_t start) {
-            if (reuse == 0 || start >= reuse) return start;
-            copyRows(from, to, false);
-            return static_cast<uint32_t>(reuse);
-        };
+    };
+    // A new picture: the `take` leading calls over every row, drawn into the picture itself (the calls it
+    // already holds are not drawn again), while the surface keeps what it shows.
+    if (take > 0) {
+        std::swap(surface_, picture_);
+        for (int b = 0; b < bands; ++b) {
+            const int from = b * band, to = std::min(h, from + band);
+            uint32_t start = coverOf(from, to, take);
+            if (reuse > 0 && start < reuse) start = static_cast<uint32_t>(reuse);
+            const std::vector<uint32_t>& list = reaching[static_cast<size_t>(b)];
+            for (auto it = std::lower_bound(list.begin(), list.end(), start); it != list.end() && *it < take; ++it)
+                raster(pending_[*it], from, to);
+        }
+        std::swap(surface_, picture_);
+    }
+    const size_t pictured = take > 0 ? take : reuse;
+    const size_t width = static_cast<size_t>(surface_.width);
+    auto nextRows = damage_.cbegin();
+    for (int b = 0; b < bands; ++b) {
+        const int bandFrom = b * band, bandTo = std::min(h, bandFrom + band);
+        while (nextRows != damage_.cend() && nextRows->second <= bandFrom) ++nextRows;
         const std::vector<uint32_t>& list = reaching[static_cast<size_t>(b)];
-        auto raster = [&](const Command& cmd) {
-            switch (cmd.kind) {
-                case Command::Kind::Quad:
-                    RasterQuad(cmd, from, to);
-                    break;
-                case Command::Kind::Coverage:
-                    RasterCoverage(cmd, from, to);
-                    break;
-                case Command::Kind::Fill:
-                    RasterFill(cmd, from, to);
-                    break;
-                case Command::Kind::Line:
-                    RasterLine(cmd, from, to);
-                    break;
+        for (auto rows = nextRows; rows != damage_.cend() && rows->first < bandTo; ++rows) {
+            const int from = std::max(bandFrom, rows->first), to = std::min(bandTo, rows->second);
+            // From the latest opaque cover, or past the pictured calls, whose pixels are copied in.
+            uint32_t start = coverOf(from, to, pending_.size());
+            if (pictured > 0 && start < pictured) {
+                const size_t first = static_cast<size_t>(h - to) * width,
+                             count = static_cast<size_t>(to - from) * width;
+                std::copy_n(picture_.pixels.data() + first, count, surface_.pixels.data() + first);
+                start = static_cast<uint32_t>(pictured);
             }
-        };
-        auto it = std::lower_bound(list.begin(), list.end(), startAt(take > 0 ? firstTaken : first));
-        if (take > 0) {
-            for (; it != list.end() && *it < take; ++it) raster(pending_[*it]);
-            copyRows(from, to, true);
-            it = std::lower_bound(it, list.end(), first);
+            for (auto it = std::lower_bound(list.begin(), list.end(), start); it != list.end(); ++it)
+                raster(pending_[*it], from, to);
         }
-        for (; it != list.end(); ++it) raster(pending_[*it]);
     }
     if (take > 0) pictured_.assign(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(take));
-    if (frameReuse_) previous_.assign(pending_.begin(), pending_.end());
+    // The frame's rows so far (a frame read before its end flushes more than once).
+    const bool more = !redrawn_.empty();
+    redrawn_.insert(redrawn_.end(), damage_.begin(), damage_.end());
+    if (more) MergeRows(redrawn_);
+    if (frameReuse_) {
+        previous_.assign(pending_.begin(), pending_.end());
+        previousKeys_.swap(keys_);
+        previousIndex_.clear();
+        for (size_t i = 0; i < previousKeys_.size(); ++i)
+            if (previousKeys_[i] != 0) previousIndex_.emplace_back(previousKeys_[i], static_cast<uint32_t>(i));
+        std::sort(previousIndex_.begin(), previousIndex_.end());
+        holdsPrevious_ = true;
+    }
     pending_.clear();
 }
 

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Color.h"
@@ -83,7 +84,9 @@ public:
                   const RadialFill* fill = nullptr, bool bilinear = false);
     void FillRect(float x, float y, float width, float height, Color color);
     // An 8-bit coverage mask (glyph) whose top-left pixel lands at (x, top), bottom-up screen coordinates.
-    void DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch, Color color);
+    // `name` (not 0) names bytes that never change under it, so frame reuse may take the call as unchanged.
+    void DrawCoverage(int x, int top, const uint8_t* coverage, int width, int height, int pitch, Color color,
+                      uint64_t name = 0);
     // A line one pixel thin from a to b: on every column (every row, for a steep line) whose centre it
     // passes, the pixel it crosses there; a line shorter than a pixel is the pixel of its middle.
     void DrawLine(Vector2 a, Vector2 b, Color color);
@@ -115,6 +118,12 @@ public:
     void SetFrameReuse(bool reuse);
     // Leading drawing calls the last flush took from the kept picture, and that it drew (tests, benchmarks).
     size_t GetReusedCount() const { return reusedLast_; }
+    // With frame reuse the surface also keeps what the last flush drew: only the rows that some call changed
+    // (a call made, dropped, moved or changed since the last flush, either its old or its new rows) are
+    // drawn again. The rows drawn since the frame started (Clear, StartFrame), bottom-up [y0, y1), merged and
+    // in order (what a window needs to hand over); and their pixels.
+    const std::vector<std::pair<int, int>>& GetRedrawnRows() const { return redrawn_; }
+    long GetRedrawnPixelCount() const;
 
     // A kept drawing call, as it will be carried out.
     struct Command {
@@ -134,7 +143,7 @@ public:
         // Coverage masks
         const uint8_t* coverage = nullptr;
         int x = 0, top = 0, pitch = 0;
-        uint64_t imageId = 0;  // the pixels' name when the quad was kept (0: an unnamed picture)
+        uint64_t imageId = 0;  // the pixels' name when the quad was kept (0: an unnamed picture or mask)
     };
     // The calls kept since the last flush (benchmarks replay them elsewhere).
     const std::vector<Command>& GetPendingCommands() const { return pending_; }
@@ -178,6 +187,14 @@ private:
     mutable std::vector<Command> pictured_;
     mutable PixelImage picture_;
     mutable size_t reusedLast_ = 0;
+    // Whether the surface holds exactly what `previous_` drew (a resize or a load ends it); the keys of those
+    // calls, an index of them by key, and the rows to draw again.
+    mutable bool holdsPrevious_ = false;
+    mutable std::vector<uint64_t> keys_, previousKeys_;
+    mutable std::vector<std::pair<uint64_t, uint32_t>> previousIndex_;
+    mutable std::vector<std::pair<int, int>> damage_, redrawn_;
+    // Marks what changed between the last flush's calls and the pending ones into damage_ (merged rows).
+    void FindDamage() const;
     PixelRect clip_;
     bool grey_ = false;
     int quads_ = 0;

@@ -564,3 +564,69 @@ TEST(SoftwareRenderer, FrameReuseCopiesTheUnchangedLeadingCallsAndDrawsWhatTheWh
 }
 
 }  // namespace
+
+// A screen that keeps its last picture draws again only the rows some call changed (a call moved, made,
+// dropped, reordered, or over new pixels, by its old and its new rows; a glyph mask only when it is unnamed),
+// and every frame shows what drawing it whole shows.
+TEST(SoftwareRenderer, FrameReuseRedrawsOnlyTheRowsACallChanged) {
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<Vector2, 4>{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+    };
+    PixelImage backdrop = Strip(16, true), art = Strip(12, false);
+    const uint8_t glyph[4] = {255, 128, 64, 0};
+    const Color red{0.9f, 0.1f, 0.2f, 0.6f}, blue{0.1f, 0.2f, 0.9f, 0.7f};
+    struct Frame {
+        const char* name;
+        float moving;          // bottom of a translucent box that moves
+        bool swapped;          // two overlapping boxes drawn in the other order (the first one's rows)
+        bool newArt;           // the art's pixels change under a new name
+        bool unnamedGlyph;     // a glyph mask drawn without a name
+        std::vector<std::pair<int, int>> rows;  // the rows drawn again
+    };
+    const std::vector<Frame> frames{
+        {"first frame", 100, false, false, false, {{0, 400}}},
+        {"the same again", 100, false, false, false, {}},
+        {"the box moves up", 110, false, false, false, {{100, 150}}},
+        {"it stays", 110, false, false, false, {}},
+        {"two boxes change places", 110, true, false, false, {{200, 260}}},
+        {"new pixels under the art", 110, true, true, false, {{30, 70}}},
+        {"an unnamed mask", 110, true, true, true, {{380, 382}}},
+        {"it is drawn again", 110, true, true, true, {{380, 382}}},
+    };
+    auto draw = [&](SoftwareRenderer& r, const Frame& f) {
+        r.Clear(kBackground);
+        r.DrawQuad(quad(0, 0, 320, 400), &backdrop, {}, Color::White(), nullptr, true);
+        r.DrawQuad(quad(5, 30, 40, 70), &art, {}, {1, 1, 1, 0.75f});
+        r.DrawQuad(quad(60, f.moving, 90, f.moving + 40), nullptr, {}, red);
+        auto under = [&] { r.DrawQuad(quad(100, 200, 150, 260), nullptr, {}, blue); };
+        auto over = [&] { r.DrawQuad(quad(120, 230, 170, 290), nullptr, {}, red); };
+        if (f.swapped) {
+            over();
+            under();
+        } else {
+            under();
+            over();
+        }
+        r.DrawCoverage(200, 350, glyph, 2, 2, 2, Color::White(), 7);
+        if (f.unnamedGlyph) r.DrawCoverage(210, 381, glyph, 2, 2, 2, Color::White());
+    };
+    SoftwareRenderer reused(320, 400), whole(320, 400);  // more than one band
+    reused.SetFrameReuse(true);
+    for (const Frame& f : frames) {
+        if (f.newArt && art.pixels[0] != PixelImage::Pack(10, 20, 30, 255)) {
+            art.pixels[0] = PixelImage::Pack(10, 20, 30, 255);
+            art.id = PixelImage::NextId();
+        }
+        draw(reused, f);
+        draw(whole, f);
+        const PixelImage& a = reused.GetSurface();
+        const PixelImage& b = whole.GetSurface();
+        EXPECT_EQ(reused.GetRedrawnRows(), f.rows) << f.name;
+        EXPECT_EQ(reused.GetRedrawnPixelCount(), [&] {
+            long n = 0;
+            for (const auto& [y0, y1] : f.rows) n += (y1 - y0) * 320L;
+            return n;
+        }()) << f.name;
+        EXPECT_TRUE(a.pixels == b.pixels) << f.name;
+    }
+}
