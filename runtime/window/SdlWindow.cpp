@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -72,19 +73,18 @@ void SdlWindow::BeforeFrame() {
 }
 
 void SdlWindow::AfterFrame() {
-    // An unchanged frame is neither drawn nor presented (an idle client costs little); it is presented
-    // again when the window system asks for it (uncovered, shown, resized), and rarely just in case.
-    SoftwareRenderer& renderer = GetRenderer();
-    renderer.SetMeasuring(true);
+    // The renderer keeps its last picture and draws again only the rows that changed: an unchanged frame
+    // draws nothing and is not presented (an idle client costs little); a changed one hands over only its
+    // changed rows. The whole picture goes when the window system asks for it (uncovered, shown, resized),
+    // and rarely just in case.
     DrawFrame();
-    renderer.SetMeasuring(false);
-    const uint64_t signature = renderer.GetSignature();
     const bool asked = SdlInput::TakeRedrawRequest();
-    if (signature != lastSignature_ || asked || ++framesSincePresent_ >= kRefreshFrames) {
-        DrawFrame();
-        Present();
+    const bool changed = !GetRenderer().GetRedrawnRows().empty();
+    const bool refresh = ++framesSincePresent_ >= kRefreshFrames;
+    if (changed || asked || refresh || !presented_) {
+        Present(asked || refresh || !presented_);
         ++presents_;
-        lastSignature_ = signature;
+        presented_ = true;
         framesSincePresent_ = 0;
     }
     Pace();
@@ -92,18 +92,36 @@ void SdlWindow::AfterFrame() {
     FrameDone(true);
 }
 
-void SdlWindow::Present() {
-    const PixelImage& picture = GetRenderer().GetSurface();
+void SdlWindow::Present(bool whole) {
+    const SoftwareRenderer& renderer = GetRenderer();
+    const PixelImage& picture = renderer.GetSurface();
+    // The changed rows as top-down rectangles of the picture (its storage starts at the top row).
+    thread_local std::vector<SDL_Rect> rects;
+    rects.clear();
+    if (whole)
+        rects.push_back({0, 0, picture.width, picture.height});
+    else
+        for (const auto& [y0, y1] : renderer.GetRedrawnRows())
+            rects.push_back({0, picture.height - y1, picture.width, y1 - y0});
     if (framebuffer_) {
         // Fetched again each time: a resized window has a new one.
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface) return;
-        const int w = std::min(surface->w, picture.width), h = std::min(surface->h, picture.height);
+        const int w = std::min(surface->w, picture.width);
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * 4,
-                          surface->format->format, surface->pixels, surface->pitch);
+        for (SDL_Rect& r : rects) {
+            r.h = std::min(r.y + r.h, surface->h) - r.y;
+            if (r.h <= 0) continue;
+            r.w = w;
+            SDL_ConvertPixels(w, r.h, SDL_PIXELFORMAT_RGBA32,
+                              picture.pixels.data() + static_cast<size_t>(r.y) * picture.width, picture.width * 4,
+                              surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(r.y) * surface->pitch,
+                              surface->pitch);
+        }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        SDL_UpdateWindowSurface(window_);
+        std::erase_if(rects, [](const SDL_Rect& r) { return r.h <= 0; });
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
         return;
     }
     if (!texture_ || textureWidth_ != picture.width || textureHeight_ != picture.height) {
@@ -112,9 +130,12 @@ void SdlWindow::Present() {
                                      picture.width, picture.height);
         textureWidth_ = picture.width;
         textureHeight_ = picture.height;
+        rects.assign(1, SDL_Rect{0, 0, picture.width, picture.height});
     }
     if (texture_) {
-        SDL_UpdateTexture(texture_, nullptr, picture.pixels.data(), picture.width * 4);
+        for (const SDL_Rect& r : rects)
+            SDL_UpdateTexture(texture_, &r, picture.pixels.data() + static_cast<size_t>(r.y) * picture.width,
+                              picture.width * 4);
         SDL_RenderClear(sdlRenderer_);
         SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
     }

@@ -36,7 +36,8 @@ public:
 
 private:
     SdlWindow() = default;
-    void Present();
+    // Hands the picture to the window system: the rows drawn this frame, or all of it (`whole`).
+    void Present(bool whole);
     void Pace();
     // Ten seconds at 60 frames a second.
     static constexpr int kRefreshFrames = 600;
@@ -48,7 +49,7 @@ private:
     int textureWidth_ = 0, textureHeight_ = 0;
     bool vsync_ = false;
     uint64_t lastPresent_ = 0;
-    uint64_t lastSignature_ = 0;
+    bool presented_ = false;  // the window system has had a whole picture
     int framesSincePresent_ = 0;
     long presents_ = 0;
 };
