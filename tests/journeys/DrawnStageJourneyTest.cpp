@@ -1,0 +1,124 @@
+// A campaign stage drawn frame after frame as the window draws it (level art, HUD, hand): once warm, the
+// drawing allocates nothing in a frame whose words stayed the same (a text with new words is parsed and laid
+// out again, and that allocates), and the picture the screen's renderer keeps, drawing again only the rows
+// that changed, equals the frame drawn whole. Counts the main thread's heap allocations by replacing
+// operator new for this program.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+
+#include "JourneySteps.h"
+#include "PeerJourneys.h"
+#include "match/controller/GameController.h"
+#include "rendering/Screen.h"
+#include "ui/RichText.h"
+#include "ui/Text.h"
+#include "window/DrawingBackend.h"
+#include "window/SceneRenderer.h"
+#include "window/SoftwareRenderer.h"
+
+// The sanitizer's allocator owns operator new there: replacing it mixes its allocations with free().
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTOR_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTOR_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef VANTOR_COUNTS_ALLOCATIONS
+#define VANTOR_COUNTS_ALLOCATIONS 1
+#endif
+
+namespace {
+thread_local long tAllocations = 0;
+}  // namespace
+
+#if VANTOR_COUNTS_ALLOCATIONS
+void* operator new(std::size_t size) {
+    ++tAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
+
+namespace Journeys {
+namespace {
+
+using ProjectVantor::Match::GameController;
+
+// The words every active text shows, folded together: a frame after which it moved had new words to lay out.
+uint64_t WordsShown() {
+    uint64_t h = 14695981039346656037ull;
+    auto fold = [&h](const std::string& s) {
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+    };
+    for (const rt::Text* t : rt::FindObjectsOfType<rt::Text>(false)) fold(t->GetText());
+    for (const rt::RichText* t : rt::FindObjectsOfType<rt::RichText>(false)) fold(t->GetText());
+    return h;
+}
+
+TEST(Journeys, AStagesDrawnFramesAllocateNothingAndShowWhatTheWholeFrameShows) {
+    if (!VANTOR_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    JourneyDriver d("drawn-stage");
+    ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
+    PeerProcess server("vantor-gameserver-peer", "",
+                       {"--play", "--content", SessionTest::SourceDir() + "/assets/resources", "--match-seconds",
+                        "60"});
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    DeveloperSession session(server.Port());
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+    ASSERT_TRUE(StartStageFromTheChapterMap(d, 1));
+    ASSERT_TRUE(d.WaitFor(
+        [] { return GameController::Instance() && GameController::Instance()->SimulationTime() > 1; },
+        "the match clock running", 3000));
+    // The screen as a window has it: its renderer keeps the last picture.
+    rt::OffscreenBackend screen;
+    for (int i = 0; i < 60; ++i) {
+        d.Frames(1);
+        screen.DrawFrame();
+    }
+    long allocations = 0, redrawn = 0;
+    int counted = 0;
+    uint64_t words = WordsShown();
+    for (int i = 0; i < 180; ++i) {
+        d.Frames(1);
+        const uint64_t now = WordsShown();
+        const long before = tAllocations;
+        screen.DrawFrame();
+        if (now != words) {
+            words = now;
+            continue;
+        }
+        allocations += tAllocations - before;
+        redrawn += screen.GetRenderer().GetRedrawnPixelCount();
+        ++counted;
+    }
+    EXPECT_GT(counted, 120) << "the words changed in most frames";
+    EXPECT_EQ(allocations, 0) << "over " << counted << " drawn frames";
+    EXPECT_GT(redrawn, 0) << "nothing moved on the stage";
+    // The same frame drawn whole by a renderer that keeps nothing.
+    const rt::PixelImage& kept = screen.GetRenderer().GetSurface();
+    rt::SoftwareRenderer whole(kept.width, kept.height);
+    {
+        rt::SceneRenderer painter(whole, screen.GetFont());
+        painter.RenderFrame();
+    }
+    const rt::PixelImage& drawn = whole.GetSurface();
+    long differing = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != kept.pixels[i];
+    EXPECT_EQ(differing, 0) << "pixels of " << kept.width << " x " << kept.height;
+}
+
+}  // namespace
+}  // namespace Journeys
