@@ -1586,6 +1586,9 @@ void SoftwareRenderer::FindDamage() const {
     constexpr size_t kLookAhead = 64;
     const int h = surface_.height;
     damage_.clear();
+    // Room for every call of both lists marking its rows: how many marks a frame makes varies far more than how
+    // many calls it has, so a capacity sized by the marks alone grew again long after the frames had settled.
+    damage_.reserve(pending_.size() + previous_.size());
     auto mark = [&](const Command& c) {
         const int y0 = std::max(c.rect.y0, 0), y1 = std::min(c.rect.y1, h);
         if (!c.rect.Empty() && y0 < y1) damage_.emplace_back(y0, y1);
