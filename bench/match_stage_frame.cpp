@@ -33,7 +33,7 @@
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/lobby/OfflineLobbyLinks.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "rendering/PngCodec.h"
@@ -161,10 +161,9 @@ const fs::path* ReturningPlayer() {
             return false;
         for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
         player->SendCompletedTutorials();
-        const auto& links = ProjectVantor::MobileLobby::OfflineLobbyLinks::Current();
-        if (links.lastLevelBeforeMainMenu)
-            if (auto last = links.lastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
-                player->SetLevelDone(-*last);
+        if (auto last = ProjectVantor::MobileLobby::OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(
+                player->GetTutorialCollectionId()))
+            player->SetLevelDone(-*last);
         return player->LastTutorialLevelBeforeMainMenuCompleted();
     }();
     return made ? &folder : nullptr;
