@@ -1721,12 +1721,18 @@ void SoftwareRenderer::Flush() const {
                 raster(pending_[*it], from, to);
         }
     }
-    if (take > 0) pictured_.assign(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(take));
+    // The kept lists take the calls' own room: assigned exactly, they would grow again on any frame with a
+    // call more than the last, while the calls' list grows by doubling and has long settled.
+    if (take > 0) {
+        pictured_.reserve(pending_.capacity());
+        pictured_.assign(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(take));
+    }
     // The frame's rows so far (a frame read before its end flushes more than once).
     const bool more = !redrawn_.empty();
     redrawn_.insert(redrawn_.end(), damage_.begin(), damage_.end());
     if (more) MergeRows(redrawn_);
     if (frameReuse_) {
+        previous_.reserve(pending_.capacity());
         previous_.assign(pending_.begin(), pending_.end());
         previousKeys_.swap(keys_);
         previousIndex_.clear();
