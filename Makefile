@@ -8,10 +8,14 @@ ARGS ?=
 # Plain `make` builds.
 .DEFAULT_GOAL := build
 
-.PHONY: deps build run play test debug asan bench bench-build fuzz fuzz-smoke format clean screenshots art
+.PHONY: deps deps-sanitizers build run play test debug asan bench bench-build fuzz fuzz-smoke format clean screenshots art
 
 deps:
 	@tools/install-deps.sh
+
+# The clang toolchain of the sanitizer and fuzzer builds, beside the rest.
+deps-sanitizers:
+	@tools/install-deps.sh sanitizers
 
 build: deps
 	@cmake --preset default >/dev/null
@@ -60,7 +64,7 @@ ASAN_TEST_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 1048576)}' /proc
 # The screens' legibility checks (pictures of whole screens, taken along a played stage) and the desk journey
 # (a window paced in real time against the peers) run in the default build only: under the sanitizers a popup
 # covers the stage's match before its first card is dragged, and the journey's frames run past 7 minutes.
-asan: deps
+asan: deps-sanitizers
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^(Legibility|DeskJourney)'
@@ -76,7 +80,7 @@ bench: bench-build
 # The fuzzers' own build: clang, optimised, build-fuzz/. FUZZ_PRESET=asan takes them from the sanitizer build
 # instead, which compiles everything with their coverage instrumentation too (CI's smoke run does so).
 FUZZ_PRESET ?= fuzz
-fuzz: deps
+fuzz: deps-sanitizers
 	@cmake --preset $(FUZZ_PRESET) >/dev/null
 	@cmake --build --preset $(FUZZ_PRESET) -j $(JOBS) --target fuzzers
 	@echo "fuzzers in build-$(FUZZ_PRESET)/bin/ (run one with: build-$(FUZZ_PRESET)/bin/fuzz_NAME -max_total_time=60)"

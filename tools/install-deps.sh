@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and only those that are missing.
+# Installs the Debian packages the build and the tests need, and only those that are missing; with the
+# argument `sanitizers`, also the clang toolchain of the sanitizer and fuzzer builds (which `make test` and
+# `make run` do not use, so that a first `make test` does not wait for it).
 # Silent when nothing is missing. Not root and something missing: prints the command to run.
 set -eu
 
@@ -8,7 +10,7 @@ PACKAGES=(
     nlohmann-json3-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libbz2-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev libzip-dev libdw-dev
-    clang-19 libclang-rt-19-dev lld
+    lld
     libpugixml-dev
     libsdl2-dev
     libpng-dev
@@ -18,6 +20,10 @@ PACKAGES=(
     xvfb
     tesseract-ocr tesseract-ocr-eng tesseract-ocr-fra
 )
+
+if [ "${1:-}" = sanitizers ]; then
+    PACKAGES+=(clang-19 libclang-rt-19-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
