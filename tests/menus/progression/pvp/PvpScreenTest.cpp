@@ -76,6 +76,36 @@ TEST_F(PvpScreenTest, OpensOnThePlayersArenaAndPlayRequestsTheMatchChain) {
                                                   "Requesting context: Contexts/Game"}));
 }
 
+// The strip comes to rest with the player's arena in the middle of its viewport, whichever arena that is.
+TEST_F(PvpScreenTest, TheStripCentresThePlayersArena) {
+    Enter("Contexts/MainMenu");
+    for (int32_t arena = 1; arena <= 5; ++arena) {
+        SCOPED_TRACE(arena);
+        Record().m_currentArena = arena;
+        ASSERT_EQ(resources->GetCurrentArena(), arena);
+        Enter("Contexts/Pvp", 200);
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/Pvp");
+        auto* strip = rt::FindObjectOfType<PvpSlideMenu>();
+        ASSERT_NE(strip, nullptr);
+        ASSERT_EQ(strip->Slides().size(), 5u);
+        ASSERT_NE(strip->_snapper.Get(), nullptr);
+        EXPECT_FALSE(strip->_snapper->IsSnapping());
+        auto centre = [](rt::RectTransform* rect) {
+            std::array<rt::Vector3, 4> corners;
+            rect->GetWorldCorners(corners);
+            return (corners[0].x + corners[2].x) / 2;
+        };
+        auto* viewport = strip->_snapper->_viewport.Get();
+        auto* slide = rt::RectTransform::From(strip->Slides()[static_cast<size_t>(arena - 1)]->GetTransform());
+        ASSERT_NE(viewport, nullptr);
+        ASSERT_NE(slide, nullptr);
+        EXPECT_NEAR(centre(slide), centre(viewport), 1.0f);
+        contexts->RequestContextBack();
+        Frames(40);
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    }
+}
+
 TEST_F(PvpScreenTest, ArenaDetailsShowTheArenasMinimumAndItsFourChests) {
     Enter("Contexts/MainMenu");
     const auto* table = resources->GetArenaTrophyDataManager();
