@@ -106,6 +106,20 @@ TEST_F(PvpScreenTest, TheStripCentresThePlayersArena) {
     }
 }
 
+// After a match the arena screen is reached with the history cleared: the back key still leads to the main
+// menu.
+TEST_F(PvpScreenTest, TheBackKeyLeavesTheArenasForTheMainMenuAfterAMatch) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Pvp");
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/Pvp");
+    contexts->ClearContextHistory();
+    rt::Input::InjectKey(rt::KeyCode::Escape, true);
+    Frames(1);
+    rt::Input::InjectKey(rt::KeyCode::Escape, false);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+}
+
 TEST_F(PvpScreenTest, ArenaDetailsShowTheArenasMinimumAndItsFourChests) {
     Enter("Contexts/MainMenu");
     const auto* table = resources->GetArenaTrophyDataManager();
