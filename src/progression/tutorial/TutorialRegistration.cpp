@@ -24,6 +24,7 @@
 #include "ui/TutorialOverlay.h"
 #include "ui/TutorialPointer.h"
 #include "ui/TutorialTapMotion.h"
+#include "ui/TutorialTapOnly.h"
 #include "ui/UiSkeletonPointingModel.h"
 
 namespace {
@@ -125,6 +126,7 @@ void RegisterProgressionTutorialTypes() {
                                          &TutorialOverlay::StaticType(),
                                          &TutorialPointer::StaticType(),
                                          &TutorialTapMotion::StaticType(),
+                                         &TutorialTapOnly::StaticType(),
                                          &TutorialCardDrag::StaticType(),
                                          &UiSkeletonPointingModel::StaticType(),
                                          &TutorialBottomBarButton::StaticType(),

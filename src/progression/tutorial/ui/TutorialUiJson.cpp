@@ -11,6 +11,7 @@
 #include "progression/tutorial/ui/TutorialOverlay.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
 #include "progression/tutorial/ui/TutorialTapMotion.h"
+#include "progression/tutorial/ui/TutorialTapOnly.h"
 #include "progression/tutorial/ui/UiSkeletonPointingModel.h"
 
 RT_OBJECT_JSON(ScrollablePanelsMenu)
@@ -23,4 +24,5 @@ RT_OBJECT_JSON(TutorialHighlight)
 RT_OBJECT_JSON(TutorialOverlay)
 RT_OBJECT_JSON(TutorialPointer)
 RT_OBJECT_JSON(TutorialTapMotion)
+RT_OBJECT_JSON(TutorialTapOnly)
 RT_OBJECT_JSON(UiSkeletonPointingModel)

@@ -23,7 +23,9 @@
 #include "rendering/Camera.h"
 #include "rendering/Material.h"
 #include "rendering/Screen.h"
+#include "input/Input.h"
 #include "ui/Canvas.h"
+#include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 
@@ -278,6 +280,46 @@ TEST(SpeechBubbleTest, TheShippedTopBubblesGrowDownwardsAndTheSpeakersAreDrawnLa
         EXPECT_GT(span, 100) << speaker->GetGameObject()->GetName();
         speaker->GetGameObject()->SetActive(false);
     }
+    app.reset();
+    rt::Resources::UnloadAll();
+    rt::ObjectTable::DestroyAll();
+}
+
+// The shipped dialog's page waits for a tap: a press dragged across the screen (a player reaching for a card)
+// leaves the page up; a tap moves on.
+TEST(TutorialDialogTap, ADragOverTheShippedDialogIsNoTap) {
+    ProjectVantor::RegisterClientTypes();
+    auto app = std::make_unique<rt::Application>();
+    rt::Screen::SetResolution(1280, 720);
+    rt::GameObject::Create("EventSystem")->AddComponent<rt::EventSystem>();
+    auto* original = rt::Resources::Load<rt::GameObject>("Prefabs/Tutorial/TutorialUI");
+    ASSERT_NE(original, nullptr);
+    rt::GameObject* ui = rt::Instantiate(original);
+    ui->SetActive(true);
+    auto* dialog = ui->GetComponentInChildren<TutorialDialog>(true);
+    ASSERT_NE(dialog, nullptr);
+    int taps = 0;
+    dialog->Initialize(DialogPosition::TopLeft, Speaker::Tobin, "Read me", "Idle", "", false, [&] { ++taps; });
+    dialog->Open();
+    for (int i = 0; i < 60; ++i) app->Step(1.0f / 60);
+    ASSERT_TRUE(dialog->DisableInputs());
+    auto press = [&](rt::Vector2 from, rt::Vector2 to) {
+        rt::Input::InjectMousePosition(from);
+        app->Step(1.0f / 60);
+        rt::Input::InjectMouseButton(0, true);
+        app->Step(1.0f / 60);
+        for (int i = 1; i <= 6; ++i) {
+            rt::Input::InjectMousePosition(from + (to - from) * (i / 6.0f));
+            app->Step(1.0f / 60);
+        }
+        rt::Input::InjectMouseButton(0, false);
+        app->Step(1.0f / 60);
+    };
+    press({200, 680}, {640, 300});
+    EXPECT_EQ(taps, 0) << "a drag dismissed the page";
+    EXPECT_TRUE(dialog->DisableInputs());
+    press({640, 300}, {642, 301});
+    EXPECT_EQ(taps, 1) << "a tap did not move on";
     app.reset();
     rt::Resources::UnloadAll();
     rt::ObjectTable::DestroyAll();
