@@ -147,8 +147,7 @@ void GameController::Initialize() {
         sounds->SetPVPOvertime(_gameVariables ? _gameVariables->m_pvpOvertime : 0);
     }
     _objectTable.Reset();
-    _simulationEvents.clear();
-    _simulationEvents.reserve(16);
+    _playback.Reset();
     _cardPlayCountDict.clear();
     _hand.fill(nullptr);
     _initialized = true;
@@ -225,8 +224,7 @@ void GameController::OnServerMessageReceived(const EventList& events) {
                 GameStarted(static_cast<const Messages::GameStartEvent&>(*event));
                 break;
             case Messages::EventType::CardPlayed:
-                _lastCardPlayedEvent = std::static_pointer_cast<const Messages::CardPlayedEvent>(event);
-                CardPlayed(*_lastCardPlayedEvent);
+                CardPlayed(std::static_pointer_cast<const Messages::CardPlayedEvent>(event));
                 break;
             case Messages::EventType::Mana:
                 Mana(static_cast<const Messages::ManaEvent&>(*event), 0);
@@ -385,12 +383,11 @@ GameOverType GameController::GetGameOverResult(const Messages::GameOverEvent& ev
     return GameOverType::Draw;
 }
 
-void GameController::SetGameOver(const Messages::GameOverEvent& event) {
+void GameController::SetGameOver(const std::shared_ptr<const Messages::GameOverEvent>& played) {
     if (_gameOver) return;
     _gameOver = true;
-    for (const EventPtr& e : _simulationEvents)
-        if (e.get() == &event) _gameOverEvent = std::static_pointer_cast<const Messages::GameOverEvent>(e);
-    if (!_gameOverEvent) _gameOverEvent = std::make_shared<const Messages::GameOverEvent>(event);
+    _gameOverEvent = played;
+    const Messages::GameOverEvent& event = *played;
     const GameOverType result = GetGameOverResult(event);
     if (auto* sounds = Service<Core::ISoundsManager>())
         sounds->GameOver(result == GameOverType::Won    ? GameplayEvent::StageWon

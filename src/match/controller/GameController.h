@@ -1,9 +1,9 @@
 // GameController: the controller of one match, a scene singleton of the game scene. It keeps the object
 // table (ObjectTable: slots, generations, the alive list and the destruction queue), the player slots and
 // the local player, hand, power, mana and the selected card (whose play position PlayPositionRules
-// decides), the match clock synchronised with the server, the playback list and the pending prediction, and
-// the level model that level construction fills and topology events change. Each frame it plays the events
-// whose time has come, dispatching them to one handler per kind; a handler addresses an object only while
+// decides), the match clock synchronised with the server, and the level model that level construction
+// fills and topology events change. Each frame EventPlayback plays the events whose time has come by that
+// clock and hands each to the controller's handler of its kind; a handler addresses an object only while
 // the object table says its handle is live, so an event never reaches a later object of the same slot.
 // Everything runs on the main thread. Bad input (unknown kinds, stale handles, out-of-range ids) is logged
 // or ignored, never trusted.
@@ -41,6 +41,7 @@
 #include "match/level/Platform.h"
 #include "match/objects/ObjectTable.h"
 #include "match/pathfinding/GraphManager.h"
+#include "match/playback/EventPlayback.h"
 #include "net/simulation/LinearScaleEvent.h"
 #include "net/simulation/LinearTrajectoryEvent.h"
 #include "net/simulation/ManaEvent.h"
@@ -65,9 +66,6 @@ struct MsgSimulationEventBatchBegin;
 
 namespace ProjectVantor::Match {
 
-using EventPtr = std::shared_ptr<const Messages::SimulationEvent>;
-using EventList = std::vector<EventPtr>;
-
 // A tutorial trigger area of the level.
 struct TutorialTriggerAreaGame {
     uint16_t _groupId = 0;
@@ -78,7 +76,8 @@ struct TutorialTriggerAreaGame {
 };
 
 class GameController final : public CobbalEngine::Core::MonoSingleton<GameController>,
-                             public CardModel::ITargetingContext {
+                             public CardModel::ITargetingContext,
+                             private PlaybackHandlers {
     RT_OBJECT(GameController, MonoSingleton<GameController>, "GameController")
 public:
     static constexpr int32_t kHandSize = 4;
@@ -243,8 +242,9 @@ public:
     }
     size_t NoActionAreaVisualCount() const { return _noPlayerAreasDict.size() + _noCardAreasDict.size(); }
     size_t ObjectiveCount() const { return _currentObjectives.size(); }
-    size_t PlaybackCount() const { return _simulationEvents.size(); }
-    bool HasPendingPrediction() const { return _hasServerPrediction; }
+    const EventPlayback& Playback() const { return _playback; }
+    size_t PlaybackCount() const { return _playback.Events().size(); }
+    bool HasPendingPrediction() const { return _playback.HasPendingPrediction(); }
     size_t BezierCurveCount() const { return _quadraticBezierTrajectoriesDict.size(); }
 
     rt::Event<int32_t> onCardSelected;
@@ -296,33 +296,37 @@ private:
     rt::Routine HideCardPlayedVisualCo(float delay, uint16_t cardPlayCount);
     bool BundlesLoading() const;
 
-    void Dispatch(const Messages::SimulationEvent& event, float time);
+    // PlaybackHandlers: what the playback asks of the match, and the handlers of the event kinds.
+    bool ContentLoading() const override { return BundlesLoading(); }
+    bool LocalHeroExists() const override { return LocalPlayerController() != nullptr; }
+    void PredictedExistingObject(const Messages::ObjectLifetimeEvent& event) override;
     void DestroyMissingObject(uint32_t index);
     void ReturnSlotToPool(uint32_t index);
     rt::Vector2 ObjectCenter(uint32_t index) const;
 
     // Lifetime, spawning and movement.
-    void ObjectLifetime(const Messages::ObjectLifetimeEvent& event, float now);
-    void ObjectSpawned(const Messages::ObjectSpawnedEvent& event);
-    void Trajectory(const Messages::TrajectoryEvent& event, float now);
-    void Teleport(const Messages::TeleportEvent& event);
-    void HomingTrajectory(const Messages::HomingTrajectoryEvent& event, float now);
-    void RotateAroundTrajectory(const Messages::RotateAroundTrajectoryEvent& event, float now);
-    void StickToObject(const Messages::StickToObjectEvent& event, float now);
-    void QuadraticBezierTrajectory(const Messages::QuadraticBezierTrajectoryEvent& event, float now);
+    void ObjectLifetime(const Messages::ObjectLifetimeEvent& event, float now) override;
+    void ObjectSpawned(const Messages::ObjectSpawnedEvent& event) override;
+    void Trajectory(const Messages::TrajectoryEvent& event, float now) override;
+    void Teleport(const Messages::TeleportEvent& event) override;
+    void HomingTrajectory(const Messages::HomingTrajectoryEvent& event, float now) override;
+    void RotateAroundTrajectory(const Messages::RotateAroundTrajectoryEvent& event, float now) override;
+    void StickToObject(const Messages::StickToObjectEvent& event, float now) override;
+    void QuadraticBezierTrajectory(const Messages::QuadraticBezierTrajectoryEvent& event, float now) override;
 
     // Status, card and visual events.
+    void CardPlayed(const std::shared_ptr<const Messages::CardPlayedEvent>& event) override;
     void CardPlayed(const Messages::CardPlayedEvent& event);
     void ShowCardPlayedVisual(const Messages::CardPlayedEvent& event, Card* card);
     void HideCardPlayedVisual(uint16_t cardPlayCount);
-    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& event);
-    void InterruptAction(const Messages::InterruptActionEvent& event);
-    void Health(const Messages::HealthEvent& event);
-    void Armor(const Messages::ArmorEvent& event);
-    void Mana(const Messages::ManaEvent& event, float now);
-    void Stun(const Messages::StunEvent& event, float now);
-    void PointCollected(const Messages::PointCollectedEvent& event);
-    void IsObjective(const Messages::IsObjectiveEvent& event);
+    void CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent& event) override;
+    void InterruptAction(const Messages::InterruptActionEvent& event) override;
+    void Health(const Messages::HealthEvent& event) override;
+    void Armor(const Messages::ArmorEvent& event) override;
+    void Mana(const Messages::ManaEvent& event, float now) override;
+    void Stun(const Messages::StunEvent& event, float now) override;
+    void PointCollected(const Messages::PointCollectedEvent& event) override;
+    void IsObjective(const Messages::IsObjectiveEvent& event) override;
     IObjectView* PlayerSlotFor(uint32_t index) const;
     void AddObjectiveMarker(IObjectView& view, std::shared_ptr<ILocationMarker> marker);
     // Returns the object's objective and pickup markers to their pool and forgets them.
@@ -330,21 +334,37 @@ private:
     float BarWorldHeight(const rt::RectTransform* bar, const rt::Camera& camera) const;
 
     // Topology.
-    void RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& event);
-    void RemoveColliderAreas(const Messages::RemoveColliderAreasEvent& event);
-    void EnableNoActionAreas(const Messages::EnableNoActionAreasEvent& event);
-    void RemoveNoActionAreas(const Messages::RemoveNoActionAreasEvent& event);
+    void RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& event) override;
+    void RemoveColliderAreas(const Messages::RemoveColliderAreasEvent& event) override;
+    void EnableNoActionAreas(const Messages::EnableNoActionAreasEvent& event) override;
+    void RemoveNoActionAreas(const Messages::RemoveNoActionAreasEvent& event) override;
     void RemoveNoActionArea(const DataCommon::NoActionArea& area);
-    void EnableGoalZones(const Messages::EnableGoalZonesEvent& event);
+    void EnableGoalZones(const Messages::EnableGoalZonesEvent& event) override;
     void RemoveGoalZones();
-    void EnableCannonTriggerAreas(const Messages::EnableCannonTriggerAreasEvent& event);
-    void RemoveFogBlocker(const Messages::RemoveFogBlockerEvent& event);
-    void LockZone(const Messages::LockZoneEvent& event);
-    void Fill(const Messages::FillEvent& event, float now);
-    void Scale(const Messages::ScaleEvent& event, float now);
-    void StartCatchUpCannonMode(const Messages::StartCatchUpCannonModeEvent& event);
-    void StopCatchUpCannonMode(const Messages::StopCatchUpCannonModeEvent& event);
-    void SetGameOver(const Messages::GameOverEvent& event);
+    void EnableCannonTriggerAreas(const Messages::EnableCannonTriggerAreasEvent& event) override;
+    void RemoveFogBlocker(const Messages::RemoveFogBlockerEvent& event) override;
+    void LockZone(const Messages::LockZoneEvent& event) override;
+    void Fill(const Messages::FillEvent& event, float now) override;
+    void Scale(const Messages::ScaleEvent& event, float now) override;
+    void StartCatchUpCannonMode(const Messages::StartCatchUpCannonModeEvent& event) override;
+    void StopCatchUpCannonMode(const Messages::StopCatchUpCannonModeEvent& event) override;
+    void SetGameOver(const std::shared_ptr<const Messages::GameOverEvent>& event) override;
+    void EnablePlatforms2D(const Messages::EnablePlatforms2DEvent& event) override;
+    void RemoveGoalZones(const Messages::RemoveGoalZonesEvent& event) override;
+    void RemoveCannonTriggerAreas(const Messages::RemoveCannonTriggerAreasEvent& event) override;
+    // Animation, pose and look of one object.
+    void Animation(const Messages::AnimationEvent& event) override;
+    void InverseKinematic(const Messages::IkEvent& event) override;
+    void LookAt(const Messages::LookAtEvent& event) override;
+    void Visibility(const Messages::VisibilityEvent& event) override;
+    void SpineEvent(const Messages::SpineEvent& event) override;
+    void FlipEvent(const Messages::FlipEvent& event) override;
+    void FxBehaviour(const Messages::FxBehaviourEvent& event) override;
+    // The boss and the level's streams.
+    void QuadSwitch(const Messages::QuadSwitchEvent& event) override;
+    void BossPartDamaging(const Messages::Ch3BossPartDamagingEvent& event) override;
+    void BossWeaponAction(const Messages::BossCh3WeaponActionEvent& event) override;
+    void ToggleStream(const Messages::ToggleStreamEvent& event) override;
     void ResetGraph();
 
     // Level construction steps.
@@ -367,8 +387,6 @@ private:
     std::unique_ptr<IPlayPositionMatch> _playPositionMatch;
     PlayPositionRules _playPosition;
     ObjectTable _objectTable;
-    // The objects the current prediction holds; a set of slots, so a prediction allocates nothing here.
-    ObjectTable::SlotSet _predictionObjectsIndexes;
     std::vector<IObjectView*> _objectGenerics;
     std::unordered_map<uint8_t, std::weak_ptr<IObjectView>> _teslaTowerPerPlayer;
     std::unordered_map<uint32_t, rt::Vector2> _previousRotationCenter;
@@ -410,13 +428,7 @@ private:
     float _simulationStartTime = kClockNotStarted;
     float _simulationTime = 0;
     float m_currentTimeScale = 1;
-    EventList _simulationEvents;
-    // The prediction waiting for the next simulation update (valid while _hasServerPrediction), and the one
-    // taken from it there. The three lists trade places rather than being made again, so a steady stream of
-    // predictions allocates nothing.
-    EventList _currentServerPrediction;
-    EventList _takenServerPrediction;
-    bool _hasServerPrediction = false;
+    EventPlayback _playback;
     float _gameTotalTime = 0;
     int32_t _lastTimer = 0;
     bool _updateTimer = false;

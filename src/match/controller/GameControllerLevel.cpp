@@ -407,6 +407,14 @@ void GameController::EnablePlatforms2D(uint16_t groupId) {
     LevelTopologyHasChanged();
 }
 
+void GameController::EnablePlatforms2D(const Messages::EnablePlatforms2DEvent& event) {
+    EnablePlatforms2D(event.PlatformsGroupID());
+}
+
+void GameController::RemoveGoalZones(const Messages::RemoveGoalZonesEvent&) {
+    RemoveGoalZones();
+}
+
 void GameController::LevelTopologyHasChanged() {
     if (auto* pathFinding = dynamic_cast<CardModel::PathFindingInteractionNode*>(_selectedCardInteraction))
         pathFinding->GenerateShortestPathsOnClient();

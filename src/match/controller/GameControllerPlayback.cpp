@@ -1,6 +1,5 @@
-// Playback of the server's event stream: prediction receipt and merge, the per-frame simulation update, the
-// dispatch of each event kind, and the handlers that create, move and remove objects and change their
-// status.
+// The controller's side of the playback: the prediction's objects kept to it, the per-frame simulation
+// update by the match clock, and the handlers that create, move and remove objects and change their status.
 #include <fmt/format.h>
 #include <algorithm>
 #include <bit>
@@ -73,43 +72,16 @@ rt::Vector2 GameController::ObjectCenter(uint32_t index) const {
 
 void GameController::OnPredictionReceived(const EventList& incoming) {
     if (ConnectionLost) return;
-    if (!incoming.empty() && _hasServerPrediction) {
-        Debug::Log(
-            "New prediction received, while unprocessed predictions still in queue. Merging predictions.");
-        const float T = incoming.front() ? incoming.front()->ServerSimulatedAt() : 0;
-        EventList& pending = _currentServerPrediction;
-        for (size_t k = pending.size(); k-- > 0;) {
-            if (!pending[k]) {
-                Debug::Log(fmt::format("Merging predictions, the prediction at index {} was null", k));
-                continue;
-            }
-            if (pending[k]->StartTimestamp() > T || pending[k]->EndTimestamp() == -1)
-                pending.erase(pending.begin() + static_cast<long>(k));
-        }
-        pending.insert(pending.end(), incoming.begin(), incoming.end());
-    } else {
-        _currentServerPrediction.assign(incoming.begin(), incoming.end());
-        _hasServerPrediction = true;
-    }
-    _predictionObjectsIndexes.reset();
-    const EventList& pending = _currentServerPrediction;
-    for (size_t k = pending.size(); k-- > 0;) {
-        const EventPtr& e = pending[k];
-        if (!e) {
-            Debug::Log(fmt::format("New prediction received, the prediction at index {} was null", k));
-            continue;
-        }
-        if (e->EventType() != EventType::ObjectLifetime) continue;
-        const auto& lifetime = static_cast<const Messages::ObjectLifetimeEvent&>(*e);
-        const uint32_t index = lifetime.Target().m_index;
-        if (index < ObjectTable::kObjectCount) _predictionObjectsIndexes.set(index);
-        if (lifetime.StartTimestamp() < lifetime.ServerSimulatedAt() && IsLive(lifetime.Target())) {
-            const rt::Vector2 p = RtPlayback(lifetime.StartPosition());
-            if ((p - ViewAt(index)->Position()).SqrMagnitude() > 0.25f) SetObjectPosition(index, p, true);
-        }
-    }
-    _objectTable.KeepAliveOnly(_predictionObjectsIndexes,
+    _playback.Receive(incoming, *this);
+    _objectTable.KeepAliveOnly(_playback.PredictionObjects(),
                                [this](uint32_t index) { DestroyMissingObject(index); });
+}
+
+void GameController::PredictedExistingObject(const Messages::ObjectLifetimeEvent& lifetime) {
+    if (!IsLive(lifetime.Target())) return;
+    const uint32_t index = lifetime.Target().m_index;
+    const rt::Vector2 p = RtPlayback(lifetime.StartPosition());
+    if ((p - ViewAt(index)->Position()).SqrMagnitude() > 0.25f) SetObjectPosition(index, p, true);
 }
 
 void GameController::DestroyMissingObject(uint32_t index) {
@@ -133,27 +105,13 @@ void GameController::DestroyMissingObject(uint32_t index) {
 void GameController::SimulationUpdate() {
     if (ConnectionLost) return;
     _simulationTime = static_cast<float>(rt::Time::GetRealtimeSinceStartup()) - _simulationStartTime;
-    if (_hasServerPrediction) {
-        EventList& pending = _takenServerPrediction;
-        pending.swap(_currentServerPrediction);
-        _hasServerPrediction = false;
-        if (pending.empty() && !_simulationEvents.empty()) {
-            // An empty prediction carries no moment to catch up to and nothing to play: keep the list.
-            Debug::LogWarning("An empty prediction was received while events were playing; it is ignored.");
-        } else {
-            if (!_simulationEvents.empty() && pending.front()) Simulate(pending.front()->ServerSimulatedAt());
-            _simulationEvents.swap(pending);
-            // Curves of Bezier events the new list no longer carries are done.
-            if (!_quadraticBezierTrajectoriesDict.empty()) {
-                std::set<std::pair<uint32_t, uint32_t>> keep;
-                for (const EventPtr& e : _simulationEvents)
-                    if (e && e->EventType() == EventType::QuadraticBezierTrajectory)
-                        keep.insert({e->Target().m_handle, Bits(e->StartTimestamp())});
-                std::erase_if(_quadraticBezierTrajectoriesDict,
-                              [&](const auto& kv) { return !keep.contains(kv.first); });
-            }
-        }
-        pending.clear();  // the events played before, or the empty prediction
+    // Curves of Bezier events the new list no longer carries are done.
+    if (_playback.TakePending(Step(), *this) && !_quadraticBezierTrajectoriesDict.empty()) {
+        std::set<std::pair<uint32_t, uint32_t>> keep;
+        for (const EventPtr& e : _playback.Events())
+            if (e && e->EventType() == EventType::QuadraticBezierTrajectory)
+                keep.insert({e->Target().m_handle, Bits(e->StartTimestamp())});
+        std::erase_if(_quadraticBezierTrajectoriesDict, [&](const auto& kv) { return !keep.contains(kv.first); });
     }
     // Not started until the start stamp: a header may legitimately move a started clock below 0.
     if (_simulationStartTime <= kClockNotStarted) _simulationTime = 0;
@@ -197,167 +155,68 @@ void GameController::ReturnSlotToPool(uint32_t index) {
 }
 
 void GameController::Simulate(float t) {
-    if (BundlesLoading()) return;
-    const float step = Step();
-    for (size_t k = 0; k < _simulationEvents.size();) {
-        const EventPtr e = _simulationEvents[k];
-        if (!e) {
-            ++k;
-            continue;
-        }
-        const float s = e->StartTimestamp(), x = e->EndTimestamp();
-        const EventType kind = e->EventType();
-        const bool near = std::fabs(s - t) < step && (s == x || kind == EventType::ObjectLifetime);
-        if (s > t && !near) {
-            ++k;
-            continue;
-        }
-        if (kind == EventType::IsObjective && !LocalPlayerController()) {
-            ++k;
-            continue;
-        }
-        Dispatch(*e, t);
-        if (s == x || (x >= 0 && t >= x))
-            _simulationEvents.erase(_simulationEvents.begin() + static_cast<long>(k));
-        else
-            ++k;
-    }
+    _playback.Play(t, Step(), *this);
 }
 
-void GameController::Dispatch(const Messages::SimulationEvent& e, float t) {
-    using namespace Messages;
-    switch (e.EventType()) {
-        case EventType::GameOver:
-            return SetGameOver(static_cast<const GameOverEvent&>(e));
-        case EventType::CardPlayed: {
-            for (const EventPtr& p : _simulationEvents)
-                if (p.get() == &e) _lastCardPlayedEvent = std::static_pointer_cast<const CardPlayedEvent>(p);
-            return CardPlayed(static_cast<const CardPlayedEvent&>(e));
-        }
-        case EventType::LinearTrajectory:
-        case EventType::PhysicsTrajectory:
-            return Trajectory(static_cast<const TrajectoryEvent&>(e), t);
-        case EventType::Teleport:
-            return Teleport(static_cast<const TeleportEvent&>(e));
-        case EventType::HomingTrajectory:
-        case EventType::ConstrainedHomingTrajectory:
-            return HomingTrajectory(static_cast<const HomingTrajectoryEvent&>(e), t);
-        case EventType::RotateAroundTrajectory:
-            return RotateAroundTrajectory(static_cast<const RotateAroundTrajectoryEvent&>(e), t);
-        case EventType::StickToObject:
-            return StickToObject(static_cast<const StickToObjectEvent&>(e), t);
-        case EventType::Health:
-            return Health(static_cast<const HealthEvent&>(e));
-        case EventType::Armor:
-            return Armor(static_cast<const ArmorEvent&>(e));
-        case EventType::Mana:
-            return Mana(static_cast<const ManaEvent&>(e), t);
-        case EventType::Stun:
-            return Stun(static_cast<const StunEvent&>(e), t);
-        case EventType::ObjectLifetime:
-            return ObjectLifetime(static_cast<const ObjectLifetimeEvent&>(e), t);
-        case EventType::ObjectSpawned:
-            return ObjectSpawned(static_cast<const ObjectSpawnedEvent&>(e));
-        case EventType::IsObjective:
-            return IsObjective(static_cast<const IsObjectiveEvent&>(e));
-        case EventType::RemovePlatforms2D:
-            return RemovePlatforms2D(static_cast<const RemovePlatforms2DEvent&>(e));
-        case EventType::EnablePlatforms2D:
-            return EnablePlatforms2D(static_cast<const EnablePlatforms2DEvent&>(e).PlatformsGroupID());
-        case EventType::RemoveNoActionAreas:
-            return RemoveNoActionAreas(static_cast<const RemoveNoActionAreasEvent&>(e));
-        case EventType::EnableNoActionAreas:
-            return EnableNoActionAreas(static_cast<const EnableNoActionAreasEvent&>(e));
-        case EventType::RemoveGoalZones:
-            return RemoveGoalZones();
-        case EventType::EnableGoalZones:
-            return EnableGoalZones(static_cast<const EnableGoalZonesEvent&>(e));
-        case EventType::EnableCannonTriggerAreas:
-            return EnableCannonTriggerAreas(static_cast<const EnableCannonTriggerAreasEvent&>(e));
-        case EventType::RemoveCannonTriggerAreas:
-            _cannonTriggerAreaGroupIDDict.erase(
-                static_cast<const RemoveCannonTriggerAreasEvent&>(e).CannonTriggerAreasGroupID());
-            return;
-        case EventType::RemoveFogBlocker:
-            return RemoveFogBlocker(static_cast<const RemoveFogBlockerEvent&>(e));
-        case EventType::LockZone:
-            return LockZone(static_cast<const LockZoneEvent&>(e));
-        case EventType::Fill:
-            return Fill(static_cast<const FillEvent&>(e), t);
-        case EventType::ScaleStartToEnd:
-        case EventType::LinearScale:
-            return Scale(static_cast<const ScaleEvent&>(e), t);
-        case EventType::InterruptAction:
-            return InterruptAction(static_cast<const InterruptActionEvent&>(e));
-        case EventType::CardPlayedVisual:
-            return CardPlayedVisualEventHandler(static_cast<const CardPlayedVisualEvent&>(e));
-        case EventType::PointCollected:
-            return PointCollected(static_cast<const PointCollectedEvent&>(e));
-        case EventType::StartCatchUpCannonMode:
-            return StartCatchUpCannonMode(static_cast<const StartCatchUpCannonModeEvent&>(e));
-        case EventType::StopCatchUpCannonMode:
-            return StopCatchUpCannonMode(static_cast<const StopCatchUpCannonModeEvent&>(e));
-        case EventType::Animation:
-            if (IsLive(e.Target()))
-                if (auto* a = ViewAt(e.Target().m_index)->Animation())
-                    a->AnimationEvent(static_cast<const AnimationEvent&>(e));
-            return;
-        case EventType::InverseKinematic:
-            if (IsLive(e.Target()))
-                if (auto* a = ViewAt(e.Target().m_index)->Animation())
-                    a->IkEvent(static_cast<const IkEvent&>(e));
-            return;
-        case EventType::LookAt:
-            if (IsLive(e.Target()))
-                ViewAt(e.Target().m_index)
-                    ->SetLookAtPosition(RtPlayback(static_cast<const LookAtEvent&>(e).Position()));
-            return;
-        case EventType::RemoveColliderAreas:
-            return RemoveColliderAreas(static_cast<const RemoveColliderAreasEvent&>(e));
-        case EventType::Visibility:
-            if (IsLive(e.Target()))
-                ViewAt(e.Target().m_index)
-                    ->SetVisibility(static_cast<const VisibilityEvent&>(e).Visibility(), _localPlayerId);
-            return;
-        case EventType::SpineEvent:
-            if (IsLive(e.Target()))
-                if (auto* a = ViewAt(e.Target().m_index)->Animation())
-                    a->SpineEvent(static_cast<const SpineEvent&>(e));
-            return;
-        case EventType::Flip:
-            if (IsLive(e.Target()))
-                if (auto* a = ViewAt(e.Target().m_index)->Animation())
-                    a->FlipEvent(static_cast<const FlipEvent&>(e));
-            return;
-        case EventType::QuadSwitchEvent:
-            if (IsLive(e.Target())) _views.boss->ChangeQuadrant(static_cast<const QuadSwitchEvent&>(e));
-            return;
-        case EventType::Ch3BossPartDamaging:
-            return _views.boss->ChangePartState(static_cast<const Ch3BossPartDamagingEvent&>(e));
-        case EventType::Ch3BossWeaponActionEvent:
-            return _views.boss->Action(static_cast<const BossCh3WeaponActionEvent&>(e));
-        case EventType::QuadraticBezierTrajectory:
-            return QuadraticBezierTrajectory(static_cast<const QuadraticBezierTrajectoryEvent&>(e), t);
-        case EventType::ToggleStream: {
-            const auto& stream = static_cast<const ToggleStreamEvent&>(e);
-            const auto size = stream.Size();
-            const rt::Vector2 bottomLeft =
-                RtPlayback(stream.Position()) -
-                rt::Vector2{static_cast<float>(size.x), static_cast<float>(size.y)} / 2;
-            _views.level->ToggleStream(stream.Enable(), bottomLeft, {size.x, size.y},
-                                       static_cast<int32_t>(stream.Type()),
-                                       static_cast<int32_t>(stream.Direction()));
-            return;
-        }
-        case EventType::FxBehaviour:
-            if (IsLive(e.Target()))
-                ViewAt(e.Target().m_index)->ProjectileFxBehaviour(static_cast<const FxBehaviourEvent&>(e));
-            return;
-        default:
-            Debug::LogError(fmt::format(
-                "An invalid simulation event was received as part of a prediction. Event type was {}",
-                Kyr::Mobile::Core::EnumName(e.EventType())));
-    }
+void GameController::CardPlayed(const std::shared_ptr<const Messages::CardPlayedEvent>& e) {
+    _lastCardPlayedEvent = e;
+    CardPlayed(*e);
+}
+
+void GameController::RemoveCannonTriggerAreas(const Messages::RemoveCannonTriggerAreasEvent& e) {
+    _cannonTriggerAreaGroupIDDict.erase(e.CannonTriggerAreasGroupID());
+}
+
+void GameController::Animation(const Messages::AnimationEvent& e) {
+    if (IsLive(e.Target()))
+        if (auto* a = ViewAt(e.Target().m_index)->Animation()) a->AnimationEvent(e);
+}
+
+void GameController::InverseKinematic(const Messages::IkEvent& e) {
+    if (IsLive(e.Target()))
+        if (auto* a = ViewAt(e.Target().m_index)->Animation()) a->IkEvent(e);
+}
+
+void GameController::LookAt(const Messages::LookAtEvent& e) {
+    if (IsLive(e.Target())) ViewAt(e.Target().m_index)->SetLookAtPosition(RtPlayback(e.Position()));
+}
+
+void GameController::Visibility(const Messages::VisibilityEvent& e) {
+    if (IsLive(e.Target())) ViewAt(e.Target().m_index)->SetVisibility(e.Visibility(), _localPlayerId);
+}
+
+void GameController::SpineEvent(const Messages::SpineEvent& e) {
+    if (IsLive(e.Target()))
+        if (auto* a = ViewAt(e.Target().m_index)->Animation()) a->SpineEvent(e);
+}
+
+void GameController::FlipEvent(const Messages::FlipEvent& e) {
+    if (IsLive(e.Target()))
+        if (auto* a = ViewAt(e.Target().m_index)->Animation()) a->FlipEvent(e);
+}
+
+void GameController::FxBehaviour(const Messages::FxBehaviourEvent& e) {
+    if (IsLive(e.Target())) ViewAt(e.Target().m_index)->ProjectileFxBehaviour(e);
+}
+
+void GameController::QuadSwitch(const Messages::QuadSwitchEvent& e) {
+    if (IsLive(e.Target())) _views.boss->ChangeQuadrant(e);
+}
+
+void GameController::BossPartDamaging(const Messages::Ch3BossPartDamagingEvent& e) {
+    _views.boss->ChangePartState(e);
+}
+
+void GameController::BossWeaponAction(const Messages::BossCh3WeaponActionEvent& e) {
+    _views.boss->Action(e);
+}
+
+void GameController::ToggleStream(const Messages::ToggleStreamEvent& stream) {
+    const auto size = stream.Size();
+    const rt::Vector2 bottomLeft =
+        RtPlayback(stream.Position()) - rt::Vector2{static_cast<float>(size.x), static_cast<float>(size.y)} / 2;
+    _views.level->ToggleStream(stream.Enable(), bottomLeft, {size.x, size.y}, static_cast<int32_t>(stream.Type()),
+                               static_cast<int32_t>(stream.Direction()));
 }
 
 void GameController::SetObjectPosition(uint32_t index, rt::Vector2 p, bool resetAfterDesync) {
