@@ -1,7 +1,8 @@
 // Opening the collection grid with 200 owned cards: building the screen from its templates, filling and
-// sorting the tiles, laying it out and running the first frame (headless). "scene visits" counts the objects
-// the scene-wide searches visited per opening (goal 0: a tile finds what it needs without a walk), "objects"
-// the objects and components an opening makes.
+// sorting the tiles, laying it out and running the first frame (headless), the first time (every tile made
+// from its template) and after a closed screen left its tiles. "scene visits" counts the objects the
+// scene-wide searches visited per opening (goal 0: a tile finds what it needs without a walk), "objects" the
+// objects and components an opening makes (0 once a closed screen left enough tiles).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -98,7 +99,9 @@ World& TheWorld() {
     return world;
 }
 
-void BM_OpenCollectionGrid200(benchmark::State& state) {
+// One opening: a canvas, the grid under it, refreshed with the choice and a frame run. With `closeAfter`
+// the screen closes as the deck menu does (its grid hands its tiles on) before it is destroyed.
+void OpenCollectionGrid(benchmark::State& state, bool closeAfter) {
     World& world = TheWorld();
     if (!world.prefab) {
         state.SkipWithError("no card tile template");
@@ -125,12 +128,25 @@ void BM_OpenCollectionGrid200(benchmark::State& state) {
         visits += rt::SceneSearchVisits() - before;
         made = rt::ObjectTable::Count() - objectsBefore;
         state.PauseTiming();
+        if (closeAfter) grid->ReleaseTiles();
         rt::Destroy(root);
         world.app->Step(0.016f);
         state.ResumeTiming();
     }
     state.counters["scene visits"] = static_cast<double>(visits) / static_cast<double>(state.iterations());
+    // The canvas, the grid and their components are made by every opening, whatever the tiles.
     state.counters["objects"] = static_cast<double>(made);
+}
+
+// The first opening in a run: every tile made from its template.
+void BM_FirstOpenCollectionGrid200(benchmark::State& state) {
+    OpenCollectionGrid(state, false);
+}
+BENCHMARK(BM_FirstOpenCollectionGrid200)->Unit(benchmark::kMillisecond);
+
+// Opening after the screen was closed: the tiles the closed grid left are refilled.
+void BM_OpenCollectionGrid200(benchmark::State& state) {
+    OpenCollectionGrid(state, true);
 }
 BENCHMARK(BM_OpenCollectionGrid200)->Unit(benchmark::kMillisecond);
 
@@ -146,7 +162,9 @@ void BM_ReopenCollectionGrid200(benchmark::State& state) {
     grid->m_cardPrefab = world.prefab;
     grid->RefreshContainerVisual(std::nullopt);
     Collection::DeckFilterChoice choice;
+    world.app->Step(0.016f);
     const uint64_t before = rt::SceneSearchVisits();
+    const size_t objectsBefore = rt::ObjectTable::Count();
     for (auto _ : state) {
         choice.PressSort(Collection::SortButton::Cost);
         grid->RefreshContainerVisual(choice.ForGrids());
@@ -156,6 +174,7 @@ void BM_ReopenCollectionGrid200(benchmark::State& state) {
     }
     state.counters["scene visits"] =
         static_cast<double>(rt::SceneSearchVisits() - before) / static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(rt::ObjectTable::Count() - objectsBefore);
     rt::Destroy(root);
 }
 BENCHMARK(BM_ReopenCollectionGrid200)->Unit(benchmark::kMillisecond);

@@ -63,7 +63,17 @@ void DeckMenuManager::OnOpen(Callback onComplete) {
 
 void DeckMenuManager::OnClose(Callback onComplete) {
     _recordChanged.Reset();
-    MenuManager::OnClose(std::move(onComplete));
+    rt::Ref<DeckMenuManager> self(this);
+    MenuManager::OnClose([self, onComplete = std::move(onComplete)] {
+        // Closed: the screen goes with its context, its grids' tiles serve the next one, touchable again as
+        // they were before the close blocked them.
+        if (auto* s = self.Get()) {
+            s->SetRaycastTargets(true);
+            if (auto* owned = s->_unlockedGadgetsNotInCurrentDeck.Get()) owned->ReleaseTiles();
+            if (auto* notOwned = s->_lockedGadgets.Get()) notOwned->ReleaseTiles();
+        }
+        if (onComplete) onComplete();
+    });
 }
 
 void DeckMenuManager::OnContextLeave() {

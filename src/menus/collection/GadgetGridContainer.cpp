@@ -9,6 +9,7 @@
 #include "menus/collection/CardGridLayout.h"
 #include "menus/collection/ChildReuse.h"
 #include "menus/collection/CollectionServices.h"
+#include "menus/collection/GridTilePool.h"
 #include "menus/collection/SingleCardVisual.h"
 
 using Collection::CardList;
@@ -90,8 +91,20 @@ void GadgetGridContainer::RefreshContainerVisual(
     auto* rect = dynamic_cast<rt::RectTransform*>(GetTransform());
     if (rect)
         rect->SetSizeDelta({rect->GetSizeDelta().x, Collection::CardGridLayout::Height(count, unitHeight)});
-    Collection::ReuseChildren<SingleCardVisual>(
-        GetTransform(), m_cardPrefab.Get(), count, [&](SingleCardVisual* tile, int i) {
+    rt::Transform* parent = GetTransform();
+    const rt::GameObject* prefab = m_cardPrefab.Get();
+    const int kind = NotOwned() ? 1 : 0;
+    // Missing tiles come from the last closed grid of this kind when it left some, else from the template.
+    const std::function<SingleCardVisual*()> make = [parent, prefab, kind]() -> SingleCardVisual* {
+        if (rt::GameObject* kept = Collection::GridTilePool::Take(prefab, kind, parent)) {
+            auto* tile = kept->GetComponent<SingleCardVisual>();
+            if (tile) tile->FindMenuManager();
+            return tile;
+        }
+        rt::GameObject* child = prefab ? rt::Instantiate(prefab, parent) : nullptr;
+        return child ? child->GetComponent<SingleCardVisual>() : nullptr;
+    };
+    const std::function<void(SingleCardVisual*, int)> fill = [&](SingleCardVisual* tile, int i) {
             if (auto* tileRect = dynamic_cast<rt::RectTransform*>(tile->GetTransform())) {
                 const auto a = Collection::CardGridLayout::Anchors(i, count);
                 tileRect->SetAnchorMin({a.minX, a.minY});
@@ -100,7 +113,18 @@ void GadgetGridContainer::RefreshContainerVisual(
                 tileRect->SetSizeDelta({0, 0});
             }
             FillTile(tile, list[static_cast<size_t>(i)]);
-        });
+    };
+    Collection::ReuseChildren<SingleCardVisual>(parent, count, make, fill);
     _activeChildrenCount = Collection::ActiveChildren(GetTransform());
     AfterRefresh();
+}
+
+void GadgetGridContainer::ReleaseTiles() {
+    rt::Transform* t = GetTransform();
+    const int kind = NotOwned() ? 1 : 0;
+    for (int c = t->GetChildCount() - 1; c >= 0; --c) {
+        rt::GameObject* child = t->GetChild(c)->GetGameObject();
+        if (child->GetComponent<SingleCardVisual>())
+            Collection::GridTilePool::Keep(m_cardPrefab.Get(), kind, child);
+    }
 }

@@ -24,6 +24,9 @@ public:
     // Rebuilds the grid; with no choice the list is only cleaned and sorted by arena ascending.
     void RefreshContainerVisual(const std::optional<Collection::GadgetFilterChoice>& choice);
     int ActiveChildrenCount() const { return _activeChildrenCount; }
+    // Gives the tiles to the next grid of this kind (the screen closed and is about to go): it refills them
+    // instead of making new ones. This grid is left without tiles; a refresh makes or takes them again.
+    void ReleaseTiles();
     static std::string GetLockedReason(const ProjectVantor::CardModel::Card& card, int32_t currentArena);
     static Collection::SortingSources Sources();
 

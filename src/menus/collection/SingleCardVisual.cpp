@@ -42,6 +42,10 @@ rt::RectTransform* SingleCardVisual::GetCardBorderRectTransform() const {
 }
 
 void SingleCardVisual::Awake() {
+    FindMenuManager();
+}
+
+void SingleCardVisual::FindMenuManager() {
     _menuManager = GetGameObject()->GetComponentInParent<MenuManager>(true);
 }
 

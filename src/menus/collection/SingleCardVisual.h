@@ -47,6 +47,9 @@ public:
     }
     XButton* InfoBtn() const { return _infoBtn.Get(); }
     MenuManager* CurrentMenuManager() const { return _menuManager.Get(); }
+    // Finds the containing menu among the ancestors again (when the tile wakes, and when a grid takes it
+    // over from a closed screen).
+    void FindMenuManager();
     CardWidgetView* Widget() const { return _cardDraggable.Get(); }
     // The card widget's background, rarity frame and mask sprites and the frame's rectangle (the tile's own
     // rectangle without a widget); the upgrade animation copies them.

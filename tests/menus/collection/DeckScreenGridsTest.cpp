@@ -164,6 +164,80 @@ TEST_F(DeckScreenTest, BuildingAGridsTilesWalksNoScene) {
     ExpectCardFace(rebuilt.front(), "rebuilt tile");
 }
 
+// The deck screen is made anew each time it opens: the grids of the next one refill the tiles the closed one
+// left instead of making them again, and those tiles answer the new screen (its menu, its touches).
+TEST_F(DeckScreenTest, AReopenedDeckScreenRefillsTheClosedOnesTilesAndTheyAnswerIt) {
+    Enter("Contexts/MainMenu");
+    const size_t beforeFirst = rt::ObjectTable::Count();
+    Enter("Contexts/Deck");
+    const size_t madeFirst = rt::ObjectTable::Count() - beforeFirst;
+    rt::Ref<DeckMenuManager> first(DeckMenuManager::Instance());
+    ASSERT_TRUE(first);
+    std::vector<rt::Ref<SingleCardVisual>> closed;
+    for (rt::Component* grid : {static_cast<rt::Component*>(first->_unlockedGadgetsNotInCurrentDeck.Get()),
+                                static_cast<rt::Component*>(first->_lockedGadgets.Get())})
+        for (SingleCardVisual* tile : ActiveTiles(grid)) closed.emplace_back(tile);
+    ASSERT_GT(closed.size(), 1u);
+
+    Enter("Contexts/MainMenu");
+    ASSERT_FALSE(first) << "the deck screen outlived its context";
+    const size_t beforeSecond = rt::ObjectTable::Count();
+    Enter("Contexts/Deck");
+    const size_t madeSecond = rt::ObjectTable::Count() - beforeSecond;
+    auto* second = DeckMenuManager::Instance();
+    ASSERT_NE(second, nullptr);
+    const auto owned = ActiveTiles(second->_unlockedGadgetsNotInCurrentDeck.Get());
+    const auto notOwned = ActiveTiles(second->_lockedGadgets.Get());
+    std::set<SingleCardVisual*> shown(owned.begin(), owned.end());
+    shown.insert(notOwned.begin(), notOwned.end());
+    ASSERT_EQ(shown.size(), closed.size());
+    for (const auto& tile : closed) EXPECT_TRUE(tile && shown.count(tile.Get())) << "a tile was made again";
+    // The screen itself is made again; its tiles (a few dozen objects each) are not.
+    size_t tileObjects = 0;
+    for (SingleCardVisual* tile : shown) {
+        std::vector<rt::Component*> parts;
+        std::vector<rt::Transform*> objects;
+        tile->GetComponentsInChildren(parts, true);
+        tile->GetComponentsInChildren(objects, true);
+        tileObjects += parts.size() + objects.size();
+    }
+    EXPECT_LE(madeSecond + tileObjects, madeFirst);
+    // Each picture and text of a refilled tile takes touches as the template's does (the closing screen
+    // had turned them off).
+    const auto pathBelow = [](rt::Transform* t, rt::Transform* root) {
+        std::string path;
+        for (; t && t != root; t = t->GetParent())
+            path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/") + path;
+        return path;
+    };
+    const std::string slotPath = "CardSlotParent/CardSlot(Clone)/";
+    size_t compared = 0;
+    for (SingleCardVisual* tile : shown) {
+        EXPECT_EQ(tile->CurrentMenuManager(), second);
+        ExpectCardFace(tile, "refilled tile");
+        std::vector<rt::Graphic*> graphics;
+        tile->GetComponentsInChildren(graphics, true);
+        for (rt::Graphic* graphic : graphics) {
+            std::string path = pathBelow(graphic->GetTransform(), tile->GetTransform());
+            const rt::GameObject* source = tile->_slotPrefab.Get();
+            if (path.rfind(slotPath, 0) == 0)
+                path = path.substr(slotPath.size());
+            else
+                source = second->_lockedGadgets->m_cardPrefab.Get();
+            rt::Transform* original = source ? source->GetTransform()->Find(path) : nullptr;
+            ASSERT_NE(original, nullptr) << path;
+            auto* originalGraphic = original->GetGameObject()->GetComponent<rt::Graphic>();
+            ASSERT_NE(originalGraphic, nullptr) << path;
+            EXPECT_EQ(graphic->GetRaycastTarget(), originalGraphic->GetRaycastTarget()) << path;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, shown.size());
+    Tap(owned.front()->GetGameObject(), "InfoButton");
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/CardDetails");
+}
+
 TEST_F(DeckScreenTest, TheFilterPopupOpensFromTheDeckScreenAndItsControlsReachTheGrids) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/Deck");
