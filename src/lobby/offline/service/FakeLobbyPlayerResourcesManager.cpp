@@ -16,6 +16,7 @@
 #include "engine/debugging/Debug.h"
 #include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "gameplayevents/GameplayEventRecords.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "lobby/offline/rewards/RewardsManager.h"
 #include "lobby/offline/service/OfflineMatchResult.h"
 
@@ -471,6 +472,13 @@ void FakeLobbyPlayerResourcesManager::UnlockMapSection(int32_t sectionId,
 }
 
 int32_t FakeLobbyPlayerResourcesManager::GetCurrentChapter() {
+    // Until the last level before the main menu is won the player is in the tutorial's chapter, as the
+    // lobby's record says online: the match then reports that level as a tutorial level, which marks the
+    // tutorial before the menus done (read from the map sections, the first start's match was never
+    // recorded and every start played it again).
+    if (!Record().m_lastTutorialLevelBeforeMainMenuCompleted &&
+        OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(Record().m_tutorialCollectionId))
+        return GameConstants::TUTORIAL_CHAPTERID;
     const auto& sections = Record().m_mapSections;
     if (sections.empty()) {
         Debug::LogWarning("GetCurrentChapter: the player has no map section; chapter 1");

@@ -2,6 +2,8 @@
 #include "LogCapture.h"
 #include "SceneManager.h"
 #include "gamedata/CommonCost.h"
+#include "gamedata/GameConstants.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"
@@ -269,6 +271,27 @@ TEST_F(OfflineServiceTest, CurrentChapterComesFromTheLastOpenSection) {
     P().m_mapSections.clear();
     EXPECT_EQ(service_->GetCurrentChapter(), 1);
     EXPECT_EQ(service_->GetCurrentMapSection(), nullptr);
+}
+
+// Until the last level before the main menu is won the player is in the tutorial's chapter; that win (the
+// match reports it as a tutorial level) brings the chapter of the map sections back.
+TEST_F(OfflineServiceTest, TheTutorialBeforeTheMenusIsTheTutorialsChapterUntilItsLastLevelIsWon) {
+    struct OneCollection final : OfflineTutorialCollections {
+        std::optional<int32_t> LastLevelBeforeMainMenu(int32_t collection) override {
+            return collection == 1 ? std::optional<int32_t>(1) : std::nullopt;
+        }
+    };
+    OfflineTutorialCollections::Register<OneCollection>();
+    P().m_tutorialCollectionId = 1;
+    P().m_lastTutorialLevelBeforeMainMenuCompleted = false;
+    EXPECT_EQ(service_->GetCurrentChapter(), GameConstants::TUTORIAL_CHAPTERID);
+    service_->SetLevelDone(-1);
+    EXPECT_TRUE(P().m_lastTutorialLevelBeforeMainMenuCompleted);
+    EXPECT_EQ(service_->GetCurrentChapter(), 1);
+    // A collection with no level before the menus never holds the player in the tutorial's chapter.
+    P().m_lastTutorialLevelBeforeMainMenuCompleted = false;
+    P().m_tutorialCollectionId = 2;
+    EXPECT_EQ(service_->GetCurrentChapter(), 1);
 }
 
 // The shipped level table opens the campaign at level 2 and lists it on that row only: it stays open after.
