@@ -156,9 +156,18 @@ void StorePurchasable::ConfirmCatalogPurchase() {
         return;
     }
     int32_t currencyType = static_cast<int32_t>(CurrencyType::REAL_MONEY);
+    const bool connected = KyLobbyConnectionController::HasInstance() &&
+                           KyLobbyConnectionController::Instance()->IsConnectedToLobby();
+    // The lobby grants what a store purchase brings: without it the store would take the payment and the
+    // player would wait for a fulfilment nobody sends.
+    if (m_catalogProduct->IsFirstPartyProduct() && !connected) {
+        Store::RequestContextBack();
+        ShowError(Store::Localize("menu_purchase_needs_connection"));
+        rt::Log::Error(
+            "[PurchaseConfirmationPopup.Confirm] A store purchase needs the lobby, which is not connected");
+        return;
+    }
     if (!m_catalogProduct->IsFirstPartyProduct()) {
-        const bool connected = KyLobbyConnectionController::HasInstance() &&
-                               KyLobbyConnectionController::Instance()->IsConnectedToLobby();
         if (!connected) {
             Store::RequestContextBack();
             ShowError("Purchase attempt error:\nNot connected to the lobby");
