@@ -1,5 +1,7 @@
 #include "RectTransform.h"
 
+#include "ui/InterfaceCast.h"
+
 namespace rt {
 namespace {
 
@@ -18,7 +20,8 @@ void ForEachListener(const Component* self, F&& call) {
     GameObject* go = self->GetGameObject();
     if (!go || go->IsTearingDown()) return;
     for (size_t i = 0; i < go->GetComponentCount(); ++i)
-        if (auto* listener = dynamic_cast<IRectTransformListener*>(go->GetComponentAt(i))) call(*listener);
+        // Asked of every component at each child or size change: the cast is remembered per class.
+        if (auto* listener = InterfaceCast<IRectTransformListener>(go->GetComponentAt(i))) call(*listener);
 }
 
 }  // namespace
