@@ -1,5 +1,6 @@
 // Steady frames of the whole client cost no more than they must: a busy match frame (nothing drawn) makes no
-// heap allocation on the main thread and walks no scene, and an idle main-menu frame walks no scene either.
+// heap allocation on the main thread and walks no scene, and an idle main-menu frame neither allocates nor
+// walks a scene.
 // Counts the main thread's allocations by replacing operator new for this program.
 #include <gtest/gtest.h>
 
@@ -89,6 +90,18 @@ TEST(SteadyFrames, AnIdleMainMenuFrameWalksNoScene) {
     ASSERT_TRUE(client.StepUntil([] { return Client::In("Contexts/MainMenu"); }));
     client.Settle();
     EXPECT_EQ(CountFrames(client, 120).sceneVisits, 0u);
+}
+
+// The idle main menu as the boot leaves it: its frames make no heap allocation on the main thread.
+TEST(SteadyFrames, AnIdleMainMenuFrameAllocatesNothing) {
+    Quiet quiet;
+    ASSERT_TRUE(MakeReturningPlayer());
+    Client client;
+    ASSERT_TRUE(client.StepUntil([] { return Client::In("Contexts/MainMenu"); }));
+    client.Settle();
+    const FrameCounts counts = CountFrames(client, 120);
+    if (!VANTOR_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    EXPECT_EQ(counts.allocations, 0);
 }
 
 }  // namespace
