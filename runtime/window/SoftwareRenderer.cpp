@@ -1649,24 +1649,45 @@ void SoftwareRenderer::Flush() const {
     const int bands = (h + band - 1) / band;
     thread_local std::vector<std::vector<uint32_t>> reaching;
     if (reaching.size() < static_cast<size_t>(bands)) reaching.resize(static_cast<size_t>(bands));
-    for (int b = 0; b < bands; ++b) reaching[static_cast<size_t>(b)].clear();
-    // Drawings that paint whole rows opaque, latest last: a band under one starts there.
+    // Each band's list has room for every call: a camera that moves spreads the calls over other bands, and a
+    // list grown only as far as its most crowded frame yet would grow again.
+    for (int b = 0; b < bands; ++b) {
+        reaching[static_cast<size_t>(b)].clear();
+        reaching[static_cast<size_t>(b)].reserve(pending_.capacity());
+    }
+    // Drawings that paint a rectangle opaque, latest last: a band under them starts there.
     thread_local std::vector<uint32_t> covers;
     covers.clear();
+    covers.reserve(pending_.capacity());  // grows with the calls' own room only
     for (size_t i = 0; i < pending_.size(); ++i) {
         const Command& cmd = pending_[i];
         if (cmd.rect.Empty()) continue;
         const int b0 = std::max(cmd.rect.y0, 0) / band, b1 = (std::min(cmd.rect.y1, h) - 1) / band;
         for (int b = b0; b <= b1; ++b) reaching[static_cast<size_t>(b)].push_back(static_cast<uint32_t>(i));
-        const PixelRect& r = cmd.cover;
-        if (!r.Empty() && r.x0 <= 0 && r.x1 >= surface_.width) covers.push_back(static_cast<uint32_t>(i));
+        if (!cmd.cover.Empty()) covers.push_back(static_cast<uint32_t>(i));
     }
-    // The latest call before `limit` that paints rows [from, to) opaque (0 when none does).
+    // The call before `limit` from which on opaque drawings paint every pixel of rows [from, to) (0 when
+    // they do not): the latest ones first, their spans across the rows joined until they reach from edge to
+    // edge (a grid of opaque tiles hides what was drawn before it as one whole-row drawing does).
+    thread_local std::vector<std::pair<int, int>> spans;
+    spans.reserve(pending_.capacity());
     auto coverOf = [&](int from, int to, size_t limit) -> uint32_t {
+        spans.clear();
+        const int w = surface_.width;
         for (size_t k = covers.size(); k-- > 0;) {
             if (covers[k] >= limit) continue;
             const PixelRect& r = pending_[covers[k]].cover;
-            if (r.y0 <= from && r.y1 >= to) return covers[k];
+            if (r.y0 > from || r.y1 < to) continue;
+            if (r.x0 <= 0 && r.x1 >= w) return covers[k];
+            spans.emplace_back(std::max(r.x0, 0), std::min(r.x1, w));
+            // Joined from the left edge: covered once the spans, sorted, leave no gap up to the right one.
+            std::sort(spans.begin(), spans.end());
+            int reach = 0;
+            for (const auto& [x0, x1] : spans) {
+                if (x0 > reach) break;
+                reach = std::max(reach, x1);
+            }
+            if (reach >= w) return covers[k];
         }
         return 0;
     };

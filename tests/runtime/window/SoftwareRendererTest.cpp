@@ -532,6 +532,44 @@ TEST(SoftwareRenderer, WhatAnOpaqueDrawingCoversStaysCoveredAndNothingElseIsLost
     EXPECT_TRUE(Close(r.GetPixel(7, 2), under));
 }
 
+// Opaque drawings side by side (a grid of tiles) hide what is under them only where together they reach
+// from edge to edge: a gap between them, or rows that one of them leaves, still show what was drawn before.
+TEST(SoftwareRenderer, OpaqueTilesSideBySideCoverTheRowsTheyFillAndNoOthers) {
+    const Color green{0, 1, 0, 1}, under{1, 0, 0, 1}, over{0, 0, 1, 0.5f};
+    PixelImage opaque(2, 2);
+    for (uint32_t& p : opaque.pixels) p = PixelImage::Pack(green);
+    opaque.id = PixelImage::NextId();
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<Vector2, 4>{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+    };
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* name;
+        std::array<float, 4> left, right;  // x0, y0, x1, y1
+        std::vector<Probe> probes;
+    };
+    const Color covered = Over(green, over), shown = Over(under, over);
+    const Case cases[] = {
+        {"meeting over every row", {0, 0, 5, 300}, {5, 0, 8, 300}, {{2, 10, covered}, {6, 150, covered}, {7, 290, covered}}},
+        {"a gap between them", {0, 0, 3, 300}, {4, 0, 8, 300}, {{2, 150, covered}, {3, 150, shown}, {5, 150, covered}}},
+        {"one shorter than the other", {0, 0, 5, 300}, {5, 0, 8, 200}, {{6, 100, covered}, {6, 250, shown}, {2, 250, covered}}},
+        {"overlapping, drawn right first", {3, 0, 8, 300}, {0, 0, 4, 300}, {{1, 150, covered}, {7, 150, covered}}},
+    };
+    for (const Case& c : cases) {
+        SoftwareRenderer r(8, 300);  // more than one band
+        r.Clear(kBackground);
+        r.DrawQuad(quad(0, 0, 8, 300), nullptr, {}, under);
+        r.DrawQuad(quad(c.left[0], c.left[1], c.left[2], c.left[3]), &opaque, {}, Color::White());
+        r.DrawQuad(quad(c.right[0], c.right[1], c.right[2], c.right[3]), &opaque, {}, Color::White());
+        r.DrawQuad(quad(0, 0, 8, 300), nullptr, {}, over);
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(Close(r.GetPixel(p.x, p.y), p.expected)) << c.name << " at " << p.x << ", " << p.y;
+    }
+}
+
 // A screen that reuses what stays the same: once two frames in a row start with the same calls, the frames
 // after them copy those calls' pixels from the kept picture, and every frame shows what drawing it whole shows
 // (over several bands, with a bilinear backdrop, a moving piece and a picture whose pixels change).
