@@ -125,6 +125,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {
     ++applyCount_;
     if (makeNoLongerReadable) {
+        // The CPU copy goes; the picture as of this Apply is what the texture draws from now on.
+        if (!pixels_.empty()) GetDrawPixels();
         pixels_.clear();
         pixels_.shrink_to_fit();
     }

@@ -511,6 +511,9 @@ CONTAINERS = [("m_platformSpritesGameObject", "m_platformsSpritesSections", "Pla
               ("m_wallPlatformsGameObject", "m_wallPlatformsSections", "Wall platforms")]
 # Ids of the objects this script adds to the scene (above the scene's own).
 FIRST_ID = 7700
+BAKE_ID = 7760
+# What the bake camera clears to: the backdrop's own colour, where no level art reaches.
+BAKE_CLEAR = {"r": 0, "g": 0, "b": 0, "a": 1}
 
 
 def find_object(objects, name):
@@ -545,9 +548,32 @@ def link_scene(inventory):
     view["m_zoneCenterSprite"] = "Art/Levels/ZoneFill"
     view["m_zoneBorderSprite"] = "Art/Levels/ZoneBorder"
     view["m_zonePulseSprite"] = "Art/Levels/ZonePulse"
-    # No background bake: its photographs need a drawing backend while the level loads, which the headless
-    # client and the screenshots lack; the few dozen sprites of a level are drawn as they are.
-    view.pop("_bgRendering", None)
+    # The background bake: the level's static art photographed once into a grid of tiles that cover every
+    # shipped level and the camera's view around it (centres -11 to 55 across, -11 to 33 up; 22 units
+    # a tile at size 11 on a 1,024-pixel target), so a moving camera draws a few opaque tiles instead of
+    # every layer magnified from its texture. Without a drawing backend the art stays as it is.
+    children.append({
+        "name": "Background rendering",
+        "components": [
+            {"$type": "rt.Transform"},
+            {"$type": "BGRendering", "$id": BAKE_ID, "backgroundCamera": {"$ref": BAKE_ID + 1},
+             "m_renderTexture": "Art/Levels/BackgroundBake", "_2dPrefab": {"$ref": BAKE_ID + 2},
+             "m_bottomLeftCorner": {"x": -11, "y": -11}, "m_topRightCorner": {"x": 45, "y": 34},
+             "m_bGParent": {"$ref": BAKE_ID + 3}}],
+        "children": [
+            {"name": "Background camera", "components": [
+                {"$type": "rt.Transform"},
+                {"$type": "rt.Camera", "$id": BAKE_ID + 1, "m_Enabled": False, "orthographic": True,
+                 "orthographic size": 11, "m_CullingMask": 1 << 8, "m_ClearFlags": 2,
+                 "m_BackGroundColor": BAKE_CLEAR}]},
+            {"name": "Background tile", "active": False, "components": [
+                {"$type": "rt.Transform"},
+                {"$type": "rt.SpriteRenderer", "$id": BAKE_ID + 2, "m_SortingLayerName": "Environment",
+                 "m_SortingOrder": -1000}]},
+            {"name": "Background tiles", "components": [{"$type": "rt.Transform", "$id": BAKE_ID + 3}]}]})
+    view["_bgRendering"] = {"$ref": BAKE_ID}
+    write_json(os.path.join(RESOURCES, "Art", "Levels", "BackgroundBake.json"),
+               {"$type": "rt.RenderTexture", "m_Width": 1024, "m_Height": 1024})
     with open(SCENE, "w") as f:
         f.write(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
 

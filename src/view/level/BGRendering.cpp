@@ -35,6 +35,9 @@ void BGRendering::Generate(float size) {
         rt::Log::Error("BGRendering: the background camera or its render target is missing");
         return;
     }
+    // Nothing draws a camera's picture without a drawing backend (a test stepping the scene alone): the
+    // tiles would be blank and the art they replace lost, so the art stays as it is.
+    if (!rt::Camera::GetTargetPainterContext()) return;
     camera->SetOrthographicSize(size);
     camera->SetTargetTexture(target);
     camera->SetCullingMask(1 << BAKED_LAYER);
@@ -50,7 +53,8 @@ void BGRendering::Generate(float size) {
         rt::RenderTexture* previous = rt::RenderTexture::GetActive();
         rt::RenderTexture::SetActive(target);
         texture->ReadPixels(rt::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), 0, 0);
-        texture->Apply();
+        // Only the drawn picture is kept: a readable copy of every tile would cost four times its pixels.
+        texture->Apply(false, true);
         rt::RenderTexture::SetActive(previous);
         if (m_compress) texture->Compress(false);
         rt::Sprite* sprite = rt::Sprite::Create(

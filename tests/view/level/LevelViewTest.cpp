@@ -30,6 +30,8 @@
 #include "view/level/LevelEditorsUtils.h"
 #include "view/level/LevelViewManager.h"
 #include "view/level/ZoneVisuals.h"
+#include "window/SceneRenderer.h"
+#include "window/SoftwareRenderer.h"
 
 namespace {
 
@@ -389,6 +391,9 @@ TEST_F(LevelViewTest, TheGameScenesStreamTilesDrawEveryStreamTypeAndDirection) {
 }
 
 TEST_F(LevelViewTest, TheBackgroundBakeMakesSixBySixTilesAndRemovesThePhotographedArt) {
+    // A drawing backend paints the camera's pictures, as the client's window or offscreen backend does.
+    rt::SoftwareRenderer screen(16, 16);
+    rt::SceneRenderer painter(screen, nullptr);
     auto* bg = rt::GameObject::Create("Background rendering")->AddComponent<BGRendering>();
     bg->backgroundCamera = rt::GameObject::Create("Background camera")->AddComponent<rt::Camera>();
     bg->m_renderTexture = rt::New<rt::RenderTexture>(256, 256);
@@ -415,6 +420,76 @@ TEST_F(LevelViewTest, TheBackgroundBakeMakesSixBySixTilesAndRemovesThePhotograph
     EXPECT_FLOAT_EQ(bg->Tiles().back()->GetTransform()->GetPosition().x, 60);
     EXPECT_NEAR(bg->Tiles().front()->GetTransform()->GetLocalScale().x, 11.0f / 5 * 4 * 0.977f, 1e-4f);
     EXPECT_EQ(bg->Tiles().front()->GetSprite()->GetPixelsPerUnit(), 100);
+}
+
+TEST_F(LevelViewTest, TheBakedTilesShowThePhotographedArtWhereItStood) {
+    rt::SoftwareRenderer screen(16, 16);
+    rt::SceneRenderer painter(screen, nullptr);
+    auto* bg = rt::GameObject::Create("Background rendering")->AddComponent<BGRendering>();
+    bg->backgroundCamera = rt::GameObject::Create("Background camera")->AddComponent<rt::Camera>();
+    bg->backgroundCamera->SetOrthographic(true);
+    bg->backgroundCamera->SetClearFlags(rt::CameraClearFlags::SolidColor);
+    const rt::Color clear{0, 0, 0.5f, 1};
+    bg->backgroundCamera->SetBackgroundColor(clear);
+    bg->m_renderTexture = rt::New<rt::RenderTexture>(256, 256);
+    bg->m_bGParent = rt::GameObject::Create("Backgrounds")->GetTransform();
+    view->_bgRendering = bg;
+    auto* set = rt::CreateInstance<LevelArtSprites>();
+    set->m_propsSprites = {Named("crate")};
+    assets->set = set;
+    Ed::Level level;
+    level.m_containsLevelArt = true;
+    Ed::Prop prop;
+    prop.m_spriteName = "crate";
+    prop.m_posX = 0, prop.m_posY = 0, prop.m_width = 2, prop.m_height = 2;
+    level.m_listProps = {prop};
+    Import(level, false);
+    view->BakeBackground();
+    Frame();
+    ASSERT_EQ(bg->Tiles().size(), 36u);
+    // The tile centred at (-6, -6) spans 22.01 units over 256 pixels: the crate (a white square of 2 units
+    // at the origin) lies 6 units right of and above its centre, the rest is the camera's clear colour.
+    const rt::SpriteRenderer* tile = bg->Tiles()[2 * 6 + 2].Get();
+    ASSERT_EQ(tile->GetTransform()->GetPosition().x, -6);
+    ASSERT_EQ(tile->GetTransform()->GetPosition().y, -6);
+    const rt::PixelImage* pixels = tile->GetSprite()->GetTexture()->GetDrawPixels();
+    ASSERT_NE(pixels, nullptr);
+    auto at = [&](float x, float y) {  // world point to the tile's pixel (top row first)
+        const int px = static_cast<int>(128 + (x + 6) / 22.01f * 256);
+        const int py = static_cast<int>(128 + (y + 6) / 22.01f * 256);
+        return pixels->pixels[static_cast<size_t>(255 - py) * 256 + px];
+    };
+    EXPECT_EQ(at(0, 0), rt::PixelImage::Pack(rt::Color::White()));
+    EXPECT_EQ(at(0.8f, -0.8f), rt::PixelImage::Pack(rt::Color::White()));
+    EXPECT_EQ(at(1.4f, 0), rt::PixelImage::Pack(clear));
+    EXPECT_EQ(at(0, -1.4f), rt::PixelImage::Pack(clear));
+    EXPECT_EQ(at(-12, -12), rt::PixelImage::Pack(clear));
+    // Only the drawn picture is kept, not a readable copy of it.
+    EXPECT_FALSE(tile->GetSprite()->GetTexture()->IsReadable());
+}
+
+TEST_F(LevelViewTest, WithoutADrawingBackendTheArtToBakeStaysDrawn) {
+    // Nothing paints a camera's picture here: the tiles would be blank, so none are made.
+    auto* bg = rt::GameObject::Create("Background rendering")->AddComponent<BGRendering>();
+    bg->backgroundCamera = rt::GameObject::Create("Background camera")->AddComponent<rt::Camera>();
+    bg->m_renderTexture = rt::New<rt::RenderTexture>(64, 64);
+    view->_bgRendering = bg;
+    auto* set = rt::CreateInstance<LevelArtSprites>();
+    set->m_propsSprites = {Named("crate")};
+    assets->set = set;
+    Ed::Level level;
+    level.m_containsLevelArt = true;
+    Ed::Prop prop;
+    prop.m_spriteName = "crate";
+    level.m_listProps = {prop};
+    Import(level, false);
+    ASSERT_EQ(view->BakedObjects().size(), 1u);
+    rt::Ref<rt::GameObject> crate = view->BakedObjects()[0];
+    view->BakeBackground();
+    Frame();
+    ASSERT_TRUE(crate);
+    EXPECT_NE(crate->GetLayer(), BGRendering::BAKED_LAYER);
+    EXPECT_TRUE(bg->Tiles().empty());
 }
 
 TEST_F(LevelViewTest, WithoutABackgroundPictureTheArtToBakeStaysDrawn) {
