@@ -72,9 +72,15 @@ Canvas* Canvas::FindFor(const GameObject* object) {
 
 Canvas* Canvas::GetRootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
-    for (const GameObject* go = GetGameObject(); go; go = detail::ParentOf(go)) {
-        if (auto* canvas = go->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) root = canvas;
-    }
+    // Asked for every canvas on every frame: the exact-type test of FindFor, not a cast per component.
+    for (const GameObject* go = GetGameObject(); go; go = detail::ParentOf(go))
+        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (c->GetType().IsA(Canvas::StaticType())) {
+                if (static_cast<Canvas*>(c)->IsActiveAndEnabled()) root = static_cast<Canvas*>(c);
+                break;  // the first canvas of an object, as GetComponent gives it
+            }
+        }
     return root;
 }
 
