@@ -2,13 +2,16 @@
 // played on the scripted game server's play mode, each frame stepped and then drawn offscreen (level art,
 // HUD, hand and the guide's dialog) at the benchmark's resolution. Argument 0: the first-time tutorial's
 // match, as a new player meets it after the agreement; 1: the campaign's first stage, started by a returning
-// player from the main menu. The second argument is the height (720: 1,280 x 720; 1,080: 1,920 x 1,080).
+// player from the main menu. The second argument is the height (720: 1,280 x 720; 1,080: 1,920 x 1,080);
+// the third 1 moves the camera on every frame (a zoom in and out like the game over's, with a sway), so
+// nothing drawn in the world is where it was.
 //
 // The time is a whole frame (step and drawing); "draw_ms" the drawing alone (goal at 1,920 x 1,080: 4 ms);
 // "draw allocs/frame" the heap allocations of the drawing (goal 0) and "allocs/frame" of the whole frame;
 // "drawn_graphics" / "drawn_renderers" / "quads" what a frame draws, "reused calls/frame" the leading drawing
-// calls copied from the picture of the frames before (what does not change is not drawn again). VANTOR_BENCH_SCREENSHOT=<file.png> writes the last
-// frame of the last case run.
+// calls copied from the picture of the frames before (what does not change is not drawn again), "bake tiles"
+// the background tiles the level's static art was photographed into. VANTOR_BENCH_SCREENSHOT=<file.png>
+// writes the last frame of the last case run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -17,9 +20,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,11 +41,14 @@
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "match/controller/GameController.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "Transform.h"
+#include "rendering/Camera.h"
 #include "rendering/PngCodec.h"
 #include "rendering/Screen.h"
 #include "session/SessionRegistration.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"
+#include "view/level/BGRendering.h"
 #include "window/DrawingBackend.h"
 
 #include "CountingAllocator.h"
@@ -178,6 +186,7 @@ void BM_StageFrame(benchmark::State& state) {
     Quiet quiet;
     const bool tutorial = state.range(0) == 0;
     const int height = static_cast<int>(state.range(1));
+    const bool moving = state.range(2) != 0;
     const fs::path* returning = tutorial ? nullptr : ReturningPlayer();
     if (!tutorial && !returning) {
         state.SkipWithError("the returning player could not be made");
@@ -190,6 +199,11 @@ void BM_StageFrame(benchmark::State& state) {
     }
     {
         Client client(tutorial ? Folder("new") : *returning);
+        // There from the start, as a window's is: the level loads with it (its background bake draws).
+        // VANTOR_BENCH_LATE_BACKEND=1 makes it after the level has loaded: its art is drawn unbaked.
+        const char* late = std::getenv("VANTOR_BENCH_LATE_BACKEND");
+        std::optional<rt::OffscreenBackend> drawing;
+        if (!late || std::string(late) != "1") drawing.emplace();
         // After the client's registration, as the executable's offline start does.
         ProjectVantor::Session::PlayOnTheLocalServer(server.Port());
         rt::Screen::SetResolution(height * 16 / 9, height);
@@ -215,14 +229,25 @@ void BM_StageFrame(benchmark::State& state) {
         }
         // Past the opening tweens: a steady frame of the match (the guide's words stay on the tutorial's).
         for (int i = 0; i < 120; ++i) client.Step();
-        rt::OffscreenBackend backend;
+        if (!drawing) drawing.emplace();
+        rt::OffscreenBackend& backend = *drawing;
         backend.DrawFrame();  // the textures' first decoding is not a frame's work
         double drawMs = 0;
         uint64_t drawAllocations = 0, reused = 0;
         double redrawn = 0;
         const uint64_t before = gAllocations.load();
+        rt::Camera* camera = moving ? rt::Camera::GetMain() : nullptr;
+        const float size = camera ? camera->GetOrthographicSize() : 0;
+        int frame = 0;
         for (auto _ : state) {
             client.Step();
+            if (camera) {
+                // The game-over zoom's narrowing (to two thirds) and back, with a small sway: every
+                // frame's view differs from the last.
+                const float t = static_cast<float>(frame++);
+                camera->SetOrthographicSize(size * (1 - (1 - std::cos(t * 0.05f)) / 6));
+                camera->GetTransform()->SetLocalPosition({0.3f * std::sin(t * 0.21f), 0.2f * std::cos(t * 0.17f), 0});
+            }
             const uint64_t a0 = gAllocations.load();
             const auto t0 = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(backend.DrawFrame().pixels.data());
@@ -240,6 +265,8 @@ void BM_StageFrame(benchmark::State& state) {
         state.counters["drawn_renderers"] = backend.GetSceneRenderer().GetDrawnRendererCount();
         state.counters["quads"] = backend.GetRenderer().GetQuadCount();
         state.counters["reused calls/frame"] = static_cast<double>(reused) / frames;
+        const auto* bake = rt::FindObjectOfType<ProjectVantor::View::BGRendering>();
+        state.counters["bake tiles"] = bake ? static_cast<double>(bake->Tiles().size()) : 0;
         state.counters["redrawn share"] = redrawn / frames / (static_cast<double>(height) * (height * 16 / 9));
         if (const char* path = std::getenv("VANTOR_BENCH_SCREENSHOT"); path && *path)
             rt::PngCodec::WriteFile(backend.GetRenderer().GetSurface(), path);
@@ -247,8 +274,8 @@ void BM_StageFrame(benchmark::State& state) {
     ProjectVantor::Session::UseTheProductionSession();
 }
 BENCHMARK(BM_StageFrame)
-    ->ArgsProduct({{0, 1}, {720, 1080}})
-    ->ArgNames({"stage", "height"})
+    ->ArgsProduct({{0, 1}, {720, 1080}, {0, 1}})
+    ->ArgNames({"stage", "height", "camera"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 
