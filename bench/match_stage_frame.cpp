@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +51,7 @@
 #include "ui/Toggle.h"
 #include "view/level/BGRendering.h"
 #include "window/DrawingBackend.h"
+#include "window/SdlWindow.h"
 
 #include "CountingAllocator.h"
 #include "support/InProcessClient.h"
@@ -123,6 +125,7 @@ class Client {
 public:
     explicit Client(const fs::path& folder) : client_(ClientSupport::ClientStart{folder, {}, {}}) {}
     void Step() { client_.Step(1.0f / 60); }
+    rt::Application& App() { return client_.App(); }
     // Frames until `done`, with a little real time each for the sockets; false past the limit.
     template <class F>
     bool StepUntil(F done, int limit = 3600) {
@@ -273,6 +276,104 @@ void BM_StageFrame(benchmark::State& state) {
     }
     ProjectVantor::Session::UseTheProductionSession();
 }
+// The same match in a real window (DISPLAY set, e.g. a virtual display), run as the client runs it: the
+// window's own frame loop at 60 frames a second for 10 s of the match. "cpu %" is the process's processor
+// time (every thread: the window system's too) over the wall time, in hundredths of one core; the window
+// opens before the client boots, as the executable's does.
+void BM_StageInAWindow(benchmark::State& state) {
+    Quiet quiet;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const bool tutorial = state.range(0) == 0;
+    const fs::path* returning = tutorial ? nullptr : ReturningPlayer();
+    if (!tutorial && !returning) {
+        state.SkipWithError("the returning player could not be made");
+        return;
+    }
+    PlayServer server;
+    if (server.Port() <= 0) {
+        state.SkipWithError("the game server did not start");
+        return;
+    }
+    {
+        Client client(tutorial ? Folder("window-new") : *returning);
+        std::string why;
+        std::unique_ptr<rt::SdlWindow> window;
+        // VANTOR_BENCH_LATE_BACKEND=1: the window opens once the level has loaded (its art unbaked).
+        const char* late = std::getenv("VANTOR_BENCH_LATE_BACKEND");
+        auto open = [&] {
+            window = rt::SdlWindow::Open("vantor", &why);
+            if (window) client.App().SetBackend(window.get());
+            return window != nullptr;
+        };
+        if ((!late || std::string(late) != "1") && !open()) {
+            state.SkipWithError(("no window: " + why).c_str());
+            return;
+        }
+        ProjectVantor::Session::PlayOnTheLocalServer(server.Port());
+        if (tutorial ? !client.AcceptTheAgreement()
+                     : !client.StepUntil([] { return Client::In("Contexts/MainMenu"); })) {
+            state.SkipWithError("the match could not be started");
+            return;
+        }
+        if (!tutorial) {
+            GameOptionsManager* options = GameOptionsManager::Instance();
+            options->PvE = {true, false};
+            options->ChapterIndex = 0;
+            options->LevelId = 1;
+            ServicesManager::Get<IContextManager>()->RequestContextChange("Contexts/Game");
+        }
+        if (!client.StepUntil(MatchRunning)) {
+            state.SkipWithError("the match did not start");
+            return;
+        }
+        if (!window && !open()) {
+            state.SkipWithError(("no window: " + why).c_str());
+            return;
+        }
+        // The window's frame loop, as the application's Run has it (which shuts the client down after).
+        auto last = std::chrono::steady_clock::now();
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                window->BeforeFrame();
+                const auto now = std::chrono::steady_clock::now();
+                client.App().Step(std::chrono::duration<float>(now - last).count());
+                last = now;
+                window->AfterFrame();  // draws, presents what changed and sleeps out the frame
+            }
+        };
+        run(120);  // past the opening tweens, the window's first pictures presented
+        auto cpu = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        double busy = 0, wall = 0;
+        for (auto _ : state) {
+            const double c0 = cpu();
+            const auto t0 = std::chrono::steady_clock::now();
+            run(600);
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            busy += cpu() - c0;
+        }
+        state.counters["cpu %"] = wall > 0 ? 100 * busy / wall : 0;
+        state.counters["frames/s"] = wall > 0 ? 600.0 * static_cast<double>(state.iterations()) / wall : 0;
+        state.counters["width"] = rt::Screen::GetWidth();
+        state.counters["height"] = rt::Screen::GetHeight();
+        const auto* bake = rt::FindObjectOfType<ProjectVantor::View::BGRendering>();
+        state.counters["bake tiles"] = bake ? static_cast<double>(bake->Tiles().size()) : 0;
+        state.counters["in the match"] = MatchRunning();
+        if (const char* path = std::getenv("VANTOR_BENCH_SCREENSHOT"); path && *path)
+            rt::PngCodec::WriteFile(window->GetRenderer().GetSurface(), path);
+        client.App().SetBackend(nullptr);
+    }
+    ProjectVantor::Session::UseTheProductionSession();
+}
+BENCHMARK(BM_StageInAWindow)->Arg(0)->Arg(1)->ArgNames({"stage"})->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_StageFrame)
     ->ArgsProduct({{0, 1}, {720, 1080}, {0, 1}})
     ->ArgNames({"stage", "height", "camera"})
