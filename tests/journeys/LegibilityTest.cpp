@@ -345,9 +345,19 @@ TEST(Legibility, TheMenuScreens) {
     Look(d, "missions");
     ASSERT_TRUE(BackToTheMainMenu(d));
 
+    ASSERT_TRUE(d.Tap(kMenu + "AchievementsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Achievements"));
+    Look(d, "achievements");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+
     ASSERT_TRUE(d.Tap("StatusBar/Bar/ProfileButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PlayerProfile"));
     Look(d, "profile");
+    ASSERT_TRUE(d.Tap("PlayerProfile/PlayerProfileContent/Tabs/AchievementsTab"));
+    ASSERT_TRUE(d.WaitFor(
+        [&] { return d.Find("PlayerProfile/PlayerProfileContent/Scroll/Content/Achievements") != nullptr; },
+        "the achievements tab"));
+    Look(d, "profile-achievements");
     ASSERT_TRUE(BackToTheMainMenu(d));
 
     // Three cards owned outside the deck and one still to be found: the owned tiles' use buttons, the
@@ -424,6 +434,19 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     ASSERT_TRUE(d.Tap("SpecialEvent/SpecialEventContent/NewsButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/InfoPopup"));
     Look(d, "news");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+    // The festival's quests and missions under its header, as the scripted lobby's player has them.
+    ProjectVantor::Persistence::SpecialEventDailyQuestData traps;
+    traps.m_questId = "SEQ_Winter_Traps";
+    FakeMobileLobby::Instance().GetPlayer().m_specialEventQuests = {festival, traps};
+    d.Frames(2);
+    ASSERT_TRUE(d.Tap(kMenu + "QuestsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DailyQuests"));
+    Look(d, "daily-quests-event");
+    ASSERT_TRUE(BackToTheMainMenu(d));
+    ASSERT_TRUE(d.Tap(kMenu + "MissionsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Missions"));
+    Look(d, "missions-event");
     ASSERT_TRUE(BackToTheMainMenu(d));
 
     for (const auto& [button, context, screen] :

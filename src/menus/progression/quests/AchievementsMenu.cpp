@@ -11,11 +11,13 @@ void AchievementElement::SetAchievementData(AchievementElementData data) {
     _data = data;
     const AchievementDescription* a = _data.m_achievement;
     if (auto* root = _root.Get()) root->SetActive(true);
-    const int32_t amount = a ? a->m_amount : 0;
+    const int32_t target =
+        a ? TargetOf(*a, ProjectVantor::Quests::AchievementsManager::Instance()->GetQuestObjective(a->m_questId))
+          : 0;
     // A redeemable achievement reads full, whatever the progress beyond its target.
-    const Look look = _data.m_canRedeem
-                          ? Look{amount, 1.0f}
-                          : Look{_data.m_progress, DailyQuestRules::ProgressFill(_data.m_progress, amount)};
+    const Look look = _data.m_canRedeem ? Look{target, target, 1.0f}
+                                        : Look{_data.m_progress, target,
+                                               DailyQuestRules::ProgressFill(_data.m_progress, target)};
     Draw(a, a ? a->m_iconName : std::string(), _data.m_canRedeem, _data.m_displayRewards, look);
 }
 

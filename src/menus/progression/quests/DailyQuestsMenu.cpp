@@ -119,8 +119,9 @@ void DailyQuestsMenu::ShowKind(QuestCategory kind, const std::vector<std::string
         row->SetRewardButtonCallback([weak = rt::Ref<DailyQuestsMenu>(this)](DailyQuestElement* r) {
             if (auto* menu = weak.Get()) menu->DisplayBubble(r);
         });
+        // Under the event's header, in the order of their slots.
         if (kind == QuestCategory::SpecialEventQuest)
-            go->GetTransform()->SetSiblingIndex(1);
+            go->GetTransform()->SetSiblingIndex(1 + static_cast<int>(rows.size()));
         else
             go->GetTransform()->SetAsLastSibling();
         rows.emplace_back(row);

@@ -22,9 +22,12 @@ void ShowMissions(rt::GameObject* go, bool shown) {
 void MissionElement::SetMissionData(MissionElementData data) {
     _data = data;
     const MissionDescription* mission = _data.m_mission;
-    const int32_t amount = mission ? mission->m_amount : 0;
+    const int32_t target =
+        mission ? TargetOf(*mission,
+                           ProjectVantor::Quests::MissionsManager::Instance()->GetQuestObjective(mission->m_questId))
+                : 0;
     Draw(mission, mission ? mission->m_iconName : std::string(), _data.m_canRedeem, _data.m_displayRewards,
-         {_data.m_progress, DailyQuestRules::ProgressFill(_data.m_progress, amount)});
+         {_data.m_progress, target, DailyQuestRules::ProgressFill(_data.m_progress, target)});
 }
 
 void MissionElement::ClaimReward() {
@@ -101,6 +104,39 @@ void MissionsMenu::Refresh() {
         if (auto* t = _specialEventTitle.Get()) t->SetText(texts.title);
         if (auto* t = _specialEventDescription.Get()) t->SetText(texts.description);
     }
+    ArrangeContent();
+}
+
+void MissionsMenu::ArrangeContent() {
+    rt::Transform* content = _content.Get();
+    if (content == nullptr) return;
+    std::vector<rt::Transform*> order;
+    auto take = [&](rt::Transform* t) {
+        if (t && t->GetParent() == content) order.push_back(t);
+    };
+    auto rowsOf = [](const auto& rows) {
+        std::vector<rt::Transform*> out;
+        for (const auto& r : rows)
+            if (r) out.push_back(r->GetTransform());
+        return out;
+    };
+    const auto special = rowsOf(_special), available = rowsOf(_available), completed = rowsOf(_completed);
+    rt::Transform* section = _specialEventSection ? _specialEventSection->GetTransform() : nullptr;
+    rt::Transform* label = _completedLabel ? _completedLabel->GetTransform() : nullptr;
+    take(section);
+    for (auto* t : special) take(t);
+    for (int i = 0; i < content->GetChildCount(); ++i) {
+        rt::Transform* child = content->GetChild(i);
+        const auto in = [child](const std::vector<rt::Transform*>& list) {
+            return std::find(list.begin(), list.end(), child) != list.end();
+        };
+        if (child != section && child != label && !in(special) && !in(available) && !in(completed))
+            take(child);
+    }
+    for (auto* t : available) take(t);
+    take(label);
+    for (auto* t : completed) take(t);
+    for (size_t i = 0; i < order.size(); ++i) order[i]->SetSiblingIndex(static_cast<int>(i));
 }
 
 void MissionsMenu::Update() {

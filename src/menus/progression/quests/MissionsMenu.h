@@ -76,6 +76,7 @@ public:
     void ClosePopup();
     bool ChapterCompletionClaimed() const { return _completionClaimed; }
     const std::vector<rt::Ref<MissionElement>>& AvailableRows() const { return _available; }
+    const std::vector<rt::Ref<MissionElement>>& SpecialRows() const { return _special; }
     const std::vector<rt::Ref<CompletedMissionElement>>& CompletedRows() const { return _completed; }
 
     template <class V>
@@ -101,6 +102,9 @@ protected:
 private:
     void FillAvailable(std::vector<rt::Ref<MissionElement>>& rows, rt::GameObject* rowTemplate,
                        const std::vector<const MissionDescription*>& missions, int position);
+    // The list reads top down: the event's header and its missions, the content's own rows, the chapter's
+    // missions, then the completed ones under their label, whatever order the rows were made in.
+    void ArrangeContent();
 
     std::vector<rt::Ref<MissionElement>> _available, _special;
     std::vector<rt::Ref<CompletedMissionElement>> _completed;

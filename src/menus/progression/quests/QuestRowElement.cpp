@@ -31,12 +31,17 @@ void QuestRowElement::Draw(const QuestDescription* quest, const std::string& ico
             if (auto* text = element->m_text.Get()) text->SetText(std::to_string(rewards[i].AmountMin));
         }
     }
-    const int32_t amount = quest ? quest->m_amount : 0;
-    if (auto* t = _countText.Get()) t->SetText(std::to_string(look.count) + " / " + std::to_string(amount));
+    if (auto* t = _countText.Get())
+        t->SetText(std::to_string(look.count) + " / " + std::to_string(look.target));
     if (auto* fill = _fillBar.Get()) fill->SetFillAmount(look.fill);
     if (auto* t = _nameText.Get()) t->SetText(quest ? quest->GetDescription() : std::string());
     if (auto* icon = _questIcon.Get()) icon->SetSprite(quest ? Assets()->GetIcon(iconName) : nullptr);
     if (auto* height = _height.Get()) height->SetHeight();
+}
+
+int32_t QuestRowElement::TargetOf(const QuestDescription& quest,
+                                  const ProjectVantor::Quests::QuestObjective* objective) {
+    return objective ? objective->m_requiredAmount : quest.m_amount;
 }
 
 void QuestRowElement::Claim(const QuestDescription& quest) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "progression/quests/QuestDescription.h"
+#include "progression/quests/QuestObjective.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "ui/framework/FreshSubscription.h"
@@ -40,10 +41,16 @@ public:
         v("_openChestContext", _openChestContext);
     }
 
+    // What the quest counts up to: its objective's target, which is the quest's own even where the table's
+    // amount is not (an arena to reach takes its target from a parameter and leaves the amount at 0); the
+    // description's amount when the catalogue holds no objective for it.
+    static int32_t TargetOf(const QuestDescription& quest, const ProjectVantor::Quests::QuestObjective* objective);
+
 protected:
     // What a row kind decides itself; the rest of the redraw is common.
     struct Look {
-        int32_t count = 0;  // the progress the count text reads
+        int32_t count = 0;   // the progress the count text reads
+        int32_t target = 0;  // what the count text reads it against
         float fill = 0;
     };
     // `quest` may be empty (a row with no definition reads blank).

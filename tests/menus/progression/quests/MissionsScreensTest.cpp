@@ -1,4 +1,6 @@
 // The missions, achievements and special-event screens on the shipped content and the offline lobby.
+#include <array>
+
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "content/levels/GameOptionsManager.h"
@@ -54,6 +56,34 @@ TEST_F(MissionsScreensTest, ARedeemableAchievementReadsFullAndItsClaimRefreshesT
         std::count(Record().m_redeemableQuests.begin(), Record().m_redeemableQuests.end(), target->m_questId),
         0);
     EXPECT_EQ(log.Count("Requesting context: Contexts/OpenChest"), 1);
+}
+
+// An arena to reach counts to its arena, whatever the table's amount (0 for that objective): the row reads
+// the quest's own target, empty until it is reached and full once it may be claimed.
+TEST_F(MissionsScreensTest, AnAchievementRowCountsToItsObjectivesTarget) {
+    const AchievementDescription* arena = Quests::AchievementsManager::Instance()->GetAchievementDescription("ACH_Arena3");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->m_amount, 0) << "the shipped table leaves this objective's amount at 0";
+    struct Case {
+        bool redeemable;
+        const char* count;
+        float fill;
+    };
+    for (const Case& c : {Case{false, "0 / 3", 0.0f}, Case{true, "3 / 3", 1.0f}}) {
+        SCOPED_TRACE(c.count);
+        if (c.redeemable) Record().m_redeemableQuests.push_back(arena->m_questId);
+        Enter("Contexts/Achievements");
+        auto* menu = rt::FindObjectOfType<AchievementsMenu>();
+        ASSERT_NE(menu, nullptr);
+        AchievementElement* row = nullptr;
+        for (const auto& r : menu->AvailableRows())
+            if (r && r->AchievementData().m_achievement == arena) row = r.Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->_countText->GetText(), c.count);
+        EXPECT_FLOAT_EQ(row->_fillBar->GetFillAmount(), c.fill);
+        contexts->RequestContextBack();
+        Frames(40);
+    }
 }
 
 // A claimed quest's rewards open in a chest the chest-opening screen knows, one chest for the one reward
@@ -255,6 +285,47 @@ TEST_F(MissionsScreensTest, TheSpecialEventSectionNamesTheRunningEventInItsOwnWo
         }
         contexts->RequestContextBack();
         Frames(40);
+    }
+}
+
+// With the winter event running, the list reads top down: the event's header, its missions, the chapter's
+// missions; no shown piece of the list lies over another (the header had no height and its three texts
+// filled it, drawn over the rows).
+TEST_F(MissionsScreensTest, TheEventsHeaderAndItsMissionsComeFirstAndNothingOverlaps) {
+    GameOptionsManager::Instance()->ChapterIndex = 0;
+    for (const auto& m : Quests::MissionsManager::Instance()->GetAllMissionDescriptions())
+        if (m->m_chapterId == 1) Record().m_mapSections.push_back({m->m_mapSectionId, true, {}, false});
+    Enter("Contexts/Missions");
+    auto* menu = rt::FindObjectOfType<MissionsMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->_specialEventSection && menu->_specialEventSection->IsActiveSelf());
+    ASSERT_FALSE(menu->SpecialRows().empty());
+    ASSERT_FALSE(menu->AvailableRows().empty());
+    Frames(2);
+    // Top and bottom of a piece on the screen.
+    auto span = [](rt::Transform* t) {
+        std::array<rt::Vector3, 4> c{};
+        dynamic_cast<rt::RectTransform*>(t)->GetWorldCorners(c);
+        return std::pair{c[1].y, c[0].y};
+    };
+    const float header = span(menu->_specialEventSection->GetTransform()).second;
+    float lowestSpecial = header;
+    for (const auto& r : menu->SpecialRows()) {
+        const auto [top, bottom] = span(r->GetTransform());
+        EXPECT_LE(top, header + 0.5f) << "an event mission above its header";
+        lowestSpecial = std::min(lowestSpecial, bottom);
+    }
+    for (const auto& r : menu->AvailableRows())
+        EXPECT_LE(span(r->GetTransform()).first, lowestSpecial + 0.5f) << "a chapter mission among the event's";
+    rt::Transform* content = menu->_content.Get();
+    std::vector<std::pair<float, float>> shown;
+    for (int i = 0; i < content->GetChildCount(); ++i)
+        if (content->GetChild(i)->GetGameObject()->IsActiveSelf()) shown.push_back(span(content->GetChild(i)));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_GT(shown[i].first - shown[i].second, 1.0f) << "piece " << i << " has no height";
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_TRUE(shown[i].second >= shown[j].first - 0.5f || shown[j].second >= shown[i].first - 0.5f)
+                << "pieces " << i << " and " << j << " overlap";
     }
 }
 
