@@ -19,6 +19,7 @@
 #include "SceneManager.h"
 #include "boot/ProgressSlider.h"
 #include "boot/TaskManagerProgressSlider.h"
+#include "ui/Graphic.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/NullContextManager.h"
@@ -293,6 +294,36 @@ TEST_F(BootSceneFlowTest, TheTaskBarFollowsTheLoadingTasksAndNeverGoesBack) {
     EXPECT_EQ(seen.front(), 0.0f);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar never goes back";
     EXPECT_GT(seen.back(), 0.0f) << "the loading moved the bar";
+}
+
+// The task bar is drawn only while the main tasks move it: empty (nothing loading there yet) it read as a
+// second loading stuck at 0% under the boot bar.
+TEST_F(BootSceneFlowTest, TheTaskBarIsDrawnOnlyWhileItMoves) {
+    ContextManager* m = Boot();
+    rt::GameObject* bar = rt::GameObject::Find("TaskBar");
+    ASSERT_NE(bar, nullptr);
+    auto* follower = bar->GetComponent<TaskManagerProgressSlider>();
+    ASSERT_TRUE(follower && follower->_sliderValueLabel);
+    auto drawn = [&] {
+        std::vector<rt::Graphic*> graphics;
+        bar->GetComponentsInChildren(graphics, true);
+        bool all = !graphics.empty();
+        for (auto* g : graphics) all = all && g->IsEnabled();
+        return std::pair{all, follower->_sliderValueLabel->IsEnabled()};
+    };
+    Frames(1);
+    ASSERT_EQ(follower->ProgressValue(), 0);
+    EXPECT_EQ(drawn(), std::pair(false, false)) << "an empty task bar is not drawn";
+    bool sawMoving = false;
+    for (int i = 0; i < 300 && m->CurrentContext() != "Contexts/MainMenu"; ++i) {
+        Frames(1);
+        if (!rt::GameObject::Find("TaskBar")) break;
+        const int value = follower->ProgressValue();
+        const bool moving = value > 0 && value < 100;
+        sawMoving = sawMoving || moving;
+        EXPECT_EQ(drawn(), std::pair(moving, moving)) << "at " << value << "%";
+    }
+    EXPECT_TRUE(sawMoving) << "the loading moved the bar";
 }
 
 // The context manager and the tutorial, store and analytics services have no default: their null services
