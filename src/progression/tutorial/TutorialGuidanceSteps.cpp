@@ -221,9 +221,17 @@ bool PointerStep::PointInDeckMenu() {
     auto pointAtCard = [&](CardDraggable* card) {
         PointAt(card->GetGameObject());
         SingleCardVisual* tile = card->GetComponentInParent<SingleCardVisual>(true);
-        rt::Button* button =
-            m_pointToCardDetailsButton && tile ? tile->InfoBtn() : FirstChildButton(card->GetGameObject());
-        listening = Listen(button) || listening;
+        if (!m_pointToCardDetailsButton || !tile) {
+            listening = Listen(FirstChildButton(card->GetGameObject())) || listening;
+            return;
+        }
+        listening = Listen(tile->InfoBtn()) || listening;
+        // The tile's own tap area opens the same details: a tap on the card, where the hand points, goes on
+        // as the badge does (only the use button does something else).
+        std::vector<XButton*> buttons;
+        tile->GetComponentsInChildren(buttons, true);
+        for (XButton* button : buttons)
+            if (button != tile->InfoBtn() && button != tile->_useBtn.Get()) listening = Listen(button) || listening;
     };
     TutorialHighlight* highlight = TutorialHighlight::Instance();
     if (AreCardsInCurrentDeck) {

@@ -1,0 +1,97 @@
+// The upgrade lesson as a first-timer takes it offline: the guide lifts a deck card and points at it; the
+// card tapped where the hand points (not its small details badge) opens its details, the pointer leaves and
+// the guide goes on to explain the upgrade.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "JourneySteps.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
+#include "menus/collection/SingleCardVisual.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
+#include "progression/tutorial/ui/TutorialHighlight.h"
+#include "progression/tutorial/ui/TutorialPointer.h"
+#include "tutorialdefinitions/Tutorial.h"
+#include "ui/framework/menus/DOTweenMenu.h"
+
+namespace {
+
+using namespace Journeys;
+using namespace CobbalEngine::Core;
+
+constexpr int32_t kUpgradeLesson = 400;
+
+std::string PathOf(const rt::GameObject* object) {
+    std::string path;
+    for (const rt::Transform* t = object->GetTransform(); t; t = t->GetParent()) {
+        std::string name = t->GetGameObject()->GetName();
+        if (!t->GetParent() && name.size() > 7 && name.compare(name.size() - 7, 7, "(Clone)") == 0)
+            name.resize(name.size() - 7);
+        path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
+bool GuideWaitsForATap() {
+    auto* dialog = TutorialDialog::Instance();
+    return dialog && dialog->State() == MENU_STATE::Opened && dialog->DisableInputs();
+}
+
+// The lessons before the upgrade one done through the record, the tutorial before the menus with them.
+bool StartBeforeTheUpgradeLesson(JourneyDriver& d) {
+    d.Start();
+    if (!AcceptTheAgreement(d)) return false;
+    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+    if (!d.WaitFor([&] { return tutorials && tutorials->HasTutorialBeenLoaded(); }, "the tutorials loaded"))
+        return false;
+    IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
+    for (Tutorial* tutorial : tutorials->GetRuntimeTutorials())
+        if (tutorial->m_tutorialId < kUpgradeLesson) player->CompleteTutorial(tutorial);
+    player->SendCompletedTutorials();
+    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
+    if (auto last = OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+        player->SetLevelDone(-*last);
+    if (!player->LastTutorialLevelBeforeMainMenuCompleted()) return false;
+    d.Stop();
+    d.Start();
+    return d.WaitForContext("Contexts/MainMenu");
+}
+
+TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
+    JourneyDriver d("upgrade-lesson");
+    ASSERT_TRUE(StartBeforeTheUpgradeLesson(d));
+    ASSERT_TRUE(d.WaitFor(GuideWaitsForATap, "the guide's word on the deck", 600));
+    ASSERT_TRUE(d.Tap("TutorialUI/TutorialDialog/DialogPanel/CloseButton"));
+    ASSERT_TRUE(d.WaitFor([] { return !GuideWaitsForATap(); }, "the guide's page tapped away", 120));
+    d.Frames(30);
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                          "the deck screen"));
+
+    rt::GameObject* lifted = nullptr;
+    ASSERT_TRUE(d.WaitFor(
+        [&] {
+            TutorialHighlight* highlight = TutorialHighlight::Instance();
+            rt::Transform* parent = highlight ? highlight->_highlightParent.Get() : nullptr;
+            for (int i = 0; parent && i < parent->GetChildCount(); ++i)
+                if (auto* tile = parent->GetChild(i)->GetGameObject()->GetComponent<SingleCardVisual>()) {
+                    lifted = tile->GetGameObject();
+                    return TutorialPointer::Instance() && TutorialPointer::Instance()->State() == MENU_STATE::Opened;
+                }
+            return false;
+        },
+        "the lifted card and the hand on it"));
+    d.Frames(30);
+    ASSERT_TRUE(d.Tap(PathOf(lifted) + "/TapArea")) << "the lifted card cannot be tapped";
+    ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
+    EXPECT_TRUE(d.WaitFor([] { return TutorialPointer::Instance()->State() == MENU_STATE::Closed; },
+                          "the hand gone with the details shown", 240));
+    EXPECT_TRUE(d.WaitFor(GuideWaitsForATap, "the guide explaining the upgrade", 240));
+    EXPECT_FALSE(ServicesManager::Get<IPlayerResourcesManager>()->IsTutorialCompleted(kUpgradeLesson));
+}
+
+}  // namespace
