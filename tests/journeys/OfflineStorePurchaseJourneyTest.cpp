@@ -34,13 +34,15 @@ TEST(Journeys, OfflineADeviceStoreProductIsRefusedPlainlyAndNothingIsCharged) {
     // Signed in on the platform as `make run` is, with no lobby behind the address its title storage names.
     ASSERT_TRUE(WriteTheSdkWorld(d, 1));
     ASSERT_TRUE(StartReturningPlayerAtTheMainMenu(d));
-    ASSERT_TRUE(d.WaitFor([] { return KyTvkAuthController::IsAuthenticated(); }, "signed in on the platform"));
+    ASSERT_TRUE(
+        d.WaitFor([] { return KyTvkAuthController::IsAuthenticated(); }, "signed in on the platform"));
     ASSERT_TRUE(OpenTheStore(d));
     ASSERT_TRUE(d.Tap(kStore + "Categories/CategoryHardCurrency"));
     auto* catalogs = KyTvkCatalogController::Instance();
     ASSERT_TRUE(d.WaitFor(
         [&] {
-            return catalogs->FirstPartyCatalog && catalogs->FirstPartyCatalog->CatalogProducts.count("founder_pack") &&
+            return catalogs->FirstPartyCatalog &&
+                   catalogs->FirstPartyCatalog->CatalogProducts.count("founder_pack") &&
                    StoreMenu::CurrentOpenedMenu() && !StoreMenu::CurrentOpenedMenu()->GridTiles().empty();
         },
         "the device store's pack in the grid"));

@@ -7,12 +7,12 @@
 
 #include "JourneySteps.h"
 #include "PeerJourneys.h"
+#include "input/Input.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "progression/tutorial/ui/SpeechBubble.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
-#include "ui/RichText.h"
 #include "rendering/Screen.h"
-#include "input/Input.h"
+#include "ui/RichText.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 
 namespace Journeys {
@@ -20,9 +20,9 @@ namespace {
 
 TEST(TutorialQuitQuestion, LiesOverTheGuideAndLeavesItsPageWaiting) {
     JourneyDriver d("tutorial-quit-question");
-    PeerProcess server("vantor-gameserver-peer", "",
-                       {"--play", "--content", SessionTest::SourceDir() + "/assets/resources", "--match-seconds",
-                        "120"});
+    PeerProcess server(
+        "vantor-gameserver-peer", "",
+        {"--play", "--content", SessionTest::SourceDir() + "/assets/resources", "--match-seconds", "120"});
     ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
     PeerProcess lobby("vantor-lobby-peer", SessionTest::SourceDir() + "/tools/peers/play/lobby.json",
                       {"--game-server-port", std::to_string(server.Port())});
@@ -78,9 +78,8 @@ TEST(TutorialQuitQuestion, LiesOverTheGuideAndLeavesItsPageWaiting) {
     rt::Input::InjectMouseButton(0, true);
     d.Frames(1);
     rt::Input::InjectMouseButton(0, false);
-    EXPECT_TRUE(d.WaitFor(
-        [&] { return !pageWaits() || pageText() != before; },
-        "the guide's next page", 240));
+    EXPECT_TRUE(
+        d.WaitFor([&] { return !pageWaits() || pageText() != before; }, "the guide's next page", 240));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ bool StartBeforeTheUpgradeLesson(JourneyDriver& d) {
         if (tutorial->m_tutorialId < kUpgradeLesson) player->CompleteTutorial(tutorial);
     player->SendCompletedTutorials();
     using ProjectVantor::MobileLobby::OfflineTutorialCollections;
-    if (auto last = OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+    if (auto last =
+            OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
         player->SetLevelDone(-*last);
     if (!player->LastTutorialLevelBeforeMainMenuCompleted()) return false;
     d.Stop();
@@ -69,8 +70,9 @@ TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
     ASSERT_TRUE(d.WaitFor([] { return !GuideWaitsForATap(); }, "the guide's page tapped away", 120));
     d.Frames(30);
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
-    ASSERT_TRUE(d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
-                          "the deck screen"));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                  "the deck screen"));
 
     rt::GameObject* lifted = nullptr;
     ASSERT_TRUE(d.WaitFor(
@@ -80,7 +82,8 @@ TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
             for (int i = 0; parent && i < parent->GetChildCount(); ++i)
                 if (auto* tile = parent->GetChild(i)->GetGameObject()->GetComponent<SingleCardVisual>()) {
                     lifted = tile->GetGameObject();
-                    return TutorialPointer::Instance() && TutorialPointer::Instance()->State() == MENU_STATE::Opened;
+                    return TutorialPointer::Instance() &&
+                           TutorialPointer::Instance()->State() == MENU_STATE::Opened;
                 }
             return false;
         },

@@ -231,7 +231,8 @@ bool PointerStep::PointInDeckMenu() {
         std::vector<XButton*> buttons;
         tile->GetComponentsInChildren(buttons, true);
         for (XButton* button : buttons)
-            if (button != tile->InfoBtn() && button != tile->_useBtn.Get()) listening = Listen(button) || listening;
+            if (button != tile->InfoBtn() && button != tile->_useBtn.Get())
+                listening = Listen(button) || listening;
     };
     TutorialHighlight* highlight = TutorialHighlight::Instance();
     if (AreCardsInCurrentDeck) {

@@ -96,7 +96,8 @@ TEST_F(PvpScreenTest, TheStripCentresThePlayersArena) {
             return (corners[0].x + corners[2].x) / 2;
         };
         auto* viewport = strip->_snapper->_viewport.Get();
-        auto* slide = rt::RectTransform::From(strip->Slides()[static_cast<size_t>(arena - 1)]->GetTransform());
+        auto* slide =
+            rt::RectTransform::From(strip->Slides()[static_cast<size_t>(arena - 1)]->GetTransform());
         ASSERT_NE(viewport, nullptr);
         ASSERT_NE(slide, nullptr);
         EXPECT_NEAR(centre(slide), centre(viewport), 1.0f);

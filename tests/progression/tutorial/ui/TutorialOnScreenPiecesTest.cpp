@@ -8,22 +8,22 @@
 #include "GameObject.h"
 #include "LogCapture.h"
 #include "RectTransform.h"
-#include "skeleton/Bone.h"
-#include "skeleton/Skeleton.h"
-#include "skeleton/SkeletonGraphic.h"
-#include "progression/tutorial/ui/UiSkeletonPointingModel.h"
-#include "progression/tutorial/ui/TutorialDialog.h"
 #include "Resources.h"
+#include "input/Input.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/ui/SpeechBubble.h"
+#include "progression/tutorial/ui/TutorialDialog.h"
 #include "progression/tutorial/ui/TutorialHighlight.h"
 #include "progression/tutorial/ui/TutorialOverlay.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
 #include "progression/tutorial/ui/TutorialTriggerAreaGameUtils.h"
+#include "progression/tutorial/ui/UiSkeletonPointingModel.h"
 #include "rendering/Camera.h"
 #include "rendering/Material.h"
 #include "rendering/Screen.h"
-#include "input/Input.h"
+#include "skeleton/Bone.h"
+#include "skeleton/Skeleton.h"
+#include "skeleton/SkeletonGraphic.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
@@ -299,7 +299,8 @@ TEST(TutorialDialogTap, ADragOverTheShippedDialogIsNoTap) {
     auto* dialog = ui->GetComponentInChildren<TutorialDialog>(true);
     ASSERT_NE(dialog, nullptr);
     int taps = 0;
-    dialog->Initialize(DialogPosition::TopLeft, Speaker::Tobin, "Read me", "Idle", "", false, [&] { ++taps; });
+    dialog->Initialize(DialogPosition::TopLeft, Speaker::Tobin, "Read me", "Idle", "", false,
+                       [&] { ++taps; });
     dialog->Open();
     for (int i = 0; i < 60; ++i) app->Step(1.0f / 60);
     ASSERT_TRUE(dialog->DisableInputs());
