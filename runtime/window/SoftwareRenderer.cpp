@@ -1669,24 +1669,26 @@ void SoftwareRenderer::Flush() const {
     // The call before `limit` from which on opaque drawings paint every pixel of rows [from, to) (0 when
     // they do not): the latest ones first, their spans across the rows joined until they reach from edge to
     // edge (a grid of opaque tiles hides what was drawn before it as one whole-row drawing does).
-    thread_local std::vector<std::pair<int, int>> spans;
-    spans.reserve(pending_.capacity());
+    // Only wide drawings are joined, and a few of them: tiles are wide, while the many small opaque pictures
+    // of a busy frame would cost more to join than the calls they could hide.
+    constexpr size_t kJoined = 16;
     auto coverOf = [&](int from, int to, size_t limit) -> uint32_t {
-        spans.clear();
+        std::array<std::pair<int, int>, kJoined> spans;
+        size_t joined = 0;
         const int w = surface_.width;
         for (size_t k = covers.size(); k-- > 0;) {
             if (covers[k] >= limit) continue;
             const PixelRect& r = pending_[covers[k]].cover;
             if (r.y0 > from || r.y1 < to) continue;
             if (r.x0 <= 0 && r.x1 >= w) return covers[k];
-            spans.emplace_back(std::max(r.x0, 0), std::min(r.x1, w));
-            // Joined from the left edge: covered once the spans, sorted, leave no gap up to the right one.
-            std::sort(spans.begin(), spans.end());
+            if (joined == kJoined || (r.x1 - r.x0) * 8 < w) continue;
+            // Kept sorted by their left edge; covered once they leave no gap from one edge to the other.
+            std::pair<int, int> span{std::max(r.x0, 0), std::min(r.x1, w)};
+            size_t at = joined++;
+            for (; at > 0 && spans[at - 1].first > span.first; --at) spans[at] = spans[at - 1];
+            spans[at] = span;
             int reach = 0;
-            for (const auto& [x0, x1] : spans) {
-                if (x0 > reach) break;
-                reach = std::max(reach, x1);
-            }
+            for (size_t i = 0; i < joined && spans[i].first <= reach; ++i) reach = std::max(reach, spans[i].second);
             if (reach >= w) return covers[k];
         }
         return 0;
