@@ -277,7 +277,8 @@ void BM_StageFrame(benchmark::State& state) {
     ProjectVantor::Session::UseTheProductionSession();
 }
 // The same match in a real window (DISPLAY set, e.g. a virtual display), run as the client runs it: the
-// window's own frame loop at 60 frames a second for 10 s of the match. "cpu %" is the process's processor
+// window's own frame loop at 60 frames a second for 10 s of the match (the second argument 1 moves the
+// camera on every frame, as the frame benchmark's third does). "cpu %" is the process's processor
 // time (every thread: the window system's too) over the wall time, in hundredths of one core; the window
 // opens before the client boots, as the executable's does.
 void BM_StageInAWindow(benchmark::State& state) {
@@ -288,6 +289,7 @@ void BM_StageInAWindow(benchmark::State& state) {
         return;
     }
     const bool tutorial = state.range(0) == 0;
+    const bool moving = state.range(1) != 0;
     const fs::path* returning = tutorial ? nullptr : ReturningPlayer();
     if (!tutorial && !returning) {
         state.SkipWithError("the returning player could not be made");
@@ -336,12 +338,21 @@ void BM_StageInAWindow(benchmark::State& state) {
         }
         // The window's frame loop, as the application's Run has it (which shuts the client down after).
         auto last = std::chrono::steady_clock::now();
+        rt::Camera* camera = moving ? rt::Camera::GetMain() : nullptr;
+        const float size = camera ? camera->GetOrthographicSize() : 0;
+        int frame = 0;
         auto run = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
                 window->BeforeFrame();
                 const auto now = std::chrono::steady_clock::now();
                 client.App().Step(std::chrono::duration<float>(now - last).count());
                 last = now;
+                if (camera) {  // as the frame benchmark moves it
+                    const float t = static_cast<float>(frame++);
+                    camera->SetOrthographicSize(size * (1 - (1 - std::cos(t * 0.05f)) / 6));
+                    camera->GetTransform()->SetLocalPosition(
+                        {0.3f * std::sin(t * 0.21f), 0.2f * std::cos(t * 0.17f), 0});
+                }
                 window->AfterFrame();  // draws, presents what changed and sleeps out the frame
             }
         };
@@ -372,7 +383,9 @@ void BM_StageInAWindow(benchmark::State& state) {
     }
     ProjectVantor::Session::UseTheProductionSession();
 }
-BENCHMARK(BM_StageInAWindow)->Arg(0)->Arg(1)->ArgNames({"stage"})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageInAWindow)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"stage", "camera"})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_StageFrame)
     ->ArgsProduct({{0, 1}, {720, 1080}, {0, 1}})
