@@ -512,7 +512,8 @@ CONTAINERS = [("m_platformSpritesGameObject", "m_platformsSpritesSections", "Pla
 # Ids of the objects this script adds to the scene (above the scene's own).
 FIRST_ID = 7700
 BAKE_ID = 7760
-# What the bake camera clears to: the backdrop's own colour, where no level art reaches.
+# What the bake camera clears to: opaque, so that the tiles hide what lies behind them (each shipped level's
+# own background reaches past every place its camera frames).
 BAKE_CLEAR = {"r": 0, "g": 0, "b": 0, "a": 1}
 
 
