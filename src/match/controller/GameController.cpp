@@ -88,21 +88,18 @@ std::unique_ptr<ControllerLink>& InstalledLink() {
 }
 }  // namespace
 
-bool TutorialTriggerAreaGame::Contains(rt::Vector2 p) const {
-    constexpr float e = 0.0001f;
-    return p.x >= _center.x - _halfExtends.x - e && p.x <= _center.x + _halfExtends.x + e &&
-           p.y >= _center.y - _halfExtends.y - e && p.y <= _center.y + _halfExtends.y + e;
-}
-
 GameController::GameController()
-    : _playPositionMatch(MakePlayPositionMatch(*this)), _playPosition(*_playPositionMatch) {
-    _views = MatchViews{}.WithDefaults();
+    : _playPositionMatch(MakePlayPositionMatch(*this)),
+      _playPosition(*_playPositionMatch),
+      _level([this] { LevelTopologyHasChanged(); }) {
+    SetViews(MatchViews{});
 }
 
 GameController::~GameController() = default;
 
 void GameController::SetViews(const MatchViews& views) {
     _views = views.WithDefaults();
+    _level.SetView(*_views.level);
 }
 
 void GameController::Awake() {
@@ -398,8 +395,8 @@ void GameController::SetGameOver(const std::shared_ptr<const Messages::GameOverE
     m_canDeselectCard = false;
     onCardSelected.Clear();
     UnSelectCard(true);
-    for (Platform1D* p : _allPlatforms1D) p->HideGlows();
-    for (Platform2D* p : _allPlatforms2D) p->HideGlows();
+    for (Platform1D* p : _level.Platforms1D()) p->HideGlows();
+    for (Platform2D* p : _level.Platforms2D()) p->HideGlows();
     if (IObjectView* local = LocalPlayerController()) {
         local->HideActionVisuals();
         local->HideCanvasUI();

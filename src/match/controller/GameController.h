@@ -38,6 +38,7 @@
 #include "match/controller/MatchViews.h"
 #include "match/controller/ObjectiveMarkers.h"
 #include "match/level/Level.h"
+#include "match/level/LevelBuilder.h"
 #include "match/level/Platform.h"
 #include "match/objects/ObjectTable.h"
 #include "match/pathfinding/GraphManager.h"
@@ -66,15 +67,6 @@ struct MsgSimulationEventBatchBegin;
 
 namespace ProjectVantor::Match {
 
-// A tutorial trigger area of the level.
-struct TutorialTriggerAreaGame {
-    uint16_t _groupId = 0;
-    rt::Vector2 _center;
-    rt::Vector2 _halfExtends;
-    // Inside the box of the centre and half extents each enlarged by 0.0001, borders included.
-    bool Contains(rt::Vector2 point) const;
-};
-
 class GameController final : public CobbalEngine::Core::MonoSingleton<GameController>,
                              public CardModel::ITargetingContext,
                              private PlaybackHandlers {
@@ -84,10 +76,7 @@ public:
     // The start time of a clock that has not started (the lowest finite float).
     static constexpr float kClockNotStarted = -3.4028235e38f;
 
-    struct SinglePlatform2DGroup {
-        GameLevels::Editor::Platform m_levelEditorPlatform;
-        Platform2D* m_platform2D = nullptr;
-    };
+    using SinglePlatform2DGroup = LevelBuilder::SinglePlatform2DGroup;
 
     GameController();
     ~GameController() override;
@@ -208,8 +197,10 @@ public:
     int32_t TotalWavesCount = 0;
     LevelInfo* CurrentLevelInfo() const { return _currentLevelInfo; }
     void SetCurrentLevelInfo(LevelInfo* info) { _currentLevelInfo = info; }
-    const std::optional<GameLevels::Editor::Level>& CurrentLevel() const { return _currentLevel; }
-    void SetCurrentLevel(GameLevels::Editor::Level level) { _currentLevel = std::move(level); }
+    // The level of the match: its layout and the items built from it.
+    const LevelBuilder& Level() const { return _level; }
+    const std::optional<GameLevels::Editor::Level>& CurrentLevel() const { return _level.CurrentLevel(); }
+    void SetCurrentLevel(GameLevels::Editor::Level level) { _level.SetCurrentLevel(std::move(level)); }
     bool IsTutorialLevel() const { return _isTutorialLevel; }
     ::GameMode GameMode() const { return _gameMode; }
     // The level set-up takes the mode from the level's end conditions; for a HUD set up without a layout.
@@ -217,30 +208,32 @@ public:
     bool LimitedMana() const { return _limitedMana; }
     int32_t CollectTotal() const { return _collectTotal; }
     int32_t CollectCount() const { return _collectCount; }
-    GraphManager& Graph() { return _graphManager; }
-    const std::vector<Platform1D*>& Platforms1D() const { return _allPlatforms1D; }
-    const std::vector<Platform1D*>& CreatedWalls() const { return _allCreatedWalls; }
-    const std::vector<Platform2D*>& Platforms2D() const { return _allPlatforms2D; }
-    const std::vector<ColliderArea*>& ColliderAreas() const { return _allColliderAreas; }
-    const std::vector<DataCommon::NoActionArea>& NoActionAreas() const { return _allNoActionAreas; }
-    const std::vector<LaserDoor>& LaserDoors() const { return _allLaserDoors; }
-    const std::vector<BlockingTile>& BlockingTiles() const { return _allBlockingTiles; }
-    const std::vector<GoalZone>& GoalZones() const { return _allGoalZones; }
-    const std::vector<LevelZone>& LevelZones() const { return _levelZones; }
-    const std::vector<LevelZone>& AutoLockZones() const { return _autoLockZones; }
-    const std::vector<TutorialTriggerAreaGame>& TutorialTriggerAreas() const { return _tutorialTriggerAreas; }
-    const std::vector<WaterAreaGame>& WaterAreas() const { return _waterAreas; }
+    GraphManager& Graph() { return _level.Graph(); }
+    const std::vector<Platform1D*>& Platforms1D() const { return _level.Platforms1D(); }
+    const std::vector<Platform1D*>& CreatedWalls() const { return _level.CreatedWalls(); }
+    const std::vector<Platform2D*>& Platforms2D() const { return _level.Platforms2D(); }
+    const std::vector<ColliderArea*>& ColliderAreas() const { return _level.ColliderAreas(); }
+    const std::vector<DataCommon::NoActionArea>& NoActionAreas() const { return _level.NoActionAreas(); }
+    const std::vector<LaserDoor>& LaserDoors() const { return _level.LaserDoors(); }
+    const std::vector<BlockingTile>& BlockingTiles() const { return _level.BlockingTiles(); }
+    const std::vector<GoalZone>& GoalZones() const { return _level.GoalZones(); }
+    const std::vector<LevelZone>& LevelZones() const { return _level.LevelZones(); }
+    const std::vector<LevelZone>& AutoLockZones() const { return _level.AutoLockZones(); }
+    const std::vector<TutorialTriggerAreaGame>& TutorialTriggerAreas() const {
+        return _level.TutorialTriggerAreas();
+    }
+    const std::vector<WaterAreaGame>& WaterAreas() const { return _level.WaterAreas(); }
     const std::unordered_map<uint16_t, std::vector<SinglePlatform2DGroup>>& Platforms2DGroupIDDict() const {
-        return _platforms2DGroupIDDict;
+        return _level.Platforms2DGroupIDDict();
     }
     const std::unordered_map<uint16_t, std::vector<CannonTriggerAreaGame>>& CannonTriggerAreaGroupIDDict()
         const {
-        return _cannonTriggerAreaGroupIDDict;
+        return _level.CannonTriggerAreaGroupIDDict();
     }
     const std::unordered_map<uint16_t, std::vector<std::shared_ptr<IZoneVisual>>>& FogBlockersIDDict() const {
-        return _fogBlockersIDDict;
+        return _level.FogBlockersIDDict();
     }
-    size_t NoActionAreaVisualCount() const { return _noPlayerAreasDict.size() + _noCardAreasDict.size(); }
+    size_t NoActionAreaVisualCount() const { return _level.NoActionAreaVisualCount(); }
     size_t ObjectiveCount() const { return _currentObjectives.size(); }
     const EventPlayback& Playback() const { return _playback; }
     size_t PlaybackCount() const { return _playback.Events().size(); }
@@ -338,9 +331,7 @@ private:
     void RemoveColliderAreas(const Messages::RemoveColliderAreasEvent& event) override;
     void EnableNoActionAreas(const Messages::EnableNoActionAreasEvent& event) override;
     void RemoveNoActionAreas(const Messages::RemoveNoActionAreasEvent& event) override;
-    void RemoveNoActionArea(const DataCommon::NoActionArea& area);
     void EnableGoalZones(const Messages::EnableGoalZonesEvent& event) override;
-    void RemoveGoalZones();
     void EnableCannonTriggerAreas(const Messages::EnableCannonTriggerAreasEvent& event) override;
     void RemoveFogBlocker(const Messages::RemoveFogBlockerEvent& event) override;
     void LockZone(const Messages::LockZoneEvent& event) override;
@@ -365,17 +356,7 @@ private:
     void BossPartDamaging(const Messages::Ch3BossPartDamagingEvent& event) override;
     void BossWeaponAction(const Messages::BossCh3WeaponActionEvent& event) override;
     void ToggleStream(const Messages::ToggleStreamEvent& event) override;
-    void ResetGraph();
 
-    // Level construction steps.
-    LevelInfo* ChooseLevel(int32_t chapterIndex, int32_t levelId);
-    void BuildLevelItems();
-    void AddNoActionArea(const DataCommon::NoActionArea& area, bool grouped);
-    void AddLaserDoor(const GameLevels::Editor::Platform& platform);
-    void AddBlockingTile(const GameLevels::Editor::Platform& platform);
-    void AddPlatform2D(const GameLevels::Editor::Platform& platform);
-    // Gives a platform with geometry its marker and glow from the level view, once.
-    void AttachPlatformFeedback(Platform& platform);
 
     // The selected card's node becomes the one its rules and previews follow.
     void FollowInteraction(CardModel::CardInteractionNode& node);
@@ -400,7 +381,6 @@ private:
     };
     std::unordered_map<uint16_t, CardPlayedVisualEntry> _cardPlayedVisuals;
     std::shared_ptr<const Messages::CardPlayedEvent> _lastCardPlayedEvent;  // of the current dispatch
-    std::set<std::pair<uint16_t, uint32_t>> _cannonHighlightsShown;         // group, start-time bits
     std::set<std::tuple<uint8_t, uint8_t, uint32_t>> _pointsCollected;      // player, points, start bits
 
     uint32_t _localPlayerId = 0;
@@ -436,47 +416,20 @@ private:
     bool _initialized = false;
 
     LevelInfo* _currentLevelInfo = nullptr;
-    std::optional<GameLevels::Editor::Level> _currentLevel;
     bool _isTutorialLevel = false;
     GameVariables* _gameVariables = nullptr;
     ::GameMode _gameMode{};
     int32_t _collectTotal = 0, _collectCount = 0;
-    GraphManager _graphManager;
     float _lastRemainingWavesUpdateSimulationTime = 0;
 
     bool _gameOver = false;
     std::shared_ptr<const Messages::GameOverEvent> _gameOverEvent;
     bool _hasStartedGameOverAnimationCoroutine = false;
 
-    // Level items; platforms and areas are owned here and referenced by the lists the pathfinding reads.
-    std::vector<std::unique_ptr<Platform>> _ownedPlatforms;
-    std::vector<std::unique_ptr<ColliderArea>> _ownedColliderAreas;
-    std::vector<Platform1D*> _allPlatforms1D, _allCreatedWalls;
-    std::vector<Platform2D*> _allPlatforms2D;
-    std::unordered_map<uint16_t, std::vector<SinglePlatform2DGroup>> _platforms2DGroupIDDict;
-    std::vector<ColliderArea*> _allColliderAreas;
-    std::unordered_map<int32_t, std::vector<ColliderArea*>> _colliderAreasGroupIDDict;
-    std::vector<DataCommon::NoActionArea> _allNoActionAreas;
-    std::unordered_map<int32_t, std::vector<DataCommon::NoActionArea>> _noActionAreaGroupIDDict;
-    std::vector<LaserDoor> _allLaserDoors;
-    std::unordered_map<int32_t, std::vector<LaserDoor>> _laserDoorGroupIDDict;
-    std::vector<BlockingTile> _allBlockingTiles;
-    std::unordered_map<int32_t, std::vector<BlockingTile>> _blockingTileGroupIDDict;
-    std::vector<GoalZone> _allGoalZones;
-    std::unordered_map<int32_t, std::vector<GoalZone>> _goalZoneGroupIDDict;
-    std::unordered_map<uint16_t, std::vector<CannonTriggerAreaGame>> _cannonTriggerAreaGroupIDDict;
-    std::unordered_map<uint16_t, std::vector<std::shared_ptr<IZoneVisual>>> _fogBlockersIDDict;
-    std::vector<LevelZone> _autoLockZones;
-    std::vector<WaterAreaGame> _waterAreas;
-    std::vector<TutorialTriggerAreaGame> _tutorialTriggerAreas;
-    std::vector<LevelZone> _levelZones;
+    // The level and its items, built from the layout and switched by topology events.
+    LevelBuilder _level;
+    // The objects by whose distance the blocking tiles turn opaque.
     std::vector<IObjectView*> _listBlockingTileObjectsEnablers;
-    std::vector<std::pair<DataCommon::NoActionArea, std::shared_ptr<IZoneVisual>>> _noPlayerAreasDict,
-        _noCardAreasDict;
-    std::vector<std::pair<GoalZone, std::shared_ptr<IZoneVisual>>> _goalZonesDict;
-    std::vector<std::pair<LaserDoor, std::shared_ptr<IZoneVisual>>> _laserDoorDict;
-    std::vector<std::pair<BlockingTile, std::vector<std::shared_ptr<IZoneVisual>>>> _blockingTileDict;
-    std::vector<std::shared_ptr<IZoneVisual>> _cannonHighlights;
 
     // Objectives.
     std::vector<IObjectView*> _currentObjectives;

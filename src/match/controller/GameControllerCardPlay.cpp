@@ -327,9 +327,9 @@ bool GameController::PlayCard(rt::Vector2 position) {
                                                                             : 0);
         }
     }
-    if (_tutorialTriggerAreas.empty()) return true;
+    if (_level.TutorialTriggerAreas().empty()) return true;
     const rt::Vector2 t = testedPoint(_restrictedCardPlayArea.has_value());
-    for (const TutorialTriggerAreaGame& area : _tutorialTriggerAreas) {
+    for (const TutorialTriggerAreaGame& area : _level.TutorialTriggerAreas()) {
         if (!area.Contains(t)) continue;
         FireCardPlay(GameplayEvent::CardPlayedInTargetZone, {.m_intData = area._groupId});
         break;
@@ -339,7 +339,7 @@ bool GameController::PlayCard(rt::Vector2 position) {
 
 void GameController::RestrictCardPlayToArea(int32_t areaId) {
     _restrictedCardPlayArea.reset();
-    for (const TutorialTriggerAreaGame& area : _tutorialTriggerAreas)
+    for (const TutorialTriggerAreaGame& area : _level.TutorialTriggerAreas())
         if (area._groupId == areaId) {
             _restrictedCardPlayArea = area;
             break;
@@ -404,25 +404,25 @@ std::optional<LocalHeroState> GameController::LocalHero() const {
 }
 
 bool GameController::IsOutsideLevelZones(CardModel::Vector2 point, const Area& playArea) const {
-    return NoActionAreaUtils::IsOutsideLevelZones(_levelZones, Rt(point), playArea, nullptr);
+    return NoActionAreaUtils::IsOutsideLevelZones(_level.LevelZones(), Rt(point), playArea, nullptr);
 }
 
 bool GameController::IsTargetInNoActionArea(const CardInfoNode& cardInfo, CardModel::Vector2 point,
                                             const Area& playArea) const {
-    return NoActionAreaUtils::IsTargetInNoActionArea(_allNoActionAreas, cardInfo, Rt(point), playArea,
+    return NoActionAreaUtils::IsTargetInNoActionArea(_level.NoActionAreas(), cardInfo, Rt(point), playArea,
                                                      nullptr);
 }
 
 std::optional<CardModel::Vector2> GameController::GetClosestPathNode(CardModel::Vector2 point) const {
     const PlatformNode* node =
-        PathFindingUtils::GetClosestNode(Rt(point), _graphManager.NodesInConstraints(), false);
+        PathFindingUtils::GetClosestNode(Rt(point), _level.Graph().NodesInConstraints(), false);
     if (!node) return std::nullopt;
     return CardModel::Vector2{node->Position().x, node->Position().y};
 }
 
 void GameController::GenerateShortestPaths(const ShortestPathsRequest& r) {
-    _graphManager.GenerateShortestPaths(Rt(r.start), r.maxJumpDistance, r.maxXDistance, r.maxYDistance,
-                                        _allPlatforms1D, _allCreatedWalls, _allPlatforms2D, _allColliderAreas,
+    _level.Graph().GenerateShortestPaths(Rt(r.start), r.maxJumpDistance, r.maxXDistance, r.maxYDistance,
+                                        _level.Platforms1D(), _level.CreatedWalls(), _level.Platforms2D(), _level.ColliderAreas(),
                                         static_cast<::Layers::LayerMask>(r.collisionLayerMask),
                                         r.objectHeight, r.entireStage);
 }

@@ -1,29 +1,23 @@
-// Level construction from the layout, and the topology events that switch level items on and off during
-// the match.
+// The match's level set-up on the server's accept message (the level builder reads and builds the level;
+// the controller sets the mode, mana, waves, HUD and camera from it), the topology events handed to the
+// builder, and the lasting level events (fill, scale, the catch-up cannon).
 #include <fmt/format.h>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "Time.h"
 #include "cardmodel/targeting/InteractionNodes.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/GameOptionsManager.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/INetworkingManager.h"
 #include "engine/core/ISoundsManager.h"
-#include "engine/core/ITutorialManager.h"
-#include "engine/core/LoadingTimesTools.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
 #include "engine/events/LevelStartEvent.h"
-#include "gamedata/CommonDictionariesUtils.h"
 #include "match/controller/GameController.h"
 #include "net/simulation/LinearScaleEvent.h"
 #include "net/simulation/ScaleStartToEndEvent.h"
-#include "tutorialdefinitions/TutorialCollection.h"
 
 namespace ProjectVantor::Match {
 
@@ -36,96 +30,10 @@ using DataCommon::NoActionArea;
 using AreaType = DataCommon::NoActionArea::Type;
 
 namespace {
-constexpr const char* kNoCardPrefix = "NoCardAreaGeneratedByPlatform";
-constexpr const char* kLaserDoorPrefix = "LaserDoor";
-constexpr const char* kBlockingTilePrefix = "BlockingTile";
-constexpr const char* kGoalZonePrefix = "GoalZone";
-
 rt::Vector2 Rt(Mathematics::Vector2 v) {
     return {v.x, v.y};
 }
-rt::Vector2 CenterOf(const Editor::Platform& p) {
-    return {p.m_centerX, p.m_centerY};
-}
-rt::Vector2 HalfOf(int32_t w, int32_t h) {
-    return {static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f};
-}
-bool IsWall(const Editor::Platform& p) {
-    return p.m_type.ToString().find("WallTile") != std::string::npos;
-}
-bool IsDoor(const Editor::Platform& p) {
-    return p.m_tilename.find("Door") != std::string::npos;
-}
-bool IsBlockingTile(const Editor::Platform& p) {
-    const std::string k = p.m_type.ToString();
-    return k == "BlockingTile" || k == "BlockingTile_NoPathFinding";
-}
-template <class T>
-void EraseFirstEqual(std::vector<T>& list, const T& value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
-}
-
-ChapterInfo* CurrentTutorialChapter() {
-    auto* tutorials = ServicesManager::Get<Core::ITutorialManager>();
-    TutorialCollection* collection = tutorials ? tutorials->GetCurrentTutorialCollection() : nullptr;
-    return collection ? collection->m_chapterInfo.Get() : nullptr;
-}
 }  // namespace
-
-// ---- Level construction -------------------------------------------------------------------------------
-
-LevelInfo* GameController::ChooseLevel(int32_t chapterIndex, int32_t levelId) {
-    auto* assets = ServicesManager::Get<Core::IAssetManager>();
-    auto entry = [&](ChapterInfo* chapter, int64_t index) -> LevelInfo* {
-        if (!chapter) {
-            Debug::LogError(fmt::format("Level construction: no chapter for level {} of chapter {}", levelId,
-                                        chapterIndex));
-            return nullptr;
-        }
-        const auto& list = chapter->ListLevelInfos();
-        if (index < 0 || index >= static_cast<int64_t>(list.size()) || !list[index]) {
-            Debug::LogError(fmt::format("Level construction: level {} of chapter {} is not in its level list",
-                                        levelId, chapterIndex));
-            return nullptr;
-        }
-        return list[index].Get();
-    };
-    // Choosing the level ends the wait since the launch, also when the level is missing: a start left
-    // running would be taken for the next launch's.
-    using Timers = ProjectVantor::Services::LoadingTimesTools;
-    GameOptionsManager* options = GameOptionsManager::Instance();
-    if (options && options->HiddenChapter) {
-        LevelInfo* info =
-            entry(assets ? assets->GetHiddenChapterInfos() : nullptr, static_cast<int64_t>(levelId) - 1);
-        Timers::StopTimer(Timers::LoadingID::LAUNCH_PVE);
-        return info;
-    }
-    _isTutorialLevel = chapterIndex < 0;
-    if (!PvSingleOpponent() || _isTutorialLevel) {
-        auto campaignLevel = [&]() -> LevelInfo* {
-            if (_isTutorialLevel)
-                return entry(TutorialChapterProvider ? TutorialChapterProvider() : CurrentTutorialChapter(),
-                             static_cast<int64_t>(levelId) - 1);
-            std::vector<ChapterInfo*> chapters =
-                assets ? assets->GetChaptersInfo() : std::vector<ChapterInfo*>{};
-            if (chapterIndex >= static_cast<int32_t>(chapters.size())) {
-                Debug::LogError(fmt::format("Level construction: chapter {} does not exist", chapterIndex));
-                return nullptr;
-            }
-            int32_t n = levelId % 15;
-            if (n <= 0) n += 15;
-            return entry(chapters[chapterIndex], n - 1);
-        };
-        LevelInfo* info = campaignLevel();
-        Timers::StopTimer(Timers::LoadingID::LAUNCH_PVE);
-        return info;
-    }
-    LevelInfo* info = assets ? assets->GetPVPLevelInfo(levelId) : nullptr;
-    if (!info) Debug::LogError(fmt::format("Level construction: arena level {} does not exist", levelId));
-    Timers::StopTimer(Timers::LoadingID::MATCHMAKING);
-    return info;
-}
 
 rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t chapterIndex, int32_t levelId,
                                             std::function<void()> onComplete,
@@ -138,32 +46,24 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
             session->Disconnect();
         }
     };
-    LevelInfo* info = ChooseLevel(chapterIndex, levelId);
+    LevelInfo* info = _level.ChooseLevel(pve, chapterIndex, levelId, TutorialChapterProvider, _isTutorialLevel);
     if (!info) {
         fail();
         co_return;
     }
     _currentLevelInfo = info;
-    const rt::TextAsset* text = info->LevelJson().Get();
-    std::string error;
-    std::vector<std::string> warnings;
-    std::optional<Editor::Level> level =
-        text ? Editor::Level::Parse(text->text(), &error, &warnings) : std::nullopt;
-    if (!level) {
-        Debug::LogError(fmt::format("Level construction: the layout of level {} cannot be read: {}",
-                                    info->LevelId(), text ? error : "no layout text"));
+    if (!_level.ReadLayout(*info)) {
         fail();
         co_return;
     }
-    for (const std::string& w : warnings) Debug::LogWarning("Level layout: " + w);
-    _currentLevel = std::move(*level);
-    _views.level->ImportSprites(*_currentLevel, info->UsesPlaceholderWalls());
+    const Editor::Level& layout = *_level.CurrentLevel();
+    _views.level->ImportSprites(layout, info->UsesPlaceholderWalls());
     co_yield nullptr;
     while (!_views.level->ImportDone()) co_yield nullptr;
     _views.level->BakeBackground();
 
     m_canDeselectCard = !info->DisableFreeMove();
-    BuildLevelItems();
+    _level.BuildLevelItems();
     const EndGameConditions& conditions = info->EndGameConditions();
     _gameMode = conditions.m_gameMode;
     _limitedMana = conditions.m_limitedMana;
@@ -188,10 +88,10 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
         }
         RemainingWaves = TotalWavesCount;
     }
-    _views.camera->Initialize(_levelZones, static_cast<int32_t>(_currentLevel->m_cameraType),
-                              _currentLevel->m_cameraOffset);
+    _views.camera->Initialize(_level.LevelZones(), static_cast<int32_t>(layout.m_cameraType),
+                              layout.m_cameraOffset);
     if (auto* sounds = ServicesManager::Get<Core::ISoundsManager>())
-        sounds->SetLevelArtCodeName(_currentLevel->m_levelArtCodeName);
+        sounds->SetLevelArtCodeName(layout.m_levelArtCodeName);
     // What listens while the match runs (the quest catalogues) arms itself.
     CobbalEngine::Core::LevelStartEvent::OnLevelStarted().Invoke(PvSingleOpponent());
     while (BundlesLoading()) co_yield nullptr;
@@ -200,455 +100,81 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
                            static_cast<int32_t>(_raceOpponentsTransforms.size()));
     _views.hud->InitObjectivePanel(PvSingleOpponent(), _collectTotal,
                                    static_cast<int32_t>(_raceOpponentsTransforms.size()));
-    // Blocking-tile junctions: the end cells of each wall take the sprite of the walls that touch them.
-    for (auto& [tile, parts] : _blockingTileDict) {
-        const size_t n = parts.size();
-        for (size_t k = 0; k < n; ++k) {
-            if (k != 0 && k + 1 != n) continue;
-            rt::Vector2 p;
-            if (!parts[k] || !parts[k]->CellPosition(p)) continue;
-            bool left = false, right = false, up = false, down = false;
-            for (auto& [otherTile, otherParts] : _blockingTileDict) {
-                if (&otherParts == &parts) continue;
-                for (auto& other : otherParts) {
-                    rt::Vector2 o;
-                    if (!other || !other->CellPosition(o)) continue;
-                    right |= p.x == o.x - 1 && p.y == o.y;
-                    left |= p.x == o.x + 1 && p.y == o.y;
-                    up |= p.y == o.y - 1 && p.x == o.x;
-                    down |= p.y == o.y + 1 && p.x == o.x;
-                }
-            }
-            if (left || right || up || down) parts[k]->DetermineBlockingTileJunction(left, right, up, down);
-        }
-    }
+    _level.JoinBlockingTiles();
     if (onComplete) onComplete();
 }
 
-void GameController::AddPlatform2D(const Editor::Platform& p) {
-    const bool walkable = p.m_platformType == Editor::PlatformType::Platform2D;
-    auto platform = std::make_unique<Platform2D>(
-        CenterOf(p), rt::Vector2{static_cast<float>(p.m_width), static_cast<float>(p.m_height)}, 0, walkable,
-        _levelZones);
-    Platform2D* raw = platform.get();
-    AttachPlatformFeedback(*raw);
-    _ownedPlatforms.push_back(std::move(platform));
-    if (p.m_groupID != 0) _platforms2DGroupIDDict[p.m_groupID].push_back({p, raw});
-    _allPlatforms2D.push_back(raw);
-}
+// ---- Topology events: the level builder switches the items; the controller tells who else must know ----
 
-void GameController::AttachPlatformFeedback(Platform& platform) {
-    if (!platform.HasGeometry() || platform.AccessibilityFeedback()) return;
-    platform.SetAccessibilityFeedback(_views.level->CreatePlatformFeedback(platform));
-}
-
-void GameController::AddNoActionArea(const NoActionArea& area, bool grouped) {
-    if (grouped) _noActionAreaGroupIDDict[area.DictionaryKey()].push_back(area);
-    _allNoActionAreas.push_back(area);
-}
-
-void GameController::AddLaserDoor(const Editor::Platform& p) {
-    LaserDoor door(CenterOf(p), HalfOf(p.m_width, p.m_height), p.m_groupID, kLaserDoorPrefix);
-    if (p.m_groupID != 0) _laserDoorGroupIDDict[door.DictionaryKey()].push_back(door);
-    if (auto visual = _views.level->CreateZoneVisual(ZoneVisualKind::LaserDoor, door.Center(),
-                                                     door.HalfExtends(), door.GroupId()))
-        _laserDoorDict.push_back({door, visual});
-    _allLaserDoors.push_back(door);
-}
-
-void GameController::AddBlockingTile(const Editor::Platform& p) {
-    BlockingTile tile(CenterOf(p), HalfOf(p.m_width, p.m_height), p.m_groupID, kBlockingTilePrefix);
-    if (p.m_groupID != 0) _blockingTileGroupIDDict[tile.DictionaryKey()].push_back(tile);
-    std::vector<std::shared_ptr<IZoneVisual>> parts;
-    const int32_t count = std::clamp(std::max(p.m_width, p.m_height), 0, 4096);
-    for (int32_t k = 0; k < count; ++k)
-        if (auto part = _views.level->CreateZoneVisual(ZoneVisualKind::BlockingTilePart, tile.Center(),
-                                                       tile.HalfExtends(), tile.GroupId()))
-            parts.push_back(std::move(part));
-    _blockingTileDict.push_back({tile, std::move(parts)});
-    _allBlockingTiles.push_back(tile);
-}
-
-void GameController::BuildLevelItems() {
-    ResetGraph();
-    _allPlatforms1D.clear(), _allCreatedWalls.clear(), _allPlatforms2D.clear(), _allNoActionAreas.clear();
-    _allLaserDoors.clear(), _allBlockingTiles.clear(), _autoLockZones.clear(), _tutorialTriggerAreas.clear();
-    _levelZones.clear();
-    const Editor::Level& level = *_currentLevel;
-    std::vector<const Editor::Platform*> platforms;
-    std::vector<const Editor::NoActionArea*> areas;
-    for (const Editor::Zone& zone : level.m_listZones) {
-        for (const auto& p : zone.m_listPlatforms) platforms.push_back(&p);
-        for (const auto& a : zone.m_listNoActionAreas) areas.push_back(&a);
-        const rt::Vector2 pos{static_cast<float>(zone.m_zonePosition.x),
-                              static_cast<float>(zone.m_zonePosition.y)};
-        const rt::Vector2 size{static_cast<float>(zone.m_zoneSize.x), static_cast<float>(zone.m_zoneSize.y)};
-        _levelZones.emplace_back(pos + size / 2, size / 2);
-    }
-    for (const Editor::Platform* p : platforms) {
-        switch (p->m_platformType) {
-            case Editor::PlatformType::Platform2D:
-            case Editor::PlatformType::Platform2D_NoPathFinding:
-                AddPlatform2D(*p);
-                break;
-            case Editor::PlatformType::Platform1D:
-            case Editor::PlatformType::Platform1D_NoPathFinding: {
-                const float hw = static_cast<float>(p->m_width) / 2, hh = static_cast<float>(p->m_height) / 2;
-                auto platform = std::make_unique<Platform1D>(
-                    CenterOf(*p), rt::Vector2{-hw, hh}, rt::Vector2{hw, hh}, Layers::Layer::PLATFORM, 0,
-                    p->m_platformType == Editor::PlatformType::Platform1D, _levelZones);
-                AttachPlatformFeedback(*platform);
-                _allPlatforms1D.push_back(platform.get());
-                _ownedPlatforms.push_back(std::move(platform));
-                break;
-            }
-            default:
-                break;
-        }
-    }
-    for (const Editor::NoActionArea* a : areas) {
-        const auto type = a->m_noActionAreaType;
-        NoActionArea area({a->m_centerX, a->m_centerY}, HalfOf(a->m_width, a->m_height), type, a->m_groupID,
-                          "");
-        if (a->m_groupID != 0) {
-            _noActionAreaGroupIDDict[area.DictionaryKey()].push_back(area);
-            if (a->m_groupID == 6 && type == AreaType::NoCardArea)
-                if (auto v = _views.level->CreateZoneVisual(ZoneVisualKind::NoCardArea, area.Center(),
-                                                            area.HalfExtends(), a->m_groupID))
-                    _noCardAreasDict.push_back({area, v});
-        }
-        if (type == AreaType::NoPlayerArea) {
-            if (auto v = _views.level->CreateZoneVisual(ZoneVisualKind::NoHeroArea, area.Center(),
-                                                        area.HalfExtends(), a->m_groupID))
-                _noPlayerAreasDict.push_back({area, v});
-            auto collider = std::make_unique<ColliderArea>(
-                Layers::Layer::NOPLAYERAREA,
-                ColliderInfo(ColliderShape::Box,
-                             {static_cast<float>(a->m_width), static_cast<float>(a->m_height)}, 0, {0, 0}),
-                area.Center(), a->m_groupID);
-            if (a->m_groupID != 0)
-                _colliderAreasGroupIDDict[collider->DictionaryKey()].push_back(collider.get());
-            _allColliderAreas.push_back(collider.get());
-            _ownedColliderAreas.push_back(std::move(collider));
-        }
-        _allNoActionAreas.push_back(area);
-    }
-    for (const Editor::Platform* p : platforms) {
-        if (IsWall(*p))
-            AddNoActionArea(NoActionArea(CenterOf(*p), HalfOf(p->m_width, p->m_height), AreaType::NoCardArea,
-                                         p->m_groupID, p->m_groupID != 0 ? kNoCardPrefix : ""),
-                            p->m_groupID != 0);
-        if (IsDoor(*p)) AddLaserDoor(*p);
-        if (IsBlockingTile(*p)) AddBlockingTile(*p);
-    }
-    for (const Editor::Zone& zone : level.m_listZones) {
-        for (const auto& c : zone.m_listCannonTriggerAreas)
-            if (c.m_groupID != 0)
-                _cannonTriggerAreaGroupIDDict[c.m_groupID].emplace_back(
-                    c.m_centerX, c.m_centerY, static_cast<float>(c.m_width) * 0.5f,
-                    static_cast<float>(c.m_height) * 0.5f);
-        for (const auto& w : zone.m_listWaterAreas)
-            _waterAreas.emplace_back(w.m_centerX, w.m_centerY, static_cast<float>(w.m_width) * 0.5f,
-                                     static_cast<float>(w.m_height) * 0.5f);
-    }
-    for (const Editor::Zone& zone : level.m_listZones) {
-        for (const auto& f : zone.m_listFogBlockers) {
-            // Each tile of the rectangle gets one fog visual; absurd sizes are level data errors.
-            const int32_t w = std::clamp(f.m_width, 0, 1024), h = std::clamp(f.m_height, 0, 1024);
-            for (int32_t dx = 0; dx < w; ++dx)
-                for (int32_t dy = 0; dy < h; ++dy) {
-                    const rt::Vector2 c{static_cast<float>(f.m_posX + dx) + 0.5f,
-                                        static_cast<float>(f.m_posY + dy) + 0.5f};
-                    auto v = _views.level->CreateZoneVisual(ZoneVisualKind::FogBlocker, c, {0.5f, 0.5f},
-                                                            f.m_groupID);
-                    if (f.m_groupID != 0) _fogBlockersIDDict[f.m_groupID].push_back(v);
-                }
-        }
-    }
-    for (const Editor::Zone& zone : level.m_listZones) {
-        for (const auto& z : zone.m_listAutoLockZones) {
-            LevelZone lock({z.m_centerX, z.m_centerY}, HalfOf(z.m_width, z.m_height));
-            size_t at = z.m_index >= 1 ? z.m_index - 1u : 0u;
-            if (at > _autoLockZones.size()) {
-                Debug::LogWarning(
-                    fmt::format("Level layout: auto-lock zone index {} follows {} zones; appended", z.m_index,
-                                _autoLockZones.size()));
-                at = _autoLockZones.size();
-            }
-            _autoLockZones.insert(_autoLockZones.begin() + static_cast<long>(at), lock);
-        }
-        for (const auto& t : zone.m_listTutorialTriggerAreas)
-            _tutorialTriggerAreas.push_back(
-                {t.m_groupID, {t.m_centerX, t.m_centerY}, HalfOf(t.m_width, t.m_height)});
-    }
-}
-
-void GameController::ResetGraph() {
-    _graphManager.Reset();
+void GameController::RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& e) {
+    _level.RemovePlatforms2D(e.PlatformsGroupID());
 }
 
 void GameController::EnablePlatforms2D(uint16_t groupId) {
-    if (groupId == 0 || _platforms2DGroupIDDict.contains(groupId) || !_currentLevel) return;
-    for (const Editor::Zone& zone : _currentLevel->m_listZones) {
-        for (const Editor::Platform& p : zone.m_listPlatforms) {
-            if (p.m_groupID != groupId) continue;
-            if (p.m_platformType == Editor::PlatformType::Platform2D ||
-                p.m_platformType == Editor::PlatformType::Platform2D_NoPathFinding)
-                AddPlatform2D(p);
-            if (IsWall(p))
-                AddNoActionArea(NoActionArea(CenterOf(p), HalfOf(p.m_width, p.m_height), AreaType::NoCardArea,
-                                             p.m_groupID, kNoCardPrefix),
-                                true);
-            if (IsDoor(p)) AddLaserDoor(p);
-            if (IsBlockingTile(p)) AddBlockingTile(p);
-        }
-    }
-    _views.level->EnablePlatforms2D(static_cast<uint8_t>(groupId));
-    LevelTopologyHasChanged();
+    _level.EnablePlatforms2D(groupId);
 }
 
 void GameController::EnablePlatforms2D(const Messages::EnablePlatforms2DEvent& event) {
-    EnablePlatforms2D(event.PlatformsGroupID());
+    _level.EnablePlatforms2D(event.PlatformsGroupID());
+}
+
+void GameController::RemoveColliderAreas(const Messages::RemoveColliderAreasEvent& e) {
+    _level.RemoveColliderAreas(e);
+}
+
+void GameController::EnableNoActionAreas(const Messages::EnableNoActionAreasEvent& e) {
+    _level.EnableNoActionAreas(e);
+}
+
+void GameController::RemoveNoActionAreas(const Messages::RemoveNoActionAreasEvent& e) {
+    _level.RemoveNoActionAreas(e);
+}
+
+void GameController::EnableGoalZones(const Messages::EnableGoalZonesEvent& e) {
+    _level.EnableGoalZones(e);
 }
 
 void GameController::RemoveGoalZones(const Messages::RemoveGoalZonesEvent&) {
-    RemoveGoalZones();
+    _level.RemoveGoalZones();
+}
+
+void GameController::EnableCannonTriggerAreas(const Messages::EnableCannonTriggerAreasEvent& e) {
+    if (!_level.EnableCannonTriggerAreas(e)) return;
+    if (auto* events = ServicesManager::Get<Core::IGameplayEventManager>())
+        events->FireEvent(GameplayEvent::CannonBecameActive, {});
+}
+
+void GameController::RemoveCannonTriggerAreas(const Messages::RemoveCannonTriggerAreasEvent& e) {
+    _level.RemoveCannonTriggerAreas(e.CannonTriggerAreasGroupID());
+}
+
+void GameController::RemoveFogBlocker(const Messages::RemoveFogBlockerEvent& e) {
+    _level.RemoveFogBlocker(e);
+}
+
+void GameController::LockZone(const Messages::LockZoneEvent& e) {
+    if (std::optional<LevelZone> locked = _level.LockZone(e)) _views.camera->OnZoneLocked(*locked);
+}
+
+void GameController::AddCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer) {
+    _level.AddCreatedWallOrPlatform(platform, layer);
+}
+
+void GameController::RemoveCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer) {
+    _level.RemoveCreatedWallOrPlatform(platform, layer);
+}
+
+void GameController::UpdateBlockingTilesOpacity() {
+    _level.UpdateBlockingTilesOpacity(_listBlockingTileObjectsEnablers);
+}
+
+void GameController::BrowseAllPlatforms(const std::function<void(Platform&)>& action) {
+    _level.BrowseAllPlatforms(action);
 }
 
 void GameController::LevelTopologyHasChanged() {
     if (auto* pathFinding = dynamic_cast<CardModel::PathFindingInteractionNode*>(_selectedCardInteraction))
         pathFinding->GenerateShortestPathsOnClient();
-}
-
-void GameController::BrowseAllPlatforms(const std::function<void(Platform&)>& action) {
-    for (Platform1D* p : _allPlatforms1D) action(*p);
-    for (Platform1D* p : _allCreatedWalls) action(*p);
-    for (Platform2D* p : _allPlatforms2D) action(*p);
-}
-
-void GameController::UpdateBlockingTilesOpacity() {
-    if (_blockingTileDict.empty()) return;
-    float d = 3.4028235e38f;
-    for (const BlockingTile& tile : _allBlockingTiles) {
-        const rt::Vector2 c = tile.Center(), h = tile.HalfExtends();
-        const float left = c.x - h.x, right = c.x + h.x, bottom = c.y - h.y, top = c.y + h.y;
-        if (top == 0) continue;
-        for (IObjectView* enabler : _listBlockingTileObjectsEnablers) {
-            const rt::Vector2 p = enabler->Position();
-            rt::Vector2 P{std::clamp(p.x, left, right), std::clamp(p.y, bottom, top)};
-            if (p.x > left && p.x < right && p.y > bottom && p.y < top) P = c;
-            d = std::min(d, (P - p).Magnitude());
-        }
-    }
-    for (auto& [tile, parts] : _blockingTileDict)
-        for (auto& part : parts)
-            if (part) part->TurnZoneOpaque(d);
-}
-
-// ---- Topology events ----------------------------------------------------------------------------------
-
-void GameController::RemovePlatforms2D(const Messages::RemovePlatforms2DEvent& e) {
-    const uint16_t g = e.PlatformsGroupID();
-    auto group = _platforms2DGroupIDDict.find(g);
-    if (group == _platforms2DGroupIDDict.end()) return;
-    _views.level->RemovePlatforms2D(static_cast<uint8_t>(g));
-    ResetGraph();
-    for (SinglePlatform2DGroup& single : group->second) {
-        std::erase(_allPlatforms2D, single.m_platform2D);
-        single.m_platform2D->DestroyPlatform();
-        std::erase_if(_ownedPlatforms, [&](const auto& owned) { return owned.get() == single.m_platform2D; });
-    }
-    _platforms2DGroupIDDict.erase(group);
-    if (auto doors =
-            _laserDoorGroupIDDict.find(CommonDictionariesUtils::GetDictionaryKey(g, kLaserDoorPrefix));
-        doors != _laserDoorGroupIDDict.end()) {
-        for (const LaserDoor& door : doors->second) {
-            EraseFirstEqual(_allLaserDoors, door);
-            std::erase_if(_laserDoorDict, [&](auto& kv) {
-                if (!(kv.first == door)) return false;
-                if (kv.second) kv.second->Destroy();
-                return true;
-            });
-        }
-        _laserDoorGroupIDDict.erase(doors);
-    }
-    if (auto tiles =
-            _blockingTileGroupIDDict.find(CommonDictionariesUtils::GetDictionaryKey(g, kBlockingTilePrefix));
-        tiles != _blockingTileGroupIDDict.end()) {
-        for (const BlockingTile& tile : tiles->second) {
-            EraseFirstEqual(_allBlockingTiles, tile);
-            std::erase_if(_blockingTileDict, [&](auto& kv) {
-                if (!(kv.first == tile)) return false;
-                for (auto& part : kv.second)
-                    if (part) part->Destroy();
-                return true;
-            });
-        }
-        _blockingTileGroupIDDict.erase(tiles);
-    }
-    if (auto areas = _noActionAreaGroupIDDict.find(
-            CommonDictionariesUtils::GetDictionaryKey(AreaType::NoCardArea, g, kNoCardPrefix));
-        areas != _noActionAreaGroupIDDict.end()) {
-        const std::vector<NoActionArea> list = std::move(areas->second);
-        _noActionAreaGroupIDDict.erase(areas);
-        for (const NoActionArea& area : list) RemoveNoActionArea(area);
-    }
-    LevelTopologyHasChanged();
-}
-
-void GameController::RemoveColliderAreas(const Messages::RemoveColliderAreasEvent& e) {
-    const int32_t key =
-        CommonDictionariesUtils::GetDictionaryKey(static_cast<Layers::Layer>(e.Layer()), e.GroupId());
-    auto found = _colliderAreasGroupIDDict.find(key);
-    if (found == _colliderAreasGroupIDDict.end()) return;
-    ResetGraph();
-    for (ColliderArea* area : found->second) {
-        std::erase(_allColliderAreas, area);
-        std::erase_if(_ownedColliderAreas, [&](const auto& owned) { return owned.get() == area; });
-    }
-    _colliderAreasGroupIDDict.erase(found);
-    LevelTopologyHasChanged();
-}
-
-void GameController::EnableNoActionAreas(const Messages::EnableNoActionAreasEvent& e) {
-    if (!_currentLevel) return;
-    const auto t = static_cast<AreaType>(e.NoActionAreasType());
-    const uint16_t g = e.NoActionAreasGroupID();
-    for (const Editor::Zone& zone : _currentLevel->m_listZones) {
-        for (const Editor::NoActionArea& a : zone.m_listNoActionAreas) {
-            if (a.m_groupID != g || a.m_noActionAreaType != t) continue;
-            NoActionArea area({a.m_centerX, a.m_centerY}, HalfOf(a.m_width, a.m_height), t, g, "");
-            auto& list = _noActionAreaGroupIDDict[area.DictionaryKey()];
-            if (std::find(list.begin(), list.end(), area) != list.end()) continue;
-            list.push_back(area);
-            if (t == AreaType::NoPlayerArea) {
-                if (auto v = _views.level->CreateZoneVisual(ZoneVisualKind::NoHeroArea, area.Center(),
-                                                            area.HalfExtends(), g))
-                    _noPlayerAreasDict.push_back({area, v});
-                auto collider = std::make_unique<ColliderArea>(
-                    Layers::Layer::NOPLAYERAREA,
-                    ColliderInfo(ColliderShape::Box,
-                                 {static_cast<float>(a.m_width), static_cast<float>(a.m_height)}, 0, {0, 0}),
-                    area.Center(), g);
-                _colliderAreasGroupIDDict[collider->DictionaryKey()].push_back(collider.get());
-                _allColliderAreas.push_back(collider.get());
-                _ownedColliderAreas.push_back(std::move(collider));
-            }
-            _allNoActionAreas.push_back(area);
-        }
-    }
-}
-
-void GameController::RemoveNoActionAreas(const Messages::RemoveNoActionAreasEvent& e) {
-    const int32_t key = CommonDictionariesUtils::GetDictionaryKey(
-        static_cast<AreaType>(e.NoActionAreasType()), e.NoActionAreasGroupID(), "");
-    auto found = _noActionAreaGroupIDDict.find(key);
-    if (found == _noActionAreaGroupIDDict.end()) return;
-    const std::vector<NoActionArea> list = std::move(found->second);
-    _noActionAreaGroupIDDict.erase(found);
-    for (const NoActionArea& area : list) RemoveNoActionArea(area);
-}
-
-void GameController::RemoveNoActionArea(const NoActionArea& area) {
-    EraseFirstEqual(_allNoActionAreas, area);
-    auto drop = [&](auto& dict) {
-        std::erase_if(dict, [&](auto& kv) {
-            if (!(kv.first == area)) return false;
-            if (kv.second) kv.second->Destroy();
-            return true;
-        });
-    };
-    if (area.AreaType() == AreaType::NoPlayerArea) drop(_noPlayerAreasDict);
-    if (area.AreaType() == AreaType::NoCardArea) drop(_noCardAreasDict);
-}
-
-void GameController::EnableGoalZones(const Messages::EnableGoalZonesEvent& e) {
-    const rt::Vector2 position = Rt(e.Position()), size = Rt(e.Size());
-    GoalZone zone(position + size / 2, size / 2, 1, kGoalZonePrefix);
-    auto& list = _goalZoneGroupIDDict[zone.DictionaryKey()];
-    if (std::find(list.begin(), list.end(), zone) != list.end()) return;
-    list.push_back(zone);
-    if (auto v =
-            _views.level->CreateZoneVisual(ZoneVisualKind::GoalZone, zone.Center(), zone.HalfExtends(), 1))
-        _goalZonesDict.push_back({zone, v});
-    _allGoalZones.push_back(zone);
-}
-
-void GameController::RemoveGoalZones() {
-    auto found = _goalZoneGroupIDDict.find(CommonDictionariesUtils::GetDictionaryKey(1, kGoalZonePrefix));
-    if (found == _goalZoneGroupIDDict.end()) return;
-    for (const GoalZone& zone : found->second) {
-        EraseFirstEqual(_allGoalZones, zone);
-        std::erase_if(_goalZonesDict, [&](auto& kv) {
-            if (!(kv.first == zone)) return false;
-            if (kv.second) kv.second->Destroy();
-            return true;
-        });
-    }
-    _goalZoneGroupIDDict.erase(found);
-}
-
-void GameController::EnableCannonTriggerAreas(const Messages::EnableCannonTriggerAreasEvent& e) {
-    const uint16_t g = e.CannonTriggerAreasGroupID();
-    auto found = _cannonTriggerAreaGroupIDDict.find(g);
-    if (found == _cannonTriggerAreaGroupIDDict.end()) return;
-    // A lasting event is dispatched every frame: its highlights and announcement happen once.
-    if (!_cannonHighlightsShown.insert({g, std::bit_cast<uint32_t>(e.StartTimestamp())}).second) return;
-    for (const CannonTriggerAreaGame& area : found->second)
-        if (auto v = _views.level->CreateZoneVisual(ZoneVisualKind::CannonTriggerHighlight, area.Center(),
-                                                    area.HalfExtends(), g))
-            _cannonHighlights.push_back(std::move(v));
-    if (auto* events = ServicesManager::Get<Core::IGameplayEventManager>())
-        events->FireEvent(GameplayEvent::CannonBecameActive, {});
-}
-
-void GameController::RemoveFogBlocker(const Messages::RemoveFogBlockerEvent& e) {
-    auto found = _fogBlockersIDDict.find(e.FogBlockerGroupID());
-    if (found == _fogBlockersIDDict.end()) return;
-    for (auto& v : found->second)
-        if (v) v->Destroy();
-    _fogBlockersIDDict.erase(found);
-}
-
-void GameController::LockZone(const Messages::LockZoneEvent& e) {
-    if (_autoLockZones.empty() || _autoLockZones.size() != e.AutoLockZonesNumber()) return;
-    const LevelZone zone = _autoLockZones.front();
-    _autoLockZones.erase(_autoLockZones.begin());
-    auto platform =
-        std::make_unique<Platform2D>(zone.Center(), zone.HalfExtends() * 2, 0, false, _levelZones);
-    AttachPlatformFeedback(*platform);
-    _allPlatforms2D.push_back(platform.get());
-    _ownedPlatforms.push_back(std::move(platform));
-    _allNoActionAreas.emplace_back(zone.Center(), zone.HalfExtends(), AreaType::NoCardArea, 0, "");
-    LevelTopologyHasChanged();
-    _views.camera->OnZoneLocked(zone);
-}
-
-void GameController::AddCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer) {
-    if (!platform) return;
-    AttachPlatformFeedback(*platform);
-    if (layer == Layers::Layer::WALL) {
-        _allCreatedWalls.push_back(platform);
-        const rt::Vector2 c = (platform->BottomLeft() + platform->TopRight()) / 2;
-        platform->m_noActionArea =
-            std::make_shared<NoActionArea>(c, platform->TopRight() - c, AreaType::NoCardArea, 0, "");
-        _allNoActionAreas.push_back(*platform->m_noActionArea);
-    } else {
-        _allPlatforms1D.push_back(platform);
-    }
-    LevelTopologyHasChanged();
-}
-
-void GameController::RemoveCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer) {
-    if (!platform) return;
-    ResetGraph();
-    if (layer == Layers::Layer::WALL) {
-        std::erase(_allCreatedWalls, platform);
-        if (platform->m_noActionArea) EraseFirstEqual(_allNoActionAreas, *platform->m_noActionArea);
-    } else {
-        std::erase(_allPlatforms1D, platform);
-    }
-    LevelTopologyHasChanged();
 }
 
 void GameController::Fill(const Messages::FillEvent& e, float now) {

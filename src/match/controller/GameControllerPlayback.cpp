@@ -125,11 +125,11 @@ void GameController::SimulationUpdate() {
         }
     }
     Simulate(_simulationTime);
-    if (!_tutorialTriggerAreas.empty()) {
+    if (!_level.TutorialTriggerAreas().empty()) {
         if (IObjectView* hero = LocalPlayerController(); hero && hero->Config()) {
             const rt::Vector2 c = ObjectCenter(_localPlayerId);
             const rt::Vector2 half = hero->Config()->HitBoxSize() * 0.5f;
-            for (const TutorialTriggerAreaGame& area : _tutorialTriggerAreas) {
+            for (const TutorialTriggerAreaGame& area : _level.TutorialTriggerAreas()) {
                 const rt::Vector2 h = area._halfExtends + rt::Vector2{0.0001f, 0.0001f};
                 if (std::fabs(c.x - area._center.x) <= half.x + h.x &&
                     std::fabs(c.y - area._center.y) <= half.y + h.y)
@@ -161,10 +161,6 @@ void GameController::Simulate(float t) {
 void GameController::CardPlayed(const std::shared_ptr<const Messages::CardPlayedEvent>& e) {
     _lastCardPlayedEvent = e;
     CardPlayed(*e);
-}
-
-void GameController::RemoveCannonTriggerAreas(const Messages::RemoveCannonTriggerAreasEvent& e) {
-    _cannonTriggerAreaGroupIDDict.erase(e.CannonTriggerAreasGroupID());
 }
 
 void GameController::Animation(const Messages::AnimationEvent& e) {
