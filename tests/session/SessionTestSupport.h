@@ -53,6 +53,7 @@ using Events = CobbalEngine::Core::INetworkingManager::SimulationEvents;
 // The match controller as the session sees it: builds at once, records the batches it is handed.
 class RecordingMatch : public MatchControllerLink {
 public:
+    bool HasController() const override { return true; }
     double TimeSinceStartup() const override { return rt::Time::GetRealtimeSinceStartup(); }
     float SimulationTime() const override { return 0; }
     bool IsGameOver() const override { return gameOver; }
@@ -87,6 +88,26 @@ public:
     std::vector<Events> instants, predictions;
     rt::Subscription instantToken, predictionToken;
 };
+
+// Stands in for the match layer: the session reaches `match` (no match when null) until the next call.
+struct ForwardingMatch final : MatchControllerLink {
+    explicit ForwardingMatch(MatchControllerLink& to) : to(to) {}
+    bool HasController() const override { return to.HasController(); }
+    double TimeSinceStartup() const override { return to.TimeSinceStartup(); }
+    float SimulationTime() const override { return to.SimulationTime(); }
+    bool IsGameOver() const override { return to.IsGameOver(); }
+    std::string LocalId() const override { return to.LocalId(); }
+    void InitializeLevel(std::pair<bool, bool> pve, int32_t chapter, int32_t level,
+                         std::function<void()> onBuilt) override {
+        to.InitializeLevel(pve, chapter, level, std::move(onBuilt));
+    }
+    void Initialize() override { to.Initialize(); }
+    void SetConnectionLost() override { to.SetConnectionLost(); }
+    MatchControllerLink& to;
+};
+inline void UseMatch(MatchControllerLink* match) {
+    MatchControllerLink::Register(match ? std::make_unique<ForwardingMatch>(*match) : nullptr);
+}
 
 // Sign-in that registers with the lobby once it is connected and counts as authenticated on player data.
 class RecordingAuth : public LobbyAuthenticationLink {
@@ -137,14 +158,14 @@ protected:
         config_->Initialize();
         config_->SetTitleStorageUsage(TitleStorageUsageType::BYPASS);
         TitleStorageConfig::SetCurrent(config_);
-        MatchControllerLink::SetCurrent(&match_);
+        previousMatch_ = MatchControllerLink::Register(std::make_unique<ForwardingMatch>(match_));
         CobbalEngine::Core::ServicesManager::Instance();
         auto* popupObject = rt::GameObject::Create("ConnectionErrorPopup");
         popup_ = popupObject->AddComponent<ConnectionErrorPopup>();
         Step();
     }
     void TearDown() override {
-        MatchControllerLink::SetCurrent(nullptr);
+        MatchControllerLink::Register(std::move(previousMatch_));
         LobbyAuthenticationLink::SetCurrent(nullptr);
         app_.reset();
         rt::ObjectTable::DestroyAll();
@@ -197,6 +218,7 @@ protected:
     std::string oldPersistent_;
     std::shared_ptr<TitleStorageConfig> config_;
     RecordingMatch match_;
+    std::unique_ptr<MatchControllerLink> previousMatch_;
     ConnectionErrorPopup* popup_ = nullptr;
 };
 

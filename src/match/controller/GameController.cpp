@@ -25,7 +25,6 @@
 #include "net/core/KyEnum.h"
 #include "net/messaging/ClientGameServer.h"
 #include "session/errors/ConnectionErrorPopup.h"
-#include "session/services/MatchControllerLink.h"
 
 namespace ProjectVantor::Match {
 
@@ -56,36 +55,6 @@ GameOptionsManager* Options() {
     return GameOptionsManager::Instance();
 }
 
-// What the session reaches of the running controller; installed while the controller lives.
-class ControllerLink final : public ProjectVantor::Session::MatchControllerLink {
-public:
-    explicit ControllerLink(GameController* controller) : _controller(controller) {}
-    const GameController* Owner() const { return _controller.Get(); }
-
-    double TimeSinceStartup() const override { return rt::Time::GetRealtimeSinceStartup(); }
-    float SimulationTime() const override { return _controller ? _controller->SimulationTime() : 0; }
-    bool IsGameOver() const override { return _controller && _controller->GameOver(); }
-    std::string LocalId() const override { return _controller ? _controller->m_localId : std::string(); }
-    void InitializeLevel(std::pair<bool, bool> pve, int32_t chapterIndex, int32_t levelId,
-                         std::function<void()> onBuilt) override {
-        if (auto* c = _controller.Get())
-            c->StartCoroutine(c->InitializeLevel(pve, chapterIndex, levelId, std::move(onBuilt)));
-    }
-    void Initialize() override {
-        if (auto* c = _controller.Get()) c->Initialize();
-    }
-    void SetConnectionLost() override {
-        if (auto* c = _controller.Get()) c->ConnectionLost = true;
-    }
-
-private:
-    rt::Ref<GameController> _controller;
-};
-
-std::unique_ptr<ControllerLink>& InstalledLink() {
-    static std::unique_ptr<ControllerLink> link;
-    return link;
-}
 }  // namespace
 
 GameController::GameController()
@@ -106,19 +75,12 @@ void GameController::Awake() {
     MonoSingleton::Awake();
     if (_isDuplicate) return;
     CardModel::TargetingContext::Set(this);
-    InstalledLink() = std::make_unique<ControllerLink>(this);
-    Session::MatchControllerLink::SetCurrent(InstalledLink().get());
 }
 
 void GameController::OnDestroy() {
     _sessionSubscriptions.clear();
     if (&CardModel::TargetingContext::Get() == this) CardModel::TargetingContext::Set(nullptr);
-    if (auto& link = InstalledLink(); link && link->Owner() == this) {
-        if (Session::MatchControllerLink::Current() == link.get())
-            Session::MatchControllerLink::SetCurrent(nullptr);
-        link.reset();
-        Session::ConnectionErrorPopup::SetIsInMatch(false);
-    }
+    if (!_isDuplicate) Session::ConnectionErrorPopup::SetIsInMatch(false);
     MonoSingleton::OnDestroy();
 }
 

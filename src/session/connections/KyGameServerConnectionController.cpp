@@ -110,7 +110,7 @@ void KyGameServerConnectionController::OnDisconnected(int32_t connectionId, Disc
     if (connectionId != GameServerConnectionId) return;
     OnGameServerDiconnected.Invoke();
     if (reason == DisconnectReason::Intended) return;
-    if (auto* match = MatchControllerLink::Current(); match && match->IsGameOver()) return;
+    if (MatchControllerLink::Get().IsGameOver()) return;
     ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::ServerConnectionFailed, reason);
 }
 
@@ -118,8 +118,7 @@ void KyGameServerConnectionController::OnBatchBegin(const GameServer::MsgSimulat
     if (!DiagnosticsEnabled()) return;
     GameServer::MsgNetworkRoundtripMeasurementResponse response;
     response.serverSentAtSimulationTime = message.currentServerSimulationTime;
-    auto* match = MatchControllerLink::Current();
-    response.clientTime = match ? match->SimulationTime() : 0.0f;
+    response.clientTime = MatchControllerLink::Get().SimulationTime();
     static const std::function<void()> onFailure = [] {
         Debug::LogError("Failed to send roundtrip measurement response");
     };

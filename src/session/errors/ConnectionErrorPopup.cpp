@@ -259,7 +259,7 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
         return;
     }
     if (_isInMatch) {
-        if (auto* match = MatchControllerLink::Current()) match->SetConnectionLost();
+        MatchControllerLink::Get().SetConnectionLost();
     }
 
     _display.bottomLine = Localized(ERROR_RESTART_GAME);

@@ -51,8 +51,7 @@ auto WhileAlive(const std::shared_ptr<bool>& alive, F f) {
 }  // namespace
 
 double GameLiftNetworkingManager::Now() const {
-    auto* match = MatchControllerLink::Current();
-    return match ? match->TimeSinceStartup() : rt::Time::GetRealtimeSinceStartup();
+    return MatchControllerLink::Get().TimeSinceStartup();
 }
 
 void GameLiftNetworkingManager::OnInitialize() {
@@ -70,8 +69,7 @@ void GameLiftNetworkingManager::OnInitialize() {
     auto pve = options ? options->PvE : std::pair<bool, bool>{false, false};
     VantorLobby::MsgFindMatch request;
     request.isPvP = !pve.first;
-    auto* match = MatchControllerLink::Current();
-    request.localId = match ? match->LocalId() : std::string();
+    request.localId = MatchControllerLink::Get().LocalId();
     request.requestedPVELevel = options ? options->LevelId : 0;
     request.requestedChapter = options ? options->ChapterIndex : 0;
     const char* kind = !pve.first ? "PvP" : pve.second ? "PvE vs Ai" : "PvE";
@@ -131,7 +129,7 @@ void GameLiftNetworkingManager::GameServerConnectedCallback() {
     auto& h = _gameServerHandlers;
     h.push_back(GameServer::MessageHandlers::OnMsgGameResultReceived().Subscribe([](const auto&) {}));
     h.push_back(GameServer::MessageHandlers::OnMsgAcknowledgeReceived().Subscribe([](const auto&) {
-        if (auto* match = MatchControllerLink::Current()) match->Initialize();
+        MatchControllerLink::Get().Initialize();
     }));
     h.push_back(GameServer::MessageHandlers::OnMsgAcceptClientReceived().Subscribe(
         [this](const GameServer::MsgAcceptClient& m) { OnMsgAcceptClientReceived(m); }));
@@ -169,12 +167,12 @@ void GameLiftNetworkingManager::GameServerConnectedCallback() {
 void GameLiftNetworkingManager::OnMsgAcceptClientReceived(const GameServer::MsgAcceptClient& message) {
     Debug::Log("Server is starting the GameSession");
     joinDeadline = -1;
-    auto* match = MatchControllerLink::Current();
-    if (!match) {
+    MatchControllerLink& match = MatchControllerLink::Get();
+    if (!match.HasController()) {
         Debug::LogError("No match controller to build the level of the match");
         return;
     }
-    match->InitializeLevel({!message.isPvP, message.isPvAi}, message.chapterId, message.levelId,
+    match.InitializeLevel({!message.isPvP, message.isPvAi}, message.chapterId, message.levelId,
                            WhileAlive(_alive, [this] { Ready(); }));
 }
 
@@ -229,8 +227,8 @@ void GameLiftNetworkingManager::OnFixedUpdate(float) {
         return;
     }
     if (lastSimulationTime < 0) return;
-    auto* match = MatchControllerLink::Current();
-    if (!match || !(lastSimulationTime + kWatchdogSeconds < match->TimeSinceStartup())) return;
+    const MatchControllerLink& match = MatchControllerLink::Get();
+    if (!match.HasController() || !(lastSimulationTime + kWatchdogSeconds < match.TimeSinceStartup())) return;
     lastSimulationTime = -1;
     if (auto* server = GameServerController()) server->OnPredictionMissing();
 }

@@ -60,12 +60,12 @@ void LocalHostNetworkingManager::GameServerConnectedCallback() {
     h.push_back(GameServer::MessageHandlers::OnMsgAcceptClientReceived().Subscribe(
         [this, alive](const GameServer::MsgAcceptClient& m) {
             Debug::Log("Server is starting the GameSession");
-            auto* match = MatchControllerLink::Current();
-            if (!match) {
+            MatchControllerLink& match = MatchControllerLink::Get();
+            if (!match.HasController()) {
                 Debug::LogError("No match controller to build the level of the match");
                 return;
             }
-            match->InitializeLevel({!m.isPvP, m.isPvAi}, m.chapterId, m.levelId, [this, alive] {
+            match.InitializeLevel({!m.isPvP, m.isPvAi}, m.chapterId, m.levelId, [this, alive] {
                 if (auto a = alive.lock(); a && *a) Ready();
             });
         }));
@@ -100,7 +100,7 @@ void LocalHostNetworkingManager::OnAcknowledge() {
         [this](const GameServer::MsgSimulationEventBatchEnd& m) {
             _batches.End(m.simulationType, _onMessageReceived, _onPredictionReceived);
         }));
-    if (auto* match = MatchControllerLink::Current()) match->Initialize();
+    MatchControllerLink::Get().Initialize();
 }
 
 void LocalHostNetworkingManager::Ready() {

@@ -1,4 +1,4 @@
-// What the session reaches of the running controller (installed while it lives), the connection popup's
+// What the session reaches of the running controller (through the link the match layer registers), the connection popup's
 // in-match flag from match start to the controller's end, and the bundle flags cleared at game over.
 #include "../MatchTestSupport.h"
 
@@ -25,22 +25,25 @@ protected:
 };
 
 TEST_F(ControllerLinkTest, TheControllerIsTheSessionsLinkWhileItLives) {
-    MatchControllerLink* link = MatchControllerLink::Current();
-    ASSERT_NE(link, nullptr);
-    EXPECT_FALSE(link->IsGameOver());
-    EXPECT_EQ(link->SimulationTime(), controller->SimulationTime());
-    link->SetConnectionLost();
+    MatchControllerLink& link = MatchControllerLink::Get();
+    ASSERT_TRUE(link.HasController());
+    EXPECT_FALSE(link.IsGameOver());
+    EXPECT_EQ(link.SimulationTime(), controller->SimulationTime());
+    link.SetConnectionLost();
     EXPECT_TRUE(controller->ConnectionLost);
 
-    auto* copy = rt::GameObject::Create("Second controller")->AddComponent<GameController>();
-    EXPECT_EQ(MatchControllerLink::Current(), link) << "a duplicate never replaces the link";
-    (void)copy;
+    controller->ConnectionLost = false;
+    rt::GameObject::Create("Second controller")->AddComponent<GameController>();
+    MatchControllerLink::Get().SetConnectionLost();
+    EXPECT_TRUE(controller->ConnectionLost) << "a duplicate never replaces the link";
     Frame();
-    EXPECT_EQ(MatchControllerLink::Current(), link);
+    controller->ConnectionLost = false;
+    MatchControllerLink::Get().SetConnectionLost();
+    EXPECT_TRUE(controller->ConnectionLost);
 
     rt::Destroy(controller->GetGameObject());
     Frame();
-    EXPECT_EQ(MatchControllerLink::Current(), nullptr);
+    EXPECT_FALSE(MatchControllerLink::Get().HasController());
 }
 
 TEST_F(ControllerLinkTest, ThePopupIsInAMatchFromInitializeUntilTheControllerGoes) {
@@ -69,7 +72,7 @@ TEST_F(ControllerLinkTest, GameOverClearsTheBundleFlagsSoTheNextMatchLoadsItsBun
     Frame();
     Frame();
     ASSERT_TRUE(controller->GameOver());
-    EXPECT_TRUE(MatchControllerLink::Current()->IsGameOver());
+    EXPECT_TRUE(MatchControllerLink::Get().IsGameOver());
     EXPECT_FALSE(bundles->m_bundlesForGameLoadingStarted);
     EXPECT_FALSE(bundles->m_bundlesForGameLoadingCompleted);
 }

@@ -167,7 +167,7 @@ TEST_F(MatchSessionTest, TheWatchdogFiresOnceAfterTenSecondsOfRealTimeWithoutEve
         double TimeSinceStartup() const override { return *now; }
     } match;
     match.now = &now;
-    MatchControllerLink::SetCurrent(&match);
+    UseMatch(&match);
     session->OnFixedUpdate(0.02f);  // disarmed before Ready
     session->Ready();
     EXPECT_EQ(session->lastSimulationTime, 100.0);
@@ -179,7 +179,7 @@ TEST_F(MatchSessionTest, TheWatchdogFiresOnceAfterTenSecondsOfRealTimeWithoutEve
     EXPECT_EQ(session->lastSimulationTime, -1);
     // Without a match controller it never fires.
     session->Ready();
-    MatchControllerLink::SetCurrent(nullptr);
+    UseMatch(nullptr);
     now = 500;
     session->OnFixedUpdate(0.02f);
     EXPECT_EQ(session->lastSimulationTime, 110.001);
@@ -224,7 +224,7 @@ TEST_F(MatchSessionTest, AJoinWithoutAWordForThirtySecondsEndsAsAMatchNotFound) 
         double TimeSinceStartup() const override { return *now; }
     } match;
     match.now = &now;
-    MatchControllerLink::SetCurrent(&match);
+    UseMatch(&match);
     auto* session = MakeSession();
     ServicesManager::Instance()->RegisterService<INetworkingManager>(session);
     ASSERT_FALSE(Popup::IsPopupVisible());
@@ -243,7 +243,7 @@ TEST_F(MatchSessionTest, AJoinWithoutAWordForThirtySecondsEndsAsAMatchNotFound) 
     session->OnFixedUpdate(0.02f);
     EXPECT_TRUE(PopupShows(PopupError::MatchNotFound));
     EXPECT_EQ(popup_->Shown().code, "E1003");
-    MatchControllerLink::SetCurrent(nullptr);
+    UseMatch(nullptr);
 }
 
 TEST_F(MatchSessionTest, ADisposedSessionIsReachedByNothing) {
