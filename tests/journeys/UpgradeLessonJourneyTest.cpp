@@ -1,6 +1,7 @@
 // The upgrade lesson as a first-timer takes it offline: the guide lifts a deck card and points at it; the
 // card tapped where the hand points (not its small details badge) opens its details, the pointer leaves and
-// the guide goes on to explain the upgrade.
+// the guide goes on to explain the upgrade; started again in the middle of the lesson, the deck screen it
+// comes back to works the same way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,18 +63,9 @@ bool StartBeforeTheUpgradeLesson(JourneyDriver& d) {
     return d.WaitForContext("Contexts/MainMenu");
 }
 
-TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
-    JourneyDriver d("upgrade-lesson");
-    ASSERT_TRUE(StartBeforeTheUpgradeLesson(d));
-    ASSERT_TRUE(d.WaitFor(GuideWaitsForATap, "the guide's word on the deck", 600));
-    ASSERT_TRUE(d.Tap("TutorialUI/TutorialDialog/DialogPanel/CloseButton"));
-    ASSERT_TRUE(d.WaitFor([] { return !GuideWaitsForATap(); }, "the guide's page tapped away", 120));
-    d.Frames(30);
-    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
-    ASSERT_TRUE(
-        d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
-                  "the deck screen"));
-
+// The card the guide lifted, tapped where the hand points; then its details show it, the hand leaves and the
+// guide explains.
+void TapTheLiftedCardAndSeeItsDetails(JourneyDriver& d) {
     rt::GameObject* lifted = nullptr;
     ASSERT_TRUE(d.WaitFor(
         [&] {
@@ -91,10 +83,34 @@ TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
     d.Frames(30);
     ASSERT_TRUE(d.Tap(PathOf(lifted) + "/TapArea")) << "the lifted card cannot be tapped";
     ASSERT_TRUE(d.WaitForContext("Contexts/CardDetails"));
+    EXPECT_EQ(d.ReadText("Deck/CardDetails/CardDetailsContent/Name"), "Fireball")
+        << "the details show no card";
     EXPECT_TRUE(d.WaitFor([] { return TutorialPointer::Instance()->State() == MENU_STATE::Closed; },
                           "the hand gone with the details shown", 240));
     EXPECT_TRUE(d.WaitFor(GuideWaitsForATap, "the guide explaining the upgrade", 240));
+}
+
+TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
+    JourneyDriver d("upgrade-lesson");
+    ASSERT_TRUE(StartBeforeTheUpgradeLesson(d));
+    ASSERT_TRUE(d.WaitFor(GuideWaitsForATap, "the guide's word on the deck", 600));
+    ASSERT_TRUE(d.Tap("TutorialUI/TutorialDialog/DialogPanel/CloseButton"));
+    ASSERT_TRUE(d.WaitFor([] { return !GuideWaitsForATap(); }, "the guide's page tapped away", 120));
+    d.Frames(30);
+    ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                  "the deck screen"));
+
+    TapTheLiftedCardAndSeeItsDetails(d);
     EXPECT_FALSE(ServicesManager::Get<IPlayerResourcesManager>()->IsTutorialCompleted(kUpgradeLesson));
+
+    d.Note("a second start in the middle of the lesson takes it up again on the deck screen");
+    d.Restart();
+    ASSERT_TRUE(
+        d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
+                  "the deck screen again", 3000));
+    TapTheLiftedCardAndSeeItsDetails(d);
 }
 
 }  // namespace

@@ -40,12 +40,25 @@ rt::Routine CompleteAfter(rt::Ref<WaitForSecondsStep> step, float seconds) {
     if (WaitForSecondsStep* s = step.Get()) s->CompleteTutorialStep();
 }
 
-rt::Routine WaitForContext(rt::Ref<WaitForContextStep> step, bool recovery) {
+// A tutorial resumed while the game still boots: the boot's own first screen comes first, and a screen the
+// tutorial asked for before it would be torn down under the tutorial's highlights and pointers.
+constexpr const char* kBootContext = "Contexts/Boot";
+
+bool StillBooting(IContextManager* contexts) {
+    const std::string current = contexts ? contexts->CurrentContext() : std::string();
+    return current.empty() || current == kBootContext;
+}
+
+rt::Routine WaitForContext(rt::Ref<WaitForContextStep> step, bool recovery, bool requestAfterBoot) {
     for (;;) {
         WaitForContextStep* s = step.Get();
         if (!s) co_return;
         auto* contexts = ServicesManager::Get<IContextManager>();
-        if (contexts && contexts->CurrentContext() == s->m_contextTag) {
+        if (requestAfterBoot && contexts && !StillBooting(contexts) && !contexts->InContextTransition()) {
+            requestAfterBoot = false;
+            contexts->RequestImmediateContextChange(s->m_contextTag);
+        }
+        if (!requestAfterBoot && contexts && contexts->CurrentContext() == s->m_contextTag) {
             if (recovery && !s->m_previousContextsStack.empty()) {
                 contexts->ClearContextHistory();
                 for (const std::string& c : s->m_previousContextsStack)
@@ -107,17 +120,21 @@ void WaitForContextStep::OnBeginTutorialStep(bool isCheckpointRecovery) {
     auto* contexts = ServicesManager::Get<IContextManager>();
     if (contexts && m_clearTransitionQueue) contexts->ClearTransitionQueue();
     _isCheckpointRecovery = isCheckpointRecovery;
+    bool requestAfterBoot = false;
     if (contexts) {
         if (_isCheckpointRecovery) {
-            contexts->RequestImmediateContextChange(m_contextTag);
+            if (StillBooting(contexts))
+                requestAfterBoot = true;
+            else
+                contexts->RequestImmediateContextChange(m_contextTag);
         } else if (m_requestContextChange) {
             if (!m_viaContext.empty() && m_viaContext != "Untagged")
                 contexts->RequestContextChange(m_viaContext);
             contexts->RequestContextChange(m_contextTag);
         }
     }
-    CoroutineManager::StartCoroutine(WaitForContext(rt::Ref<WaitForContextStep>(this), _isCheckpointRecovery),
-                                     this);
+    CoroutineManager::StartCoroutine(
+        WaitForContext(rt::Ref<WaitForContextStep>(this), _isCheckpointRecovery, requestAfterBoot), this);
 }
 
 bool WaitForGameplayEventStep::ShouldBeTracked() const {
