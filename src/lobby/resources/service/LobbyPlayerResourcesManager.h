@@ -8,6 +8,7 @@
 // handlers are subscriptions of the service and end with it. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/BarrierObject.h"
 #include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ScriptableService.h"
 #include "engine/core/UpperLayer.h"
 #include "gameplayevents/GameplayEventRecords.h"
@@ -262,6 +264,16 @@ private:
     void PopulateUpgradesDataFromLobby(
         const std::vector<Kyr::Ulm::Messaging::UlmMessageStructs::MSUpgradeData>& rows, bool heroes);
     bool ApplyPlayerLevel(uint32_t playerLevel, std::string_view messageName);
+    // What a card's and a hero's upgrade answers say differently when refused.
+    struct UpgradeAnswerWords {
+        CobbalEngine::Core::RefusedRequest request;
+        std::string_view failed;  // logged before the refusal's reason
+        std::string_view missing;
+        std::string_view messageName;
+    };
+    template <class Answer, class Entries>
+    void ApplyUpgradeAnswer(const Answer& m, int32_t id, Entries& entries, const std::array<int32_t*, 3>& tiers,
+                            const std::array<int32_t, 3>& tierValues, const UpgradeAnswerWords& words);
 
     // Chests.
     void OnOpenChests(const std::vector<std::string>& chestIds, ChestType type,

@@ -1,5 +1,6 @@
 // Decks and upgrades: the requests, the local upgrade check and costs, the collection queries and answers.
 #include <algorithm>
+#include <array>
 
 #include "StringHash.h"
 #include "cardmodel/CardExtension.h"
@@ -194,35 +195,36 @@ bool LobbyPlayerResourcesManager::ApplyPlayerLevel(uint32_t playerLevel, std::st
     return true;
 }
 
-void LobbyPlayerResourcesManager::HandleMsgPlayerUpgradeCard(const MsgResponseUpgradeCard& m) {
+// An upgrade answer of a card or of a hero: the two differ only in the entry list, the craft resources and
+// the words logged. Every check runs before anything changes, so a refused answer leaves the whole record as
+// it was.
+template <class Answer, class Entries>
+void LobbyPlayerResourcesManager::ApplyUpgradeAnswer(const Answer& m, int32_t id, Entries& entries,
+                                                     const std::array<int32_t*, 3>& tiers,
+                                                     const std::array<int32_t, 3>& tierValues,
+                                                     const UpgradeAnswerWords& words) {
     using Kyr::Ulm::UlmMessageEnums::UpgradeCardHeroResult;
+    auto refuse = [&] { CobbalEngine::Core::PlayerRequestRefusals::Raise(words.request, id); };
     if (m.status != UpgradeCardHeroResult::Success) {
-        Debug::LogWarning("UpgradeCardResponse Failed to upgrade card!  Reason=" + NameOf(m.status));
-        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeGadget,
-                                                         m.cardId);
+        Debug::LogWarning(std::string(words.failed) + NameOf(m.status));
+        refuse();
         return;
     }
-    auto& cards = Record().m_unlockedCards;
-    auto card =
-        std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.m_idHashCode == m.cardId; });
-    if (card == cards.end()) {
-        Debug::LogWarning("HandleMsgUpgradeCardReceived - upgrade received for card that does not exist");
-        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeGadget,
-                                                         m.cardId);
+    auto entry =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.m_idHashCode == id; });
+    if (entry == entries.end()) {
+        Debug::LogWarning(std::string(words.missing));
+        refuse();
         return;
     }
-    // Checked before anything changes, so a refused answer leaves the whole record as it was.
-    if (!ApplyPlayerLevel(m.playerLevel, "UpgradeCardResponse")) {
-        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeGadget,
-                                                         m.cardId);
+    if (!ApplyPlayerLevel(m.playerLevel, words.messageName)) {
+        refuse();
         return;
     }
     Player& p = Record();
-    card->m_level = m.level;
-    card->m_duplicateCount = m.duplicates;
-    p.m_cardResourceTier1 = m.cardResourceTier1;
-    p.m_cardResourceTier2 = m.cardResourceTier2;
-    p.m_cardResourceTier3 = m.cardResourceTier3;
+    entry->m_level = m.level;
+    entry->m_duplicateCount = m.duplicates;
+    for (size_t i = 0; i < tiers.size(); ++i) *tiers[i] = tierValues[i];
     p.m_experience = m.xp;
     if (static_cast<int64_t>(m.playerLevel) != p.m_playerLevelData.m_level)
         p.m_playerLevelData = GetUpgradesData()->PlayerDataPerLevel()[m.playerLevel - 1];
@@ -231,41 +233,26 @@ void LobbyPlayerResourcesManager::HandleMsgPlayerUpgradeCard(const MsgResponseUp
     InitializePlayerCardsAndHeroesValues();
 }
 
-void LobbyPlayerResourcesManager::HandleMsgHeroUpgradeReceived(const MsgResponseHeroUpgrade& m) {
-    using Kyr::Ulm::UlmMessageEnums::UpgradeCardHeroResult;
-    if (m.status != UpgradeCardHeroResult::Success) {
-        Debug::LogWarning("HeroUpgradeResponse Failed to upgrade hero!  Reason=" + NameOf(m.status));
-        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeHero,
-                                                         m.heroId);
-        return;
-    }
-    auto& heroes = Record().m_unlockedHeroes;
-    auto hero =
-        std::find_if(heroes.begin(), heroes.end(), [&](const auto& h) { return h.m_idHashCode == m.heroId; });
-    if (hero == heroes.end()) {
-        Debug::LogWarning(
-            "HandleMsgHeroUpgradeReceived - upgrade failed for hero that is not unlocked or doesn't exist");
-        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeHero,
-                                                         m.heroId);
-        return;
-    }
-    if (!ApplyPlayerLevel(m.playerLevel, "HeroUpgradeResponse")) {
-        CobbalEngine::Core::PlayerRequestRefusals::Raise(CobbalEngine::Core::RefusedRequest::UpgradeHero,
-                                                         m.heroId);
-        return;
-    }
+void LobbyPlayerResourcesManager::HandleMsgPlayerUpgradeCard(const MsgResponseUpgradeCard& m) {
     Player& p = Record();
-    hero->m_level = m.level;
-    hero->m_duplicateCount = m.duplicates;
-    p.m_heroResourceTier1 = m.heroResourceTier1;
-    p.m_heroResourceTier2 = m.heroResourceTier2;
-    p.m_heroResourceTier3 = m.heroResourceTier3;
-    p.m_experience = m.xp;
-    if (static_cast<int64_t>(m.playerLevel) != p.m_playerLevelData.m_level)
-        p.m_playerLevelData = GetUpgradesData()->PlayerDataPerLevel()[m.playerLevel - 1];
-    LobbyLink::Current().RefreshWalletBalance(cSoftCurrencyType);
-    RaiseChanged();
-    InitializePlayerCardsAndHeroesValues();
+    ApplyUpgradeAnswer(m, m.cardId, p.m_unlockedCards,
+                       {&p.m_cardResourceTier1, &p.m_cardResourceTier2, &p.m_cardResourceTier3},
+                       {m.cardResourceTier1, m.cardResourceTier2, m.cardResourceTier3},
+                       {CobbalEngine::Core::RefusedRequest::UpgradeGadget,
+                        "UpgradeCardResponse Failed to upgrade card!  Reason=",
+                        "HandleMsgUpgradeCardReceived - upgrade received for card that does not exist",
+                        "UpgradeCardResponse"});
+}
+
+void LobbyPlayerResourcesManager::HandleMsgHeroUpgradeReceived(const MsgResponseHeroUpgrade& m) {
+    Player& p = Record();
+    ApplyUpgradeAnswer(m, m.heroId, p.m_unlockedHeroes,
+                       {&p.m_heroResourceTier1, &p.m_heroResourceTier2, &p.m_heroResourceTier3},
+                       {m.heroResourceTier1, m.heroResourceTier2, m.heroResourceTier3},
+                       {CobbalEngine::Core::RefusedRequest::UpgradeHero,
+                        "HeroUpgradeResponse Failed to upgrade hero!  Reason=",
+                        "HandleMsgHeroUpgradeReceived - upgrade failed for hero that is not unlocked or doesn't exist",
+                        "HeroUpgradeResponse"});
 }
 
 void LobbyPlayerResourcesManager::HandleMsgUnlockDecks(const MsgUnlockDecks& m) {
