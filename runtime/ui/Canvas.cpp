@@ -129,7 +129,9 @@ int Canvas::GetRenderOrder() const {
 
 void Canvas::UpdateRect() {
     RectTransform* rect = GetRectTransform();
-    if (!rect || !IsActive() || !IsRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    // The cheap tests first: the root lookup walks every ancestor, and most canvases of a match (the
+    // actors' bars) are world-space ones.
+    if (renderMode_ == RenderMode::WorldSpace || !rect || !IsActive() || !IsRootCanvas()) return;
     Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.Get() : nullptr;
     float w = static_cast<float>(Screen::GetWidth()), h = static_cast<float>(Screen::GetHeight());
     if (camera) {
