@@ -111,6 +111,16 @@ TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
         d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
                   "the deck screen again", 3000));
     TapTheLiftedCardAndSeeItsDetails(d);
+    // The guide's page tapped away, the details stay for the upgrade the lesson is about.
+    ASSERT_TRUE(d.Tap("TutorialUI/TutorialDialog/DialogPanel/CloseButton"));
+    d.Frames(60);
+    EXPECT_EQ(d.CurrentContext(), "Contexts/CardDetails") << "the lesson took the player out of the details";
+    constexpr int32_t kFireball = -1557263312;
+    auto* player = ServicesManager::Get<IPlayerResourcesManager>();
+    const int32_t level = player->GetGadgetLevel(kFireball);
+    ASSERT_TRUE(d.WaitUntilUncovered("Deck/CardDetails/CardDetailsContent/UpgradeButton", 120));
+    ASSERT_TRUE(d.Tap("Deck/CardDetails/CardDetailsContent/UpgradeButton"));
+    EXPECT_TRUE(d.WaitFor([&] { return player->GetGadgetLevel(kFireball) == level + 1; }, "the card a level up"));
 }
 
 }  // namespace

@@ -119,7 +119,10 @@ void WaitForSecondsStep::OnBeginTutorialStep(bool) {
 void WaitForContextStep::OnBeginTutorialStep(bool isCheckpointRecovery) {
     auto* contexts = ServicesManager::Get<IContextManager>();
     if (contexts && m_clearTransitionQueue) contexts->ClearTransitionQueue();
-    _isCheckpointRecovery = isCheckpointRecovery;
+    // Only the checkpoint a resumed run starts at brings its screen back; a later wait of that run waits for
+    // the player as in any run (asking for it at once took the player out of the card's details the lesson
+    // had just opened, before the upgrade it teaches).
+    _isCheckpointRecovery = isCheckpointRecovery && m_isCheckpoint;
     bool requestAfterBoot = false;
     if (contexts) {
         if (_isCheckpointRecovery) {
