@@ -120,7 +120,8 @@ TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
     const int32_t level = player->GetGadgetLevel(kFireball);
     ASSERT_TRUE(d.WaitUntilUncovered("Deck/CardDetails/CardDetailsContent/UpgradeButton", 120));
     ASSERT_TRUE(d.Tap("Deck/CardDetails/CardDetailsContent/UpgradeButton"));
-    EXPECT_TRUE(d.WaitFor([&] { return player->GetGadgetLevel(kFireball) == level + 1; }, "the card a level up"));
+    EXPECT_TRUE(
+        d.WaitFor([&] { return player->GetGadgetLevel(kFireball) == level + 1; }, "the card a level up"));
 }
 
 }  // namespace
