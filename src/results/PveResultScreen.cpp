@@ -137,6 +137,9 @@ void PveResultScreen::PopulateProgressedQuests() {
     ResultQuestLists::FillAchievements(
         _achievementRows, _achievements, _achievementElementPrefab.Get(), _achievementsContainer.Get(),
         ResultQuestLists::ClaimOn(*this, &PveResultScreen::OnClaimAchievement));
+    SetShown(_noMissionsNotice, _missions.empty());
+    SetShown(_noQuestsNotice, _quests.empty());
+    SetShown(_noAchievementsNotice, _achievements.empty());
 }
 
 void PveResultScreen::DisableElements() {

@@ -29,6 +29,8 @@ public:
     rt::Ref<rt::GameObject> _rewardsNotification, _missionsNotification, _questsNotification,
         _achievementsNotification;
     rt::Ref<rt::GameObject> _rewardsParent, _missionScrollView, _dailyScrollView, _achievementScrollView;
+    // Said in a list that has nothing to show (a stage may move no quest).
+    rt::Ref<rt::GameObject> _noMissionsNotice, _noQuestsNotice, _noAchievementsNotice;
     rt::Ref<rt::GameObject> _youGetText;
     rt::Ref<rt::Image> _topBackground;
     rt::Color _winColor{0.5f, 0.8f, 0.3f, 1}, _loseColor{0.8f, 0.2f, 0.2f, 1};
@@ -61,6 +63,9 @@ public:
         v("_missionScrollView", _missionScrollView);
         v("_dailyScrollView", _dailyScrollView);
         v("_achievementScrollView", _achievementScrollView);
+        v("_noMissionsNotice", _noMissionsNotice);
+        v("_noQuestsNotice", _noQuestsNotice);
+        v("_noAchievementsNotice", _noAchievementsNotice);
         v("_youGetText", _youGetText);
         v("_topBackground", _topBackground);
         v("_winColor", _winColor);

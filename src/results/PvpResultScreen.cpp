@@ -82,6 +82,7 @@ void PvpResultScreen::Fill() {
     }
     if (options) ResultScreen::RefreshRewards(options->MatchResultRewards, _rewardElements);
     ShowPvp(_rewardsNotification, _hasRewards);
+    ShowPvp(_noRewardsNotice, !_hasRewards && !(options && !options->NewPvpChest.empty()));
     PopulateProgressedQuests();
     const int32_t score = options ? options->LocalPlayerScore : 0;
     for (size_t i = 0; i < _localPlayerFlags.size(); ++i)
@@ -134,6 +135,8 @@ void PvpResultScreen::PopulateProgressedQuests() {
     ResultQuestLists::FillAchievements(
         _achievementRows, _achievements, _achievementsElementPrefab.Get(), _achievementContainer.Get(),
         ResultQuestLists::ClaimOn(*this, &PvpResultScreen::OnClaimAchievement));
+    ShowPvp(_noQuestsNotice, _quests.empty());
+    ShowPvp(_noAchievementsNotice, _achievements.empty());
 }
 
 void PvpResultScreen::DisableElements() {

@@ -28,6 +28,8 @@ public:
     rt::Ref<rt::Image> _pvpChestReward;
     rt::Ref<rt::GameObject> _rewardsNotification, _questsNotification, _achievementsNotification;
     rt::Ref<rt::GameObject> _rewardContainer, _dailyQuestScrollView, _achievementsScrollView;
+    // Said in a panel that has nothing to show (a match lost gives no reward, one may move no quest).
+    rt::Ref<rt::GameObject> _noRewardsNotice, _noQuestsNotice, _noAchievementsNotice;
     rt::Ref<rt::SkeletonGraphic> _characterPortrait;
     rt::Ref<rt::Image> _topBackground;
     rt::Color _winColor{0.5f, 0.8f, 0.3f, 1}, _loseColor{0.8f, 0.2f, 0.2f, 1};
@@ -55,6 +57,9 @@ public:
         v("_rewardContainer", _rewardContainer);
         v("_dailyQuestScrollView", _dailyQuestScrollView);
         v("_achievementsScrollView", _achievementsScrollView);
+        v("_noRewardsNotice", _noRewardsNotice);
+        v("_noQuestsNotice", _noQuestsNotice);
+        v("_noAchievementsNotice", _noAchievementsNotice);
         v("_characterPortrait", _characterPortrait);
         v("_topBackground", _topBackground);
         v("_winColor", _winColor);

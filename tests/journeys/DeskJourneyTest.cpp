@@ -365,6 +365,9 @@ TEST_F(DeskJourney, AStageOfTheChapterMapIsWonWithTheMouseAndItsRewardCollected)
     const std::string stageEnd = desk.ToTheResult("PveResult", "matchResult {\"winner\":true}");
     ASSERT_EQ(stageEnd.rfind("MATCH OVER won", 0), 0u) << "the stage was not won: " << stageEnd;
     desk.Frames(60);
+    // The stage moved quests, whose tab opens first: the rewards are on the result tab.
+    ASSERT_TRUE(desk.Click("ResultCanvas/PveResult/Panel/Result tab"));
+    desk.Frames(10);
     EXPECT_FALSE(d.ReadText("ResultCanvas/PveResult/Panel/Rewards/Reward 0/Amount").empty())
         << "the result shows no reward";
     desk.Shot("stage-result");

@@ -670,6 +670,10 @@ TEST(Legibility, ThePvpResultAfterAnOnlineMatch) {
     ASSERT_TRUE(lobby.Command("matchResult"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PvpResult", 3000));
     Look(d, "result-pvp");
+    // A tab whose list the match left empty says so.
+    ASSERT_TRUE(d.Tap("ResultCanvas/PvpResult/Panel/Quests tab"));
+    ASSERT_TRUE(d.WaitForText(Localized("menu_result_no_quests")));
+    Look(d, "result-pvp-quests");
 }
 
 }  // namespace

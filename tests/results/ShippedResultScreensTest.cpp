@@ -23,6 +23,7 @@
 #include "results/PveResultScreen.h"
 #include "results/PvpResultScreen.h"
 #include "ui/RichText.h"
+#include "ui/Text.h"
 #include "ui/framework/layout/SetHeightToSumChildren.h"
 
 namespace {
@@ -198,6 +199,58 @@ TEST_F(ShippedResultScreensTest, TheShownTabIsMarkedAndThePvpListsLieUnderTheTro
         ASSERT_NE(list, nullptr);
         EXPECT_LE(edge(list->GetTransform(), 1), trophies) << list->GetName() << " reaches over the trophy row";
     }
+}
+
+// A panel with nothing in it says so in its place (a lost match left the result tab empty under the
+// trophies, a match that moved no quest an empty list); a panel with something in it does not.
+TEST_F(ShippedResultScreensTest, APanelWithNothingToShowSaysSo) {
+    using ProjectVantor::View::QuestProgressEvent;
+    auto& source = ProjectVantor::View::ResultQuestSource::Current();
+    source.achievementUnlocked = [](const std::string&) { return true; };
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    options->PvE = {false, false};
+    options->NewPvpChest.clear();
+    for (const bool something : {false, true}) {
+        SCOPED_TRACE(something ? "something to show" : "nothing to show");
+        options->GameOverResult = something ? GameOverType::Won : GameOverType::Lost;
+        options->MatchResultRewards.clear();
+        if (something) options->MatchResultRewards = {{"coins", 25}};
+        source.achievementsProgressed = [something] {
+            return something ? std::vector<QuestProgressEvent>{{"A_first", 1}} : std::vector<QuestProgressEvent>{};
+        };
+        manager->RequestContextChange("Contexts/MainMenu");
+        SettleOn("Contexts/MainMenu");
+        manager->RequestContextChange("Contexts/PvpResult");
+        SettleOn("Contexts/PvpResult");
+        auto* pvp = rt::GameObject::Find("ResultCanvas/PvpResult")->GetComponent<PvpResultScreen>();
+        ASSERT_NE(pvp, nullptr);
+        ASSERT_TRUE(pvp->_noRewardsNotice && pvp->_noQuestsNotice && pvp->_noAchievementsNotice);
+        EXPECT_EQ(pvp->_noRewardsNotice->IsActiveSelf(), !something);
+        EXPECT_EQ(pvp->_noAchievementsNotice->IsActiveSelf(), !something);
+        EXPECT_TRUE(pvp->_noQuestsNotice->IsActiveSelf());
+        // Each notice lies in its own panel, so it shows with its tab.
+        EXPECT_EQ(pvp->_noRewardsNotice->GetTransform()->GetParent()->GetGameObject(), pvp->_rewardContainer.Get());
+        EXPECT_EQ(pvp->_noQuestsNotice->GetTransform()->GetParent()->GetGameObject(),
+                  pvp->_dailyQuestScrollView.Get());
+        if (!something) {
+            EXPECT_EQ(pvp->_noRewardsNotice->GetComponent<rt::Text>()->GetText(), Localized("menu_result_no_rewards"));
+        }
+    }
+    options->PvE = {true, false};
+    source.achievementsProgressed = [] { return std::vector<QuestProgressEvent>{}; };
+    source.missionsProgressed = [] { return std::vector<QuestProgressEvent>{{"M_open", 1}}; };
+    source.missionName = [](const std::string& id) { return std::optional<std::string>(id); };
+    manager->RequestContextChange("Contexts/MainMenu");
+    SettleOn("Contexts/MainMenu");
+    manager->RequestContextChange("Contexts/PveResult");
+    SettleOn("Contexts/PveResult");
+    auto* pve = rt::GameObject::Find("ResultCanvas/PveResult")->GetComponent<PveResultScreen>();
+    ASSERT_NE(pve, nullptr);
+    ASSERT_TRUE(pve->_noMissionsNotice && pve->_noQuestsNotice && pve->_noAchievementsNotice);
+    EXPECT_FALSE(pve->_noMissionsNotice->IsActiveSelf());
+    EXPECT_TRUE(pve->_noQuestsNotice->IsActiveSelf());
+    EXPECT_TRUE(pve->_noAchievementsNotice->IsActiveSelf());
+    EXPECT_EQ(pve->_noQuestsNotice->GetTransform()->GetParent()->GetGameObject(), pve->_dailyScrollView.Get());
 }
 
 TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAndRewards) {
