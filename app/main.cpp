@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         return app.Run(options.frames);
     }
     // The first scene of the build list is the boot scene.
+    options.content.BeforeBoot();
     if (!rt::SceneManager::LoadScene(0)) {
         rt::Log::Error("vantor: the boot scene could not be loaded");
         return 1;

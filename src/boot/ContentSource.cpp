@@ -3,6 +3,7 @@
 #include "Log.h"
 #include "bundles/AssetBundleManager.h"
 #include "bundles/BundlesAssetManager.h"
+#include "content/assets/ResourcesAssetManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
 
@@ -30,7 +31,14 @@ bool ContentSource::IsUsableRoot(std::string_view root, std::string& why) {
     return true;
 }
 
+void ContentSource::BeforeBoot() const {
+    std::string why;
+    ResourcesAssetManager::SkipCreation(contentDelivery &&
+                                        (contentRoot.empty() || IsUsableRoot(contentRoot, why)));
+}
+
 void ContentSource::ApplyToBoot() const {
+    ResourcesAssetManager::SkipCreation(false);
     if (!contentDelivery) return;
     std::string why;
     if (!contentRoot.empty() && !IsUsableRoot(contentRoot, why)) {

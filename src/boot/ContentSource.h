@@ -18,6 +18,10 @@ struct ContentSource {
     // appended to it as they are); false with the reason otherwise.
     static bool IsUsableRoot(std::string_view root, std::string& why);
 
+    // Call before the boot scene loads: a content-delivery run makes none of the resources asset manager
+    // that the scene lists (ApplyToBoot puts the bundles asset manager in its place). Nothing to do for
+    // the resources.
+    void BeforeBoot() const;
     // Call after the boot scene has loaded and before its first frame, so that the boot screen starts with
     // the asset services of this source. Nothing to do for the resources.
     void ApplyToBoot() const;

@@ -42,6 +42,7 @@ public:
         app_ = std::make_unique<rt::Application>();
         // After the application exists, as the executable does.
         ProjectVantor::RegisterClientTypes();
+        start.content.BeforeBoot();
         bootSceneLoaded_ = rt::SceneManager::LoadScene(0);
         start.content.ApplyToBoot();
         for (const std::string& service : start.extraBootServices)

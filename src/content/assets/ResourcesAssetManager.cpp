@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "AssetReferences.h"
 #include "Log.h"
 #include "Paths.h"
 #include "Resources.h"
@@ -100,6 +101,7 @@ void ResourcesAssetManager::RegisterCreateMethod() {
     // references through the resource index.
     if (!CardModelAssets::GetResolver()) CardModelAssets::SetResolver(ResolveFromResources);
     CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<ResourcesAssetManager>([] {
+        if (_skipCreation) return;
         // The catalogue's heroes name their power cards by unique id while the asset loads.
         CardModelAssets::SetResolver(ResolveFromResources);
         if (rt::Resources::Exists("Services/" + StaticType().name))
@@ -158,6 +160,13 @@ void ResourcesAssetManager::InitializeUniqueIDDictionary(const std::vector<rt::R
 }
 
 void ResourcesAssetManager::OnInitialize() {
+    for (const std::string& path : _cardsAndHeroesPaths) {
+        if (path.empty()) continue;
+        // Held by the catalogue as the document's reference would hold it.
+        rt::AssetReferences::ReferenceLoad referenced;
+        if (auto* list = rt::Resources::Load<CardAndHeroList>(path)) _cardsAndHeroes.emplace_back(list);
+    }
+    _cardsAndHeroesPaths.clear();
     _allCards.clear();
     _allHeroes.clear();
     auto listed = [](const auto& list, const auto* item) {

@@ -56,8 +56,11 @@ public:
         RT_FIELDS(m_playerConfig, m_twinConfig)
     };
 
-    // Authored catalogue.
+    // Authored catalogue. The lists are named by resource path in the document and loaded, cards and all,
+    // when the catalogue is built: reading the service's document (the boot scene's list does, whichever
+    // asset service the run uses) reads no card.
     std::vector<rt::Ref<CardAndHeroList>> _cardsAndHeroes;
+    std::vector<std::string> _cardsAndHeroesPaths;
     rt::Ref<rt::GameObject> m_chapterGameObjectPrefab, m_levelPinPrefab, m_fogPrefab, m_PVEWorldSlide,
         m_animatedZonePrefab, m_goalZonePrefab, m_laserDoorPrefab, m_blockingTilePrefab;
     std::vector<std::string> _environmentPlatformTiles, _environmentSupportTiles, _environmentWallTiles;
@@ -81,6 +84,10 @@ public:
 
     // Creation function only (a service configuration lists this class when it serves).
     static void RegisterCreateMethod();
+    // While set, creating this service makes none: a content-delivery run registers the bundles asset
+    // manager in its place before the first frame, and the boot scene's list would make and fill this one
+    // for nothing.
+    static void SkipCreation(bool skip) { _skipCreation = skip; }
 
     template <class T>
     using ConfigsByName = std::map<std::string, rt::Ref<T>, std::less<>>;
@@ -202,7 +209,7 @@ public:
     template <class V>
     void Reflect(V& v) {
         BaseScriptableService::Reflect(v);
-        v("_cardsAndHeroes", _cardsAndHeroes);
+        v("_cardsAndHeroes", _cardsAndHeroesPaths);
         v("m_chapterGameObjectPrefab", m_chapterGameObjectPrefab);
         v("m_levelPinPrefab", m_levelPinPrefab);
         v("m_fogPrefab", m_fogPrefab);
@@ -261,6 +268,7 @@ private:
     std::map<std::string, std::string, std::less<>> _uniqueIdByLocalizationKey;
     rt::Ref<LevelArtSprites> _loadedLevelArt;
     std::string _loadedLevelArtPath;
+    static inline bool _skipCreation = false;
 };
 
 template <class T>
