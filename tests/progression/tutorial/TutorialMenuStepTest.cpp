@@ -317,6 +317,25 @@ TEST_F(MenuStepTest, PanelsStepWaitsForTheScreenAndClearsItsHistory) {
     EXPECT_EQ(contexts->historyClears, 1);
 }
 
+// The panels left by the back key rather than their continue button end the step all the same.
+TEST_F(MenuStepTest, PanelsClosedByTheBackKeyEndTheStep) {
+    auto* menu = rt::GameObject::Create("Panels")->AddComponent<ScrollablePanelsMenu>();
+    auto* step = rt::CreateInstance<ScrollablePanelsStep>();
+    step->_scrollablePanelContextTag = "Contexts/TutorialPanels";
+    step->_scrollablePanels.resize(2);
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {step, MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    menu->Open();
+    Frames(2);
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 0);
+    menu->Close();
+    Frames(30);
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 1) << "the lesson waits for a continue that cannot come";
+    EXPECT_FALSE(ScrollablePanelsMenu::OnCloseMenu);
+}
+
 TEST_F(MenuStepTest, OpenChestStepShowsTheTutorialChestOnceItsRewardsArrive) {
     Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
     asset->m_tutorialSteps = {rt::CreateInstance<OpenChestStep>(), MakeManual()};

@@ -111,6 +111,16 @@ void ScrollablePanelsMenu::ClickContinueButton() {
     if (OnCloseMenu) OnCloseMenu();
 }
 
+void ScrollablePanelsMenu::OnClose(Callback onComplete) {
+    if (OnCloseMenu) OnCloseMenu();
+    DOTweenMenu::OnClose(std::move(onComplete));
+}
+
+void ScrollablePanelsMenu::OnCloseNoTransition(Callback onComplete) {
+    if (OnCloseMenu) OnCloseMenu();
+    DOTweenMenu::OnCloseNoTransition(std::move(onComplete));
+}
+
 void ScrollablePanelsMenu::OnBeginDrag(rt::PointerEventData& eventData) {
     _startDragPoint = eventData.position;
 }

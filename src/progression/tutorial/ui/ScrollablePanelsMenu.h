@@ -75,6 +75,10 @@ public:
 
 protected:
     void OnOpen(Callback onComplete) override;
+    // Leaving the panels by the back key ends them as the continue button does: the step that showed them
+    // waits for nothing else.
+    void OnClose(Callback onComplete) override;
+    void OnCloseNoTransition(Callback onComplete) override;
 
 private:
     SpeechBubble* TemplateFor(TailAnchor anchor) const;
