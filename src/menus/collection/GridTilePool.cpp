@@ -77,13 +77,4 @@ void GridTilePool::Keep(const rt::GameObject* prefab, int kind, rt::GameObject* 
     shelf->tiles.emplace_back(tile);
 }
 
-size_t GridTilePool::KeptCount(const rt::GameObject* prefab, int kind) {
-    Pool& pool = ThePool();
-    if (HolderGone(pool)) return 0;
-    size_t n = 0;
-    if (Shelf* shelf = Find(pool, prefab, kind))
-        for (const auto& tile : shelf->tiles) n += tile ? 1 : 0;
-    return n;
-}
-
 }  // namespace Collection

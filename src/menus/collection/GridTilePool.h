@@ -20,7 +20,6 @@ public:
     static rt::GameObject* Take(const rt::GameObject* prefab, int kind, rt::Transform* parent);
     // Keeps `tile`, a copy of `prefab` shown by a grid of `kind`, for a later Take.
     static void Keep(const rt::GameObject* prefab, int kind, rt::GameObject* tile);
-    static size_t KeptCount(const rt::GameObject* prefab, int kind);
 };
 
 }  // namespace Collection
