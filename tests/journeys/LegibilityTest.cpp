@@ -394,6 +394,9 @@ TEST(Legibility, TheMenuScreens) {
     ASSERT_TRUE(BackToTheMainMenu(d));
 
     ASSERT_TRUE(OpenTheStore(d));
+    // Before a category is chosen: the empty grid asks for one.
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find(kStore + "ChooseCategory") != nullptr; }, "the store's hint"));
+    Look(d, "store-no-category");
     ASSERT_TRUE(d.Tap(kStore + "Categories/CategoryDailyDeals"));
     ASSERT_TRUE(d.WaitFor(
         [] { return StoreMenu::CurrentOpenedMenu() && !StoreMenu::CurrentOpenedMenu()->GridTiles().empty(); },

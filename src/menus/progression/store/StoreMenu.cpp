@@ -93,6 +93,7 @@ void StoreMenu::OnOnDestroy() {
 void StoreMenu::OnContextEnter() {
     s_currentOpenedMenu = this;
     s_currentCategory = std::exchange(s_categoryAtNextEntry, CatalogCategory::None);
+    if (auto* hint = _chooseCategoryHint.Get()) hint->SetActive(s_currentCategory == CatalogCategory::None);
     LoadingTimesTools::StartTimer(LoadingTimesTools::LoadingID::LAUNCH_STORE);
     if (!_initialized) {
         _storeManager = Store::StoreService();
@@ -184,6 +185,7 @@ void StoreMenu::ChangeCategory(int category) {
     const auto next = static_cast<CatalogCategory>(category);
     if (next == s_currentCategory) return;
     s_currentCategory = next;
+    if (auto* hint = _chooseCategoryHint.Get()) hint->SetActive(next == CatalogCategory::None);
     RefreshCurrentCategory();
 }
 

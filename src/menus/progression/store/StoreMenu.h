@@ -33,6 +33,8 @@ public:
     int32_t _regularCellsHeight = 300;
     int32_t _largeCellsHeight = 400;
     rt::Ref<rt::Transform> _storePanel;
+    // Asks for a category while none is chosen (the grid stands empty until then).
+    rt::Ref<rt::GameObject> _chooseCategoryHint;
     // The tile templates (carrying the pooled wrappers) and the settings of the two pools.
     rt::Ref<rt::GameObject> _storeElementTemplate, _featuredElementTemplate;
     rt::Ref<CobbalEngine::Pooling::PoolSetting> _storeElementPool, _featuredElementPool;
@@ -44,6 +46,7 @@ public:
         v("_regularCellsHeight", _regularCellsHeight);
         v("_largeCellsHeight", _largeCellsHeight);
         v("_storePanel", _storePanel);
+        v("_chooseCategoryHint", _chooseCategoryHint);
         v("_storeElementTemplate", _storeElementTemplate);
         v("_featuredElementTemplate", _featuredElementTemplate);
         v("_storeElementPool", _storeElementPool);

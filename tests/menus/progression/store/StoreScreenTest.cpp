@@ -18,6 +18,7 @@
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreManager.h"
 #include "menus/progression/store/StoreMenu.h"
+#include "ui/Text.h"
 #include "menus/progression/store/StorePools.h"
 #include "menus/progression/store/SupportMenu.h"
 #include "services/Browser.h"
@@ -129,6 +130,23 @@ TEST_F(StoreScreenTest, TheCategoryTabsChooseTheCategoryAndMarkTheChosenTab) {
     ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
     EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
     EXPECT_TRUE(marked().empty());
+}
+
+// While no category is chosen the empty grid asks for one; a chosen category takes the words away, and they
+// come back with the next entry, which chooses none.
+TEST_F(StoreScreenTest, AStoreWithNoCategoryChosenAsksForOne) {
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        Enter("Contexts/MainMenu");
+        Enter("Contexts/MainMenu/Store");
+        auto* menu = StoreMenu::CurrentOpenedMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->_chooseCategoryHint);
+        EXPECT_TRUE(menu->_chooseCategoryHint->IsActiveInHierarchy());
+        EXPECT_FALSE(menu->_chooseCategoryHint->GetComponent<rt::Text>()->GetText().empty());
+        ASSERT_NO_FATAL_FAILURE(Tap(menu->GetGameObject(), "StoreMenuContent/Categories/CategoryChests"));
+        EXPECT_FALSE(menu->_chooseCategoryHint->IsActiveSelf());
+    }
 }
 
 // On a phone narrower than the category row the row shrinks to stay on the screen; where it fits it keeps
