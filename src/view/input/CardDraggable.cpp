@@ -151,31 +151,31 @@ void CardDraggable::UpdateUI(bool inCardContainer) {
     const CardModel::CardInfoNode* info = _card->CardInfo();
     const float cost = CardCost();
     if (_costText) _costText->SetText(std::to_string(static_cast<int32_t>(cost)));
+    // The one badge of the card's kind; each is set once, so a refilled tile does not hide and show it again.
+    rt::Ref<rt::GameObject>* kindBadge = nullptr;
+    switch (info ? info->GetCardType() : CardModel::CardType::Hero) {
+        case CardModel::CardType::Movement:
+            kindBadge = &_movementHighlight;
+            break;
+        case CardModel::CardType::Projectile:
+            kindBadge = &_attackHighlight;
+            break;
+        case CardModel::CardType::Trap:
+            kindBadge = &_trapHighlight;
+            break;
+        case CardModel::CardType::Vigilance:
+            kindBadge = &_vigilanceHighlight;
+            break;
+        case CardModel::CardType::Summon:
+            kindBadge = &_summonHighlight;
+            break;
+        default:
+            break;
+    }
     for (auto* badge :
          {&_movementHighlight, &_attackHighlight, &_trapHighlight, &_summonHighlight, &_vigilanceHighlight})
-        ShowDraggable(*badge, false);
+        ShowDraggable(*badge, badge == kindBadge);
     ShowDraggable(_manaHighlight, true);
-    if (info) {
-        switch (info->GetCardType()) {
-            case CardModel::CardType::Movement:
-                ShowDraggable(_movementHighlight, true);
-                break;
-            case CardModel::CardType::Projectile:
-                ShowDraggable(_attackHighlight, true);
-                break;
-            case CardModel::CardType::Trap:
-                ShowDraggable(_trapHighlight, true);
-                break;
-            case CardModel::CardType::Vigilance:
-                ShowDraggable(_vigilanceHighlight, true);
-                break;
-            case CardModel::CardType::Summon:
-                ShowDraggable(_summonHighlight, true);
-                break;
-            default:
-                break;
-        }
-    }
     m_cardLocKey = _card->NameKey();
     if (rt::Text* name = _nameText.Get()) {
         auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
