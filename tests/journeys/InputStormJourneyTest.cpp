@@ -184,21 +184,18 @@ TEST(InputStorm, TheFirstMatchAnswersAfterFastClicksThroughTheGuideAndAStorm) {
     d.Frames(30);
     ASSERT_TRUE(d.Tap(stay));
     ASSERT_TRUE(d.WaitFor([&] { return !d.Find(stay); }, "the quit dialog closed", 120));
-    // A card or the power played: on a loaded machine the storm's own drags may have played the zone's card,
-    // and the guide then holds the mana for its power lesson, whose zone takes the power card.
-    auto plays = [&] { return server.Received("PlayCard") + server.Received("PlayPower"); };
+    // A card played. The storm's own drags may already have played the zone's card, and the guide then goes on
+    // to its power lesson, in which the hand's cards are played anywhere they may go.
+    auto plays = [&] { return server.Received("PlayCard"); };
     const int before = plays();
     GameController* match = GameController::Instance();
     ASSERT_NE(match, nullptr);
     if (!match->TutorialTriggerAreas().empty()) {
         const auto zone = match->TutorialTriggerAreas().front();
-        const rt::Vector2 inZone = JourneyDriver::WorldToScreen({zone._center.x, zone._center.y, 0});
-        EXPECT_TRUE(d.Drag("Game/MatchCanvas/HUD/Card section/Cards container/Card slot 0/Card 0", inZone));
-        if (!d.WaitFor([&] { return plays() > before; }, "the card played", 300)) {
-            EXPECT_TRUE(d.Drag("Game/MatchCanvas/HUD/Card section/Cards container/Power slot/Power card",
-                               JourneyDriver::WorldToScreen({zone._center.x, zone._center.y, 0})));
-            EXPECT_TRUE(d.WaitFor([&] { return plays() > before; }, "the power played", 600));
-        }
+        EXPECT_TRUE(d.Drag("Game/MatchCanvas/HUD/Card section/Cards container/Card slot 0/Card 0",
+                           JourneyDriver::WorldToScreen({zone._center.x, zone._center.y, 0})));
+        if (!d.WaitFor([&] { return plays() > before; }, "the card played in the zone", 600))
+            EXPECT_TRUE(PlayHandCard(d, 1, plays));
     } else {
         EXPECT_TRUE(PlayHandCard(d, 1, [&] { return server.Received("PlayCard"); }));
     }
