@@ -63,11 +63,13 @@ ASAN_TEST_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 1048576)}' /proc
 
 # The screens' legibility checks (pictures of whole screens, taken along a played stage) and the desk journey
 # (a window paced in real time against the peers) run in the default build only: under the sanitizers a popup
-# covers the stage's match before its first card is dragged, and the journey's frames run past 7 minutes.
+# covers the stage's match before its first card is dragged, and the journey's frames run past 7 minutes. So does
+# the input storm's first match: paced in real time, the game server's match runs on while the sanitized client's
+# frames are slow, and the storm's cards reach another lesson, or win the match, from one run to the next.
 asan: deps-sanitizers
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^(Legibility|DeskJourney)'
+	ctest --preset asan -j $(ASAN_TEST_JOBS) -E '^(Legibility|DeskJourney|InputStorm\.TheFirstMatch)'
 
 # The benchmark programs, built and not run: `make build` leaves them out, as no test needs them.
 bench-build: deps

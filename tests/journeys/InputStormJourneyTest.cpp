@@ -185,19 +185,29 @@ TEST(InputStorm, TheFirstMatchAnswersAfterFastClicksThroughTheGuideAndAStorm) {
     ASSERT_TRUE(d.Tap(stay));
     ASSERT_TRUE(d.WaitFor([&] { return !d.Find(stay); }, "the quit dialog closed", 120));
     // A card played. The storm's own drags may already have played the zone's card, and the guide then goes on
-    // to its power lesson, in which the hand's cards are played anywhere they may go.
+    // to its power lesson, in which the hand's cards are played anywhere they may go; on a slow machine they may
+    // even have won the match, whose end then leaves the game for the menus (nothing is left to play).
     auto plays = [&] { return server.Received("PlayCard"); };
     const int before = plays();
+    auto over = [] { return !GameController::Instance() || GameController::Instance()->GameOver(); };
+    auto leavesTheGame = [&] {
+        d.Note("the match is over: its end is the known answer");
+        return d.WaitFor([&] { return d.CurrentContext() != "Contexts/Game"; }, "the game left", 60 * 60);
+    };
     GameController* match = GameController::Instance();
     ASSERT_NE(match, nullptr);
-    if (!match->TutorialTriggerAreas().empty()) {
+    if (!match->TutorialTriggerAreas().empty() && !over()) {
         const auto zone = match->TutorialTriggerAreas().front();
         EXPECT_TRUE(d.Drag("Game/MatchCanvas/HUD/Card section/Cards container/Card slot 0/Card 0",
                            JourneyDriver::WorldToScreen({zone._center.x, zone._center.y, 0})));
-        if (!d.WaitFor([&] { return plays() > before; }, "the card played in the zone", 600))
-            EXPECT_TRUE(PlayHandCard(d, 1, plays));
-    } else {
-        EXPECT_TRUE(PlayHandCard(d, 1, [&] { return server.Received("PlayCard"); }));
+        if (!d.WaitFor([&] { return plays() > before || over(); }, "the card played in the zone", 600)) {
+            EXPECT_TRUE(PlayHandCard(d, 1, plays) || over());
+        }
+    } else if (!over()) {
+        EXPECT_TRUE(PlayHandCard(d, 1, plays) || over());
+    }
+    if (plays() == before) {
+        EXPECT_TRUE(over() && leavesTheGame()) << "no card played, and the match goes on";
     }
 }
 
