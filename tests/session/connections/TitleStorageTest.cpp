@@ -364,7 +364,8 @@ TEST_F(SessionFixture, ANewGameServerConnectionClosesThePreviousOne) {
     server->SendMessageToGameServer(Kyr::Mobile::Messaging::ClientGameServer::MsgConnect{});
     ASSERT_TRUE(Until([&] { return gameServer.Received("Connect") == 1; }));
     EXPECT_NE(server->GameServerConnectionId, first);
-    EXPECT_FALSE(server->ConnectionManager->GetConnection(first));
+    // The closed connection leaves the manager on a later frame, once its socket is shut.
+    EXPECT_TRUE(Until([&] { return !server->ConnectionManager->GetConnection(first); }));
     EXPECT_FALSE(Popup::IsPopupVisible());
 }
 
