@@ -4,6 +4,7 @@
 #include "menus/progression/quests/DailyQuestRules.h"
 #include "menus/progression/quests/QuestRows.h"
 #include "progression/quests/AchievementsManager.h"
+#include "ui/framework/widgets/SmallBehaviours.h"
 
 using namespace ProgressionScreens;
 
@@ -50,4 +51,34 @@ void AchievementsMenu::Refresh() {
         [](CompletedAchievementElement& row) { row.GetTransform()->SetAsLastSibling(); });
     for (size_t i = 0; i < _completed.size() && i < completed.size(); ++i)
         if (auto* row = _completed[i].Get()) row->SetAchievementName(completed[i]->GetDescription());
+    StackRows();
+}
+
+void AchievementsMenu::LateUpdate() {
+    QuestListMenu::LateUpdate();
+    // Rows added or removed outside a refresh are stacked too.
+    if (auto* content = _content.Get(); content && content->GetChildCount() != _stackedRows) StackRows();
+}
+
+void AchievementsMenu::StackRows() {
+    auto* content = rt::RectTransform::From(_content.Get());
+    if (content == nullptr) return;
+    _stackedRows = content->GetChildCount();
+    float y = _rowsTop;
+    for (int k = 0; k < content->GetChildCount(); ++k) {
+        auto* row = rt::RectTransform::From(content->GetChild(k));
+        if (row == nullptr) continue;
+        if (k > 0) y += _rowSpacing;
+        row->SetAnchorMin({0.5f, 1});
+        row->SetAnchorMax({0.5f, 1});
+        row->SetPivot({0.5f, 1});
+        row->SetAnchoredPosition({0, -y});
+        y += row->GetRect().height;
+    }
+    content->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical, y + _rowsBottom);
+    // The toggler knows the rows it found when it was switched on: the rows changed, so it looks again.
+    if (auto* toggler = _visibleRows.Get(); toggler && toggler->IsEnabled()) {
+        toggler->SetEnabled(false);
+        toggler->SetEnabled(true);
+    }
 }

@@ -8,6 +8,8 @@
 
 #include "menus/progression/quests/QuestRowElement.h"
 
+class AutoUIElementToggler;
+
 class AchievementElement : public QuestRowElement {
     RT_OBJECT(AchievementElement, QuestRowElement, "AchievementElement")
 public:
@@ -46,6 +48,10 @@ class AchievementsMenu : public QuestListMenu {
 public:
     rt::Ref<rt::GameObject> _achievementTemplate, _completedTemplate;
     rt::Ref<rt::Transform> _content;
+    // The rows are stacked by position, not by a layout group, so that the list's toggler can switch off
+    // the rows outside the viewport without the others closing up over them.
+    rt::Ref<AutoUIElementToggler> _visibleRows;
+    float _rowsTop = 340, _rowSpacing = 16, _rowsBottom = 40;
 
     void Refresh() override;
     const std::vector<rt::Ref<AchievementElement>>& AvailableRows() const { return _available; }
@@ -56,9 +62,20 @@ public:
         v("_achievementTemplate", _achievementTemplate);
         v("_completedTemplate", _completedTemplate);
         v("_content", _content);
+        v("_visibleRows", _visibleRows);
+        v("_rowsTop", _rowsTop);
+        v("_rowSpacing", _rowSpacing);
+        v("_rowsBottom", _rowsBottom);
     }
 
+protected:
+    void LateUpdate() override;
+
 private:
+    void StackRows();
+
+    int _stackedRows = -1;
+
     std::vector<rt::Ref<AchievementElement>> _available;
     std::vector<rt::Ref<CompletedAchievementElement>> _completed;
 };

@@ -14,6 +14,7 @@
 #include "progression/quests/QuestsRegistration.h"
 #include "ui/ScrollRect.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
+#include "ui/framework/widgets/SmallBehaviours.h"
 #include "ui/framework/widgets/XButton.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -157,6 +158,55 @@ TEST_F(MissionsScreensTest, TheAchievementsSliderAndTheListScrollEachOther) {
     Frames(30);
     EXPECT_GT(slider->GetValue(), 0.05f);
     EXPECT_NEAR(slider->GetValue(), list->GetVerticalNormalizedPosition(), 1e-4f);
+}
+
+// A long achievements list shows only the rows that overlap its viewport; switching the others off moves
+// no row, so scrolling to the end shows the last rows where they were stacked.
+TEST_F(MissionsScreensTest, AchievementRowsOutsideTheViewportAreSwitchedOffWithoutMovingTheOthers) {
+    Enter("Contexts/Achievements");
+    auto* menu = rt::FindObjectOfType<AchievementsMenu>();
+    ASSERT_NE(menu, nullptr);
+    auto* list = menu->GetGameObject()->GetComponentInChildren<rt::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    rt::RectTransform* content = list->GetContent();
+    Frames(2);
+    const int shipped = content->GetChildCount();
+    ASSERT_GT(shipped, 1);
+    for (int copy = 0; copy < 4; ++copy)
+        for (int k = 0; k < shipped; ++k) rt::Instantiate(content->GetChild(k)->GetGameObject(), content);
+    Frames(2);
+    const float viewport = list->GetViewport()->GetRect().height;
+    ASSERT_GT(content->GetRect().height, 2 * viewport);
+
+    auto row = [&](int k) { return rt::RectTransform::From(content->GetChild(k)); };
+    auto expectOnlyTheVisibleRowsActive = [&] {
+        const float contentY = content->GetAnchoredPosition().y;
+        int active = 0;
+        for (int k = 0; k < content->GetChildCount(); ++k) {
+            const bool visible = AutoUIElementToggler::Visible(row(k)->GetAnchoredPosition().y,
+                                                               row(k)->GetRect().height, contentY, viewport);
+            EXPECT_EQ(row(k)->GetGameObject()->IsActiveSelf(), visible) << "row " << k;
+            active += visible;
+        }
+        EXPECT_GT(active, 0);
+        EXPECT_LT(active, content->GetChildCount());
+    };
+    std::vector<float> tops;
+    for (int k = 0; k < content->GetChildCount(); ++k) {
+        tops.push_back(row(k)->GetAnchoredPosition().y);
+        if (k > 0)
+            EXPECT_FLOAT_EQ(tops[k], tops[k - 1] - row(k - 1)->GetRect().height - menu->_rowSpacing) << "row " << k;
+    }
+    expectOnlyTheVisibleRowsActive();
+    EXPECT_FALSE(row(content->GetChildCount() - 1)->GetGameObject()->IsActiveSelf());
+
+    list->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    for (int k = 0; k < content->GetChildCount(); ++k)
+        EXPECT_FLOAT_EQ(row(k)->GetAnchoredPosition().y, tops[k]) << "row " << k;
+    expectOnlyTheVisibleRowsActive();
+    EXPECT_TRUE(row(content->GetChildCount() - 1)->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(row(0)->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompletionIsRemembered) {
