@@ -83,13 +83,14 @@ void PvpChest::UpdatePrice() {
         return;
     }
     std::string value;
-    if (FirstTimeTutorialHoldsTimer()) {
-        const auto* next = player->GetNextPvpChestTime();
-        const auto* start = player->GetStartPvpChestTime();
-        const auto n = next ? next->ToDateTime() : std::nullopt;
-        const auto s = start ? start->ToDateTime() : std::nullopt;
-        value = ChestTimerRules::HoursMinutesOrMinutesSeconds(n && s ? duration_cast<seconds>(*n - *s)
-                                                                     : seconds(0));
+    const auto* next = player->GetNextPvpChestTime();
+    const auto* start = player->GetStartPvpChestTime();
+    const auto n = next ? next->ToDateTime() : std::nullopt;
+    const auto s = start ? start->ToDateTime() : std::nullopt;
+    // The tutorial holds the timer at its full length, which only a record with the timer's start knows;
+    // without one (the offline record keeps none) the timer runs as it does after the tutorial.
+    if (FirstTimeTutorialHoldsTimer() && n && s) {
+        value = ChestTimerRules::HoursMinutesOrMinutesSeconds(duration_cast<seconds>(*n - *s));
     } else {
         system_clock::duration remaining{};
         if (player->HasPVPChestTimeExceeded(remaining)) {

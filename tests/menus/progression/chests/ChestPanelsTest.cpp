@@ -1,7 +1,10 @@
 // The PvP and participant chest panels on the shipped content and the offline lobby.
 #include "../../ShippedMenusFixture.h"
+#include <optional>
+
 #include "LogCapture.h"
 #include "content/levels/GameOptionsManager.h"
+#include "engine/core/NullTutorialManager.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/progression/chests/ParticipantChest.h"
 #include "menus/progression/chests/PvpChest.h"
@@ -10,6 +13,17 @@ namespace ProjectVantor::MobileLobby::Testing {
 namespace {
 
 using Persistence::SerializableDateTime;
+
+// A first-time tutorial that is loaded and not finished: it holds the PvP chest timer.
+class TutorialUnderWay final : public CobbalEngine::Core::NullTutorialManager {
+    RT_OBJECT_INLINE_JSON(TutorialUnderWay, NullTutorialManager, "Tests.Chests.TutorialUnderWay")
+public:
+    bool HasTutorialBeenLoaded() override { return true; }
+    template <class V>
+    void Reflect(V& v) {
+        NullTutorialManager::Reflect(v);
+    }
+};
 
 class ChestPanelsTest : public ShippedMenusTest {
 protected:
@@ -85,6 +99,35 @@ TEST_F(ChestPanelsTest, PvpChestSlotsTimerAndFreeOpening) {
     EXPECT_EQ(options->ChestTypeOpened, ChestType::PVP);
     EXPECT_EQ(options->RewardsStacks.size(), 2u);
     EXPECT_EQ(log.Count("Requesting context: Contexts/OpenChest"), 1);
+}
+
+// The tutorial shows the timer's whole length, standing still; a record without the timer's start (the
+// offline lobby keeps none) shows the time left instead of a length of nothing.
+TEST_F(ChestPanelsTest, DuringTheFirstTimeTutorialTheTimerStandsAtItsLengthWhenItsStartIsKnown) {
+    const auto now = Utc(2026, 12, 27, 12);
+    struct Case {
+        std::optional<std::chrono::minutes> startedAgo;
+        const char* shown;
+        const char* twoMinutesLater;
+    };
+    for (const Case& c : {Case{std::chrono::minutes(30), "3h 0m", "3h 0m"},
+                          Case{std::nullopt, "2h 31m", "2h 29m"}}) {
+        SetNow(now);
+        rt::TypeRegistry::Register(TutorialUnderWay::StaticType());
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
+            rt::CreateInstance<TutorialUnderWay>());
+        Record().m_currentPvpChestsCount = 1;
+        Record().m_currentPvpChests = {"Chest_Silver", "", ""};
+        Record().m_startPvpChestTime =
+            c.startedAgo ? SerializableDateTime(now - *c.startedAgo) : SerializableDateTime();
+        Record().m_nextPvpChestTime = SerializableDateTime(now + std::chrono::minutes(150));
+        pvp->Refresh();
+        EXPECT_EQ(pvp->_timeLeftText->GetText(), c.shown) << c.shown;
+        EXPECT_TRUE(pvp->_unlockBeforeTimeContainer->IsActiveSelf());
+        EXPECT_NE(pvp->_currencyPriceLabel->GetText(), "");
+        Seconds(120);
+        EXPECT_EQ(pvp->_timeLeftText->GetText(), c.twoMinutesLater) << c.shown;
+    }
 }
 
 TEST_F(ChestPanelsTest, NoPvpChestHidesTheOpenNowButton) {
