@@ -6,6 +6,7 @@
 #include "engine/events/IGameplayEventManager.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 #include "Resources.h"
+#include "TextAsset.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/Hero.h"
 #include "content/localization/LocalizeRawImage.h"
@@ -74,6 +75,23 @@ TEST_F(PvpScreenTest, OpensOnThePlayersArenaAndPlayRequestsTheMatchChain) {
         if (line.text.rfind("Requesting context: ", 0) == 0) requests.push_back(line.text);
     EXPECT_EQ(requests, (std::vector<std::string>{"Requesting context: Contexts/EmptyScene",
                                                   "Requesting context: Contexts/Game"}));
+}
+
+// The arena pictures print the trophies each arena is reached from (drawn from the lobby's table); the offline
+// lobby promotes by its own table, whose bar would then name another goal than the picture beside it.
+TEST_F(PvpScreenTest, TheOfflineAndTheLobbysArenaTablesAgreeOnTheTrophiesOfEachArena) {
+    const auto* offline = resources->GetArenaTrophyDataManager();
+    ASSERT_NE(offline, nullptr);
+    const auto* text = rt::Resources::Load<rt::TextAsset>("StaticData/ArenaTrophyData");
+    ASSERT_NE(text, nullptr);
+    const ArenaTrophyDataManager lobby(text->text());
+    ASSERT_EQ(offline->GetTopArenaId(), 5);
+    ASSERT_EQ(lobby.GetTopArenaId(), 5);
+    for (int32_t arena = 1; arena <= 5; ++arena) {
+        EXPECT_EQ(offline->GetArenaData(arena)->m_minTrophies, lobby.GetArenaData(arena)->m_minTrophies) << arena;
+        EXPECT_EQ(offline->GetArenaData(arena)->m_demoteTrophies, lobby.GetArenaData(arena)->m_demoteTrophies)
+            << arena;
+    }
 }
 
 // The strip comes to rest with the player's arena in the middle of its viewport, whichever arena that is.
