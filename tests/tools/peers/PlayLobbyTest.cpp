@@ -60,6 +60,20 @@ TEST(PlayLobbyTest, ThePlayScenarioSpellsWhatTheClientReads) {
         EXPECT_TRUE(std::any_of(data->cards.begin(), data->cards.end(),
                                 [&](const auto& owned) { return owned.cardId == card; }))
             << card << " is in the deck but not owned";
+    // Every experience the record and the upgrade answers give lies within its player level's band of the
+    // level table the client holds (the lobby sends none), so the profile's bar never reads over its goal.
+    std::ifstream levelsFile(SessionTest::SourceDir() + "/assets/resources/StaticData/UpgradesData.json");
+    const auto levels = nlohmann::json::parse(levelsFile, nullptr, false).at("_playerDataPerLevel");
+    const auto inBand = [&](int64_t experience, int64_t level) {
+        return level >= 1 && level < static_cast<int64_t>(levels.size()) &&
+               levels[level - 1].at("m_cumulativeExperience").get<int64_t>() <= experience &&
+               experience < levels[level].at("m_cumulativeExperience").get<int64_t>();
+    };
+    EXPECT_TRUE(inBand(data->experience, data->playerLevel)) << data->experience << " at " << data->playerLevel;
+    for (const char* upgrade : {"RequestUpgradeCard", "RequestHeroUpgrade"}) {
+        const auto& f = s.at("answers").at(upgrade).at(0).at("fields");
+        EXPECT_TRUE(inBand(f.at("xp"), f.at("playerLevel"))) << upgrade;
+    }
     const auto& result = s.at("matchResult");
     EXPECT_TRUE(result.value("onCommand", false));
     for (const char* mode : {"PvP", "PvE"}) {
