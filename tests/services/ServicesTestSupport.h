@@ -58,6 +58,9 @@ protected:
         SdkControl::Reset();
         _logSink.Reset();
         SessionFixture::TearDown();
+        // The secure store goes back to the one the application opens, under the persistent data folder the
+        // test found: a later test in this process must not sign in with this test's cached account.
+        Kyr::Mobile::Services::SecurePrefs::ResetDefault(rt::Paths::PersistentDataPath() + "/secure-prefs.json");
     }
     virtual bool StartSdkInSetUp() const { return true; }
 
