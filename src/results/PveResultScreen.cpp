@@ -63,6 +63,8 @@ void PveResultScreen::Fill() {
     const bool won = options && options->GameOverResult == GameOverType::Won;
     if (m_resultText)
         m_resultText->SetText(Localize(won ? ResultScreen::WIN_STRING : ResultScreen::LOSE_STRING));
+    ResultScreen::ShowLossReason(_lossReasonText.Get(), options && options->GameOverResult == GameOverType::Lost,
+                                 options ? options->LossReasonText : std::string());
     if (won) {
         for (const auto& row : _rewardElements)
             if (row) row->GetGameObject()->SetActive(false);

@@ -25,6 +25,7 @@ public:
     std::string m_storyContextTag = "Contexts/Story";
     std::string m_splashScreenContextTag = "Contexts/Boot";
     rt::Ref<rt::Text> m_resultText;
+    rt::Ref<rt::Text> _lossReasonText;  // optional: why a lost stage was lost
     std::vector<rt::Ref<ImageTextElement>> _rewardElements;
     rt::Ref<rt::GameObject> _rewardsNotification, _missionsNotification, _questsNotification,
         _achievementsNotification;
@@ -54,6 +55,7 @@ public:
         v("m_storyContextTag", m_storyContextTag);
         v("m_splashScreenContextTag", m_splashScreenContextTag);
         v("m_resultText", m_resultText);
+        v("_lossReasonText", _lossReasonText);
         v("_rewardElements", _rewardElements);
         v("_rewardsNotification", _rewardsNotification);
         v("_missionsNotification", _missionsNotification);

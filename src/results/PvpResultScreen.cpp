@@ -63,6 +63,8 @@ void PvpResultScreen::Fill() {
                          : result == GameOverType::Draw ? ResultScreen::DRAW_STRING
                                                         : ResultScreen::LOSE_STRING;
     if (_resultHeaderText) _resultHeaderText->SetText(LocalizePvp(header));
+    ResultScreen::ShowLossReason(_lossReasonText.Get(), result == GameOverType::Lost,
+                                 options ? options->LossReasonText : std::string());
     if (_topBackground) _topBackground->SetColor(won ? _winColor : _loseColor);
     _portraitAnimation = won ? "Win" : "Lose";
     ResultScreen::ShowPortrait(_characterPortrait.Get(), _portraitAnimation);

@@ -24,6 +24,7 @@ public:
     std::string m_gameContextTag = "Contexts/Game";
     std::string m_splashScreenContextTag = "Contexts/Boot";
     rt::Ref<rt::Text> _trophyCountText, _resultHeaderText;
+    rt::Ref<rt::Text> _lossReasonText;  // optional: why a lost match was lost
     std::vector<rt::Ref<ImageTextElement>> _rewardElements;
     rt::Ref<rt::Image> _pvpChestReward;
     rt::Ref<rt::GameObject> _rewardsNotification, _questsNotification, _achievementsNotification;
@@ -49,6 +50,7 @@ public:
         v("m_splashScreenContextTag", m_splashScreenContextTag);
         v("_trophyCountText", _trophyCountText);
         v("_resultHeaderText", _resultHeaderText);
+        v("_lossReasonText", _lossReasonText);
         v("_rewardElements", _rewardElements);
         v("_pvpChestReward", _pvpChestReward);
         v("_rewardsNotification", _rewardsNotification);

@@ -299,6 +299,53 @@ TEST_F(ShippedResultScreensTest, ResultContextsOpenTheirScreensWithTheOutcomeAnd
     }
 }
 
+// A lost match says why under its header, in the level's words for the loss reason; a won or drawn one, or a
+// loss without words, shows no such line.
+TEST_F(ShippedResultScreensTest, ALostMatchSaysWhyUnderItsHeader) {
+    struct Case {
+        const char* context;
+        GameOverType result;
+        const char* reason;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Contexts/PvpResult", GameOverType::Lost, "Time ran out.", true},
+                          Case{"Contexts/PveResult", GameOverType::Lost, "The objective was destroyed.", true},
+                          Case{"Contexts/PvpResult", GameOverType::Draw, "Time ran out.", false},
+                          Case{"Contexts/PveResult", GameOverType::Won, "Time ran out.", false},
+                          Case{"Contexts/PvpResult", GameOverType::Lost, "", false}}) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.reason);
+        GameOptionsManager* options = GameOptionsManager::Instance();
+        options->PvE = {std::string(c.context) == "Contexts/PveResult", false};
+        options->GameOverResult = c.result;
+        options->LossReasonText = c.reason;
+        manager->RequestContextChange("Contexts/MainMenu");
+        SettleOn("Contexts/MainMenu");
+        manager->RequestContextChange(c.context);
+        SettleOn(c.context);
+        rt::GameObject* root =
+            rt::GameObject::Find(std::string(c.context).substr(std::string("Contexts/").size()));
+        ASSERT_NE(root, nullptr);
+        const rt::Text* line = nullptr;
+        const rt::Text* header = nullptr;
+        if (auto* pvp = root->GetComponent<PvpResultScreen>()) {
+            line = pvp->_lossReasonText.Get(), header = pvp->_resultHeaderText.Get();
+        } else if (auto* pve = root->GetComponent<PveResultScreen>()) {
+            line = pve->_lossReasonText.Get(), header = pve->m_resultText.Get();
+        }
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(line->GetGameObject()->IsActiveInHierarchy(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(line->GetText(), c.reason);
+        // Under the header, inside the panel's top band, and wide enough for the sentence.
+        std::array<rt::Vector3, 4> lineCorners{}, headerCorners{};
+        line->GetGameObject()->GetComponent<rt::RectTransform>()->GetWorldCorners(lineCorners);
+        header->GetGameObject()->GetComponent<rt::RectTransform>()->GetWorldCorners(headerCorners);
+        EXPECT_LE(lineCorners[1].y, headerCorners[0].y + 0.5f);
+        EXPECT_LE(line->GetPreferredWidth(), line->GetGameObject()->GetComponent<rt::RectTransform>()->GetRect().width);
+    }
+}
+
 // Continuing, by the shipped button or by the back key, leads where the screen's rules say, every time.
 TEST_F(ShippedResultScreensTest, ContinueAndBackLeaveTheResultTheSameWay) {
     struct Case {

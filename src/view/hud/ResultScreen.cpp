@@ -40,6 +40,13 @@ void ResultScreen::ShowPortrait(rt::SkeletonGraphic* portrait, const std::string
     if (rt::AnimationState* state = portrait->GetAnimationState()) state->SetAnimation(0, animation, true);
 }
 
+void ResultScreen::ShowLossReason(rt::Text* line, bool lost, const std::string& lossReasonText) {
+    if (!line) return;
+    const bool shown = lost && !lossReasonText.empty();
+    line->SetText(shown ? lossReasonText : std::string());
+    line->GetGameObject()->SetActive(shown);
+}
+
 bool ResultScreen::BackPressed(const AbstractMenu& screen) {
     if (!rt::Input::GetKeyDown(rt::KeyCode::Escape) || screen.State() != MENU_STATE::Opened) return false;
     GameOptionsManager* options = GameOptionsManager::Instance();

@@ -90,6 +90,10 @@ public:
     // Lets the match's level environment go, then every cached asset nothing holds any more.
     static void UnloadMatchAssets();
 
+    // The line under the header says why a lost match was lost (the session's loss text); it is hidden
+    // after a win or a draw, and when the level gave no words for the reason.
+    static void ShowLossReason(rt::Text* line, bool lost, const std::string& lossReasonText);
+
     // Shows the player's hero in the portrait playing `animation` ("Win" or "Lose").
     static void ShowPortrait(rt::SkeletonGraphic* portrait, const std::string& animation);
 

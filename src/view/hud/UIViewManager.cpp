@@ -719,6 +719,23 @@ void UIViewManager::GiveUpWaitingForMatchResult() {
 void UIViewManager::ExitGameFromUI() {
     if (_matchResultReceived) return;
     _matchResultReceived = true;
+    // Leaving goes on without this match's result: what the last one left for the result screens must not
+    // show as this one's. The loss is announced as the match's own end announces it, so that a lobby that
+    // learns of matches from the client (the offline one) counts it.
+    if (GameOptionsManager* options = GameOptionsManager::Instance()) {
+        options->TrophiesGained = 0;
+        options->MatchResultRewards.clear();
+        options->NewPvpChest.clear();
+    }
+    if (GameController* controller = GameController::Instance(); controller && !controller->GameOver()) {
+        CobbalEngine::Core::GameplayEventData data;
+        data.m_intData = controller->CurrentLevelInfo() ? controller->CurrentLevelInfo()->LevelId() : 0;
+        data.m_stringData = controller->IsTutorialLevel()     ? "Tutorial"
+                            : controller->PvSingleOpponent() ? "PvP"
+                                                             : "PvE";
+        if (auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>())
+            events->FireEvent(CobbalEngine::Core::GameplayEvent::StageLost, data);
+    }
     SetGameOver(GameOverType::Lost, static_cast<uint8_t>(LossReason::ExitStage));
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -719,6 +720,24 @@ TEST_F(HudTest, ExitFromTheUiProceedsWithoutWaitingAndOnlyOnce) {
     for (int i = 0; i < 60; ++i) Frame(0.02f);
     EXPECT_EQ(contexts->requests.size(), 1u);
     EXPECT_TRUE(resources->calls.empty());  // a loss records nothing
+}
+
+// Leaving goes on without this match's result: the result screen must not show the last match's trophies,
+// rewards or chest as this one's, and the loss is announced once, as the match's own end announces it.
+TEST_F(HudTest, LeavingClearsTheLastResultAndAnnouncesTheLossOnce) {
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    options->PvE = {false, false};
+    options->TrophiesGained = 30;
+    options->MatchResultRewards = {{"coins", 27}};
+    options->NewPvpChest = "Chest_PvP_Wood";
+    hudView->ExitGameFromUI();
+    hudView->ExitGameFromUI();
+    EXPECT_EQ(options->TrophiesGained, 0);
+    EXPECT_TRUE(options->MatchResultRewards.empty());
+    EXPECT_TRUE(options->NewPvpChest.empty());
+    const auto lost = std::count(events->fired.begin(), events->fired.end(),
+                                 std::to_string(int(CobbalEngine::Core::GameplayEvent::StageLost)) + ":0");
+    EXPECT_EQ(lost, 1);
 }
 
 }  // namespace
