@@ -3,8 +3,8 @@
 namespace rt {
 namespace {
 
-std::unordered_map<const TypeInfo*, FieldCopyFunction>& CopyTable() {
-    static auto* table = new std::unordered_map<const TypeInfo*, FieldCopyFunction>();
+PointerMap<FieldCopyFunction>& CopyTable() {
+    static auto* table = new PointerMap<FieldCopyFunction>();
     return *table;
 }
 
@@ -18,15 +18,16 @@ void PrepareJsonIds(FieldCopyContext& context) {
     if (context.idsReady) return;
     context.idsReady = true;
     int64_t next = 0;
-    for (const auto& [original, copy] : *context.copies) {
-        context.out->localIds[original] = ++next;
-        if (copy) context.in->localObjects[next] = copy;
+    for (const auto& slot : context.copies->slots()) {
+        if (!slot.key) continue;
+        context.out->localIds[static_cast<const Object*>(slot.key)] = ++next;
+        if (slot.value) context.in->localObjects[next] = slot.value;
     }
 }
 
 FieldCopyFunction FindFieldCopy(const TypeInfo& type) {
-    auto it = CopyTable().find(&type);
-    return it == CopyTable().end() ? nullptr : it->second;
+    FieldCopyFunction* copy = CopyTable().find(&type);
+    return copy ? *copy : nullptr;
 }
 
 }  // namespace rt

@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "PointerMap.h"
 #include "Reflection.h"
 
 namespace rt {
@@ -28,7 +28,7 @@ namespace rt {
 struct FieldCopyContext {
     // Original -> copy for every object and component of the hierarchy; null for those the copy leaves out
     // (past the depth limit, or of a type that cannot be made).
-    const std::unordered_map<const Object*, Object*>* copies = nullptr;
+    const PointerMap<Object*>* copies = nullptr;
     // The clone's JSON contexts, for values copied through JSON; their ids and externals match `copies`.
     JsonWriteContext* out = nullptr;
     JsonReadContext* in = nullptr;
@@ -49,13 +49,17 @@ FieldCopyFunction FindFieldCopy(const TypeInfo& type);
 
 namespace detail {
 
+// Copies one field of a known static type (source and destination addresses); its address also names the
+// field's type.
+using FieldSlotCopy = void (*)(const void* source, void* destination, FieldCopyContext& c, const char* name);
+
 template <class F>
-inline constexpr char kFieldKind = 0;
+void CopySlot(const void* source, void* destination, FieldCopyContext& c, const char* name);
 
 struct FieldSlot {
     const char* name;
     const void* address;
-    const void* kind;
+    FieldSlotCopy kind;
     uint32_t size;
     bool plain;  // a number or an enum: a copy of its bytes is what JSON gives back
 };
@@ -90,7 +94,7 @@ public:
     void operator()(const char* name, F& field) {
         const char* at = reinterpret_cast<const char*>(&field);
         if (at < base_ || at + sizeof(F) > base_ + size_) outside_ = true;
-        slots_.push_back({name, &field, &kFieldKind<F>, static_cast<uint32_t>(sizeof(F)),
+        slots_.push_back({name, &field, &CopySlot<F>, static_cast<uint32_t>(sizeof(F)),
                           std::is_arithmetic_v<F> || std::is_enum_v<F>});
     }
     bool Outside() const { return outside_; }
@@ -116,7 +120,7 @@ public:
             return;
         }
         const FieldSlot& slot = slots_[next_++];
-        if (slot.kind != &kFieldKind<F> ||
+        if (slot.kind != &CopySlot<F> ||
             static_cast<const char*>(slot.address) - sourceBase_ !=
                 reinterpret_cast<const char*>(&field) - base_ ||
             (slot.name != name && std::strcmp(slot.name, name) != 0))
@@ -131,6 +135,33 @@ private:
     size_t next_ = 0;
     bool ok_ = true;
 };
+
+// A type's field list as last checked against a fresh destination (same fields, same offsets, names
+// unique): a source whose record gives the same list again is copied slot by slot without walking the
+// destination's list to check it. One list per type, kept on the calling thread (cloning runs on the main
+// thread); a record whose list depends on its values only matches when it gives that list again.
+struct CheckedField {
+    uint32_t offset;
+    FieldSlotCopy kind;
+    const char* name;
+};
+template <class T>
+std::vector<CheckedField>& CheckedFields() {
+    static std::vector<CheckedField> checked;
+    return checked;
+}
+inline bool SameAsChecked(const std::vector<CheckedField>& checked, const FieldSlots& slots, const void* base) {
+    if (checked.size() != slots.size() || checked.empty()) return false;
+    const char* at = static_cast<const char*>(base);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const FieldSlot& s = slots[i];
+        const CheckedField& k = checked[i];
+        if (k.kind != s.kind || k.name != s.name ||
+            k.offset != static_cast<uint32_t>(static_cast<const char*>(s.address) - at))
+            return false;
+    }
+    return true;
+}
 
 // Two fields of one name would share one JSON member; such a list goes through JSON. The names of a type's
 // last list found unique are kept, so the common case compares pointers once.
@@ -246,12 +277,12 @@ void CopyValue(const F& source, F& destination, FieldCopyContext& c, const char*
             object = target;
         else
             object = dynamic_cast<const Object*>(target);
-        auto it = c.copies->find(object);
-        if (it == c.copies->end()) {
+        Object* const* copied = c.copies->find(object);
+        if (!copied) {
             destination.Reset(ResolveAs<Target>(const_cast<Object*>(object)));
             return;
         }
-        if (!it->second) {
+        if (!*copied) {
             // Part of the hierarchy that the copy left out: as a reference to an id that was never read.
             PrepareJsonIds(c);
             auto id = c.out->localIds.find(object);
@@ -259,7 +290,7 @@ void CopyValue(const F& source, F& destination, FieldCopyContext& c, const char*
                         "no object with $id " + std::to_string(id == c.out->localIds.end() ? 0 : id->second));
             return;
         }
-        destination.Reset(CopyOf<Target>(it->second));
+        destination.Reset(CopyOf<Target>(*copied));
     } else if constexpr (IsUniquePtr<F>::value) {
         using Target = typename F::element_type;
         if (!source) {
@@ -288,33 +319,37 @@ void CopyValue(const F& source, F& destination, FieldCopyContext& c, const char*
     }
 }
 
-class FieldAssigner {
-public:
-    FieldAssigner(const FieldSlots& slots, FieldCopyContext& c) : slots_(slots), c_(c) {}
-    template <class F>
-    void operator()(const char* name, F& field) {
-        CopyValue(*static_cast<const F*>(slots_[next_++].address), field, c_, name);
-    }
-
-private:
-    const FieldSlots& slots_;
-    FieldCopyContext& c_;
-    size_t next_ = 0;
-};
+template <class F>
+void CopySlot(const void* source, void* destination, FieldCopyContext& c, const char* name) {
+    CopyValue(*static_cast<const F*>(source), *static_cast<F*>(destination), c, name);
+}
 
 // Checks the whole list before assigning anything, so a record that fails is untouched and can go through
-// JSON.
+// JSON. The destination's list is walked only while the source's differs from the type's checked one.
 template <class T>
 bool CopyRecord(const T& source, T& destination, FieldCopyContext& c) {
     FieldSlots slots;
     FieldRecorder recorder(&source, sizeof(T), slots);
     const_cast<T&>(source).Reflect(recorder);
-    if (recorder.Outside() || !NamesUnique<T>(slots)) return false;
-    FieldMatcher matcher(&source, &destination, slots);
-    destination.Reflect(matcher);
-    if (!matcher.Matched()) return false;
-    FieldAssigner assigner(slots, c);
-    destination.Reflect(assigner);
+    if (recorder.Outside()) return false;
+    std::vector<CheckedField>& checked = CheckedFields<T>();
+    if (!SameAsChecked(checked, slots, &source)) {
+        if (!NamesUnique<T>(slots)) return false;
+        FieldMatcher matcher(&source, &destination, slots);
+        destination.Reflect(matcher);
+        if (!matcher.Matched()) return false;
+        checked.clear();
+        for (size_t i = 0; i < slots.size(); ++i)
+            checked.push_back({static_cast<uint32_t>(static_cast<const char*>(slots[i].address) -
+                                                     reinterpret_cast<const char*>(&source)),
+                               slots[i].kind, slots[i].name});
+    }
+    const char* from = reinterpret_cast<const char*>(&source);
+    char* to = reinterpret_cast<char*>(&destination);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const FieldSlot& s = slots[i];
+        s.kind(s.address, to + (static_cast<const char*>(s.address) - from), c, s.name);
+    }
     return true;
 }
 

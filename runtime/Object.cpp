@@ -1,22 +1,20 @@
 #include "Object.h"
 
-#include <memory_resource>
-#include <unordered_map>
 #include <vector>
 
 #include "Component.h"
 #include "GameObject.h"
 #include "Log.h"
+#include "PointerMap.h"
 #include "SceneContents.h"
 
 namespace rt {
 namespace {
 
 struct Table {
-    // The table's entries come and go with every object a scene or a clone makes: they are kept in pooled
-    // blocks rather than one heap allocation each (main thread only, as the table itself).
-    std::pmr::unsynchronized_pool_resource entries;
-    std::pmr::unordered_map<Object*, std::unique_ptr<Object>> owned{&entries};
+    // The table's entries come and go with every object a scene or a clone makes: one flat array rather
+    // than a node each (main thread only, as the table itself). The keys are the owned objects.
+    PointerMap<bool> owned;
     std::vector<Ref<Object>> pending;
     int nextId = 0;
 };
@@ -60,7 +58,7 @@ Object* Object::InstantiateCopy() const {
 
 Object* ObjectTable::Adopt(std::unique_ptr<Object> object) {
     Object* raw = object.get();
-    if (raw) table().owned.emplace(raw, std::move(object));
+    if (raw && table().owned.insert(raw, true)) object.release();
     return raw;
 }
 
@@ -81,11 +79,8 @@ void ObjectTable::DestroyImmediate(Object* object) {
     }
     object->cell_->object = nullptr;
     auto& owned = table().owned;
-    if (auto it = owned.find(object); it != owned.end()) {
-        auto keep = std::move(it->second);  // erase first: the destructor may destroy more objects
-        owned.erase(it);
-        keep.reset();
-    }
+    // Out of the table first: the destructor may destroy more objects.
+    if (owned.erase(object)) delete object;
 }
 
 void ObjectTable::FlushDestroyed() {
@@ -105,7 +100,8 @@ void ObjectTable::DestroyAll() {
     for (int pass = 0; pass < 4 && !t.owned.empty(); ++pass) {
         std::vector<Ref<Object>> all;
         all.reserve(t.owned.size());
-        for (auto& entry : t.owned) all.emplace_back(entry.first);
+        for (const auto& slot : t.owned.slots())
+            if (slot.key) all.emplace_back(static_cast<Object*>(const_cast<void*>(slot.key)));
         for (auto& ref : all) {
             Object* o = ref.Get();
             if (!o) continue;
@@ -116,9 +112,11 @@ void ObjectTable::DestroyAll() {
     }
     // Whatever is left (marked destroyed while still held, or refusing): drop it without callbacks.
     auto rest = std::move(t.owned);
-    t.owned.clear();
-    for (auto& entry : rest) entry.first->cell_->object = nullptr;
-    rest.clear();
+    t.owned = PointerMap<bool>();
+    for (const auto& slot : rest.slots())
+        if (slot.key) static_cast<Object*>(const_cast<void*>(slot.key))->cell_->object = nullptr;
+    for (const auto& slot : rest.slots())
+        if (slot.key) delete static_cast<const Object*>(slot.key);
     t.pending.clear();
     SceneContents::Changed();
 }

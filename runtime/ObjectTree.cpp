@@ -109,7 +109,7 @@ struct ObjectTreeAccess {
     // depth limit), with the fields still fresh; `copies` maps each original to its copy (null for the part
     // left out) and `components` pairs each original component with its copy.
     static GameObject* CopyStructure(const GameObject& go, JsonReadContext& in,
-                                     std::unordered_map<const Object*, Object*>& copies,
+                                     PointerMap<Object*>& copies,
                                      std::vector<std::pair<const Component*, Component*>>& components,
                                      int depth) {
         // A copy of a UI object starts with its RectTransform rather than swapping a plain one out for it.
@@ -125,7 +125,7 @@ struct ObjectTreeAccess {
             in.Error("layer", "outside 0 to 31");
             copy->layer_ = 0;
         }
-        copies[&go] = copy;
+        copies.insert(&go, copy);
         for (Component* component : go.components_) {
             const std::string& typeName = component->GetType().fullName;
             // The component's own type when it is the one registered under its name (looked up by hash,
@@ -138,7 +138,7 @@ struct ObjectTreeAccess {
             else
                 made = copy->AddComponent(*type);
             // A component left out is, to references, an id that was never read.
-            copies[component] = made;
+            copies.insert(component, made);
             if (!made) continue;
             components.emplace_back(component, made);
         }
@@ -149,9 +149,9 @@ struct ObjectTreeAccess {
             // References into the part left out lead nowhere, as ids that were never read.
             detail::VisitHierarchy(&go, true, [&](GameObject* inner) {
                 if (inner == &go) return true;
-                copies.emplace(inner, nullptr);
+                copies.insert(inner, nullptr);
                 for (size_t i = 0; i < inner->GetComponentCount(); ++i)
-                    copies.emplace(inner->GetComponentAt(i), nullptr);
+                    copies.insert(inner->GetComponentAt(i), nullptr);
                 return true;
             });
             return copy;
@@ -207,8 +207,8 @@ GameObject* ObjectTree::Clone(const GameObject& original) {
     in.source = original.GetName();
     in.externals = &externals;
     in.resolveAsset = &ObjectTree::ResolveAsset;
-    std::unordered_map<const Object*, Object*> copies;
-    copies.reserve(128);  // a UI template's objects and components, without rehashing on the way
+    PointerMap<Object*> copies;
+    copies.reserve(64);  // a UI template's objects and components, without rehashing on the way
     std::vector<std::pair<const Component*, Component*>> components;
     components.reserve(64);
     GameObject* copy = ObjectTreeAccess::CopyStructure(original, in, copies, components, 0);

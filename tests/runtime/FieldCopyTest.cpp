@@ -406,7 +406,7 @@ TEST_F(FieldCopy, ListsThatCannotBeCopiedByAddressAreRefused) {
     rt::GameObject* inner = Child(root, "Inner");
     rt::GameObject* copy = rt::ObjectTree::Clone(*root);
     rt::GameObject* copyInner = Child(copy, "Inner");
-    std::unordered_map<const rt::Object*, rt::Object*> copies;
+    rt::PointerMap<rt::Object*> copies;
     rt::JsonWriteContext out;
     rt::JsonReadContext in;
     rt::FieldCopyContext context{&copies, &out, &in};
