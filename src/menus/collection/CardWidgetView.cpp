@@ -1,16 +1,16 @@
 #include "menus/collection/CardWidgetView.h"
 
 #include "GameObject.h"
-#include "view/input/CardDraggable.h"
+#include "ui/cards/CardWidget.h"
 
 void CardWidgetView::SetGrayscale(bool grey) {
     _grey = grey;
-    if (auto* draggable = GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>())
-        draggable->SetGrayscale(grey);
+    if (auto* shown = GetGameObject()->GetComponent<ProjectVantor::UI::CardWidget>())
+        shown->SetGrayscale(grey);
 }
 
 void CardWidgetView::SetCard(ProjectVantor::CardModel::Card* card) {
     _card = card;
-    if (auto* draggable = GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>())
-        draggable->SetCard(card);
+    if (auto* shown = GetGameObject()->GetComponent<ProjectVantor::UI::CardWidget>())
+        shown->SetCard(card);
 }

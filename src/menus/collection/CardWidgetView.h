@@ -1,5 +1,5 @@
 // The card widget a tile shows (art, cost, rarity frame). A tile finds the first CardWidgetView among its
-// card slot's children; the match's draggable card on the same object draws the card it is given. A tile
+// card slot's children; the CardWidget on the same object draws the card it is given. A tile
 // without one shows no art.
 #pragma once
 

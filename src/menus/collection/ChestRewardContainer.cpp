@@ -12,7 +12,7 @@
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
 #include "menus/collection/ChestOpeningRules.h"
 #include "menus/collection/CollectionServices.h"
-#include "view/input/CardDraggable.h"
+#include "ui/cards/CardWidget.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void ChestRewardContainer::Initialize(const RewardsManagerRewardStack& reward) {
             auto* card = Assets()->GetCardByUniqueID(UniqueId);
             if (_cardDraggable) {
                 // The card only shows here: the carousel takes the drags that start on it.
-                if (auto* draggable = _cardDraggable->GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>()) {
+                if (auto* draggable = _cardDraggable->GetGameObject()->GetComponent<ProjectVantor::UI::CardWidget>()) {
                     draggable->SetEnabled(false);
                     if (auto* animator = draggable->_animator.Get()) animator->SetEnabled(false);
                 }

@@ -7,12 +7,12 @@
 #include "menus/collection/DeckRules.h"
 #include "menus/collection/MenuManager.h"
 #include "menus/collection/TileUpgradeState.h"
-#include "view/input/CardDraggable.h"
+#include "ui/cards/CardWidget.h"
 
 namespace {
-ProjectVantor::View::CardDraggable* Draggable(const rt::Ref<CardWidgetView>& widget) {
+ProjectVantor::UI::CardWidget* CardOf(const rt::Ref<CardWidgetView>& widget) {
     auto* w = widget.Get();
-    return w ? w->GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>() : nullptr;
+    return w ? w->GetGameObject()->GetComponent<ProjectVantor::UI::CardWidget>() : nullptr;
 }
 rt::Sprite* SpriteOf(const rt::Ref<rt::Image>& image) {
     return image ? image->GetSprite() : nullptr;
@@ -20,23 +20,23 @@ rt::Sprite* SpriteOf(const rt::Ref<rt::Image>& image) {
 }  // namespace
 
 rt::Sprite* SingleCardVisual::GetAssociatedCardBackgroundSprite() const {
-    auto* d = Draggable(_cardDraggable);
+    auto* d = CardOf(_cardDraggable);
     return d ? SpriteOf(d->_imageBackground) : nullptr;
 }
 rt::Sprite* SingleCardVisual::GetAssociatedCardBorderSprite() const {
-    auto* d = Draggable(_cardDraggable);
+    auto* d = CardOf(_cardDraggable);
     return d ? SpriteOf(d->_cardBorder) : nullptr;
 }
 rt::Sprite* SingleCardVisual::GetAssociatedCardMaskSprite() const {
-    auto* d = Draggable(_cardDraggable);
+    auto* d = CardOf(_cardDraggable);
     return d ? SpriteOf(d->_manaMask) : nullptr;
 }
 rt::Sprite* SingleCardVisual::GetAssociatedCardArtSprite() const {
-    auto* d = Draggable(_cardDraggable);
+    auto* d = CardOf(_cardDraggable);
     return d ? SpriteOf(d->_cardImage) : nullptr;
 }
 rt::RectTransform* SingleCardVisual::GetCardBorderRectTransform() const {
-    auto* d = Draggable(_cardDraggable);
+    auto* d = CardOf(_cardDraggable);
     if (d && d->_cardBorder) return dynamic_cast<rt::RectTransform*>(d->_cardBorder->GetTransform());
     return dynamic_cast<rt::RectTransform*>(GetTransform());
 }
@@ -93,7 +93,7 @@ CardWidgetView* SingleCardVisual::InstantiateCardSlot(const rt::GameObject* slot
         rect->SetAnchoredPosition({0, 0});
     slot->GetTransform()->SetLocalScale({1, 1, 1});
     auto* widget = slot->GetComponentInChildren<CardWidgetView>(true);
-    if (auto* draggable = Draggable(rt::Ref<CardWidgetView>(widget))) {
+    if (auto* draggable = CardOf(rt::Ref<CardWidgetView>(widget))) {
         draggable->SetEnabled(false);
         if (auto* animator = draggable->_animator.Get()) animator->SetEnabled(false);
     }
