@@ -45,30 +45,52 @@ GameObject* Prefab::FromJson(const Json& document, std::string_view source) {
     return root;
 }
 
-GameObject* Prefab::Load(std::string_view path) {
+namespace {
+
+GameObject* Cached(std::string_view path) {
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) {
-        if (GameObject* cached = it->second.Get()) return cached;
-        cache.erase(it);
-    }
+    auto it = cache.find(path);
+    if (it == cache.end()) return nullptr;
+    if (GameObject* cached = it->second.Get()) return cached;
+    cache.erase(it);
+    return nullptr;
+}
+
+GameObject* Read(std::string_view path, const Json& document) {
     std::string source = std::string(path) + ".json";
     if (Loading().contains(path)) {
         Log::Error(fmt::format("{}: the prefab refers to itself", source));
         return nullptr;
     }
-    std::string why;
-    auto document = ResourceFolder::ReadJson(path, &why);
-    if (!document) {
-        Log::Error(fmt::format("{}: {}", source, why));
-        return nullptr;
-    }
     Loading().emplace(path);
-    GameObject* root = FromJson(*document, source);
+    GameObject* root = Prefab::FromJson(document, source);
     Loading().erase(std::string(path));
     if (!root) return nullptr;
     root->SetAssetPath(std::string(path));
-    cache[std::string(path)] = Ref<GameObject>(root);
+    Cache()[std::string(path)] = Ref<GameObject>(root);
     return root;
+}
+
+}  // namespace
+
+GameObject* Prefab::Load(std::string_view path) {
+    if (GameObject* cached = Cached(path)) return cached;
+    if (Loading().contains(path)) {
+        Log::Error(fmt::format("{}.json: the prefab refers to itself", path));
+        return nullptr;
+    }
+    std::string why;
+    auto document = ResourceFolder::ReadJson(path, &why);
+    if (!document) {
+        Log::Error(fmt::format("{}.json: {}", path, why));
+        return nullptr;
+    }
+    return Read(path, *document);
+}
+
+GameObject* Prefab::Load(std::string_view path, const Json& document) {
+    if (GameObject* cached = Cached(path)) return cached;
+    return Read(path, document);
 }
 
 void Prefab::Unload(std::string_view path) {

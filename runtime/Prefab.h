@@ -16,6 +16,8 @@ public:
     // The template at the resource path; null (one error line naming the file and the fault) when the file
     // is missing, is not JSON or is not an object. Faults inside the document are warnings; the rest loads.
     static GameObject* Load(std::string_view path);
+    // The same, from the document already read from the path's file (not read again).
+    static GameObject* Load(std::string_view path, const Json& document);
     // A template from a document in memory (not cached); `source` names it in messages.
     static GameObject* FromJson(const Json& document, std::string_view source);
     // Destroys the cached template (copies already made stay).

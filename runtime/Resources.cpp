@@ -1,9 +1,6 @@
 #include "Resources.h"
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -74,22 +71,17 @@ Object* Remember(State& s, std::string_view path, Object* made) {
 
 constexpr const char* kExtensions[] = {".json", ".txt", ".tsv", ".bytes", ".xml", ".csv"};
 
+// The first file of the path among the extensions, found in the folder's index.
 std::string FindFile(std::string_view path) {
-    std::error_code ec;
-    for (const char* ext : kExtensions) {
-        auto candidate = ResourceFolder::Resolve(path, ext);
-        if (!candidate) return {};  // a path that may not leave the resources folder
-        if (std::filesystem::is_regular_file(*candidate, ec)) return candidate->string();
-    }
+    for (const char* ext : kExtensions)
+        if (auto file = ResourceFolder::Find(path, ext)) return file->string();
     return {};
 }
 
 bool ReadFile(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
+    auto text = ResourceFolder::ReadFile(file);
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 
@@ -106,13 +98,10 @@ Object* MatchOf(Object* object, const TypeInfo& type) {
 
 // A file for one of the file loaders, and that loader.
 std::string FindLoaderFile(std::string_view path, const Resources::FileLoader** loader) {
-    std::error_code ec;
     for (auto& [ext, fileLoader] : state().fileLoaders) {
-        auto candidate = ResourceFolder::Resolve(path, ext);
-        if (!candidate) return {};
-        if (std::filesystem::is_regular_file(*candidate, ec)) {
+        if (auto file = ResourceFolder::Find(path, ext)) {
             *loader = &fileLoader;
-            return candidate->string();
+            return file->string();
         }
     }
     return {};
@@ -185,11 +174,13 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     }
 
     std::string error;
-    auto doc = ParseJson(text, &error);
-    if (!doc || !doc->is_object()) {
-        Log::Error(fmt::format("Resources: {}: {}", file, doc ? "not a JSON object" : error));
+    auto parsed = ResourceFolder::ParseDocument(path, text, &error);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error(fmt::format("Resources: {}: {}", file, parsed ? "not a JSON object" : error));
         return nullptr;
     }
+    // Shared, so that a loader may keep it (ResourceFolder::ShareDocument).
+    const auto doc = std::make_shared<const Json>(std::move(*parsed));
     // A component asked for by a prefab's path is the first one of its type on the loaded template.
     const auto declared = doc->find("$type");
     const bool componentOfPrefab = type.IsA(Component::StaticType()) && declared != doc->end() &&
@@ -197,7 +188,11 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
     for (auto& [loaderType, loader] : s.loaders) {
         const bool prefabPart = componentOfPrefab && loaderType->IsA(GameObject::StaticType());
         if (!type.IsA(*loaderType) && !prefabPart) continue;
-        Object* made = loader(path, *doc);
+        Object* made = nullptr;
+        {
+            ResourceFolder::HandOver handOver(doc);
+            made = loader(path, *doc);
+        }
         if (made) {
             made->SetAssetPath(std::string(path));
             Remember(s, path, made);

@@ -76,7 +76,7 @@ void RegisterRuntimeTypes() {
     static const bool prefabLoader = [] {
         Resources::RegisterLoader(
             GameObject::StaticType(),
-            [](std::string_view path, const Json&) -> Object* { return Prefab::Load(path); });
+            [](std::string_view path, const Json& document) -> Object* { return Prefab::Load(path, document); });
         // In a bundle a template is an entry of its own; the bundle owns the template.
         AssetBundle::RegisterLoader(GameObject::StaticType(),
                                     [](std::string_view name, const Json& document) -> Object* {
