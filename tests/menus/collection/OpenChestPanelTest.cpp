@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "Application.h"
 #include "LogCapture.h"
 #include "ClientRegistration.h"
 #include "Prefab.h"
+#include "RectTransform.h"
 #include "Reflection.h"
 #include "StringHash.h"
 #include "content/assets/ResourcesAssetManager.h"
@@ -297,4 +299,36 @@ TEST_F(OpenChestPanelTest, TheResourcesPanelsTapAreaIsThePanel) {
     Frames(3);
     EXPECT_FALSE(log.HasFragment("Missing target Rect Transform"));
     EXPECT_TRUE(click->IsEnabled());
+}
+
+// Taps as fast as a player makes them (every 150 ms at 60 frames a second): whenever a reward is in the
+// centre, the one that went before it is clear of it (the carousel moves both together, so their distance is
+// the distance from the stack to the centre, which must exceed the two rewards' half heights at the centre).
+TEST_F(OpenChestPanelTest, FastTapsNeverDrawTheCentredRewardOverTheOneBeforeIt) {
+    Open({{{"SOFT_CURRENCY", 100}, {"A_New", 5}, {"HARD_CURRENCY", 3}, {"RESOURCE_CARD_TIER1", 4}}}, true);
+    panel->OpenChest();
+    auto span = [](ChestRewardContainer* c) {
+        std::array<rt::Vector3, 4> corners{};
+        dynamic_cast<rt::RectTransform*>(c->GetTransform())->GetWorldCorners(corners);
+        return std::pair<float, float>{corners[0].y, corners[1].y};  // bottom, top
+    };
+    int checked = 0;
+    for (int frame = 0; frame < 600 && contexts->backs == 0; ++frame) {
+        if (frame % 9 == 0) {
+            rt::PointerEventData click;
+            if (Caroussel()->IsActiveAndEnabled()) Caroussel()->OnPointerClick(click);
+        }
+        app->Step(1.f / 60);
+        ChestRewardContainer* centred = Caroussel()->CenteredElement();
+        if (!centred || Caroussel()->Count() == 0) continue;
+        for (int i = 1; i < Caroussel()->Count(); ++i) {
+            if (Caroussel()->Element(i) != centred) continue;
+            const auto [bottom, top] = span(Caroussel()->Element(i - 1));
+            const auto [centredBottom, centredTop] = span(centred);
+            EXPECT_GE(bottom, centredTop) << "frame " << frame << ": reward " << i - 1 << " over " << i;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(contexts->backs, 1) << "the taps took the chest to its end";
 }
