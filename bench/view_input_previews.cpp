@@ -25,7 +25,7 @@ using namespace ProjectVantor;
 using namespace ProjectVantor::View;
 using namespace ProjectVantor::CardModel;
 
-class BenchMatch final : public ITargetingContext, public Match::IPlayPositionMatch, public IFeedbackContext {
+class BenchMatch final : public TargetingContext, public Match::IPlayPositionMatch, public IFeedbackContext {
 public:
     Match::PlayHero hero{.center = {0, 1}, .centerOffset = {0, 1}, .position = {0, 0}};
     std::vector<LevelZone> zones;
@@ -63,8 +63,9 @@ public:
 
 void BM_PlayAtPositionSnapFrame(benchmark::State& state) {
     RegisterCardModelTypes();
-    BenchMatch match;
-    TargetingContext::Set(&match);
+    auto owned = std::make_unique<BenchMatch>();
+    BenchMatch& match = *owned;
+    auto previous = TargetingContext::Register(std::move(owned));
     NodeCanvas canvas;
     auto* info = static_cast<CardInfoNode*>(Node::Create(canvas, CardInfoNode::ID, {0, 0}));
     auto* node = static_cast<PlayAtPositionInteractionNode*>(
@@ -91,7 +92,7 @@ void BM_PlayAtPositionSnapFrame(benchmark::State& state) {
     }
     state.counters["allocs/frame"] =
         frames > 11 ? static_cast<double>(allocations) / static_cast<double>(frames - 11) : 0;
-    TargetingContext::Set(nullptr);
+    TargetingContext::Register(std::move(previous));
 }
 BENCHMARK(BM_PlayAtPositionSnapFrame);
 

@@ -377,7 +377,7 @@ bool GuideGone() {
 }
 
 bool HeroAboveTheHand() {
-    const auto hero = Match() ? Match()->LocalHero() : std::nullopt;
+    const auto hero = Match() ? ProjectVantor::CardModel::TargetingContext::Get().LocalHero() : std::nullopt;
     const rt::Camera* camera = rt::Camera::GetMain();
     if (!hero || !camera) return false;
     const rt::Vector3 at = camera->WorldToScreenPoint({hero->center.x, hero->center.y, 0});

@@ -204,6 +204,7 @@ public:
     std::vector<ChapterInfo*> chapters;
     std::map<int32_t, LevelInfo*> arenas;
     Card* freeMove = nullptr;
+    Card* cannonFire = nullptr;
     Card* GetCardByUniqueIDHash(int32_t h) override { return cards.contains(h) ? cards[h] : nullptr; }
     ObjectConfig* GetObjectConfigByUniqueIDHash(int32_t h) override {
         return configs.contains(h) ? configs[h] : nullptr;
@@ -211,7 +212,7 @@ public:
     std::vector<ChapterInfo*> GetChaptersInfo() override { return chapters; }
     LevelInfo* GetPVPLevelInfo(int32_t id) override { return arenas.contains(id) ? arenas[id] : nullptr; }
     Card* GetFreeMovementCard() override { return freeMove; }
-    Card* GetCannonFireCard() override { return nullptr; }
+    Card* GetCannonFireCard() override { return cannonFire; }
     std::map<int32_t, Hero*> heroes;
     Hero* GetHeroByUniqueIDHash(int32_t h) override {
         return heroes.contains(h) ? heroes[h] : ResourcesAssetManager::GetHeroByUniqueIDHash(h);

@@ -7,7 +7,7 @@ using namespace Targeting;
 namespace {
 
 // The zone and no-action tests shared by the kinds that play at a point.
-bool IsAllowedAt(const ITargetingContext& match, const CardInfoNode& cardInfo, Vector2 point,
+bool IsAllowedAt(const TargetingContext& match, const CardInfoNode& cardInfo, Vector2 point,
                  const Area& playArea) {
     if (match.IsOutsideLevelZones(point, playArea)) return false;
     return !match.IsTargetInNoActionArea(cardInfo, point, playArea);
@@ -40,14 +40,14 @@ bool PlayAtPositionInteractionNode::Calculate() {
 }
 
 bool PlayAtPositionInteractionNode::CanBePlayedHere(const CardInfoNode& cardInfo, Vector2 playPosition) {
-    const ITargetingContext& match = TargetingContext::Get();
+    const TargetingContext& match = TargetingContext::Get();
     std::optional<LocalHeroState> hero = match.LocalHero();
     if (!hero) return false;
     return CanBePlayedHere(playPosition, hero->center, match, cardInfo, m_playArea->GetValue());
 }
 
 bool PlayAtPositionInteractionNode::CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter,
-                                                    const ITargetingContext& match,
+                                                    const TargetingContext& match,
                                                     const CardInfoNode& cardInfo,
                                                     const Area& playArea) const {
     Vector2 start = GetStartPosition(playerCenter, m_startYOffset->GetValue());
@@ -70,14 +70,14 @@ bool ThrowInteractionNode::Calculate() {
 }
 
 bool ThrowInteractionNode::CanBePlayedHere(const CardInfoNode& cardInfo, Vector2 playPosition) {
-    const ITargetingContext& match = TargetingContext::Get();
+    const TargetingContext& match = TargetingContext::Get();
     std::optional<LocalHeroState> hero = match.LocalHero();
     if (!hero) return false;
     return CanBePlayedHere(playPosition, hero->center, match, cardInfo, m_playArea->GetValue());
 }
 
 bool ThrowInteractionNode::CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter,
-                                           const ITargetingContext& match, const CardInfoNode& cardInfo,
+                                           const TargetingContext& match, const CardInfoNode& cardInfo,
                                            const Area& playArea) const {
     Vector2 start = GetStartPosition(playerCenter, m_startYOffset->GetValue());
     Vector2 direction = GetNormalizedDirection(playPosition, start);
@@ -98,14 +98,14 @@ bool AimAtPositionInteractionNode::Calculate() {
 }
 
 bool AimAtPositionInteractionNode::CanBePlayedHere(const CardInfoNode& cardInfo, Vector2 playPosition) {
-    const ITargetingContext& match = TargetingContext::Get();
+    const TargetingContext& match = TargetingContext::Get();
     std::optional<LocalHeroState> hero = match.LocalHero();
     if (!hero) return false;
     return CanBePlayedHere(playPosition, hero->center, match, cardInfo, m_playArea->GetValue());
 }
 
 bool AimAtPositionInteractionNode::CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter,
-                                                   const ITargetingContext& match,
+                                                   const TargetingContext& match,
                                                    const CardInfoNode& cardInfo, const Area& playArea) const {
     if (!IsAllowedAt(match, cardInfo, playPosition, playArea)) return false;
     return IsInRange(m_range->GetValue(), GetStartPosition(playerCenter, m_startYOffset->GetValue()),
@@ -145,7 +145,7 @@ bool PathFindingInteractionNode::Calculate() {
 }
 
 bool PathFindingInteractionNode::CanBePlayedHere(const CardInfoNode& cardInfo, Vector2 playPosition) {
-    const ITargetingContext& match = TargetingContext::Get();
+    const TargetingContext& match = TargetingContext::Get();
     std::optional<LocalHeroState> hero = match.LocalHero();
     if (!hero) return false;
     if (!hero->isGrounded || hero->hasMovedDuringLastUpdate) return false;
@@ -164,7 +164,7 @@ bool PathFindingInteractionNode::CanBePlayedHere(const CardInfoNode& cardInfo, V
 }
 
 void PathFindingInteractionNode::GenerateShortestPathsOnClient() {
-    ITargetingContext& match = TargetingContext::Get();
+    TargetingContext& match = TargetingContext::Get();
     std::optional<LocalHeroState> hero = match.LocalHero();
     if (!hero) return;
     ShortestPathsRequest request;

@@ -79,7 +79,7 @@ public:
     bool Calculate() override;
     bool CanBePlayedHere(const CardInfoNode& cardInfo, Vector2 playPosition) override;
     // The decision with every match input given.
-    bool CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter, const ITargetingContext& match,
+    bool CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter, const TargetingContext& match,
                          const CardInfoNode& cardInfo, const Area& playArea) const;
 
     template <class V>
@@ -122,7 +122,7 @@ public:
 
     bool Calculate() override;
     bool CanBePlayedHere(const CardInfoNode& cardInfo, Vector2 playPosition) override;
-    bool CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter, const ITargetingContext& match,
+    bool CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter, const TargetingContext& match,
                          const CardInfoNode& cardInfo, const Area& playArea) const;
 
     template <class V>
@@ -162,7 +162,7 @@ public:
 
     bool Calculate() override;
     bool CanBePlayedHere(const CardInfoNode& cardInfo, Vector2 playPosition) override;
-    bool CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter, const ITargetingContext& match,
+    bool CanBePlayedHere(Vector2 playPosition, Vector2 playerCenter, const TargetingContext& match,
                          const CardInfoNode& cardInfo, const Area& playArea) const;
 
     template <class V>

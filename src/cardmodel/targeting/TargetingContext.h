@@ -1,11 +1,12 @@
 // What the targeting kinds read of the running match: the local hero, the level's zones and no-action
-// areas, and the path-finding graph. The match controller implements it; until then (and outside a match)
-// the lookup returns a context without a local hero, for which no card can be played.
+// areas, and the path-finding graph. The match layer answers for the match being played; outside a match
+// there is no local hero, and no card can be played.
 #pragma once
 
 #include <optional>
 
 #include "cardmodel/values/ValueRecords.h"
+#include "engine/core/UpperLayer.h"
 
 namespace ProjectVantor::CardModel {
 
@@ -32,29 +33,22 @@ struct ShortestPathsRequest {
     bool entireStage = false;
 };
 
-class ITargetingContext {
-public:
-    virtual ~ITargetingContext() = default;
-
+// The match registers its answer at start-up (TargetingContext::Register); these bodies answer while no
+// match layer is there.
+struct TargetingContext : CobbalEngine::Core::UpperLayer<TargetingContext> {
     // None while no match with a local player is loaded.
-    virtual std::optional<LocalHeroState> LocalHero() const = 0;
+    virtual std::optional<LocalHeroState> LocalHero() const { return std::nullopt; }
     // Whether the area placed at the point leaves the level's play zones.
-    virtual bool IsOutsideLevelZones(Vector2 point, const Area& playArea) const = 0;
+    virtual bool IsOutsideLevelZones(Vector2 /*point*/, const Area& /*playArea*/) const { return true; }
     // Whether the area placed at the point touches a no-action area that refuses this card.
-    virtual bool IsTargetInNoActionArea(const CardInfoNode& cardInfo, Vector2 point,
-                                        const Area& playArea) const = 0;
+    virtual bool IsTargetInNoActionArea(const CardInfoNode& /*cardInfo*/, Vector2 /*point*/,
+                                        const Area& /*playArea*/) const {
+        return true;
+    }
     // The position of the closest reachable node of the last built path graph, none when there is none.
-    virtual std::optional<Vector2> GetClosestPathNode(Vector2 point) const = 0;
+    virtual std::optional<Vector2> GetClosestPathNode(Vector2 /*point*/) const { return std::nullopt; }
     // Rebuilds the path graph (the match's platforms, walls and colliders) with these limits.
-    virtual void GenerateShortestPaths(const ShortestPathsRequest& request) = 0;
-};
-
-class TargetingContext {
-public:
-    // The registered context, or the one without a match. Main thread only.
-    static ITargetingContext& Get();
-    // Registers the context (not owned; it must outlive its registration). Null restores the default.
-    static void Set(ITargetingContext* context);
+    virtual void GenerateShortestPaths(const ShortestPathsRequest& /*request*/) {}
 };
 
 }  // namespace ProjectVantor::CardModel

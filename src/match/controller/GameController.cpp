@@ -57,29 +57,14 @@ GameOptionsManager* Options() {
 
 }  // namespace
 
-GameController::GameController()
-    : _playPositionMatch(MakePlayPositionMatch(*this)),
-      _playPosition(*_playPositionMatch),
-      _level([this] { LevelTopologyHasChanged(); }) {
-    SetViews(MatchViews{});
-}
-
-GameController::~GameController() = default;
-
 void GameController::SetViews(const MatchViews& views) {
     _views = views.WithDefaults();
     _level.SetView(*_views.level);
-}
-
-void GameController::Awake() {
-    MonoSingleton::Awake();
-    if (_isDuplicate) return;
-    CardModel::TargetingContext::Set(this);
+    _cardPlay.SetViews(_views);
 }
 
 void GameController::OnDestroy() {
     _sessionSubscriptions.clear();
-    if (&CardModel::TargetingContext::Get() == this) CardModel::TargetingContext::Set(nullptr);
     if (!_isDuplicate) Session::ConnectionErrorPopup::SetIsInMatch(false);
     MonoSingleton::OnDestroy();
 }
@@ -145,7 +130,7 @@ rt::Color GameController::GetPlayerColor(uint32_t playerId) const {
 void GameController::Update() {
     SimulationUpdate();
     if (!LocalPlayerController() || ConnectionLost || BundlesLoading()) return;
-    UpdateCardPlay();
+    _cardPlay.Update();
     UpdateLocationMarkers();
     UpdateBlockingTilesOpacity();
     UpdateGameModeObjectiveBar();
@@ -266,7 +251,7 @@ rt::Routine GameController::PlayerPowerCo(std::shared_ptr<const Messages::Player
     _localPlayerId = event->Target().m_index;
     auto* assets = Service<Core::IAssetManager>();
     _power = assets ? assets->GetCardByUniqueIDHash(event->PowerGUIDHash()) : nullptr;
-    if (!_disabledPower) _views.hud->SetPowerCard(_power);
+    if (!_cardPlay.PowerDisabled()) _views.hud->SetPowerCard(_power);
     StartCoroutine(InitLocalPlayerEnum());
 }
 
@@ -281,7 +266,7 @@ void GameController::RefreshLimitedMana() {
     for (Card* card : _hand)
         if (card && CardModel::CardExtension::CanBePlayedWithMana(*card, _currentMana)) any = true;
     if (any) {
-        _views.hud->SetNextCardCountDownFill(NextCardCouldBePlayedAfterNextMove() ? 0.0f : 1.0f);
+        _views.hud->SetNextCardCountDownFill(_cardPlay.NextCardCouldBePlayedAfterNextMove() ? 0.0f : 1.0f);
         _haveEnoughManaToPlayOneHandCard = true;
     } else {
         _views.hud->SetNextCardCountDownFill(1);
@@ -354,9 +339,7 @@ void GameController::SetGameOver(const std::shared_ptr<const Messages::GameOverE
                                                         : GameplayEvent::StageDraw);
     _views.hud->DisableMatchPointerInput();
     _views.input->ResetDraggedCard();
-    m_canDeselectCard = false;
-    onCardSelected.Clear();
-    UnSelectCard(true);
+    _cardPlay.EndMatch();
     for (Platform1D* p : _level.Platforms1D()) p->HideGlows();
     for (Platform2D* p : _level.Platforms2D()) p->HideGlows();
     if (IObjectView* local = LocalPlayerController()) {

@@ -1,12 +1,12 @@
 // GameController: the controller of one match, a scene singleton of the game scene. It keeps the object
 // table (ObjectTable: slots, generations, the alive list and the destruction queue), the player slots and
-// the local player, hand, power, mana and the selected card (whose play position PlayPositionRules
-// decides), the match clock synchronised with the server, and the level model that level construction
-// fills and topology events change. Each frame EventPlayback plays the events whose time has come by that
-// clock and hands each to the controller's handler of its kind; a handler addresses an object only while
-// the object table says its handle is live, so an event never reaches a later object of the same slot.
-// Everything runs on the main thread. Bad input (unknown kinds, stale handles, out-of-range ids) is logged
-// or ignored, never trusted.
+// the local player, hand, power and mana, the card play of the local player (CardPlay: the selection, its
+// validation at the pointer and the play sent), the match clock synchronised with the server, and the level
+// model that level construction fills and topology events change. Each frame EventPlayback plays the events
+// whose time has come by that clock and hands each to the controller's handler of its kind; a handler
+// addresses an object only while the object table says its handle is live, so an event never reaches a later
+// object of the same slot. Everything runs on the main thread. Bad input (unknown kinds, stale handles,
+// out-of-range ids) is logged or ignored, never trusted.
 #pragma once
 
 #include <array>
@@ -26,7 +26,6 @@
 #include "Coroutine.h"
 #include "Event.h"
 #include "RectTransform.h"
-#include "cardmodel/targeting/TargetingContext.h"
 #include "engine/core/MonoSingleton.h"
 #include "engine/events/GameplayEvent.h"
 #include "engine/events/GameplayEventData.h"
@@ -34,6 +33,7 @@
 #include "gamedata/LevelZone.h"
 #include "gamedata/PlayAreas.h"
 #include "gamedata/QuadraticBezier.h"
+#include "match/cardplay/CardPlay.h"
 #include "match/cardplay/PlayPositionRules.h"
 #include "match/controller/MatchViews.h"
 #include "match/controller/ObjectiveMarkers.h"
@@ -68,11 +68,10 @@ struct MsgSimulationEventBatchBegin;
 namespace ProjectVantor::Match {
 
 class GameController final : public CobbalEngine::Core::MonoSingleton<GameController>,
-                             public CardModel::ITargetingContext,
                              private PlaybackHandlers {
     RT_OBJECT(GameController, MonoSingleton<GameController>, "GameController")
 public:
-    static constexpr int32_t kHandSize = 4;
+    static constexpr int32_t kHandSize = CardPlay::kHandSize;
     // The start time of a clock that has not started (the lowest finite float).
     static constexpr float kClockNotStarted = -3.4028235e38f;
 
@@ -109,25 +108,21 @@ public:
     void SimulationUpdate();
     void Simulate(float time);
 
-    // Card selection and play.
-    // Where the selected card would go and whether it may: the rules of its targeting kind.
-    const PlayPositionRules& PlayPosition() const { return _playPosition; }
-    void UpdateCardPlay();
-    void SelectCard(int32_t index, bool force);
-    void SelectPower(bool force);
-    void SelectCustomCard(Card* card);
-    void UnSelectCard(bool force);
-    bool PlayCard(rt::Vector2 position);
-    void SnapCardAtRestrictedArea(rt::Vector2 offset);
-    void RestrictCardPlayToArea(int32_t areaId);
-    void DisableInputs(bool state);
-    void HeroPowerState(bool visible, bool usable);
-    bool IsFreeMoveSelected() const;
-    bool SelectedCardIsPower() const { return _selectedCard == kHandSize; }
-    bool SelectedCardIsCustomCard() const { return _selectedCard == kHandSize + 1; }
-    bool SelectedCardIsGadgetInHand() const { return _selectedCard >= 0 && _selectedCard < kHandSize; }
-    bool NextCardCouldBePlayedAfterNextMove() const;
-    void RefreshNextCardCountDownFillAmount(int32_t selectedCard);
+    // The local player's card play: selection, validation at the pointer and the play sent.
+    CardPlay& Cards() { return _cardPlay; }
+    const CardPlay& Cards() const { return _cardPlay; }
+    // Card selection and play, as the hand and the tutorial call them.
+    const PlayPositionRules& PlayPosition() const { return _cardPlay.PlayPosition(); }
+    void UpdateCardPlay() { _cardPlay.Update(); }
+    void SelectCard(int32_t index, bool force) { _cardPlay.SelectCard(index, force); }
+    void SelectPower(bool force) { _cardPlay.SelectPower(force); }
+    void SelectCustomCard(Card* card) { _cardPlay.SelectCustomCard(card); }
+    void UnSelectCard(bool force) { _cardPlay.UnSelectCard(force); }
+    bool PlayCard(rt::Vector2 position) { return _cardPlay.PlayCard(position); }
+    void RestrictCardPlayToArea(int32_t areaId) { _cardPlay.RestrictCardPlayToArea(areaId); }
+    void DisableInputs(bool state) { _cardPlay.DisableInputs(state); }
+    void HeroPowerState(bool visible, bool usable) { _cardPlay.HeroPowerState(visible, usable); }
+    bool IsFreeMoveSelected() const { return _cardPlay.IsFreeMoveSelected(); }
     void RefreshLimitedMana();
 
     // Objective feedback, every frame: the edge markers of off-screen objectives (merged per kind where
@@ -177,18 +172,12 @@ public:
     const std::array<Card*, kHandSize>& Hand() const { return _hand; }
     Card* NextCard() const { return _nextCard; }
     Card* Power() const { return _power; }
-    int32_t SelectedCard() const { return _selectedCard; }
-    rt::Vector2 MouseScreenPosition() const { return m_mouseScreenPosition; }
-    // The pointer the card play last read is over the hand strip: the one answer the controller and the
-    // hand's widgets share.
-    bool PointerOverHand() const {
-        return _views.input->IsMouseInsideCardsContainer(m_mouseScreenPosition.y);
-    }
+    int32_t SelectedCard() const { return _cardPlay.SelectedCard(); }
+    bool PointerOverHand() const { return _cardPlay.PointerOverHand(); }
     const GameVariables* Variables() const { return _gameVariables; }
-    bool CanPlayCard() const { return _canPlayCard; }
     bool CardIsBeingPlayed() const { return _cardIsBeingPlayed; }
     bool LocalPlayerStunned() const { return _localPlayerStunned; }
-    bool IsInCannonMode() const { return _isInCannonMode; }
+    bool IsInCannonMode() const { return _cardPlay.IsInCannonMode(); }
     std::pair<bool, bool> PvE{true, false};
     bool IsPvP() const { return !PvE.first; }
     bool PvSingleOpponent() const { return !PvE.first || PvE.second; }
@@ -240,39 +229,28 @@ public:
     bool HasPendingPrediction() const { return _playback.HasPendingPrediction(); }
     size_t BezierCurveCount() const { return _quadraticBezierTrajectoriesDict.size(); }
 
-    rt::Event<int32_t> onCardSelected;
+    rt::Event<int32_t>& onCardSelected;
 
     // Settings of the scene object.
     float m_horizontalThresholdPercent = 0.15f;
     float m_verticalThresholdPercent = 0.25f;
-    float m_tutorialRestrictedAreasnappingDistance = 1.5f;
-    bool m_canDeselectCard = true;
     std::string m_localId;
     // The HUD's top and bottom bars, kept clear of the objective markers.
     rt::Ref<rt::RectTransform> _topBarTransform, _bottomBarTransform;
-
-    // ITargetingContext: what card targeting reads of this match.
-    std::optional<CardModel::LocalHeroState> LocalHero() const override;
-    bool IsOutsideLevelZones(CardModel::Vector2 point, const CardModel::Area& playArea) const override;
-    bool IsTargetInNoActionArea(const CardModel::CardInfoNode& cardInfo, CardModel::Vector2 point,
-                                const CardModel::Area& playArea) const override;
-    std::optional<CardModel::Vector2> GetClosestPathNode(CardModel::Vector2 point) const override;
-    void GenerateShortestPaths(const CardModel::ShortestPathsRequest& request) override;
 
     template <class V>
     void Reflect(V& v) {
         MonoSingleton::Reflect(v);
         v("m_horizontalThresholdPercent", m_horizontalThresholdPercent);
         v("m_verticalThresholdPercent", m_verticalThresholdPercent);
-        v("m_tutorialRestrictedAreasnappingDistance", m_tutorialRestrictedAreasnappingDistance);
-        v("m_canDeselectCard", m_canDeselectCard);
+        v("m_tutorialRestrictedAreasnappingDistance", _cardPlay.m_tutorialRestrictedAreasnappingDistance);
+        v("m_canDeselectCard", _cardPlay.m_canDeselectCard);
         v("m_localId", m_localId);
         v("_topBarTransform", _topBarTransform);
         v("_bottomBarTransform", _bottomBarTransform);
     }
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -357,16 +335,14 @@ private:
     void BossWeaponAction(const Messages::BossCh3WeaponActionEvent& event) override;
     void ToggleStream(const Messages::ToggleStreamEvent& event) override;
 
-
-    // The selected card's node becomes the one its rules and previews follow.
-    void FollowInteraction(CardModel::CardInteractionNode& node);
-    // The level and local hero of this controller as the card-play rules read them.
-    static std::unique_ptr<IPlayPositionMatch> MakePlayPositionMatch(GameController& controller);
+    // This match as its card play and the card-play rules read it.
+    class CardPlayReads;
+    static std::unique_ptr<CardPlayReads> MakeCardPlayReads(GameController& controller);
 
     // Views and services.
     MatchViews _views;
-    std::unique_ptr<IPlayPositionMatch> _playPositionMatch;
-    PlayPositionRules _playPosition;
+    std::unique_ptr<CardPlayReads> _cardPlayReads;
+    CardPlay _cardPlay;
     ObjectTable _objectTable;
     std::vector<IObjectView*> _objectGenerics;
     std::unordered_map<uint8_t, std::weak_ptr<IObjectView>> _teslaTowerPerPlayer;
@@ -392,18 +368,9 @@ private:
     std::array<Card*, kHandSize> _hand{};
     Card* _nextCard = nullptr;
     Card* _power = nullptr;
-    Card* _freeMove = nullptr;
-    int32_t _selectedCard = -1;
-    CardModel::CardInfoNode* _selectedCardInfo = nullptr;
-    CardModel::CardInteractionNode* _selectedCardInteraction = nullptr;
-    bool _canPlayCard = false, _cardIsBeingPlayed = false, _disabledInputs = false, _disabledPower = false;
-    bool _loggedInputDisabled = false;
-    rt::Vector2 m_mouseScreenPosition, _mouseWorldPosition;
-    std::optional<rt::Vector2> _forcedMouseFocusPosition;
-    std::optional<TutorialTriggerAreaGame> _restrictedCardPlayArea;
+    bool _cardIsBeingPlayed = false;
     float _currentMana = 0, _manaSpent = 0;
     bool _limitedMana = false, _haveEnoughManaToPlayOneHandCard = false;
-    bool _isInCannonMode = false, _isWaitingForCannonFlight = false;
 
     float _simulationStartTime = kClockNotStarted;
     float _simulationTime = 0;

@@ -46,7 +46,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
             session->Disconnect();
         }
     };
-    LevelInfo* info = _level.ChooseLevel(pve, chapterIndex, levelId, TutorialChapterProvider, _isTutorialLevel);
+    LevelInfo* info =
+        _level.ChooseLevel(pve, chapterIndex, levelId, TutorialChapterProvider, _isTutorialLevel);
     if (!info) {
         fail();
         co_return;
@@ -62,7 +63,7 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     while (!_views.level->ImportDone()) co_yield nullptr;
     _views.level->BakeBackground();
 
-    m_canDeselectCard = !info->DisableFreeMove();
+    _cardPlay.m_canDeselectCard = !info->DisableFreeMove();
     _level.BuildLevelItems();
     const EndGameConditions& conditions = info->EndGameConditions();
     _gameMode = conditions.m_gameMode;
@@ -70,8 +71,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     float maxMana = 10;
     if (_limitedMana) {
         maxMana = conditions.m_maxMana;
-        _limitedManaSubscription = onCardSelected.Subscribe(
-            [this](int32_t selected) { RefreshNextCardCountDownFillAmount(selected); });
+        _limitedManaSubscription = _cardPlay.onCardSelected.Subscribe(
+            [this](int32_t selected) { _cardPlay.RefreshNextCardCountDownFillAmount(selected); });
     }
     _views.hud->InitMana(maxMana);
     _collectTotal = GameLevels::LevelGeneration::GetScoringPoints(*info);
@@ -95,7 +96,8 @@ rt::Routine GameController::InitializeLevel(std::pair<bool, bool> pve, int32_t c
     // What listens while the match runs (the quest catalogues) arms itself.
     CobbalEngine::Core::LevelStartEvent::OnLevelStarted().Invoke(PvSingleOpponent());
     while (BundlesLoading()) co_yield nullptr;
-    if (auto* assets = ServicesManager::Get<Core::IAssetManager>()) _freeMove = assets->GetFreeMovementCard();
+    if (auto* assets = ServicesManager::Get<Core::IAssetManager>())
+        _cardPlay.SetFreeMove(assets->GetFreeMovementCard());
     _views.hud->InitTopBar(PvSingleOpponent(), _collectTotal,
                            static_cast<int32_t>(_raceOpponentsTransforms.size()));
     _views.hud->InitObjectivePanel(PvSingleOpponent(), _collectTotal,
@@ -173,8 +175,7 @@ void GameController::BrowseAllPlatforms(const std::function<void(Platform&)>& ac
 }
 
 void GameController::LevelTopologyHasChanged() {
-    if (auto* pathFinding = dynamic_cast<CardModel::PathFindingInteractionNode*>(_selectedCardInteraction))
-        pathFinding->GenerateShortestPathsOnClient();
+    _cardPlay.LevelTopologyHasChanged();
 }
 
 void GameController::Fill(const Messages::FillEvent& e, float now) {
@@ -210,11 +211,6 @@ void GameController::Scale(const Messages::ScaleEvent& e, float now) {
 
 void GameController::StartCatchUpCannonMode(const Messages::StartCatchUpCannonModeEvent& e) {
     if (e.Target().m_index == _localPlayerId && _localPlayerId != 0) {
-        if (_views.input->ResetDraggedCard()) {
-            m_canDeselectCard = false;
-            onCardSelected.Clear();
-            UnSelectCard(true);
-        }
         const rt::Vector2 hero = ObjectCenter(_localPlayerId);
         std::optional<rt::Vector2> nearest;
         float best = 0;
@@ -224,11 +220,7 @@ void GameController::StartCatchUpCannonMode(const Messages::StartCatchUpCannonMo
             const float d = (c - hero).SqrMagnitude();
             if (!nearest || d < best) nearest = c, best = d;
         }
-        if (nearest) _forcedMouseFocusPosition = nearest;
-        _views.hud->EnableFireCannonButton(true);
-        if (auto* assets = ServicesManager::Get<Core::IAssetManager>())
-            SelectCustomCard(assets->GetCannonFireCard());
-        _isInCannonMode = true;
+        _cardPlay.StartCannonMode(nearest);
     }
     if (IsLive(e.Target()))
         if (auto* animation = ViewAt(e.Target().m_index)->Animation()) animation->CannonStartEvent();
@@ -236,10 +228,7 @@ void GameController::StartCatchUpCannonMode(const Messages::StartCatchUpCannonMo
 
 void GameController::StopCatchUpCannonMode(const Messages::StopCatchUpCannonModeEvent& e) {
     if (e.Target().m_index == _localPlayerId && _localPlayerId != 0) {
-        _views.hud->EnableFireCannonButton(false);
-        _isInCannonMode = false;
-        _isWaitingForCannonFlight = false;
-        UnSelectCard(false);
+        _cardPlay.StopCannonMode();
     }
     if (IsLive(e.Target()))
         if (auto* animation = ViewAt(e.Target().m_index)->Animation()) animation->CannonStopEvent();

@@ -12,7 +12,7 @@ namespace {
 using namespace ProjectVantor::CardModel;
 
 // A match whose zones and no-action areas are predicates over the tested point.
-class FakeMatch final : public ITargetingContext {
+class FakeMatch final : public TargetingContext {
 public:
     std::optional<LocalHeroState> hero;
     std::function<bool(Vector2)> outsideZones = [](Vector2) { return false; };
@@ -41,11 +41,11 @@ protected:
     void SetUp() override {
         RegisterCardModelTypes();
         match.hero = LocalHeroState{.center = {0, 1}, .position = {0, 0}, .isGrounded = true};
-        TargetingContext::Set(&match);
+        previous = TargetingContext::Register(std::move(owned));
         info = static_cast<CardInfoNode*>(Node::Create(canvas, CardInfoNode::ID, {0, 0}));
         ASSERT_NE(info, nullptr);
     }
-    void TearDown() override { TargetingContext::Set(nullptr); }
+    void TearDown() override { TargetingContext::Register(std::move(previous)); }
 
     template <class Kind>
     Kind* Make() {
@@ -54,7 +54,10 @@ protected:
         return node;
     }
 
-    FakeMatch match;
+    // Registered as the match card targeting reads from SetUp to TearDown.
+    std::unique_ptr<FakeMatch> owned = std::make_unique<FakeMatch>();
+    FakeMatch& match = *owned;
+    std::unique_ptr<TargetingContext> previous;
     NodeCanvas canvas;
     CardInfoNode* info = nullptr;
 };
@@ -165,7 +168,7 @@ TEST_F(InteractionNodesTest, WithoutALocalHeroNothingThatNeedsOneCanBePlayed) {
     EXPECT_TRUE(match.requests.empty());
 
     // Nor outside a match, where no context is registered.
-    TargetingContext::Set(nullptr);
+    TargetingContext::Register(nullptr);
     EXPECT_FALSE(Make<AimAtPositionInteractionNode>()->CanBePlayedHere(*info, {0, 1}));
 }
 

@@ -23,7 +23,7 @@ using Kind = PlayPositionRules::Kind;
 
 // One match for both the card model's rules and the play-position rules: the same zones and areas, plus a
 // predicate that only the card model sees.
-class FakeMatch final : public ITargetingContext, public IPlayPositionMatch {
+class FakeMatch final : public TargetingContext, public IPlayPositionMatch {
 public:
     PlayHero hero{.center = {0, 1}, .centerOffset = {0, 1}, .position = {0, 0}};
     std::vector<LevelZone> zones{LevelZone({0, 0}, {100, 100})};
@@ -33,7 +33,7 @@ public:
     std::vector<rt::Vector2> pathQueries;
     int graphBuilds = 0;
 
-    // ITargetingContext
+    // TargetingContext
     std::optional<LocalHeroState> LocalHero() const override {
         return LocalHeroState{.center = hero.center,
                               .position = hero.position,
@@ -116,11 +116,11 @@ class PlayPositionRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterCardModelTypes();
-        TargetingContext::Set(&match);
+        previous = TargetingContext::Register(std::move(owned));
         info = static_cast<CardInfoNode*>(Node::Create(canvas, CardInfoNode::ID, {0, 0}));
         ASSERT_NE(info, nullptr);
     }
-    void TearDown() override { TargetingContext::Set(nullptr); }
+    void TearDown() override { TargetingContext::Register(std::move(previous)); }
 
     template <class K>
     K* Make() {
@@ -132,7 +132,10 @@ protected:
         return rules.GetAllowedPlayPosition(pointer, canPlay, *info, node);
     }
 
-    FakeMatch match;
+    // Registered as the match card targeting reads from SetUp to TearDown.
+    std::unique_ptr<FakeMatch> owned = std::make_unique<FakeMatch>();
+    FakeMatch& match = *owned;
+    std::unique_ptr<TargetingContext> previous;
     PlayPositionRules rules{match};
     NodeCanvas canvas;
     CardInfoNode* info = nullptr;

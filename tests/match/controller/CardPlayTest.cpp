@@ -316,7 +316,7 @@ TEST_F(CardPlayTest, TappingTheSelectedCardAgainGoesBackToTheFreeMove) {
     controller->SelectCard(1, false);
     EXPECT_EQ(seen, (std::vector<int32_t>{1, -1}));
     EXPECT_TRUE(controller->IsFreeMoveSelected());
-    controller->m_canDeselectCard = false;
+    controller->Cards().m_canDeselectCard = false;
     controller->SelectCard(0, false);
     controller->SelectCard(0, false);
     EXPECT_EQ(seen, (std::vector<int32_t>{1, -1, 0}));

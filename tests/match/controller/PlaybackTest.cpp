@@ -306,7 +306,7 @@ TEST_F(PlaybackTest, GameOverInAPredictionDecidesTheOutcomeOnce) {
     while (controller->SimulationTime() < 0.12f) Frame();
     EXPECT_TRUE(controller->GameOver());
     EXPECT_TRUE(controller->onCardSelected.Empty());  // listeners are dropped at game over
-    EXPECT_FALSE(controller->m_canDeselectCard);
+    EXPECT_FALSE(controller->Cards().m_canDeselectCard);
     EXPECT_TRUE(hud.Has("Banner 0 2"));
     Prediction({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2), frame}, 0.2f);
     Frame();

@@ -79,7 +79,7 @@ public:
 
 // One match for the card model's rules, the play-position rules and the previews: the same zones and areas,
 // plus a predicate that only the card model sees.
-class FakeMatch final : public ITargetingContext, public Match::IPlayPositionMatch, public IFeedbackContext {
+class FakeMatch final : public TargetingContext, public Match::IPlayPositionMatch, public IFeedbackContext {
 public:
     Match::PlayHero hero{.center = {0, 1}, .centerOffset = {0, 1}, .position = {0, 0}};
     std::vector<LevelZone> zones{LevelZone({0, 0}, {100, 100})};
@@ -91,7 +91,7 @@ public:
     RecordingPreviews previews;
     std::vector<bool> aimIcon;
 
-    // ITargetingContext
+    // TargetingContext
     std::optional<LocalHeroState> LocalHero() const override {
         return LocalHeroState{.center = hero.center,
                               .position = hero.position,
@@ -128,11 +128,11 @@ class PlayPositionFeedbacksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterCardModelTypes();
-        TargetingContext::Set(&match);
+        previous = TargetingContext::Register(std::move(owned));
         info = static_cast<CardInfoNode*>(Node::Create(canvas, CardInfoNode::ID, {0, 0}));
         ASSERT_NE(info, nullptr);
     }
-    void TearDown() override { TargetingContext::Set(nullptr); }
+    void TearDown() override { TargetingContext::Register(std::move(previous)); }
 
     template <class Kind>
     Kind* Make() {
@@ -154,7 +154,10 @@ protected:
     }
     static Area Circle(float radius) { return Area(AreaShape::CIRCLE, radius, {0, 0}, {0, 0}); }
 
-    FakeMatch match;
+    // Registered as the match card targeting reads from SetUp to TearDown.
+    std::unique_ptr<FakeMatch> owned = std::make_unique<FakeMatch>();
+    FakeMatch& match = *owned;
+    std::unique_ptr<TargetingContext> previous;
     Match::PlayPositionRules rules{match};
     VisualFeedbacksManager manager{match};
     NodeCanvas canvas;
