@@ -9,6 +9,7 @@
 #include "InterfaceCast.h"
 #include "RectTransform.h"
 #include "RectTransformUtility.h"
+#include "SceneContents.h"
 #include "rendering/Camera.h"
 
 namespace rt {
@@ -116,6 +117,44 @@ const Matrix4x4& GraphicRaycaster::InverseAt(size_t at) {
     return p.inverse;
 }
 
+void GraphicRaycaster::CollectWalk(GameObject* top) {
+    walk_.clear();
+    walkGraphics_.clear();
+    walkCanvases_.clear();
+    stack_.clear();
+    stack_.push_back({top, -1, true});
+    while (!stack_.empty()) {
+        Visit visit = stack_.back();
+        stack_.pop_back();
+        GameObject* go = visit.object;
+        if (!go->IsActiveInHierarchy()) continue;
+        // Subtrees end where the walk goes back up: every open node deeper than this one's parent ends here.
+        for (int open = static_cast<int>(walk_.size()) - 1; open > visit.parent; open = walk_[open].parent)
+            if (walk_[open].end == 0) walk_[open].end = static_cast<uint32_t>(walk_.size());
+        Node node{go, go->GetTransform(), visit.parent, 0, static_cast<uint32_t>(walkGraphics_.size()), 0,
+                  static_cast<uint32_t>(walkCanvases_.size()), 0};
+        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (!visit.root)
+                if (auto* nested = InterfaceCast<Canvas>(c)) {
+                    walkCanvases_.push_back(nested);
+                    ++node.canvasCount;
+                }
+            if (auto* g = InterfaceCast<Graphic>(c)) {
+                walkGraphics_.push_back(g);
+                ++node.graphicCount;
+            }
+        }
+        const int at = static_cast<int>(walk_.size());
+        walk_.push_back(node);
+        Transform* t = node.transform;
+        for (int i = t->GetChildCount() - 1; i >= 0; --i)
+            stack_.push_back({t->GetChild(i)->GetGameObject(), at, false});
+    }
+    for (Node& node : walk_)
+        if (node.end == 0) node.end = static_cast<uint32_t>(walk_.size());
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetCanvas();
     if (!canvas || !canvas->IsActive()) return;
@@ -123,49 +162,47 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Vector2 point = eventData.position;
 
     // The canvas's own graphics in drawing order; nested enabled canvases are left to their raycasters.
-    // World matrices come down the walk: each object keeps its own until its pose or its parent's matrix
-    // changes, so an idle UI makes none. The walk is depth first in sibling order, from an explicit stack
-    // (children pushed last to first).
-    hits_.clear();
-    stack_.clear();
-    int depth = 0;
-    size_t placed = 0;
+    // What the walk meets (objects, their graphics and canvases) is listed once and kept while the scene
+    // contents stand still; enabled flags and poses are read on every raycast. World matrices come down
+    // the walk: each object keeps its own until its pose or its parent's matrix changes, so an idle UI
+    // makes none.
     GameObject* top = canvas->GetGameObject();
+    if (!walkMade_ || walkTop_ != top || walkVersion_ != SceneContents::GetVersion()) {
+        CollectWalk(top);
+        walkMade_ = true;
+        walkTop_ = top;
+        walkVersion_ = SceneContents::GetVersion();
+    }
+    hits_.clear();
+    int depth = 0;
     Transform* above = top->GetTransform()->GetParent();
     top_ = above ? above->GetLocalToWorldMatrix() : Matrix4x4::Identity();
     const RectTransform* aboveRect = RectTransform::From(above);
     const Rect topParent = aboveRect ? aboveRect->GetRect() : Rect();
-    stack_.push_back({top, -1, true});
-    while (!stack_.empty()) {
-        Visit visit = stack_.back();
-        stack_.pop_back();
-        GameObject* go = visit.object;
-        if (!go->IsActiveInHierarchy()) continue;
+    if (placed_.size() < walk_.size()) placed_.resize(walk_.size());  // grows with the hierarchy only
+    for (size_t at = 0; at < walk_.size();) {
+        const Node& node = walk_[at];
         bool nestedCanvas = false;
-        if (!visit.root) {
-            for (size_t i = 0; i < go->GetComponentCount() && !nestedCanvas; ++i)
-                if (auto* nested = InterfaceCast<Canvas>(go->GetComponentAt(i)); nested && nested->IsActive())
-                    nestedCanvas = true;
+        for (uint32_t k = 0; k < node.canvasCount && !nestedCanvas; ++k)
+            nestedCanvas = walkCanvases_[node.firstCanvas + k]->IsActive();
+        if (nestedCanvas) {
+            at = node.end;
+            continue;
         }
-        if (nestedCanvas) continue;
-        Transform* t = go->GetTransform();
-        const size_t at = placed++;
-        if (placed_.size() <= at) placed_.emplace_back();  // grows with the hierarchy only
+        Transform* t = node.transform;
         Rect rect;
         Vector3 position;
         if (const RectTransform* r = RectTransform::From(t)) {
-            const RectPose pose = PoseIn(*r, visit.parent < 0 ? topParent : placed_[visit.parent].rect);
+            const RectPose pose = PoseIn(*r, node.parent < 0 ? topParent : placed_[node.parent].rect);
             rect = pose.rect;
             position = pose.position;
         } else {
             position = t->GetLocalPosition();
         }
         placed_[at].rect = rect;
-        const Matrix4x4& world =
-            Place(at, visit.parent < 0 ? top_ : placed_[visit.parent].world, *t, position);
-        for (size_t i = 0; i < go->GetComponentCount(); ++i) {
-            Graphic* g = InterfaceCast<Graphic>(go->GetComponentAt(i));
-            if (!g) continue;
+        const Matrix4x4& world = Place(at, node.parent < 0 ? top_ : placed_[node.parent].world, *t, position);
+        for (uint32_t k = 0; k < node.graphicCount; ++k) {
+            Graphic* g = walkGraphics_[node.firstGraphic + k];
             if (!g->IsActive()) continue;
             int d = depth++;
             if (!g->GetRaycastTarget() || g->GetCanvasRenderer().GetCull()) continue;
@@ -176,8 +213,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             if (!g->Raycast(point, camera)) continue;
             hits_.push_back({g, d, hitWorld});
         }
-        for (int i = t->GetChildCount() - 1; i >= 0; --i)
-            stack_.push_back({t->GetChild(i)->GetGameObject(), static_cast<int>(at), false});
+        ++at;
     }
     std::sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) { return a.depth > b.depth; });
 

@@ -45,9 +45,23 @@ private:
     };
     struct Visit {
         GameObject* object;
-        int parent;  // the parent's place in placed_; -1: the canvas's own parent
+        int parent;  // the parent's place in walk_; -1: the canvas's own parent
         bool root;
     };
+    // The canvas's active objects in walking order (depth first, sibling order), as the scene stood at
+    // `walkVersion_`: while the scene contents stand still, a raycast walks this list instead of the
+    // hierarchy and its components. `end` is the place past the object's subtree (where a nested canvas
+    // that is enabled now jumps to); the object's graphics and nested canvases are ranges of the lists below.
+    struct Node {
+        GameObject* object;
+        Transform* transform;
+        int parent;
+        uint32_t end;
+        uint32_t firstGraphic, graphicCount;
+        uint32_t firstCanvas, canvasCount;
+    };
+    // Lists the hierarchy under the canvas's object into walk_.
+    void CollectWalk(GameObject* top);
     // An object's world matrix as the last raycast made it, at its place in the walk: kept while the
     // parent's matrix and the object's local pose are what it was made from. `rect` is the object's own
     // rectangle in this walk (zero for a plain transform), from which its children's poses follow.
@@ -74,6 +88,12 @@ private:
     std::vector<Visit> stack_;
     std::vector<Placed> placed_;
     Matrix4x4 top_;
+    std::vector<Node> walk_;
+    std::vector<Graphic*> walkGraphics_;
+    std::vector<Canvas*> walkCanvases_;
+    GameObject* walkTop_ = nullptr;
+    uint64_t walkVersion_ = 0;
+    bool walkMade_ = false;
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "ui/Canvas.h"
 #include "ui/EventSystem.h"
 #include "ui/GraphicRaycaster.h"
 #include "ui/Image.h"
@@ -49,6 +50,8 @@ public:  // the cases' steps reach in
         return names;
     }
     bool ButtonHitAt(Vector2 point) { return HitsAt(point) == std::vector<std::string>{"Button"}; }
+    // An image the size of the button at the panel's centre, drawn after what the panel holds.
+    void AddImage(const std::string& name) { MakeRect(name, panel_)->GetGameObject()->AddComponent<rt::Image>(); }
 
     rt::EventSystem* eventSystem_ = nullptr;
     RectTransform* panel_ = nullptr;
@@ -176,6 +179,58 @@ TEST_F(GraphicRaycasterTest, AStretchedRectangleIsHitWithinItsOwnCorners) {
         EXPECT_FALSE(ButtonHitAt({high.x + 1, high.y - 1}));
         EXPECT_FALSE(ButtonHitAt({low.x + 1, high.y + 1}));
         EXPECT_FALSE(ButtonHitAt({high.x - 1, low.y - 1}));
+    }
+}
+
+// The raycaster lists the objects and graphics under its canvas once and walks that list while the scene's
+// contents stand still: a graphic added, destroyed or reordered, or a nested canvas switched, after a
+// raycast shows in the next one.
+TEST_F(GraphicRaycasterTest, WhatIsAddedTakenOrReorderedAfterARaycastShows) {
+    struct Case {
+        const char* what;
+        std::function<void(GraphicRaycasterTest&)> change;
+        Vector2 at;
+        std::vector<std::string> before, after;
+    };
+    const std::vector<Case> cases = {
+        {"a graphic added",
+         [](auto& t) { t.other_->GetGameObject()->template AddComponent<rt::Image>(); },
+         {1400, 800},
+         {},
+         {"Other"}},
+        {"a graphic destroyed", [](auto& t) { rt::DestroyImmediate(t.image_); }, {400, 300}, {"Button"}, {}},
+        {"an object made under the panel",
+         [](auto& t) { t.AddImage("Late"); },
+         {400, 300},
+         {"Button"},
+         {"Late", "Button"}},
+        {"the top graphic sent below",
+         [](auto& t) {
+             t.AddImage("Cover");
+             t.HitsAt({400, 300});
+             t.button_->SetAsLastSibling();
+         },
+         {400, 300},
+         {"Button"},
+         {"Button", "Cover"}},
+        {"a nested canvas enabled over the button",
+         [](auto& t) {
+             auto* nested = t.button_->GetGameObject()->template AddComponent<rt::Canvas>();
+             t.HitsAt({400, 300});
+             nested->SetEnabled(false);
+             EXPECT_EQ(t.HitsAt({400, 300}), std::vector<std::string>{"Button"});
+             nested->SetEnabled(true);
+         },
+         {400, 300},
+         {"Button"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        ASSERT_EQ(HitsAt(c.at), c.before);  // the walk is listed now
+        c.change(*this);
+        EXPECT_EQ(HitsAt(c.at), c.after);
     }
 }
 
