@@ -71,12 +71,15 @@ void MissionsMenu::FillAvailable(std::vector<rt::Ref<MissionElement>>& rows, rt:
 void MissionsMenu::Refresh() {
     // The chapter the PvE screen shows; without that screen, the chapter of the game options.
     MainMenuPVE* pve = MainMenuPVE::HasInstance() ? MainMenuPVE::Instance() : nullptr;
-    const int32_t chapterIndex = pve ? pve->m_chapterIndex : GameOptionsManager::Instance()->ChapterIndex;
-    const int32_t chapterId = chapterIndex + 1;
     const auto chapters = Assets()->GetChaptersInfo();
+    // Outside the campaign's chapters (the tutorial's chapter before the campaign opens) the screen shows
+    // the first chapter, whose missions come next, rather than no chapter at all.
+    const int32_t chapterIndex =
+        std::clamp(pve ? pve->m_chapterIndex : GameOptionsManager::Instance()->ChapterIndex, 0,
+                   std::max(0, static_cast<int32_t>(chapters.size()) - 1));
+    const int32_t chapterId = chapterIndex + 1;
     if (auto* t = _chapterName.Get())
-        t->SetText(chapterIndex >= 0 && static_cast<size_t>(chapterIndex) < chapters.size() &&
-                           chapters[chapterIndex]
+        t->SetText(static_cast<size_t>(chapterIndex) < chapters.size() && chapters[chapterIndex]
                        ? Localize(chapters[chapterIndex]->TitleLocKey())
                        : std::string());
     ShowMissions(_hiddenMissionsFog.Get(), pve ? !pve->AreFogSectionsEnabled() : false);

@@ -6,6 +6,8 @@
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
 #include "gamedata/UIEditableDataManager.h"
+#include "engine/core/ILocalizationManager.h"
+#include "menus/progression/MainMenuPVE.h"
 #include "menus/progression/quests/AchievementsMenu.h"
 #include "menus/progression/quests/MissionsMenu.h"
 #include "menus/progression/quests/SpecialEventSection.h"
@@ -238,6 +240,26 @@ TEST_F(MissionsScreensTest, ARedeemableMissionShowsItsProgressAndTheChapterCompl
               target->m_questId.find("NonEventStage_01") != std::string::npos);
     menu->OnClaimMission(&completion);
     EXPECT_TRUE(menu->ChapterCompletionClaimed());
+}
+
+// Before the campaign opens (the tutorial's chapter, index -1) the missions screen shows the first chapter:
+// its name and its missions, not a counter over an empty list.
+TEST_F(MissionsScreensTest, BeforeTheCampaignTheMissionsScreenShowsTheFirstChapter) {
+    GameOptionsManager::Instance()->ChapterIndex = -1;
+    if (MainMenuPVE::HasInstance()) MainMenuPVE::Instance()->m_chapterIndex = -1;
+    const auto chapters = ServicesManager::Get<CobbalEngine::Core::IAssetManager>()->GetChaptersInfo();
+    ASSERT_FALSE(chapters.empty());
+    const auto available = Quests::MissionsManager::Instance()->GetAllAvailableMissions(1, false);
+    ASSERT_FALSE(available.empty());
+    Enter("Contexts/Missions");
+    auto* menu = rt::FindObjectOfType<MissionsMenu>();
+    ASSERT_NE(menu, nullptr);
+    const std::string title =
+        ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>()->GetLocalizedText(
+            chapters.front()->TitleLocKey());
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(menu->_chapterName->GetText(), title);
+    EXPECT_EQ(menu->AvailableRows().size(), available.size());
 }
 
 // Both row kinds draw through one redraw: the claim button only for a redeemable quest whose rewards show,
