@@ -1,12 +1,15 @@
 // The shipped main menu on the offline lobby: the start-up integrity check, the PvE button, the information
 // panel over other screens, a campaign from the analytics service, and the settings popup opened from its
 // button.
+#include <array>
+
 #include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "content/levels/GameOptionsManager.h"
 #include "content/localization/LocalizationManager.h"
 #include "engine/core/UpgradesData.h"
 #include "menus/collection/InfoPopupPanel.h"
+#include "menus/collection/StatusBarManager.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/SetPvE.h"
 #include "menus/progression/store/CampaignOfferPopup.h"
@@ -46,6 +49,32 @@ TEST_F(MainMenuTest, ARecordWithoutCardsEndsInTheErrorPopupAndQuits) {
     Frames(2);
     EXPECT_TRUE(log.Has("Quitting the app!"));
     EXPECT_TRUE(rt::Application::IsQuitRequested());
+}
+
+// The free-chest badge marks the button that leads to the chest (the shop's), and shows within a second once
+// the chest can be claimed; a lone picture elsewhere looked like a button that did nothing.
+TEST_F(MainMenuTest, TheFreeChestBadgeSitsOnTheShopButtonAndShowsOnceTheChestIsFree) {
+    const auto now = Utc(2026, 12, 27, 10);
+    SetNow(now);
+    Record().m_nextFreeChestTime = Persistence::SerializableDateTime(now + std::chrono::seconds(30));
+    Enter("Contexts/MainMenu");
+    auto* shop = ButtonComponent<XButton>("ShopButton");
+    ASSERT_NE(shop, nullptr);
+    const auto badges = rt::FindObjectsOfType<NavBarFreeChestNotification>(true);
+    ASSERT_EQ(badges.size(), 1u);
+    NavBarFreeChestNotification* badge = badges.front();
+    // On the button's top-right corner, drawn after it (a sibling: the button's looks own its children).
+    std::array<rt::Vector3, 4> button{}, mark{};
+    dynamic_cast<rt::RectTransform*>(shop->GetTransform())->GetWorldCorners(button);
+    dynamic_cast<rt::RectTransform*>(badge->GetTransform())->GetWorldCorners(mark);
+    const rt::Vector3 corner = button[2];
+    EXPECT_TRUE(mark[0].x < corner.x && corner.x < mark[2].x && mark[0].y < corner.y && corner.y < mark[2].y);
+    EXPECT_EQ(badge->GetTransform()->GetParent(), shop->GetTransform()->GetParent());
+    EXPECT_GT(badge->GetTransform()->GetSiblingIndex(), shop->GetTransform()->GetSiblingIndex());
+    ASSERT_TRUE(badge->_notificationImg);
+    EXPECT_FALSE(badge->_notificationImg->IsEnabled());
+    for (int i = 0; i < 40; ++i) app_->Step(1.0f);
+    EXPECT_TRUE(badge->_notificationImg->IsEnabled());
 }
 
 TEST_F(MainMenuTest, LockedPveButtonExplainsInsteadOfOpeningThePveScreen) {
