@@ -233,7 +233,10 @@ std::string Desk::ToTheResult(const std::string& result, const std::string& comm
     if (!WaitFor([&] { return MatchOver(); }, "the match's end", 60 * 60)) return {};
     const std::string end = server_.LinesStartingWith("MATCH OVER").at(endsBefore_);
     d_.Note(end);
-    if (!lobby_.Command(command)) {
+    // As make play tells its lobby: the cards the match played, then the result.
+    const size_t cards = end.find("cards played ");
+    const std::string played = cards == std::string::npos ? "0" : end.substr(cards + 13, end.find(')', cards) - cards - 13);
+    if (!lobby_.Command("cardsPlayed " + played) || !lobby_.Command(command)) {
         Fail("the lobby took no command");
         return {};
     }

@@ -175,9 +175,11 @@ class RecordingEvents final : public CobbalEngine::Core::NullGameplayEventManage
     RT_OBJECT_INLINE_JSON(RecordingEvents, NullGameplayEventManager, "Tests.RecordingEvents")
 public:
     std::vector<std::string> fired;
+    std::vector<std::pair<CobbalEngine::Core::GameplayEvent, std::string>> texts;  // each event's text
     void FireEvent(CobbalEngine::Core::GameplayEvent e,
                    const CobbalEngine::Core::GameplayEventData& d) override {
         fired.push_back(std::to_string(int(e)) + ":" + std::to_string(d.m_intData));
+        texts.emplace_back(e, d.m_stringData);
     }
     void FireBlockingEvent(CobbalEngine::Core::GameplayEvent e,
                            const CobbalEngine::Core::GameplayEventData& d,

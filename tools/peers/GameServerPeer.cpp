@@ -114,7 +114,8 @@ private:
                               : w == PlayMatch::kNoWinner  ? "draw"
                                                            : "lost")
                           << " (winner " << int(w) << ", loss reason " << int(match.LossReasonSent())
-                          << ", match time " << match.Time() << " s)" << std::endl;
+                          << ", match time " << match.Time() << " s, cards played " << match.CardsPlayed()
+                          << ")" << std::endl;
             }
         }
     }

@@ -55,6 +55,12 @@ bool KeptRecord::Take(const std::string& message, const nlohmann::json& request)
     return true;
 }
 
+void KeptRecord::Keep(const std::string& field, const nlohmann::json& value) {
+    if (!Keeps() || fields_.value(field, nlohmann::json()) == value) return;
+    fields_[field] = value;
+    Save();
+}
+
 void KeptRecord::Save() const {
     const std::string temporary = path_ + ".tmp";
     {

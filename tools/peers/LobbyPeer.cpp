@@ -4,14 +4,19 @@
 // Prints "LISTENING <port>" once it listens. A line "matchResult" on its standard input sends the scenario's
 // match result at once (what the lobby does when the game server reports the end of a match); "matchResult"
 // followed by a JSON object sends it with those fields over the scenario's. The result names the level and
-// the kind of the match last asked for, unless the scenario's fields do. Each --record file is laid over the
+// the kind of the match last asked for, unless the scenario's fields do; "cardsPlayed N" before it tells how
+// many cards the match played, for the daily quests the scenario counts. Each --record file is laid over the
 // player record the scenario sends, so that one scenario serves a player at any point of the game; with
 // --keep the player's progress (agreement, tutorials) is kept in a file between runs and laid over it too.
 // See docs/peers.md.
 #include <poll.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
+#include <map>
+#include <utility>
 
 #include "JsonFields.h"
 #include "KeptRecord.h"
@@ -138,7 +143,9 @@ private:
                 if (command_.size() < 512) command_ += buffer[i];
                 continue;
             }
-            if (command_ == "matchResult") {
+            if (command_.rfind("cardsPlayed ", 0) == 0) {
+                cardsPlayed_ = std::max(0, std::atoi(command_.c_str() + 12));
+            } else if (command_ == "matchResult") {
                 SendMatchResult(c, 0);
             } else if (command_.rfind("matchResult ", 0) == 0) {
                 auto fields = nlohmann::json::parse(command_.substr(12), nullptr, false);
@@ -167,11 +174,46 @@ private:
         if (auto it = byMode.find(lastMatch_.value("gameMode", std::string())); it != byMode.end())
             fields.update(*it);
         fields.update(over);
+        if (!over.contains("questProgress")) CountQuests(r.value("counts", nlohmann::json::object()), fields);
         try {
             SendLater(c, delayMs, Make("MatchResult", fields));
         } catch (const std::exception& e) {
             Log(o_, std::string("lobby: no match result: ") + e.what());
         }
+    }
+
+    // The daily quests the scenario counts (quest id: "matches" or "cardsPlayed") move by a won match outside
+    // the first-time tutorial (a negative level), as the client's quests count: their new totals go out as
+    // the match's quest progress and the record's quest values, and the player's record (the PlayerData
+    // answers, and the kept file) holds them from now on.
+    void CountQuests(const nlohmann::json& counts, nlohmann::json& fields) {
+        const int32_t cardsPlayed = std::exchange(cardsPlayed_, 0);
+        if (!counts.is_object() || counts.empty()) return;
+        if (!fields.value("winner", false) || fields.value("levelId", 0) < 0) return;
+        if (!questValuesRead_) {
+            questValuesRead_ = true;
+            for (const auto& send : s_.value("answers", nlohmann::json::object()).value("Register", nlohmann::json::array()))
+                if (send.value("message", std::string()) == "PlayerData")
+                    for (const auto& q : send.value("fields", nlohmann::json::object())
+                                             .value("questValues", nlohmann::json::array()))
+                        questValues_[q.value("questId", std::string())] = q.value("questValue", 0);
+        }
+        nlohmann::json progress = nlohmann::json::array(), values = nlohmann::json::array();
+        for (const auto& [quest, what] : counts.items()) {
+            const int64_t by = what == "matches" ? 1 : what == "cardsPlayed" ? cardsPlayed : 0;
+            const int64_t total = questValues_[quest] += by;
+            progress.push_back({{"questType", 1}, {"questId", quest}, {"progress", total}});
+        }
+        for (const auto& [quest, total] : questValues_)
+            values.push_back({{"questId", quest}, {"questValue", total}});
+        fields["questProgress"] = progress;
+        fields["questValues"] = values;
+        try {
+            LayRecordOver(s_, {{"questValues", values}});
+        } catch (const std::exception&) {
+            // A scenario without a player record has nothing to keep them in.
+        }
+        kept_.Keep("questValues", values);
     }
 
     void Handle(PeerConnection& c, const Frame& frame) {
@@ -304,6 +346,9 @@ private:
     std::string command_;
     nlohmann::json lastMatch_ = nlohmann::json::object();
     KeptRecord kept_;
+    int32_t cardsPlayed_ = 0;  // told before the result, by its command
+    bool questValuesRead_ = false;
+    std::map<std::string, int64_t> questValues_;  // by quest id, from the record the scenario answers
 };
 
 }  // namespace

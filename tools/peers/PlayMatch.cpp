@@ -517,6 +517,7 @@ bool PlayMatch::PlayCard(const GS::MsgPlayCard& play) {
         send_(played);
         mana_ -= cost;
         charge_ += cost;
+        ++cardsPlayed_;
         // The played card goes under the deck; the next card comes from its top.
         hand_[static_cast<size_t>(play.cardIndex)] = next_;
         drawPile_.push_back(card);

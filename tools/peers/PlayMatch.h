@@ -101,6 +101,8 @@ public:
     // Why the loser lost (a LossReason value; None while the match runs or after a draw).
     uint8_t LossReasonSent() const { return lossReason_; }
     float Time() const { return time_; }
+    // The hand cards the local player played (refused plays and the power not counted).
+    int32_t CardsPlayed() const { return cardsPlayed_; }
     const PlayContent::Level& LevelPlayed() const { return level_; }
 
     // What the rules move, for tests and the log.
@@ -158,6 +160,7 @@ private:
     float mana_ = 5, maxMana_ = 10;
     float charge_ = 0;  // mana spent since the power was last used
     uint16_t playCount_ = 0;
+    int32_t cardsPlayed_ = 0;
     float time_ = 0;
     bool ready_ = false, clockRunning_ = false, over_ = false;
     bool scored_ = false;       // the stage's objective fell in a level that scores it

@@ -91,12 +91,15 @@ if ! listening "$run/lobby.out" "$lobby_pid" >/dev/null; then
 fi
 echo "play: game server on 127.0.0.1:$gs_port, lobby on 127.0.0.1:$lobby_port"
 
-# The end of each match, told to the lobby, and its result in the log. A match not won brings no reward,
-# as its result screen shows none.
+# The end of each match, told to the lobby with the cards it played, and its result in the log. A match not
+# won brings no reward, as its result screen shows none.
 lost='{"winner":false,"rewards":[],"trophyCount":0,"topTrophyCount":0,"pvpMatchesWonCount":0,"currentPvPChestsCount":0,"totalPvPChestsCount":0,"currentPvpChests":[]}'
 while true; do
     while IFS= read -r line; do
         echo "play: $line"
+        # The cards the match played, for the daily quests the lobby counts.
+        cards=$(echo "$line" | sed -n 's/.*cards played \([0-9]*\).*/\1/p')
+        echo "cardsPlayed ${cards:-0}" >&3
         case "$line" in
             "MATCH OVER won"*) echo 'matchResult {"winner":true}' >&3 ;;
             *) echo "matchResult $lost" >&3 ;;

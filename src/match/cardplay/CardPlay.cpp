@@ -271,7 +271,10 @@ bool CardPlay::PlayCard(rt::Vector2 position) {
     } else if (_selectedCard < kHandSize) {
         if (session) session->PlayCard(_selectedCard, position);
         _views.hud->OnCardPlayed(_selectedCard);
-        FireCardPlay(GameplayEvent::CardPlayed);
+        // The card's id goes with it: the offline lobby counts the cards a match played for its quests.
+        const Card* played = _match.HandCard(_selectedCard);
+        FireCardPlay(GameplayEvent::CardPlayed,
+                     {.m_stringData = played ? played->GetUniqueID() : std::string()});
         FireCardPlay(GameplayEvent::SpecificCardPlayed, {.m_intData = _selectedCard});
     } else if (_selectedCard == kHandSize + 1) {
         // The cannon shot goes out as a play of hand index 0 while the server has the hero in cannon mode.

@@ -1,6 +1,9 @@
 // Card selection, the validation of a release and the messages a play sends.
 #include "../MatchTestSupport.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Reflection.h"
 #include "TextAsset.h"
 #include "content/levels/ChapterInfo.h"
@@ -147,6 +150,7 @@ struct IconStops final : ProjectVantor::Match::IHudEffects {
 
 TEST_F(CardPlayTest, APlayableReleaseSendsThePlayOfItsKind) {
     controller->RestrictCardPlayToArea(-1);
+    controller->Hand()[0]->CardInfo()->m_uniqueID = "card-in-slot-0";
     IconStops icon;
     auto views = controller->Views();
     views.hudEffects = &icon;
@@ -176,6 +180,10 @@ TEST_F(CardPlayTest, APlayableReleaseSendsThePlayOfItsKind) {
     views.hudEffects = nullptr;
     controller->SetViews(views);
     EXPECT_TRUE(events->Has(GameplayEvent::SpecificCardPlayed));
+    // A hand card's play names the card (the offline lobby counts the match's cards by it).
+    EXPECT_NE(std::find(events->texts.begin(), events->texts.end(),
+                        std::pair{GameplayEvent::CardPlayed, std::string("card-in-slot-0")}),
+              events->texts.end());
     EXPECT_TRUE(events->Has(GameplayEvent::PowerPlayed));
     EXPECT_TRUE(events->Has(GameplayEvent::FreeMovePlayed));
 }

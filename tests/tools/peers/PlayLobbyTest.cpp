@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <optional>
 
@@ -290,6 +291,84 @@ TEST(PlayLobbyTest, AKeptPlayerFindsTheAgreementAndTheLessonsDoneAtTheNextRegist
     EXPECT_EQ(next->eulaVersionAccepted, 1u);
     EXPECT_TRUE(Completed(*next, 100, 1));
     EXPECT_TRUE(Completed(*next, 300, 3));
+    std::filesystem::remove_all(folder);
+}
+
+// The daily quests the play scenario counts move by each won match's result outside the first-time tutorial (a
+// match played, the cards it played as the game server told), from the record's values; the record holds the
+// new totals at the next register and, kept, at the next run.
+TEST(PlayLobbyTest, TheCountedQuestsMoveByEachMatchAndStayWithTheKeptPlayer) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantor-quests-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string kept = (folder / "lobby-record.json").string();
+    const std::string scenario = SessionTest::SourceDir() + "/tools/peers/play/lobby.json";
+    auto value = [](const auto& values, const char* id) {
+        for (const auto& q : values)
+            if (q.questId == id) return static_cast<int64_t>(q.questValue);
+        return int64_t{-1};
+    };
+    {
+        SessionTest::PeerProcess lobby("vantor-lobby-peer", scenario, {"--keep", kept});
+        ASSERT_GT(lobby.Port(), 0);
+        auto fresh = RecordOnRegister(lobby.Port());
+        ASSERT_TRUE(fresh);
+        const int64_t cards = value(fresh->questValues, "DQ_PlayCards");
+        const int64_t matches = value(fresh->questValues, "DQ_PlayMatches");
+        ASSERT_GE(cards, 0);
+        ASSERT_GE(matches, 0);
+        struct Match {
+            const char* told;  // "" when the game server told nothing
+            bool won;
+            int32_t chapter;  // negative: the first-time tutorial's match
+            int64_t cards, matches;
+            bool moved;
+        };
+        for (const Match& m : {Match{"cardsPlayed 5", true, 0, cards + 5, matches + 1, true},
+                               Match{"", true, 0, cards + 5, matches + 2, true},
+                               Match{"cardsPlayed 4", false, 0, cards + 5, matches + 2, false},
+                               Match{"cardsPlayed 6", true, -1, cards + 5, matches + 2, false},
+                               Match{"cardsPlayed 3", true, 0, cards + 8, matches + 3, true}}) {
+            SCOPED_TRACE(std::string(m.told) + (m.won ? " won" : " lost") + " chapter " +
+                         std::to_string(m.chapter));
+            LobbyClient client(lobby.Port());
+            ASSERT_TRUE(client.c);
+            Vantor::MsgFindMatch find;
+            find.isPvP = m.chapter >= 0;
+            find.requestedChapter = m.chapter;
+            find.requestedPVELevel = 1;
+            client.c->Send(find);
+            ASSERT_TRUE(client.Await<Vantor::MsgFoundMatch>());
+            if (*m.told) {
+                ASSERT_TRUE(lobby.Command(m.told));
+            }
+            ASSERT_TRUE(lobby.Command(m.won ? R"(matchResult {"winner":true})" : R"(matchResult {"winner":false})"));
+            auto result = client.Await<Vantor::MsgMatchResult>();
+            ASSERT_TRUE(result);
+            std::map<std::string, int64_t> progress;
+            for (const auto& q : result->questProgress) progress[q.questId] = q.progress;
+            if (!m.moved) {
+                // A lost match, or the first-time tutorial's, moves no quest.
+                EXPECT_TRUE(progress.empty());
+                continue;
+            }
+            EXPECT_EQ(value(result->questValues, "DQ_PlayCards"), m.cards);
+            EXPECT_EQ(value(result->questValues, "DQ_PlayMatches"), m.matches);
+            EXPECT_EQ(progress, (std::map<std::string, int64_t>{{"DQ_PlayCards", m.cards},
+                                                                {"DQ_PlayMatches", m.matches}}));
+        }
+        auto again = RecordOnRegister(lobby.Port());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(value(again->questValues, "DQ_PlayCards"), cards + 8);
+        SessionTest::PeerProcess next("vantor-lobby-peer", scenario, {"--keep", kept});
+        // The kept values are read at the next run's start (this one still runs beside it).
+        ASSERT_GT(next.Port(), 0);
+        auto kept = RecordOnRegister(next.Port());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(value(kept->questValues, "DQ_PlayCards"), cards + 8);
+        EXPECT_EQ(value(kept->questValues, "DQ_PlayMatches"), matches + 3);
+    }
     std::filesystem::remove_all(folder);
 }
 

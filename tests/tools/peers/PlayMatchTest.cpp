@@ -393,10 +393,12 @@ TEST(PlayMatchTest, PlaysThatCannotBeMadeAreRefusedAndTheHandRestated) {
     const auto cost = [&](int slot) {
         return Content().CostOf(m.match.Hand()[static_cast<size_t>(slot)], 1);
     };
+    int played = 0;
     for (int round = 0; round < 8; ++round)
         for (int slot = 0; slot < 4; ++slot)
             if (cost(slot) > 0 && cost(slot) <= m.match.Mana()) {
                 ASSERT_TRUE(m.Play(slot, 20));
+                ++played;
                 break;
             }
     int expensive = -1;
@@ -410,6 +412,8 @@ TEST(PlayMatchTest, PlaysThatCannotBeMadeAreRefusedAndTheHandRestated) {
     EXPECT_TRUE(m.sent.All<GS::MsgCardPlayedEventMessage>().empty());
     EXPECT_EQ(m.match.Hand(), hand);
     EXPECT_FLOAT_EQ(m.match.Mana(), mana);
+    // Only the plays taken count as the match's cards played.
+    EXPECT_EQ(m.match.CardsPlayed(), played);
     // Before the clock runs nothing is played.
     Match early;
     GS::MsgReady ready;

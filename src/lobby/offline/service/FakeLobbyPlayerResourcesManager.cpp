@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "KeyValueStore.h"
+#include "cardmodel/Card.h"
 #include "cardmodel/CardExtension.h"
-#include "gamedata/CommonCost.h"
-#include "gamedata/GameConstants.h"
+#include "cardmodel/CardInfoNode.h"
 #include "content/levels/ChapterInfo.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
@@ -14,6 +15,9 @@
 #include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
+#include "engine/events/LevelStartEvent.h"
+#include "gamedata/CommonCost.h"
+#include "gamedata/GameConstants.h"
 #include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "gameplayevents/GameplayEventRecords.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
@@ -102,14 +106,14 @@ void FakeLobbyPlayerResourcesManager::OnInitialize() {
 }
 
 void FakeLobbyPlayerResourcesManager::OnStart() {
-    ListenForMatchEnds(true);
+    ListenForMatches(true);
 }
 
 void FakeLobbyPlayerResourcesManager::OnDispose() {
-    ListenForMatchEnds(false);
+    ListenForMatches(false);
 }
 
-void FakeLobbyPlayerResourcesManager::ListenForMatchEnds(bool listen) {
+void FakeLobbyPlayerResourcesManager::ListenForMatches(bool listen) {
     using CobbalEngine::Core::BlockingEventListener;
     using CobbalEngine::Core::GameplayEvent;
     using CobbalEngine::Core::GameplayEventListener;
@@ -125,6 +129,29 @@ void FakeLobbyPlayerResourcesManager::ListenForMatchEnds(bool listen) {
         bus->RegisterEventListener(e, plain);
         bus->RegisterBlockingEventListener(e, blocking);
     }
+    const GameplayEventListener played(this, &FakeLobbyPlayerResourcesManager::OnPlayed);
+    for (GameplayEvent e : {GameplayEvent::CardPlayed, GameplayEvent::PowerPlayed}) {
+        bus->UnregisterEventListener(e, played);
+        if (listen) bus->RegisterEventListener(e, played);
+    }
+    _run.onLevelStarted = {};
+    if (listen)
+        _run.onLevelStarted = CobbalEngine::Core::LevelStartEvent::OnLevelStarted().Subscribe(
+            [this](bool) { _run.matchPlay = {}; });
+}
+
+void FakeLobbyPlayerResourcesManager::OnPlayed(CobbalEngine::Core::GameplayEvent gameplayEvent,
+                                               CobbalEngine::Core::GameplayEventData data) {
+    MatchPlay& play = _run.matchPlay;
+    if (gameplayEvent == CobbalEngine::Core::GameplayEvent::PowerPlayed) {
+        ++play.powerUses;
+        return;
+    }
+    // A card the content does not know still counts as a card played, of no category.
+    const CardModel::Card* card = Assets() ? Assets()->GetCardByUniqueID(data.m_stringData) : nullptr;
+    const CardModel::CardInfoNode* info = card ? card->CardInfo() : nullptr;
+    play.cards.push_back(data.m_stringData);
+    play.cardTypes.push_back(info ? info->GetCardType() : CardModel::CardType::Any);
 }
 
 void FakeLobbyPlayerResourcesManager::OnStageNotWon(CobbalEngine::Core::GameplayEvent gameplayEvent,
@@ -672,6 +699,11 @@ void FakeLobbyPlayerResourcesManager::ReportMatchResult(bool pvp, int32_t levelI
             e.m_success = result.success;
             e.m_isTutorial = result.levelId < 0;
             e.m_stageId = result.levelId;
+            MatchPlay play = std::exchange(_run.matchPlay, {});
+            e.m_totalCardsPlayed = static_cast<int32_t>(play.cards.size());
+            e.m_powerUsed = play.powerUses;
+            e.m_cardsPlayed = std::move(play.cards);
+            e.m_cardTypesPlayed = std::move(play.cardTypes);
             const int32_t arena = lobby.GetCurrentArena();
             if (result.pvp)
                 e.m_trophyDelta = OfflineMatchResult::TrophyDelta(

@@ -6,9 +6,10 @@
 // A won match reported here (WinPvp, SetLevelDone), and a lost or drawn one heard on the client's gameplay
 // event bus (StageLost, StageDraw), is also announced as a match result: one MatchResult on the lobby event
 // bus for the quests and the HUD, then onMatchResultEventReceived, raised once, on the next frame, for all
-// the reports of one frame. The result carries the PvP trophy change of the current arena and the match's
-// rewards (a won campaign stage rolls "Stage_Rewards" at its chapter, a won PvP match "PVP_Match_Rewards" at
-// its arena), granted and left in GameOptionsManager for the result screens with the new PvP chest.
+// the reports of one frame. The result carries the cards and powers the match played (heard on the same bus
+// since its level started), the PvP trophy change of the current arena and the match's rewards (a won
+// campaign stage rolls "Stage_Rewards" at its chapter, a won PvP match "PVP_Match_Rewards" at its arena),
+// granted and left in GameOptionsManager for the result screens with the new PvP chest.
 #pragma once
 
 #include <cstdint>
@@ -214,7 +215,10 @@ private:
                        CobbalEngine::Core::GameplayEventData data);
     void OnStageNotWonBlocking(CobbalEngine::Core::GameplayEvent gameplayEvent,
                                CobbalEngine::Core::GameplayEventData data, std::function<void()> done);
-    void ListenForMatchEnds(bool listen);
+    // A card or power the match played, heard on the client's gameplay event bus (a card by its id).
+    void OnPlayed(CobbalEngine::Core::GameplayEvent gameplayEvent,
+                  CobbalEngine::Core::GameplayEventData data);
+    void ListenForMatches(bool listen);
     // Upgrade checks stop at the first reason, and read the soft currency from the record.
     StoppedUpgradeReason CanUpgrade(int32_t idHashCode, bool hero);
 
@@ -232,11 +236,19 @@ private:
         bool draw = false;
         std::string newPvpChest;
     };
+    // What the running match played, for its result's quests; started anew with each level.
+    struct MatchPlay {
+        std::vector<std::string> cards;
+        std::vector<CardModel::CardType> cardTypes;
+        int32_t powerUses = 0;
+    };
     // Subscriptions to the lobby and pending work: a copy of the service (the engine copies the service's
     // asset) starts with none of them.
     struct RunState {
-        rt::Subscription onUpgradeCard, onUpgradeHero, onOpenChests, onPlayerChanged, onQuestRedeemed;
+        rt::Subscription onUpgradeCard, onUpgradeHero, onOpenChests, onPlayerChanged, onQuestRedeemed,
+            onLevelStarted;
         std::optional<PendingMatchResult> pendingMatchResult;
+        MatchPlay matchPlay;
         std::shared_ptr<bool> alive = std::make_shared<bool>(true);
         RunState() = default;
         RunState(const RunState&) {}

@@ -1,10 +1,12 @@
 #include "../lobby/OfflineLobbyFixture.h"
+#include "../../resources/FakeAssetManager.h"
 #include "LogCapture.h"
 #include "SceneManager.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/GameplayEventManager.h"
+#include "engine/events/LevelStartEvent.h"
 #include "gamedata/CommonCost.h"
 #include "gamedata/GameConstants.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
@@ -523,6 +525,53 @@ TEST_F(OfflineServiceTest, EveryMatchEndRaisesAResultWithItsTrophiesAndRewards) 
             EXPECT_TRUE(rolls.empty()) << rolls.front().first;
         }
     }
+}
+
+// A match's result carries what the match played since its level started (each card by its id and category,
+// the powers), which the quests that count cards read; the next level starts again from nothing.
+TEST_F(OfflineServiceTest, AMatchResultCarriesTheCardsAndPowersPlayedSinceItsLevelStarted) {
+    using CobbalEngine::Core::GameplayEvent;
+    auto* clientBus = rt::CreateInstance<CobbalEngine::Core::GameplayEventManager>();
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IGameplayEventManager>(clientBus);
+    auto* assets = rt::CreateInstance<FakeAssetManager>();
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets);
+    service_->OnStart();
+    ASSERT_FALSE(cardsById_.empty());
+    CardModel::Card* card = cardsById_.begin()->second;
+    assets->cards[rt::StringHash(card->GetUniqueID())] = card;
+    const int cardType = static_cast<int>(card->CardInfo()->GetCardType());
+    auto played = [&](GameplayEvent e, const std::string& id) {
+        CobbalEngine::Core::GameplayEventData data;
+        data.m_stringData = id;
+        clientBus->FireEvent(e, data);
+    };
+    BusRecorder bus({GameplayEvents::GameplayEvent::MatchResult});
+    played(GameplayEvent::CardPlayed, "before-the-level");
+    CobbalEngine::Core::LevelStartEvent::OnLevelStarted().Invoke(true);
+    played(GameplayEvent::CardPlayed, card->GetUniqueID());
+    played(GameplayEvent::CardPlayed, "not-in-the-content");
+    played(GameplayEvent::PowerPlayed, "");
+    played(GameplayEvent::CardPlayed, card->GetUniqueID());
+    service_->WinPvp();
+    Frames(1);
+    ASSERT_EQ(bus.events.size(), 1u);
+    const rt::Json& won = bus.events[0].second;
+    EXPECT_EQ(won["m_totalCardsPlayed"], 3);
+    EXPECT_EQ(won["m_cardsPlayed"],
+              rt::Json::array({card->GetUniqueID(), "not-in-the-content", card->GetUniqueID()}));
+    EXPECT_EQ(won["m_cardTypesPlayed"],
+              rt::Json::array({cardType, static_cast<int>(CardModel::CardType::Any), cardType}));
+    EXPECT_EQ(won["m_powerUsed"], 1);
+
+    CobbalEngine::Core::LevelStartEvent::OnLevelStarted().Invoke(false);
+    CobbalEngine::Core::GameplayEventData lost;
+    lost.m_stringData = "PvE";
+    lost.m_intData = 3;
+    clientBus->FireEvent(GameplayEvent::StageLost, lost);
+    Frames(1);
+    ASSERT_EQ(bus.events.size(), 2u);
+    EXPECT_EQ(bus.events[1].second["m_totalCardsPlayed"], 0);
+    EXPECT_TRUE(bus.events[1].second["m_cardsPlayed"].empty());
 }
 
 // The match HUD hears the offline result and moves the offline trophy count by it, up after a win and down
