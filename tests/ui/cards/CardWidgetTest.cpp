@@ -83,7 +83,8 @@ TEST_F(CardWidgetTest, ASubclassIsFoundByItsBaseAndReadThroughBothFieldLists) {
     EXPECT_EQ(go->GetComponent<MatchCard>(), card);
 
     rt::JsonReadContext context;
-    rt::ReadFields(*card, rt::Json::parse(R"({"_powerCard": true, "_slot": 3, "_highlightScale": 2})"), context);
+    rt::ReadFields(*card, rt::Json::parse(R"({"_powerCard": true, "_slot": 3, "_highlightScale": 2})"),
+                   context);
     EXPECT_TRUE(context.errors.empty());
     EXPECT_TRUE(card->IsPowerCard());
     EXPECT_EQ(card->_slot, 3);
@@ -120,11 +121,14 @@ TEST_F(CardWidgetTest, ManaCoversTheUnpaidPartAndTheSubclassDecidesWhatLimitedMa
         float mana, fill;
         bool edgeShown;
     };
-    for (const Case& c : std::vector<Case>{{false, 2, 0.5f, true}, {true, 2, 1, false}, {false, 5, 0, false},
-                                           {true, 5, 0, false}, {false, 0, 1, false}}) {
+    for (const Case& c : std::vector<Case>{{false, 2, 0.5f, true},
+                                           {true, 2, 1, false},
+                                           {false, 5, 0, false},
+                                           {true, 5, 0, false},
+                                           {false, 0, 1, false}}) {
         SCOPED_TRACE(testing::Message() << c.mana << (c.limited ? " limited" : ""));
-        CardWidget* widget = c.limited ? static_cast<CardWidget*>(MakeWidget<MatchCard>())
-                                       : MakeWidget<CardWidget>();
+        CardWidget* widget =
+            c.limited ? static_cast<CardWidget*>(MakeWidget<MatchCard>()) : MakeWidget<CardWidget>();
         const auto card = MakeCard(4, 5);
         widget->SetCard(card.get());
         widget->_manaMask->GetRectTransform()->SetSizeDelta({100, 80});

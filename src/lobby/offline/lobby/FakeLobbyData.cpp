@@ -1,15 +1,5 @@
 #include "FakeLobbyData.h"
 
-void FakeLobbyData::FillStartingDecks() {
-    for (size_t i = 0; i < m_startingDecks.size(); ++i) {
-        StartingDeck& deck = m_startingDecks[i];
-        deck.m_deckHero = m_startingHeroes.empty() ? HeroRef() : m_startingHeroes.front();
-        deck.m_deck.assign(8, CardRef());
-        for (size_t slot = 0; slot < 8 && i + slot < m_startingCards.size(); ++slot)
-            deck.m_deck[slot] = m_startingCards[i + slot];
-    }
-}
-
 void FakeLobbyData::GenerateCardRarityLists() {
     m_cardsKeyHashCodes.clear();
     m_rarityValues.clear();

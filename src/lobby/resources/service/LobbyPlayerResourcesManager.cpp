@@ -16,15 +16,6 @@ using namespace lobby_resources;
 namespace S = Kyr::Ulm::Messaging::UlmMessageStructs;
 using Kyr::Mobile::StaticData::TableType;
 
-namespace {
-
-void RemoveIncomingTask() {
-    if (CobbalEngine::Core::ServicesManager::HasInstance())
-        CobbalEngine::Core::ServicesManager::Instance()->m_mainTasksManager.RemoveIncomingTask();
-}
-
-}  // namespace
-
 LobbyPlayerResourcesManager::LobbyPlayerResourcesManager()
     : _lobbyResponseBarrier(std::make_shared<CobbalEngine::Core::BarrierObject>()) {}
 

@@ -40,11 +40,6 @@ void FillSpecialEventQuest(SpecialEventDailyQuestData& quest, const S::SpecialEv
     quest.m_questRewards = RewardsOf(data.questId, rewards);
 }
 
-void RemoveIncomingTask() {
-    if (CobbalEngine::Core::ServicesManager::HasInstance())
-        CobbalEngine::Core::ServicesManager::Instance()->m_mainTasksManager.RemoveIncomingTask();
-}
-
 }  // namespace
 
 void LobbyPlayerResourcesManager::HandleMsgPlayerDataPayload(const MsgPlayerData& msg) {

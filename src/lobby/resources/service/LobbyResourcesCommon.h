@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "playerrecord/SerializableDateTime.h"
+#include "engine/core/IAssetManager.h"
+#include "engine/core/ServicesManager.h"
 #include "net/core/KyEnum.h"
+#include "playerrecord/SerializableDateTime.h"
 
 namespace lobby_resources {
 
@@ -30,17 +32,16 @@ std::string NameOf(E value) {
     return name.empty() ? std::to_string(static_cast<int64_t>(value)) : std::string(name);
 }
 
-}  // namespace lobby_resources
-
-#include "engine/core/IAssetManager.h"
-#include "engine/core/ServicesManager.h"
-
-namespace lobby_resources {
-
 // The asset service; null while no services manager runs.
 inline CobbalEngine::Core::IAssetManager* Assets() {
     if (!CobbalEngine::Core::ServicesManager::HasInstance()) return nullptr;
     return CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+}
+
+// A lobby answer handled: the main tasks' count of answers awaited goes down by one.
+inline void RemoveIncomingTask() {
+    if (CobbalEngine::Core::ServicesManager::HasInstance())
+        CobbalEngine::Core::ServicesManager::Instance()->m_mainTasksManager.RemoveIncomingTask();
 }
 
 }  // namespace lobby_resources

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cardmodel/CardInfoNode.h"
 #include "engine/debugging/Debug.h"
 #include "gamedata/CommonCost.h"
 
