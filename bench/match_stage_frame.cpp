@@ -13,10 +13,6 @@
 // the background tiles the level's static art was photographed into. VANTOR_BENCH_SCREENSHOT=<file.png>
 // writes the last frame of the last case run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,36 +23,25 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "Application.h"
 #include "GameObject.h"
 #include "Log.h"
-#include "boot/ProgressSlider.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/IContextManager.h"
-#include "engine/core/IPlayerResourcesManager.h"
-#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "match/controller/GameController.h"
-#include "progression/tutorial/TutorialManager.h"
 #include "Transform.h"
 #include "rendering/Camera.h"
 #include "rendering/PngCodec.h"
 #include "rendering/Screen.h"
 #include "session/SessionRegistration.h"
-#include "ui/Button.h"
-#include "ui/Toggle.h"
 #include "view/level/BGRendering.h"
 #include "window/DrawingBackend.h"
 #include "window/SdlWindow.h"
 
 #include "CountingAllocator.h"
-#include "support/InProcessClient.h"
-
-extern char** environ;
+#include "support/BusyMatch.h"
 
 namespace {
 
@@ -64,9 +49,8 @@ using namespace CobbalEngine::Core;
 namespace fs = std::filesystem;
 using ProjectVantor::Match::GameController;
 
-struct Quiet {
-    rt::Subscription sink = rt::Log::AddSink([](rt::LogType, std::string_view) {});
-};
+using ClientSupport::Busy::Client;
+using ClientSupport::Busy::Quiet;
 
 // A folder of its own per player, removed with the program's temporary folder by the system.
 fs::path Folder(const std::string& who) {
@@ -76,107 +60,17 @@ fs::path Folder(const std::string& who) {
     return f;
 }
 
-// The game server's play mode as a child process on a port the system gives; stopped with the object.
-class PlayServer {
+// The game server's play mode over the shipped content, on a port the system gives.
+class PlayServer : public ClientSupport::Busy::GameServerPeer {
 public:
-    PlayServer() {
-        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
-        const std::string path = (bin / "vantor-gameserver-peer").string();
-        const std::string content = (fs::current_path() / "assets/resources").string();
-        std::vector<std::string> args{path, "--play", "--content", content};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        FILE* lines = ::fdopen(out[0], "r");
-        char line[256];
-        if (lines && std::fgets(line, sizeof line, lines) && std::sscanf(line, "LISTENING %d", &port_) != 1)
-            port_ = 0;
-        drain_ = std::thread([lines] {
-            char rest[256];
-            while (lines && std::fgets(rest, sizeof rest, lines)) {
-            }
-            if (lines) std::fclose(lines);
-        });
-    }
-    ~PlayServer() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (drain_.joinable()) drain_.join();
-    }
-    int Port() const { return port_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-    std::thread drain_;
-};
-
-class Client {
-public:
-    explicit Client(const fs::path& folder) : client_(ClientSupport::ClientStart{folder, {}, {}}) {}
-    void Step() { client_.Step(1.0f / 60); }
-    rt::Application& App() { return client_.App(); }
-    // Frames until `done`, with a little real time each for the sockets; false past the limit.
-    template <class F>
-    bool StepUntil(F done, int limit = 3600) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    static bool In(const std::string& context) {
-        auto* contexts = ServicesManager::Get<IContextManager>();
-        return contexts && contexts->CurrentContext() == context && !contexts->InContextTransition();
-    }
-    // The agreement accepted through the boot screen's own controls, as a new player accepts it.
-    bool AcceptTheAgreement() {
-        ProgressSlider* screen = rt::FindObjectOfType<ProgressSlider>();
-        if (!screen || !StepUntil([&] {
-                return screen->AssetsLoaded() && screen->_eulaPanel &&
-                       screen->_eulaPanel->IsActiveInHierarchy();
-            }))
-            return false;
-        screen->_acceptEulaToggle->SetIsOn(true);
-        screen->_eulaPlayGameButton->Press();
-        return true;
-    }
-
-private:
-    ClientSupport::InProcessClient client_;
+    PlayServer()
+        : GameServerPeer({"--play", "--content", (fs::current_path() / "assets/resources").string()}) {}
 };
 
 // Once per program: the record of a player past the agreement and the tutorials before the main menu.
 const fs::path* ReturningPlayer() {
     static const fs::path folder = Folder("returning");
-    static const bool made = [] {
-        Client client(folder);
-        if (!client.AcceptTheAgreement()) return false;
-        IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
-        TutorialManager* tutorials = nullptr;
-        if (!client.StepUntil([&] {
-                tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
-                return tutorials && tutorials->HasTutorialBeenLoaded() && player->GetTutorialCollectionId() > 0;
-            }))
-            return false;
-        for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) player->CompleteTutorial(tutorial);
-        player->SendCompletedTutorials();
-        if (auto last = ProjectVantor::MobileLobby::OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(
-                player->GetTutorialCollectionId()))
-            player->SetLevelDone(-*last);
-        return player->LastTutorialLevelBeforeMainMenuCompleted();
-    }();
+    static const bool made = ClientSupport::Busy::MakeReturningPlayerIn(folder);
     return made ? &folder : nullptr;
 }
 

@@ -109,9 +109,10 @@ def main():
     if len(sys.argv) > 1 and sys.argv[1] == "--test-links":
         tests = os.path.join(ROOT, "tests")
         for d, _, files in sorted(os.walk(tests)):
-            if d == tests or not any(f.endswith(".cpp") for f in files):
-                continue
             area = os.path.relpath(d, tests)
+            # The shared support is no program: its sources are linked into those that count on them.
+            if d == tests or area == "support" or not any(f.endswith(".cpp") for f in files):
+                continue
             if area.split("/")[0] == "runtime":
                 library = "vantor_runtime"
             elif tests_whole_client(d) or layer_of_src(area + "/") == TOP:

@@ -1,47 +1,16 @@
 // Steady frames of the whole client cost no more than they must: a busy match frame (nothing drawn) makes no
 // heap allocation on the main thread and walks no scene, and an idle main-menu frame neither allocates nor
 // walks a scene.
-// Counts the main thread's allocations by replacing operator new for this program.
+// Counts the main thread's allocations (support/AllocationCount.h).
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <thread>
 
 #include "GameObject.h"
 
+#include "support/AllocationCount.h"
 #include "support/BusyMatch.h"
-
-// The sanitizer's allocator owns operator new there: replacing it mixes its allocations with free().
-#if defined(__SANITIZE_ADDRESS__)
-#define VANTOR_COUNTS_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VANTOR_COUNTS_ALLOCATIONS 0
-#endif
-#endif
-#ifndef VANTOR_COUNTS_ALLOCATIONS
-#define VANTOR_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-thread_local long tSteadyFrameAllocations = 0;
-}  // namespace
-
-#if VANTOR_COUNTS_ALLOCATIONS
-void* operator new(std::size_t size) {
-    ++tSteadyFrameAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
 
 namespace {
 
@@ -55,25 +24,25 @@ struct FrameCounts {
 // `frames` frames of the running client, each with a millisecond of real time for the peer's socket (the
 // game server's predictions arrive on its clock, so the frames take some of them in).
 FrameCounts CountFrames(Client& client, int frames) {
-    const long allocations = tSteadyFrameAllocations;
+    const long allocations = TestSupport::ThreadAllocations();
     const uint64_t visits = rt::SceneSearchVisits();
     for (int i = 0; i < frames; ++i) {
         client.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return {tSteadyFrameAllocations - allocations, rt::SceneSearchVisits() - visits};
+    return {TestSupport::ThreadAllocations() - allocations, rt::SceneSearchVisits() - visits};
 }
 
 TEST(SteadyFrames, ABusyMatchFrameAllocatesNothingAndWalksNoScene) {
     Quiet quiet;
     ASSERT_TRUE(MakeReturningPlayer());
     Client client;
-    const long beforeTheMatch = tSteadyFrameAllocations;
+    const long beforeTheMatch = TestSupport::ThreadAllocations();
     BusyMatch match(client);
     ASSERT_EQ(match.Failure(), "");
     // The count sees the main thread's allocations: starting a match makes plenty.
     if (VANTOR_COUNTS_ALLOCATIONS) {
-        ASSERT_GT(tSteadyFrameAllocations - beforeTheMatch, 1000);
+        ASSERT_GT(TestSupport::ThreadAllocations() - beforeTheMatch, 1000);
     }
     // Two heroes, 40 creatures and turrets and 12 shots stand in the match (a shot may have landed).
     ASSERT_GE(BusyMatch::MatchObjects(), 50);

@@ -1,16 +1,14 @@
 // A campaign stage drawn frame after frame as the window draws it (level art, HUD, hand): once warm, the
 // drawing allocates nothing in a frame whose words stayed the same (a text with new words is parsed and laid
 // out again, and that allocates), and the picture the screen's renderer keeps, drawing again only the rows
-// that changed, equals the frame drawn whole. Counts the main thread's heap allocations by replacing
-// operator new for this program. The same with a backend there while the level loads (its art baked) and the
-// camera moving.
+// that changed, equals the frame drawn whole. Counts the main thread's heap allocations (support/
+// AllocationCount.h). The same with a backend there while the level loads (its art baked) and the camera
+// moving.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 
 #include "JourneySteps.h"
@@ -22,40 +20,11 @@
 #include "rendering/SpriteRenderer.h"
 #include "ui/RichText.h"
 #include "ui/Text.h"
+#include "support/AllocationCount.h"
 #include "view/level/BGRendering.h"
 #include "window/DrawingBackend.h"
 #include "window/SceneRenderer.h"
 #include "window/SoftwareRenderer.h"
-
-// The sanitizer's allocator owns operator new there: replacing it mixes its allocations with free().
-#if defined(__SANITIZE_ADDRESS__)
-#define VANTOR_COUNTS_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VANTOR_COUNTS_ALLOCATIONS 0
-#endif
-#endif
-#ifndef VANTOR_COUNTS_ALLOCATIONS
-#define VANTOR_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-thread_local long tAllocations = 0;
-}  // namespace
-
-#if VANTOR_COUNTS_ALLOCATIONS
-void* operator new(std::size_t size) {
-    ++tAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
 
 namespace Journeys {
 namespace {
@@ -100,13 +69,13 @@ TEST(Journeys, AStagesDrawnFramesAllocateNothingAndShowWhatTheWholeFrameShows) {
     for (int i = 0; i < 180; ++i) {
         d.Frames(1);
         const uint64_t now = WordsShown();
-        const long before = tAllocations;
+        const long before = TestSupport::ThreadAllocations();
         screen.DrawFrame();
         if (now != words) {
             words = now;
             continue;
         }
-        allocations += tAllocations - before;
+        allocations += TestSupport::ThreadAllocations() - before;
         redrawn += screen.GetRenderer().GetRedrawnPixelCount();
         ++counted;
     }
@@ -178,7 +147,7 @@ TEST(Journeys, AStageLoadedWithADrawingBackendBakesItsArtAndAMovingCameraShowsWh
         d.Frames(1);
         move(frame++, false);
         const uint64_t now = WordsShown();
-        const long before = tAllocations;
+        const long before = TestSupport::ThreadAllocations();
         screen.DrawFrame();
         EXPECT_EQ(screen.GetRenderer().GetRedrawnPixelCount(),
                   static_cast<long>(screen.GetRenderer().GetSurface().pixels.size()));
@@ -186,7 +155,7 @@ TEST(Journeys, AStageLoadedWithADrawingBackendBakesItsArtAndAMovingCameraShowsWh
             words = now;
             continue;
         }
-        allocations += tAllocations - before;
+        allocations += TestSupport::ThreadAllocations() - before;
         ++counted;
     }
     EXPECT_GT(counted, 80) << "the words changed in most frames";

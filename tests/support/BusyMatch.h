@@ -113,14 +113,16 @@ inline const fs::path& Folder() {
     return folder;
 }
 
-// The scripted game server as a child process on a free port; stopped with the object. Its lines are read
+// The game-server peer (beside this program) as a child process on a free port, with the given arguments
+// (a scripted scenario, or the play mode over a content folder); stopped with the object. Its lines are read
 // into a fixed buffer, so that a frame counting the process's allocations sees none of them.
 class GameServerPeer {
 public:
-    explicit GameServerPeer(const std::string& scenario) {
+    explicit GameServerPeer(const std::vector<std::string>& arguments) {
         const std::string path =
             (fs::read_symlink("/proc/self/exe").parent_path() / "vantor-gameserver-peer").string();
-        std::vector<std::string> args{path, "--scenario", scenario};
+        std::vector<std::string> args{path};
+        args.insert(args.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -161,10 +163,12 @@ private:
     std::thread drain_;
 };
 
+// The whole client in a player's data folder (this process's by default).
 class Client {
 public:
-    Client() : client_(ClientStart{Folder(), {}, {}}) {}
+    explicit Client(const fs::path& folder = Folder()) : client_(ClientStart{folder, {}, {}}) {}
     void Step() { client_.Step(1.0f / 60); }
+    rt::Application& App() { return client_.App(); }
     // Frames until `done`, with a little real time each for the peer's socket; false past the limit.
     template <class F>
     bool StepUntil(F done, int limit = 3600) {
@@ -179,6 +183,18 @@ public:
         auto* contexts = ServicesManager::Get<IContextManager>();
         return contexts && contexts->CurrentContext() == context && !contexts->InContextTransition();
     }
+    // The agreement accepted through the boot screen's own controls, as a new player accepts it.
+    bool AcceptTheAgreement() {
+        ProgressSlider* screen = rt::FindObjectOfType<ProgressSlider>();
+        if (!screen || !StepUntil([&] {
+                return screen->AssetsLoaded() && screen->_eulaPanel &&
+                       screen->_eulaPanel->IsActiveInHierarchy();
+            }))
+            return false;
+        screen->_acceptEulaToggle->SetIsOn(true);
+        screen->_eulaPlayGameButton->Press();
+        return true;
+    }
     // Past the opening tweens and the event log's first batch, which goes out once the start's records have
     // waited the queue's interval: a steady frame is what follows.
     void Settle() {
@@ -191,15 +207,10 @@ private:
     InProcessClient client_;
 };
 
-inline bool MakeReturningPlayerOnce() {
-    Client client;
-    ProgressSlider* screen = rt::FindObjectOfType<ProgressSlider>();
-    if (!screen || !client.StepUntil([&] {
-            return screen->AssetsLoaded() && screen->_eulaPanel && screen->_eulaPanel->IsActiveInHierarchy();
-        }))
-        return false;
-    screen->_acceptEulaToggle->SetIsOn(true);
-    screen->_eulaPlayGameButton->Press();
+// Makes the record in `folder` a player's past the agreement and the tutorials before the main menu.
+inline bool MakeReturningPlayerIn(const fs::path& folder) {
+    Client client(folder);
+    if (!client.AcceptTheAgreement()) return false;
     IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
     TutorialManager* tutorials = nullptr;
     if (!client.StepUntil([&] {
@@ -217,7 +228,7 @@ inline bool MakeReturningPlayerOnce() {
 
 // Once per process: a player past the agreement and the tutorials before the main menu.
 inline bool MakeReturningPlayer() {
-    static const bool made = MakeReturningPlayerOnce();
+    static const bool made = MakeReturningPlayerIn(Folder());
     return made;
 }
 
@@ -283,7 +294,7 @@ public:
             failure_ = "the current deck's hero does not resolve";
             return;
         }
-        server_ = std::make_unique<GameServerPeer>(scenario);
+        server_ = std::make_unique<GameServerPeer>(std::vector<std::string>{"--scenario", scenario});
         if (server_->Port() <= 0) {
             failure_ = "the game-server peer did not start";
             return;

@@ -1,6 +1,7 @@
 // Topology events against a small level, the once-per-event rules of lasting events, trajectories
 // evaluated at chosen times, and the outcome of a game over.
 #include "../MatchTestSupport.h"
+#include "../SmallLevel.h"
 
 #include <cmath>
 
@@ -38,38 +39,8 @@ public:
 };
 RT_OBJECT_JSON(EventsChapter)
 
-class DestroyCounting final : public IZoneVisual {
-public:
-    explicit DestroyCounting(int& destroyed) : destroyed_(destroyed) {}
-    void Destroy() override { ++destroyed_; }
-
-private:
-    int& destroyed_;
-};
-class CountingLevelView final : public IMatchLevelView {
-public:
-    std::map<ZoneVisualKind, int> made;
-    int destroyed = 0;
-    std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2, rt::Vector2,
-                                                  uint16_t) override {
-        ++made[kind];
-        return std::make_shared<DestroyCounting>(destroyed);
-    }
-};
-
-constexpr const char* kLayout = R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20},
-  "m_listPlatforms": [
-    {"m_centerX": 5, "m_centerY": 2, "m_width": 1, "m_height": 2, "m_platformType": 3, "m_groupID": 7,
-     "m_type": {"_key": "W/WallTile"}, "m_tilename": "LaserDoor"},
-    {"m_centerX": 8, "m_centerY": 2, "m_width": 2, "m_height": 1, "m_platformType": 1, "m_groupID": 7,
-     "m_type": {"_key": "B/BlockingTile"}, "m_tilename": "Block"},
-    {"m_centerX": 12, "m_centerY": 2, "m_width": 4, "m_height": 1, "m_platformType": 0, "m_tilename": "P"}],
-  "m_listNoActionAreas": [{"m_centerX": 20, "m_centerY": 5, "m_width": 2, "m_height": 2, "m_groupID": 3,
-                           "m_noActionAreaType": 2}],
-  "m_listCannonTriggerAreas": [{"m_centerX": 1, "m_centerY": 1, "m_groupID": 2},
-                               {"m_centerX": 2, "m_centerY": 1, "m_groupID": 2}],
-  "m_listAutoLockZones": [{"m_centerX": 1, "m_index": 1}, {"m_centerX": 2, "m_index": 2},
-                          {"m_centerX": 3, "m_index": 3}]}]})";
+using small_level::CountingLevelView;
+using small_level::kLayout;
 
 class LevelEventsTest : public ControllerTest {
 protected:

@@ -1,11 +1,8 @@
-// The level builder alone, over a small layout and a level view that counts the visuals it makes and
-// destroys: what a layout builds, and how topology events switch a group's items off and on again.
+// The level builder alone, over the small level and its counting view: what a layout builds, and how
+// topology events switch a group's items off and on again.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-
-#include "match/level/LevelBuilder.h"
+#include "../SmallLevel.h"
 
 namespace {
 
@@ -14,38 +11,8 @@ namespace Editor = ProjectVantor::GameLevels::Editor;
 namespace Ev = ProjectVantor::Messages;
 namespace Rec = Kyr::Mobile::Messaging::ClientGameServer;
 
-// Group 7: a wall door (a 2D platform, a laser door and a no-card area) and a two-cell blocking tile (a 2D
-// platform); an ungrouped 1D platform; a no-hero area of group 3; two cannon trigger areas of group 2;
-// three lock zones listed out of order.
-constexpr const char* kLayout = R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20},
-  "m_listPlatforms": [
-    {"m_centerX": 5, "m_centerY": 2, "m_width": 1, "m_height": 2, "m_platformType": 3, "m_groupID": 7,
-     "m_type": {"_key": "W/WallTile"}, "m_tilename": "LaserDoor"},
-    {"m_centerX": 8, "m_centerY": 2, "m_width": 2, "m_height": 1, "m_platformType": 1, "m_groupID": 7,
-     "m_type": {"_key": "B/BlockingTile"}, "m_tilename": "Block"},
-    {"m_centerX": 12, "m_centerY": 2, "m_width": 4, "m_height": 1, "m_platformType": 0, "m_tilename": "P"}],
-  "m_listNoActionAreas": [{"m_centerX": 20, "m_centerY": 5, "m_width": 2, "m_height": 2, "m_groupID": 3,
-                           "m_noActionAreaType": 2}],
-  "m_listCannonTriggerAreas": [{"m_centerX": 1, "m_centerY": 1, "m_groupID": 2},
-                               {"m_centerX": 2, "m_centerY": 1, "m_groupID": 2}],
-  "m_listAutoLockZones": [{"m_centerX": 3, "m_index": 3}, {"m_centerX": 1, "m_index": 1},
-                          {"m_centerX": 2, "m_index": 2}]}]})";
-
-class CountingView final : public IMatchLevelView {
-public:
-    struct Visual final : IZoneVisual {
-        explicit Visual(int& destroyed) : destroyed(destroyed) {}
-        void Destroy() override { ++destroyed; }
-        int& destroyed;
-    };
-    std::shared_ptr<IZoneVisual> CreateZoneVisual(ZoneVisualKind kind, rt::Vector2, rt::Vector2,
-                                                  uint16_t) override {
-        ++made[kind];
-        return std::make_shared<Visual>(destroyed);
-    }
-    std::map<ZoneVisualKind, int> made;
-    int destroyed = 0;
-};
+using small_level::CountingLevelView;
+using small_level::kLayout;
 
 class LevelBuilderTest : public ::testing::Test {
 protected:
@@ -58,7 +25,7 @@ protected:
         level.BuildLevelItems();
     }
 
-    CountingView view;
+    CountingLevelView view;
     int topologyChanges = 0;
     LevelBuilder level{[this] { ++topologyChanges; }};
 };

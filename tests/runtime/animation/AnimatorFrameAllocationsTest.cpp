@@ -1,11 +1,8 @@
 // A steady animator frame allocates nothing: condition and speed look-ups and clip events delivered to
 // receivers and to components' methods (names past the short-string length included) reuse what earlier
-// frames made. Counts the main thread's heap allocations by replacing operator new for this
-// program.
+// frames made. Counts the main thread's heap allocations (support/AllocationCount.h).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "Application.h"
@@ -14,37 +11,8 @@
 #include "Reflection.h"
 #include "animation/Animator.h"
 #include "animation/AnimatorController.h"
+#include "support/AllocationCount.h"
 #include "ui/MethodRegistry.h"
-
-// The sanitizer's allocator owns operator new there: replacing it mixes its allocations with free().
-#if defined(__SANITIZE_ADDRESS__)
-#define VANTOR_COUNTS_ALLOCATIONS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VANTOR_COUNTS_ALLOCATIONS 0
-#endif
-#endif
-#ifndef VANTOR_COUNTS_ALLOCATIONS
-#define VANTOR_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-thread_local long tAllocations = 0;
-}  // namespace
-
-#if VANTOR_COUNTS_ALLOCATIONS
-void* operator new(std::size_t size) {
-    ++tAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#endif
 
 namespace {
 
@@ -97,9 +65,9 @@ TEST(AnimatorFrames, ASteadyFrameWithClipEventsAllocatesNothing) {
     for (int i = 0; i < 60; ++i) app.Step(1.0f / 30);  // two seconds: every scratch list has grown
     const int stepsBefore = stepper->steps, heardBefore = heard;
 
-    const long before = tAllocations;
+    const long before = TestSupport::ThreadAllocations();
     for (int i = 0; i < 120; ++i) app.Step(1.0f / 30);
-    EXPECT_EQ(tAllocations - before, 0);
+    EXPECT_EQ(TestSupport::ThreadAllocations() - before, 0);
     // Four seconds of a half-second loop: eight of each event.
     EXPECT_EQ(stepper->steps - stepsBefore, 8);
     EXPECT_EQ(heard - heardBefore, 8);
