@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "cardmodel/Card.h"
 #include "cardmodel/CardExtension.h"
@@ -111,6 +112,8 @@ void CardPlay::SelectCustomCard(Card* card) {
 }
 
 void CardPlay::UnSelectCard(bool force) {
+    // A forced unselection ends any drag: its release puts nothing back.
+    if (force) _endedDrag.reset();
     if (!force && (_isInCannonMode || (m_canDeselectCard && IsFreeMoveSelected()))) return;
     if (_selectedCardInteraction) _views.feedbacks->HideInteractionFeedbacks(true);
     _views.hud->UnselectCard(_selectedCard);
@@ -147,6 +150,15 @@ rt::Vector2 CardPlay::RestrictedAreaTestedPoint(rt::Vector2 position, bool proje
 }
 
 void CardPlay::Update() {
+    // A drag dropped on the strip puts its card back, judged at the pointer the drag last showed (the one the
+    // widget was drawn at), before the frame's pointer is read.
+    if (const std::optional<int32_t> dropped = std::exchange(_endedDrag, std::nullopt);
+        dropped && PointerOverHand()) {
+        if (*dropped == kHandSize)
+            SelectPower(false);
+        else
+            SelectCard(*dropped, false);
+    }
     if (TutorialInputHold::Get().DisablesInputs() || _views.input->TutorialDisablesInputs()) {
         UnSelectCard(false);
         _views.feedbacks->HideInteractionFeedbacks(true);
@@ -223,7 +235,7 @@ void CardPlay::Update() {
     _loggedInputDisabled = false;
     if (!_views.input->PointerReleasedThisFrame()) return;
     if (isInCardsContainer) {
-        // Dropped back on the hand: the hand's widget decides about the selection.
+        // Over the hand the selection stays (a dragged card was put back above).
         _views.feedbacks->HideInteractionFeedbacks(false);
         return;
     }

@@ -2,8 +2,9 @@
 // power, the free move or the cannon's own shot) with its info and targeting nodes, the pointer as the
 // play last read it (screen and world), the position the cannon forces, the tutorial's restricted area and
 // blocks, and the play-position rules of the selected card. Once a frame Update decides at the pointer
-// whether the card may be played there and, on a release outside the hand strip, sends the play to the
-// session (or refuses it, with the sound and the reasons logged) and drops the selection. A shot of the
+// whether the card may be played there and decides the frame's release: outside the hand strip it sends the
+// play to the session (or refuses it, with the sound and the reasons logged) and drops the selection; over
+// the strip it keeps the card, or puts back a card whose drag the hand's widget says ended. A shot of the
 // cannon starts the wait for its flight, which ends when the cannon mode stops.
 //
 // What it reads of the match (hand, mana, the local hero, whether a card is in its played visual) comes
@@ -26,6 +27,8 @@ class CardInfoNode;
 class CardInteractionNode;
 }  // namespace ProjectVantor::CardModel
 
+class GameVariables;
+
 namespace ProjectVantor::Match {
 
 // What card play reads of the running match. The bodies answer for a match with an empty hand, no mana
@@ -41,6 +44,8 @@ public:
     // The mana spent since the power was last used: what the power is paid from.
     virtual float ManaSpent() const { return 0; }
     virtual bool LimitedMana() const { return false; }
+    // The match's tuning; null before the match has it.
+    virtual const GameVariables* Variables() const { return nullptr; }
     virtual IObjectView* LocalHeroView() const { return nullptr; }
     virtual bool LocalPlayerStunned() const { return false; }
     // A card of the local player is in its played visual.
@@ -84,6 +89,11 @@ public:
     // Raised with the new index by SelectCard, SelectPower and UnSelectCard.
     rt::Event<int32_t> onCardSelected;
 
+    // The hand's widget of that slot (kHandSize: the power's) ended a drag. The card play's next Update takes
+    // it with the frame's release: dropped over the strip, the card is put back (tapped off, to the free move
+    // where that is allowed); elsewhere the release plays it as any release does.
+    void EndDrag(int32_t index) { _endedDrag = index; }
+
     // Sends the selected card's play at the position; false when nothing was sent.
     bool PlayCard(rt::Vector2 position);
     void SnapCardAtRestrictedArea(rt::Vector2 offset);
@@ -111,6 +121,8 @@ public:
     bool NextCardCouldBePlayedAfterNextMove() const;
     void RefreshNextCardCountDownFillAmount(int32_t selectedCard);
 
+    // What the card play reads of the match (the hand's widgets show the same mana).
+    const CardPlayMatch& MatchReads() const { return _match; }
     const PlayPositionRules& PlayPosition() const { return _playPosition; }
     bool CanPlayCard() const { return _canPlayCard; }
     rt::Vector2 MouseScreenPosition() const { return m_mouseScreenPosition; }
@@ -150,6 +162,7 @@ private:
     std::optional<rt::Vector2> _forcedMouseFocusPosition;
     std::optional<TutorialTriggerAreaGame> _restrictedCardPlayArea;
     bool _isInCannonMode = false, _isWaitingForCannonFlight = false;
+    std::optional<int32_t> _endedDrag;  // the slot whose drag ended since the last Update
 };
 
 }  // namespace ProjectVantor::Match

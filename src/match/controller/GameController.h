@@ -111,18 +111,6 @@ public:
     // The local player's card play: selection, validation at the pointer and the play sent.
     CardPlay& Cards() { return _cardPlay; }
     const CardPlay& Cards() const { return _cardPlay; }
-    // Card selection and play, as the hand and the tutorial call them.
-    const PlayPositionRules& PlayPosition() const { return _cardPlay.PlayPosition(); }
-    void UpdateCardPlay() { _cardPlay.Update(); }
-    void SelectCard(int32_t index, bool force) { _cardPlay.SelectCard(index, force); }
-    void SelectPower(bool force) { _cardPlay.SelectPower(force); }
-    void SelectCustomCard(Card* card) { _cardPlay.SelectCustomCard(card); }
-    void UnSelectCard(bool force) { _cardPlay.UnSelectCard(force); }
-    bool PlayCard(rt::Vector2 position) { return _cardPlay.PlayCard(position); }
-    void RestrictCardPlayToArea(int32_t areaId) { _cardPlay.RestrictCardPlayToArea(areaId); }
-    void DisableInputs(bool state) { _cardPlay.DisableInputs(state); }
-    void HeroPowerState(bool visible, bool usable) { _cardPlay.HeroPowerState(visible, usable); }
-    bool IsFreeMoveSelected() const { return _cardPlay.IsFreeMoveSelected(); }
     void RefreshLimitedMana();
 
     // Objective feedback, every frame: the edge markers of off-screen objectives (merged per kind where
@@ -172,8 +160,6 @@ public:
     const std::array<Card*, kHandSize>& Hand() const { return _hand; }
     Card* NextCard() const { return _nextCard; }
     Card* Power() const { return _power; }
-    int32_t SelectedCard() const { return _cardPlay.SelectedCard(); }
-    bool PointerOverHand() const { return _cardPlay.PointerOverHand(); }
     const GameVariables* Variables() const { return _gameVariables; }
     bool CardIsBeingPlayed() const { return _cardIsBeingPlayed; }
     bool LocalPlayerStunned() const { return _localPlayerStunned; }
@@ -228,8 +214,6 @@ public:
     size_t PlaybackCount() const { return _playback.Events().size(); }
     bool HasPendingPrediction() const { return _playback.HasPendingPrediction(); }
     size_t BezierCurveCount() const { return _quadraticBezierTrajectoriesDict.size(); }
-
-    rt::Event<int32_t>& onCardSelected;
 
     // Settings of the scene object.
     float m_horizontalThresholdPercent = 0.15f;

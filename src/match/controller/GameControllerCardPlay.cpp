@@ -16,6 +16,7 @@ public:
     float CurrentMana() const override { return _controller._currentMana; }
     float ManaSpent() const override { return _controller._manaSpent; }
     bool LimitedMana() const override { return _controller._limitedMana; }
+    const GameVariables* Variables() const override { return _controller._gameVariables; }
     IObjectView* LocalHeroView() const override { return _controller.LocalPlayerController(); }
     bool LocalPlayerStunned() const override { return _controller._localPlayerStunned; }
     bool CardIsBeingPlayed() const override { return _controller._cardIsBeingPlayed; }
@@ -62,8 +63,7 @@ std::unique_ptr<GameController::CardPlayReads> GameController::MakeCardPlayReads
 
 // Built here, where the match's reads are complete.
 GameController::GameController()
-    : onCardSelected(_cardPlay.onCardSelected),
-      _cardPlayReads(MakeCardPlayReads(*this)),
+    : _cardPlayReads(MakeCardPlayReads(*this)),
       _cardPlay(*_cardPlayReads, *_cardPlayReads),
       _level([this] { LevelTopologyHasChanged(); }) {
     SetViews(MatchViews{});

@@ -7,7 +7,9 @@
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
-#include "match/controller/GameController.h"
+#include "match/cardplay/CardPlay.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/SingleCardVisual.h"
@@ -59,9 +61,9 @@ std::vector<std::string> SplitPages(const std::string& text) {
 }
 
 const ProjectVantor::Match::TutorialTriggerAreaGame* AreaOfGroup(int32_t groupId) {
-    auto* controller = ProjectVantor::Match::GameController::Instance();
-    if (!controller) return nullptr;
-    for (const auto& area : controller->TutorialTriggerAreas())
+    const auto* level = ProjectVantor::Match::RunningMatch::Level();
+    if (!level) return nullptr;
+    for (const auto& area : level->TutorialTriggerAreas())
         if (area._groupId == groupId) return &area;
     return nullptr;
 }
@@ -388,10 +390,8 @@ void HighlightStep::OnBeginTutorialStep(bool) {
 namespace {
 // The local player's object in the running match, or null.
 rt::GameObject* LocalPlayerObject() {
-    ProjectVantor::Match::GameController* controller = ProjectVantor::Match::GameController::Instance();
-    auto* view = controller
-                     ? dynamic_cast<ProjectVantor::View::ActorView*>(controller->LocalPlayerController())
-                     : nullptr;
+    auto* view =
+        dynamic_cast<ProjectVantor::View::ActorView*>(ProjectVantor::Match::RunningMatch::LocalHero());
     return view ? view->Root() : nullptr;
 }
 
@@ -532,16 +532,16 @@ void OverlayStep::OnBeginTutorialStep(bool) {
 
 void TargetZoneStep::OnBeginTutorialStep(bool) {
     TutorialOverlay* overlay = TutorialOverlay::Instance();
-    auto* controller = ProjectVantor::Match::GameController::Instance();
+    auto* cards = ProjectVantor::Match::RunningMatch::Cards();
     if (stepState == StepState::Off) {
         if (overlay) overlay->Initialize(false);
-        if (m_restrictCardPlayToArea && controller) controller->RestrictCardPlayToArea(-1);
+        if (m_restrictCardPlayToArea && cards) cards->RestrictCardPlayToArea(-1);
         if (overlay) overlay->Close();
         CompleteTutorialStep();
         return;
     }
     const auto* area = AreaOfGroup(m_targetZoneId);
-    if (m_restrictCardPlayToArea && controller) controller->RestrictCardPlayToArea(m_targetZoneId);
+    if (m_restrictCardPlayToArea && cards) cards->RestrictCardPlayToArea(m_targetZoneId);
     // Without an area of that group there is nowhere to put the click icon.
     if (m_displayClickIcon && area && overlay) {
         const rt::Vector2 offset = m_displayHighlight ? m_highlightOffset : rt::Vector2(0, 0);
@@ -579,8 +579,7 @@ void TargetZoneStep::OnCompleteTutorialStep() {
     TutorialOverlay* overlay = TutorialOverlay::Instance();
     if (overlay) overlay->Initialize(false);
     if (m_restrictCardPlayToArea)
-        if (auto* controller = ProjectVantor::Match::GameController::Instance())
-            controller->RestrictCardPlayToArea(-1);
+        if (auto* cards = ProjectVantor::Match::RunningMatch::Cards()) cards->RestrictCardPlayToArea(-1);
     if (!overlay) return;
     if (overlay->State() != MENU_STATE::Opened && overlay->State() != MENU_STATE::Hidden)
         Debug::LogError(std::string("TutorialOverlay won't close, it's state is currently ") +

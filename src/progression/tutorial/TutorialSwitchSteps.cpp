@@ -5,23 +5,27 @@
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
+#include "match/cardplay/CardPlay.h"
 #include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "tutorialdefinitions/TutorialCollection.h"
 #include "ui/EventData.h"
 #include "view/input/CardDraggable.h"
 
 using namespace CobbalEngine::Core;
+using ProjectVantor::Match::CardPlay;
 using ProjectVantor::Match::GameController;
+using ProjectVantor::Match::RunningMatch;
 
 void DisableInputsStep::OnBeginTutorialStep(bool) {
     CobbalEngine::Debug::Log("Tutorial step setting input: Name: " + GetName() +
                              "; Step ID: " + std::to_string(m_stepId) + ", Comment: " + m_comment);
     if (m_inputsState == State::Disabled) {
-        if (GameController* controller = GameController::Instance()) controller->DisableInputs(true);
+        if (CardPlay* cards = RunningMatch::Cards()) cards->DisableInputs(true);
     } else {
         DelayedActionPool::AddFrames(
             [] {
-                if (GameController* controller = GameController::Instance()) controller->DisableInputs(false);
+                if (CardPlay* cards = RunningMatch::Cards()) cards->DisableInputs(false);
             },
             1);
     }
@@ -38,7 +42,7 @@ void DisableCardsStep::OnBeginTutorialStep(bool) {
         if (CardDraggable::CurrentlyDraggedCard() == card) {
             rt::PointerEventData none(nullptr);
             card->OnEndDrag(none);
-            if (GameController* controller = GameController::Instance()) controller->UnSelectCard(true);
+            if (CardPlay* cards = RunningMatch::Cards()) cards->UnSelectCard(true);
         }
         card->SetGrayscale(disable);
         card->SetEnabled(!disable);
@@ -61,8 +65,8 @@ void SetLevelIdStep::OnBeginTutorialStep(bool) {
 }
 
 void HeroPowerStep::OnBeginTutorialStep(bool) {
-    if (GameController* controller = GameController::Instance())
-        controller->HeroPowerState(m_heroPowerState != State::Hidden, m_heroPowerState == State::Enabled);
+    if (CardPlay* cards = RunningMatch::Cards())
+        cards->HeroPowerState(m_heroPowerState != State::Hidden, m_heroPowerState == State::Enabled);
     CompleteTutorialStep();
 }
 

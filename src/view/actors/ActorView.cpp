@@ -6,7 +6,7 @@
 #include "audio/AudioEngine.h"
 #include "cardmodel/Card.h"
 #include "gamedata/ObjectConfigKinds.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "net/simulation/SimulationEvents.h"
 #include "view/actors/AnimationController.h"
 #include "view/actors/Health.h"
@@ -125,8 +125,7 @@ void ActorView::Init(const ObjectConfig& config, rt::Color colour, uint32_t inde
         g->Init(config, colour, static_cast<int>(index), playerId, start, custom, level);
     }
     if (auto* indicator = _root ? _root->GetComponent<AfflictedActorIndicator>() : nullptr) {
-        auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-        indicator->Init(Center(), config, playerId, controller ? controller->LocalPlayerId() : 0);
+        indicator->Init(Center(), config, playerId, Match::RunningMatch::LocalPlayerId());
     }
 }
 

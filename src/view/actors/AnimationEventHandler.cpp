@@ -3,7 +3,7 @@
 #include "GameObject.h"
 #include "animation/Animator.h"
 #include "audio/AudioEngine.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "skeleton/SkeletonAnimator.h"
 #include "skeleton/SkeletonGraphic.h"
 #include "view/actors/ActorView.h"
@@ -39,8 +39,7 @@ void AnimationEventHandler::WwiseEvent(std::string_view name) {
 }
 
 void AnimationEventHandler::moonwalk_start() {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    auto* hero = controller ? dynamic_cast<ActorView*>(controller->LocalPlayerController()) : nullptr;
+    auto* hero = dynamic_cast<ActorView*>(Match::RunningMatch::LocalHero());
     if (PlayerController* player = hero ? hero->Player() : nullptr) player->StartEndGameAnimationMovement();
 }
 

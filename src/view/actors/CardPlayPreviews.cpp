@@ -7,7 +7,9 @@
 #include "Resources.h"
 #include "gamedata/GameConstants.h"
 #include "gamedata/GameVariables.h"
-#include "match/controller/GameController.h"
+#include "match/cardplay/CardPlay.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "match/pathfinding/PlatformUtils.h"
 #include "rendering/Sprite.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
@@ -55,9 +57,6 @@ void SetDragOffsetOnce(rt::Vector2 world) {
 }
 void ResetDragOffset() {
     CardDraggable::m_cardDraggableScreenOffset = {0, 0};
-}
-Match::GameController* PreviewGameController() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
 }
 
 rt::GameObject* PreviewChild(rt::GameObject* parent, const char* name) {
@@ -177,14 +176,15 @@ PlayerController* CardPlayPreviews::Player() const {
 LevelPlatforms CardPlayPreviews::Level() const {
     static const std::vector<Match::Platform1D*> none1D;
     static const std::vector<Match::Platform2D*> none2D;
-    if (Match::GameController* c = PreviewGameController())
-        return {c->Platforms1D(), c->Platforms2D(), c->CreatedWalls()};
+    if (const Match::LevelBuilder* level = Match::RunningMatch::Level())
+        return {level->Platforms1D(), level->Platforms2D(), level->CreatedWalls()};
     return {none1D, none2D, none1D};
 }
 
 float CardPlayPreviews::GetPathRendererGravity() const {
-    const Match::GameController* c = PreviewGameController();
-    const float multiplier = c && c->Variables() ? c->Variables()->m_followPathGravityMultiplier : 1;
+    const Match::CardPlay* cards = Match::RunningMatch::Cards();
+    const GameVariables* variables = cards ? cards->MatchReads().Variables() : nullptr;
+    const float multiplier = variables ? variables->m_followPathGravityMultiplier : 1;
     return GameConstants::GRAVITY.y * multiplier;
 }
 
@@ -446,8 +446,8 @@ void CardPlayPreviews::ShowAimAtPositionRenderer(rt::Vector2 start, rt::Vector2 
     }
     if (material) material->SetFloat("_Scale", length);
     if (canPlay && material) {
-        const Match::GameController* controller = PreviewGameController();
-        const int32_t localId = controller ? static_cast<int32_t>(controller->LocalPlayerId()) : -1;
+        const int32_t localId =
+            Match::RunningMatch::Cards() ? static_cast<int32_t>(Match::RunningMatch::LocalPlayerId()) : -1;
         material->SetFloat("_Threshold",
                            PreviewLanding::AimThreshold(start, destination, distance, Level(), localId));
     }

@@ -7,7 +7,9 @@
 
 #include "GameObject.h"
 #include "Transform.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
+#include "match/objects/ObjectTable.h"
 #include "match/pathfinding/PlatformUtils.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/PlayerController.h"
@@ -96,18 +98,19 @@ std::optional<float> DirectionArrows::FreeLength(const AoeFeedbackZoneData& zone
 }
 
 void DirectionArrows::Update() {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    auto* hero = controller ? dynamic_cast<ActorView*>(controller->LocalPlayerController()) : nullptr;
+    auto* hero = dynamic_cast<ActorView*>(Match::RunningMatch::LocalHero());
     PlayerController* player = hero ? hero->Player() : nullptr;
-    if (!player) return;
+    const Match::LevelBuilder* level = Match::RunningMatch::Level();
+    const Match::ObjectTable* objects = Match::RunningMatch::Objects();
+    if (!player || !level || !objects) return;
     _walls.clear();
-    for (const Match::Platform2D* platform : controller->Platforms2D()) _walls.push_back(platform);
-    for (const Match::Platform1D* wall : controller->CreatedWalls())
-        if (wall && static_cast<uint32_t>(wall->PlayerId) != controller->LocalPlayerId())
+    for (const Match::Platform2D* platform : level->Platforms2D()) _walls.push_back(platform);
+    for (const Match::Platform1D* wall : level->CreatedWalls())
+        if (wall && static_cast<uint32_t>(wall->PlayerId) != Match::RunningMatch::LocalPlayerId())
             _walls.push_back(wall);
     _targets.clear();
-    for (uint32_t index : controller->Objects().AliveObjectsIndexes()) {
-        auto* view = dynamic_cast<ActorView*>(controller->Objects().ViewAt(index));
+    for (uint32_t index : objects->AliveObjectsIndexes()) {
+        auto* view = dynamic_cast<ActorView*>(objects->ViewAt(index));
         rt::GameObject* root = view && view->IsGeneric() ? view->Root() : nullptr;
         auto* indicator = root ? root->GetComponent<AfflictedActorIndicator>() : nullptr;
         if (indicator && indicator->DisplaysIndicator()) _targets.push_back(view->Position());

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Time.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "rendering/Camera.h"
 #include "view/camera/CameraManager.h"
 
@@ -39,8 +39,7 @@ GameOverCircularCurtain::Circle GameOverCircularCurtain::At(const Circle& start,
 
 void GameOverCircularCurtain::Update() {
     rt::RectTransform* circle = _inverseMaskCircle.Get();
-    Match::GameController* controller = Match::GameController::Instance();
-    Match::IObjectView* hero = controller ? controller->LocalPlayerController() : nullptr;
+    Match::IObjectView* hero = Match::RunningMatch::LocalHero();
     CameraManager* cameras = CameraManager::Instance();
     rt::Camera* camera = cameras ? cameras->Camera() : nullptr;
     if (!circle || !hero || !camera) return;

@@ -11,7 +11,8 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "gamedata/GameVariables.h"
-#include "match/controller/GameController.h"
+#include "match/cardplay/CardPlay.h"
+#include "match/controller/RunningMatch.h"
 #include "rendering/Camera.h"
 #include "ui/Canvas.h"
 #include "view/camera/CameraManager.h"
@@ -22,12 +23,11 @@ namespace ProjectVantor::View {
 namespace {
 using CobbalEngine::Debug;
 using CobbalEngine::Core::ServicesManager;
-using Match::GameController;
+using Match::CardPlay;
 
-// Over the hand strip: the match's own answer while a controller runs, the strip's for this pointer
-// otherwise.
-bool InsideStrip(const GameController* controller, const rt::PointerEventData& eventData) {
-    if (controller) return controller->PointerOverHand();
+// Over the hand strip: the card play's own answer in a match, the strip's for this pointer otherwise.
+bool InsideStrip(const CardPlay* cards, const rt::PointerEventData& eventData) {
+    if (cards) return cards->PointerOverHand();
     CardsContainer* strip = CardsContainer::Instance();
     return strip && strip->IsMouseInside(eventData.position.y);
 }
@@ -47,18 +47,16 @@ void CardDraggable::Awake() {
     _raycastTargetAndInGame = _cardImage && _cardImage->GetRaycastTarget() && _inGame;
 }
 
-GameController* CardDraggable::Controller() const {
-    // A controller that has woken is the singleton's; without one (a menu's card) the answer is null at
-    // once, not a search of the whole scene.
-    if (!_controller && GameController::HasInstance()) _controller = GameController::Instance();
-    return _controller.Get();
+CardPlay* CardDraggable::Cards() {
+    // The running controller's; without one (a menu's card) null at once, not a search of the whole scene.
+    return Match::RunningMatch::Cards();
 }
 
 void CardDraggable::OnEnable() {
-    GameController* controller = _inGame ? Controller() : nullptr;
-    if (!controller) return;
+    CardPlay* cards = _inGame ? Cards() : nullptr;
+    if (!cards) return;
     _cardSelectedSubscription =
-        controller->onCardSelected.Subscribe([this](int32_t selected) { CardSelected(selected); });
+        cards->onCardSelected.Subscribe([this](int32_t selected) { CardSelected(selected); });
 }
 
 void CardDraggable::OnDisable() {
@@ -72,8 +70,8 @@ void CardDraggable::OnDestroy() {
 }
 
 bool CardDraggable::LimitedMana() const {
-    GameController* controller = Controller();
-    return controller && controller->LimitedMana();
+    const CardPlay* cards = Cards();
+    return cards && cards->MatchReads().LimitedMana();
 }
 
 void CardDraggable::SetCountDownFillAmount(float fill) {
@@ -82,10 +80,11 @@ void CardDraggable::SetCountDownFillAmount(float fill) {
 }
 
 void CardDraggable::ShowCountDown(float cost) {
-    GameController* controller = Controller();
-    if (_raycastTargetAndInGame && controller) {
-        const float mana = _powerCard ? controller->ManaSpent() : controller->CurrentMana();
-        const float fill = GetCountDownFillAmount(mana, cost, controller->LimitedMana());
+    const CardPlay* cards = Cards();
+    if (_raycastTargetAndInGame && cards) {
+        const Match::CardPlayMatch& match = cards->MatchReads();
+        const float mana = _powerCard ? match.ManaSpent() : match.CurrentMana();
+        const float fill = GetCountDownFillAmount(mana, cost, match.LimitedMana());
         if (_costText) _costText->SetColor(fill != 0 ? rt::Color{0, 0, 0, 1} : _costTextDefaultColor);
         SetCountDownFillAmount(fill);
     } else {
@@ -140,12 +139,12 @@ void CardDraggable::DisplaySelected(bool selected) {
 }
 
 void CardDraggable::Select(bool force) {
-    GameController* controller = Controller();
-    if (!controller) return;
+    CardPlay* cards = Cards();
+    if (!cards) return;
     if (_powerCard)
-        controller->SelectPower(force);
+        cards->SelectPower(force);
     else
-        controller->SelectCard(_cardIndex, force);
+        cards->SelectCard(_cardIndex, force);
 }
 
 std::string CardDraggable::Describe() const {
@@ -191,8 +190,8 @@ void CardDraggable::OnBeginDrag(rt::PointerEventData& eventData) {
     const rt::Vector2 scale = _powerCard ? _powerCardInGameScale : _inGameScale;
     const float artHeight = _cardImage ? _cardImage->GetRectTransform()->GetRect().height : 0;
     _bottomOfCardScreenOffset = {0, artHeight * scale.y * CanvasScale()};
-    GameController* controller = Controller();
-    if (const GameVariables* variables = controller ? controller->Variables() : nullptr) {
+    const CardPlay* cards = Cards();
+    if (const GameVariables* variables = cards ? cards->MatchReads().Variables() : nullptr) {
         CameraManager* camera = CameraManager::Instance();
         _minMouseToBottomOfCardScreenOffset =
             camera ? camera->GetVectorInScreenSpace(variables->m_minMouseToBottomOfCardOffset)
@@ -203,7 +202,7 @@ void CardDraggable::OnBeginDrag(rt::PointerEventData& eventData) {
 
 void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
     if (!_selectableOrDraggableInGame) return;
-    const bool inside = InsideStrip(Controller(), eventData);
+    const bool inside = InsideStrip(Cards(), eventData);
     _isOutsideOfContainer = !inside;
     if (!inside)
         _mouseScreenOffset = OutsideDragOffset(_minMouseToBottomOfCardScreenOffset,
@@ -220,11 +219,13 @@ void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
 void CardDraggable::OnEndDrag(rt::PointerEventData& eventData) {
     Debug::Log("[CardDraggable.OnEndDrag] End dragging card " + Describe());
     if (!_selectableOrDraggableInGame || !_currentlyDraggedCard) return;
-    _isOutsideOfContainer = !InsideStrip(Controller(), eventData);
+    CardPlay* cards = Cards();
+    _isOutsideOfContainer = !InsideStrip(cards, eventData);
     Debug::Log(fmt::format("[CardDraggable.OnEndDrag] _isOutsideOfContainer: {}",
                            _isOutsideOfContainer ? "True" : "False"));
     ResetToInitialProperties();
-    if (!_isOutsideOfContainer) Select(false);
+    // The release is the card play's: it puts the card back when it was dropped on the strip.
+    if (cards) cards->EndDrag(_powerCard ? CardPlay::kHandSize : _cardIndex);
     if (_animator) _animator->SetBool("DraggingCard", false);
     _currentlyDraggedCard.Reset();
 }

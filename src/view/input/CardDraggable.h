@@ -1,9 +1,9 @@
 // CardDraggable: one card widget of the hand strip (a hand slot, the hero power or the next card), and the
 // passive card display of the menus' documents (which show it through the CardWidget it derives from). In a
-// match a press selects its card through the controller, a drag keeps it selected and carries the widget over
-// the level (scaled down, tinted by affordability, lifted above the pointer so the finger and the preview stay
-// visible), and a drop over the strip deselects it; playing is the controller's job on release. Outside a game
-// context it only shows the card.
+// match a press selects its card through the match's card play, a drag keeps it selected and carries the
+// widget over the level (scaled down, tinted by affordability, lifted above the pointer so the finger and the
+// preview stay visible), and the drag's end hands the release to the card play, which plays the card or, over
+// the strip, puts it back. Outside a game context it only shows the card.
 #pragma once
 
 #include "Vector2.h"
@@ -11,7 +11,7 @@
 #include "ui/cards/CardWidget.h"
 
 namespace ProjectVantor::Match {
-class GameController;
+class CardPlay;
 }
 
 namespace ProjectVantor::View {
@@ -70,8 +70,8 @@ private:
     void CardSelected(int32_t selectedCard);
     void DisplaySelected(bool selected);
     void Select(bool force);
-    // The match controller, found once (and again once it is gone); null without a match.
-    Match::GameController* Controller() const;
+    // The match's card play; null without a match.
+    static Match::CardPlay* Cards();
     rt::Vector2 ToScreen(rt::Vector3 world) const;
     rt::Vector3 ToWorld(rt::Vector2 screen) const;
     float CanvasScale() const;
@@ -86,7 +86,6 @@ private:
     rt::Vector2 _mouseScreenOffset, _bottomOfCardScreenOffset;
     rt::Vector2 _minMouseToBottomOfCardScreenOffset;
     rt::Subscription _cardSelectedSubscription;
-    mutable rt::Ref<Match::GameController> _controller;  // found once; again when it is gone
 };
 
 }  // namespace ProjectVantor::View

@@ -1,6 +1,6 @@
 // The card play alone, over a small match (a hand, mana, a hero) and scripted pointer and previews: what
-// taps, drags and the cannon select, where a release plays and where it keeps the card, the cannon shot's
-// wait for its flight, the limited-mana hint and the end of the match.
+// taps, drags and the cannon select, where a release plays and where it keeps or puts back the card, the
+// cannon shot's wait for its flight, the limited-mana hint and the end of the match.
 #include "../MatchTestSupport.h"
 
 #include "cardmodel/targeting/TargetingContext.h"
@@ -237,6 +237,46 @@ TEST_F(CardPlayTest, AReleaseOverTheStripKeepsTheCardAndOneOutsidePlaysIt) {
     ReleaseAt({5, 0});
     EXPECT_EQ(session->sent.back(), "PlayCard -1 (5.0, 0.0)");
     EXPECT_TRUE(events->Has(CobbalEngine::Core::GameplayEvent::FreeMovePlayed));
+}
+
+TEST_F(CardPlayTest, TheFramesReleaseDecidesADragTheWidgetEnded) {
+    struct Case {
+        const char* what;
+        int32_t dragged;
+        bool overStrip, forcedUnselect;
+        int32_t selectedAfter;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"a hand card dropped on the strip goes back", 1, true, false, -1, {}},
+        {"the power dropped on the strip goes back", CardPlay::kHandSize, true, false, -1, {}},
+        {"dropped over the level it is played", 2, false, false, -1, {"PlayCard 2 (7.0, 1.0)"}},
+        // A tutorial step that takes the card away ends the drag: its release puts nothing back.
+        {"after a forced unselection nothing comes back", 0, true, true, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->sent.clear();
+        play.UnSelectCard(true);
+        if (c.dragged == CardPlay::kHandSize)
+            play.SelectPower(true);
+        else
+            play.SelectCard(c.dragged, true);
+        pointer.overStrip = c.overStrip;
+        pointer.held = true;
+        pointer.pointer = {7, 1};
+        play.Update();
+        pointer.held = false;
+        play.EndDrag(c.dragged);
+        if (c.forcedUnselect) play.UnSelectCard(true);
+        ReleaseAt({7, 1});
+        EXPECT_EQ(play.SelectedCard(), c.selectedAfter);
+        EXPECT_EQ(session->sent, c.sent);
+        // Nothing of the drag is left for a later release.
+        pointer.overStrip = true;
+        ReleaseAt({7, 1});
+        EXPECT_EQ(play.SelectedCard(), c.selectedAfter);
+    }
 }
 
 TEST_F(CardPlayTest, TheCannonShotWaitsForItsFlightUntilTheCannonStops) {

@@ -131,7 +131,7 @@ protected:
     void Release(rt::Vector2 at) {
         input.pointer = at;
         input.released = true;
-        controller->UpdateCardPlay();
+        controller->Cards().Update();
         input.released = false;
     }
 
@@ -149,7 +149,7 @@ struct IconStops final : ProjectVantor::Match::IHudEffects {
 };
 
 TEST_F(CardPlayTest, APlayableReleaseSendsThePlayOfItsKind) {
-    controller->RestrictCardPlayToArea(-1);
+    controller->Cards().RestrictCardPlayToArea(-1);
     controller->Hand()[0]->CardInfo()->m_uniqueID = "card-in-slot-0";
     IconStops icon;
     auto views = controller->Views();
@@ -162,10 +162,11 @@ TEST_F(CardPlayTest, APlayableReleaseSendsThePlayOfItsKind) {
         int iconStops;
     };
     const Case cases[] = {
-        {"hand", [&] { controller->SelectCard(0, false); }, "PlayCard 0 (3.0, 4.0)", 0},
-        {"power", [&] { controller->SelectPower(false); }, "PlayPower (3.0, 4.0)", 1},
-        {"free move", [&] { controller->UnSelectCard(true); }, "PlayCard -1 (3.0, 4.0)", 0},
-        {"cannon shot", [&] { controller->SelectCustomCard(cards[1].get()); }, "PlayCard 0 (3.0, 4.0)", 0},
+        {"hand", [&] { controller->Cards().SelectCard(0, false); }, "PlayCard 0 (3.0, 4.0)", 0},
+        {"power", [&] { controller->Cards().SelectPower(false); }, "PlayPower (3.0, 4.0)", 1},
+        {"free move", [&] { controller->Cards().UnSelectCard(true); }, "PlayCard -1 (3.0, 4.0)", 0},
+        {"cannon shot", [&] { controller->Cards().SelectCustomCard(cards[1].get()); },
+         "PlayCard 0 (3.0, 4.0)", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,15 +220,15 @@ TEST_F(CardPlayTest, RefusedReleasesSendNothingAndSayWhy) {
         events->fired.clear();
         c.setUp();
         if (c.card == -2)
-            controller->SelectPower(true);
+            controller->Cards().SelectPower(true);
         else
-            controller->SelectCard(c.card, true);
+            controller->Cards().SelectCard(c.card, true);
         rt::LogCapture log;
         Release(c.at);
         EXPECT_TRUE(session->sent.empty());
         EXPECT_TRUE(log.HasFragment(c.line));
         EXPECT_EQ(events->Has(GameplayEvent::NotEnoughMana), c.notEnoughMana);
-        EXPECT_EQ(controller->SelectedCard(), -1);  // the selection is dropped
+        EXPECT_EQ(controller->Cards().SelectedCard(), -1);  // the selection is dropped
     }
 }
 
@@ -243,48 +244,48 @@ TEST_F(CardPlayTest, OneCardAtATimeExceptVigilance) {
         {Server::Frame(Server::Event<Wire::MsgCardPlayedEventMessage>(SimulationType::Instant, played))},
         *session);
     ASSERT_TRUE(controller->CardIsBeingPlayed());
-    controller->SelectCard(0, true);
+    controller->Cards().SelectCard(0, true);
     Release({3, 4});
     EXPECT_TRUE(session->sent.empty());
-    controller->SelectCard(2, true);  // the vigilance card
+    controller->Cards().SelectCard(2, true);  // the vigilance card
     Release({3, 4});
     EXPECT_EQ(session->sent, std::vector<std::string>{"PlayCard 2 (3.0, 4.0)"});
 }
 
 TEST_F(CardPlayTest, ReleaseOverTheHandKeepsTheSelectionAndSendsNothing) {
-    controller->SelectCard(1, true);
+    controller->Cards().SelectCard(1, true);
     input.inHand = true;
     Release({3, 4});
     EXPECT_TRUE(session->sent.empty());
-    EXPECT_EQ(controller->SelectedCard(), 1);
+    EXPECT_EQ(controller->Cards().SelectedCard(), 1);
 }
 
 TEST_F(CardPlayTest, TheTutorialsAreaTestsTheDropPointAndSnapsNearbyPositions) {
-    controller->RestrictCardPlayToArea(4);
+    controller->Cards().RestrictCardPlayToArea(4);
     // The cheap card drops from 1.5 above where it is played.
     auto& drop =
         dynamic_cast<ProjectVantor::CardModel::PlayAtPositionInteractionNode&>(*cards[1]->CardInteraction());
     drop.m_startYOffset->SetValue(1.5f);
-    controller->SelectCard(0, true);
-    EXPECT_TRUE(controller->PlayCard({1, 2.4f}));   // tested at (1, 0.9): inside
-    EXPECT_FALSE(controller->PlayCard({1, 2.6f}));  // tested at (1, 1.1): outside
+    controller->Cards().SelectCard(0, true);
+    EXPECT_TRUE(controller->Cards().PlayCard({1, 2.4f}));   // tested at (1, 0.9): inside
+    EXPECT_FALSE(controller->Cards().PlayCard({1, 2.6f}));  // tested at (1, 1.1): outside
     EXPECT_TRUE(events->Has(GameplayEvent::CardPlayedInTargetZone));
     // Snap: area (5, 0) half (1, 1), offset 0, snapping distance 1.5.
-    controller->RestrictCardPlayToArea(7);
+    controller->Cards().RestrictCardPlayToArea(7);
     session->sent.clear();
     auto thrown = MakeCard(1, 1, kThrow);  // snaps with its play area's offset (0)
-    controller->SelectCustomCard(thrown.get());
+    controller->Cards().SelectCustomCard(thrown.get());
     Release({6.5f, 0});
     EXPECT_EQ(session->sent, std::vector<std::string>{"PlayCard 0 (5.9, 0.0)"});
     session->sent.clear();
-    controller->SelectCustomCard(thrown.get());
+    controller->Cards().SelectCustomCard(thrown.get());
     Release({7.5f, 0});  // 2.56 away squared: not snapped, outside: refused
     EXPECT_TRUE(session->sent.empty());
 }
 
 TEST_F(CardPlayTest, ASpotTheTutorialsAreaRefusesIsShownUnplayableAndSaysSoOnRelease) {
-    controller->RestrictCardPlayToArea(7);  // (5, 0), half (1, 1), snapping within 1.5 squared
-    controller->SelectCard(0, true);
+    controller->Cards().RestrictCardPlayToArea(7);  // (5, 0), half (1, 1), snapping within 1.5 squared
+    controller->Cards().SelectCard(0, true);
     const struct {
         rt::Vector2 at;
         bool playable;
@@ -292,7 +293,7 @@ TEST_F(CardPlayTest, ASpotTheTutorialsAreaRefusesIsShownUnplayableAndSaysSoOnRel
     for (const auto& spot : spots) {
         SCOPED_TRACE(::testing::Message() << "held at (" << spot.at.x << ", " << spot.at.y << ")");
         input.pointer = spot.at;
-        controller->UpdateCardPlay();
+        controller->Cards().Update();
         EXPECT_EQ(feedbacks.shownPlayable, spot.playable);
     }
     rt::LogCapture log;
@@ -304,34 +305,34 @@ TEST_F(CardPlayTest, ASpotTheTutorialsAreaRefusesIsShownUnplayableAndSaysSoOnRel
 
 TEST_F(CardPlayTest, DisabledInputsWarnOnceAndOnlyHeadToHeadMatchesPauseTheBot) {
     rt::LogCapture log;
-    controller->DisableInputs(true);
+    controller->Cards().DisableInputs(true);
     EXPECT_TRUE(log.Has("Disabling input"));
     EXPECT_TRUE(session->sent.empty());  // a campaign level: the bot is not told
-    controller->SelectCard(0, true);
+    controller->Cards().SelectCard(0, true);
     for (int k = 0; k < 5; ++k) Release({3, 4});
     EXPECT_EQ(log.Count("Input disabled, can't play card!"), 1);
     EXPECT_TRUE(std::none_of(session->sent.begin(), session->sent.end(),
                              [](const std::string& s) { return s.rfind("PlayCard", 0) == 0; }));
     controller->PvE = {false, false};
-    controller->DisableInputs(false);
+    controller->Cards().DisableInputs(false);
     EXPECT_EQ(session->sent.back(), "SetAIDisabled 0");
 }
 
 TEST_F(CardPlayTest, TappingTheSelectedCardAgainGoesBackToTheFreeMove) {
     std::vector<int32_t> seen;
-    auto token = controller->onCardSelected.Subscribe([&](int32_t i) { seen.push_back(i); });
-    controller->SelectCard(1, false);
-    controller->SelectCard(1, false);
+    auto token = controller->Cards().onCardSelected.Subscribe([&](int32_t i) { seen.push_back(i); });
+    controller->Cards().SelectCard(1, false);
+    controller->Cards().SelectCard(1, false);
     EXPECT_EQ(seen, (std::vector<int32_t>{1, -1}));
-    EXPECT_TRUE(controller->IsFreeMoveSelected());
+    EXPECT_TRUE(controller->Cards().IsFreeMoveSelected());
     controller->Cards().m_canDeselectCard = false;
-    controller->SelectCard(0, false);
-    controller->SelectCard(0, false);
+    controller->Cards().SelectCard(0, false);
+    controller->Cards().SelectCard(0, false);
     EXPECT_EQ(seen, (std::vector<int32_t>{1, -1, 0}));
 }
 
 TEST_F(CardPlayTest, TheTutorialDialogsHoldOnInputBlocksPlay) {
-    controller->RestrictCardPlayToArea(-1);
+    controller->Cards().RestrictCardPlayToArea(-1);
     bool held = false;
     struct Hold final : ProjectVantor::Match::TutorialInputHold {
         explicit Hold(const bool& held) : _held(held) {}
@@ -347,7 +348,7 @@ TEST_F(CardPlayTest, TheTutorialDialogsHoldOnInputBlocksPlay) {
         SCOPED_TRACE(c.held);
         held = c.held;
         session->sent.clear();
-        controller->SelectCard(0, false);
+        controller->Cards().SelectCard(0, false);
         Release({3, 4});
         EXPECT_EQ(session->sent.size(), c.sent);
     }

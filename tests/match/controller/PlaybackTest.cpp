@@ -300,12 +300,12 @@ TEST_F(PlaybackTest, GameOverInAPredictionDecidesTheOutcomeOnce) {
     over.simulationEventFields = Server::Fields(0, 0, 0.1f, 0.1f);
     const auto frame =
         Server::Frame(Server::Event<Wire::MsgGameOverEventMessage>(SimulationType::Prediction, over));
-    auto token = controller->onCardSelected.Subscribe([](int32_t) {});
-    ASSERT_EQ(controller->onCardSelected.Count(), 1u);
+    auto token = controller->Cards().onCardSelected.Subscribe([](int32_t) {});
+    ASSERT_EQ(controller->Cards().onCardSelected.Count(), 1u);
     Prediction({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2), frame}, 0.05f);
     while (controller->SimulationTime() < 0.12f) Frame();
     EXPECT_TRUE(controller->GameOver());
-    EXPECT_TRUE(controller->onCardSelected.Empty());  // listeners are dropped at game over
+    EXPECT_TRUE(controller->Cards().onCardSelected.Empty());  // listeners are dropped at game over
     EXPECT_FALSE(controller->Cards().m_canDeselectCard);
     EXPECT_TRUE(hud.Has("Banner 0 2"));
     Prediction({Lifetime("Player", 2, 1, kHeroConfig, 0, -1, {1, 1}, 2), frame}, 0.2f);

@@ -162,7 +162,7 @@ protected:
                      {Server::Frame(Server::Event<Wire::MsgManaEventMessage>(SimulationType::Instant, mana))},
                      *session);
         Frame();
-        controller->RestrictCardPlayToArea(-1);
+        controller->Cards().RestrictCardPlayToArea(-1);
     }
     void TearDown() override {
         rt::Input::Reset();
@@ -263,7 +263,7 @@ TEST_F(CardDragTest, WhileOutsideTheStripTheCardIsShrunkAndLiftedAboveThePointer
     EXPECT_EQ(rt::Vector2(card->GetTransform()->GetLocalScale()), rt::Vector2(0.44f, 0.44f));
     // 300 pixels of preview gap plus the card's scaled height (150 x 0.44) above the pointer.
     EXPECT_NEAR(card->GetTransform()->GetPosition().y, 500 + 300 + 150 * 0.44f, 1e-3f);
-    EXPECT_EQ(controller->SelectedCard(), 0);
+    EXPECT_EQ(controller->Cards().SelectedCard(), 0);
     rt::Input::InjectMouseButton(0, false);
     Frame();
     CardDraggable::m_cardDraggableScreenOffset = {};

@@ -291,8 +291,8 @@ TEST(MatchVisualFeedbacksTest, ShippedPreviewsJoinTheControllerAndLeaveIt) {
         Node::Create(canvas, PlayAtPositionInteractionNode::ID, {0, 0}));
     ASSERT_NE(node, nullptr);
     controller->Views().feedbacks->Initialize(*node);
-    controller->Views().feedbacks->ShowInteractionFeedbacks(controller->PlayPosition().Preview({1, 1}), true,
-                                                            true);
+    controller->Views().feedbacks->ShowInteractionFeedbacks(
+        controller->Cards().PlayPosition().Preview({1, 1}), true, true);
     EXPECT_TRUE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());
     controller->Views().feedbacks->HideInteractionFeedbacks(true);
     EXPECT_FALSE(AimFeedback::Instance()->GetGameObject()->IsActiveSelf());

@@ -5,7 +5,8 @@
 #include "Time.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "tween/TweenManager.h"
 
 using namespace CobbalEngine::Core;
@@ -33,10 +34,10 @@ void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId
     rt::RectTransform* ghost = m_objectToMove.Get();
     if (ghost) ghost->SetPosition(At(_startPosition, ghost->GetPosition().z));
 
-    auto* controller = ProjectVantor::Match::GameController::Instance();
-    if (!controller) return;
+    const auto* level = ProjectVantor::Match::RunningMatch::Level();
+    if (!level) return;
     const ProjectVantor::Match::TutorialTriggerAreaGame* area = nullptr;
-    for (const auto& a : controller->TutorialTriggerAreas())
+    for (const auto& a : level->TutorialTriggerAreas())
         if (a._groupId == zoneId) {
             area = &a;
             break;

@@ -4,7 +4,8 @@
 
 #include "engine/core/IContextManager.h"
 #include "engine/core/ServicesManager.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 
 using namespace CobbalEngine::Core;
 
@@ -164,9 +165,9 @@ void TutorialDialog::PointAt(const std::string& targetTag) {
 }
 
 void TutorialDialog::PointAt(int32_t zoneId) {
-    auto* controller = ProjectVantor::Match::GameController::Instance();
-    if (!controller) return;
-    for (const auto& area : controller->TutorialTriggerAreas())
+    const auto* level = ProjectVantor::Match::RunningMatch::Level();
+    if (!level) return;
+    for (const auto& area : level->TutorialTriggerAreas())
         if (area._groupId == zoneId) {
             _pointTarget = rt::Vector3(area._center.x, area._center.y, 0);
             if (UiSkeletonPointingModel* speaker = _currentSpeaker.Get())

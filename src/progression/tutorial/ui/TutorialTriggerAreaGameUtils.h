@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Vector2.h"
-#include "match/controller/GameController.h"
+#include "match/level/LevelBuilder.h"
 
 namespace ProjectVantor {
 

@@ -1,0 +1,39 @@
+#include "match/controller/RunningMatch.h"
+
+#include "match/controller/GameController.h"
+
+namespace ProjectVantor::Match {
+
+namespace {
+// The first controller that woke; a duplicate never answers.
+GameController* Controller() {
+    return GameController::HasInstance() ? GameController::Instance() : nullptr;
+}
+}  // namespace
+
+CardPlay* RunningMatch::Cards() {
+    GameController* c = Controller();
+    return c ? &c->Cards() : nullptr;
+}
+
+const LevelBuilder* RunningMatch::Level() {
+    const GameController* c = Controller();
+    return c ? &c->Level() : nullptr;
+}
+
+const ObjectTable* RunningMatch::Objects() {
+    const GameController* c = Controller();
+    return c ? &c->Objects() : nullptr;
+}
+
+uint32_t RunningMatch::LocalPlayerId() {
+    const GameController* c = Controller();
+    return c ? c->LocalPlayerId() : 0;
+}
+
+IObjectView* RunningMatch::LocalHero() {
+    const GameController* c = Controller();
+    return c ? c->LocalPlayerController() : nullptr;
+}
+
+}  // namespace ProjectVantor::Match
