@@ -215,7 +215,7 @@ void LevelBuilder::BuildLevelItems() {
     _graphManager.Reset();
     _allPlatforms1D.clear(), _allCreatedWalls.clear(), _allPlatforms2D.clear(), _allNoActionAreas.clear();
     _allLaserDoors.clear(), _allBlockingTiles.clear(), _autoLockZones.clear(), _tutorialTriggerAreas.clear();
-    _levelZones.clear();
+    _levelZones.clear(), _waterAreas.clear();
     const Editor::Level& level = *_currentLevel;
     std::vector<const Editor::Platform*> platforms;
     std::vector<const Editor::NoActionArea*> areas;

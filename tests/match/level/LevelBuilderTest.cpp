@@ -48,6 +48,24 @@ TEST_F(LevelBuilderTest, ALayoutBuildsItsPlatformsAreasAndVisuals) {
     EXPECT_EQ(topologyChanges, 0);
 }
 
+TEST_F(LevelBuilderTest, ASecondLevelKeepsNoneOfTheFirstsWater) {
+    auto Water = [](float x) {
+        return R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20}, "m_listWaterAreas": [
+            {"m_centerX": )" +
+               std::to_string(x) + R"(, "m_centerY": 1, "m_width": 4, "m_height": 2}]}]})";
+    };
+    for (float x : {3.0f, 9.0f}) {
+        std::string error;
+        auto layout = Editor::Level::Parse(Water(x), &error);
+        ASSERT_TRUE(layout.has_value()) << error;
+        level.SetCurrentLevel(std::move(*layout));
+        level.BuildLevelItems();
+        ASSERT_EQ(level.WaterAreas().size(), 1u);
+        EXPECT_FLOAT_EQ(level.WaterAreas()[0].Center().x, x);
+        EXPECT_EQ(level.WaterAreas()[0].HalfExtends(), (rt::Vector2{2, 1}));
+    }
+}
+
 TEST_F(LevelBuilderTest, AGroupOfPlatformsGoesWithItsDoorsTilesAndWallsAndComesBackOnce) {
     level.RemovePlatforms2D(7);
     EXPECT_TRUE(level.Platforms2D().empty());
