@@ -36,4 +36,22 @@ IObjectView* RunningMatch::LocalHero() {
     return c ? c->LocalPlayerController() : nullptr;
 }
 
+namespace {
+// Views join from their Awake or Start, when a controller of the scene may not have woken yet.
+GameController* ControllerOfViews(bool joining) {
+    if (GameController::HasInstance()) return GameController::Instance();
+    return joining ? rt::FindObjectOfType<GameController>() : nullptr;
+}
+}  // namespace
+
+std::optional<MatchViews> RunningMatch::Views(bool joining) {
+    const GameController* c = ControllerOfViews(joining);
+    if (!c) return std::nullopt;
+    return c->Views();
+}
+
+void RunningMatch::SetViews(const MatchViews& views, bool joining) {
+    if (GameController* c = ControllerOfViews(joining)) c->SetViews(views);
+}
+
 }  // namespace ProjectVantor::Match

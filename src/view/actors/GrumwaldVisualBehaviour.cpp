@@ -4,7 +4,7 @@
 #include "Time.h"
 #include "Transform.h"
 #include "engine/debugging/Debug.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "net/simulation/SimulationEvents.h"
 #include "skeleton/Bone.h"
 #include "skeleton/IkConstraint.h"
@@ -24,10 +24,6 @@ using Messages::Quadrant;
 rt::Ref<GrumwaldVisualBehaviour>& InstanceRef() {
     static rt::Ref<GrumwaldVisualBehaviour> instance;
     return instance;
-}
-
-Match::GameController* GrumwaldGameController() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
 }
 
 const char* PartName(Quadrant q) {
@@ -80,11 +76,7 @@ void GrumwaldVisualBehaviour::Awake() {
 
 void GrumwaldVisualBehaviour::Start() {
     if (!_isInstance) return;
-    Match::GameController* controller = GrumwaldGameController();
-    if (!controller) return;
-    Match::MatchViews views = controller->Views();
-    views.boss = this;
-    controller->SetViews(views);
+    Match::RunningMatch::JoinViews<Match::IBossVisual>(&Match::MatchViews::boss, this);
 }
 
 void GrumwaldVisualBehaviour::OnDestroy() {
@@ -95,12 +87,7 @@ void GrumwaldVisualBehaviour::Release() {
     if (!_isInstance) return;
     _isInstance = false;
     if (Instance() == this) InstanceRef().Reset(nullptr);
-    Match::GameController* controller = GrumwaldGameController();
-    if (controller && controller->Views().boss == this) {
-        Match::MatchViews views = controller->Views();
-        views.boss = nullptr;
-        controller->SetViews(views);
-    }
+    Match::RunningMatch::LeaveViews<Match::IBossVisual>(&Match::MatchViews::boss, this);
 }
 
 void GrumwaldVisualBehaviour::FindIkReferences() {
@@ -124,8 +111,7 @@ void GrumwaldVisualBehaviour::FindIkReferences() {
 }
 
 bool GrumwaldVisualBehaviour::HeroCenter(rt::Vector2& out) const {
-    Match::GameController* controller = GrumwaldGameController();
-    Match::IObjectView* hero = controller ? controller->LocalPlayerController() : nullptr;
+    Match::IObjectView* hero = Match::RunningMatch::LocalHero();
     if (!hero) return false;
     out = hero->Center() ? hero->Center()->Center() : hero->Position();
     return true;

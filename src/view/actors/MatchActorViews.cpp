@@ -4,7 +4,7 @@
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/pooling/ObjectPoolManager.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "rendering/LineRenderer.h"
 #include "rendering/ParticleSystem.h"
 #include "rendering/Sprite.h"
@@ -203,22 +203,12 @@ std::shared_ptr<Match::ILocationMarker> MatchActorViews::GetLocationMarker() {
 }
 
 void MatchActorViews::RegisterWithController() {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance()
-                                                            : rt::FindObjectOfType<Match::GameController>();
-    if (!controller) return;
-    Match::MatchViews views = controller->Views();
-    views.pools = this;
-    controller->SetViews(views);
+    Match::RunningMatch::JoinViews<Match::IMatchViewPools>(&Match::MatchViews::pools, this);
 }
 
 void MatchActorViews::OnDestroy() {
     // The controller must not keep pools that are gone.
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    if (controller && controller->Views().pools == this) {
-        Match::MatchViews views = controller->Views();
-        views.pools = nullptr;
-        controller->SetViews(views);
-    }
+    Match::RunningMatch::LeaveViews<Match::IMatchViewPools>(&Match::MatchViews::pools, this);
     _markers.reset();
     _cardPlayedVisuals.reset();
     _heroes.reset();

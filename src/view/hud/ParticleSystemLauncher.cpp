@@ -1,14 +1,10 @@
 #include "view/hud/ParticleSystemLauncher.h"
 
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 
 namespace ProjectVantor::View {
 
 namespace {
-Match::GameController* Controller() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-}
-
 void Play(const rt::Ref<rt::ParticleSystem>& fx) {
     if (rt::ParticleSystem* p = fx.Get()) p->Play(true);
 }
@@ -39,19 +35,11 @@ void ParticleSystemLauncher::PlayPowerCardSlotAnimator() {
 }
 
 void ParticleSystemLauncher::Start() {
-    Match::GameController* controller = Controller();
-    if (!controller) return;
-    Match::MatchViews views = controller->Views();
-    views.hudEffects = this;
-    controller->SetViews(views);
+    Match::RunningMatch::JoinViews<Match::IHudEffects>(&Match::MatchViews::hudEffects, this);
 }
 
 void ParticleSystemLauncher::OnDestroy() {
-    Match::GameController* controller = Controller();
-    if (!controller || controller->Views().hudEffects != this) return;
-    Match::MatchViews views = controller->Views();
-    views.hudEffects = nullptr;
-    controller->SetViews(views);
+    Match::RunningMatch::LeaveViews<Match::IHudEffects>(&Match::MatchViews::hudEffects, this);
 }
 
 }  // namespace ProjectVantor::View

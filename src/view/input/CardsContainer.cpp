@@ -2,13 +2,11 @@
 
 #include "GameObject.h"
 #include "input/Input.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "rendering/Screen.h"
 #include "view/input/CardDraggable.h"
 
 namespace ProjectVantor::View {
-
-using Match::GameController;
 
 void CardsContainer::Awake() {
     MonoSingleton<CardsContainer>::Awake();
@@ -18,21 +16,11 @@ void CardsContainer::Awake() {
 void CardsContainer::Start() {
     if (_isDuplicate) return;
     _screenHeight = rt::Screen::GetHeight();
-    if (GameController* controller = GameController::Instance()) {
-        Match::MatchViews views = controller->Views();
-        views.input = this;
-        controller->SetViews(views);
-    }
+    Match::RunningMatch::JoinViews<Match::IMatchInput>(&Match::MatchViews::input, this);
 }
 
 void CardsContainer::OnDestroy() {
-    if (!_isDuplicate)
-        if (GameController* controller = GameController::Instance();
-            controller && controller->Views().input == this) {
-            Match::MatchViews views = controller->Views();
-            views.input = nullptr;
-            controller->SetViews(views);
-        }
+    if (!_isDuplicate) Match::RunningMatch::LeaveViews<Match::IMatchInput>(&Match::MatchViews::input, this);
     MonoSingleton<CardsContainer>::OnDestroy();
 }
 

@@ -9,7 +9,8 @@
 #include "Vector3.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/ServicesManager.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "rendering/SpriteRenderer.h"
 #include "view/level/PlatformGlow.h"
 #include "view/level/ZoneVisuals.h"
@@ -30,20 +31,11 @@ void LevelViewManager::Start() {
 }
 
 void LevelViewManager::RegisterWithController() {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance()
-                                                            : rt::FindObjectOfType<Match::GameController>();
-    if (!controller) return;
-    Match::MatchViews views = controller->Views();
-    views.level = this;
-    controller->SetViews(views);
+    Match::RunningMatch::JoinViews<Match::IMatchLevelView>(&Match::MatchViews::level, this);
 }
 
 void LevelViewManager::OnDestroy() {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    if (!controller || controller->Views().level != this) return;
-    Match::MatchViews views = controller->Views();
-    views.level = nullptr;
-    controller->SetViews(views);
+    Match::RunningMatch::LeaveViews<Match::IMatchLevelView>(&Match::MatchViews::level, this);
 }
 
 void LevelViewManager::BuildStreamTiles() {
@@ -364,10 +356,10 @@ void LevelViewManager::BakeBackground() {
 }
 
 void LevelViewManager::EnablePlatforms2D(uint8_t groupId) {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    if (!controller) return;
-    auto group = controller->Platforms2DGroupIDDict().find(groupId);
-    if (group == controller->Platforms2DGroupIDDict().end()) return;
+    const Match::LevelBuilder* level = Match::RunningMatch::Level();
+    if (!level) return;
+    auto group = level->Platforms2DGroupIDDict().find(groupId);
+    if (group == level->Platforms2DGroupIDDict().end()) return;
     for (const auto& entry : group->second) {
         const Ed::Platform& p = entry.m_levelEditorPlatform;
         LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY),
@@ -377,10 +369,10 @@ void LevelViewManager::EnablePlatforms2D(uint8_t groupId) {
 }
 
 void LevelViewManager::RemovePlatforms2D(uint8_t groupId) {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    if (!controller) return;
-    auto group = controller->Platforms2DGroupIDDict().find(groupId);
-    if (group == controller->Platforms2DGroupIDDict().end()) return;
+    const Match::LevelBuilder* level = Match::RunningMatch::Level();
+    if (!level) return;
+    auto group = level->Platforms2DGroupIDDict().find(groupId);
+    if (group == level->Platforms2DGroupIDDict().end()) return;
     for (const auto& entry : group->second) {
         const Ed::Platform& p = entry.m_levelEditorPlatform;
         LevelEditorsUtils::SetTileWithTileBase(static_cast<float>(p.m_posX), static_cast<float>(p.m_posY),
