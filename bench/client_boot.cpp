@@ -4,7 +4,9 @@
 // bundles read from the cache), and one frame of the idle main menu with the heap allocations it makes
 // ("allocs/frame", goal 0). Beside the times, counts that do not depend on the machine: the objects a boot
 // leaves standing on the main menu ("objects") and the scene objects the scene-wide searches visit on the
-// way ("scene visits") or per main-menu frame ("scene visits/frame").
+// way ("scene visits") or per main-menu frame ("scene visits/frame"); per boot, the resource documents
+// parsed ("documents", of which "parsed again" had been parsed before in that boot), the resource
+// directories listed ("listings") and the cards whose behaviour graph was read ("card graphs").
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,8 +22,10 @@
 #include "GameObject.h"
 #include "Log.h"
 #include "Object.h"
+#include "ResourceFolder.h"
 #include "boot/ProgressSlider.h"
 #include "bundles/AssetBundleManager.h"
+#include "cardmodel/CardModelAssets.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
@@ -42,6 +46,22 @@ namespace fs = std::filesystem;
 
 struct Quiet {
     rt::Subscription sink = rt::Log::AddSink([](rt::LogType, std::string_view) {});
+};
+
+// What one boot read, from a reset at its start.
+struct BootReads {
+    static void Reset() {
+        rt::ResourceFolder::ResetCounts();
+        ProjectVantor::CardModel::CardModelAssets::ResetCardGraphsRead();
+    }
+    static void Report(benchmark::State& state) {
+        const rt::ResourceFolder::Counts& counts = rt::ResourceFolder::GetCounts();
+        state.counters["documents"] = static_cast<double>(counts.documentsParsed);
+        state.counters["parsed again"] = static_cast<double>(counts.documentsParsedAgain);
+        state.counters["listings"] = static_cast<double>(counts.directoriesListed + counts.directoriesChecked);
+        state.counters["card graphs"] =
+            static_cast<double>(ProjectVantor::CardModel::CardModelAssets::CardGraphsRead());
+    }
 };
 
 class Client {
@@ -126,11 +146,13 @@ void BM_BootToTheMainMenu(benchmark::State& state) {
     uint64_t visits = 0;
     for (auto _ : state) {
         const uint64_t visitsBefore = rt::SceneSearchVisits();
+        BootReads::Reset();
         auto client = std::make_unique<Client>();
         frames = client->StepUntil(Client::OnMainMenu);
         state.PauseTiming();
         visits = rt::SceneSearchVisits() - visitsBefore;
         objects = rt::ObjectTable::Count();
+        BootReads::Report(state);
         client.reset();
         state.ResumeTiming();
         if (frames < 0) {
@@ -193,10 +215,12 @@ void BM_BootToTheMainMenuFromCachedContent(benchmark::State& state) {
     int frames = 0;
     size_t objects = 0;
     for (auto _ : state) {
+        BootReads::Reset();
         auto client = std::make_unique<Client>(true);
         frames = client->StepUntil(Client::OnMainMenu, 1 << 30);
         state.PauseTiming();
         objects = rt::ObjectTable::Count();
+        BootReads::Report(state);
         client.reset();
         state.ResumeTiming();
         if (frames < 0) {

@@ -54,6 +54,7 @@ CardInteractionNode* Card::CardInteraction() const {
 }
 
 CardRarity Card::Rarity() const {
+    if (nodes.Pending()) return _deferredRarity;
     CardInfoNode* info = CardInfo();
     return info ? info->m_cardRarity : CardRarity::Common;
 }
@@ -70,6 +71,7 @@ int32_t Card::CurrentLevel() const {
 
 const std::string& Card::GetUniqueID() const {
     static const std::string none;
+    if (nodes.Pending()) return _deferredUniqueId;
     CardInfoNode* info = CardInfo();
     return info ? info->m_uniqueID : none;
 }
@@ -77,6 +79,12 @@ const std::string& Card::GetUniqueID() const {
 int32_t Card::GetUniqueIdHashCode() const {
     if (_uniqueIdHashCode == 0) _uniqueIdHashCode = rt::StringHash(GetUniqueID());
     return _uniqueIdHashCode;
+}
+
+void Card::DeferGraph(std::string uniqueId, CardRarity rarity, NodeList::Reader read) {
+    _deferredUniqueId = std::move(uniqueId);
+    _deferredRarity = rarity;
+    nodes.SetPending(std::move(read));
 }
 
 void Card::OnCreate() {

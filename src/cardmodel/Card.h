@@ -54,6 +54,10 @@ public:
     void ValidateSelf() override;
     bool CanAddNodeFromMenu(std::string_view nodeID) override;
 
+    // A card whose graph is read when first asked for (CardModelAssets): until then its identity is the one
+    // its document's card info entry holds.
+    void DeferGraph(std::string uniqueId, CardRarity rarity, NodeList::Reader read);
+
     // Binds every node's output knobs to the value fields they carry.
     void InitValueConnectionKnobs();
     // Lets the kinds that need it put their data in order before the card is saved.
@@ -84,6 +88,8 @@ private:
     mutable rt::Ref<Node> _spreadsheetEditableNode;
     mutable rt::Ref<Node> _cardInteraction;
     mutable int32_t _uniqueIdHashCode = 0;
+    std::string _deferredUniqueId;  // while the graph is unread
+    CardRarity _deferredRarity = CardRarity::Common;
 };
 
 // Node kinds of the catalogue that Card reads by name: their classes are declared with the catalogue.

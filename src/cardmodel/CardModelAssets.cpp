@@ -1,11 +1,15 @@
 #include "cardmodel/CardModelAssets.h"
 
+#include <optional>
+
 #include "Log.h"
+#include "ResourceFolder.h"
 #include "Resources.h"
 #include "ScriptableObject.h"
 #include "cardmodel/AIConfig.h"
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
+#include "cardmodel/graph/CanvasDocument.h"
 
 namespace ProjectVantor::CardModel {
 namespace {
@@ -13,6 +17,72 @@ namespace {
 CardModelAssets::Resolver& resolver() {
     static CardModelAssets::Resolver* r = new CardModelAssets::Resolver();
     return *r;
+}
+
+uint64_t g_cardGraphsRead = 0;
+
+rt::JsonReadContext ContextFor(const std::string& where, CardModelAssets::Resolver fallback) {
+    rt::JsonReadContext context;
+    context.source = where;
+    context.resolveAsset = [fallback = std::move(fallback)](std::string_view id,
+                                                            const rt::TypeInfo& t) -> rt::Object* {
+        const CardModelAssets::Resolver& r = resolver() ? resolver() : fallback;
+        return r ? r(id, t) : nullptr;
+    };
+    return context;
+}
+
+void Finish(rt::JsonReadContext& context) {
+    context.ResolveReferences();
+    for (const std::string& e : context.errors) rt::Log::Warning("[CardModelAssets] " + e);
+}
+
+// The identity a card's graph will give, read from its document's card info entry; none when the entry is
+// not plain enough to be sure (then the graph is read at once).
+struct CardIdentity {
+    std::string uniqueId;
+    CardRarity rarity = CardRarity::Common;
+};
+
+std::optional<CardIdentity> IdentityOf(const rt::Json& document) {
+    auto nodes = document.find("nodes");
+    if (nodes == document.end()) return CardIdentity{};
+    if (!nodes->is_array() || nodes->size() > CanvasDocument::kMaxNodes) return std::nullopt;
+    for (const rt::Json& node : *nodes) {
+        if (!node.is_object()) continue;
+        auto kind = node.find("kind");
+        if (kind == node.end() || !kind->is_string()) continue;
+        if (kind->get_ref<const std::string&>() != CardInfoNode::ID) continue;
+        CardIdentity identity;
+        if (auto id = node.find("m_uniqueID"); id != node.end()) {
+            if (!id->is_string()) return std::nullopt;
+            identity.uniqueId = id->get<std::string>();
+        }
+        if (auto rarity = node.find("m_cardRarity"); rarity != node.end()) {
+            if (!rarity->is_number_integer()) return std::nullopt;
+            const int64_t value = rarity->get<int64_t>();
+            if (value < 0 || value > static_cast<int64_t>(CardRarity::Any)) return std::nullopt;
+            identity.rarity = static_cast<CardRarity>(value);
+        }
+        return identity;
+    }
+    return CardIdentity{};
+}
+
+// Reads the card's own fields now and its graph on first use, from the shared document.
+void ReadDeferred(Card& card, std::shared_ptr<const rt::Json> document, CardIdentity identity,
+                  const std::string& where) {
+    rt::JsonReadContext context = ContextFor(where, resolver());
+    CanvasDocument::ReadCanvas(card, *document, context);
+    Finish(context);
+    CardModelAssets::Resolver atLoad = resolver();
+    card.DeferGraph(std::move(identity.uniqueId), identity.rarity,
+                    [&card, document = std::move(document), where, atLoad = std::move(atLoad)] {
+                        ++g_cardGraphsRead;
+                        rt::JsonReadContext nodes = ContextFor(where, atLoad);
+                        CanvasDocument::ReadNodes(card, *document, nodes);
+                        Finish(nodes);
+                    });
 }
 
 std::string NameOf(std::string_view path) {
@@ -63,15 +133,16 @@ std::unique_ptr<rt::Object> CardModelAssets::Read(const rt::Json& document, cons
     }
     std::unique_ptr<rt::Object> asset(actual->create());
     asset->SetName(std::string(name));
-    rt::JsonReadContext context;
-    context.source = where;
-    context.resolveAsset = [](std::string_view id, const rt::TypeInfo& t) -> rt::Object* {
-        const Resolver& r = resolver();
-        return r ? r(id, t) : nullptr;
-    };
-    asset->ReadJson(document, context);
-    context.ResolveReferences();
-    for (const std::string& e : context.errors) rt::Log::Warning("[CardModelAssets] " + e);
+    auto* card = dynamic_cast<Card*>(asset.get());
+    std::optional<CardIdentity> identity = card ? IdentityOf(document) : std::nullopt;
+    if (std::shared_ptr<const rt::Json> shared = identity ? rt::ResourceFolder::ShareDocument(document) : nullptr) {
+        ReadDeferred(*card, std::move(shared), std::move(*identity), where);
+    } else {
+        if (card) ++g_cardGraphsRead;
+        rt::JsonReadContext context = ContextFor(where, nullptr);
+        asset->ReadJson(document, context);
+        Finish(context);
+    }
     if (auto* so = dynamic_cast<rt::ScriptableObject*>(asset.get())) so->OnEnable();
     return asset;
 }
@@ -84,6 +155,14 @@ std::unique_ptr<Card> CardModelAssets::ReadCard(std::string_view text, std::stri
 std::unique_ptr<Hero> CardModelAssets::ReadHero(std::string_view text, std::string_view name,
                                                 std::string_view source) {
     return std::unique_ptr<Hero>(static_cast<Hero*>(Read(text, Hero::StaticType(), name, source).release()));
+}
+
+uint64_t CardModelAssets::CardGraphsRead() {
+    return g_cardGraphsRead;
+}
+
+void CardModelAssets::ResetCardGraphsRead() {
+    g_cardGraphsRead = 0;
 }
 
 void CardModelAssets::RegisterResourceLoaders() {

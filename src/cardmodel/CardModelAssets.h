@@ -3,6 +3,7 @@
 // asset in the application resources loads through rt::Resources with the same rules.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -34,8 +35,13 @@ public:
     static std::unique_ptr<Hero> ReadHero(std::string_view text, std::string_view name,
                                           std::string_view source = {});
 
-    // Makes rt::Resources load Card, Hero and AIConfig assets through Read.
+    // Makes rt::Resources load Card, Hero and AIConfig assets through Read. A card from the resources keeps
+    // its document and reads its graph when the graph is first asked for.
     static void RegisterResourceLoaders();
+
+    // Cards whose graph was read (at load, or on first use for a deferred one) since the last reset.
+    static uint64_t CardGraphsRead();
+    static void ResetCardGraphsRead();
 };
 
 }  // namespace ProjectVantor::CardModel

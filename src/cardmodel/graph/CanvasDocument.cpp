@@ -221,6 +221,11 @@ private:
 
 void CanvasDocument::Read(NodeCanvas& canvas, const rt::Json& json, rt::JsonReadContext& context) {
     canvas.nodes.clear();
+    ReadCanvas(canvas, json, context);
+    if (json.is_object()) ReadNodes(canvas, json, context);
+}
+
+void CanvasDocument::ReadCanvas(NodeCanvas& canvas, const rt::Json& json, rt::JsonReadContext& context) {
     canvas.groups.clear();
     canvas.texts.clear();
     if (!json.is_object()) {
@@ -237,7 +242,10 @@ void CanvasDocument::Read(NodeCanvas& canvas, const rt::Json& json, rt::JsonRead
         else
             context.Error(name, "expected a list");
     }
+}
 
+void CanvasDocument::ReadNodes(NodeCanvas& canvas, const rt::Json& json, rt::JsonReadContext& context) {
+    canvas.nodes.clear();
     auto nodes = json.find("nodes");
     if (nodes == json.end()) return;
     if (!nodes->is_array()) {

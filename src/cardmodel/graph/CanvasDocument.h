@@ -23,6 +23,9 @@ public:
 
     // Replaces the canvas's content with the document's. A document over a cap loads no nodes.
     static void Read(NodeCanvas& canvas, const rt::Json& json, rt::JsonReadContext& context);
+    // The two halves of Read: the canvas's own fields and annotations, then its nodes and connections.
+    static void ReadCanvas(NodeCanvas& canvas, const rt::Json& json, rt::JsonReadContext& context);
+    static void ReadNodes(NodeCanvas& canvas, const rt::Json& json, rt::JsonReadContext& context);
     static void Write(const NodeCanvas& canvas, rt::Json& json, rt::JsonWriteContext& context);
 
     // One node's own fields (no ports), for a node read or written on its own.

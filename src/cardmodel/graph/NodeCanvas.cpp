@@ -49,7 +49,7 @@ void NodeCanvas::Validate() {
     NodeFramework::CheckInit(false);
     DropBroken(*this, groups, "groups", [](const rt::Json& j) { return j.is_null(); });
     DropBroken(*this, texts, "texts", [](const rt::Json& j) { return j.is_null(); });
-    DropBroken(*this, nodes, "nodes", [](const std::unique_ptr<Node>& n) { return !n; });
+    DropBroken(*this, nodes.items(), "nodes", [](const std::unique_ptr<Node>& n) { return !n; });
 
     for (auto& node : nodes) {
         node->UpdateConnectionPorts();

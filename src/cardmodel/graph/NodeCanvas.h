@@ -14,6 +14,7 @@
 #include "ScriptableObject.h"
 #include "cardmodel/graph/Node.h"
 #include "cardmodel/graph/NodeCanvasTraversal.h"
+#include "cardmodel/graph/NodeList.h"
 
 namespace ProjectVantor::CardModel {
 
@@ -35,8 +36,7 @@ public:
     std::string saveName;
     std::string savePath;
     bool livesInScene = false;
-    std::vector<std::unique_ptr<Node>>
-        nodes;  // authoring order; an entry is null when its node could not be read
+    NodeList nodes;  // authoring order; an entry is null when its node could not be read
     // Editor annotations, carried as they were stored; a null entry is a broken one.
     std::vector<rt::Json> groups;
     std::vector<rt::Json> texts;

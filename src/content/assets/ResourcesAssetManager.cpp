@@ -23,6 +23,103 @@ using ProjectVantor::CardModel::Card;
 using ProjectVantor::CardModel::CardModelAssets;
 using ProjectVantor::CardModel::Hero;
 
+// The unique id a card, hero or object-configuration document declares: a hero's or configuration's
+// top-level "_uniqueID", a card's "m_uniqueID" of its first card info node that has one. The document is
+// read as a stream of events and the read stops as soon as the answer is known, so that the documents of
+// other types (nearly all: they name their type first) cost a few tokens each, and no tree is built.
+class IdScan final : public nlohmann::json_sax<rt::Json> {
+public:
+    std::optional<std::string> Result() const {
+        if (kind_ == Kind::Card) return cardId_;
+        if (kind_ == Kind::Keyed) return topId_;
+        return std::nullopt;
+    }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool string(string_t& value) override {
+        if (depth_ == 1) {
+            if (key_ == "$type") return Typed(value);
+            if (key_ == "_uniqueID") {
+                topId_ = value;
+                return kind_ != Kind::Keyed;  // a keyed type named first: the answer is in
+            }
+        } else if (inNodes_ && depth_ == 3) {
+            if (key_ == "kind") nodeIsInfo_ = value == ProjectVantor::CardModel::CardInfoNode::ID;
+            if (key_ == "m_uniqueID") nodeId_ = value;
+        }
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        if (inNodes_ && depth_ == 2) {
+            nodeIsInfo_ = false;
+            nodeId_.reset();
+        }
+        ++depth_;
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        if (inNodes_ && depth_ == 2 && nodeIsInfo_ && nodeId_ && !cardId_) {
+            cardId_ = nodeId_;
+            return kind_ != Kind::Card;
+        }
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (depth_ == 1 && key_ == "nodes") inNodes_ = true;
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        if (depth_ == 1) inNodes_ = false;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth_ == 1 || (inNodes_ && depth_ == 3)) key_ = name;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        kind_ = Kind::Other;
+        return false;
+    }
+
+private:
+    enum class Kind { Unknown, Keyed, Card, Other };
+
+    bool Value() {
+        if (depth_ == 1 && key_ == "$type") kind_ = Kind::Other;  // not a type name
+        return kind_ != Kind::Other;
+    }
+    bool Typed(const std::string& type) {
+        const rt::TypeInfo* info = rt::TypeRegistry::Find(type);
+        if (type == Hero::StaticType().fullName || (info && info->IsA(ObjectConfig::StaticType()))) {
+            kind_ = Kind::Keyed;
+            return !topId_;
+        }
+        if (type == Card::StaticType().fullName) {
+            kind_ = Kind::Card;
+            return !cardId_;
+        }
+        kind_ = Kind::Other;
+        return false;
+    }
+
+    Kind kind_ = Kind::Unknown;
+    int depth_ = 0;
+    std::string key_;
+    std::optional<std::string> topId_;
+    bool inNodes_ = false;
+    bool nodeIsInfo_ = false;
+    std::optional<std::string> nodeId_;
+    std::optional<std::string> cardId_;
+};
+
 // The resource path of every card, hero and object-configuration document of the resources folder, by unique
 // id; read the first time an id is asked for, and again when the resources folder has changed.
 class UniqueIdIndex {
@@ -39,23 +136,10 @@ public:
     }
 
 private:
-    static std::optional<std::string> IdOf(const rt::Json& document) {
-        auto type = document.find("$type");
-        if (type == document.end() || !type->is_string()) return std::nullopt;
-        const rt::TypeInfo* info = rt::TypeRegistry::Find(type->get<std::string>());
-        if (*type == Hero::StaticType().fullName || (info && info->IsA(ObjectConfig::StaticType()))) {
-            auto id = document.find("_uniqueID");
-            if (id != document.end() && id->is_string()) return id->get<std::string>();
-        } else if (*type == Card::StaticType().fullName) {
-            auto nodes = document.find("nodes");
-            if (nodes == document.end() || !nodes->is_array()) return std::nullopt;
-            for (const rt::Json& node : *nodes) {
-                if (!node.is_object() || node.value("kind", std::string()) != "CardInfoNode") continue;
-                auto id = node.find("m_uniqueID");
-                if (id != node.end() && id->is_string()) return id->get<std::string>();
-            }
-        }
-        return std::nullopt;
+    static std::optional<std::string> IdOf(const std::string& text) {
+        IdScan scan;
+        rt::Json::sax_parse(text, &scan, nlohmann::detail::input_format_t::json, true, false);
+        return scan.Result();
     }
 
     static std::map<std::string, std::string, std::less<>> Build() {
@@ -68,10 +152,7 @@ private:
             const fs::path relative = fs::relative(it->path(), root, error).replace_extension();
             std::string text;
             if (!rt::Resources::ReadText(relative.generic_string(), text)) continue;
-            std::optional<rt::Json> document = rt::ParseJson(text);
-            if (!document || !document->is_object()) continue;
-            if (std::optional<std::string> id = IdOf(*document))
-                index.emplace(*id, relative.generic_string());
+            if (std::optional<std::string> id = IdOf(text)) index.emplace(*id, relative.generic_string());
         }
         return index;
     }
