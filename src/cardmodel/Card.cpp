@@ -53,6 +53,10 @@ CardInteractionNode* Card::CardInteraction() const {
     return Cached<CardInteractionNode>(_cardInteraction);
 }
 
+bool Card::HasCardInfo() const {
+    return nodes.Pending() ? _deferredHasInfo : CardInfo() != nullptr;
+}
+
 CardRarity Card::Rarity() const {
     if (nodes.Pending()) return _deferredRarity;
     CardInfoNode* info = CardInfo();
@@ -81,7 +85,8 @@ int32_t Card::GetUniqueIdHashCode() const {
     return _uniqueIdHashCode;
 }
 
-void Card::DeferGraph(std::string uniqueId, CardRarity rarity, NodeList::Reader read) {
+void Card::DeferGraph(bool hasInfo, std::string uniqueId, CardRarity rarity, NodeList::Reader read) {
+    _deferredHasInfo = hasInfo;
     _deferredUniqueId = std::move(uniqueId);
     _deferredRarity = rarity;
     nodes.SetPending(std::move(read));

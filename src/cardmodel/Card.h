@@ -56,7 +56,9 @@ public:
 
     // A card whose graph is read when first asked for (CardModelAssets): until then its identity is the one
     // its document's card info entry holds.
-    void DeferGraph(std::string uniqueId, CardRarity rarity, NodeList::Reader read);
+    void DeferGraph(bool hasInfo, std::string uniqueId, CardRarity rarity, NodeList::Reader read);
+    // Whether the card has its info node (answered without reading a deferred graph).
+    bool HasCardInfo() const;
 
     // Binds every node's output knobs to the value fields they carry.
     void InitValueConnectionKnobs();
@@ -88,7 +90,8 @@ private:
     mutable rt::Ref<Node> _spreadsheetEditableNode;
     mutable rt::Ref<Node> _cardInteraction;
     mutable int32_t _uniqueIdHashCode = 0;
-    std::string _deferredUniqueId;  // while the graph is unread
+    bool _deferredHasInfo = false;  // while the graph is unread
+    std::string _deferredUniqueId;
     CardRarity _deferredRarity = CardRarity::Common;
 };
 

@@ -40,6 +40,7 @@ void Finish(rt::JsonReadContext& context) {
 // The identity a card's graph will give, read from its document's card info entry; none when the entry is
 // not plain enough to be sure (then the graph is read at once).
 struct CardIdentity {
+    bool hasInfo = false;
     std::string uniqueId;
     CardRarity rarity = CardRarity::Common;
 };
@@ -54,6 +55,7 @@ std::optional<CardIdentity> IdentityOf(const rt::Json& document) {
         if (kind == node.end() || !kind->is_string()) continue;
         if (kind->get_ref<const std::string&>() != CardInfoNode::ID) continue;
         CardIdentity identity;
+        identity.hasInfo = true;
         if (auto id = node.find("m_uniqueID"); id != node.end()) {
             if (!id->is_string()) return std::nullopt;
             identity.uniqueId = id->get<std::string>();
@@ -76,7 +78,7 @@ void ReadDeferred(Card& card, std::shared_ptr<const rt::Json> document, CardIden
     CanvasDocument::ReadCanvas(card, *document, context);
     Finish(context);
     CardModelAssets::Resolver atLoad = resolver();
-    card.DeferGraph(std::move(identity.uniqueId), identity.rarity,
+    card.DeferGraph(identity.hasInfo, std::move(identity.uniqueId), identity.rarity,
                     [&card, document = std::move(document), where, atLoad = std::move(atLoad)] {
                         ++g_cardGraphsRead;
                         rt::JsonReadContext nodes = ContextFor(where, atLoad);

@@ -24,6 +24,7 @@
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
+#include "playerrecord/Player.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "ui/Button.h"
 #include "ui/Toggle.h"

@@ -39,8 +39,8 @@ RewardsManager::RewardsManager(const FakeLobbyData& data, FakeMobileLobby& lobby
     for (const auto& ref : data.m_availableCards) {
         const CardModel::Card* card = ref.Get();
         if (!card) continue;
-        const auto* info = card->CardInfo();
-        if (!info) {
+        // Only a repeated key needs the card's graph (its designer's name).
+        if (!card->HasCardInfo()) {
             Debug::LogWarning("Card With Name : " + card->GetName() + " has no CardInfo node.");
             continue;
         }
@@ -49,7 +49,7 @@ RewardsManager::RewardsManager(const FakeLobbyData& data, FakeMobileLobby& lobby
             _rewardIdToGUID.emplace(key, card->GetUniqueID());
             continue;
         }
-        Debug::LogWarning("Card With Name : " + info->m_name +
+        Debug::LogWarning("Card With Name : " + card->CardInfo()->m_name +
                           " has the same localization key as another card, or an empty localization key");
     }
     for (const auto& ref : data.m_availableHeroes) {
