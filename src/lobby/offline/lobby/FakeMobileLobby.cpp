@@ -51,14 +51,6 @@ std::string ProductName(LobbyPurchasableId id) {
     return std::to_string(static_cast<int32_t>(id));
 }
 
-void FillUpgradeMap(const std::vector<UpgradesDataCardLevels>& rows, FakeMobileLobby::CardLevelsMap& map,
-                    const char* what) {
-    for (const auto& row : rows)
-        if (!map.emplace(row.m_level, row).second)
-            throw std::invalid_argument(
-                fmt::format("FakeLobbyData: duplicate {} upgrade level {}", what, row.m_level));
-}
-
 // Runs the action one frame later unless the lobby is gone by then.
 void NextFrame(const std::shared_ptr<bool>& alive, std::function<void()> action) {
     std::weak_ptr<bool> weak = alive;
@@ -95,17 +87,8 @@ FakeMobileLobby::TimePoint FakeMobileLobby::Now() {
 
 FakeMobileLobby::FakeMobileLobby(FakeLobbyData* data) : _data(data) {
     if (!_data) throw std::invalid_argument("FakeMobileLobby: no FakeLobbyData");
-    if (_data->m_upgradesData) {
-        const UpgradesData& u = *_data->m_upgradesData;
-        FillUpgradeMap(u.m_cardsLevelsDataPerRarity.m_common, _commonCardsUpgrades, "common card");
-        FillUpgradeMap(u.m_cardsLevelsDataPerRarity.m_rare, _rareCardsUpgrades, "rare card");
-        FillUpgradeMap(u.m_cardsLevelsDataPerRarity.m_epic, _epicCardsUpgrades, "epic card");
-        FillUpgradeMap(u.m_cardsLevelsDataPerRarity.m_legendary, _legendaryCardsUpgrades, "legendary card");
-        FillUpgradeMap(u.m_heroesLevelsDataPerRarity.m_common, _commonHeroesUpgrades, "common hero");
-        FillUpgradeMap(u.m_heroesLevelsDataPerRarity.m_rare, _rareHeroesUpgrades, "rare hero");
-        FillUpgradeMap(u.m_heroesLevelsDataPerRarity.m_epic, _epicHeroesUpgrades, "epic hero");
-        FillUpgradeMap(u.m_heroesLevelsDataPerRarity.m_legendary, _legendaryHeroesUpgrades, "legendary hero");
-    }
+    if (auto duplicate = _upgradeTables.FillUnset(_data->m_upgradesData.Get()))
+        throw std::invalid_argument("FakeLobbyData: duplicate " + *duplicate);
     if (_data->m_rarityValues.size() < _data->m_cardsKeyHashCodes.size() ||
         _data->m_typeValues.size() < _data->m_cardsKeyHashCodes.size())
         throw std::invalid_argument("FakeLobbyData: rarity and type lists shorter than the id hash list");

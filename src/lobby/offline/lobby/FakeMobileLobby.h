@@ -27,6 +27,7 @@
 #include "gameplayevents/GameplayEventEnums.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
+#include "lobby/resources/service/UpgradeTables.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 #include "playerrecord/Player.h"
 
@@ -43,7 +44,6 @@ public:
     using CardType = CardModel::CardType;
     using QuestType = GameplayEvents::QuestType;
     using ResourcesType = GameplayEvents::ResourcesType;
-    using CardLevelsMap = std::map<int32_t, UpgradesDataCardLevels>;
 
     static constexpr std::string_view PLAYER_OBJECT_KEY = "LOCAL_PLAYER_OBJECT_SAVE";
     // Unreadable saves are kept under this prefix followed by 1, 2 ...; a later failure takes the next
@@ -158,9 +158,6 @@ public:
     void UpgradeHero(Persistence::Hero& hero, int32_t duplicates, int32_t resourceTier1,
                      int32_t resourceTier2, int32_t resourceTier3, int32_t xp, CardRarity rarity,
                      bool useSoftCurrency, int32_t softCurrency);
-    // The upgrade row key of an item of that rarity at that level; empty for an unknown rarity.
-    std::optional<int32_t> UpgradeKey(const std::map<CardRarity, const CardLevelsMap*>& maps,
-                                      CardRarity rarity, int32_t level) const;
 
     // PvP.
     int32_t GetTrophyCount() const { return _playerObject.m_trophyCount; }
@@ -274,8 +271,7 @@ private:
 
     FakeLobbyData* _data = nullptr;
     Player _playerObject;
-    CardLevelsMap _commonCardsUpgrades, _rareCardsUpgrades, _epicCardsUpgrades, _legendaryCardsUpgrades;
-    CardLevelsMap _commonHeroesUpgrades, _rareHeroesUpgrades, _epicHeroesUpgrades, _legendaryHeroesUpgrades;
+    UpgradeTables _upgradeTables;
     std::map<int32_t, CardRarity> _cardsRarity;
     std::map<int32_t, CardType> _cardTypes;
     std::map<LobbyPurchasableId, int32_t> _lobbyPurchasablePriceDict;

@@ -242,31 +242,14 @@ void FakeMobileLobby::UpdateDeckHero(int32_t deckIndex, std::string_view newHero
     SavePlayer();
 }
 
-std::optional<int32_t> FakeMobileLobby::UpgradeKey(const std::map<CardRarity, const CardLevelsMap*>& maps,
-                                                   CardRarity rarity, int32_t level) const {
-    auto own = maps.find(rarity);
-    auto common = maps.find(CardRarity::Common);
-    if (own == maps.end() || common == maps.end()) return std::nullopt;
-    if (rarity == CardRarity::Common) return level;
-    return level - static_cast<int32_t>(common->second->size()) + static_cast<int32_t>(own->second->size());
-}
-
 void FakeMobileLobby::UpgradeCardNoConnection(int32_t cardIdHashCode) {
     auto* card = FindOwned(_playerObject.m_unlockedCards, cardIdHashCode);
     if (!card) return;
     auto rarity = RarityOf(cardIdHashCode);
     if (!rarity) return;
-    const std::map<CardRarity, const CardLevelsMap*> maps = {
-        {CardRarity::Common, &_commonCardsUpgrades},
-        {CardRarity::Rare, &_rareCardsUpgrades},
-        {CardRarity::Epic, &_epicCardsUpgrades},
-        {CardRarity::Legendary, &_legendaryCardsUpgrades}};
-    auto key = UpgradeKey(maps, *rarity, card->m_level);
-    if (!key) return;
-    const CardLevelsMap& map = *maps.at(*rarity);
-    auto row = map.find(*key);
-    if (row == map.end()) return;
-    const auto& cost = row->second;
+    const UpgradesData::CardLevels* row = _upgradeTables.Row(false, *rarity, card->m_level);
+    if (!row) return;
+    const auto& cost = *row;
     const Player& p = _playerObject;
     if (card->m_duplicateCount < cost.m_duplicates || p.m_softCurrency < cost.m_softCurrency ||
         p.m_cardResourceTier1 < cost.m_resourceTier1 || p.m_cardResourceTier2 < cost.m_resourceTier2 ||
@@ -283,17 +266,9 @@ void FakeMobileLobby::UpgradeHeroNoConnection(int32_t heroIdHashCode) {
     if (!hero) return;
     auto rarity = RarityOf(heroIdHashCode);
     if (!rarity) return;
-    const std::map<CardRarity, const CardLevelsMap*> maps = {
-        {CardRarity::Common, &_commonHeroesUpgrades},
-        {CardRarity::Rare, &_rareHeroesUpgrades},
-        {CardRarity::Epic, &_epicHeroesUpgrades},
-        {CardRarity::Legendary, &_legendaryHeroesUpgrades}};
-    auto key = UpgradeKey(maps, *rarity, hero->m_level);
-    if (!key) return;
-    const CardLevelsMap& map = *maps.at(*rarity);
-    auto row = map.find(*key);
-    if (row == map.end()) return;
-    const auto& cost = row->second;
+    const UpgradesData::CardLevels* row = _upgradeTables.Row(true, *rarity, hero->m_level);
+    if (!row) return;
+    const auto& cost = *row;
     const Player& p = _playerObject;
     if (hero->m_duplicateCount < cost.m_duplicates || p.m_softCurrency < cost.m_softCurrency ||
         p.m_heroResourceTier1 < cost.m_resourceTier1 || p.m_heroResourceTier2 < cost.m_resourceTier2 ||

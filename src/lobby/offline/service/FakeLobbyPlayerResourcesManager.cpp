@@ -199,21 +199,8 @@ void FakeLobbyPlayerResourcesManager::LoadPlayer() {
 }
 
 void FakeLobbyPlayerResourcesManager::InitUpgradesDictionaries() {
-    std::optional<CardLevelsTable>* tables[] = {&_commonCardsUpgrades,    &_rareCardsUpgrades,
-                                                &_epicCardsUpgrades,      &_legendaryCardsUpgrades,
-                                                &_commonHeroesUpgrades,   &_rareHeroesUpgrades,
-                                                &_epicHeroesUpgrades,     &_legendaryHeroesUpgrades};
-    for (auto* table : tables) table->emplace();
-    UpgradesData* data = GetUpgradesData();
-    if (!data) return;
-    const UpgradesDataCardLevelsPerRarity* kinds[] = {&data->m_cardsLevelsDataPerRarity,
-                                                      &data->m_heroesLevelsDataPerRarity};
-    for (int k = 0; k < 2; ++k) {
-        const std::vector<UpgradesDataCardLevels>* lists[] = {&kinds[k]->m_common, &kinds[k]->m_rare,
-                                                              &kinds[k]->m_epic, &kinds[k]->m_legendary};
-        for (int r = 0; r < 4; ++r)
-            for (const auto& row : *lists[r]) (*tables[k * 4 + r])->emplace(row.m_level, row);
-    }
+    _upgradeTables = {};
+    _upgradeTables.FillUnset(GetUpgradesData());
 }
 
 void FakeLobbyPlayerResourcesManager::InitializePlayerCardsAndHeroesValues() {

@@ -346,12 +346,9 @@ void LobbyPlayerResourcesManager::PopulateUpgradesDataFromLobby(const std::vecto
                                  : "Missing card upgrades, will default to fake data");
         return;
     }
-    std::optional<CardLevelsTable>* tables[4] = {
-        heroes ? &_commonHeroesUpgrades : &_commonCardsUpgrades,
-        heroes ? &_rareHeroesUpgrades : &_rareCardsUpgrades,
-        heroes ? &_epicHeroesUpgrades : &_epicCardsUpgrades,
-        heroes ? &_legendaryHeroesUpgrades : &_legendaryCardsUpgrades};
-    for (auto* table : tables) table->emplace();
+    std::optional<CardLevelsTable>* tables[4];
+    for (int r = 0; r < 4; ++r)
+        (tables[r] = _upgradeTables.Slot(heroes, static_cast<CardRarity>(r)))->emplace();
     for (const S::MSUpgradeData& row : rows) {
         if (row.rarity > 3) {
             Debug::LogError("Unexpected card upgrade rarity found in MsgUpgradesPayload, check the data");
@@ -372,25 +369,7 @@ void LobbyPlayerResourcesManager::PopulateUpgradesDataFromLobby(const std::vecto
 
 void LobbyPlayerResourcesManager::InitUpgradesDictionaries() {
     // Tables the lobby sent stay: the shipped steps only fill the kinds the lobby has not sent.
-    auto fill = [](std::optional<CardLevelsTable>& table,
-                   const std::vector<UpgradesData::CardLevels>& steps) {
-        if (table) return;
-        table.emplace();
-        for (const auto& step : steps) table->emplace(step.m_level, step);
-    };
-    const UpgradesData* upgrades = GetUpgradesData();
-    if (upgrades) {
-        const auto& cards = upgrades->m_cardsLevelsDataPerRarity;
-        const auto& heroes = upgrades->m_heroesLevelsDataPerRarity;
-        fill(_commonCardsUpgrades, cards.m_common);
-        fill(_rareCardsUpgrades, cards.m_rare);
-        fill(_epicCardsUpgrades, cards.m_epic);
-        fill(_legendaryCardsUpgrades, cards.m_legendary);
-        fill(_commonHeroesUpgrades, heroes.m_common);
-        fill(_rareHeroesUpgrades, heroes.m_rare);
-        fill(_epicHeroesUpgrades, heroes.m_epic);
-        fill(_legendaryHeroesUpgrades, heroes.m_legendary);
-    }
+    if (const UpgradesData* upgrades = GetUpgradesData()) _upgradeTables.FillUnset(upgrades);
     _cardsRarity.clear();
     _cardTypes.clear();
     if (!_data) return;

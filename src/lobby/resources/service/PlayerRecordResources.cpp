@@ -83,42 +83,13 @@ int32_t PlayerRecordResources::GetGadgetsAndHeroesMaxLevel() {
     return upgrades ? upgrades->MaxGadgetsAndHeroesLevel() : 0;
 }
 
-std::optional<PlayerRecordResources::CardLevelsTable>* PlayerRecordResources::UpgradeTableSlot(
-    bool heroes, CardRarity rarity) {
-    switch (rarity) {
-        case CardRarity::Common:
-            return heroes ? &_commonHeroesUpgrades : &_commonCardsUpgrades;
-        case CardRarity::Rare:
-            return heroes ? &_rareHeroesUpgrades : &_rareCardsUpgrades;
-        case CardRarity::Epic:
-            return heroes ? &_epicHeroesUpgrades : &_epicCardsUpgrades;
-        case CardRarity::Legendary:
-            return heroes ? &_legendaryHeroesUpgrades : &_legendaryCardsUpgrades;
-        default:
-            return nullptr;
-    }
-}
-
-const PlayerRecordResources::CardLevelsTable* PlayerRecordResources::UpgradeTable(bool heroes,
-                                                                                  CardRarity rarity) const {
-    const auto* slot = const_cast<PlayerRecordResources*>(this)->UpgradeTableSlot(heroes, rarity);
-    return slot && *slot ? &**slot : nullptr;
-}
-
 PlayerRecordResources::UpgradeRow PlayerRecordResources::FindUpgradeRow(int32_t hash, bool hero) const {
     UpgradeRow out;
     out.owned = hero ? GetHeroById(hash) : GetCardById(hash);
     if (!out.owned) return out;
     const std::optional<CardRarity> rarity = UpgradeRarity(hash, hero);
     if (!rarity) return out;
-    const CardLevelsTable* table = UpgradeTable(hero, *rarity);
-    const CardLevelsTable* common = UpgradeTable(hero, CardRarity::Common);
-    if (!table || !common) return out;
-    int32_t key = out.owned->m_level;
-    if (*rarity != CardRarity::Common)
-        key += static_cast<int32_t>(table->size()) - static_cast<int32_t>(common->size());
-    auto it = table->find(key);
-    if (it != table->end()) out.row = &it->second;
+    out.row = _upgradeTables.Row(hero, *rarity, out.owned->m_level);
     return out;
 }
 

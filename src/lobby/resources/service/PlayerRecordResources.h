@@ -19,6 +19,7 @@
 #include "Event.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/UpgradesData.h"
+#include "lobby/resources/service/UpgradeTables.h"
 #include "playerrecord/Player.h"
 
 namespace ProjectVantor::CardModel {
@@ -29,7 +30,7 @@ class PlayerRecordResources : public CobbalEngine::Core::IPlayerResourcesManager
 public:
     using Player = ProjectVantor::Persistence::Player;
     using CardRarity = ProjectVantor::CardModel::CardRarity;
-    using CardLevelsTable = std::map<int32_t, UpgradesData::CardLevels>;
+    using CardLevelsTable = UpgradeTables::Table;
 
     // The interface's events; each service raises them as its requests are answered.
     rt::Event<>& onPlayerObjectChanged() override { return _onPlayerObjectChanged; }
@@ -88,7 +89,9 @@ public:
     int32_t GetUpgradeGadgetXPGain(int32_t cardIdHashCode) override;  // -1 without a row
     int32_t GetUpgradeHeroXPGain(int32_t heroIdHashCode) override;
     // The upgrade steps of one kind and rarity by level; null while that table is not filled.
-    const CardLevelsTable* UpgradeTable(bool heroes, CardRarity rarity) const;
+    const CardLevelsTable* UpgradeTable(bool heroes, CardRarity rarity) const {
+        return _upgradeTables.Find(heroes, rarity);
+    }
 
     int32_t GetCompletedQuests() override { return static_cast<int32_t>(Record().m_completedQuests.size()); }
     int32_t GetCompletedLevels() override { return static_cast<int32_t>(Record().m_completedLevels.size()); }
@@ -151,11 +154,8 @@ protected:
         const OwnedCard* owned = nullptr;             // null: not owned
         const UpgradesData::CardLevels* row = nullptr;  // null: no step for the item's level
     };
-    // The owned item and its next upgrade step. A rarer table continues the common one, so its key is the
-    // level less the common table's length plus its own.
+    // The owned item and its next upgrade step.
     UpgradeRow FindUpgradeRow(int32_t idHashCode, bool hero) const;
-    // The table slot of one kind and rarity; null for a rarity without a table.
-    std::optional<CardLevelsTable>* UpgradeTableSlot(bool heroes, CardRarity rarity);
 
     rt::Event<> _onPlayerObjectChanged;
     rt::Event<ChestType, const std::vector<Rewards>&> _onOpenChestsGiveRewards;
@@ -171,8 +171,5 @@ protected:
     rt::Event<const Rewards&> _onRedeemQuestGiveRewards;
     rt::Event<> _onMatchResultEventReceived;
 
-    std::optional<CardLevelsTable> _commonCardsUpgrades, _rareCardsUpgrades, _epicCardsUpgrades,
-        _legendaryCardsUpgrades;
-    std::optional<CardLevelsTable> _commonHeroesUpgrades, _rareHeroesUpgrades, _epicHeroesUpgrades,
-        _legendaryHeroesUpgrades;
+    UpgradeTables _upgradeTables;
 };
