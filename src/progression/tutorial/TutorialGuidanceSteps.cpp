@@ -174,9 +174,11 @@ const char* PointerStep::ShopTabTag(PointerShopTab tab) {
 }
 
 void PointerStep::PointAt(rt::GameObject* target) {
-    if (TutorialPointer* pointer = TutorialPointer::Instance())
-        pointer->Initialize(target->GetTransform()->GetPosition(), m_clickIconOffset, m_clickIconScale,
-                            m_pointerOrigin);
+    TutorialPointer* pointer = TutorialPointer::Instance();
+    if (!pointer) return;
+    pointer->Initialize(target->GetTransform()->GetPosition(), m_clickIconOffset, m_clickIconScale,
+                        m_pointerOrigin);
+    pointer->Follow(target);
 }
 
 bool PointerStep::Listen(rt::Button* button) {

@@ -1,4 +1,12 @@
+#include <functional>
+
 #include "LogCapture.h"
+#include "ui/Button.h"
+#include "RectTransform.h"
+#include "ui/GraphicRaycaster.h"
+#include "ui/EventSystem.h"
+#include "ui/Canvas.h"
+#include "rendering/Screen.h"
 #include "Reflection.h"
 #include "StringHash.h"
 #include "TutorialFixture.h"
@@ -610,6 +618,74 @@ TEST_F(MenuStepTest, StorePointerAndHighlightFollowTheListedElements) {
     buttons[0]->onClick.Invoke();
     EXPECT_EQ(RunStep(runtime, 2)->begins, 1);
     for (rt::Button* b : buttons) EXPECT_EQ(b->onClick.GetRuntimeListenerCount(), 0);
+}
+
+// The hand is drawn only while the player sees what it points at: the player who goes to another screen (the
+// button's panel closed, or another screen drawn over it) does not find it hanging there, and finds it
+// again back on the screen; the click closes it for good.
+TEST_F(MenuStepTest, APointerIsDrawnOnlyWhileWhatItPointsAtIsSeen) {
+    rt::Screen::SetResolution(1280, 720);
+    rt::GameObject::Create("EventSystem")->AddComponent<rt::EventSystem>();
+    auto* canvas = rt::GameObject::Create("Canvas");
+    canvas->AddComponent<rt::Canvas>();
+    canvas->AddComponent<rt::GraphicRaycaster>();
+    auto rect = [&](const char* name, rt::GameObject* parent, rt::Vector2 size) {
+        auto* go = rt::GameObject::Create(name);
+        auto* r = go->AddComponent<rt::RectTransform>();
+        r->SetParent(parent->GetTransform(), false);
+        r->SetSizeDelta(size);
+        return go;
+    };
+    auto* pointer = rt::GameObject::Create("TutorialPointer")->AddComponent<TutorialPointer>();
+    rt::GameObject* hand = rt::GameObject::Create("Hand");
+    hand->GetTransform()->SetParent(pointer->GetTransform());
+    pointer->_pointer = hand->GetTransform();
+    // Two screens, each a menu of its own.
+    rt::GameObject* panel = rect("Main menu panel", canvas, {1280, 720});
+    panel->AddComponent<DOTweenMenu>();
+    rt::GameObject* deckButton = rect("Deck button", panel, {200, 80});
+    deckButton->SetTag("Tutorial/DeckButton");
+    deckButton->AddComponent<rt::Image>();
+    auto* button = deckButton->AddComponent<rt::Button>();
+    rt::GameObject* otherScreen = rect("Arena screen", canvas, {1280, 720});
+    otherScreen->AddComponent<rt::Image>();
+    otherScreen->AddComponent<DOTweenMenu>();
+    otherScreen->SetActive(false);
+    // The button's own screen may lie over it (a tile's tap area over its card).
+    rt::GameObject* tapArea = rect("Tap area", panel, {1280, 720});
+    tapArea->AddComponent<rt::Image>();
+    auto* point = rt::CreateInstance<PointerStep>();
+    point->m_pointerContext = GuidanceContext::InGame;
+    point->m_pointedItemTag = "Tutorial/DeckButton";
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {point, MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    Frames(30);
+    ASSERT_NE(pointer->State(), MENU_STATE::Closed);
+    EXPECT_TRUE(hand->IsActiveInHierarchy());
+    const std::pair<const char*, std::function<void(bool)>> leavings[] = {
+        {"its panel closed", [&](bool away) { panel->SetActive(!away); }},
+        {"another screen drawn over it", [&](bool away) { otherScreen->SetActive(away); }},
+    };
+    for (const auto& [how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        leave(true);
+        Frames(2);
+        EXPECT_FALSE(hand->IsActiveInHierarchy()) << "drawn over another screen";
+        leave(false);
+        Frames(2);
+        EXPECT_TRUE(hand->IsActiveInHierarchy()) << "not back with its button";
+    }
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 0) << "the step still waits for its click";
+    button->onClick.Invoke();
+    Frames(30);
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 1);
+    EXPECT_FALSE(hand->IsActiveInHierarchy());
+    panel->SetActive(false);
+    panel->SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(hand->IsActiveInHierarchy()) << "a closed pointer follows nothing";
 }
 
 // In game: one tagged object under its tag, several under the tag and their number, or both players'

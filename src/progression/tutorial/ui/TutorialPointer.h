@@ -1,5 +1,8 @@
 // TutorialPointer: a hand pointer shown at a world position, mirrored when it points from the top right.
-// The menu registers itself as Instance when created. Main thread only.
+// Given the object it points at, the hand is drawn only while the player sees that object: it is shown and,
+// for an element of the interface, a tap at its centre reaches its own screen. So the hand does not hang
+// over another screen the player went to, and comes back with its screen. The menu registers itself as
+// Instance when created. Main thread only.
 #pragma once
 
 #include "Transform.h"
@@ -18,6 +21,8 @@ public:
 
     void Initialize(rt::Vector3 pointerPosition, rt::Vector2 pointerOffset, float pointerScale,
                     PointerOrigin pointerOrigin);
+    // The object the hand points at, until the pointer closes or points elsewhere; none: always drawn.
+    void Follow(rt::GameObject* target);
 
     template <class V>
     void Reflect(V& v) {
@@ -27,9 +32,16 @@ public:
 
 protected:
     void OnAwake() override;
+    void Update() override;
     void OnOnDestroy() override;
     void OnClose(Callback onComplete) override;
 
 private:
+    // The target is shown and a tap at its centre reaches its own screen (the menu it lies in), or nothing
+    // there takes taps.
+    bool TargetSeen() const;
+
     static inline rt::Ref<TutorialPointer> instance_;
+    rt::Ref<rt::GameObject> _target;
+    bool _following = false;  // a target was given (it may since have been destroyed)
 };
