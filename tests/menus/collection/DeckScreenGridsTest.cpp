@@ -474,6 +474,52 @@ TEST_F(DeckScreenTest, TheHeroesRowTightensOnNarrowScreens) {
     rt::Screen::Reset();
 }
 
+// The deck's eight cards stand in two rows of four, each as large on the screen as a collection card, so that
+// their names and levels read in a 1280 x 720 window too; the strip, the hero's line and the collection below
+// them do not overlap.
+TEST_F(DeckScreenTest, TheDeckStripsCardsAreAsLargeAsTheCollectionsAndNothingOverlaps) {
+    rt::Screen::SetResolution(1280, 720);
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    auto box = [](const rt::Transform* t) {
+        std::array<rt::Vector3, 4> c{};
+        dynamic_cast<const rt::RectTransform*>(t)->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    auto apart = [](const Box& a, const Box& b) {
+        return a.x1 <= b.x0 + 0.5f || b.x1 <= a.x0 + 0.5f || a.y1 <= b.y0 + 0.5f || b.y1 <= a.y0 + 0.5f;
+    };
+    const auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    rt::Transform* content = menu->GetTransform()->Find("DeckContent/CollectionScroll/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<SingleCardVisual*> owned;
+    content->GetGameObject()->GetComponentsInChildren(owned, false);
+    ASSERT_FALSE(owned.empty());
+    const Box collectionTile = box(owned.front()->GetTransform());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Box b = box(tiles[i]->GetTransform());
+        EXPECT_GE(b.x1 - b.x0, 0.95f * (collectionTile.x1 - collectionTile.x0)) << "tile " << i;
+        for (size_t j = i + 1; j < tiles.size(); ++j) {
+            EXPECT_TRUE(apart(b, box(tiles[j]->GetTransform()))) << i << " and " << j;
+            EXPECT_TRUE(apart(box(tiles[i]->_cardLevel->GetTransform()), box(tiles[j]->_cardLevel->GetTransform())))
+                << "levels of " << i << " and " << j;
+        }
+    }
+    rt::Transform* frame = DeckDisplayManager::Instance()->GetTransform()->GetParent();
+    const Box hero = box(frame->Find("HeroButton"));
+    const Box strip = box(DeckDisplayManager::Instance()->GetTransform());
+    const Box collection = box(menu->GetTransform()->Find("DeckContent/CollectionScroll"));
+    EXPECT_GE(strip.y0, hero.y1) << "the strip reaches over the hero's line";
+    EXPECT_GE(hero.y0, collection.y1) << "the collection reaches over the hero's line";
+    rt::Screen::Reset();
+}
+
 TEST_F(DeckScreenTest, TheStripsHeroOpensTheHeroDetails) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/Deck");
