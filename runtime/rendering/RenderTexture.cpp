@@ -18,28 +18,29 @@ RenderTexture::RenderTexture(int width, int height, int depth)
 RenderTexture::RenderTexture(const RenderTexture& other) : Texture(other), depth_(other.depth_) {}
 
 bool RenderTexture::Create() {
-    if (pixels_.empty()) ++changes_;
-    if (pixels_.empty())
-        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Clear());
+    if (!created_) ++changes_;
+    created_ = true;
     return true;
 }
 
 void RenderTexture::Release() {
-    pixels_.clear();
-    pixels_.shrink_to_fit();
+    created_ = false;
+    fill_ = Color::Clear();
     stored_.reset();
     rebuilt_.reset();
     ++changes_;
 }
 
 Color RenderTexture::GetPixel(int x, int y) const {
-    if (pixels_.empty() || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    return pixels_[static_cast<size_t>(y) * width_ + x];
+    if (!created_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    if (const PixelImage* stored = GetStoredPixels())
+        return PixelImage::Unpack(stored->pixels[static_cast<size_t>(height_ - 1 - y) * width_ + x]);
+    return fill_;
 }
 
 void RenderTexture::Fill(Color color) {
     Create();
-    std::fill(pixels_.begin(), pixels_.end(), color);
+    fill_ = color;
     ++changes_;
 }
 
@@ -48,11 +49,6 @@ void RenderTexture::StorePixels(const PixelImage& image) {
         image.pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_))
         return;
     Create();
-    for (int y = 0; y < height_; ++y) {
-        const uint32_t* row = image.pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_;
-        Color* out = pixels_.data() + static_cast<size_t>(y) * width_;
-        for (int x = 0; x < width_; ++x) out[x] = PixelImage::Unpack(row[x]);
-    }
     ++changes_;
     // The same picture again keeps its name, so an unchanged frame stays unchanged.
     if (!stored_ || stored_->pixels != image.pixels) {
@@ -65,15 +61,16 @@ void RenderTexture::StorePixels(const PixelImage& image) {
     storedChange_ = changes_;
 }
 
+const PixelImage* RenderTexture::GetStoredPixels() const {
+    return created_ && stored_ && storedChange_ == changes_ ? stored_.get() : nullptr;
+}
+
 const PixelImage* RenderTexture::GetDrawPixels() const {
-    if (pixels_.empty()) return nullptr;
-    if (stored_ && storedChange_ == changes_) return stored_.get();
+    if (!created_) return nullptr;
+    if (const PixelImage* stored = GetStoredPixels()) return stored;
     if (rebuilt_ && rebuiltChange_ == changes_) return rebuilt_.get();
     if (!rebuilt_ || rebuilt_.use_count() > 1) rebuilt_ = std::make_shared<PixelImage>(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            rebuilt_->pixels[static_cast<size_t>(height_ - 1 - y) * width_ + x] =
-                PixelImage::Pack(pixels_[static_cast<size_t>(y) * width_ + x]);
+    std::fill(rebuilt_->pixels.begin(), rebuilt_->pixels.end(), PixelImage::Pack(fill_));
     rebuilt_->id = PixelImage::NextId();
     rebuiltChange_ = changes_;
     return rebuilt_.get();

@@ -27,7 +27,7 @@ public:
     // Allocates the pixels (clear); true once created.
     bool Create();
     void Release();
-    bool IsCreated() const { return !pixels_.empty(); }
+    bool IsCreated() const { return created_; }
 
     // Outside the texture or not created: clear.
     Color GetPixel(int x, int y) const;
@@ -36,6 +36,9 @@ public:
     void StorePixels(const PixelImage& image);
     // The pixels as a backend draws them (top row first); null when not created.
     const PixelImage* GetDrawPixels() const;
+    // The picture the last StorePixels took while it is what the texture holds (no Fill since), else null:
+    // its bytes are the pixels exactly, so they can be copied as they are.
+    const PixelImage* GetStoredPixels() const;
 
     // The target of ReadPixels; null for the screen.
     static RenderTexture* GetActive();
@@ -49,7 +52,9 @@ public:
 
 private:
     int depth_ = 24;
-    std::vector<Color> pixels_;
+    bool created_ = false;
+    // Every pixel is this colour unless a stored picture is what the texture holds (its bytes).
+    Color fill_ = Color::Clear();
     uint64_t changes_ = 0;
     std::shared_ptr<PixelImage> stored_;  // the last picture StorePixels took
     uint64_t storedChange_ = 0;

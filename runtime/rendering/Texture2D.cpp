@@ -26,16 +26,15 @@ uint32_t BigEndian32(std::string_view b, size_t at) {
 }  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format)
-    : Texture(ClampSize(width), ClampSize(height)), format_(format) {
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Clear());
-}
+    : Texture(ClampSize(width), ClampSize(height)), format_(format), readable_(true) {}
 
 Texture2D::Texture2D(const Texture2D& other)
     : Texture(other),
       format_(other.format_),
-      pixels_(other.pixels_),
+      readable_(other.readable_),
+      pixels_((other.MakeColours(), other.pixels_)),
       encoded_(other.encoded_),
-      drawPixels_(other.pixels_.empty() ? other.drawPixels_ : nullptr) {}
+      drawPixels_(other.readable_ ? nullptr : other.drawPixels_) {}
 
 std::optional<Vector2Int> Texture2D::ReadPngSize(std::string_view bytes) {
     // Signature, then the IHDR chunk: length (13), "IHDR", width, height (big-endian).
@@ -91,32 +90,62 @@ bool Texture2D::IsCompressed() const {
     }
 }
 
+void Texture2D::MakeColours() const {
+    if (!readable_) return;
+    const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+    if (!read_) {
+        if (pixels_.size() != count) pixels_.assign(count, Color::Clear());
+        return;
+    }
+    pixels_.resize(count);
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* row = read_->pixels.data() + static_cast<size_t>(height_ - 1 - y) * width_;
+        Color* out = pixels_.data() + static_cast<size_t>(y) * width_;
+        for (int x = 0; x < width_; ++x) out[x] = PixelImage::Unpack(row[x]);
+    }
+    read_.reset();
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
-    if (pixels_.empty()) {
+    if (!readable_) {
         Log::Error(fmt::format("Texture2D: '{}' is not readable", GetName()));
         return Color::Clear();
     }
+    MakeColours();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
-    if (pixels_.empty()) {
+    if (!readable_) {
         Log::Error(fmt::format("Texture2D: '{}' is not readable", GetName()));
         return;
     }
+    MakeColours();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * width_ + x] = color;
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY) {
-    if (pixels_.empty()) {
+    if (!readable_) {
         Log::Error(fmt::format("Texture2D: '{}' is not readable", GetName()));
         return;
     }
     RenderTexture* from = RenderTexture::GetActive();
     int sx = static_cast<int>(source.x), sy = static_cast<int>(source.y);
     int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+    // A whole rendered picture into a texture of its size (the background bake's tiles): its bytes as they
+    // are, the colours made only if someone asks for them.
+    const PixelImage* stored = from ? from->GetStoredPixels() : nullptr;
+    if (stored && sx == 0 && sy == 0 && destX == 0 && destY == 0 && w == width_ && h == height_ &&
+        stored->width == width_ && stored->height == height_) {
+        if (!read_ || read_.use_count() > 1) read_ = std::make_shared<PixelImage>();
+        read_->width = width_;
+        read_->height = height_;
+        read_->pixels.assign(stored->pixels.begin(), stored->pixels.end());
+        return;
+    }
+    MakeColours();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             SetPixel(destX + x, destY + y, from ? from->GetPixel(sx + x, sy + y) : Color::Clear());
@@ -124,11 +153,20 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
 
 void Texture2D::Apply(bool, bool makeNoLongerReadable) {
     ++applyCount_;
+    if (read_ && readable_) {
+        // The bytes read are the picture to draw as they stand; they stay the pixels until a colour is asked
+        // for or set.
+        read_->id = PixelImage::NextId();
+        drawPixels_ = read_;
+        drawPixelsApply_ = applyCount_;
+    }
     if (makeNoLongerReadable) {
         // The CPU copy goes; the picture as of this Apply is what the texture draws from now on.
-        if (!pixels_.empty()) GetDrawPixels();
+        if (readable_) GetDrawPixels();
+        readable_ = false;
         pixels_.clear();
         pixels_.shrink_to_fit();
+        read_.reset();
     }
 }
 
@@ -139,8 +177,9 @@ void Texture2D::Compress(bool) {
 }
 
 const PixelImage* Texture2D::GetDrawPixels() const {
-    if (!pixels_.empty()) {
+    if (readable_) {
         if (!drawPixels_ || drawPixelsApply_ != applyCount_) {
+            MakeColours();
             // Stored bottom row first; drawn pixels are top row first.
             auto image = std::make_shared<PixelImage>(width_, height_);
             for (int y = 0; y < height_; ++y)

@@ -56,14 +56,17 @@ public:
     static Texture2D* CreatePlaceholder(const std::string& name, int width, int height);
 
     TextureFormat GetFormat() const { return format_; }
-    bool IsReadable() const { return !pixels_.empty(); }
+    bool IsReadable() const { return readable_; }
     bool IsCompressed() const;
 
     // Outside the texture: clear. Not readable: clear, and an error line.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     // Row by row from the bottom; empty when not readable.
-    const std::vector<Color>& GetPixels() const { return pixels_; }
+    const std::vector<Color>& GetPixels() const {
+        MakeColours();
+        return pixels_;
+    }
     // Copies a block of the active render texture (or of a clear screen when none is active) to (destX,
     // destY).
     void ReadPixels(Rect source, int destX, int destY);
@@ -93,8 +96,14 @@ protected:
 private:
     static Texture2D* WithSprite(Texture2D* texture);
 
+    // A readable texture's pixels as colours are made when first asked for or set: clear, or from the bytes
+    // of a whole render texture read since (`read_`, top row first), which need no colours to be drawn.
+    void MakeColours() const;
+
     TextureFormat format_ = TextureFormat::RGBA32;
-    std::vector<Color> pixels_;
+    bool readable_ = false;
+    mutable std::vector<Color> pixels_;
+    mutable std::shared_ptr<PixelImage> read_;
     int applyCount_ = 0;
     Ref<Sprite> defaultSprite_;
     // A loaded PNG's file, kept for decoding on first draw; the drawn pixels and the Apply they follow.
