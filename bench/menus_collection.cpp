@@ -12,6 +12,7 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "ClientRegistration.h"
+#include "ObjectTree.h"
 #include "Prefab.h"
 #include "Reflection.h"
 #include "cardmodel/Card.h"
@@ -109,10 +110,11 @@ void OpenCollectionGrid(benchmark::State& state, bool closeAfter) {
     }
     Collection::DeckFilterChoice choice;
     choice.sorting = Collection::SortingActivated::CostDesc;
-    uint64_t visits = 0;
+    uint64_t visits = 0, throughJson = 0;
     size_t made = 0;
     for (auto _ : state) {
         const uint64_t before = rt::SceneSearchVisits();
+        const uint64_t jsonBefore = rt::ObjectTree::CopiesThroughJson();
         const size_t objectsBefore = rt::ObjectTable::Count();
         auto* root = rt::GameObject::Create("Canvas");
         root->AddComponent<rt::RectTransform>();
@@ -126,6 +128,7 @@ void OpenCollectionGrid(benchmark::State& state, bool closeAfter) {
         world.app->Step(0.016f);
         benchmark::DoNotOptimize(grid->ActiveChildrenCount());
         visits += rt::SceneSearchVisits() - before;
+        throughJson += rt::ObjectTree::CopiesThroughJson() - jsonBefore;
         made = rt::ObjectTable::Count() - objectsBefore;
         state.PauseTiming();
         if (closeAfter) grid->ReleaseTiles();
@@ -134,6 +137,8 @@ void OpenCollectionGrid(benchmark::State& state, bool closeAfter) {
         state.ResumeTiming();
     }
     state.counters["scene visits"] = static_cast<double>(visits) / static_cast<double>(state.iterations());
+    // Components copied through JSON instead of field by field (goal 0: every tile component copies directly).
+    state.counters["json copies"] = static_cast<double>(throughJson) / static_cast<double>(state.iterations());
     // The canvas, the grid and their components are made by every opening, whatever the tiles.
     state.counters["objects"] = static_cast<double>(made);
 }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kMaxDepth = 256;
 
+uint64_t gCopiesThroughJson = 0;
+
 ObjectTree::AssetResolver& Resolver() {
     static auto* resolver = new ObjectTree::AssetResolver();
     return *resolver;
@@ -216,6 +218,7 @@ GameObject* ObjectTree::Clone(const GameObject& original) {
     for (auto [from, to] : components) {
         FieldCopyFunction direct = FindFieldCopy(from->GetType());
         if (direct && direct(*from, *to, context)) continue;
+        ++gCopiesThroughJson;
         PrepareJsonIds(context);
         Json entry = Json::object();
         entry["$type"] = from->GetType().fullName;
@@ -226,6 +229,10 @@ GameObject* ObjectTree::Clone(const GameObject& original) {
     in.ResolveReferences();
     for (const auto& error : in.errors) Log::Warning("Instantiate: " + error);
     return copy;
+}
+
+uint64_t ObjectTree::CopiesThroughJson() {
+    return gCopiesThroughJson;
 }
 
 void ObjectTree::Place(GameObject* root, Transform* parent) {

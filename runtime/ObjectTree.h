@@ -14,6 +14,7 @@
 // context and skipped; the rest of the document still loads. Hierarchies deeper than 256 are cut there.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -33,6 +34,10 @@ public:
     // A template copy of the hierarchy: references between its objects lead to the copies, references to
     // anything else are kept. Non-serialised state starts fresh.
     static GameObject* Clone(const GameObject& original);
+    // Components that clones copied through JSON rather than field by field, since the program started (a
+    // type without a direct copy, or a list that cannot be copied by address): the slow way, counted so that
+    // a template that takes it is seen.
+    static uint64_t CopiesThroughJson();
 
     // Links a template hierarchy into a scene: under `parent`, or as a root of the active scene.
     static void Place(GameObject* root, Transform* parent);

@@ -117,6 +117,14 @@ const Matrix4x4& GraphicRaycaster::InverseAt(size_t at) {
     return p.inverse;
 }
 
+namespace {
+uint64_t gListedObjects = 0;
+}  // namespace
+
+uint64_t GraphicRaycaster::ListedObjects() {
+    return gListedObjects;
+}
+
 void GraphicRaycaster::CollectWalk(GameObject* top) {
     walk_.clear();
     walkGraphics_.clear();
@@ -153,6 +161,7 @@ void GraphicRaycaster::CollectWalk(GameObject* top) {
     }
     for (Node& node : walk_)
         if (node.end == 0) node.end = static_cast<uint32_t>(walk_.size());
+    gListedObjects += walk_.size();
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {

@@ -30,6 +30,9 @@ public:
     Camera* GetEventCamera() const override;
     int GetSortOrderPriority() const override;
     int GetRenderOrderPriority() const override;
+    // Objects the raycasters listed for their walks since the program started: a raycast lists its canvas's
+    // objects again only after the scene's contents changed, so a steady frame lists none.
+    static uint64_t ListedObjects();
 
     template <class V>
     void Reflect(V& v) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GameObject.h"
+#include "ui/GraphicRaycaster.h"
 
 #include "support/AllocationCount.h"
 #include "support/BusyMatch.h"
@@ -59,6 +60,20 @@ TEST(SteadyFrames, AnIdleMainMenuFrameWalksNoScene) {
     ASSERT_TRUE(client.StepUntil([] { return Client::In("Contexts/MainMenu"); }));
     client.Settle();
     EXPECT_EQ(CountFrames(client, 120).sceneVisits, 0u);
+}
+
+// The pointer's raycast walks the lists it made of the menu's canvases: while nothing is made, destroyed,
+// moved in the hierarchy or switched on or off, no frame lists them again.
+TEST(SteadyFrames, AnIdleMainMenuFrameListsNoRaycastWalkAgain) {
+    Quiet quiet;
+    ASSERT_TRUE(MakeReturningPlayer());
+    Client client;
+    ASSERT_TRUE(client.StepUntil([] { return Client::In("Contexts/MainMenu"); }));
+    client.Settle();
+    ASSERT_GT(rt::GraphicRaycaster::ListedObjects(), 0u);  // the menu's canvases were listed once
+    const uint64_t listed = rt::GraphicRaycaster::ListedObjects();
+    CountFrames(client, 120);
+    EXPECT_EQ(rt::GraphicRaycaster::ListedObjects(), listed);
 }
 
 // The idle main menu as the boot leaves it: its frames make no heap allocation on the main thread.
