@@ -280,6 +280,11 @@ TEST(Legibility, TheAgreementOnTheBootScreen) {
     ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/ReadAgreementButton"));
     ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/AgreementPage") != nullptr; }, "the agreement's text"));
     Look(d, "agreement-text");
+    // The back key closes the text as its button does.
+    d.Back();
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/AgreementPage") == nullptr; }, "the text closed by back"));
+    ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/ReadAgreementButton"));
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/AgreementPage") != nullptr; }, "the text again"));
     ASSERT_TRUE(d.Tap("BootCanvas/AgreementPage/AgreementBox/CloseAgreementButton"));
     ASSERT_TRUE(d.WaitFor([&] { return d.Find("BootCanvas/AgreementPage") == nullptr; }, "the text closed"));
     ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/AcceptEula"));
