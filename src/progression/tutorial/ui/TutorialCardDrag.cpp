@@ -7,6 +7,7 @@
 #include "engine/core/ServicesManager.h"
 #include "match/controller/RunningMatch.h"
 #include "match/level/LevelBuilder.h"
+#include "progression/tutorial/ui/TutorialOverlay.h"
 #include "tween/TweenManager.h"
 
 using namespace CobbalEngine::Core;
@@ -49,20 +50,21 @@ void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId
     if (!_updateEndPositionEachFrame && ghost) {
         _tween.Kill();
         _endPosition = _targetPositionInWorld;
-        rt::Ref<rt::RectTransform> moved(ghost);
-        const float z = ghost->GetPosition().z;
+        // The move runs over its share of the way rather than to a fixed point: the zone is a point of the
+        // level, which the match camera moves across the screen while the ghost travels.
+        rt::Ref<TutorialCardDrag> self(this);
+        _progress = 0;
         auto move = rt::TweenManager::Main()
-                        .To<rt::Vector3>([moved] { return moved ? moved->GetPosition() : rt::Vector3(); },
-                                         [moved](rt::Vector3 p) {
-                                             if (moved) moved->SetPosition(p);
-                                         },
-                                         At(_endPosition, z), m_movementTime)
+                        .To<float>([self] { return self ? self->_progress : 0.0f; },
+                                   [self](float t) {
+                                       if (self) self->MoveAlong(t);
+                                   },
+                                   1.0f, m_movementTime)
                         .SetEase(m_easeType);
-        rt::Vector2 start = _startPosition;
         _tween = rt::TweenManager::Main().Sequence();
         _tween
-            .AppendCallback([moved, start, z] {
-                if (moved) moved->SetPosition(At(start, z));
+            .AppendCallback([self] {
+                if (self) self->MoveAlong(0);
             })
             .AppendInterval(m_startDelayTime)
             .Append(move)
@@ -73,6 +75,23 @@ void TutorialCardDrag::StartAnimation(const std::string& cardTag, int32_t zoneId
     if (contexts)
         _contextChange = contexts->onContextChangeRequested().Subscribe(
             [this](const std::string& c) { StopAnimationOnContextChange(c); });
+}
+
+rt::Vector2 TutorialCardDrag::EndOnCanvas() const {
+    const rt::RectTransform* ghost = m_objectToMove.Get();
+    if (!ghost) return _endPosition;
+    const rt::Vector3 p = TutorialOverlay::CanvasPointOf(*ghost, At(_endPosition, 0));
+    return rt::Vector2(p.x, p.y);
+}
+
+void TutorialCardDrag::MoveAlong(float t) {
+    _progress = t;
+    rt::RectTransform* ghost = m_objectToMove.Get();
+    if (!ghost) return;
+    const rt::Vector2 end = EndOnCanvas();
+    const rt::Vector2 at(_startPosition.x + (end.x - _startPosition.x) * t,
+                         _startPosition.y + (end.y - _startPosition.y) * t);
+    ghost->SetPosition(At(at, ghost->GetPosition().z));
 }
 
 void TutorialCardDrag::StopAnimation() {
@@ -93,15 +112,16 @@ void TutorialCardDrag::Update() {
     rt::RectTransform* ghost = m_objectToMove.Get();
     if (!ghost) return;
     _endPosition = _targetPositionInWorld;
+    const rt::Vector2 end = EndOnCanvas();
     const rt::Vector3 p = ghost->GetPosition();
     rt::Vector2 at(p.x, p.y);
-    const rt::Vector2 delta(_endPosition.x - at.x, _endPosition.y - at.y);
+    const rt::Vector2 delta(end.x - at.x, end.y - at.y);
     const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y);
     const float step = _moveTowardsSpeed * 100 * rt::Time::GetDeltaTime();
     at = distance <= step || distance == 0
-             ? _endPosition
+             ? end
              : rt::Vector2(at.x + delta.x / distance * step, at.y + delta.y / distance * step);
-    const rt::Vector2 left(_endPosition.x - at.x, _endPosition.y - at.y);
+    const rt::Vector2 left(end.x - at.x, end.y - at.y);
     if (left.x * left.x + left.y * left.y < MIN_DISTANCE) at = _objectToMoveInitialPosition;
     ghost->SetPosition(At(at, p.z));
 }

@@ -1,6 +1,7 @@
 // TutorialCardDrag: during a match, a ghost card that travels from a card of the hand to a tutorial trigger
 // area over and over, by a repeating tween or, in steering mode, by moving towards the area each frame and
-// jumping back once it is there. A context change stops it. A scene singleton. Main thread only.
+// jumping back once it is there. The area is a point of the level, so the ghost heads for where the match
+// camera shows it on the ghost's canvas. A context change stops it. A scene singleton. Main thread only.
 #pragma once
 
 #include <string>
@@ -47,6 +48,12 @@ protected:
     void Update() override;
 
 private:
+    // The area's point on the ghost's canvas, this frame.
+    rt::Vector2 EndOnCanvas() const;
+    // The ghost at share t of the way from the card to the area.
+    void MoveAlong(float t);
+
+    float _progress = 0;
     rt::Vector2 _startPosition, _endPosition, _objectToMoveInitialPosition, _targetPositionInWorld;
     rt::Sequence _tween;
     bool _updateEndPositionEachFrame = false;

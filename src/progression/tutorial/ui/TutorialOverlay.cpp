@@ -14,11 +14,9 @@ void SetShown(rt::Component* c, bool shown) {
 }
 }  // namespace
 
-rt::Vector3 TutorialOverlay::CanvasPointOf(rt::Vector3 world) const {
-    // A screen-overlay canvas places its elements in screen pixels, while a match's mask marks a point of the
-    // level: seen through the match camera. Where no camera shows a level (the menus) the position already is
-    // the screen's.
-    const rt::Canvas* canvas = GetComponentInParent<rt::Canvas>();
+rt::Vector3 TutorialOverlay::CanvasPointOf(const rt::Component& element, rt::Vector3 world) {
+    // Where no camera shows a level (the menus) the position already is the screen's.
+    const rt::Canvas* canvas = element.GetComponentInParent<rt::Canvas>();
     rt::Camera* camera = rt::Camera::GetMain();
     if (!camera || !canvas || canvas->GetRootCanvas()->GetRenderMode() != rt::RenderMode::ScreenSpaceOverlay)
         return world;
@@ -57,7 +55,7 @@ void TutorialOverlay::Initialize(rt::Vector2 highlightSize, rt::Vector3 maskWorl
             rect->SetSizeWithCurrentAnchors(rt::RectTransform::Axis::Vertical,
                                             highlightSize.y * pixelsPerUnit);
         }
-        mask->GetTransform()->SetPosition(CanvasPointOf(maskWorldPosition));
+        mask->GetTransform()->SetPosition(CanvasPointOf(*this, maskWorldPosition));
         mask->GetGameObject()->SetActive(true);
     }
     SetShown(_pointer.Get(), false);
@@ -100,9 +98,9 @@ void TutorialOverlay::HideOnContextChange(const std::string&) {
 void TutorialOverlay::LateUpdate() {
     rt::Image* mask = _maskImage.Get();
     if (!mask || !mask->GetGameObject()->IsActiveSelf()) return;
-    mask->GetTransform()->SetPosition(CanvasPointOf(_maskWorldPosition));
+    mask->GetTransform()->SetPosition(CanvasPointOf(*this, _maskWorldPosition));
     rt::Transform* pointer = _pointer.Get();
     if (pointer && pointer->GetGameObject()->IsActiveInHierarchy())
         pointer->SetPosition(
-            CanvasPointOf(_maskWorldPosition + rt::Vector3(_pointerOffset.x, _pointerOffset.y, 0)));
+            CanvasPointOf(*this, _maskWorldPosition + rt::Vector3(_pointerOffset.x, _pointerOffset.y, 0)));
 }

@@ -31,6 +31,9 @@ public:
     void HideOnContextChange(const std::string& context);
 
     const rt::Vector3& MaskWorldPosition() const { return _maskWorldPosition; }
+    // Where a point of the level lies on the canvas of `element`: a screen-overlay canvas places its elements
+    // in screen pixels, so the point is seen through the match camera; elsewhere it is taken as it is.
+    static rt::Vector3 CanvasPointOf(const rt::Component& element, rt::Vector3 world);
     const rt::Vector2& PointerOffset() const { return _pointerOffset; }
 
     template <class V>
@@ -48,9 +51,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    // Where a world position lies on the overlay's canvas.
-    rt::Vector3 CanvasPointOf(rt::Vector3 world) const;
-
     static inline rt::Ref<TutorialOverlay> instance_;
     rt::Vector3 _maskWorldPosition;
     rt::Vector2 _pointerOffset;
