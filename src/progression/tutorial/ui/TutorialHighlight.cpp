@@ -1,6 +1,9 @@
 #include "TutorialHighlight.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "RectTransform.h"
 #include "SceneManager.h"
@@ -8,6 +11,7 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "ui/Button.h"
+#include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
 
@@ -78,6 +82,7 @@ void TutorialHighlight::Lift(HighlightedElement& entry, rt::GameObject* element,
     if (keepOriginalParenting) return;
     entry.m_highlightedElementOriginalParent = t->GetParent();
     entry.m_highlightedElementSiblingIndex = t->GetSiblingIndex();
+    entry.m_screen = element->GetComponentInParent<AbstractMenu>();
     auto* rect = dynamic_cast<rt::RectTransform*>(t);
     const rt::Rect before = rect ? rect->GetRect() : rt::Rect();
     if (rect) {
@@ -158,10 +163,52 @@ void TutorialHighlight::StartHighlight(const std::string& highlightTag, rt::Game
     Mark(highlightedElement, highlightTag, highlightTag, false);
 }
 
+bool TutorialHighlight::ScreenShownUnder(const HighlightedElement& entry) const {
+    const AbstractMenu* screen = entry.m_screen.Get();
+    rt::GameObject* element = entry.m_highlightedElement.Get();
+    if (!screen || !element) return true;
+    if (!screen->GetGameObject()->IsActiveInHierarchy()) return false;
+    auto* rect = element->GetComponent<rt::RectTransform>();
+    auto* events = rt::EventSystem::GetCurrent();
+    if (!rect || !events) return true;
+    std::array<rt::Vector3, 4> corners{};
+    rect->GetWorldCorners(corners);
+    rt::PointerEventData pointer(events);
+    pointer.position = {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    static std::vector<rt::RaycastResult> hits;  // main thread only; kept to spare a list a frame
+    hits.clear();
+    events->RaycastAll(pointer, hits);
+    // The tutorial's own layer (lifted elements, dialogs, the hand) is looked through.
+    const rt::Transform* tutorialLayer = GetTransform()->GetRoot();
+    for (const rt::RaycastResult& hit : hits) {
+        rt::GameObject* go = hit.gameObject.Get();
+        if (!go || go->GetTransform()->IsChildOf(tutorialLayer)) continue;
+        return go->GetComponentInParent<AbstractMenu>() == screen;
+    }
+    return true;
+}
+
+void TutorialHighlight::Update() {
+    for (auto& [key, entry] : _listOfHighlightedElements) {
+        rt::GameObject* element = entry.m_highlightedElement.Get();
+        if (!element || entry.m_highlightedElementSiblingIndex < 0) continue;
+        const bool shown = ScreenShownUnder(entry);
+        if (!shown && element->IsActiveSelf()) {
+            element->SetActive(false);
+            entry.m_hiddenWithItsScreen = true;
+        } else if (shown && entry.m_hiddenWithItsScreen) {
+            element->SetActive(true);
+            entry.m_hiddenWithItsScreen = false;
+        }
+    }
+}
+
 void TutorialHighlight::Restore(HighlightedElement& entry, const std::string& highlightTag,
                                 bool multipleGameObjects, bool unmark) {
     rt::GameObject* element = entry.m_highlightedElement.Get();
     if (!element) return;
+    // Back under its parent, it is shown as its screen is.
+    if (std::exchange(entry.m_hiddenWithItsScreen, false)) element->SetActive(true);
     rt::Transform* parent = entry.m_highlightedElementOriginalParent.Get();
     if (!entry.m_keepOriginalParenting && !parent) {
         CobbalEngine::Debug::LogWarning("[TutorialHighlight.StopHighlight] Parent of " + element->GetName() +

@@ -2,7 +2,10 @@
 // highlight tag until it is stopped. An element is marked by its own highlight components, or else by giving
 // its images the highlight material and scaling them by 1.27. Stopping a tag puts the element back where it
 // was (parent, local position, sibling order) and undoes the marking. Starting a tag that is still recorded
-// first restores the element recorded under it, so no element is ever left lifted and unrecorded.
+// first restores the element recorded under it, so no element is ever left lifted and unrecorded. A lifted
+// element is drawn only while the screen it came from is the one shown where it lies (a panel opened over
+// that screen, or another screen, hides it); one whose screen is gone stays drawn, so that a lesson waiting on
+// it can still go on.
 // The menu registers itself as Instance when created. Main thread only.
 #pragma once
 
@@ -33,6 +36,10 @@ public:
         // A lifted UI element's size as laid out under its own parent, given back when it returns.
         bool m_hadRect = false;
         rt::Vector2 m_highlightedElementOriginalSizeDelta;
+        // The screen (menu) a lifted element came from; while another screen is over it, or it is closed, the
+        // element is hidden rather than drawn over what the player now looks at.
+        rt::Ref<AbstractMenu> m_screen;
+        bool m_hiddenWithItsScreen = false;
     };
 
     rt::Ref<rt::Material> _highlight;
@@ -77,6 +84,7 @@ public:
 protected:
     void OnAwake() override;
     void OnOnDestroy() override;
+    void Update() override;
 
 private:
     HighlightedElement* Find(const std::string& tag);
@@ -87,6 +95,9 @@ private:
                  bool unmark);
     void SubscribeToContextChanges();
     void OnSceneUnloaded();
+    // The screen the element came from is shown where the element lies (nothing else of the interface
+    // beneath the tutorial's own layer is over that place).
+    bool ScreenShownUnder(const HighlightedElement& entry) const;
 
     static inline rt::Ref<TutorialHighlight> instance_;
     std::vector<std::pair<std::string, HighlightedElement>> _listOfHighlightedElements;

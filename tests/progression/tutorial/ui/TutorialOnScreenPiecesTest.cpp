@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <memory>
 
 #include "Application.h"
@@ -25,7 +27,10 @@
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonGraphic.h"
 #include "ui/Canvas.h"
+#include "ui/Button.h"
 #include "ui/EventSystem.h"
+#include "ui/GraphicRaycaster.h"
+#include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/Image.h"
 #include "ui/RichText.h"
 
@@ -200,6 +205,85 @@ TEST_F(HighlightTest, LiftedElementWhoseParentIsGoneIsDestroyedWithAWarning) {
                 "the highlighted element"));
     EXPECT_FALSE(watched);
     EXPECT_TRUE(highlight->Recorded().empty());
+}
+
+// A lifted element is drawn over the tutorial's dim layer only while its own screen is the one shown where
+// it lies: a screen opened over it (a card's details over the deck's lifted "Use" button) or its screen
+// closed hides it, and it comes back with its screen; stopped while hidden, it goes home shown. On a screen
+// that stands still the check lists nothing new for the pointer's raycast.
+TEST(HighlightOverScreensTest, ALiftedElementIsDrawnOnlyWhileItsScreenIsTheOneShownWhereItLies) {
+    ProjectVantor::RegisterClientTypes();
+    auto app = std::make_unique<rt::Application>();
+    rt::Screen::SetResolution(1280, 720);
+    rt::GameObject::Create("EventSystem")->AddComponent<rt::EventSystem>();
+    auto canvas = [](const char* name, int order) {
+        auto* go = rt::GameObject::Create(name);
+        go->AddComponent<rt::Canvas>()->SetSortingOrder(order);
+        go->AddComponent<rt::GraphicRaycaster>();
+        return go;
+    };
+    auto rect = [](const char* name, rt::GameObject* parent, rt::Vector2 size) {
+        auto* go = rt::GameObject::Create(name);
+        auto* r = go->AddComponent<rt::RectTransform>();
+        r->SetParent(parent->GetTransform(), false);
+        r->SetSizeDelta(size);
+        return go;
+    };
+    rt::GameObject* interface = canvas("Interface", 0);
+    rt::GameObject* deck = rect("Deck screen", interface, {1280, 720});
+    deck->AddComponent<rt::Image>();
+    deck->AddComponent<DOTweenMenu>();
+    rt::GameObject* use = rect("Use button", deck, {200, 80});
+    use->AddComponent<rt::Image>();
+    use->AddComponent<rt::Button>();
+    rt::GameObject* details = rect("Card details screen", interface, {1280, 720});
+    details->AddComponent<rt::Image>();
+    details->AddComponent<DOTweenMenu>();
+    details->SetActive(false);
+    // The tutorial's own layer, over everything: the lifted button and the dim image are looked through.
+    rt::GameObject* tutorial = canvas("TutorialUI", 10);
+    rect("Dim", tutorial, {1280, 720})->AddComponent<rt::Image>();
+    rt::GameObject* layer = rect("HighlightParent", tutorial, {1280, 720});
+    auto* highlight = rect("TutorialHighlight", tutorial, {1280, 720})->AddComponent<TutorialHighlight>();
+    highlight->_highlightParent = layer->GetTransform();
+    highlight->_highlight = rt::New<rt::Material>();
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) app->Step(0.02f);
+    };
+    frames(2);
+
+    highlight->StartHighlight("Tutorial/UseButton", use, 1, false, "", false);
+    ASSERT_EQ(use->GetTransform()->GetParent(), layer->GetTransform());
+    frames(2);
+    EXPECT_TRUE(use->IsActiveInHierarchy()) << "its own screen is shown: it is drawn";
+    const uint64_t listed = rt::GraphicRaycaster::ListedObjects();
+    frames(30);
+    EXPECT_EQ(rt::GraphicRaycaster::ListedObjects(), listed) << "a steady screen listed again for the check";
+
+    const std::pair<const char*, std::function<void(bool)>> leavings[] = {
+        {"a card's details opened over it", [&](bool away) { details->SetActive(away); }},
+        {"its screen closed", [&](bool away) { deck->SetActive(!away); }},
+    };
+    for (const auto& [how, leave] : leavings) {
+        SCOPED_TRACE(how);
+        leave(true);
+        frames(2);
+        EXPECT_FALSE(use->IsActiveInHierarchy()) << "drawn over what the player now looks at";
+        leave(false);
+        frames(2);
+        EXPECT_TRUE(use->IsActiveInHierarchy()) << "not back with its screen";
+    }
+    details->SetActive(true);
+    frames(2);
+    ASSERT_FALSE(use->IsActiveInHierarchy());
+    highlight->StopHighlight("Tutorial/UseButton", false);
+    EXPECT_EQ(use->GetTransform()->GetParent(), deck->GetTransform());
+    EXPECT_TRUE(use->IsActiveSelf()) << "stopped while hidden, it went home hidden";
+    details->SetActive(false);
+    frames(2);
+    EXPECT_TRUE(use->IsActiveInHierarchy());
+    app.reset();
+    rt::ObjectTable::DestroyAll();
 }
 
 // The first text of a bubble appears at the second runner pass; a newer text set meanwhile is kept.
