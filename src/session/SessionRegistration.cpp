@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Resources.h"
 #include "TypeInfo.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
@@ -68,6 +69,11 @@ void PlayOnTheLocalServer(int32_t port) {
     CobbalEngine::Core::ServicesProvider::RegisterCreateMethod<GameLiftNetworkingManager>([port] {
         auto* session = rt::CreateInstance<LocalHostNetworkingManager>();
         session->_port = port;
+        // A broken match returns to the menus the production session's data asset names.
+        if (const auto* production = rt::Resources::Load<GameLiftNetworkingManager>(
+                "Services/" + GameLiftNetworkingManager::StaticType().name))
+            session->_exit = {production->_pvpContextTag, production->_pveContextTag,
+                              production->_pveMapContextTag, production->_emptySceneContextTag};
         CobbalEngine::Core::ServicesManager::Instance()
             ->RegisterService<CobbalEngine::Core::INetworkingManager>(session);
     });

@@ -1,6 +1,6 @@
 // Journeys through connection faults over the scripted peers: the game server dropping in the middle of an
-// offline player's match (the developer session stays in the match; only the production session leaves it);
-// and an offline client, which has no lobby to reach, never dialling one.
+// offline player's match (the popup tells it, and the match is left for the campaign map, as online); and an
+// offline client, which has no lobby to reach, never dialling one.
 #include <gtest/gtest.h>
 
 #include "JourneySteps.h"
@@ -40,6 +40,8 @@ TEST(Journeys, TheGameServerDroppingMidMatchShowsE1002WithoutALobbyPopupOffline)
     ASSERT_TRUE(d.WaitForText("E1002", 3000));
     EXPECT_EQ(d.ReadText("ConnectionErrorPopup/Panel/Title"), "Match interrupted");
     EXPECT_EQ(d.ReadText("ConnectionErrorPopup/Panel/Message"), "The connection to the match was lost.");
+    // The broken stage is left for the campaign map, with the chapter screen below it.
+    ASSERT_TRUE(d.WaitForContext("Contexts/PveMap"));
     ASSERT_TRUE(d.Tap("ConnectionErrorPopup/Panel/OkButton"));
     // The offline client has no lobby to lose: no lobby popup follows the match's.
     d.Frames(120);

@@ -21,6 +21,7 @@
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/LobbyAuthenticationLink.h"
 #include "session/services/GameLiftNetworkingManager.h"
+#include "session/services/LocalHostNetworkingManager.h"
 #include "session/services/MatchControllerLink.h"
 #include "ui/Canvas.h"
 
@@ -231,6 +232,8 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
         auto* session = ServicesManager::Get<CobbalEngine::Core::INetworkingManager>();
         if (auto* production = dynamic_cast<GameLiftNetworkingManager*>(session))
             production->ExitGameContext();
+        else if (auto* local = dynamic_cast<LocalHostNetworkingManager*>(session))
+            local->ExitGameContext();
         if (!self) return;
         if (error != ConnectionError::ServerConnectionFailed && _isInMatch)
             _showGameServerConnectionLostPopupAfterAnothers = true;

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "GameContextExit.h"
 #include "MatchControllerLink.h"
 #include "PlayerLoadout.h"
 #include "SessionLog.h"
 #include "Time.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAssetManager.h"
-#include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/debugging/Debug.h"
@@ -263,24 +263,7 @@ void GameLiftNetworkingManager::Disconnect() {
 }
 
 void GameLiftNetworkingManager::ExitGameContext() {
-    // Everything needed after unregistering is copied first: unregistering disposes this session.
-    const std::string empty = _emptySceneContextTag, pvp = _pvpContextTag, pve = _pveContextTag,
-                      pveMap = _pveMapContextTag;
-    GameOptionsManager* options = GameOptionsManager::Instance();
-    const bool campaign = options && options->PvE.first && !options->PvE.second;
-    if (auto* services = ServicesManager::Instance()) {
-        if (services->GetService<CobbalEngine::Core::INetworkingManager>() == this)
-            services->UnregisterService<CobbalEngine::Core::INetworkingManager>();
-    }
-    auto* contexts = ServicesManager::Get<CobbalEngine::Core::IContextManager>();
-    if (!contexts) return;
-    contexts->RequestContextChange(empty);
-    if (campaign) {
-        contexts->RequestContextChange(pveMap);
-        contexts->AddToPreviousContextsStack(pve);
-    } else {
-        contexts->RequestContextChange(pvp);
-    }
+    GameContextExit{_pvpContextTag, _pveContextTag, _pveMapContextTag, _emptySceneContextTag}.Leave(this);
 }
 
 void GameLiftNetworkingManager::OnDispose() {

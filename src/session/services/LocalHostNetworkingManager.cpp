@@ -1,5 +1,7 @@
 #include "LocalHostNetworkingManager.h"
 
+#include <fmt/format.h>
+
 #include "MatchControllerLink.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
@@ -41,6 +43,7 @@ void LocalHostNetworkingManager::OnInitialize() {
                 return;
             }
             _connectRequested = true;
+            joinDeadline = Now() + GameLiftNetworkingManager::kJoinSilenceSeconds;
             _gameServerConnected =
                 server->RegisterForGameServerConnected([this] { GameServerConnectedCallback(); });
             server->Connect(kHost, _port);
@@ -60,6 +63,7 @@ void LocalHostNetworkingManager::GameServerConnectedCallback() {
     h.push_back(GameServer::MessageHandlers::OnMsgAcceptClientReceived().Subscribe(
         [this, alive](const GameServer::MsgAcceptClient& m) {
             Debug::Log("Server is starting the GameSession");
+            joinDeadline = -1;
             MatchControllerLink& match = MatchControllerLink::Get();
             if (!match.HasController()) {
                 Debug::LogError("No match controller to build the level of the match");
@@ -90,6 +94,7 @@ void LocalHostNetworkingManager::OnAcknowledge() {
     auto& h = _eventHandlers;
     for (auto& token : Messages::SimulationEventFactory::SubscribeToEventMessages(
              [this](SimulationType type, std::shared_ptr<const Messages::SimulationEvent> event) {
+                 lastSimulationTime = Now();
                  _batches.Route(type, std::move(event), _onMessageReceived, _onPredictionReceived);
              },
              /*withFxBehaviour=*/false))
@@ -127,6 +132,36 @@ void LocalHostNetworkingManager::Ready() {
     ready.tutorialSessionId = tutorial ? tutorial->GetTutorialSessionId() : std::string();
     ready.displayName = "Player Name";
     Send(ready);
+    lastSimulationTime = Now();
+}
+
+double LocalHostNetworkingManager::Now() const {
+    return _serverClock->RealtimeSinceStartup();
+}
+
+const rt::Clock& LocalHostNetworkingManager::MachineClock() {
+    static const rt::SystemClock clock;
+    return clock;
+}
+
+void LocalHostNetworkingManager::OnFixedUpdate(float) {
+    if (joinDeadline >= 0 && Now() > joinDeadline) {
+        Debug::LogWarning(fmt::format("The local game server did not accept the match for {} s",
+                                      GameLiftNetworkingManager::kJoinSilenceSeconds));
+        joinDeadline = -1;
+        if (auto* server = LocalGameServerController()) server->OnPredictionMissing();
+        return;
+    }
+    if (lastSimulationTime < 0) return;
+    const MatchControllerLink& match = MatchControllerLink::Get();
+    if (!match.HasController() || !(lastSimulationTime + GameLiftNetworkingManager::kWatchdogSeconds < Now()))
+        return;
+    lastSimulationTime = -1;
+    if (auto* server = LocalGameServerController()) server->OnPredictionMissing();
+}
+
+void LocalHostNetworkingManager::ExitGameContext() {
+    _exit.Leave(this);
 }
 
 void LocalHostNetworkingManager::Send(const Kyr::Mobile::Core::KyMessage& message) {
@@ -155,6 +190,8 @@ void LocalHostNetworkingManager::EndPreGameTutorial() {
 
 void LocalHostNetworkingManager::Disconnect() {
     _connectStep.Cancel();
+    joinDeadline = -1;
+    lastSimulationTime = -1;
     _gameServerConnected.Reset();
     // The controller's close sends the one MsgDisconnect; a connect never made has nothing to leave.
     if (_connectRequested) {

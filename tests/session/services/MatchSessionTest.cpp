@@ -4,8 +4,11 @@
 
 #include "PeerWire.h"
 
+#include "Clock.h"
+#include "Reflection.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/NullContextManager.h"
+#include "engine/core/NullPlayerResourcesManager.h"
 #include "net/simulation/SimulationEventFactory.h"
 #include "net/simulation/SimulationEvents.h"
 #include "session/services/GameLiftNetworkingManager.h"
@@ -464,6 +467,66 @@ TEST_F(MatchSessionTest, TheDeveloperSessionLeavesTheLocalServerWithOneDisconnec
     Settle(20);
     EXPECT_EQ(gameServer.Received("Disconnect"), 1);
     EXPECT_FALSE(Popup::IsPopupVisible());
+}
+
+}  // namespace
+}  // namespace SessionTest
+
+namespace SessionTest {
+namespace {
+
+// The offline record's player service: no lobby to lose, so closing a popup opens no lobby popup.
+class OfflinePlayer : public CobbalEngine::Core::NullPlayerResourcesManager {
+    RT_OBJECT(OfflinePlayer, CobbalEngine::Core::NullPlayerResourcesManager, "Tests.Session.OfflinePlayer")
+public:
+    bool ShouldConnectToLobby() override { return false; }
+    template <class V>
+    void Reflect(V& v) {
+        NullPlayerResourcesManager::Reflect(v);
+    }
+};
+RT_OBJECT_JSON(OfflinePlayer)
+
+// A local server that stops answering (stopped, or hung) ends the developer session's wait like the
+// production one's: the join after 30 s without the acceptance, the match after 10 s without an event, both
+// on the machine's clock; the player is told (E1002) and the game context is left for the menus.
+TEST_F(MatchSessionTest, TheDeveloperSessionGivesUpASilentLocalServerAndLeavesTheMatch) {
+    struct Case {
+        const char* scenario;
+        const char* awaited;  // the last message the server hears before it falls silent
+        double bound;
+    };
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
+        rt::CreateInstance<OfflinePlayer>());
+    StartGameServerController();
+    for (const Case& c : {Case{"gameserver_silent_join.json", "Connect", 30.0},
+                          Case{"gameserver_silent.json", "Ready", 10.0}}) {
+        SCOPED_TRACE(c.scenario);
+        PeerProcess gameServer("vantor-gameserver-peer", ScenarioPath(c.scenario));
+        rt::ManualClock serverClock;
+        auto* contexts = rt::CreateInstance<RecordingContexts>();
+        ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IContextManager>(contexts);
+        auto* session = rt::CreateInstance<LocalHostNetworkingManager>();
+        session->_port = gameServer.Port();
+        session->_serverClock = &serverClock;
+        session->_exit = {"Contexts/MainMenu", "Contexts/Pve", "Contexts/PveMap", "Contexts/EmptyScene"};
+        ServicesManager::Instance()->RegisterService<INetworkingManager>(session);
+        for (int i = 0; i < 6; ++i) Step(0.25f);  // the connect waits one scaled second
+        ASSERT_TRUE(Until([&] { return gameServer.Received(c.awaited) == 1; }));
+        Settle(30);  // the events sent before the silence
+        serverClock.Advance(c.bound - 0.5);
+        Settle(5);
+        EXPECT_FALSE(Popup::IsPopupVisible());
+        serverClock.Advance(1.0);
+        ASSERT_TRUE(Until([&] { return PopupShows(PopupError::ServerConnectionFailed); }));
+        EXPECT_EQ(popup_->Shown().code, "E1002");
+        EXPECT_TRUE(popup_->Shown().buttonShown);
+        EXPECT_EQ(contexts->requests, (std::vector<std::string>{"Contexts/EmptyScene", "Contexts/MainMenu"}));
+        EXPECT_EQ(dynamic_cast<LocalHostNetworkingManager*>(ServicesManager::Get<INetworkingManager>()),
+                  nullptr);
+        popup_->Hide();
+        Step();
+    }
 }
 
 }  // namespace
