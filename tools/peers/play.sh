@@ -3,8 +3,8 @@
 # signed in against them, in a window (or headless with --headless). The arguments are the client's. The
 # peers stop when the client quits. See docs/peers.md.
 #
-# The lobby listens on 127.0.0.1:24100, the address the shipped title storage names for the online start;
-# the game server on any free port, which the lobby names in its found matches. When the game server ends a
+# The lobby listens on 127.0.0.1:24100 (PLAY_LOBBY_PORT moves it), the address the player's title storage
+# names for the online start; the game server on any free port, which the lobby names in its found matches. When the game server ends a
 # match ("MATCH OVER ..."), the lobby is told to send the match's result, as a lobby hears it from its game
 # server. A headless run has nobody to tick the agreement: its lobby record has it accepted, so the client
 # goes straight into the first-time tutorial's match, cut to PLAY_MATCH_SECONDS (45 by default).
@@ -76,6 +76,33 @@ fi
 # The player's data of every run: the client's folder and the lobby's record of the player's progress.
 export VANTOR_DATA="${PLAY_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/vantor-play}"
 mkdir -p "$VANTOR_DATA"
+# The lobby address the client dials is the test branch's lobby slot of the player's SDK state (made from the
+# shipped seed at the first start): it names this run's lobby port, so PLAY_LOBBY_PORT moves both.
+python3 - "$root/assets/orbitsdk/OrbitSdkSeed.json" "$VANTOR_DATA/orbitsdk" "$(cd "$bin/.." && pwd)" \
+    "$lobby_port" <<'PY' || { echo "play: the SDK state in $VANTOR_DATA/orbitsdk could not name the lobby" >&2; exit 1; }
+import json, os, sys
+seed, folder, build_dir, port = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+state = os.path.join(folder, "state.json")
+def expand(v):
+    if isinstance(v, str): return v.replace("{build_dir}", build_dir)
+    if isinstance(v, list): return [expand(x) for x in v]
+    if isinstance(v, dict): return {k: expand(x) for k, x in v.items()}
+    return v
+try:
+    with open(state) as f: data = json.load(f)
+except FileNotFoundError:
+    with open(seed) as f: data = expand(json.load(f))
+changed = not os.path.exists(state)
+for entry in data.get("titleStorage", []):
+    content = entry.get("content", {})
+    if entry.get("slot") == 1 and entry.get("branch") == "test" and "port" in content and content["port"] != port:
+        content["port"] = port
+        changed = True
+if changed:
+    os.makedirs(folder, exist_ok=True)
+    with open(state + ".tmp", "w") as f: json.dump(data, f, indent=1)
+    os.replace(state + ".tmp", state)
+PY
 mkfifo "$run/lobby.in"
 "$bin/vantor-lobby-peer" --scenario "$scenario" --keep "$VANTOR_DATA/lobby-record.json" --port "$lobby_port" \
     --game-server-port "$gs_port" \
@@ -85,8 +112,7 @@ pids+=($lobby_pid)
 exec 3>"$run/lobby.in"  # the lobby's commands; held open for the whole run
 if ! listening "$run/lobby.out" "$lobby_pid" >/dev/null; then
     cat "$run/lobby.err" >&2
-    echo "play: the lobby peer could not listen on 127.0.0.1:$lobby_port (PLAY_LOBBY_PORT chooses another;" \
-        "the client then needs title storage naming it)" >&2
+    echo "play: the lobby peer could not listen on 127.0.0.1:$lobby_port (PLAY_LOBBY_PORT chooses another)" >&2
     exit 1
 fi
 echo "play: game server on 127.0.0.1:$gs_port, lobby on 127.0.0.1:$lobby_port"
