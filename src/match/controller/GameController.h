@@ -173,6 +173,7 @@ public:
     LevelInfo* CurrentLevelInfo() const { return _currentLevelInfo; }
     void SetCurrentLevelInfo(LevelInfo* info) { _currentLevelInfo = info; }
     // The level of the match: its layout and the items built from it.
+    LevelBuilder& Level() { return _level; }
     const LevelBuilder& Level() const { return _level; }
     const std::optional<GameLevels::Editor::Level>& CurrentLevel() const { return _level.CurrentLevel(); }
     void SetCurrentLevel(GameLevels::Editor::Level level) { _level.SetCurrentLevel(std::move(level)); }

@@ -1,5 +1,6 @@
 #include "match/controller/RunningMatch.h"
 
+#include "engine/core/CoroutineManager.h"
 #include "match/controller/GameController.h"
 
 namespace ProjectVantor::Match {
@@ -16,8 +17,8 @@ CardPlay* RunningMatch::Cards() {
     return c ? &c->Cards() : nullptr;
 }
 
-const LevelBuilder* RunningMatch::Level() {
-    const GameController* c = Controller();
+LevelBuilder* RunningMatch::Level() {
+    GameController* c = Controller();
     return c ? &c->Level() : nullptr;
 }
 
@@ -34,6 +35,54 @@ uint32_t RunningMatch::LocalPlayerId() {
 IObjectView* RunningMatch::LocalHero() {
     const GameController* c = Controller();
     return c ? c->LocalPlayerController() : nullptr;
+}
+
+IObjectView* RunningMatch::RemoteHero() {
+    const GameController* c = Controller();
+    return c ? c->RemotePlayerController() : nullptr;
+}
+
+rt::Color RunningMatch::PlayerColor(uint32_t playerId) {
+    const GameController* c = Controller();
+    return c ? c->GetPlayerColor(playerId) : rt::Color::White();
+}
+
+std::optional<MatchStatus> RunningMatch::Status() {
+    const GameController* c = Controller();
+    if (!c) return std::nullopt;
+    MatchStatus s;
+    s.initialized = c->IsInitialized();
+    s.gameMode = c->GameMode();
+    s.levelInfo = c->CurrentLevelInfo();
+    s.variables = c->Variables();
+    s.tutorialLevel = c->IsTutorialLevel();
+    s.singleOpponent = c->PvSingleOpponent();
+    s.limitedMana = c->LimitedMana();
+    s.connectionLost = c->ConnectionLost;
+    s.gameOver = c->GameOver();
+    s.gameOverEvent = c->GameOverEventPlayed();
+    s.simulationTime = c->SimulationTime();
+    s.timeScale = c->CurrentTimeScale();
+    s.mana = c->CurrentMana();
+    s.totalWaves = c->TotalWavesCount;
+    s.remainingWaves = c->RemainingWaves;
+    s.collectCount = c->CollectCount();
+    s.collectTotal = c->CollectTotal();
+    return s;
+}
+
+void RunningMatch::SetManaSpent(float value) {
+    if (GameController* c = Controller()) c->SetManaSpent(value);
+}
+
+void RunningMatch::CameraZoomedOnPlayerDuringGameOver() {
+    if (GameController* c = Controller())
+        CobbalEngine::Core::CoroutineManager::StartCoroutine(c->OnCameraZoomedOnPlayerDuringGameOver(), c);
+}
+
+MatchViews RunningMatch::JoinedViews() {
+    const GameController* c = Controller();
+    return c ? c->Views() : MatchViews{};
 }
 
 namespace {

@@ -1,13 +1,19 @@
 // RunningMatch: the pieces of the game scene's match for code that uses one of them rather than the whole
-// controller: its card play, its level, its objects, who the local player is, and the set of views the
-// controller talks to, which the views join themselves. While no match controller lives (a menu's scene, a
-// test without one) the pieces are null, the local player is 0 and joining does nothing. Main thread only.
+// controller: its card play, its level, its objects, who the local player is, the match's state as the views
+// show it, and the set of views the controller talks to, which the views join themselves. While no match
+// controller lives (a menu's scene, a test without one) the pieces are null, the state is empty, the local
+// player is 0 and joining does nothing. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include "Color.h"
 #include "match/controller/MatchViews.h"
+
+class GameVariables;
+class LevelInfo;
+enum class GameMode : int32_t;
 
 namespace ProjectVantor::Match {
 
@@ -15,15 +21,45 @@ class CardPlay;
 class LevelBuilder;
 class ObjectTable;
 
+// The match's state as it is when asked: its clock, mode, progress and how it ended.
+struct MatchStatus {
+    bool initialized = false;  // the server acknowledged the match and the level is built
+    ::GameMode gameMode{};
+    const LevelInfo* levelInfo = nullptr;
+    const GameVariables* variables = nullptr;
+    bool tutorialLevel = false;
+    bool singleOpponent = false;  // PvP, or PvE against one bot
+    bool limitedMana = false;
+    bool connectionLost = false;
+    bool gameOver = false;
+    const Messages::GameOverEvent* gameOverEvent = nullptr;  // null before the game-over event played
+    float simulationTime = 0;
+    float timeScale = 1;
+    float mana = 0;
+    int32_t totalWaves = 0, remainingWaves = 0;
+    int32_t collectCount = 0, collectTotal = 0;
+};
+
 struct RunningMatch {
     static CardPlay* Cards();
-    static const LevelBuilder* Level();
+    static LevelBuilder* Level();
     static const ObjectTable* Objects();
+    static std::optional<MatchStatus> Status();
     // The local player's id (2 or 3 once the server has named it) and its hero's view (null before it
-    // spawns).
+    // spawns); the other player's hero likewise.
     static uint32_t LocalPlayerId();
     static IObjectView* LocalHero();
+    static IObjectView* RemoteHero();
+    // The colour a player's marks are drawn in (white without a match).
+    static rt::Color PlayerColor(uint32_t playerId);
 
+    // The mana the player spent, as the HUD shows it.
+    static void SetManaSpent(float value);
+    // The camera has closed in on the local hero after the game over: the match's end goes on (once).
+    static void CameraZoomedOnPlayerDuringGameOver();
+
+    // The set the controller talks to, as its views have joined it (all empty without a match).
+    static MatchViews JoinedViews();
     // A view joins the controller's set as that member (a controller of the scene that has not woken yet
     // counts), and leaves the awake controller's set only while it is still the one there.
     template <class T>

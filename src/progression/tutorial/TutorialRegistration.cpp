@@ -11,7 +11,7 @@
 #include "TypeInfo.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "match/controller/TutorialInputHold.h"
 #include "ui/MethodRegistry.h"
 #include "ui/ScrollablePanelsMenu.h"
@@ -37,9 +37,9 @@ TutorialManager* RegisteredTutorialManager() {
 // A match is ready for the steps once its controller has joined the game server and built the level.
 struct MatchControllerReadiness final : MatchSessionReadiness {
     bool Ready() override {
-        const ProjectVantor::Match::GameController* controller =
-            ProjectVantor::Match::GameController::Instance();
-        return controller && controller->IsInitialized();
+        const std::optional<ProjectVantor::Match::MatchStatus> match =
+            ProjectVantor::Match::RunningMatch::Status();
+        return match && match->initialized;
     }
 };
 

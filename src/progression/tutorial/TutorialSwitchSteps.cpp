@@ -6,7 +6,6 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "match/cardplay/CardPlay.h"
-#include "match/controller/GameController.h"
 #include "match/controller/RunningMatch.h"
 #include "tutorialdefinitions/TutorialCollection.h"
 #include "ui/EventData.h"
@@ -14,7 +13,6 @@
 
 using namespace CobbalEngine::Core;
 using ProjectVantor::Match::CardPlay;
-using ProjectVantor::Match::GameController;
 using ProjectVantor::Match::RunningMatch;
 
 void DisableInputsStep::OnBeginTutorialStep(bool) {
@@ -71,7 +69,6 @@ void HeroPowerStep::OnBeginTutorialStep(bool) {
 }
 
 void SetManaSpentStep::OnBeginTutorialStep(bool) {
-    if (GameController* controller = GameController::Instance())
-        controller->SetManaSpent(static_cast<float>(m_amount));
+    RunningMatch::SetManaSpent(static_cast<float>(m_amount));
     CompleteTutorialStep();
 }

@@ -12,7 +12,8 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "gamedata/ObjectConfigKinds.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "match/level/Platform.h"
 #include "net/simulation/LinearTrajectoryEvent.h"
 #include "net/simulation/PhysicsTrajectoryEvent.h"
@@ -37,10 +38,6 @@ namespace Ev = Messages;
 namespace {
 
 constexpr std::string_view kBackFireSkin = "weapon_back_fire";
-
-Match::GameController* Controller() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-}
 
 float SignedAngleFromRight(rt::Vector2 d) {
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
@@ -210,9 +207,7 @@ void AnimationController::OnRightFootEvent() {
 }
 
 void AnimationController::PlaceFootstep(const rt::Slot* slot) {
-    Match::GameController* controller =
-        Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    auto* views = controller ? dynamic_cast<MatchActorViews*>(controller->Views().pools) : nullptr;
+    auto* views = dynamic_cast<MatchActorViews*>(Match::RunningMatch::JoinedViews().pools);
     if (!slot || !views) return;
     const rt::Vector2 local = slot->GetBone().GetWorldPosition();
     views->PlaceFootstep(GetTransform()->TransformPoint({local.x, local.y, 0}));
@@ -230,24 +225,24 @@ void AnimationController::Initialize(rt::Vector2 position) {
 }
 
 bool AnimationController::GroundProbe() {
-    Match::GameController* controller = Controller();
-    if (!controller || !_config) return false;
+    const Match::LevelBuilder* level = Match::RunningMatch::Level();
+    if (!level || !_config) return false;
     auto* generic = GetComponent<ObjectGeneric>();
     const float width = generic ? generic->ColliderSize().x : _config->ColliderSize().x;
     const rt::Vector3 p = GetTransform()->GetPosition();
     const rt::Vector2 min{p.x - width / 2 + _config->ColliderOffset().x, p.y - 0.05f};
     const rt::Vector2 max{min.x + width, p.y};
-    for (Match::Platform1D* platform : controller->Platforms1D())
+    for (Match::Platform1D* platform : level->Platforms1D())
         if (platform && Overlaps(min, max, platform->BottomLeft(), platform->TopRight())) {
             _isGroundedOnWall = false;
             return true;
         }
-    for (Match::Platform1D* wall : controller->CreatedWalls())
+    for (Match::Platform1D* wall : level->CreatedWalls())
         if (wall && Overlaps(min, max, wall->BottomLeft(), wall->TopRight())) {
             _isGroundedOnWall = true;
             return true;
         }
-    for (Match::Platform2D* box : controller->Platforms2D())
+    for (Match::Platform2D* box : level->Platforms2D())
         if (box && Overlaps(min, max, box->BottomLeft(), box->TopRight())) {
             _isGroundedOnWall = true;
             return true;
@@ -261,9 +256,9 @@ void AnimationController::Update() {
 
 void AnimationController::Tick(float now, float deltaTime) {
     _now = now;
-    Match::GameController* controller = Controller();
-    if (controller && _currentTrajectoryEvent && _currentTrajectoryEvent->end >= 0 &&
-        _currentTrajectoryEvent->end < controller->SimulationTime()) {
+    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    if (match && _currentTrajectoryEvent && _currentTrajectoryEvent->end >= 0 &&
+        _currentTrajectoryEvent->end < match->simulationTime) {
         SetCurrentTrajectory(nullptr);
         _velocity = {};
     }

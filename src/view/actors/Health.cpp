@@ -8,7 +8,7 @@
 #include "Time.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/events/IGameplayEventManager.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "rendering/MaterialPropertyBlock.h"
 #include "skeleton/SkeletonAnimator.h"
 #include "view/actors/AnimationController.h"
@@ -31,9 +31,6 @@ rt::Color Lerp(rt::Color a, rt::Color b, float t) {
 }
 void SetAlpha(rt::Image* image, float alpha) {
     if (image) image->SetColor(Health::GetColorAtAlpha(image->GetColor(), alpha));
-}
-Match::GameController* HealthGameController() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
 }
 
 }  // namespace
@@ -346,8 +343,8 @@ void Health::Step(float dt) {
             overlay->SetColor(ArmorOverlayColor(_armorAnim.kind, _armorAnim.elapsed, m_armorColor));
         if (_armorAnim.elapsed >= ArmorAnimationDuration(_armorAnim.kind)) _armorAnim.running = false;
     }
-    Match::GameController* controller = HealthGameController();
-    if (controller && controller->ConnectionLost) {
+    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    if (match && match->connectionLost) {
         if (!_armorStoppedOnLoss && _armorAnim.running) {
             _armorAnim.running = false;
             if (auto* overlay = _armorHitForegroundSprite.Get())
@@ -356,7 +353,7 @@ void Health::Step(float dt) {
         _armorStoppedOnLoss = true;
         return;
     }
-    const float scaled = dt * (controller ? controller->CurrentTimeScale() : 1.0f);
+    const float scaled = dt * (match ? match->timeScale : 1.0f);
     if (_armorRatio > 0 && _armorRatio < 1) {
         SetArmorRatio(Clamp01(_armorRatio + _armorRegenRatioPerSecond * scaled), false, nullptr);
     } else if (_armorRatio == 0 && _armorRefreshTime > 0 && _armorRefreshBarForegroundSprite) {

@@ -10,7 +10,8 @@
 #include "Transform.h"
 #include "gamedata/ObjectConfig.h"
 #include "gamedata/ObjectConfigKinds.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "match/level/Platform.h"
 #include "rendering/Material.h"
 #include "rendering/ParticleSystem.h"
@@ -23,10 +24,6 @@
 namespace ProjectVantor::View {
 
 namespace {
-
-Match::GameController* Controller() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-}
 
 void Show(rt::Component* c, bool shown) {
     if (c) c->GetGameObject()->SetActive(shown);
@@ -155,9 +152,8 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
     if (config.EventOnSpawned().IsValid()) config.EventOnSpawned().Post(_gameObjectForWwise.Get());
     if (config.SwitchOnSpawned().IsValid()) config.SwitchOnSpawned().SetValue(_gameObjectForWwise.Get());
 
-    Match::GameController* controller = Controller();
-    if (config.HasSpawningTeleportParticle() && controller && controller->SimulationTime() > 0 &&
-        _teleportVFX) {
+    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    if (config.HasSpawningTeleportParticle() && match && match->simulationTime > 0 && _teleportVFX) {
         Show(_teleportVFX.Get(), true);
         _teleportVFX->Stop(true);
         _teleportVFX->Play(true);
@@ -255,14 +251,14 @@ void ObjectGeneric::OnSpawned() {
     _platform1D = std::make_unique<Match::Platform1D>(rt::Vector2{p.x, p.y}, rt::Vector2{-w / 2, h / 2},
                                                       rt::Vector2{w / 2, h / 2}, _objectConfig->ObjectLayer(),
                                                       _playerID, true);
-    if (Match::GameController* controller = Controller())
-        controller->AddCreatedWallOrPlatform(_platform1D.get(), _objectConfig->ObjectLayer());
+    if (Match::LevelBuilder* level = Match::RunningMatch::Level())
+        level->AddCreatedWallOrPlatform(_platform1D.get(), _objectConfig->ObjectLayer());
 }
 
 void ObjectGeneric::DropPlatform() {
     if (!_platform1D) return;
-    if (Match::GameController* controller = Controller())
-        controller->RemoveCreatedWallOrPlatform(_platform1D.get(), _platform1D->Layer);
+    if (Match::LevelBuilder* level = Match::RunningMatch::Level())
+        level->RemoveCreatedWallOrPlatform(_platform1D.get(), _platform1D->Layer);
     _platform1D->DestroyPlatform();
     _platform1D.reset();
 }

@@ -7,9 +7,10 @@
 #include "Time.h"
 #include "Transform.h"
 #include "audio/AudioListener.h"
-#include "gamedata/ObjectConfigKinds.h"
 #include "content/levels/GameOptionsManager.h"
-#include "match/controller/GameController.h"
+#include "gamedata/ObjectConfigKinds.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "match/pathfinding/PathFindingUtils.h"
 #include "skeleton/Bone.h"
 #include "skeleton/IkConstraint.h"
@@ -26,8 +27,9 @@ namespace ProjectVantor::View {
 
 namespace {
 
-Match::GameController* PlayerGameController() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
+float SimulationTimeOr(float none) {
+    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    return match ? match->simulationTime : none;
 }
 
 }  // namespace
@@ -59,15 +61,15 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
                      false, playerLevel);
     SetPlayerColor(playerColor);
     if (_meshRenderer) _meshRenderer->SetSortingOrder(playerID);
-    Match::GameController* controller = PlayerGameController();
+    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    const bool tutorialLevel = match && match->tutorialLevel;
     if (_animationController) {
-        _animationController->InitPlayer(playerConfig,
-                                         isLocal || (controller && controller->IsTutorialLevel()));
+        _animationController->InitPlayer(playerConfig, isLocal || tutorialLevel);
         _animationController->Initialize(startPosition);
     }
     // Opponents wear their override materials, except in tutorial levels.
     if (auto* replacer = GetGameObject()->GetComponentInChildren<SpineMaterialReplacer>(true))
-        replacer->SetIsUsingOverrideMaterials(!isLocal && !(controller && controller->IsTutorialLevel()));
+        replacer->SetIsUsingOverrideMaterials(!isLocal && !tutorialLevel);
     if (auto* listener = GetComponent<rt::AudioListener>())
         listener->SetEnabled(isLocal);
     else if (isLocal)
@@ -82,20 +84,19 @@ void PlayerController::Init(const PlayerConfig* playerConfig, rt::Color playerCo
         _playerVisuals->GetTransform()->SetLocalScale(
             {playerConfig->VisualScale(), playerConfig->VisualScale(), 1});
     // The result screens show the opponent's hero.
-    auto* remote = controller ? dynamic_cast<ActorView*>(controller->RemotePlayerController()) : nullptr;
+    auto* remote = dynamic_cast<ActorView*>(Match::RunningMatch::RemoteHero());
     if (remote && remote->Player() == this)
         if (auto* options = GameOptionsManager::Instance())
             options->RemotePlayerConfig = rt::Ref<PlayerConfig>(const_cast<PlayerConfig*>(playerConfig));
 }
 
 std::optional<rt::Vector2> PlayerController::EndGameWalkTarget(rt::Vector2 position) const {
-    Match::GameController* controller = PlayerGameController();
-    if (!controller || !_playerConfig) return std::nullopt;
-    Match::GraphManager& graph = controller->Graph();
-    graph.GenerateShortestPaths(position, 1, 0.5f, 0.5f, controller->Platforms1D(),
-                                controller->CreatedWalls(), controller->Platforms2D(),
-                                controller->ColliderAreas(), _playerConfig->CollisionLayerMask(),
-                                _playerConfig->ColliderSize().y, false);
+    Match::LevelBuilder* level = Match::RunningMatch::Level();
+    if (!level || !_playerConfig) return std::nullopt;
+    Match::GraphManager& graph = level->Graph();
+    graph.GenerateShortestPaths(position, 1, 0.5f, 0.5f, level->Platforms1D(), level->CreatedWalls(),
+                                level->Platforms2D(), level->ColliderAreas(),
+                                _playerConfig->CollisionLayerMask(), _playerConfig->ColliderSize().y, false);
     const Match::PlatformNode* node =
         Match::PathFindingUtils::GetClosestNode(position, graph.NodesInConstraints(), false);
     if (!node || !node->Platform()) return std::nullopt;
@@ -140,20 +141,19 @@ void PlayerController::SetPlayerColor(rt::Color color) {
 }
 
 void PlayerController::StartFillDelay(float endTime) {
-    Match::GameController* controller = PlayerGameController();
-    _fillDelayStartTime = controller ? controller->SimulationTime() : 0;
+    _fillDelayStartTime = SimulationTimeOr(0);
     _fillDelayEndTime = endTime;
     if (_fillDelayIndicator) _fillDelayIndicator->SetFillAmount(0);
     if (_fillDelayBG) _fillDelayBG->GetGameObject()->SetActive(true);
 }
 
 void PlayerController::InterruptAction() {
-    Match::GameController* controller = PlayerGameController();
-    _fillDelayEndTime = controller ? controller->SimulationTime() : _fillDelayStartTime;
+    _fillDelayEndTime = SimulationTimeOr(_fillDelayStartTime);
 }
 
 void PlayerController::Update() {
-    if (Match::GameController* controller = PlayerGameController()) Tick(controller->SimulationTime());
+    if (const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status())
+        Tick(match->simulationTime);
 }
 
 void PlayerController::Tick(float now) {
@@ -224,7 +224,8 @@ void PlayerController::PlayHeroPowerEndVfx() {
 }
 
 void PlayerController::CardPlayedVisualEventHandler(const Messages::CardPlayedVisualEvent&,
-                                                    const Match::Card* card, const Match::ICardPlayedVisual*) {
+                                                    const Match::Card* card,
+                                                    const Match::ICardPlayedVisual*) {
     if (_animationController) _animationController->CardPlayedVisualAnimHandler(card);
 }
 

@@ -7,14 +7,13 @@
 #include "GameObject.h"
 #include "Time.h"
 #include "Transform.h"
-#include "engine/core/CoroutineManager.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "match/level/Level.h"
+#include "match/level/LevelBuilder.h"
 
 namespace ProjectVantor::View {
 
 namespace {
-using Match::GameController;
 
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.17549435e-38f * 8);
@@ -58,29 +57,19 @@ void CameraManager::Start() {
     if (_isDuplicate) return;
     FindCamera();
     _targetPosition = {0, 0, DEPTH_OFFSET};
-    if (GameController* controller = GameController::Instance()) {
-        Match::MatchViews views = controller->Views();
-        views.camera = this;
-        controller->SetViews(views);
-    }
+    Match::RunningMatch::JoinViews<Match::IMatchCamera>(&Match::MatchViews::camera, this);
 }
 
 void CameraManager::OnDestroy() {
-    if (!_isDuplicate)
-        if (GameController* controller = GameController::Instance();
-            controller && controller->Views().camera == this) {
-            Match::MatchViews views = controller->Views();
-            views.camera = nullptr;
-            controller->SetViews(views);
-        }
+    if (!_isDuplicate) Match::RunningMatch::LeaveViews<Match::IMatchCamera>(&Match::MatchViews::camera, this);
     MonoSingleton<CameraManager>::OnDestroy();
 }
 
 void CameraManager::Initialize(const std::vector<LevelZone>& levelZones, int32_t cameraType,
                                rt::Vector2 cameraOffset) {
     const GameLevels::Editor::Level* level = nullptr;
-    if (GameController* controller = GameController::Instance(); controller && controller->CurrentLevel())
-        level = &*controller->CurrentLevel();
+    if (const Match::LevelBuilder* builder = Match::RunningMatch::Level(); builder && builder->CurrentLevel())
+        level = &*builder->CurrentLevel();
     const CameraType type =
         cameraType == static_cast<int32_t>(CameraType::FREE) ? CameraType::FREE : CameraType::LOCKED;
     _cameraPosition.InitializeLevelZones(levelZones, type, cameraOffset,
@@ -132,8 +121,7 @@ void CameraManager::ResetValues() {
 
 void CameraManager::LateUpdate() {
     if (_isDuplicate || !_hasLocalPlayer) return;
-    GameController* controller = GameController::Instance();
-    Match::IObjectView* hero = controller ? controller->LocalPlayerController() : nullptr;
+    Match::IObjectView* hero = Match::RunningMatch::LocalHero();
     if (!hero) return;
     PlaceRig(*hero);
     if (_gameOverFollowMode) UpdateGameOverZoom();
@@ -174,9 +162,7 @@ void CameraManager::UpdateGameOverZoom() {
         span != 0 ? std::clamp((next - _initialOrthographicSize) / span, 0.0f, 1.0f) : 1.0f;
     if (progress < _zoomPercentageToTriggerEndAnimation) return;
     _triggeredEndAnimation = true;
-    if (GameController* controller = GameController::Instance())
-        CobbalEngine::Core::CoroutineManager::StartCoroutine(
-            controller->OnCameraZoomedOnPlayerDuringGameOver(), controller);
+    Match::RunningMatch::CameraZoomedOnPlayerDuringGameOver();
 }
 
 }  // namespace ProjectVantor::View

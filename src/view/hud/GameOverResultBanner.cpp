@@ -1,9 +1,9 @@
 #include "view/hud/GameOverResultBanner.h"
 
-#include "gamedata/ObjectConfigKinds.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
-#include "match/controller/GameController.h"
+#include "gamedata/ObjectConfigKinds.h"
+#include "match/controller/RunningMatch.h"
 #include "view/hud/UIViewManager.h"
 
 namespace ProjectVantor::View {
@@ -21,16 +21,14 @@ const char* GameOverResultBanner::ResultKey(Match::GameOverType result) {
 }
 
 void GameOverResultBanner::Init(Match::GameOverType result, uint8_t) {
-    Match::GameController* controller =
-        Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
     rt::Sprite* portrait = nullptr;
     rt::Color colour = rt::Color::White();
     std::string lossText;
-    if (controller) {
-        if (const auto* over = controller->GameOverEventPlayed(); over && result == Match::GameOverType::Lost)
+    if (const std::optional<Match::MatchStatus> status = Match::RunningMatch::Status()) {
+        if (const auto* over = status->gameOverEvent; over && result == Match::GameOverType::Lost)
             lossText = UIViewManager::LossReasonText(over->LossReason());
-        colour = controller->GetPlayerColor(controller->LocalPlayerId());
-        const Match::IObjectView* hero = controller->LocalPlayerController();
+        colour = Match::RunningMatch::PlayerColor(Match::RunningMatch::LocalPlayerId());
+        const Match::IObjectView* hero = Match::RunningMatch::LocalHero();
         if (const auto* config = dynamic_cast<const PlayerConfig*>(hero ? hero->Config() : nullptr))
             portrait = config->PlayerHudPicture().Get();
     }

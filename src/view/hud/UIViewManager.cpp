@@ -9,7 +9,6 @@
 #include "cardmodel/Card.h"
 #include "cardmodel/CardInfoNode.h"
 #include "cardmodel/Hero.h"
-#include "gamedata/ObjectConfigKinds.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/DelayedActionPool.h"
 #include "engine/core/IAssetManager.h"
@@ -21,11 +20,12 @@
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/IGameplayEventManager.h"
+#include "engine/utils/IntExtensions.h"
+#include "gamedata/ObjectConfigKinds.h"
 #include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "gameplayevents/GameplayEventRecords.h"
-#include "engine/utils/IntExtensions.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
 #include "session/errors/ConnectionErrorPopup.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
 #include "view/hud/GameOverResultBanner.h"
@@ -38,8 +38,8 @@ using CobbalEngine::Debug;
 using CobbalEngine::IntExtensions;
 using CobbalEngine::Core::GameplayEvent;
 using CobbalEngine::Core::ServicesManager;
-using Match::GameController;
 using Match::GameOverType;
+using Match::RunningMatch;
 namespace LobbyEvents = MobileLobby::GameplayEvents;
 
 LobbyEvents::GameplayEventReader OfflineResultListener(UIViewManager* hud) {
@@ -133,11 +133,7 @@ void UIViewManager::Start() {
     Show(m_objectivePanel, false);
     _timerContainer = _pveTimerContainer;
     _timerText = _pveTimerText;
-    if (GameController* controller = GameController::Instance()) {
-        Match::MatchViews views = controller->Views();
-        views.hud = this;
-        controller->SetViews(views);
-    }
+    RunningMatch::JoinViews<Match::IMatchHud>(&Match::MatchViews::hud, this);
 }
 
 void UIViewManager::OnDestroy() {
@@ -146,13 +142,7 @@ void UIViewManager::OnDestroy() {
         LobbyEvents::FakeLobbyGameplayEventManager::Instance()->RemoveReader(
             LobbyEvents::GameplayEvent::MatchResult, OfflineResultListener(this));
     CancelMatchActions();
-    if (!_isDuplicate)
-        if (GameController* controller = GameController::Instance();
-            controller && controller->Views().hud == this) {
-            Match::MatchViews views = controller->Views();
-            views.hud = nullptr;
-            controller->SetViews(views);
-        }
+    if (!_isDuplicate) RunningMatch::LeaveViews<Match::IMatchHud>(&Match::MatchViews::hud, this);
     MonoSingleton<UIViewManager>::OnDestroy();
 }
 
@@ -261,8 +251,8 @@ void UIViewManager::SetManaSpent(float amount) {
     _isHeroPowerReady = charge.ready;
     if (rt::Animator* door = _heroPowerDoor.Get()) door->SetBool("IsOpened", charge.ready);
     CardDraggable* power = _powerCard.Get();
-    const bool limited =
-        _limitedMana || (GameController::HasInstance() && GameController::Instance()->LimitedMana());
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    const bool limited = _limitedMana || (match && match->limitedMana);
     if (power && limited) power->SetHighLightState(charge.ready);
     if (!charge.ready) {
         if (power) power->ResetCardAnimator();
@@ -324,13 +314,13 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
     Show(singleOpponent ? _pvpTopHud : _pveTopHud, true);
     _timerContainer = singleOpponent ? _pvpTimerContainer : _pveTimerContainer;
     _timerText = singleOpponent ? _pvpTimerText : _pveTimerText;
-    GameController* controller = GameController::Instance();
-    const LevelInfo* level = controller ? controller->CurrentLevelInfo() : nullptr;
-    if (!singleOpponent && controller) {
-        const ::GameMode counted = controller->GameMode();
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    const LevelInfo* level = match ? match->levelInfo : nullptr;
+    if (!singleOpponent && match) {
+        const ::GameMode counted = match->gameMode;
         Show(_goalCounterPlate, counted == ::GameMode::FindAndCollect || counted == ::GameMode::Destroy ||
                                     counted == ::GameMode::Survival || counted == ::GameMode::BossFight);
-        switch (controller->GameMode()) {
+        switch (match->gameMode) {
             case ::GameMode::None:
                 Show(_pveTopHud, false);
                 break;
@@ -358,7 +348,7 @@ void UIViewManager::InitTopBar(bool singleOpponent, int32_t, int32_t) {
             default:
                 break;
         }
-        const ::GameMode mode = controller->GameMode();
+        const ::GameMode mode = match->gameMode;
         const HudRules::ObjectiveKeys keys = HudRules::Objective(static_cast<int32_t>(mode));
         if (!keys.title.empty()) {
             SetText(_gameModeText, Localize(keys.title));
@@ -406,10 +396,10 @@ void UIViewManager::TintTopBar(int32_t chapterIndex, int32_t score) {
 }
 
 void UIViewManager::InitObjectivePanel(bool singleOpponent, int32_t, int32_t) {
-    GameController* controller = GameController::Instance();
-    if (singleOpponent || !controller) return;
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    if (singleOpponent || !match) return;
     const int32_t chapter = ChapterIndex();
-    FillObjectivePanel(controller->GameMode(), chapter, StageScore(chapter));
+    FillObjectivePanel(match->gameMode, chapter, StageScore(chapter));
 }
 
 void UIViewManager::FillObjectivePanel(::GameMode mode, int32_t chapterIndex, int32_t score) {
@@ -477,15 +467,15 @@ void UIViewManager::AddObjective(const std::string& nameLocKey, rt::Sprite* pict
 }
 
 void UIViewManager::UpdateGoalCounter() {
-    GameController* controller = GameController::Instance();
-    if (!controller) return;
-    if (controller->GameMode() == ::GameMode::Survival) {
-        const int32_t w = controller->TotalWavesCount, done = w - controller->RemainingWaves;
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    if (!match) return;
+    if (match->gameMode == ::GameMode::Survival) {
+        const int32_t w = match->totalWaves, done = w - match->remainingWaves;
         SetText(_goalCounter, fmt::format("{}\n{}/{}", Localize(WAVE_KEY), done, w));
         UpdateObjectiveBar(HudRules::Ratio(static_cast<float>(done), static_cast<float>(w)), true, false);
         return;
     }
-    const int32_t c = controller->CollectCount(), t = controller->CollectTotal();
+    const int32_t c = match->collectCount, t = match->collectTotal;
     const float collected = HudRules::Ratio(static_cast<float>(c), static_cast<float>(t));
     UpdateObjectiveBar(collected, true, false);
     SetText(_goalCounter, fmt::format("{}/{}", c, t));
@@ -533,8 +523,8 @@ void UIViewManager::SetPlayerPictureInHud(bool local, const PlayerConfig* config
 }
 
 void UIViewManager::UpdateRaceTracker(float ratio, float opponentRatio, int32_t opponentIndex) {
-    GameController* controller = GameController::Instance();
-    const ::GameMode mode = controller ? controller->GameMode() : ::GameMode::None;
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    const ::GameMode mode = match ? match->gameMode : ::GameMode::None;
     if (mode != ::GameMode::Race && mode != ::GameMode::Catch && mode != ::GameMode::Escort) return;
     const rt::Image* health = _objectiveHealthImage.Get();
     const float w = health ? health->GetRectTransform()->GetRect().width : 0;
@@ -595,12 +585,12 @@ void UIViewManager::ShowGameOverCircularCurtain() {
 }
 
 std::string UIViewManager::GetLossReasonTextKey(uint8_t lossReason) {
-    GameController* controller = GameController::Instance();
-    if (!controller) {
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    if (!match) {
         Debug::LogError("GetLossReasonTextKey: GameController.Instance is null. Returning an empty string");
         return {};
     }
-    const LevelInfo* level = controller->CurrentLevelInfo();
+    const LevelInfo* level = match->levelInfo;
     if (!level) {
         Debug::LogError(
             "GetLossReasonTextKey: GameController.Instance.CurrentLevelInfo is null. Returning an empty "
@@ -623,9 +613,9 @@ std::string UIViewManager::LossReasonText(uint8_t lossReason) {
     const std::string key = GetLossReasonTextKey(lossReason);
     if (key.empty()) return {};
     std::string text = Localize(key);
-    GameController* controller = GameController::Instance();
-    if (lossReason == static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard) && controller)
-        text = FormatNumber(text, key, controller->CurrentMana());
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    if (lossReason == static_cast<uint8_t>(LossReason::NotEnoughManaToPlayAnyCard) && match)
+        text = FormatNumber(text, key, match->mana);
     return text;
 }
 
@@ -633,8 +623,8 @@ void UIViewManager::SetGameOver(GameOverType result, uint8_t lossReason) {
     if (_gameOverDone) return;
     _gameOverDone = true;
     GameOptionsManager* options = GameOptionsManager::Instance();
-    GameController* controller = GameController::Instance();
-    const LevelInfo* level = controller ? controller->CurrentLevelInfo() : nullptr;
+    const std::optional<Match::MatchStatus> match = RunningMatch::Status();
+    const LevelInfo* level = match ? match->levelInfo : nullptr;
     auto* resources = ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
     if (options && resources && result == GameOverType::Won) {
         const int32_t id = options->LevelId;
@@ -727,12 +717,10 @@ void UIViewManager::ExitGameFromUI() {
         options->MatchResultRewards.clear();
         options->NewPvpChest.clear();
     }
-    if (GameController* controller = GameController::Instance(); controller && !controller->GameOver()) {
+    if (const std::optional<Match::MatchStatus> match = RunningMatch::Status(); match && !match->gameOver) {
         CobbalEngine::Core::GameplayEventData data;
-        data.m_intData = controller->CurrentLevelInfo() ? controller->CurrentLevelInfo()->LevelId() : 0;
-        data.m_stringData = controller->IsTutorialLevel()     ? "Tutorial"
-                            : controller->PvSingleOpponent() ? "PvP"
-                                                             : "PvE";
+        data.m_intData = match->levelInfo ? match->levelInfo->LevelId() : 0;
+        data.m_stringData = match->tutorialLevel ? "Tutorial" : match->singleOpponent ? "PvP" : "PvE";
         if (auto* events = ServicesManager::Get<CobbalEngine::Core::IGameplayEventManager>())
             events->FireEvent(CobbalEngine::Core::GameplayEvent::StageLost, data);
     }

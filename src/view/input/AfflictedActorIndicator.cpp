@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "Transform.h"
-#include "gamedata/ObjectConfig.h"
 #include "engine/maths/Geometry.h"
-#include "match/controller/GameController.h"
+#include "gamedata/ObjectConfig.h"
+#include "match/controller/RunningMatch.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/PlayerController.h"
 
@@ -46,13 +46,12 @@ void AfflictedActorIndicator::Init(Match::IObjectCenter* center, const ObjectCon
 
 void AfflictedActorIndicator::Update() {
     if (!_initialised) return;
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    if (controller) ShowAfflictedActorFeedback(controller->LocalPlayerId(), controller->SimulationTime());
+    if (const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status())
+        ShowAfflictedActorFeedback(Match::RunningMatch::LocalPlayerId(), match->simulationTime);
 }
 
 void AfflictedActorIndicator::ShowAfflictedActorFeedback(uint32_t localPlayerId, float) {
-    auto* controller = Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-    auto* hero = controller ? dynamic_cast<ActorView*>(controller->LocalPlayerController()) : nullptr;
+    auto* hero = dynamic_cast<ActorView*>(Match::RunningMatch::LocalHero());
     PlayerController* player = hero ? hero->Player() : nullptr;
     if (player) ShowFor(player->AoeFeedbackZone, localPlayerId);
 }

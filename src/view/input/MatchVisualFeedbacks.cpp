@@ -2,7 +2,8 @@
 
 #include "GameObject.h"
 #include "gamedata/GameVariables.h"
-#include "match/controller/GameController.h"
+#include "match/controller/RunningMatch.h"
+#include "match/level/LevelBuilder.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/CardPlayPreviews.h"
 #include "view/actors/PlayerController.h"
@@ -12,13 +13,8 @@ namespace ProjectVantor::View {
 
 namespace {
 
-Match::GameController* Controller() {
-    return Match::GameController::HasInstance() ? Match::GameController::Instance() : nullptr;
-}
-
 PlayerController* LocalHeroView() {
-    Match::GameController* controller = Controller();
-    auto* view = controller ? dynamic_cast<ActorView*>(controller->LocalPlayerController()) : nullptr;
+    auto* view = dynamic_cast<ActorView*>(Match::RunningMatch::LocalHero());
     return view ? view->Player() : nullptr;
 }
 
@@ -39,18 +35,17 @@ public:
         if (AimFeedback::HasInstance()) AimFeedback::Instance()->SetCanPlay(canPlay);
     }
     float FollowPathAirSpeedMultiplier() const override {
-        Match::GameController* controller = Controller();
-        return controller && controller->Variables() ? controller->Variables()->m_followPathAirSpeedMultiplier
-                                                     : 1;
+        const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+        return match && match->variables ? match->variables->m_followPathAirSpeedMultiplier : 1;
     }
     void RefreshPlatformsAccessibility(bool canPlay) override {
-        if (Match::GameController* controller = Controller())
-            controller->BrowseAllPlatforms(
+        if (Match::LevelBuilder* level = Match::RunningMatch::Level())
+            level->BrowseAllPlatforms(
                 [canPlay](Match::Platform& p) { p.RefreshAccessibilityFeedback(canPlay); });
     }
     void HidePlatformsAccessibility() override {
-        if (Match::GameController* controller = Controller())
-            controller->BrowseAllPlatforms([](Match::Platform& p) { p.HideAccessibilityFeedback(); });
+        if (Match::LevelBuilder* level = Match::RunningMatch::Level())
+            level->BrowseAllPlatforms([](Match::Platform& p) { p.HideAccessibilityFeedback(); });
     }
 
 private:
@@ -66,12 +61,7 @@ MatchVisualFeedbacks::MatchVisualFeedbacks()
 MatchVisualFeedbacks::~MatchVisualFeedbacks() = default;
 
 void MatchVisualFeedbacks::RegisterWithController() {
-    Match::GameController* controller = Controller();
-    if (!controller) controller = rt::FindObjectOfType<Match::GameController>();
-    if (!controller) return;
-    Match::MatchViews views = controller->Views();
-    views.feedbacks = _manager.get();
-    controller->SetViews(views);
+    Match::RunningMatch::JoinViews<Match::IVisualFeedbacks>(&Match::MatchViews::feedbacks, _manager.get());
 }
 
 void MatchVisualFeedbacks::Start() {
@@ -80,12 +70,7 @@ void MatchVisualFeedbacks::Start() {
 
 void MatchVisualFeedbacks::OnDestroy() {
     // The controller must not keep previews that are gone.
-    Match::GameController* controller = Controller();
-    if (controller && controller->Views().feedbacks == _manager.get()) {
-        Match::MatchViews views = controller->Views();
-        views.feedbacks = nullptr;
-        controller->SetViews(views);
-    }
+    Match::RunningMatch::LeaveViews<Match::IVisualFeedbacks>(&Match::MatchViews::feedbacks, _manager.get());
 }
 
 }  // namespace ProjectVantor::View
