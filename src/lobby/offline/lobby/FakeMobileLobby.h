@@ -262,6 +262,10 @@ private:
     bool WriteRecord();
     void NoteSaveFailed();
     CardType TypeOf(int32_t idHashCode) const;
+    // Upgrades an owned card or hero (Persistence::Card or Persistence::Hero) by its next step when the
+    // player can pay for it: its duplicates, soft currency and the three resources of its kind.
+    template <class Owned>
+    void UpgradeOwnedNoConnection(std::vector<Owned>& owned, int32_t idHashCode);
     void ArenaCheck();
     void FinishOpening(const std::vector<std::string>& ids, ChestType type,
                        const std::vector<Rewards>& rewards);

@@ -2,15 +2,16 @@
 // trophies and arenas; chests and the loot cap.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include <fmt/format.h>
 
 #include "FakeMobileLobby.h"
 #include "StringHash.h"
-#include "gamedata/GameConstants.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/debugging/Debug.h"
+#include "gamedata/GameConstants.h"
 #include "gameplayevents/FakeLobbyGameplayEventManager.h"
 #include "gameplayevents/GameplayEventRecords.h"
 #include "lobby/offline/rewards/RewardsManager.h"
@@ -146,15 +147,11 @@ CardModel::CardType FakeMobileLobby::TypeOf(int32_t idHashCode) const {
 }
 
 bool FakeMobileLobby::HasCard(std::string_view cardGuid) const {
-    int32_t hash = rt::StringHash(cardGuid);
-    return std::any_of(_playerObject.m_unlockedCards.begin(), _playerObject.m_unlockedCards.end(),
-                       [hash](const auto& c) { return c.m_idHashCode == hash; });
+    return FindOwned(_playerObject.m_unlockedCards, rt::StringHash(cardGuid)) != nullptr;
 }
 
 bool FakeMobileLobby::HasHero(std::string_view heroGuid) const {
-    int32_t hash = rt::StringHash(heroGuid);
-    return std::any_of(_playerObject.m_unlockedHeroes.begin(), _playerObject.m_unlockedHeroes.end(),
-                       [hash](const auto& c) { return c.m_idHashCode == hash; });
+    return FindOwned(_playerObject.m_unlockedHeroes, rt::StringHash(heroGuid)) != nullptr;
 }
 
 void FakeMobileLobby::AddCards(std::string_view cardGuid, int32_t amount) {
@@ -168,27 +165,30 @@ void FakeMobileLobby::AddHeroes(std::string_view heroGuid, int32_t amount) {
 }
 
 void FakeMobileLobby::EnsureCardAmount(std::string_view cardGuid, int32_t amount) {
-    EnsureOwnedAmount<CardOwnershipEvent>(*this, _playerObject.m_unlockedCards, rt::StringHash(cardGuid), amount,
-                                          _data->m_upgradesData.Get());
+    EnsureOwnedAmount<CardOwnershipEvent>(*this, _playerObject.m_unlockedCards, rt::StringHash(cardGuid),
+                                          amount, _data->m_upgradesData.Get());
 }
 
 void FakeMobileLobby::EnsureHeroeAmount(std::string_view heroGuid, int32_t amount) {
-    EnsureOwnedAmount<HeroOwnershipEvent>(*this, _playerObject.m_unlockedHeroes, rt::StringHash(heroGuid), amount,
-                                          _data->m_upgradesData.Get());
+    EnsureOwnedAmount<HeroOwnershipEvent>(*this, _playerObject.m_unlockedHeroes, rt::StringHash(heroGuid),
+                                          amount, _data->m_upgradesData.Get());
 }
 
 void FakeMobileLobby::UnlockAllGadgets() {
-    if (UnlockAllOwned(*this, _playerObject.m_unlockedCards, _data->m_availableCards, _data->m_upgradesData.Get()))
+    if (UnlockAllOwned(*this, _playerObject.m_unlockedCards, _data->m_availableCards,
+                       _data->m_upgradesData.Get()))
         SavePlayer();
 }
 
 void FakeMobileLobby::UnlockAllHeroes() {
-    if (UnlockAllOwned(*this, _playerObject.m_unlockedHeroes, _data->m_availableHeroes, _data->m_upgradesData.Get()))
+    if (UnlockAllOwned(*this, _playerObject.m_unlockedHeroes, _data->m_availableHeroes,
+                       _data->m_upgradesData.Get()))
         SavePlayer();
 }
 
 void FakeMobileLobby::SetCardAsNotNew(int32_t cardIdHashCode) {
-    if (MarkNotNew(_playerObject.m_unlockedCards, cardIdHashCode)) SavePlayer();  // not owned: nothing to mark
+    if (MarkNotNew(_playerObject.m_unlockedCards, cardIdHashCode))
+        SavePlayer();  // not owned: nothing to mark
 }
 
 void FakeMobileLobby::SetHeroAsNotNew(int32_t heroIdHashCode) {
@@ -242,42 +242,39 @@ void FakeMobileLobby::UpdateDeckHero(int32_t deckIndex, std::string_view newHero
     SavePlayer();
 }
 
-void FakeMobileLobby::UpgradeCardNoConnection(int32_t cardIdHashCode) {
-    auto* card = FindOwned(_playerObject.m_unlockedCards, cardIdHashCode);
-    if (!card) return;
-    auto rarity = RarityOf(cardIdHashCode);
+template <class Owned>
+void FakeMobileLobby::UpgradeOwnedNoConnection(std::vector<Owned>& owned, int32_t idHashCode) {
+    constexpr bool hero = std::is_same_v<Owned, Persistence::Hero>;
+    Owned* item = FindOwned(owned, idHashCode);
+    if (!item) return;
+    auto rarity = RarityOf(idHashCode);
     if (!rarity) return;
-    const UpgradesData::CardLevels* row = _upgradeTables.Row(false, *rarity, card->m_level);
+    const UpgradesData::CardLevels* row = _upgradeTables.Row(hero, *rarity, item->m_level);
     if (!row) return;
     const auto& cost = *row;
     const Player& p = _playerObject;
-    if (card->m_duplicateCount < cost.m_duplicates || p.m_softCurrency < cost.m_softCurrency ||
-        p.m_cardResourceTier1 < cost.m_resourceTier1 || p.m_cardResourceTier2 < cost.m_resourceTier2 ||
-        p.m_cardResourceTier3 < cost.m_resourceTier3)
+    const int32_t tier1 = hero ? p.m_heroResourceTier1 : p.m_cardResourceTier1;
+    const int32_t tier2 = hero ? p.m_heroResourceTier2 : p.m_cardResourceTier2;
+    const int32_t tier3 = hero ? p.m_heroResourceTier3 : p.m_cardResourceTier3;
+    if (item->m_duplicateCount < cost.m_duplicates || p.m_softCurrency < cost.m_softCurrency ||
+        tier1 < cost.m_resourceTier1 || tier2 < cost.m_resourceTier2 || tier3 < cost.m_resourceTier3)
         return;
-    card->m_duplicateCount -= cost.m_duplicates;
-    UpgradeCard(*card, card->m_duplicateCount, p.m_cardResourceTier1 - cost.m_resourceTier1,
-                p.m_cardResourceTier2 - cost.m_resourceTier2, p.m_cardResourceTier3 - cost.m_resourceTier3,
-                p.m_experience + cost.m_xpGained, *rarity, p.m_softCurrency - cost.m_softCurrency);
+    item->m_duplicateCount -= cost.m_duplicates;
+    const int32_t xp = p.m_experience + cost.m_xpGained, soft = p.m_softCurrency - cost.m_softCurrency;
+    if constexpr (hero)
+        UpgradeHero(*item, item->m_duplicateCount, tier1 - cost.m_resourceTier1, tier2 - cost.m_resourceTier2,
+                    tier3 - cost.m_resourceTier3, xp, *rarity, true, soft);
+    else
+        UpgradeCard(*item, item->m_duplicateCount, tier1 - cost.m_resourceTier1, tier2 - cost.m_resourceTier2,
+                    tier3 - cost.m_resourceTier3, xp, *rarity, soft);
+}
+
+void FakeMobileLobby::UpgradeCardNoConnection(int32_t cardIdHashCode) {
+    UpgradeOwnedNoConnection(_playerObject.m_unlockedCards, cardIdHashCode);
 }
 
 void FakeMobileLobby::UpgradeHeroNoConnection(int32_t heroIdHashCode) {
-    auto* hero = FindOwned(_playerObject.m_unlockedHeroes, heroIdHashCode);
-    if (!hero) return;
-    auto rarity = RarityOf(heroIdHashCode);
-    if (!rarity) return;
-    const UpgradesData::CardLevels* row = _upgradeTables.Row(true, *rarity, hero->m_level);
-    if (!row) return;
-    const auto& cost = *row;
-    const Player& p = _playerObject;
-    if (hero->m_duplicateCount < cost.m_duplicates || p.m_softCurrency < cost.m_softCurrency ||
-        p.m_heroResourceTier1 < cost.m_resourceTier1 || p.m_heroResourceTier2 < cost.m_resourceTier2 ||
-        p.m_heroResourceTier3 < cost.m_resourceTier3)
-        return;
-    hero->m_duplicateCount -= cost.m_duplicates;
-    UpgradeHero(*hero, hero->m_duplicateCount, p.m_heroResourceTier1 - cost.m_resourceTier1,
-                p.m_heroResourceTier2 - cost.m_resourceTier2, p.m_heroResourceTier3 - cost.m_resourceTier3,
-                p.m_experience + cost.m_xpGained, *rarity, true, p.m_softCurrency - cost.m_softCurrency);
+    UpgradeOwnedNoConnection(_playerObject.m_unlockedHeroes, heroIdHashCode);
 }
 
 void FakeMobileLobby::UpgradeCard(Persistence::Card& card, int32_t duplicates, int32_t resourceTier1,

@@ -12,6 +12,7 @@
 #include "StringHash.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/ServicesManager.h"
+#include "lobby/resources/service/UpgradeTables.h"
 #include "playerrecord/PlayerSaveFormat.h"
 #include "session/errors/ConnectionErrorPopup.h"
 
@@ -400,6 +401,47 @@ TEST_F(OfflineLobbyTest, UpgradePaysItsRowAndRefusesShortBalances) {
     EXPECT_EQ(bus.events[1].second["m_currencyType"], static_cast<int>(ResourcesType::SoftCurrency));
     EXPECT_EQ(bus.events[2].first, GameplayEvent::LevelUp);
     EXPECT_EQ(bus.events[2].second["m_level"], 2);
+}
+
+// A hero takes the hero table's step and pays with the hero resources: card resources, however many, do
+// not stand in for them.
+TEST_F(OfflineLobbyTest, HeroUpgradePaysItsRowFromTheHeroResources) {
+    Start();
+    ASSERT_FALSE(P().m_unlockedHeroes.empty());
+    const int32_t hash = P().m_unlockedHeroes[0].m_idHashCode;
+    const int32_t level = P().m_unlockedHeroes[0].m_level;
+    UpgradeTables tables;
+    tables.FillUnset(data_->m_upgradesData.Get());
+    const UpgradesData::CardLevels* row = tables.Row(true, *lobby_->RarityOf(hash), level);
+    ASSERT_NE(row, nullptr);
+    const std::pair<int32_t Persistence::Player::*, int32_t> heroCosts[] = {
+        {&Persistence::Player::m_heroResourceTier1, row->m_resourceTier1},
+        {&Persistence::Player::m_heroResourceTier2, row->m_resourceTier2},
+        {&Persistence::Player::m_heroResourceTier3, row->m_resourceTier3}};
+    const auto costly = std::find_if(std::begin(heroCosts), std::end(heroCosts),
+                                     [](const auto& cost) { return cost.second > 0; });
+    ASSERT_NE(costly, std::end(heroCosts)) << "the step costs no hero resource";
+    P().m_unlockedHeroes[0].m_duplicateCount = row->m_duplicates;
+    P().m_softCurrency = row->m_softCurrency;
+    P().m_cardResourceTier1 = P().m_cardResourceTier2 = P().m_cardResourceTier3 = 1000;
+    for (const auto& [field, cost] : heroCosts) P().*field = cost;
+    P().*(costly->first) = costly->second - 1;
+    int upgraded = 0;
+    auto token = lobby_->OnUpgradeHero.Subscribe([&] { ++upgraded; });
+    lobby_->UpgradeHeroNoConnection(hash);
+    EXPECT_EQ(P().m_unlockedHeroes[0].m_level, level);
+    EXPECT_EQ(upgraded, 0);
+
+    P().*(costly->first) = costly->second;
+    lobby_->UpgradeHeroNoConnection(hash);
+    EXPECT_EQ(P().m_unlockedHeroes[0].m_level, level + 1);
+    EXPECT_EQ(P().m_unlockedHeroes[0].m_duplicateCount, 0);
+    EXPECT_EQ(P().m_softCurrency, 0);
+    for (const auto& [field, cost] : heroCosts) EXPECT_EQ(P().*field, 0);
+    EXPECT_EQ(P().m_cardResourceTier1, 1000);
+    EXPECT_EQ(P().m_cardResourceTier2, 1000);
+    EXPECT_EQ(P().m_cardResourceTier3, 1000);
+    EXPECT_EQ(upgraded, 1);
 }
 
 TEST_F(OfflineLobbyTest, TrophiesMoveOneArenaPerChangeAndNeverBelowZero) {
