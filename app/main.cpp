@@ -12,6 +12,7 @@
 #include "Log.h"
 #include "Paths.h"
 #include "SceneManager.h"
+#include "SystemLanguage.h"
 #include "engine/core/ServicesProvider.h"
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "services/PurchasingKit.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     // use them fall back to the game's own.
     appOptions.platform = rt::RuntimePlatform::LinuxPlayer;
     rt::Application app(std::move(appOptions));
+    // The language the desktop speaks is the device's: the texts follow it from the boot screen on.
+    rt::ReadDeviceLanguageFromEnvironment();
     // After the application exists: registration brings up the main-thread queue and its persistent manager.
     ProjectVantor::RegisterClientTypes();
 

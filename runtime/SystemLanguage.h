@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace rt {
 
@@ -54,5 +55,12 @@ enum class SystemLanguage : int32_t {
 
 SystemLanguage GetDeviceLanguage();
 void SetDeviceLanguage(SystemLanguage language);
+
+// The language a POSIX locale name speaks ("fr_FR.UTF-8", "pt_BR", "zh_TW", "de"); Unknown for a name of no
+// listed language, and for "C", "POSIX" and the empty name.
+SystemLanguage LanguageOfLocale(std::string_view locale);
+// A desktop device's language: the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty, when it
+// names a listed language; otherwise the device language stays as it was.
+void ReadDeviceLanguageFromEnvironment();
 
 }  // namespace rt
