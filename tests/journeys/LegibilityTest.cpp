@@ -451,6 +451,17 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     ASSERT_TRUE(d.Tap(kMenu + "QuestsButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/DailyQuests"));
     Look(d, "daily-quests-event");
+    // The extra quests bought as well: more rows than the screen holds, scrolled under the title and
+    // above the buy-more block, neither of which they cover.
+    ASSERT_TRUE(FakeMobileLobby::Instance().CanBuyExtraDailyQuests());
+    FakeMobileLobby::Instance().RequestBuyExtraDailyQuests();
+    ASSERT_TRUE(d.WaitFor([&] { return !FakeMobileLobby::Instance().GetPlayer().m_extraDailyQuests.empty(); },
+                          "the extra quests bought"));
+    d.Back();
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    ASSERT_TRUE(d.Tap(kMenu + "QuestsButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/DailyQuests"));
+    Look(d, "daily-quests-extra");
     ASSERT_TRUE(BackToTheMainMenu(d));
     ASSERT_TRUE(d.Tap(kMenu + "MissionsButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Missions"));
