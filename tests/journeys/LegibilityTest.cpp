@@ -358,6 +358,19 @@ TEST(Legibility, TheMenuScreens) {
     ASSERT_TRUE(d.Tap("StatusBar/Bar/ProfileButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PlayerProfile"));
     Look(d, "profile");
+    // The arena's and the campaign's figures, each beside the caption that says what it counts.
+    const std::vector<std::string> arenaFigures{"Trophies", "TopTrophies", "MatchesWon", "OpponentsBeaten", "FlagsTaken"};
+    const std::vector<std::string> campaignFigures{"StagesBeaten"};
+    for (const auto& [tab, view, figures, screen] :
+         {std::tuple{"PvpTab", "PvP", &arenaFigures, "profile-arena"},
+          std::tuple{"CampaignTab", "Campaign", &campaignFigures, "profile-campaign"}}) {
+        ASSERT_TRUE(d.Tap(std::string("PlayerProfile/PlayerProfileContent/Tabs/") + tab));
+        const std::string shown = std::string("PlayerProfile/PlayerProfileContent/Scroll/Content/") + view;
+        ASSERT_TRUE(d.WaitFor([&] { return d.Find(shown) && d.Find(shown)->IsActiveInHierarchy(); }, shown));
+        for (const std::string& figure : *figures)
+            EXPECT_FALSE(d.ReadText(shown + "/" + figure + "Caption").empty()) << figure << " has no caption";
+        Look(d, screen);
+    }
     ASSERT_TRUE(d.Tap("PlayerProfile/PlayerProfileContent/Tabs/AchievementsTab"));
     ASSERT_TRUE(d.WaitFor(
         [&] { return d.Find("PlayerProfile/PlayerProfileContent/Scroll/Content/Achievements") != nullptr; },

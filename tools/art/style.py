@@ -127,6 +127,10 @@ OVERRIDES = {
     ("Prefabs/Collection/PlayerProfile.json", "PlayerProfile/PlayerProfileContent/Tabs/SelectedMarker"): {
         "image": {"m_Sprite": BAR, "m_Color": palette.unity_colour("accent"), "m_Type": SLICED,
                   "m_PreserveAspect": False}},
+    # The arena's and the chapter's pictures on the profile: drawn as they are.
+    **{("Prefabs/Collection/PlayerProfile.json", "PlayerProfile/PlayerProfileContent/Scroll/Content/" + n): {
+        "image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE}}
+       for n in ("PvP/ArenaThumbnail", "Campaign/ChapterThumbnail")},
     # Pictures that the chapter data gives: drawn as they are.
     **{("Prefabs/Progression/Map/" + doc, path): {"image": {"m_Color": {"r": 1, "g": 1, "b": 1, "a": 1}, "m_Type": SIMPLE}}
        for doc, path in (("ChapterMap.json", "ChapterMap/Background"), ("ChapterMap.json", "ChapterMap/MapExtension"),
