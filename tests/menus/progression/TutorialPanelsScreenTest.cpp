@@ -1,7 +1,12 @@
 // The tutorial's picture panels on the shipped content: every page built for a panel carries its picture and
-// the caption text of the page template.
+// the caption text of the page template, and the panels leave the main menu's deck selector clear.
 #include "../ShippedMenusFixture.h"
+
+#include <array>
+#include <utility>
+
 #include "progression/tutorial/ui/ScrollablePanelsMenu.h"
+#include "ui/RectTransformUtility.h"
 #include "ui/RichText.h"
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -65,6 +70,34 @@ TEST_F(TutorialPanelsScreenTest, PagesStandSideBySideTheFirstInTheViewport) {
     EXPECT_NEAR(centres[0].y, middle.y, 2.0f);
     for (size_t k = 1; k < centres.size(); ++k)
         EXPECT_NEAR(centres[k].x - centres[k - 1].x, viewportWidth, 2.0f) << "page " << k;
+}
+
+// The panels open over the main menu in the deck lesson: their Continue button stands clear of the menu's
+// deck selector at the foot of the screen, not drawn over its heroes; the pages stay under the title.
+TEST_F(TutorialPanelsScreenTest, TheContinueButtonStandsClearOfTheMainMenusDeckSelector) {
+    rt::GameObject* selector = rt::GameObject::Find("MainMenuCanvas/MainMenu/MainMenuContent/DeckSelector");
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(selector->IsActiveInHierarchy());
+    ScrollablePanelsMenu::ScrollablePanels.assign(2, ScrollablePanelsStep::ScrollablePanelData{});
+    Enter("Contexts/TutorialPanels", 120);
+    auto* menu = rt::FindObjectOfType<ScrollablePanelsMenu>();
+    ASSERT_NE(menu, nullptr);
+    rt::Transform* content = menu->GetTransform()->Find("ScrollablePanelsContent");
+    ASSERT_NE(content, nullptr);
+    // Screen rectangles: bottom and top in pixels, y up.
+    auto span = [](const rt::Transform* t) {
+        std::array<rt::Vector3, 4> corners{};
+        dynamic_cast<const rt::RectTransform&>(*t).GetWorldCorners(corners);
+        return std::pair{rt::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]).y,
+                         rt::RectTransformUtility::WorldToScreenPoint(nullptr, corners[1]).y};
+    };
+    const auto [continueBottom, continueTop] = span(content->Find("ContinueButton"));
+    const auto [selectorBottom, selectorTop] = span(selector->GetTransform());
+    EXPECT_GT(continueBottom, selectorTop) << "the Continue button lies over the deck selector";
+    const auto [pagesBottom, pagesTop] = span(content->Find("Viewport"));
+    const auto [titleBottom, titleTop] = span(content->Find("Title"));
+    EXPECT_GT(pagesBottom, continueTop) << "the pages run under the Continue button";
+    EXPECT_LE(pagesTop, titleBottom + 1) << "the pages run under the title";
 }
 
 }  // namespace
