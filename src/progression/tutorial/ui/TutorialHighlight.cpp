@@ -78,6 +78,7 @@ void TutorialHighlight::Lift(HighlightedElement& entry, rt::GameObject* element,
     rt::Transform* t = element->GetTransform();
     entry.m_highlightedElement = element;
     entry.m_highlightedElementOriginalLocalPosition = t->GetLocalPosition();
+    entry.m_highlightedElementOriginalLocalScale = t->GetLocalScale();
     entry.m_keepOriginalParenting = keepOriginalParenting;
     if (keepOriginalParenting) return;
     entry.m_highlightedElementOriginalParent = t->GetParent();
@@ -222,6 +223,7 @@ void TutorialHighlight::Restore(HighlightedElement& entry, const std::string& hi
         if (auto* rect = dynamic_cast<rt::RectTransform*>(t); rect && entry.m_hadRect)
             rect->SetSizeDelta(entry.m_highlightedElementOriginalSizeDelta);
         t->SetLocalPosition(entry.m_highlightedElementOriginalLocalPosition);
+        t->SetLocalScale(entry.m_highlightedElementOriginalLocalScale);
         t->SetSiblingIndex(entry.m_highlightedElementSiblingIndex);
     }
     SetTaggedButtonsEnabled(element, true);

@@ -31,6 +31,9 @@ public:
         rt::Ref<rt::GameObject> m_highlightedElement;
         rt::Ref<rt::Transform> m_highlightedElementOriginalParent;  // none when not lifted
         rt::Vector3 m_highlightedElementOriginalLocalPosition;
+        // Its local scale under its own parent: what it is given back, whatever its lifted self was scaled to
+        // meanwhile (a dragged hand card puts its scale back to 1 under the highlight layer).
+        rt::Vector3 m_highlightedElementOriginalLocalScale{1, 1, 1};
         int m_highlightedElementSiblingIndex = -1;  // -1 when not lifted
         bool m_keepOriginalParenting = false;
         // A lifted UI element's size as laid out under its own parent, given back when it returns.

@@ -140,6 +140,22 @@ TEST_F(HighlightTest, ALiftedStretchedElementKeepsItsSizeAndPlace) {
 }
 
 // Reusing a tag that is still recorded restores the element recorded under it before the new one is lifted.
+// The hand sits on a scaled canvas and the highlight layer on another: a lifted card keeps its size on the
+// screen, and a drag of it puts its scale back to 1 under the layer (the card's own reset). Stopped, it goes
+// home at the scale it had there, not shrunk by the two canvases' ratio.
+TEST_F(HighlightTest, AnElementGoesHomeAtItsOwnScaleWhateverItWasScaledToWhileLifted) {
+    rt::GameObject* card = Element("Power card");
+    screen->SetLocalScale({2, 2, 2});
+    ASSERT_EQ(card->GetTransform()->GetLossyScale().x, 2.0f);
+    highlight->StartHighlight("Tutorial/PowerCard", card, 1, false, "", false);
+    ASSERT_EQ(card->GetTransform()->GetParent(), lifted);
+    EXPECT_FLOAT_EQ(card->GetTransform()->GetLossyScale().x, 2.0f) << "lifted, it changed size";
+    card->GetTransform()->SetLocalScale({1, 1, 1});
+    highlight->StopHighlight("Tutorial/PowerCard", false);
+    ASSERT_EQ(card->GetTransform()->GetParent(), screen);
+    EXPECT_EQ(card->GetTransform()->GetLocalScale(), rt::Vector3(1, 1, 1));
+}
+
 TEST_F(HighlightTest, ReusedTagNeverLeavesAnElementLifted) {
     rt::GameObject* first = Element("First");
     rt::GameObject* second = Element("Second");
