@@ -1,6 +1,7 @@
 #include "view/input/CardDraggable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -108,9 +109,14 @@ void CardDraggable::ResetCardAnimator() {
 }
 
 void CardDraggable::ResetToInitialProperties() {
-    if (rt::Transform* parent = GetTransform()->GetParent())
-        GetTransform()->SetPosition(parent->GetPosition());
-    GetTransform()->SetLocalScale({1, 1, 1});
+    if (std::exchange(_dragStarted, false)) {
+        GetTransform()->SetPosition(_dragStartPosition);
+        GetTransform()->SetLocalScale(_dragStartScale);
+    } else {
+        if (rt::Transform* parent = GetTransform()->GetParent())
+            GetTransform()->SetPosition(parent->GetPosition());
+        GetTransform()->SetLocalScale({1, 1, 1});
+    }
     if (_cardImage) _cardImage->SetColor({1, 1, 1, 1});
 }
 
@@ -186,6 +192,11 @@ void CardDraggable::OnBeginDrag(rt::PointerEventData& eventData) {
     Debug::Log("[CardDraggable.OnBeginDrag] Begin dragging card " + Describe());
     if (!_selectableOrDraggableInGame) return;
     Select(true);
+    if (!_dragStarted) {
+        _dragStarted = true;
+        _dragStartPosition = GetTransform()->GetPosition();
+        _dragStartScale = GetTransform()->GetLocalScale();
+    }
     _mouseScreenOffset = ToScreen(GetTransform()->GetPosition()) - eventData.position;
     const rt::Vector2 scale = _powerCard ? _powerCardInGameScale : _inGameScale;
     const float artHeight = _cardImage ? _cardImage->GetRectTransform()->GetRect().height : 0;
@@ -210,7 +221,8 @@ void CardDraggable::OnDrag(rt::PointerEventData& eventData) {
     UpdateUI(inside);
     const rt::Vector2 scale =
         inside ? rt::Vector2{1, 1} : (_powerCard ? _powerCardInGameScale : _inGameScale);
-    GetTransform()->SetLocalScale({scale.x, scale.y, 1});
+    GetTransform()->SetLocalScale(
+        {scale.x * _dragStartScale.x, scale.y * _dragStartScale.y, _dragStartScale.z});
     if (_animator) _animator->SetBool("DraggingCard", !inside);
     if (_cardImage) _cardImage->SetColor(inside ? rt::Color{1, 1, 1, 1} : _inGameColor);
     GetTransform()->SetPosition(ToWorld(eventData.position + _mouseScreenOffset));

@@ -85,6 +85,11 @@ private:
     bool _isOutsideOfContainer = false;
     rt::Vector2 _mouseScreenOffset, _bottomOfCardScreenOffset;
     rt::Vector2 _minMouseToBottomOfCardScreenOffset;
+    // Where and how large the widget stood when its drag began: it goes back there, and is scaled from there,
+    // also when it was lifted out of its slot (the tutorial raises it over its dim layer), where its parent's
+    // place and a scale of 1 are not its own.
+    bool _dragStarted = false;
+    rt::Vector3 _dragStartPosition, _dragStartScale{1, 1, 1};
     rt::Subscription _cardSelectedSubscription;
 };
 

@@ -249,6 +249,39 @@ TEST_F(CardDragTest, DropOverTheLevelPlaysOnlyWhereTheCardMayGo) {
     }
 }
 
+// The tutorial lifts a card onto its own layer over the dim screen, at the same place and size on the screen:
+// dragged out over the level and dropped back on the strip, it goes back where and as large as it stood, not
+// to the layer's middle at the layer's scale; over the level it shrinks from its own size.
+TEST_F(CardDragTest, ALiftedCardDroppedBackOnTheStripReturnsWhereItStood) {
+    auto* layer = rt::GameObject::Create("Highlight layer")->AddComponent<rt::RectTransform>();
+    layer->SetParent(card->GetTransform()->GetParent()->GetParent()->GetParent(), false);  // the canvas
+    layer->SetSizeDelta({1080, 1920});
+    layer->SetLocalScale({0.5f, 0.5f, 1});
+    card->GetTransform()->SetParent(layer, true);
+    const rt::Vector3 stood = card->GetTransform()->GetPosition(), size = card->GetTransform()->GetLocalScale();
+    ASSERT_NE(rt::Vector2(stood), rt::Vector2(layer->GetPosition()));
+    ASSERT_EQ(rt::Vector2(size), rt::Vector2(2, 2));
+
+    rt::Input::InjectMousePosition({550, 120});
+    rt::Input::InjectMouseButton(0, true);
+    Frame();
+    for (float y : {300.0f, 500.0f}) {
+        rt::Input::InjectMousePosition({550, y});
+        Frame();
+    }
+    ASSERT_TRUE(card->IsOutsideOfContainer());
+    EXPECT_EQ(rt::Vector2(card->GetTransform()->GetLocalScale()), rt::Vector2(0.88f, 0.88f));
+    for (float y : {300.0f, 150.0f}) {
+        rt::Input::InjectMousePosition({550, y});
+        Frame();
+    }
+    rt::Input::InjectMouseButton(0, false);
+    Frame();
+    EXPECT_TRUE(session->sent.empty());
+    EXPECT_EQ(rt::Vector2(card->GetTransform()->GetPosition()), rt::Vector2(stood));
+    EXPECT_EQ(rt::Vector2(card->GetTransform()->GetLocalScale()), rt::Vector2(size));
+}
+
 TEST_F(CardDragTest, WhileOutsideTheStripTheCardIsShrunkAndLiftedAboveThePointer) {
     CardDraggable::m_cardDraggableScreenOffset = {0, 300};
     rt::Input::InjectMousePosition({550, 120});
