@@ -3,6 +3,7 @@
 #include "menus/collection/MenuManager.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "ui/EventSystem.h"
+#include "ui/GraphicRaycaster.h"
 #include "ui/framework/widgets/Utilities.h"
 
 void CardUpdateManager::RefreshContainerVisual(ProjectVantor::CardModel::Card* card) {
@@ -14,16 +15,22 @@ void CardUpdateManager::RefreshContainerVisual(ProjectVantor::CardModel::Card* c
     m_cardToUpdateFrom = card;
 }
 
+void CardUpdateManager::Awake() {
+    _raycaster = GetComponentInParent<rt::GraphicRaycaster>();
+}
+
+// The strip's own raycaster, not the event system: the menu's event system is off while a slot change
+// waits for the lobby, and the touch on the deck card that sent it is released in that time.
 void CardUpdateManager::Update() {
     if (!QuitUpdaterOnOutsideCardsBoundsClick) return;
     const auto released = Utilities::TouchOrClickInputReleased();
     if (!released) return;
-    auto* events = rt::EventSystem::GetCurrent();
-    if (!events) return;
-    rt::PointerEventData pointer(events);
+    auto* raycaster = _raycaster.Get();
+    if (!raycaster) return;
+    rt::PointerEventData pointer(rt::EventSystem::GetCurrent());
     pointer.position = *released;
     std::vector<rt::RaycastResult> hits;
-    events->RaycastAll(pointer, hits);
+    raycaster->Raycast(pointer, hits);
     for (const auto& hit : hits)
         if (auto* go = hit.gameObject.Get(); go && go->GetTransform()->IsChildOf(GetTransform())) return;
     if (auto* menu = _menuManager.Get()) menu->RequestChangeToDefaultContext();

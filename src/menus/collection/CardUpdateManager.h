@@ -4,6 +4,7 @@
 
 #include "MonoBehaviour.h"
 #include "cardmodel/Card.h"
+#include "ui/GraphicRaycaster.h"
 
 class MenuManager;
 
@@ -22,9 +23,11 @@ public:
     }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:
     ProjectVantor::CardModel::Card* m_cardToUpdateFrom = nullptr;
     rt::Ref<MenuManager> _menuManager;
+    rt::Ref<rt::GraphicRaycaster> _raycaster;  // the canvas's, found on wake
 };

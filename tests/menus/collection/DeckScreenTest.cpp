@@ -140,6 +140,29 @@ TEST_F(DeckScreenTest, ATouchAnywhereOnADeckCardPlacesTheChosenCardThere) {
     Tap(tiles[5]->GetTransform()->GetParent()->GetGameObject(), tiles[5]->GetGameObject()->GetName());
     Frames(3);
     EXPECT_EQ(resources->GetCurrentDeck()->m_cardIdHashCodes[5], placed);
+    // The touch was outside the placing strip: the screen is back to the collection.
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckCollection");
+}
+
+// A touch on a deck card while the lobby has not answered yet (here: never, the change is refused) still
+// ends the placing mode when it is released, though the menu's input is off from the press's click on.
+TEST_F(DeckScreenTest, ATouchOnADeckCardEndsThePlacingModeWhileTheAnswerIsAwaited) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    menu->UseCard(tiles[0]);
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    // The card already in the deck: the lobby refuses it and nothing redraws.
+    menu->_cardUpdateManager->RefreshContainerVisual(tiles[0]->AssociatedCard());
+    Tap(tiles[5]->GetTransform()->GetParent()->GetGameObject(), tiles[5]->GetGameObject()->GetName());
+    Frames(40);
+    EXPECT_TRUE(MainMenuInputs::Disabled());
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckCollection");
 }
 
 TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
