@@ -23,9 +23,7 @@ TEST(Journeys, ReturningPlayerBootsToTheMainMenuAndWalksItsScreens) {
     ASSERT_TRUE(
         d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
                   "the deck screen"));
-    // The deck screen forwards to its collection tab: back leaves the tab, then the screen.
-    d.Back();
-    ASSERT_TRUE(d.WaitForContext("Contexts/Deck"));
+    // The deck screen forwards to its collection tab: back from it leaves the screen, as its Back button does.
     d.Back();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
     // Back on the main menu asks whether to quit.

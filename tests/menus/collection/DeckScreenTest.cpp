@@ -165,6 +165,35 @@ TEST_F(DeckScreenTest, ATouchOnADeckCardEndsThePlacingModeWhileTheAnswerIsAwaite
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckCollection");
 }
 
+// The back key on the collection leaves the deck screen, as its Back button does, whatever the player
+// opened on it before (the placing mode, a card's details): the history would lead back into them.
+TEST_F(DeckScreenTest, OneBackPressFromTheCollectionReachesTheMainMenu) {
+    const auto pressBack = [&] {
+        rt::Input::InjectKey(rt::KeyCode::Escape, true);
+        Frames(1);
+        rt::Input::InjectKey(rt::KeyCode::Escape, false);
+        Frames(60);
+    };
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* menu = DeckMenuManager::Instance();
+    ASSERT_NE(menu, nullptr);
+    auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    menu->UseCard(tiles[0]);
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    pressBack();
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCollection");
+    menu->InfoCard(StripTiles()[1]);
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/CardDetails");
+    pressBack();
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCollection");
+    pressBack();
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+}
+
 TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/Deck");
