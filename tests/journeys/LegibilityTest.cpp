@@ -29,6 +29,8 @@
 #include "lobby/resources/service/LobbyPlayerResourcesManager.h"
 #include "match/controller/GameController.h"
 #include "menus/collection/CardDetailsPanel.h"
+#include "menus/collection/CarousselScroll.h"
+#include "menus/collection/OpenChestPanel.h"
 #include "menus/progression/quests/SpecialEventSection.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreMenu.h"
@@ -428,6 +430,16 @@ TEST(Legibility, TheMenuScreens) {
     ASSERT_TRUE(d.WaitFor([&] { return d.Find("OpenChest/OpenChestContent/Chest") != nullptr; },
                           "the chest on screen"));
     Look(d, "chest-opening");
+    // Opened: the first reward in the centre with its name and kind.
+    ASSERT_TRUE(d.Tap("OpenChest/OpenChestContent/Chest/TapArea"));
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* panel = rt::FindObjectOfType<OpenChestPanel>();
+            return panel && panel->_caroussel && panel->_caroussel->CenteredElement() &&
+                   panel->_caroussel->IsEnabled() && !panel->_caroussel->IsSliding();
+        },
+        "the first reward in the centre"));
+    Look(d, "chest-reward");
 }
 
 // The screens a player reaches from the main menu besides the first ones: the event and its news, the

@@ -332,3 +332,30 @@ TEST_F(OpenChestPanelTest, FastTapsNeverDrawTheCentredRewardOverTheOneBeforeIt) 
     EXPECT_GT(checked, 0);
     EXPECT_EQ(contexts->backs, 1) << "the taps took the chest to its end";
 }
+
+// The centred reward's name and kind and the dim layer are drawn over the screen's own background and
+// chest, each in its nested canvas's order, also for a reward the player knew (the lighter dim, drawn
+// lowest): under the background they were never seen.
+TEST_F(OpenChestPanelTest, TheRewardsWordsAndTheDimLayerAreDrawnOverTheScreensBackground) {
+    GameOptionsManager::Instance()->AllUnlockedCardsBeforeChest = {rt::StringHash("id_A_Known")};
+    Open({{{"SOFT_CURRENCY", 3}, {"A_Known", 1}}}, true);
+    panel->OpenChest();
+    for (int frame = 0; frame < 200 && (Caroussel()->Count() == 0 || Caroussel()->IsSliding()); ++frame)
+        Frames(1);
+    Frames(20);
+    ASSERT_NE(Caroussel()->CenteredElement(), nullptr);
+    const auto order = [](rt::Component* part) {
+        auto* canvas = part->GetGameObject()->GetComponentInParent<rt::Canvas>();
+        return canvas ? canvas->GetSortingOrder() : INT32_MIN;
+    };
+    const int background = order(panel->_background.Get());
+    for (rt::Component* part : std::initializer_list<rt::Component*>{
+             panel->_rewardName.Get(), panel->_rewardType.Get(), panel->_blackBackground.Get(),
+             panel->_chestToOpenImage.Get()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_GE(order(part), background) << part->GetGameObject()->GetName();
+    }
+    EXPECT_GT(order(panel->_rewardName.Get()), order(panel->_blackBackground.Get()));
+    EXPECT_GT(order(panel->_blackBackground.Get()), order(panel->_chestToOpenImage.Get()))
+        << "the dim layer lies over the chest";
+}

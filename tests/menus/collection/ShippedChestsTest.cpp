@@ -11,10 +11,13 @@
 #include "../progression/store/StoreTestSupport.h"
 #include "LogCapture.h"
 #include "Paths.h"
+#include "SystemLanguage.h"
 #include "gamedata/GameConstants.h"
 #include "gamedata/StoreData.h"
 #include "gamedata/UIEditableDataManager.h"
 #include "engine/core/IAssetManager.h"
+#include "engine/core/ILocalizationManager.h"
+#include "menus/collection/ChestRewardContainer.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItem.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
@@ -90,6 +93,40 @@ TEST_F(ShippedChestsTest, EveryChestTheStoreAndTheRewardsCanGrantOpensWithShippe
         const RewardInfos contents = loot ? loot->GetAllRewardInfosWithOdds(1) : std::nullopt;
         EXPECT_TRUE(contents && !contents->empty()) << "the chest gives nothing";
     }
+    InventoryItemLookUpTable::Reset();
+}
+
+// What a chest holds is shown by its kind's picture and words, in each shipped language: a resource on the
+// chest-opening screen (the kind its loot item names) and each line of a featured offer. A resource named
+// by the loot's icon key had neither (a white square named "ResourceCard1").
+TEST_F(ShippedChestsTest, EveryKindOfRewardAChestHoldsHasAPictureAndWordsInEachLanguage) {
+    ASSERT_TRUE(StoreTest::LoadShippedLoot());
+    auto* assets = ServicesManager::Get<IAssetManager>();
+    auto* words = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    ASSERT_NE(assets, nullptr);
+    ASSERT_NE(words, nullptr);
+    std::set<std::string> pictured;
+    for (const auto& [id, from] : GrantableChests()) {
+        const InventoryItem* loot = InventoryItemLookUpTable::Find(id);
+        const RewardInfos lines = loot ? loot->GetRewardInfos(1) : std::nullopt;
+        if (lines)
+            for (const RewardInfo& line : *lines) pictured.insert(line.ItemIcon);
+    }
+    for (const auto& [id, item] : InventoryItemLookUpTable::InventoryItems())
+        if (item && (id.find("RESOURCE") != std::string::npos || id.find("CURRENCY") != std::string::npos))
+            pictured.insert(item->ItemIcon);
+    EXPECT_GT(pictured.size(), 4u);
+    for (const std::string& kind : pictured) EXPECT_NE(assets->GetIcon(kind), nullptr) << kind;
+    std::set<std::string> named = pictured;
+    named.insert({ChestRewardContainer::CURRENCY_LOC_KEY, ChestRewardContainer::RESOURCE_LOC_KEY});
+    for (rt::SystemLanguage language : {rt::SystemLanguage::English, rt::SystemLanguage::French}) {
+        words->LoadLanguage(language);
+        const std::vector<std::string> list = words->GetLocalizationKeys();
+        const std::set<std::string> keys(list.begin(), list.end());
+        for (const std::string& kind : named)
+            EXPECT_TRUE(keys.count(kind)) << "no words for " << kind << " in language " << static_cast<int>(language);
+    }
+    words->LoadLanguage(rt::SystemLanguage::English);
     InventoryItemLookUpTable::Reset();
 }
 
