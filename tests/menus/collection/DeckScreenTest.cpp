@@ -194,6 +194,31 @@ TEST_F(DeckScreenTest, OneBackPressFromTheCollectionReachesTheMainMenu) {
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
 }
 
+// Every duplicates counter of the screen (the deck's cards, the collection's, the heroes', the deck's hero)
+// writes its count over its bar: the bar drawn after the words hid them once it filled.
+TEST_F(DeckScreenTest, EveryCounterIsDrawnOverItsBar) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    const auto drawnOver = [](rt::Component* text, rt::Component* bar) {
+        const rt::Transform* t = text->GetTransform();
+        const rt::Transform* b = bar->GetTransform();
+        for (; t->GetParent() && !b->IsChildOf(t->GetParent()); t = t->GetParent()) {
+        }
+        while (b->GetParent() != t->GetParent()) b = b->GetParent();
+        return t->GetSiblingIndex() > b->GetSiblingIndex();
+    };
+    const std::vector<SingleCardVisual*> tiles = rt::FindObjectsOfType<SingleCardVisual>(true);
+    ASSERT_GT(tiles.size(), 8u);
+    for (SingleCardVisual* tile : tiles) {
+        if (!tile->_cardCountTxt || !tile->_cardCountImageFill) continue;
+        EXPECT_TRUE(drawnOver(tile->_cardCountTxt.Get(), tile->_cardCountImageFill.Get()))
+            << tile->GetGameObject()->GetName();
+    }
+    auto* strip = DeckDisplayManager::Instance();
+    ASSERT_TRUE(strip && strip->_heroCountTxt && strip->_heroCountImageFill);
+    EXPECT_TRUE(drawnOver(strip->_heroCountTxt.Get(), strip->_heroCountImageFill.Get()));
+}
+
 TEST_F(DeckScreenTest, InputComesBackWhenARefusedReplacementRedrawsNothing) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/Deck");
