@@ -35,8 +35,11 @@ void StoreElement::ResetForPool() {
 }
 
 void StoreElement::Initialize(rt::Transform* grid, StoreData* storeData) {
-    if (grid) GetTransform()->SetParent(grid, false);
     _storeData = storeData;
+    if (!grid) return;
+    GetTransform()->SetParent(grid, false);
+    // The pool kept the tile's size on the screen when it took it back: under a scaled canvas that is not 1.
+    GetTransform()->SetLocalScale({1, 1, 1});
 }
 
 bool StoreElement::IsFreeChest() const {

@@ -306,6 +306,37 @@ TEST_F(StoreScreenTest, TilesGivenBackAreResetAndHandedOutAgainWithoutGrowth) {
     EXPECT_EQ(featured->PoolSize(), featuredSize);
 }
 
+// On a screen smaller than the layout's (the canvas scaled down), the grid's tiles handed out again at the
+// next visit are as large as the first time: the pool kept their size on the screen as it took them back,
+// so each visit drew them smaller.
+TEST_F(StoreScreenTest, TilesHandedOutAgainOnASmallScreenKeepTheirSize) {
+    rt::Screen::SetResolution(1280, 720);
+    const auto tileScales = [&] {
+        std::vector<float> scales;
+        for (const auto& handle : StoreMenu::CurrentOpenedMenu()->GridHandles())
+            scales.push_back(handle.component()->GetTransform()->GetLossyScale().x);
+        return scales;
+    };
+    Enter("Contexts/MainMenu");
+    std::vector<std::vector<float>> visits;
+    for (int visit = 0; visit < 3; ++visit) {
+        Enter("Contexts/MainMenu/Store");
+        ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
+        StoreMenu::CurrentOpenedMenu()->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+        Frames(2);
+        visits.push_back(tileScales());
+        ASSERT_FALSE(visits.back().empty());
+        Enter("Contexts/MainMenu");
+    }
+    rt::Screen::Reset();
+    for (size_t v = 1; v < visits.size(); ++v) {
+        ASSERT_EQ(visits[v].size(), visits[0].size());
+        for (size_t i = 0; i < visits[v].size(); ++i)
+            EXPECT_NEAR(visits[v][i], visits[0][i], 1e-4f) << "visit " << v << ", tile " << i;
+    }
+    EXPECT_LT(visits[0][0], 0.99f) << "the canvas is scaled down at 1280 x 720";
+}
+
 TEST_F(StoreScreenTest, TheRatingDialogsAnswerIsRecordedAfterThePopupHasGone) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/RateApp");
