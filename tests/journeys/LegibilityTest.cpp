@@ -509,6 +509,19 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     ASSERT_TRUE(d.WaitFor([&] { return !d.ReadText("ArenaDetails/ArenaDetailsContent/Title").empty(); },
                           "the arena's name"));
     Look(d, "arena-details");
+    // A chest the arena gives, tapped: its name and what it may hold.
+    const std::string odds = "ChestInfo/ChestInfoContent/Window/";
+    ASSERT_TRUE(d.Tap("ArenaDetails/ArenaDetailsContent/Chests/Chest0"));
+    ASSERT_TRUE(d.WaitFor([&] { return !d.ReadText(odds + "Title").empty(); }, "the chest's odds"));
+    EXPECT_EQ(d.ReadText(odds + "Title"), Localized("Chest_Silver"));
+    EXPECT_NE(d.ReadText(odds + "Title"), "Chest_Silver") << "the chest's name is not in the texts";
+    std::vector<rt::RichText*> lines;
+    d.Find(odds + "Sections")->GetComponentsInChildren(lines);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](rt::RichText* t) { return !t->GetText().empty(); }))
+        << "the chest's odds list nothing";
+    Look(d, "arena-chest-odds");
+    d.Back();
+    ASSERT_TRUE(d.WaitForContext("Contexts/ArenaDetails"));
     d.Back();
     ASSERT_TRUE(d.WaitForContext("Contexts/Pvp"));
     ASSERT_TRUE(d.Tap("Pvp/PvpContent/ChestsButton"));

@@ -88,8 +88,11 @@ def _odds_rows():
         for group, section in (("Card", "CardMatSection"), ("Hero", "HeroMatSection")):
             for tier in (1, 2, 3):
                 rows[(kind + section, "%s%sMat%d" % (kind, group, tier))] = "Art/Icons/Shard%d" % tier
+    column = {"guaranteed": "GuaranteedColumn", "chance": "ChanceColumn"}
     return {("Prefabs/Collection/ChestInfo.json",
-             "ChestInfo/ChestInfoContent/Window/Sections/%s/%s/Icon" % key): {"image": {"m_Sprite": sprite}}
+             "ChestInfo/ChestInfoContent/Window/Sections/%s/%s/%s/Icon"
+             % ((column["guaranteed" if key[0].startswith("guaranteed") else "chance"],) + key)):
+            {"image": {"m_Sprite": sprite}}
             for key, sprite in rows.items()}
 
 
@@ -331,6 +334,8 @@ REWARD_PARTS = {"Image": at(0.5, 1, 0, -30, 56, 56), "Text": rect((0, 0), (1, 0)
 LIST_LAYOUT = {"m_ChildControlHeight": False, "m_ChildForceExpandHeight": False, "m_ChildControlWidth": False,
                "m_ChildForceExpandWidth": False, "m_ChildAlignment": 1, "m_Spacing": 16,
                "m_Padding": {"m_Left": 0, "m_Right": 0, "m_Top": 340, "m_Bottom": 40}}
+# Lists whose scroll view is clipped between the screen's title and its bottom block: the rows start at its top.
+CLIPPED_LISTS = {"Prefabs/Progression/Quests/DailyQuests.json"}
 
 
 def colour(name, alpha=1.0):
@@ -625,6 +630,8 @@ class Styler:
             if re.search(r"quest|mission|achievement", self.doc.rel, re.I) and here[-1] == "Content":
                 for g in comps(obj, "rt.VerticalLayoutGroup"):
                     g.update(LIST_LAYOUT)
+                    if self.doc.rel in CLIPPED_LISTS:
+                        g["m_Padding"] = dict(LIST_LAYOUT["m_Padding"], m_Top=8)
             return
         depth = len(here) - 1 - rows[-1]
         if depth > 0 and name == "CloseButton" and stretched(obj):
