@@ -74,7 +74,9 @@ TEST(Journeys, AFreeChestTheLobbyNeverAnswersGivesTheScreensBackAndSaysSo) {
 
     // The notice's button closes it, and the menu answers again.
     ScalablePopUp* notice = PopUpManager::instance() ? PopUpManager::instance()->m_popUpUI.Get() : nullptr;
-    ASSERT_TRUE(notice && notice->m_okLeftButton);
+    ASSERT_TRUE(notice && notice->m_okLeftButton && notice->m_text);
+    EXPECT_EQ(notice->m_text->GetText().find("\\n"), std::string::npos)
+        << "a line break shown as \\n: " << notice->m_text->GetText();
     ASSERT_TRUE(d.WaitFor([&] { return !d.InTransition(); }, "the notice open"));
     d.Frames(30);
     ASSERT_TRUE(d.Tap(PathOf(notice->m_okLeftButton->GetGameObject())));

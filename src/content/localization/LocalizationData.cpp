@@ -66,7 +66,9 @@ uint32_t Upper(uint32_t c) {
     return c;
 }
 
-std::string ExpandLineBreaks(std::string_view text) {
+}  // namespace
+
+std::string LocalizationData::ExpandLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -79,8 +81,6 @@ std::string ExpandLineBreaks(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string LocalizationData::ToUpper(std::string_view text) {
     std::string out;

@@ -31,6 +31,9 @@ public:
     static std::string AddSpaces(uint32_t nbSpaces, std::string_view text);
     // Upper case of a UTF-8 text (Latin, Greek and Cyrillic letters; everything else unchanged).
     static std::string ToUpper(std::string_view text);
+    // A localized text as shown: each backslash followed by "n" (how the language files write a line
+    // break) becomes a line break.
+    static std::string ExpandLineBreaks(std::string_view text);
 
     rt::Text* text() const { return _text.Get(); }
     void text(rt::Text* value) { _text = value; }

@@ -1,6 +1,7 @@
 #include "PopUpManager.h"
 
 #include "GameObject.h"
+#include "content/localization/LocalizationData.h"
 #include "engine/debugging/Debug.h"
 
 using CobbalEngine::Debug;
@@ -31,8 +32,9 @@ void ScalablePopUp::OpenClosablePopUp(const std::string& text, const std::string
     }
     if (auto* t = m_okLeftButtonText.Get()) t->SetText(leftButtonText);
     if (auto* t = m_okRightButtonText.Get()) t->SetText(rightButtonText);
-    if (auto* t = m_text.Get()) t->SetText(text);
-    if (auto* t = m_titleText.Get()) t->SetText(title);
+    // The texts come from the language files, whose line breaks are written as "\n".
+    if (auto* t = m_text.Get()) t->SetText(LocalizationData::ExpandLineBreaks(text));
+    if (auto* t = m_titleText.Get()) t->SetText(LocalizationData::ExpandLineBreaks(title));
     if (auto* c = m_context.Get()) c->RequestContextChange();
 }
 
