@@ -1,0 +1,63 @@
+// The first chest's lesson offline, stopped on the chest's screen (the chest opened and kept, the lesson not
+// over): the next start goes on with the lesson after the chest, the chest not given again, rather than
+// waiting for ever on a chest the record says is already taken.
+#include <gtest/gtest.h>
+
+#include "JourneySteps.h"
+#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/ITutorialManager.h"
+#include "engine/core/ServicesManager.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
+#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "tutorialdefinitions/Tutorial.h"
+
+namespace {
+
+using namespace Journeys;
+using namespace CobbalEngine::Core;
+using ProjectVantor::MobileLobby::FakeMobileLobby;
+
+constexpr int32_t kFirstChestLesson = 200;
+
+// The lessons before the chest's done through the record, the tutorial before the menus with them.
+bool StartBeforeTheChestLesson(JourneyDriver& d) {
+    d.Start();
+    if (!AcceptTheAgreement(d)) return false;
+    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+    if (!d.WaitFor([&] { return tutorials && tutorials->HasTutorialBeenLoaded(); }, "the tutorials loaded"))
+        return false;
+    IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
+    for (Tutorial* tutorial : tutorials->GetRuntimeTutorials())
+        if (tutorial->m_tutorialId < kFirstChestLesson) player->CompleteTutorial(tutorial);
+    player->SendCompletedTutorials();
+    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
+    if (auto last =
+            OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+        player->SetLevelDone(-*last);
+    d.Stop();
+    d.Start();
+    return d.WaitForContext("Contexts/MainMenu");
+}
+
+TEST(Journeys, TheFirstChestLessonStoppedOnTheChestsScreenGoesOnAtTheNextStart) {
+    JourneyDriver d("first-chest-stop");
+    ASSERT_TRUE(StartBeforeTheChestLesson(d));
+    const std::string guide = "TutorialUI/TutorialDialog/DialogPanel/CloseButton";
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find(guide) != nullptr; }, "the guide speaking of the chest"));
+    d.Frames(30);
+    ASSERT_TRUE(d.Tap(guide));
+    ASSERT_TRUE(d.WaitForContext("Contexts/OpenChest"));
+    ASSERT_TRUE(FakeMobileLobby::Instance().GetPlayer().m_tutoChestClaimed);
+    const int32_t coins = ServicesManager::Get<IPlayerResourcesManager>()->GetSoftCurrency();
+
+    d.Restart();
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
+    IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
+    EXPECT_TRUE(d.WaitFor([&] { return player->IsTutorialCompleted(kFirstChestLesson); },
+                          "the chest's lesson over", 1200))
+        << "the lesson waits on a chest already taken";
+    EXPECT_EQ(player->GetSoftCurrency(), coins) << "the chest was given again";
+}
+
+}  // namespace
