@@ -4,6 +4,7 @@
 
 #include "CanvasUpdateRegistry.h"
 #include "GameObject.h"
+#include "SceneContents.h"
 #include "ScratchList.h"
 #include "rendering/Camera.h"
 #include "rendering/Screen.h"
@@ -116,15 +117,24 @@ Camera* Canvas::GetEventCamera() const {
 }
 
 int Canvas::GetRenderOrder() const {
-    const Canvas* root = GetRootCanvas();
-    int order = 0;
-    for (auto& ref : Enabled()) {
-        Canvas* c = ref.Get();
-        if (!c || !c->IsRootCanvas()) continue;
-        if (c == root) return order;
-        ++order;
+    // The root canvases in the order they were enabled, listed again only once a canvas was enabled or
+    // disabled or the hierarchy changed: every canvas asks on every frame (the drawing's sort), and a
+    // match's actors each have one, so asking each canvas whether it is a root per question grew with the
+    // square of the canvases.
+    static auto* roots = new std::vector<const Canvas*>();
+    static uint64_t epoch = 0, version = 0;
+    static bool listed = false;
+    if (!listed || epoch != g_epoch || version != SceneContents::GetVersion()) {
+        listed = true;
+        epoch = g_epoch;
+        version = SceneContents::GetVersion();
+        roots->clear();
+        for (auto& ref : Enabled())
+            if (Canvas* c = ref.Get(); c && c->IsRootCanvas()) roots->push_back(c);
     }
-    return order;
+    const Canvas* root = GetRootCanvas();
+    const auto at = std::find(roots->begin(), roots->end(), root);
+    return static_cast<int>(at - roots->begin());
 }
 
 void Canvas::UpdateRect() {

@@ -181,7 +181,8 @@ void ForEachSlice(Rect r, Vector4 border, float ppu, const PixelImage* pixels, U
         b *= k;
         tp *= k;
     }
-    float tw = pixels ? static_cast<float>(pixels->width) : 1, th = pixels ? static_cast<float>(pixels->height) : 1;
+    float tw = pixels ? static_cast<float>(pixels->width) : 1,
+          th = pixels ? static_cast<float>(pixels->height) : 1;
     float xs[4] = {r.XMin(), r.XMin() + l, r.XMax() - rr, r.XMax()};
     float ys[4] = {r.YMin(), r.YMin() + b, r.YMax() - tp, r.YMax()};
     float us[4] = {uv.u0, uv.u0 + border.x / tw, uv.u1 - border.z / tw, uv.u1};
@@ -205,8 +206,9 @@ void ForEachSlice(Rect r, Vector4 border, float ppu, const PixelImage* pixels, U
                 float h = std::min(tileH, cell.YMax() - y);
                 for (float x = cell.x; x < cell.XMax() - 1e-4f; x += tileW) {
                     float w = std::min(tileW, cell.XMax() - x);
-                    draw(Rect{x, y, w, h}, UvRect{cellUv.u0, cellUv.v0, cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
-                                                  cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)});
+                    draw(Rect{x, y, w, h},
+                         UvRect{cellUv.u0, cellUv.v0, cellUv.u0 + (cellUv.u1 - cellUv.u0) * (w / tileW),
+                                cellUv.v0 + (cellUv.v1 - cellUv.v0) * (h / tileH)});
                 }
             }
         }
@@ -580,21 +582,26 @@ void SceneRenderer::Scan() {
 }
 
 void SceneRenderer::SortCanvases(std::vector<Canvas*>& canvases) const {
-    canvases.clear();
+    // Each canvas's keys read once (its root and the root's order are walks up the hierarchy), not per
+    // comparison.
+    canvasKeys_.clear();
     for (Canvas* c : found_.canvases)
-        if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->GetOverrideSorting())) canvases.push_back(c);
-    auto before = [](Canvas* a, Canvas* b) {
-        if (a->GetSortingLayerID() != b->GetSortingLayerID())
-            return a->GetSortingLayerID() < b->GetSortingLayerID();
-        if (a->GetSortingOrder() != b->GetSortingOrder()) return a->GetSortingOrder() < b->GetSortingOrder();
-        Canvas* ra = a->GetRootCanvas();
-        Canvas* rb = b->GetRootCanvas();
-        return (ra ? ra->GetRenderOrder() : 0) < (rb ? rb->GetRenderOrder() : 0);
+        if (c->IsActiveAndEnabled() && (c->IsRootCanvas() || c->GetOverrideSorting())) {
+            const Canvas* root = c->GetRootCanvas();
+            canvasKeys_.push_back(
+                {c->GetSortingLayerID(), c->GetSortingOrder(), root ? root->GetRenderOrder() : 0, c});
+        }
+    auto before = [](const CanvasKey& a, const CanvasKey& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.renderOrder < b.renderOrder;
     };
     // Stable, in place: an insertion sort over the few canvases allocates no buffer.
-    for (size_t i = 1; i < canvases.size(); ++i)
-        for (size_t j = i; j > 0 && before(canvases[j], canvases[j - 1]); --j)
-            std::swap(canvases[j], canvases[j - 1]);
+    for (size_t i = 1; i < canvasKeys_.size(); ++i)
+        for (size_t j = i; j > 0 && before(canvasKeys_[j], canvasKeys_[j - 1]); --j)
+            std::swap(canvasKeys_[j], canvasKeys_[j - 1]);
+    canvases.clear();
+    for (const CanvasKey& key : canvasKeys_) canvases.push_back(key.canvas);
 }
 
 void SceneRenderer::RenderCamera(Camera& camera) {

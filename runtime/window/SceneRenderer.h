@@ -5,13 +5,13 @@
 // camera renders: the renderer is the cameras' target painter), then the cameras without one by increasing
 // depth (each clears its pixel rectangle when its clear flags say so, then draws tilemaps, sprite renderers,
 // line renderers and world texts in sorting layer and order through its own projection, then the debug
-// lines over them), then the canvases by sorting layer, order and enabling order. Inside a canvas, graphics draw in hierarchy order; Mask and
-// RectMask2D clip everything below them to their rectangle, canvas-group alpha multiplies the colours, a
-// graphic whose material's shader is "Grayscale" draws in greyscale, and a nested canvas that overrides
-// sorting draws as its own canvas. Sprites without pixels (placeholders) draw as their tint. Particles draw
-// as billboards of their size and colour, skeleton region attachments as the image they name (or, without
-// one, as boxes along their bones), a mesh renderer as its box's face (or, beside a skeleton, as that
-// skeleton). Textures not set to point filtering are sampled bilinearly.
+// lines over them), then the canvases by sorting layer, order and enabling order. Inside a canvas, graphics
+// draw in hierarchy order; Mask and RectMask2D clip everything below them to their rectangle, canvas-group
+// alpha multiplies the colours, a graphic whose material's shader is "Grayscale" draws in greyscale, and a
+// nested canvas that overrides sorting draws as its own canvas. Sprites without pixels (placeholders) draw as
+// their tint. Particles draw as billboards of their size and colour, skeleton region attachments as the image
+// they name (or, without one, as boxes along their bones), a mesh renderer as its box's face (or, beside a
+// skeleton, as that skeleton). Textures not set to point filtering are sampled bilinearly.
 //
 // Texts draw with the font when one is given (its glyph pictures), else as one filled box per character;
 // either way at the places the layout gives, so what is drawn matches what is measured.
@@ -120,6 +120,12 @@ private:
     // Storage a frame reuses (a steady frame allocates nothing).
     std::vector<Camera*> cameras_;
     std::vector<Canvas*> canvases_, textureCanvases_;
+    // The drawing order's keys of the canvases being sorted (kept between frames).
+    struct CanvasKey {
+        int layer, order, renderOrder;
+        Canvas* canvas;
+    };
+    mutable std::vector<CanvasKey> canvasKeys_;
     std::vector<Vector2> lineScreen_;
     std::vector<float> lineAlong_;
     int drawnRenderers_ = 0;

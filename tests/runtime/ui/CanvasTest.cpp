@@ -60,4 +60,37 @@ TEST_F(CanvasTest, NestedCanvasesShareTheirRootsSortingUnlessTheyOverrideIt) {
     EXPECT_EQ(canvas_->GetScaleFactor(), 2);
 }
 
+// Root canvases draw in the order they were enabled; the order follows a root disabled and enabled again
+// (it goes last), a root moved under another canvas (no longer a root: those after it move up) and a root
+// destroyed, whichever question came before.
+TEST_F(CanvasTest, RootCanvasesDrawInTheOrderTheyWereEnabled) {
+    auto root = [](const std::string& name) {
+        return rt::GameObject::Create(name)->AddComponent<rt::Canvas>();
+    };
+    rt::Canvas* a = root("A");
+    rt::Canvas* b = root("B");
+    rt::Canvas* c = root("C");
+    auto* nested = MakeRect("Nested")->GetGameObject()->AddComponent<rt::Canvas>();
+    EXPECT_EQ(canvas_->GetRenderOrder(), 0);
+    EXPECT_EQ(a->GetRenderOrder(), 1);
+    EXPECT_EQ(b->GetRenderOrder(), 2);
+    EXPECT_EQ(c->GetRenderOrder(), 3);
+    EXPECT_EQ(nested->GetRenderOrder(), 0);  // its root's
+
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    EXPECT_EQ(b->GetRenderOrder(), 1);
+    EXPECT_EQ(c->GetRenderOrder(), 2);
+    EXPECT_EQ(a->GetRenderOrder(), 3);
+
+    b->GetTransform()->SetParent(root_, false);  // now nested under the fixture's canvas
+    EXPECT_FALSE(b->IsRootCanvas());
+    EXPECT_EQ(b->GetRenderOrder(), 0);
+    EXPECT_EQ(c->GetRenderOrder(), 1);
+    EXPECT_EQ(a->GetRenderOrder(), 2);
+
+    rt::DestroyImmediate(c->GetGameObject());
+    EXPECT_EQ(a->GetRenderOrder(), 1);
+}
+
 }  // namespace
