@@ -30,6 +30,7 @@
 #include "match/controller/GameController.h"
 #include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CarousselScroll.h"
+#include "menus/collection/InfoPopupPanel.h"
 #include "menus/collection/OpenChestPanel.h"
 #include "menus/progression/quests/SpecialEventSection.h"
 #include "menus/progression/store/StoreElement.h"
@@ -561,6 +562,15 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     ASSERT_TRUE(d.Tap(kStore + "Grid/StoreElementTemplate(Clone)/Regular/BuyButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/PurchaseConfirmation"));
     Look(d, "purchase-confirmation");
+    // The prompt to buy gems a purchase short of them opens, over the store.
+    ASSERT_TRUE(d.Tap("PurchaseConfirmation/PurchaseConfirmationContent/CancelButton"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
+    ASSERT_NE(BuyCurrencyPanel::Instance(), nullptr);
+    BuyCurrencyPanel::Instance()->OpenPanel(2);
+    ASSERT_TRUE(d.WaitForContext("Contexts/BuyCurrency"));
+    Look(d, "buy-currency");
+    ASSERT_TRUE(d.Tap("StatusBar/BuyCurrency/BuyCurrencyContent/CancelButton"));
+    EXPECT_TRUE(d.WaitForContext("Contexts/MainMenu/Store"));
 }
 
 // The popups a player meets over the main menu: the campaign still locked, the question before quitting,

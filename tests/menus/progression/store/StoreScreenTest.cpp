@@ -429,6 +429,33 @@ TEST_F(StoreScreenTest, TheBuyCurrencyPromptOpensTheStoreOnTheCurrencysCategory)
     EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
 }
 
+// Raised from the store, the prompt lies over it (the store stays open beneath, its category kept), says
+// what each of its buttons does, and its Cancel goes back to the store.
+TEST_F(StoreScreenTest, TheBuyCurrencyPromptLiesOverTheStoreAndItsButtonsHaveWords) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
+    StoreMenu::CurrentOpenedMenu()->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+    auto* buy = BuyCurrencyPanel::Instance();
+    ASSERT_NE(buy, nullptr);
+    buy->OpenPanel(2);
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
+    EXPECT_NE(StoreMenu::CurrentOpenedMenu(), nullptr) << "the store left the screen";
+    EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::Chests);
+    rt::GameObject* prompt = buy->GetGameObject();
+    for (const char* button : {"BuyCurrencyContent/YesButton", "BuyCurrencyContent/CancelButton"}) {
+        rt::Transform* found = prompt->GetTransform()->Find(button);
+        ASSERT_NE(found, nullptr) << button;
+        auto* words = found->GetGameObject()->GetComponentInChildren<rt::Text>();
+        ASSERT_NE(words, nullptr) << button;
+        EXPECT_FALSE(words->GetText().empty()) << button;
+    }
+    Tap(prompt, "BuyCurrencyContent/CancelButton");
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu/Store");
+}
+
 // The desktop client has no device dialog: the game's own popup asks, and its answer is recorded.
 class DesktopStoreScreenTest : public StoreScreenTest {
 protected:
