@@ -480,6 +480,12 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     // The extra quests bought as well: more rows than the screen holds, scrolled under the title and
     // above the buy-more block, neither of which they cover.
     ASSERT_TRUE(FakeMobileLobby::Instance().CanBuyExtraDailyQuests());
+    // Their purchase to confirm: the product's picture and words.
+    ASSERT_TRUE(d.Tap("DailyQuests/DailyQuestsContent/BuyMore/Button"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/PurchaseConfirmation"));
+    Look(d, "purchase-extra-quests");
+    d.Back();
+    ASSERT_TRUE(d.WaitForContext("Contexts/DailyQuests"));
     FakeMobileLobby::Instance().RequestBuyExtraDailyQuests();
     ASSERT_TRUE(d.WaitFor([&] { return !FakeMobileLobby::Instance().GetPlayer().m_extraDailyQuests.empty(); },
                           "the extra quests bought"));

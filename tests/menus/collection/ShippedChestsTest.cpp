@@ -46,9 +46,14 @@ protected:
         std::map<std::string, std::string> chests;
         StoreData* store = ServicesManager::Get<IAssetManager>()->GetStoreData();
         EXPECT_NE(store, nullptr);
+        // The extra daily quests and the fog's lifting have a picture but sell no chest.
+        const auto sellsNoChest = [](const CatalogProductDef& product) {
+            return product.m_id == static_cast<int32_t>(LobbyPurchasableId::ExtraDailyQuests) ||
+                   product.m_id == static_cast<int32_t>(LobbyPurchasableId::MapSectionFogUnlock);
+        };
         for (const auto* products : {&store->_catalogProductsDef, &store->_lobbyOnlyProductsDef})
             for (const CatalogProductDef& product : *products)
-                if (!product.m_iconAndInventoryKey.empty() && !product.IsCurrencyOnly())
+                if (!product.m_iconAndInventoryKey.empty() && !product.IsCurrencyOnly() && !sellsNoChest(product))
                     chests.emplace(product.m_iconAndInventoryKey,
                                    "store product " + std::to_string(product.m_id));
         chests.emplace(GameConstants::CHEST_FREE, "the free chest");
