@@ -340,6 +340,10 @@ TEST(Legibility, TheMenuScreens) {
 
     ASSERT_TRUE(d.Tap(kMenu + "SettingsButton"));
     ASSERT_TRUE(d.WaitForContext("Contexts/Settings"));
+    // The language list and the notifications' switches under the captions that say what they choose.
+    EXPECT_EQ(d.ReadText("MainMenuCanvas/Settings/SettingsContent/LanguagesCaption"), Localized("SETTINGS_LANGUAGE"));
+    EXPECT_EQ(d.ReadText("MainMenuCanvas/Settings/SettingsContent/NotificationsCaption"),
+              Localized("SETTINGS_NOTIFICATIONS"));
     Look(d, "settings");
     ASSERT_TRUE(BackToTheMainMenu(d));
 
