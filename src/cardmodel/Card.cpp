@@ -32,7 +32,9 @@ ObjectConfig* SpawnedConfig(Node& node) {
 
 template <class T>
 T* Card::Cached(rt::Ref<Node>& cache) const {
-    if (auto* node = dynamic_cast<T*>(cache.Get())) return node;
+    // The cache only ever holds a T (set below): no cast per question, which the collection's sorts ask per
+    // comparison.
+    if (Node* node = cache.Get()) return static_cast<T*>(node);
     for (const auto& node : nodes) {
         if (auto* found = dynamic_cast<T*>(node.get())) {
             cache.Reset(found);
