@@ -37,6 +37,7 @@
 #include "session/errors/ConnectionErrorPopup.h"
 #include "session/errors/ConnectionOverlay.h"
 #include "ui/Button.h"
+#include "ui/RichText.h"
 #include "ui/Text.h"
 #include "ui/framework/contexts/ContextManager.h"
 #include "ui/framework/contexts/FocusGroup.h"
@@ -475,6 +476,28 @@ TEST_F(LostDataBootTest, ARecordRestoredFromTheLastGoodCopyIsToldOnTheBootScreen
     UntilLoaded();
     EXPECT_EQ(rt::GameObject::Find("DataNotice"), nullptr);
     EXPECT_EQ(FakeMobileLobby::Instance().GetSoftCurrency(), coins);
+}
+
+// The lines the boot screen shows while it waits (for the lobby, for the player record) or when it cannot go
+// on read whole under its bar, each on one line of its label.
+TEST_F(BootSceneFlowTest, TheBootsWaitingLinesFitTheLabelUnderItsBar) {
+    ASSERT_TRUE(rt::SceneManager::LoadScene(0));
+    Frames(3);
+    auto* localization = ServicesManager::Get<ILocalizationManager>();
+    ASSERT_NE(localization, nullptr);
+    rt::GameObject* object = rt::GameObject::Find("ProgressLabel");
+    ASSERT_NE(object, nullptr);
+    auto* label = object->GetComponent<rt::RichText>();
+    auto* rect = object->GetComponent<rt::RectTransform>();
+    ASSERT_TRUE(label && rect);
+    for (const char* key : {ProgressSlider::WAITING_FOR_LOBBY, ProgressSlider::WAITING_FOR_PLAYER,
+                            ProgressSlider::NO_PLAYER_SERVICE}) {
+        const std::string text = localization->GetLocalizedText(key);
+        label->SetText(text);
+        const rt::TextLayoutResult& layout = label->GetTextLayout();
+        EXPECT_EQ(layout.LineCount(), 1) << text;
+        EXPECT_LE(layout.height, rect->GetRect().height) << text;
+    }
 }
 
 }  // namespace
