@@ -7,34 +7,16 @@
 #include <string>
 
 #include "Clock.h"
-#include "IPlayerResourcesManager.h"
+#include "PlayerResourcesEvents.h"
 #include "ScriptableService.h"
 
 namespace CobbalEngine::Core {
 
 class NullPlayerResourcesManager
-    : public ScriptableService<NullPlayerResourcesManager, IPlayerResourcesManager> {
+    : public ScriptableService<NullPlayerResourcesManager, PlayerResourcesEvents> {
     RT_OBJECT(NullPlayerResourcesManager, BaseScriptableService,
               "CobbalEngine.Core.NullPlayerResourcesManager")
 public:
-    rt::Event<>& onPlayerObjectChanged() override { return onPlayerObjectChanged_; }
-    rt::Event<ChestType, const std::vector<Rewards>&>& onOpenChestsGiveRewards() override {
-        return onOpenChestsGiveRewards_;
-    }
-    rt::Event<int32_t, int32_t>& onOpenChestCurrency() override { return onOpenChestCurrency_; }
-    rt::Event<>& onBuyExtraDailyQuests() override { return onBuyExtraDailyQuests_; }
-    rt::Event<>& onProgressedQuests() override { return onProgressedQuests_; }
-    rt::Event<>& onFogUnlocked() override { return onFogUnlocked_; }
-    rt::Event<const Rewards&>& onOpenFreeChest() override { return onOpenFreeChest_; }
-    rt::Event<const Rewards&>& onOpenParticipantChest() override { return onOpenParticipantChest_; }
-    rt::Event<const Rewards&>& onOpenTutorialChest() override { return onOpenTutorialChest_; }
-    rt::Event<const std::string&, const Rewards&>& onOpenStoreChest() override { return onOpenStoreChest_; }
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&>& onOpenPVPChests() override {
-        return onOpenPVPChests_;
-    }
-    rt::Event<const Rewards&>& onRedeemQuestGiveRewards() override { return onRedeemQuestGiveRewards_; }
-    rt::Event<>& onMatchResultEventReceived() override { return onMatchResultEventReceived_; }
-
     ArenaTrophyDataManager* GetArenaTrophyDataManager() override { return nullptr; }
     void RegisterListeners() override {}
     void LoadPlayer() override {}
@@ -257,21 +239,6 @@ public:
     void OpenPVPChest(std::string_view) {}
     void GiveRewards(std::string_view, int32_t, float, bool, Kyr::Ulm::UlmMessageEnums::GiveRewardsType,
                      std::string_view) {}
-
-private:
-    rt::Event<> onPlayerObjectChanged_;
-    rt::Event<ChestType, const std::vector<Rewards>&> onOpenChestsGiveRewards_;
-    rt::Event<int32_t, int32_t> onOpenChestCurrency_;
-    rt::Event<> onBuyExtraDailyQuests_;
-    rt::Event<> onProgressedQuests_;
-    rt::Event<> onFogUnlocked_;
-    rt::Event<const Rewards&> onOpenFreeChest_;
-    rt::Event<const Rewards&> onOpenParticipantChest_;
-    rt::Event<const Rewards&> onOpenTutorialChest_;
-    rt::Event<const std::string&, const Rewards&> onOpenStoreChest_;
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&> onOpenPVPChests_;
-    rt::Event<const Rewards&> onRedeemQuestGiveRewards_;
-    rt::Event<> onMatchResultEventReceived_;
 };
 
 }  // namespace CobbalEngine::Core

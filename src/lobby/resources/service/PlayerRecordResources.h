@@ -1,7 +1,7 @@
 // PlayerRecordResources: the part of the player-resources service that the online and the offline service
-// share: the interface's events, and what both answer from a player record alone (the record's counters,
-// times and flags, the owned cards and heroes, decks, quest slots, map sections) with the upgrade tables and
-// their one row lookup.
+// share: what both answer from a player record alone (the record's counters, times and flags, the owned cards
+// and heroes, decks, quest slots, map sections) with the upgrade tables and their one row lookup; the
+// interface's events are PlayerResourcesEvents', as the null service's are.
 //
 // Each service supplies the record (the lobby's mirror, or the offline lobby's record) and the rarity an
 // item is upgraded by; everything a service answers in its own way stays in that service. It declares no
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "Event.h"
-#include "engine/core/IPlayerResourcesManager.h"
+#include "engine/core/PlayerResourcesEvents.h"
 #include "engine/core/UpgradesData.h"
 #include "lobby/resources/service/UpgradeTables.h"
 #include "playerrecord/Player.h"
@@ -26,30 +26,11 @@ namespace ProjectVantor::CardModel {
 enum class CardRarity : int32_t;
 }
 
-class PlayerRecordResources : public CobbalEngine::Core::IPlayerResourcesManager {
+class PlayerRecordResources : public CobbalEngine::Core::PlayerResourcesEvents {
 public:
     using Player = ProjectVantor::Persistence::Player;
     using CardRarity = ProjectVantor::CardModel::CardRarity;
     using CardLevelsTable = UpgradeTables::Table;
-
-    // The interface's events; each service raises them as its requests are answered.
-    rt::Event<>& onPlayerObjectChanged() override { return _onPlayerObjectChanged; }
-    rt::Event<ChestType, const std::vector<Rewards>&>& onOpenChestsGiveRewards() override {
-        return _onOpenChestsGiveRewards;
-    }
-    rt::Event<int32_t, int32_t>& onOpenChestCurrency() override { return _onOpenChestCurrency; }
-    rt::Event<>& onBuyExtraDailyQuests() override { return _onBuyExtraDailyQuests; }
-    rt::Event<>& onProgressedQuests() override { return _onProgressedQuests; }
-    rt::Event<>& onFogUnlocked() override { return _onFogUnlocked; }
-    rt::Event<const Rewards&>& onOpenFreeChest() override { return _onOpenFreeChest; }
-    rt::Event<const Rewards&>& onOpenParticipantChest() override { return _onOpenParticipantChest; }
-    rt::Event<const Rewards&>& onOpenTutorialChest() override { return _onOpenTutorialChest; }
-    rt::Event<const std::string&, const Rewards&>& onOpenStoreChest() override { return _onOpenStoreChest; }
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&>& onOpenPVPChests() override {
-        return _onOpenPVPChests;
-    }
-    rt::Event<const Rewards&>& onRedeemQuestGiveRewards() override { return _onRedeemQuestGiveRewards; }
-    rt::Event<>& onMatchResultEventReceived() override { return _onMatchResultEventReceived; }
 
     int32_t GetCardResourceTier1() override { return Record().m_cardResourceTier1; }
     int32_t GetCardResourceTier2() override { return Record().m_cardResourceTier2; }
@@ -156,20 +137,6 @@ protected:
     };
     // The owned item and its next upgrade step.
     UpgradeRow FindUpgradeRow(int32_t idHashCode, bool hero) const;
-
-    rt::Event<> _onPlayerObjectChanged;
-    rt::Event<ChestType, const std::vector<Rewards>&> _onOpenChestsGiveRewards;
-    rt::Event<int32_t, int32_t> _onOpenChestCurrency;
-    rt::Event<> _onBuyExtraDailyQuests;
-    rt::Event<> _onProgressedQuests;
-    rt::Event<> _onFogUnlocked;
-    rt::Event<const Rewards&> _onOpenFreeChest;
-    rt::Event<const Rewards&> _onOpenParticipantChest;
-    rt::Event<const Rewards&> _onOpenTutorialChest;
-    rt::Event<const std::string&, const Rewards&> _onOpenStoreChest;
-    rt::Event<const std::vector<std::string>&, const std::vector<Rewards>&> _onOpenPVPChests;
-    rt::Event<const Rewards&> _onRedeemQuestGiveRewards;
-    rt::Event<> _onMatchResultEventReceived;
 
     UpgradeTables _upgradeTables;
 };
