@@ -9,8 +9,8 @@ namespace S = Kyr::Ulm::Messaging::UlmMessageStructs;
 
 UpgradesData& LobbyData::Upgrades() {
     if (m_upgradesData) return *m_upgradesData;
-    if (!ownUpgrades_) ownUpgrades_ = rt::CreateInstance<UpgradesData>();
-    return *ownUpgrades_;
+    if (!_ownUpgrades) _ownUpgrades = rt::CreateInstance<UpgradesData>();
+    return *_ownUpgrades;
 }
 
 void LobbyData::GenerateCardRarityLists() {

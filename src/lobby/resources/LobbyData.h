@@ -77,5 +77,5 @@ public:
     }
 
 private:
-    rt::Ref<UpgradesData> ownUpgrades_;
+    rt::Ref<UpgradesData> _ownUpgrades;
 };
