@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SerializableDateTime.h"
@@ -205,6 +206,14 @@ public:
     bool m_pveIsNotNew = false;
     bool m_showRateAppPopup = false;
     uint32_t m_eulaVersionAccepted = 0;
+
+    // What the record answers alone, for the player-resources services and the offline lobby.
+    bool IsLevelDone(int32_t levelId) const;
+    bool HasUnlockedMapSection(int32_t sectionId) const;
+    MapSection* CurrentMapSection();  // the last section reached; null before the first
+    // A daily, extra or special-event quest of that id not completed yet.
+    bool HasActiveDailyQuest(std::string_view questId) const;
+    int32_t QuestValueOf(std::string_view questId) const;  // 0 for a quest without progress
 
     // Every saved field, in declaration order (m_questValuesDictionary is rebuilt, not saved).
     template <class V>

@@ -163,11 +163,7 @@ void FakeMobileLobby::RefreshSpecialEventQuests(bool save) {
 }
 
 bool FakeMobileLobby::HasActiveDailyQuest(std::string_view questId) const {
-    auto active = [&](const auto& q) { return q.m_questId == questId && !q.m_completedTime.IsValid(); };
-    const Player& p = _playerObject;
-    return std::any_of(p.m_currentDailyQuests.begin(), p.m_currentDailyQuests.end(), active) ||
-           std::any_of(p.m_extraDailyQuests.begin(), p.m_extraDailyQuests.end(), active) ||
-           std::any_of(p.m_specialEventQuests.begin(), p.m_specialEventQuests.end(), active);
+    return _playerObject.HasActiveDailyQuest(questId);
 }
 
 bool FakeMobileLobby::HasCurrentDailyQuest(std::string_view questId) const {
@@ -220,8 +216,7 @@ void FakeMobileLobby::UpdateQuestValue(QuestType questType, std::string_view que
 }
 
 int32_t FakeMobileLobby::GetQuestValue(std::string_view questId) const {
-    auto it = _playerObject.m_questValuesDictionary.find(questId);
-    return it == _playerObject.m_questValuesDictionary.end() ? 0 : it->second;
+    return _playerObject.QuestValueOf(questId);
 }
 
 void FakeMobileLobby::ResetQuestProgress(std::string_view questId) {
@@ -402,19 +397,15 @@ void FakeMobileLobby::SetLevelDone(int32_t levelId) {
 }
 
 bool FakeMobileLobby::IsLevelDone(int32_t levelId) const {
-    const auto& done = _playerObject.m_completedLevels;
-    return std::find(done.begin(), done.end(), levelId) != done.end();
+    return _playerObject.IsLevelDone(levelId);
 }
 
 Persistence::MapSection* FakeMobileLobby::GetCurrentMapSection() {
-    auto& sections = _playerObject.m_mapSections;
-    return sections.empty() ? nullptr : &sections.back();
+    return _playerObject.CurrentMapSection();
 }
 
 bool FakeMobileLobby::HasUnlockedMapSection(int32_t mapSectionId) const {
-    const auto& sections = _playerObject.m_mapSections;
-    return std::any_of(sections.begin(), sections.end(),
-                       [&](const auto& s) { return s.m_sectionId == mapSectionId && s.m_unlocked; });
+    return _playerObject.HasUnlockedMapSection(mapSectionId);
 }
 
 void FakeMobileLobby::StartMapSectionUnlockTimer(int32_t sectionId, TimePoint unlockTime) {

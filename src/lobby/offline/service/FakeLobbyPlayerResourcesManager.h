@@ -27,8 +27,7 @@
 namespace ProjectVantor::MobileLobby {
 
 class FakeLobbyPlayerResourcesManager
-    : public CobbalEngine::Core::ScriptableService<FakeLobbyPlayerResourcesManager,
-                                                   PlayerRecordResources> {
+    : public CobbalEngine::Core::ScriptableService<FakeLobbyPlayerResourcesManager, PlayerRecordResources> {
     RT_OBJECT(FakeLobbyPlayerResourcesManager, BaseScriptableService,
               "ProjectVantor.MobileLobby.FakeLobbyPlayerResourcesManager")
 public:
@@ -85,9 +84,6 @@ public:
 
     void RedeemDailyQuest(int32_t questSlot) override;
     bool DailyQuestHasBeenRedeemed(int32_t questSlot) override;
-    bool HasActiveDailyQuest(std::string_view questId) override {
-        return Lobby().HasActiveDailyQuest(questId);
-    }
 
     // From the offline player's level: the features merged up to it include the campaign.
     bool HasUnlockedPVE() override;
@@ -96,17 +92,11 @@ public:
 
     void SetHardCurrency(int32_t value) override { Lobby().SetHardCurrency(value); }
 
-    int32_t GetQuestValue(std::string_view questId) override { return Lobby().GetQuestValue(questId); }
-
     void StartMapSectionUnlockTimer(int32_t aSectionId, float duration) override;
     void UnlockMapSection(int32_t sectionId) override;
     void UnlockMapSection(int32_t aSectionId, Persistence::MapSectionUnlockType unlockType) override;
-    bool HasUnlockedMapSection(int32_t sectionId) override {
-        return Lobby().HasUnlockedMapSection(sectionId);
-    }
 
     int32_t GetMaxPlayerLevel() override { return Lobby().GetMaxPlayerLevel(); }
-    bool IsLevelDone(int32_t levelId) override { return Lobby().IsLevelDone(levelId); }
     int32_t GetCurrentChapter() override;
     void SetTutorialCollection(int32_t id) override { Lobby().SetTutorialCollection(id); }
     void StartTutorial(int32_t tutorialId) override { Lobby().StartTutorial(tutorialId); }
@@ -117,7 +107,6 @@ public:
     void SendCompletedTutorials() override;
     void ResetCompletedTutorials() override;
     void SetCheckpointTutorialStep(int32_t step) override { Lobby().SetCheckpointTutorialStep(step); }
-    MapSection* GetCurrentMapSection() override { return Lobby().GetCurrentMapSection(); }
 
     void CollectFlag() override { Lobby().CollectFlag(); }
     void ClaimTutorialChest() override { Lobby().ClaimTutorialChest(); }
@@ -130,8 +119,6 @@ public:
 
     void SetHasRatedTheApp(bool value) override { Lobby().SetHasRatedTheApp(value); }
     void SetDeclinedRating(bool value) override { Lobby().SetDeclinedRating(value); }
-
-    int32_t GetQuestProgress(std::string_view questId) override { return Lobby().GetQuestValue(questId); }
 
     void SetCardAsNotNew(int32_t cardIdHashCode) override { Lobby().SetCardAsNotNew(cardIdHashCode); }
     void SetHeroAsNotNew(int32_t heroIdHashCode) override { Lobby().SetHeroAsNotNew(heroIdHashCode); }
@@ -221,7 +208,6 @@ private:
     void ListenForMatches(bool listen);
     // Upgrade checks stop at the first reason, and read the soft currency from the record.
     StoppedUpgradeReason CanUpgrade(int32_t idHashCode, bool hero);
-
 
     Persistence::Player* _playerObject = nullptr;
     bool _shouldForceUpgrade = true;

@@ -19,25 +19,24 @@
 
 #include "cardmodel/Card.h"
 #include "cardmodel/Hero.h"
-#include "gamedata/CommonCost.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/BarrierObject.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/PlayerRequestRefusals.h"
 #include "engine/core/ScriptableService.h"
 #include "engine/core/UpperLayer.h"
+#include "gamedata/CommonCost.h"
 #include "gameplayevents/GameplayEventRecords.h"
-#include "playerrecord/Player.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/service/PlayerRecordResources.h"
 #include "lobby/resources/service/PlayerResourcesTypes.h"
 #include "lobby/resources/staticdata/ArenaTrophyDataManager.h"
 #include "net/messaging/ClientVantorLobby.h"
 #include "net/staticdata/StaticDataTables.h"
+#include "playerrecord/Player.h"
 
 class LobbyPlayerResourcesManager
-    : public CobbalEngine::Core::ScriptableService<LobbyPlayerResourcesManager,
-                                                   PlayerRecordResources> {
+    : public CobbalEngine::Core::ScriptableService<LobbyPlayerResourcesManager, PlayerRecordResources> {
     RT_OBJECT(LobbyPlayerResourcesManager, BaseScriptableService, "LobbyPlayerResourcesManager")
 public:
     using DailyQuestData = ProjectVantor::Persistence::DailyQuestData;
@@ -58,7 +57,9 @@ public:
             return std::nullopt;
         }
         // The objective number of a mission or an achievement; empty when neither catalogue has it.
-        virtual std::optional<int32_t> QuestObjectiveNumber(std::string_view missionId) { return std::nullopt; }
+        virtual std::optional<int32_t> QuestObjectiveNumber(std::string_view missionId) {
+            return std::nullopt;
+        }
         virtual void AddProgressedQuest(const QuestProgressEvent&) {}
         virtual void AddProgressedAchievement(const QuestProgressEvent&) {}
         virtual void AddProgressedMission(const QuestProgressEvent&) {}
@@ -91,7 +92,6 @@ public:
     void AddSoftCurrency(int32_t) override {}
     void AddHardCurrency(int32_t) override {}
 
-
     void UpdateCurrentDeckGadget(int32_t aCardIndex, Card* cardToUpdateFrom) override;
     void UpdateCurrentDeckHero(Hero* heroToUpdateFrom) override;
     void SetCurrentDeckIndex(int32_t aDeckIndex) override;
@@ -114,7 +114,6 @@ public:
 
     void RedeemDailyQuest(int32_t questSlot) override;
     bool DailyQuestHasBeenRedeemed(int32_t questSlot) override;
-    bool HasActiveDailyQuest(std::string_view questId) override;
 
     bool HasUnlockedPVE() override;
 
@@ -122,15 +121,11 @@ public:
 
     void SetHardCurrency(int32_t) override {}
 
-    int32_t GetQuestValue(std::string_view questId) override;
-
     void StartMapSectionUnlockTimer(int32_t, float) override {}
     void UnlockMapSection(int32_t) override {}
     void UnlockMapSection(int32_t aSectionId, MapSectionUnlockType unlockType) override;
-    bool HasUnlockedMapSection(int32_t sectionId) override;
 
     int32_t GetMaxPlayerLevel() override;
-    bool IsLevelDone(int32_t levelId) override;
     int32_t GetCurrentChapter() override { return Record().m_currentChapter; }
 
     void SetTutorialCollection(int32_t tutorialCollectionId) override;
@@ -142,7 +137,6 @@ public:
     void SendCompletedTutorials() override;
     void ResetCompletedTutorials() override;
     void SetCheckpointTutorialStep(int32_t tutorialStep) override;
-    MapSection* GetCurrentMapSection() override;
 
     void CollectFlag() override {}
     void ClaimTutorialChest() override;
@@ -155,8 +149,6 @@ public:
 
     void SetHasRatedTheApp(bool value) override;
     void SetDeclinedRating(bool value) override;
-
-    int32_t GetQuestProgress(std::string_view questId) override { return GetQuestValue(questId); }
 
     void SetCardAsNotNew(int32_t cardIdHashCode) override;
     void SetHeroAsNotNew(int32_t heroIdHashCode) override;
@@ -272,8 +264,9 @@ private:
         std::string_view messageName;
     };
     template <class Answer, class Entries>
-    void ApplyUpgradeAnswer(const Answer& m, int32_t id, Entries& entries, const std::array<int32_t*, 3>& tiers,
-                            const std::array<int32_t, 3>& tierValues, const UpgradeAnswerWords& words);
+    void ApplyUpgradeAnswer(const Answer& m, int32_t id, Entries& entries,
+                            const std::array<int32_t*, 3>& tiers, const std::array<int32_t, 3>& tierValues,
+                            const UpgradeAnswerWords& words);
 
     // Chests.
     void OnOpenChests(const std::vector<std::string>& chestIds, ChestType type,
@@ -337,7 +330,6 @@ private:
     void HandleMsgUnlockDecks(const Kyr::Mobile::Messaging::ClientVantorLobby::MsgUnlockDecks& m);
     void HandleMsgSetTutorialCollection(
         const Kyr::Mobile::Messaging::ClientVantorLobby::MsgResponseSetTutorialCollection& m);
-
 
     std::unique_ptr<Player> _playerObject;
     rt::Ref<LobbyData> _data;

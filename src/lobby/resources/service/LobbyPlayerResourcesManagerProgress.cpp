@@ -31,17 +31,6 @@ CobbalEngine::Core::ITutorialManager* Tutorials() {
 
 }  // namespace
 
-bool LobbyPlayerResourcesManager::HasUnlockedMapSection(int32_t sectionId) {
-    const auto& sections = Record().m_mapSections;
-    return std::any_of(sections.begin(), sections.end(),
-                       [&](const MapSection& s) { return s.m_sectionId == sectionId && s.m_unlocked; });
-}
-
-LobbyPlayerResourcesManager::MapSection* LobbyPlayerResourcesManager::GetCurrentMapSection() {
-    auto& sections = Record().m_mapSections;
-    return sections.empty() ? nullptr : &sections.back();
-}
-
 void LobbyPlayerResourcesManager::UnlockMapSection(int32_t aSectionId, MapSectionUnlockType unlockType) {
     if (unlockType != MapSectionUnlockType::Purchase) return;
     MsgRequestPurchaseUnlockMapSection msg;

@@ -31,12 +31,6 @@ bool Contains(const std::vector<std::string>& list, std::string_view id) {
 
 }  // namespace
 
-int32_t LobbyPlayerResourcesManager::GetQuestValue(std::string_view questId) {
-    const auto& values = Record().m_questValuesDictionary;
-    auto it = values.find(questId);
-    return it == values.end() ? 0 : it->second;
-}
-
 bool LobbyPlayerResourcesManager::IsQuestCompleted(std::string_view id) {
     return Contains(Record().m_completedQuests, id);
 }
@@ -104,16 +98,6 @@ bool LobbyPlayerResourcesManager::DailyQuestHasBeenRedeemed(int32_t slot) {
     }
     return Redeemed(q);
 }
-bool LobbyPlayerResourcesManager::HasActiveDailyQuest(std::string_view questId) {
-    const Player& p = Record();
-    auto active = [&](const auto& list) {
-        return std::any_of(list.begin(), list.end(), [&](const auto& q) {
-            return q.m_questId == questId && !q.m_completedTime.IsValid();
-        });
-    };
-    return active(p.m_currentDailyQuests) || active(p.m_extraDailyQuests) || active(p.m_specialEventQuests);
-}
-
 const LobbyPlayerResourcesManager::DateTime*
 LobbyPlayerResourcesManager::GetTimeLeftBeforeBuyingExtraDailyQuestAgain() {
     const auto& time = Record().m_extraDailyQuestPurchaseTime;

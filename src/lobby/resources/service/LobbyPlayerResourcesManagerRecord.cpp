@@ -274,7 +274,3 @@ int32_t LobbyPlayerResourcesManager::GetMaxPlayerLevel() {
     return upgrades ? upgrades->MaxPlayerLevel() : 0;
 }
 
-bool LobbyPlayerResourcesManager::IsLevelDone(int32_t levelId) {
-    const auto& levels = Record().m_completedLevels;
-    return std::find(levels.begin(), levels.end(), levelId) != levels.end();
-}

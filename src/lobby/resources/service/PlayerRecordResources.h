@@ -46,9 +46,13 @@ public:
     int32_t GetTopArena() override { return Record().m_topArena; }
 
     const std::vector<OwnedCard>* GetUnlockedGadgets() override { return &Record().m_unlockedCards; }
-    int32_t GetUnlockedGadgetsCount() override { return static_cast<int32_t>(Record().m_unlockedCards.size()); }
+    int32_t GetUnlockedGadgetsCount() override {
+        return static_cast<int32_t>(Record().m_unlockedCards.size());
+    }
     const std::vector<OwnedHero>* GetUnlockedHeroes() override { return &Record().m_unlockedHeroes; }
-    int32_t GetUnlockedHeroesCount() override { return static_cast<int32_t>(Record().m_unlockedHeroes.size()); }
+    int32_t GetUnlockedHeroesCount() override {
+        return static_cast<int32_t>(Record().m_unlockedHeroes.size());
+    }
     // The first owned entry with that id hash; null when the player has none.
     const OwnedCard* GetCardById(int32_t cardIdHashCode) const;
     const OwnedHero* GetHeroById(int32_t heroIdHashCode) const;
@@ -81,6 +85,11 @@ public:
         return Record().m_pvpOpponentsBeatenInCurrentArenaCount;
     }
     bool IsQuestRedeemable(std::string_view questId) override;
+    bool HasActiveDailyQuest(std::string_view questId) override {
+        return Record().HasActiveDailyQuest(questId);
+    }
+    int32_t GetQuestValue(std::string_view questId) override { return Record().QuestValueOf(questId); }
+    int32_t GetQuestProgress(std::string_view questId) override { return GetQuestValue(questId); }
     std::optional<std::vector<std::string>> GetCurrentDailyQuests() override;
     std::optional<std::vector<std::string>> GetExtraDailyQuests() override;
     // One entry per quest of the list: its completion time, null while it is not completed.
@@ -106,6 +115,11 @@ public:
         return Record().m_lastTutorialLevelBeforeMainMenuCompleted;
     }
     MapSection* GetMapSection(int32_t sectionId) override;  // null for a section the record lacks
+    MapSection* GetCurrentMapSection() override { return Record().CurrentMapSection(); }
+    bool HasUnlockedMapSection(int32_t sectionId) override {
+        return Record().HasUnlockedMapSection(sectionId);
+    }
+    bool IsLevelDone(int32_t levelId) override { return Record().IsLevelDone(levelId); }
 
     int32_t GetFlagForParticipantChestCount() override {
         return Record().m_currentPvpFlagForParticipantChestCount;
@@ -132,7 +146,7 @@ protected:
     virtual std::optional<CardRarity> UpgradeRarity(int32_t idHashCode, bool hero) const = 0;
 
     struct UpgradeRow {
-        const OwnedCard* owned = nullptr;             // null: not owned
+        const OwnedCard* owned = nullptr;               // null: not owned
         const UpgradesData::CardLevels* row = nullptr;  // null: no step for the item's level
     };
     // The owned item and its next upgrade step.
