@@ -130,13 +130,10 @@ public:
     GameOverType GetGameOverResult(const Messages::GameOverEvent& event) const;
     rt::Routine OnCameraZoomedOnPlayerDuringGameOver();
 
-    // Level items changed by spawned walls and platforms (called by the object views).
-    void AddCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer);
-    void RemoveCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer);
+    // Level topology: a change the paths depend on, a group of 2D platforms switched on, the tiles' opacity.
     void LevelTopologyHasChanged();
     void EnablePlatforms2D(uint16_t groupId);
     void UpdateBlockingTilesOpacity();
-    void BrowseAllPlatforms(const std::function<void(Platform&)>& action);
 
     // The match's simulation objects by slot.
     const ObjectTable& Objects() const { return _objectTable; }

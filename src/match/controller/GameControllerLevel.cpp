@@ -158,20 +158,8 @@ void GameController::LockZone(const Messages::LockZoneEvent& e) {
     if (std::optional<LevelZone> locked = _level.LockZone(e)) _views.camera->OnZoneLocked(*locked);
 }
 
-void GameController::AddCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer) {
-    _level.AddCreatedWallOrPlatform(platform, layer);
-}
-
-void GameController::RemoveCreatedWallOrPlatform(Platform1D* platform, Layers::Layer layer) {
-    _level.RemoveCreatedWallOrPlatform(platform, layer);
-}
-
 void GameController::UpdateBlockingTilesOpacity() {
     _level.UpdateBlockingTilesOpacity(_listBlockingTileObjectsEnablers);
-}
-
-void GameController::BrowseAllPlatforms(const std::function<void(Platform&)>& action) {
-    _level.BrowseAllPlatforms(action);
 }
 
 void GameController::LevelTopologyHasChanged() {

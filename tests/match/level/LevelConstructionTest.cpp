@@ -128,7 +128,7 @@ protected:
     // Every walkable platform reached from the ground's left end with a jump of 2.
     void ExpectConnected() {
         std::vector<Platform*> walkable;
-        controller->BrowseAllPlatforms([&](Platform& p) {
+        controller->Level().BrowseAllPlatforms([&](Platform& p) {
             if (!p.Nodes().empty()) walkable.push_back(&p);
         });
         ASSERT_FALSE(walkable.empty());
@@ -257,7 +257,7 @@ TEST_F(LevelConstructionTest, EveryPlatformGetsOneMarkerThatFollowsTheLastPathSe
     ASSERT_TRUE(Build({true, false}, 0, info->LevelId()));
     ExpectConnected();
     size_t platforms = 0;
-    controller->BrowseAllPlatforms([&](Platform& p) {
+    controller->Level().BrowseAllPlatforms([&](Platform& p) {
         ++platforms;
         ASSERT_TRUE(levelView.feedbacks.count(&p));
         EXPECT_EQ(p.AccessibilityFeedback(), levelView.feedbacks[&p].get());
@@ -284,13 +284,13 @@ TEST_F(LevelConstructionTest, EveryPlatformGetsOneMarkerThatFollowsTheLastPathSe
     // Run-time walls get one when registered; a platform without geometry never does.
     Platform1D wall({3, 3}, {-1, 1}, {1, 1}, Layers::Layer::WALL, 1, true);
     Platform1D reversed({3, 3}, {1, 1}, {-1, 1}, Layers::Layer::PLATFORM, 1, true);
-    controller->AddCreatedWallOrPlatform(&wall, Layers::Layer::WALL);
-    controller->AddCreatedWallOrPlatform(&reversed, Layers::Layer::PLATFORM);
+    controller->Level().AddCreatedWallOrPlatform(&wall, Layers::Layer::WALL);
+    controller->Level().AddCreatedWallOrPlatform(&reversed, Layers::Layer::PLATFORM);
     EXPECT_TRUE(levelView.feedbacks.count(&wall));
     EXPECT_FALSE(levelView.feedbacks.count(&reversed));
     EXPECT_EQ(reversed.AccessibilityFeedback(), nullptr);
-    controller->RemoveCreatedWallOrPlatform(&wall, Layers::Layer::WALL);
-    controller->RemoveCreatedWallOrPlatform(&reversed, Layers::Layer::PLATFORM);
+    controller->Level().RemoveCreatedWallOrPlatform(&wall, Layers::Layer::WALL);
+    controller->Level().RemoveCreatedWallOrPlatform(&reversed, Layers::Layer::PLATFORM);
 }
 
 TEST_F(LevelConstructionTest, CampaignLevelIdsWrapByFifteenAndMissingLevelsAreRefusedCleanly) {

@@ -29,12 +29,12 @@ protected:
         // A walkable ledge from (-2, 1) to (2, 1).
         ledge = std::make_unique<Match::Platform1D>(rt::Vector2{0, 0.5f}, rt::Vector2{-2, 0.5f},
                                                     rt::Vector2{2, 0.5f}, Layers::Layer::PLATFORM, 0, true);
-        controller->AddCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
+        controller->Level().AddCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
         config = rt::CreateInstance<PlayerConfig>();
         hero = rt::GameObject::Create("Hero")->AddComponent<PlayerController>();
     }
     void TearDown() override {
-        if (controller) controller->RemoveCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
+        if (controller) controller->Level().RemoveCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
         app.reset();
         rt::ObjectTable::DestroyAll();
     }

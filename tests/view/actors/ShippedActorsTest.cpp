@@ -86,7 +86,7 @@ protected:
         ledge = std::make_unique<ProjectVantor::Match::Platform1D>(
             rt::Vector2{0, 0.5f}, rt::Vector2{-8, 0.5f}, rt::Vector2{8, 0.5f}, Layers::Layer::PLATFORM, 0,
             true);
-        controller->AddCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
+        controller->Level().AddCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
         // The game scene's match views, with the shipped hero template.
         auto* holder = rt::GameObject::Create("Match views");
         holder->SetActive(false);
@@ -98,7 +98,7 @@ protected:
         StartMatch();
     }
     void TearDown() override {
-        controller->RemoveCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
+        controller->Level().RemoveCreatedWallOrPlatform(ledge.get(), Layers::Layer::PLATFORM);
         ControllerTest::TearDown();
         rt::Resources::UnloadAll();
     }
