@@ -229,7 +229,7 @@ OVERRIDES = {
     # The objective panel's targets: a small line of text and the goal's own picture, drawn as it is.
     # A hand card's name: as large as its plate holds on the match's small cards.
     **{("Scenes/Game.json", "Game/MatchCanvas/HUD/Card section/Cards container/%s/Name plate/Name" % card): {
-        "text": {"m_FontSize": 36, "m_MinSize": 22, "m_MaxSize": 36}}
+        "text": {"m_FontSize": 36, "m_MinSize": 24, "m_MaxSize": 36}}
        for card in ["Power slot/Power card"] + ["Card slot %d/Card %d" % (k, k) for k in range(4)]},
     # The closing curtain's clear circle: a round hole in the curtain's shade, which its four sides carry on.
     ("Scenes/Game.json", "Game/MatchCanvas/HUD/Game over curtain/Clear circle"): {

@@ -413,5 +413,49 @@ TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
 }
 
+// In a 1,280 x 720 window every shipped card's name reads on the hand's widgets: at least 10 pixels high,
+// the long two-word names too, on two lines inside their plate.
+TEST_F(GameSceneTest, EveryCardsNameReadsOnTheHandAtTheWindowsSize) {
+    rt::Screen::SetResolution(1280, 720);
+    Enter("Contexts/MainMenu");
+    const std::string scenario = WriteScenario();
+    ASSERT_FALSE(scenario.empty());
+    SessionTest::PeerProcess server("vantor-gameserver-peer", scenario);
+    ASSERT_GT(server.Port(), 0);
+    UseDeveloperSession(server.Port());
+    GameOptionsManager* options = GameOptionsManager::Instance();
+    options->PvE = {true, false};
+    options->LevelId = 1;
+    options->ChapterIndex = 0;
+    contexts_->RequestContextChange("Contexts/EmptyScene");
+    contexts_->RequestContextChange("Contexts/Game");
+    UIViewManager* hud = nullptr;
+    ASSERT_TRUE(Until([&] {
+        hud = UIViewManager::Instance();
+        return Context() == "Contexts/Game" && !contexts_->InContextTransition() && hud &&
+               GameController::Instance() && GameController::Instance()->LocalPlayerController();
+    })) << "context: "
+        << Context();
+    std::vector<CardDraggable*> widgets;
+    for (const auto& card : hud->_cards) widgets.push_back(card.Get());
+    widgets.push_back(hud->_powerCard.Get());
+    ASSERT_EQ(widgets.size(), 5u);
+    for (CardDraggable* widget : widgets) {
+        ASSERT_NE(widget, nullptr);
+        rt::Text* name = widget->_nameText.Get();
+        ASSERT_NE(name, nullptr) << widget->GetGameObject()->GetName();
+        for (const auto& [hash, card] : assets_->cards) {
+            widget->SetCard(card);
+            app_->Step(0.02f);
+            if (name->GetText().empty()) continue;
+            SCOPED_TRACE(widget->GetGameObject()->GetName() + ": " + name->GetText());
+            const float pixels = name->GetCachedFontSize() * name->GetTransform()->GetLossyScale().y;
+            EXPECT_GE(pixels, 10.0f) << "the name is drawn too small to read";
+            EXPECT_LE(name->GetTextLayout().height, name->GetRectTransform()->GetRect().height + 1)
+                << "the name runs out of its plate";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing
