@@ -78,9 +78,10 @@ SpeechBubble* TutorialDialog::ExtraFor(SpeechBubble* main) const {
 }
 
 void TutorialDialog::RefreshCloseButton() {
-    if (rt::Image* button = _closeButton.Get())
-        button->SetEnabled(static_cast<bool>(_onCloseButtonClicked) ||
-                           static_cast<bool>(_onExtraCloseButtonClicked));
+    const bool waiting =
+        static_cast<bool>(_onCloseButtonClicked) || static_cast<bool>(_onExtraCloseButtonClicked);
+    if (rt::Image* button = _closeButton.Get()) button->SetEnabled(waiting);
+    if (rt::Image* dim = _dimLayer.Get()) dim->SetEnabled(waiting);
 }
 
 void TutorialDialog::Initialize(DialogPosition dialogPosition, Speaker speakerPortrait,

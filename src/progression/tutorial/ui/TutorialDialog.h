@@ -35,6 +35,9 @@ public:
 
     rt::Ref<rt::Image> _fullScreenImage;
     rt::Ref<rt::Image> _closeButton;
+    // The shade over the screen behind the dialog: drawn only while the dialog waits for a tap, so a last
+    // page that stays while the tutorial goes on (the match played under it) does not dim the match.
+    rt::Ref<rt::Image> _dimLayer;
     rt::Ref<rt::Transform> _dialogRootTransform;
     rt::Ref<rt::Transform> _centerLeftAnchor, _centerRightAnchor;
     rt::Ref<rt::Transform> _topLeftGameAnchor, _topRightGameAnchor, _bottomLeftGameAnchor,
@@ -78,6 +81,7 @@ public:
         DOTweenMenu::Reflect(v);
         v("_fullScreenImage", _fullScreenImage);
         v("_closeButton", _closeButton);
+        v("_dimLayer", _dimLayer);
         v("_dialogRootTransform", _dialogRootTransform);
         v("_centerLeftAnchor", _centerLeftAnchor);
         v("_centerRightAnchor", _centerRightAnchor);

@@ -426,6 +426,52 @@ TEST(TutorialDialogTap, ADragOverTheShippedDialogIsNoTap) {
     rt::ObjectTable::DestroyAll();
 }
 
+// The shipped dialog shades the screen while it waits for a tap; a last page that stays on screen while the
+// tutorial goes on (the first match's praise, played under for the rest of the match) leaves the match
+// unshaded, and a page that waits again shades it again.
+TEST(TutorialDialogShade, OnlyAPageThatWaitsForATapShadesTheScreen) {
+    ProjectVantor::RegisterClientTypes();
+    auto app = std::make_unique<rt::Application>();
+    rt::Screen::SetResolution(1280, 720);
+    auto* original = rt::Resources::Load<rt::GameObject>("Prefabs/Tutorial/TutorialUI");
+    ASSERT_NE(original, nullptr);
+    rt::GameObject* ui = rt::Instantiate(original);
+    ui->SetActive(true);
+    auto* dialog = ui->GetComponentInChildren<TutorialDialog>(true);
+    ASSERT_NE(dialog, nullptr);
+    // Drawn images of the dialog that cover nine tenths of the screen or more.
+    auto shades = [&] {
+        std::vector<rt::Image*> images;
+        dialog->GetGameObject()->GetComponentsInChildren(images, false);
+        int covering = 0;
+        for (rt::Image* image : images) {
+            if (!image->IsActiveAndEnabled() || image->GetColor().a <= 0) continue;
+            std::array<rt::Vector3, 4> corners{};
+            image->GetRectTransform()->GetWorldCorners(corners);
+            const float area = (corners[2].x - corners[0].x) * (corners[2].y - corners[0].y);
+            if (area >= 0.9f * 1280 * 720) ++covering;
+        }
+        return covering;
+    };
+    const auto show = [&](bool waits) {
+        dialog->Initialize(DialogPosition::TopLeft, Speaker::Tobin, "Read me", "Idle", "", false,
+                           waits ? TutorialDialog::Action([] {}) : TutorialDialog::Action());
+        dialog->Open();
+        for (int i = 0; i < 60; ++i) app->Step(1.0f / 60);
+    };
+    show(true);
+    ASSERT_TRUE(dialog->DisableInputs());
+    EXPECT_GT(shades(), 0) << "a page waiting for a tap does not shade the screen";
+    show(false);
+    ASSERT_FALSE(dialog->DisableInputs());
+    EXPECT_EQ(shades(), 0) << "the last page shades the match played under it";
+    show(true);
+    EXPECT_GT(shades(), 0);
+    app.reset();
+    rt::Resources::UnloadAll();
+    rt::ObjectTable::DestroyAll();
+}
+
 TEST(SpeechBubbleTest, TextIsPrepared) {
     EXPECT_EQ(SpeechBubble::Prepare("Say \"\"hi\"\"\\nnow", false), "Say \"hi\"\nnow");
     EXPECT_EQ(SpeechBubble::Prepare("Tap", true), "Tap\n\n");
