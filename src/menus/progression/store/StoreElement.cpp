@@ -34,6 +34,12 @@ void StoreElement::ResetForPool() {
     _freeChestToken.Reset();
 }
 
+namespace {
+bool HasContents(const CatalogProductDef& def) {
+    return !def.m_iconAndInventoryKey.empty() && InventoryItemLookUpTable::Find(def.m_iconAndInventoryKey);
+}
+}  // namespace
+
 void StoreElement::Initialize(rt::Transform* grid, StoreData* storeData) {
     _storeData = storeData;
     if (!grid) return;
@@ -57,6 +63,8 @@ void StoreElement::Refresh() {
     if (auto* g = _regularSection.Get()) g->SetActive(!def.m_isOutOfStock);
     _isLockedFreeChest = false;
     if (def.m_isOutOfStock) return;
+    // A button that would open nothing (a currency pack, a product whose loot is not known) is not offered.
+    if (auto* g = _contentButton.Get()) g->SetActive(HasContents(def));
     if (auto* g = _currencySection.Get()) g->SetActive(def.IsCurrencyOnly());
     auto* player = Store::PlayerResources();
     if (IsFreeChest()) {
@@ -173,8 +181,7 @@ void StoreElement::OnOpenFreeChest(const CobbalEngine::Core::IPlayerResourcesMan
 void StoreElement::OpenContentPopup() {
     if (!_storePurchasableProduct) return;
     const CatalogProductDef def = _storePurchasableProduct->GetProductDef();
-    if (def.m_iconAndInventoryKey.empty() || !InventoryItemLookUpTable::Find(def.m_iconAndInventoryKey))
-        return;
+    if (!HasContents(def)) return;
     if (auto* options = GameOptionsManager::Instance()) {
         options->CurrentChestId = def.m_iconAndInventoryKey;
         options->CurrentChestNameKey = def.m_nameKey.ToString();

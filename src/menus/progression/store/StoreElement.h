@@ -25,6 +25,7 @@ public:
     rt::Ref<rt::Text> _nameText, _descriptionText, _currencyText, _timerText;
     rt::Ref<rt::GameObject> _softCurrencyIcon, _hardCurrencyIcon, _currencySection, _regularSection,
         _outOfStockSection, _timer;
+    rt::Ref<rt::GameObject> _contentButton;  // shown only for a product whose contents the popup can list
     rt::Ref<rt::Image> _icon, _backgroundImage, _buyBtnImage;
     rt::Ref<rt::Sprite> _regularProductBg, _promotedProductBg, _lockedSprite;
     rt::Ref<rt::Material> _grayScaleMaterial;
@@ -48,6 +49,7 @@ public:
         v("_regularSection", _regularSection);
         v("_outOfStockSection", _outOfStockSection);
         v("_timer", _timer);
+        v("_contentButton", _contentButton);
         v("_icon", _icon);
         v("_backgroundImage", _backgroundImage);
         v("_buyBtnImage", _buyBtnImage);

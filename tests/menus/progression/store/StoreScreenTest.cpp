@@ -132,6 +132,29 @@ TEST_F(StoreScreenTest, TheCategoryTabsChooseTheCategoryAndMarkTheChosenTab) {
     EXPECT_TRUE(marked().empty());
 }
 
+// A tile offers its contents button only where the contents popup has something to list: a chest whose
+// loot is known, not a currency pack (its button opened nothing).
+TEST_F(StoreScreenTest, OnlyATileWithKnownContentsOffersItsContentsButton) {
+    ASSERT_TRUE(StoreTest::LoadShippedLoot());
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const auto& [category, contents] :
+         {std::pair{CatalogCategory::Chests, true}, std::pair{CatalogCategory::SoftCurrency, false},
+          std::pair{CatalogCategory::HardCurrency, false}}) {
+        SCOPED_TRACE(static_cast<int>(category));
+        menu->ChangeCategory(static_cast<int>(category));
+        for (int i = 0; i < 300 && menu->GridTiles().empty(); ++i) Frames(1);
+        ASSERT_FALSE(menu->GridTiles().empty());
+        for (const rt::Ref<StoreElement>& tile : menu->GridTiles()) {
+            ASSERT_TRUE(tile && tile->_contentButton);
+            EXPECT_EQ(tile->_contentButton->IsActiveSelf(), contents);
+        }
+    }
+    InventoryItemLookUpTable::Reset();
+}
+
 // While no category is chosen the empty grid asks for one; a chosen category takes the words away, and they
 // come back with the next entry, which chooses none.
 TEST_F(StoreScreenTest, AStoreWithNoCategoryChosenAsksForOne) {
