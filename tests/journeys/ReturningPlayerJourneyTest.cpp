@@ -21,8 +21,8 @@ TEST(Journeys, ReturningPlayerBootsToTheMainMenuAndWalksItsScreens) {
 
     ASSERT_TRUE(d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/DeckButton"));
     ASSERT_TRUE(
-        d.WaitFor([&] { return d.CurrentContext().rfind("Contexts/Deck", 0) == 0 && !d.InTransition(); },
-                  "the deck screen"));
+        d.WaitFor([&] { return d.CurrentContext() == "Contexts/DeckCollection" && !d.InTransition(); },
+                  "the deck screen's collection tab"));
     // The deck screen forwards to its collection tab: back from it leaves the screen, as its Back button does.
     d.Back();
     ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu"));
