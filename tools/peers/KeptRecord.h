@@ -1,6 +1,6 @@
 // KeptRecord: what the lobby peer remembers of its player between runs (`--keep FILE`): the agreement the
 // client accepted, the tutorials it completed, its tutorial checkpoint, the claimed tutorial chest and the
-// quest values its match results moved, as
+// quest values its match results moved and the quests it claimed, as
 // player-record fields (spelled as a --record file spells them) that are laid over the scenario's record. The
 // file is read once and rewritten (a temporary file renamed over it) after each request that changes it; an
 // unreadable file is reported and treated as empty, never half read.

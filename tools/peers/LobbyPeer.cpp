@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -263,6 +264,72 @@ private:
             }
             SendLater(c, a.value("delayMs", 0), Make(a.at("message").get<std::string>(), fields));
         }
+        if (frame.type == Vantor::MsgRequestGiveRewards::TypeId) UpdateRedeemedQuest(c, frame);
+    }
+
+    // The player's record as the scenario's register answer sends it; null when it has none.
+    nlohmann::json* Record() {
+        auto answers = s_.find("answers");
+        if (answers == s_.end() || !answers->contains("Register")) return nullptr;
+        for (auto& send : answers->at("Register"))
+            if (send.value("message", std::string()) == "PlayerData" && send.contains("fields"))
+                return &send.at("fields");
+        return nullptr;
+    }
+
+    // A redeemed quest changes the player's record, as the lobby's quest update tells the client: a
+    // daily-type quest (by its slot across the current, extra and event lists) is completed now and no
+    // longer ready; a mission or an achievement moves from the redeemable quests to the completed ones.
+    // The record (the register answers, and the kept file) holds the change from then on, so a claimed
+    // quest is not offered again.
+    void UpdateRedeemedQuest(PeerConnection& c, const Frame& frame) {
+        const nlohmann::json request = FieldsOfFrame<Vantor::Messages>(frame);
+        nlohmann::json* record = Record();
+        if (!request.is_object() || !record) return;
+        const auto caller = static_cast<Kyr::Ulm::UlmMessageEnums::GiveRewardsType>(request.value("caller", 0));
+        const std::string questId = request.value("questId", std::string());
+        nlohmann::json changed = nlohmann::json::object(), update = nlohmann::json::object();
+        if (caller == Kyr::Ulm::UlmMessageEnums::GiveRewardsType::DailyQuest) {
+            size_t slot = request.value("level", 0u);
+            for (const auto& [list, flag] : {std::pair{"currentDailyQuests", "updateCurrentDailyQuests"},
+                                             std::pair{"extraDailyQuests", "updateExtraDailyQuests"},
+                                             std::pair{"specialEventDailyQuests", "updateSpecialEventDailyQuests"}}) {
+                nlohmann::json quests = record->value(list, nlohmann::json::array());
+                if (slot >= quests.size()) {
+                    slot -= quests.size();
+                    continue;
+                }
+                if (quests[slot].value("questId", std::string()) != questId) return;
+                quests[slot]["readyToRedeem"] = false;
+                quests[slot]["completedTime"] = static_cast<uint64_t>(::time(nullptr));
+                changed[list] = quests;
+                update[list] = quests;
+                update[flag] = true;
+                if (std::string(list) == "specialEventDailyQuests")
+                    update["specialEventDailyQuestsRewards"] =
+                        record->value("specialEventDailyQuestsRewards", nlohmann::json::array());
+                break;
+            }
+        } else if (caller == Kyr::Ulm::UlmMessageEnums::GiveRewardsType::Quest) {
+            nlohmann::json redeemable = nlohmann::json::array();
+            bool found = false;
+            for (const auto& q : record->value("redeemableQuests", nlohmann::json::array())) {
+                if (q == questId)
+                    found = true;
+                else
+                    redeemable.push_back(q);
+            }
+            if (!found) return;
+            // The record the client registers with has no completed list: the lobby's updates carry it.
+            completedQuests_.push_back(questId);
+            changed = {{"redeemableQuests", redeemable}};
+            update = {{"redeemableQuests", redeemable}, {"completedQuests", completedQuests_},
+                      {"updateRedeemable", true}, {"updateCompleted", true}};
+        }
+        if (changed.empty()) return;
+        LayRecordOver(s_, changed);
+        for (const auto& [field, value] : changed.items()) kept_.Keep(field, value);
+        SendLater(c, 0, Make("UpdatePlayerQuests", update));
     }
 
     void SendStaticData(PeerConnection& c) {
@@ -349,6 +416,7 @@ private:
     int32_t cardsPlayed_ = 0;  // told before the result, by its command
     bool questValuesRead_ = false;
     std::map<std::string, int64_t> questValues_;  // by quest id, from the record the scenario answers
+    std::vector<std::string> completedQuests_;  // the missions and achievements claimed in this run
 };
 
 }  // namespace

@@ -372,6 +372,68 @@ TEST(PlayLobbyTest, TheCountedQuestsMoveByEachMatchAndStayWithTheKeptPlayer) {
     std::filesystem::remove_all(folder);
 }
 
+// A claimed quest changes the player's record as the lobby's quest update says: a daily quest, by its slot, is
+// completed and no longer ready; an achievement moves from the redeemable quests to the completed ones. The
+// next register holds the change, so the quests screen does not offer the claim again. A claim whose slot
+// holds another quest changes nothing.
+TEST(PlayLobbyTest, AClaimedQuestIsCompletedInTheRecordAndNotOfferedAgain) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantor-claims-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string ready = (folder / "ready.json").string();
+    std::ofstream(ready) << R"({"currentDailyQuests": [
+        {"questId": "DQ_PlayMatches", "rewardId": "SOFT_CURRENCY", "rewardAmount": 50, "readyToRedeem": true},
+        {"questId": "DQ_PlayCards", "rewardId": "SOFT_CURRENCY", "rewardAmount": 50}],
+        "redeemableQuests": ["ACH_Win10", "ACH_PlayerLevel5"]})";
+    SessionTest::PeerProcess lobby("vantor-lobby-peer", SessionTest::SourceDir() + "/tools/peers/play/lobby.json",
+                                   {"--record", ready, "--keep", (folder / "kept.json").string()});
+    ASSERT_GT(lobby.Port(), 0);
+    using Kyr::Ulm::UlmMessageEnums::GiveRewardsType;
+    {
+        LobbyClient client(lobby.Port());
+        ASSERT_TRUE(client.c);
+        Vantor::MsgRequestGiveRewards daily;
+        daily.caller = GiveRewardsType::DailyQuest;
+        daily.level = 0;
+        daily.questId = "DQ_PlayMatches";
+        client.c->Send(daily);
+        ASSERT_TRUE(client.Await<Vantor::MsgResponseGiveRewards>());
+        auto update = client.Await<Vantor::MsgUpdatePlayerQuests>();
+        ASSERT_TRUE(update);
+        EXPECT_TRUE(update->updateCurrentDailyQuests);
+        EXPECT_FALSE(update->updateRedeemable);
+        ASSERT_EQ(update->currentDailyQuests.size(), 2u);
+        EXPECT_FALSE(update->currentDailyQuests[0].readyToRedeem);
+        EXPECT_GT(update->currentDailyQuests[0].completedTime, 0u);
+        EXPECT_EQ(update->currentDailyQuests[1].completedTime, 0u);
+
+        Vantor::MsgRequestGiveRewards achievement;
+        achievement.caller = GiveRewardsType::Quest;
+        achievement.questId = "ACH_Win10";
+        client.c->Send(achievement);
+        ASSERT_TRUE(client.Await<Vantor::MsgResponseGiveRewards>());
+        update = client.Await<Vantor::MsgUpdatePlayerQuests>();
+        ASSERT_TRUE(update);
+        EXPECT_TRUE(update->updateRedeemable && update->updateCompleted);
+        EXPECT_EQ(update->redeemableQuests, std::vector<std::string>{"ACH_PlayerLevel5"});
+        EXPECT_EQ(update->completedQuests, std::vector<std::string>{"ACH_Win10"});
+
+        daily.level = 1;
+        daily.questId = "DQ_OpenChests";
+        client.c->Send(daily);
+        ASSERT_TRUE(client.Await<Vantor::MsgResponseGiveRewards>());
+        EXPECT_FALSE(client.Await<Vantor::MsgUpdatePlayerQuests>()) << "a slot of another quest was changed";
+    }
+    auto again = RecordOnRegister(lobby.Port());
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->currentDailyQuests.size(), 2u);
+    EXPECT_FALSE(again->currentDailyQuests[0].readyToRedeem);
+    EXPECT_GT(again->currentDailyQuests[0].completedTime, 0u);
+    EXPECT_EQ(again->redeemableQuests, std::vector<std::string>{"ACH_PlayerLevel5"});
+    std::filesystem::remove_all(folder);
+}
+
 // Each request a main-menu screen sends is answered, so no screen waits on the desk's lobby: the answer
 // of the request's own kind, naming what was asked where the request names something.
 template <class Request, class Response>
