@@ -1,6 +1,7 @@
 #include "SdlInput.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "Application.h"
 #include "rendering/Screen.h"
@@ -175,12 +176,39 @@ void SdlInput::Apply(const SDL_Event& e, int windowWidth, int windowHeight) {
     }
 }
 
+namespace {
+bool PointerPressOrRelease(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+        return e.button.which != SDL_TOUCH_MOUSEID;
+    return e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP;
+}
+// Events polled after a press or release, for the next frames (main thread only).
+std::deque<SDL_Event>& Deferred() {
+    static std::deque<SDL_Event> events;
+    return events;
+}
+}  // namespace
+
 int SdlInput::Pump(int windowWidth, int windowHeight) {
     int count = 0;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    std::deque<SDL_Event>& deferred = Deferred();
+    while (!deferred.empty()) {
+        const SDL_Event e = deferred.front();
+        deferred.pop_front();
         Apply(e, windowWidth, windowHeight);
         ++count;
+        if (PointerPressOrRelease(e)) return count;
+    }
+    SDL_Event e;
+    bool pressed = false;
+    while (SDL_PollEvent(&e)) {
+        if (pressed) {
+            deferred.push_back(e);
+            continue;
+        }
+        Apply(e, windowWidth, windowHeight);
+        ++count;
+        pressed = PointerPressOrRelease(e);
     }
     return count;
 }

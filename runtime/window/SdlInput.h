@@ -14,7 +14,9 @@ class SdlInput {
 public:
     // Applies one event; windowWidth / windowHeight are the window's size in points (for mouse scaling).
     static void Apply(const SDL_Event& event, int windowWidth, int windowHeight);
-    // Polls and applies every pending event; returns how many there were.
+    // Polls and applies the pending events, up to and including one press or release of the pointer: the
+    // events after it wait for the next frame, so the frame sees the press where it happened (in a quick
+    // flick the pointer has moved on before the frame ends). Returns how many were applied.
     static int Pump(int windowWidth, int windowHeight);
     // True once after the window system asked for the window's picture again (exposed, shown, restored,
     // resized): the window presents its frame even when nothing in it changed.

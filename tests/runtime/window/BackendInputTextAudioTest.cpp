@@ -164,6 +164,43 @@ TEST_F(BackendGlueTest, SdlMouseEventsClickAButtonAndKeysReachInput) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+// A quick flick: the button goes down and the pointer moves on before the frame ends. The frame sees the
+// press where the button went down (on the card the player grabbed), the move comes with the next frame.
+TEST_F(BackendGlueTest, APressIsSeenWhereTheButtonWentDownEvenWhenThePointerMovedOnInTheSameFrame) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 110;
+    e.button.y = 45;
+    push(e);
+    e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 300;
+    e.motion.y = 200;
+    push(e);
+    rt::SdlInput::Pump(400, 300);
+    app_->Step(1.0f / 60);
+    EXPECT_TRUE(rt::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(rt::Input::GetMousePosition().x, 110) << "the press was taken where the frame ended";
+    EXPECT_EQ(rt::Input::GetMousePosition().y, 255);
+    rt::SdlInput::Pump(400, 300);
+    app_->Step(1.0f / 60);
+    EXPECT_TRUE(rt::Input::GetMouseButton(0));
+    EXPECT_EQ(rt::Input::GetMousePosition().x, 300) << "the move was lost";
+    e = {};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 300;
+    e.button.y = 200;
+    push(e);
+    rt::SdlInput::Pump(400, 300);
+    app_->Step(1.0f / 60);
+    EXPECT_TRUE(rt::Input::GetMouseButtonUp(0)) << "the release waited behind the press";
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 TEST(SdlInput, MapsKeysToTheRuntimeCodes) {
     EXPECT_EQ(rt::SdlInput::ToKeyCode(SDLK_a), rt::KeyCode::A);
     EXPECT_EQ(rt::SdlInput::ToKeyCode(SDLK_7), rt::KeyCode::Alpha7);
