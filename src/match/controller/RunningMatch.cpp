@@ -58,17 +58,20 @@ std::optional<MatchStatus> RunningMatch::Status() {
     s.tutorialLevel = c->IsTutorialLevel();
     s.singleOpponent = c->PvSingleOpponent();
     s.limitedMana = c->LimitedMana();
-    s.connectionLost = c->ConnectionLost;
     s.gameOver = c->GameOver();
     s.gameOverEvent = c->GameOverEventPlayed();
-    s.simulationTime = c->SimulationTime();
-    s.timeScale = c->CurrentTimeScale();
     s.mana = c->CurrentMana();
     s.totalWaves = c->TotalWavesCount;
     s.remainingWaves = c->RemainingWaves;
     s.collectCount = c->CollectCount();
     s.collectTotal = c->CollectTotal();
     return s;
+}
+
+std::optional<MatchClock> RunningMatch::Clock() {
+    const GameController* c = Controller();
+    if (!c) return std::nullopt;
+    return MatchClock{c->SimulationTime(), c->CurrentTimeScale(), c->ConnectionLost};
 }
 
 void RunningMatch::SetManaSpent(float value) {

@@ -21,7 +21,14 @@ class CardPlay;
 class LevelBuilder;
 class ObjectTable;
 
-// The match's state as it is when asked: its clock, mode, progress and how it ended.
+// The match clock as the views follow it every frame.
+struct MatchClock {
+    float simulationTime = 0;
+    float timeScale = 1;
+    bool connectionLost = false;  // the clock stands still for the views
+};
+
+// The match's state as it is when asked: its mode, progress and how it ended.
 struct MatchStatus {
     bool initialized = false;  // the server acknowledged the match and the level is built
     ::GameMode gameMode{};
@@ -30,11 +37,8 @@ struct MatchStatus {
     bool tutorialLevel = false;
     bool singleOpponent = false;  // PvP, or PvE against one bot
     bool limitedMana = false;
-    bool connectionLost = false;
     bool gameOver = false;
     const Messages::GameOverEvent* gameOverEvent = nullptr;  // null before the game-over event played
-    float simulationTime = 0;
-    float timeScale = 1;
     float mana = 0;
     int32_t totalWaves = 0, remainingWaves = 0;
     int32_t collectCount = 0, collectTotal = 0;
@@ -45,6 +49,7 @@ struct RunningMatch {
     static LevelBuilder* Level();
     static const ObjectTable* Objects();
     static std::optional<MatchStatus> Status();
+    static std::optional<MatchClock> Clock();
     // The local player's id (2 or 3 once the server has named it) and its hero's view (null before it
     // spawns); the other player's hero likewise.
     static uint32_t LocalPlayerId();

@@ -256,7 +256,7 @@ void AnimationController::Update() {
 
 void AnimationController::Tick(float now, float deltaTime) {
     _now = now;
-    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    const std::optional<Match::MatchClock> match = Match::RunningMatch::Clock();
     if (match && _currentTrajectoryEvent && _currentTrajectoryEvent->end >= 0 &&
         _currentTrajectoryEvent->end < match->simulationTime) {
         SetCurrentTrajectory(nullptr);

@@ -343,7 +343,7 @@ void Health::Step(float dt) {
             overlay->SetColor(ArmorOverlayColor(_armorAnim.kind, _armorAnim.elapsed, m_armorColor));
         if (_armorAnim.elapsed >= ArmorAnimationDuration(_armorAnim.kind)) _armorAnim.running = false;
     }
-    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    const std::optional<Match::MatchClock> match = Match::RunningMatch::Clock();
     if (match && match->connectionLost) {
         if (!_armorStoppedOnLoss && _armorAnim.running) {
             _armorAnim.running = false;

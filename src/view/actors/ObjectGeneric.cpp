@@ -152,7 +152,7 @@ void ObjectGeneric::Init(const ObjectConfig& config, rt::Color playerColor, int 
     if (config.EventOnSpawned().IsValid()) config.EventOnSpawned().Post(_gameObjectForWwise.Get());
     if (config.SwitchOnSpawned().IsValid()) config.SwitchOnSpawned().SetValue(_gameObjectForWwise.Get());
 
-    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    const std::optional<Match::MatchClock> match = Match::RunningMatch::Clock();
     if (config.HasSpawningTeleportParticle() && match && match->simulationTime > 0 && _teleportVFX) {
         Show(_teleportVFX.Get(), true);
         _teleportVFX->Stop(true);

@@ -28,7 +28,7 @@ namespace ProjectVantor::View {
 namespace {
 
 float SimulationTimeOr(float none) {
-    const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status();
+    const std::optional<Match::MatchClock> match = Match::RunningMatch::Clock();
     return match ? match->simulationTime : none;
 }
 
@@ -152,7 +152,7 @@ void PlayerController::InterruptAction() {
 }
 
 void PlayerController::Update() {
-    if (const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status())
+    if (const std::optional<Match::MatchClock> match = Match::RunningMatch::Clock())
         Tick(match->simulationTime);
 }
 

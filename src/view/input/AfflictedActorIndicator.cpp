@@ -46,7 +46,7 @@ void AfflictedActorIndicator::Init(Match::IObjectCenter* center, const ObjectCon
 
 void AfflictedActorIndicator::Update() {
     if (!_initialised) return;
-    if (const std::optional<Match::MatchStatus> match = Match::RunningMatch::Status())
+    if (const std::optional<Match::MatchClock> match = Match::RunningMatch::Clock())
         ShowAfflictedActorFeedback(Match::RunningMatch::LocalPlayerId(), match->simulationTime);
 }
 

@@ -21,19 +21,20 @@ TEST_F(RunningMatchTest, TheStatusIsTheControllersStateWhenAsked) {
     EXPECT_TRUE(status->initialized);
     EXPECT_EQ(status->gameMode, ::GameMode::Survival);
     EXPECT_TRUE(status->singleOpponent);
-    EXPECT_TRUE(status->connectionLost);
     EXPECT_FALSE(status->gameOver);
     EXPECT_EQ(status->gameOverEvent, nullptr);
     EXPECT_EQ(status->totalWaves, 5);
     EXPECT_EQ(status->remainingWaves, 2);
-    EXPECT_EQ(status->timeScale, 1.0f);
+    ASSERT_TRUE(RunningMatch::Clock());
+    EXPECT_TRUE(RunningMatch::Clock()->connectionLost);
+    EXPECT_EQ(RunningMatch::Clock()->timeScale, 1.0f);
     EXPECT_EQ(RunningMatch::Level(), &controller->Level());
 
     controller->PvE = {true, false};  // the campaign's creatures
     controller->ChangeTimeScale(0.5f);
     status = RunningMatch::Status();
     EXPECT_FALSE(status->singleOpponent);
-    EXPECT_EQ(status->timeScale, 0.5f);
+    EXPECT_EQ(RunningMatch::Clock()->timeScale, 0.5f);
 
     RunningMatch::SetManaSpent(3);
     EXPECT_EQ(controller->ManaSpent(), 3.0f);
@@ -45,6 +46,7 @@ TEST_F(RunningMatchTest, WithoutAControllerNothingAnswersAndCommandsDoNothing) {
     rt::Destroy(controller->GetGameObject());
     Frame();
     EXPECT_FALSE(RunningMatch::Status());
+    EXPECT_FALSE(RunningMatch::Clock());
     EXPECT_EQ(RunningMatch::Level(), nullptr);
     EXPECT_EQ(RunningMatch::RemoteHero(), nullptr);
     EXPECT_EQ(RunningMatch::JoinedViews().hud, nullptr);
