@@ -165,7 +165,11 @@ void AnimationState::Advance(TrackEntry& entry, double delta) {
 
 void AnimationState::Update(float delta) {
     double d = (delta > 0 ? delta : 0) * static_cast<double>(timeScale);
-    std::vector<int> indices;
+    // The tracks as they stand (a listener may add or clear some), listed in storage kept between updates:
+    // every skeleton updates every frame. Taken while in use, so an update a listener starts lists its own.
+    thread_local std::vector<int> spare;
+    std::vector<int> indices = std::move(spare);
+    indices.clear();
     for (auto& [index, track] : tracks_) indices.push_back(index);
     for (int index : indices) {
         Track* track = TrackAt(index, false);
@@ -190,6 +194,7 @@ void AnimationState::Update(float delta) {
         Begin(*track, next);
     }
     std::erase_if(tracks_, [](auto& t) { return !t.second.current && t.second.queue.empty(); });
+    spare = std::move(indices);
 }
 
 bool AnimationState::Apply(Skeleton& skeleton) const {

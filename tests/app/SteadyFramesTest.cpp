@@ -1,6 +1,6 @@
 // Steady frames of the whole client cost no more than they must: a busy match frame (nothing drawn) makes no
-// heap allocation on the main thread and walks no scene, and an idle main-menu frame neither allocates nor
-// walks a scene.
+// heap allocation on the main thread and walks no scene, nor does a frame of the first-time tutorial's
+// match, and an idle main-menu frame neither allocates nor walks a scene.
 // Counts the main thread's allocations (support/AllocationCount.h).
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "GameObject.h"
+#include "match/controller/GameController.h"
+#include "session/SessionRegistration.h"
 #include "ui/GraphicRaycaster.h"
 
 #include "support/AllocationCount.h"
@@ -86,6 +88,36 @@ TEST(SteadyFrames, AnIdleMainMenuFrameAllocatesNothing) {
     const FrameCounts counts = CountFrames(client, 120);
     if (!VANTOR_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     EXPECT_EQ(counts.allocations, 0);
+}
+
+// The first-time tutorial's match on the play server, as a new player meets it after the agreement: the
+// guide speaking over the match, the objective's arrows at the screen's edges, the guide's skeleton playing.
+TEST(SteadyFrames, AFirstTimeTutorialMatchsFramesDoNotEachAllocate) {
+    Quiet quiet;
+    GameServerPeer server({"--play", "--content", (fs::current_path() / "assets/resources").string()});
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    const fs::path folder = Folder() / "first-time";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    struct ProductionSessionAfter {
+        ~ProductionSessionAfter() { ProjectVantor::Session::UseTheProductionSession(); }
+    } after;
+    Client client(folder);
+    ProjectVantor::Session::PlayOnTheLocalServer(server.Port());
+    ASSERT_TRUE(client.AcceptTheAgreement());
+    ASSERT_TRUE(client.StepUntil([] {
+        auto* controller = ProjectVantor::Match::GameController::Instance();
+        return Client::In("Contexts/Game") && controller && controller->SimulationTime() > 1.0f;
+    }));
+    for (int i = 0; i < 120; ++i) client.Step();  // past the opening tweens
+    constexpr int kFrames = 240;
+    const FrameCounts counts = CountFrames(client, kFrames);
+    EXPECT_EQ(counts.sceneVisits, 0u);
+    if (!VANTOR_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
+    // The match's own happenings (the play server's messages, the lesson's steps on the match clock) allocate
+    // as they come, a few in these frames; a frame that allocates again makes one or more every frame (the
+    // objective arrows' sorts and the guide's animation tracks made three).
+    EXPECT_LT(counts.allocations, kFrames / 2);
 }
 
 }  // namespace

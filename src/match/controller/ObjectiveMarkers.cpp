@@ -87,12 +87,13 @@ void GroupMarkersOfKind(const std::vector<ILocationMarker*>& markers, const Came
                         MarkerGroupingScratch& scratch) {
     scratch.vertical.assign(markers.begin(), markers.end());
     scratch.horizontal.assign(markers.begin(), markers.end());
-    std::stable_sort(
-        scratch.vertical.begin(), scratch.vertical.end(),
-        [](ILocationMarker* a, ILocationMarker* b) { return a->Position().y < b->Position().y; });
-    std::stable_sort(
-        scratch.horizontal.begin(), scratch.horizontal.end(),
-        [](ILocationMarker* a, ILocationMarker* b) { return a->Position().x < b->Position().x; });
+    // Stable and in place: std::stable_sort takes a buffer from the heap on every frame, for a few markers.
+    const auto sortBy = [](std::vector<ILocationMarker*>& list, auto key) {
+        for (size_t i = 1; i < list.size(); ++i)
+            for (size_t j = i; j > 0 && key(list[j]) < key(list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+    };
+    sortBy(scratch.vertical, [](ILocationMarker* m) { return m->Position().y; });
+    sortBy(scratch.horizontal, [](ILocationMarker* m) { return m->Position().x; });
     const float verticalThreshold = std::fabs(box.topRight.y - box.bottomLeft.y) * verticalThresholdPercent;
     const float horizontalThreshold =
         std::fabs(box.topRight.x - box.bottomLeft.x) * horizontalThresholdPercent;
