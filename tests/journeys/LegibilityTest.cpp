@@ -519,6 +519,8 @@ TEST(Legibility, TheSecondaryScreensOfTheMainMenu) {
     ASSERT_TRUE(d.WaitForContext("Contexts/ArenaDetails"));
     ASSERT_TRUE(d.WaitFor([&] { return !d.ReadText("ArenaDetails/ArenaDetailsContent/Title").empty(); },
                           "the arena's name"));
+    EXPECT_EQ(d.ReadText("ArenaDetails/ArenaDetailsContent/ChestsCaption"), Localized("menu_arena_chests_caption"))
+        << "the arena's chests stand without a caption";
     Look(d, "arena-details");
     // A chest the arena gives, tapped: its name and what it may hold.
     const std::string odds = "ChestInfo/ChestInfoContent/Window/";
