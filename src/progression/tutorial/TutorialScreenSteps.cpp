@@ -1,10 +1,14 @@
 #include "TutorialScreenSteps.h"
 
 #include "GameObject.h"
+#include "Time.h"
 #include "content/levels/GameOptionsManager.h"
+#include "engine/core/CoroutineManager.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/ServicesManager.h"
+#include "engine/debugging/Debug.h"
 #include "menus/collection/CardUpdateManager.h"
 #include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/HeroDetailsPanel.h"
@@ -12,9 +16,11 @@
 #include "menus/progression/MainMenuPVE.h"
 #include "ui/ScrollablePanelsMenu.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
+#include "ui/framework/widgets/PopUpManager.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 
 using namespace CobbalEngine::Core;
+using CobbalEngine::Debug;
 
 void DisableAndroidBackButtonStep::OnBeginTutorialStep(bool) {
     if (AndroidBackButtonListener* listener = AndroidBackButtonListener::Instance())
@@ -45,7 +51,56 @@ void OpenChestStep::OnBeginTutorialStep(bool) {
         _player->onOpenTutorialChest().Subscribe([self](const IPlayerResourcesManager::Rewards& r) {
             if (auto* s = self.Get()) s->OnOpenTutorialChest(r);
         });
+    Claim();
+}
+
+namespace {
+
+rt::Routine OfferAnotherClaimAfter(rt::Ref<OpenChestStep> step, float seconds) {
+    float waited = 0;
+    while (waited < seconds) {
+        co_yield nullptr;
+        waited += rt::Time::GetUnscaledDeltaTime();
+    }
+    if (OpenChestStep* s = step.Get()) s->OfferAnotherClaim();
+}
+
+}  // namespace
+
+void OpenChestStep::Claim() {
+    _chestWait.StopCoroutine();
+    _chestWait = CoroutineManager::StartCoroutine(
+        OfferAnotherClaimAfter(rt::Ref<OpenChestStep>(this), kChestWaitSeconds), this);
     _player->ClaimTutorialChest();
+}
+
+void OpenChestStep::OfferAnotherClaim() {
+    Debug::LogWarning("[OpenChestStep] No tutorial chest " +
+                      std::to_string(static_cast<int>(kChestWaitSeconds)) +
+                      " s after the claim; the player may claim it again");
+    ScalablePopUp* popup = PopUpManager::instance() ? PopUpManager::instance()->m_popUpUI.Get() : nullptr;
+    if (!popup) {
+        // Nobody to ask: the claim is simply made again.
+        Claim();
+        return;
+    }
+    auto* localization = ServicesManager::Get<ILocalizationManager>();
+    const auto text = [&](const char* key) {
+        return localization ? localization->GetLocalizedText(key) : key;
+    };
+    rt::Ref<OpenChestStep> self(this);
+    rt::Ref<ScalablePopUp> shown(popup);
+    popup->OpenOkPopup(text(ServerAnswerWait::TEXT_KEY), text(ServerAnswerWait::TITLE_KEY),
+                       text(ServerAnswerWait::BUTTON_KEY), [self, shown] {
+                           if (ScalablePopUp* p = shown.Get(); p && p->DefaultBackAction())
+                               p->DefaultBackAction()();
+                           if (OpenChestStep* s = self.Get(); s && s->_chestOpened.Active()) s->Claim();
+                       });
+}
+
+void OpenChestStep::OnCompleteTutorialStep() {
+    _chestWait.StopCoroutine();
+    _chestOpened.Reset();
 }
 
 void OpenChestStep::OnOpenTutorialChest(const IPlayerResourcesManager::Rewards& rewards) {

@@ -14,8 +14,9 @@
 #include "cardmodel/Card.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "lobby/offline/lobby/FakeLobbyData.h"
-#include "tutorialdefinitions/AbstractTutorialStep.h"
 #include "rendering/Sprite.h"
+#include "tutorialdefinitions/AbstractTutorialStep.h"
+#include "ui/framework/widgets/ServerAnswerWait.h"
 
 class DisableAndroidBackButtonStep : public AbstractTutorialStep {
     RT_OBJECT(DisableAndroidBackButtonStep, AbstractTutorialStep,
@@ -79,19 +80,30 @@ protected:
     void OnBeginTutorialStep(bool isCheckpointRecovery) override;
 };
 
-// Claims the tutorial chest and, when its rewards arrive, shows the chest-opening screen. With the lobby
-// down nothing arrives and the step keeps waiting.
+// Claims the tutorial chest and, when its rewards arrive, shows the chest-opening screen. A claim that
+// brings no chest in a bounded time (a silent, refusing or lost lobby) tells the player with a message
+// whose button claims again, so the lesson neither holds the frozen menu for ever nor goes on without it.
 class OpenChestStep : public AbstractTutorialStep {
     RT_OBJECT(OpenChestStep, AbstractTutorialStep, "ProjectVantor.Tutorial.OpenChestStep")
 public:
+    // Past the lobby's own bound, so that its notice of a silent request is replaced rather than followed.
+    static constexpr float kChestWaitSeconds = ServerAnswerWait::Seconds + 1.0f;
+
     void OnOpenTutorialChest(const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards);
+    // Tells the player no chest came and offers the claim again.
+    void OfferAnotherClaim();
+    bool IsWaitingForTheChest() const { return _chestWait.IsRunning(); }
 
 protected:
     void OnBeginTutorialStep(bool isCheckpointRecovery) override;
+    void OnCompleteTutorialStep() override;
 
 private:
+    void Claim();
+
     CobbalEngine::Core::IPlayerResourcesManager* _player = nullptr;
     rt::Subscription _chestOpened;
+    CobbalEngine::Core::CoroutineHandle _chestWait;
 };
 
 class PvpAiPlayCardStep : public ServerTutorialStep {

@@ -12,6 +12,7 @@
 #include "TutorialFixture.h"
 #include "gamedata/GameConstants.h"
 #include "content/levels/GameOptionsManager.h"
+#include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullContextManager.h"
 #include "lobby/resources/FakeAssetManager.h"
 #include "menus/collection/CardUpdateManager.h"
@@ -33,6 +34,8 @@
 #include "progression/tutorial/ui/TutorialPointer.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
+#include "ui/framework/widgets/PopUpManager.h"
+#include "ui/framework/widgets/ServerAnswerWait.h"
 #include "ui/framework/widgets/XButton.h"
 #include "view/actors/PlayerController.h"
 #include "view/input/CardDraggable.h"
@@ -362,6 +365,48 @@ TEST_F(MenuStepTest, OpenChestStepShowsTheTutorialChestOnceItsRewardsArrive) {
     EXPECT_EQ(contexts->requests, std::vector<std::string>{"Contexts/OpenChest"});
     player->onOpenTutorialChest().Invoke(rewards);
     EXPECT_EQ(contexts->requests.size(), 1u) << "the step listens for one chest only";
+}
+
+// A claim that brings no chest (a silent or refusing lobby) is not waited on for ever: past the bound the
+// player is told, and the message's button claims again; the chest that then comes goes on with the lesson.
+TEST_F(MenuStepTest, OpenChestStepWithoutAChestTellsThePlayerAndClaimsAgainOnTheButton) {
+    auto* popupObject = rt::GameObject::Create("Popup");
+    auto* popup = popupObject->AddComponent<ScalablePopUp>();
+    popup->m_titleText = popupObject->AddComponent<rt::Text>();
+    auto* ok = rt::GameObject::Create("Ok")->AddComponent<XButton>();
+    ok->GetTransform()->SetParent(popupObject->GetTransform());
+    popup->m_okLeftButton = ok;
+    rt::GameObject::Create("Popups")->AddComponent<PopUpManager>()->m_popUpUI = popup;
+
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {rt::CreateInstance<OpenChestStep>(), MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    ASSERT_EQ(player->tutorialChestClaims, 1);
+    const int bound = static_cast<int>(OpenChestStep::kChestWaitSeconds * 60);
+    Frames(bound - 30);
+    EXPECT_EQ(popup->m_titleText->GetText(), "") << "told before the bound";
+    Frames(60);
+    auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    ASSERT_TRUE(localization);
+    EXPECT_EQ(popup->m_titleText->GetText(), localization->GetLocalizedText(ServerAnswerWait::TITLE_KEY))
+        << "the player is told";
+    EXPECT_TRUE(ok->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(player->tutorialChestClaims, 1) << "no claim before the player asks";
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 0);
+
+    ok->onClick.Invoke();
+    EXPECT_EQ(player->tutorialChestClaims, 2);
+    player->onOpenTutorialChest().Invoke(CobbalEngine::Core::IPlayerResourcesManager::Rewards(1));
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 1);
+    EXPECT_EQ(contexts->requests, std::vector<std::string>{"Contexts/OpenChest"});
+
+    // Once the chest came, neither the wait nor an old message's button claims again.
+    popup->m_titleText->SetText("");
+    Frames(bound + 60);
+    EXPECT_EQ(popup->m_titleText->GetText(), "");
+    ok->onClick.Invoke();
+    EXPECT_EQ(player->tutorialChestClaims, 2);
 }
 
 template <class Step, bool Step::*Field>
