@@ -36,11 +36,15 @@ public:
 
     bool HasProperty(std::string_view name) const { return properties_.Has(name); }
     Color GetColor(std::string_view name) const;
-    void SetColor(std::string_view name, Color color) { properties_.colors[std::string(name)] = color; }
+    void SetColor(std::string_view name, Color color) {
+        MaterialProperties::Set(properties_.colors, name, color);
+    }
     float GetFloat(std::string_view name) const {
         return MaterialProperties::Find(properties_.floats, name, 0.0f);
     }
-    void SetFloat(std::string_view name, float value) { properties_.floats[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) {
+        MaterialProperties::Set(properties_.floats, name, value);
+    }
     int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     Vector4 GetVector(std::string_view name) const {

@@ -33,6 +33,15 @@ struct MaterialProperties {
         auto it = map.find(name);
         return it == map.end() ? fallback : it->second;
     }
+    // Sets a value without making a key string when the name is there already (a name past the short
+    // strings' 15 characters would allocate one per call, and materials are set every frame).
+    template <class T, class Map>
+    static void Set(Map& map, std::string_view name, T value) {
+        if (auto it = map.find(name); it != map.end())
+            it->second = value;
+        else
+            map.emplace(std::string(name), value);
+    }
 
     template <class V>
     void Reflect(V& v) {

@@ -16,11 +16,15 @@ public:
     bool HasProperty(std::string_view name) const { return properties_.Has(name); }
 
     // A value the block does not hold reads as zero, clear or none.
-    void SetColor(std::string_view name, Color value) { properties_.colors[std::string(name)] = value; }
+    void SetColor(std::string_view name, Color value) {
+        MaterialProperties::Set(properties_.colors, name, value);
+    }
     Color GetColor(std::string_view name) const {
         return MaterialProperties::Find(properties_.colors, name, Color());
     }
-    void SetFloat(std::string_view name, float value) { properties_.floats[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) {
+        MaterialProperties::Set(properties_.floats, name, value);
+    }
     float GetFloat(std::string_view name) const {
         return MaterialProperties::Find(properties_.floats, name, 0.0f);
     }
