@@ -302,6 +302,23 @@ void Tutorial::StartTutorialAtStep(int32_t stepId) {
     }
 }
 
+bool Tutorial::GoOnAtTheCheckpointAfter(const AbstractTutorialStep& step) {
+    const auto current = static_cast<size_t>(_currentTutorialStep);
+    if (!_isCurrentlyActive || _currentTutorialStep < 0 || current >= m_tutorialSteps.size() ||
+        m_tutorialSteps[current].Get() != &step)
+        return false;
+    size_t next = current + 1;
+    while (next < m_tutorialSteps.size() &&
+           !(m_tutorialSteps[next] && m_tutorialSteps[next]->m_isCheckpoint))
+        ++next;
+    Debug::Log("Tutorial: " + WithoutCloneSuffix(GetName()) + " | Step " + std::to_string(current) +
+               " already served; going on at step " + std::to_string(next));
+    _recoveryMode = true;
+    _currentTutorialStep = static_cast<int32_t>(next) - 1;
+    DoNextTutorialStep();
+    return true;
+}
+
 void Tutorial::DetachFromStep() {
     _stepCompleted.Reset();
     _stepTracking.Reset();

@@ -74,6 +74,10 @@ public:
     void StartTutorial(int32_t stepIndex);
     void StartTutorialAtStep(int32_t stepId);
     void DoNextTutorialStep();
+    // While `step` is the running step: goes on at the first checkpoint after it, as a start from that
+    // checkpoint would (recovery), or ends the run when none follows. For a step whose purpose was already
+    // served before this run (what it hands out was taken by an earlier one). False otherwise.
+    bool GoOnAtTheCheckpointAfter(const AbstractTutorialStep& step);
     void EndTutorial();
     void MarkASDone();
     void Disable();

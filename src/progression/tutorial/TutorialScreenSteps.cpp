@@ -14,6 +14,10 @@
 #include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/MenuManager.h"  // before the updater, whose header needs it complete
 #include "menus/progression/MainMenuPVE.h"
+#include "lobby/resources/service/PlayerRecordResources.h"
+#include "net/messaging/ClientVantorLobby.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "tutorialdefinitions/Tutorial.h"
 #include "ui/ScrollablePanelsMenu.h"
 #include "ui/framework/contexts/AndroidBackButtonListener.h"
 #include "ui/framework/widgets/PopUpManager.h"
@@ -46,38 +50,68 @@ void CardUpdaterPropertiesStep::OnBeginTutorialStep(bool) {
 void OpenChestStep::OnBeginTutorialStep(bool) {
     if (!_player) _player = ServicesManager::Get<IPlayerResourcesManager>();
     if (!_player) return;
+    if (GoOnWhenAlreadyTaken()) return;
     rt::Ref<OpenChestStep> self(this);
     _chestOpened =
         _player->onOpenTutorialChest().Subscribe([self](const IPlayerResourcesManager::Rewards& r) {
             if (auto* s = self.Get()) s->OnOpenTutorialChest(r);
+        });
+    // After the service's own handler (subscribed first), which records a granted chest.
+    using Kyr::Mobile::Messaging::ClientVantorLobby::MsgResponseClaimTutorialChest;
+    _claimAnswered = Kyr::Mobile::Core::ReceivedEvent<MsgResponseClaimTutorialChest>().Subscribe(
+        [self](const MsgResponseClaimTutorialChest& answer) {
+            OpenChestStep* s = self.Get();
+            if (s && s->_chestOpened.Active() &&
+                answer.status != decltype(answer.status)::Success)
+                s->OnClaimRefused();
         });
     Claim();
 }
 
 namespace {
 
-rt::Routine OfferAnotherClaimAfter(rt::Ref<OpenChestStep> step, float seconds) {
+// One frame past the bound: the lobby wait of the same request ends at the bound with a plain notice,
+// which this step's message (with its button that claims again) then replaces.
+rt::Routine OfferAnotherClaimAfter(rt::Ref<OpenChestStep> step) {
     float waited = 0;
-    while (waited < seconds) {
+    while (waited < ServerAnswerWait::Seconds) {
         co_yield nullptr;
         waited += rt::Time::GetUnscaledDeltaTime();
     }
+    co_yield nullptr;
     if (OpenChestStep* s = step.Get()) s->OfferAnotherClaim();
 }
 
 }  // namespace
 
+bool OpenChestStep::GoOnWhenAlreadyTaken() {
+    auto* record = dynamic_cast<PlayerRecordResources*>(_player);
+    if (!record || !record->GetTutoChestClaimed()) return false;
+    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+    if (!tutorials) return false;
+    for (Tutorial* tutorial : tutorials->GetRuntimeTutorials()) {
+        if (!tutorial || !tutorial->IsCurrentlyActive()) continue;
+        Debug::LogWarning("[OpenChestStep] The tutorial chest was already taken; the lesson goes on");
+        StopWaiting();
+        if (tutorial->GoOnAtTheCheckpointAfter(*this)) return true;
+    }
+    return false;
+}
+
 void OpenChestStep::Claim() {
     _chestWait.StopCoroutine();
-    _chestWait = CoroutineManager::StartCoroutine(
-        OfferAnotherClaimAfter(rt::Ref<OpenChestStep>(this), kChestWaitSeconds), this);
+    _chestWait = CoroutineManager::StartCoroutine(OfferAnotherClaimAfter(rt::Ref<OpenChestStep>(this)), this);
     _player->ClaimTutorialChest();
 }
 
+void OpenChestStep::OnClaimRefused() {
+    if (GoOnWhenAlreadyTaken()) return;
+    _chestWait.StopCoroutine();
+    OfferAnotherClaim();
+}
+
 void OpenChestStep::OfferAnotherClaim() {
-    Debug::LogWarning("[OpenChestStep] No tutorial chest " +
-                      std::to_string(static_cast<int>(kChestWaitSeconds)) +
-                      " s after the claim; the player may claim it again");
+    Debug::LogWarning("[OpenChestStep] No tutorial chest came of the claim; the player may claim it again");
     ScalablePopUp* popup = PopUpManager::instance() ? PopUpManager::instance()->m_popUpUI.Get() : nullptr;
     if (!popup) {
         // Nobody to ask: the claim is simply made again.
@@ -98,13 +132,16 @@ void OpenChestStep::OfferAnotherClaim() {
                        });
 }
 
-void OpenChestStep::OnCompleteTutorialStep() {
+void OpenChestStep::StopWaiting() {
     _chestWait.StopCoroutine();
     _chestOpened.Reset();
+    _claimAnswered.Reset();
 }
 
+void OpenChestStep::OnCompleteTutorialStep() { StopWaiting(); }
+
 void OpenChestStep::OnOpenTutorialChest(const IPlayerResourcesManager::Rewards& rewards) {
-    _chestOpened.Reset();
+    StopWaiting();
     if (GameOptionsManager* options = GameOptionsManager::Instance()) {
         options->RewardsStacks = {rewards};
         options->ChestsOpened = {"Chest_Tuto"};

@@ -80,15 +80,14 @@ protected:
     void OnBeginTutorialStep(bool isCheckpointRecovery) override;
 };
 
-// Claims the tutorial chest and, when its rewards arrive, shows the chest-opening screen. A claim that
-// brings no chest in a bounded time (a silent, refusing or lost lobby) tells the player with a message
-// whose button claims again, so the lesson neither holds the frozen menu for ever nor goes on without it.
+// Claims the tutorial chest and, when its rewards arrive, shows the chest-opening screen. A chest the
+// record says was already taken (by an earlier run the player left before its screen) is not waited for:
+// the lesson goes on at its next checkpoint, as a start after the chest's screen does. A lobby's refusal
+// tells the player at once, and a claim that brings nothing within the wait bound of server answers (a
+// silent or lost lobby) tells the player too; either message's button claims again.
 class OpenChestStep : public AbstractTutorialStep {
     RT_OBJECT(OpenChestStep, AbstractTutorialStep, "ProjectVantor.Tutorial.OpenChestStep")
 public:
-    // Past the lobby's own bound, so that its notice of a silent request is replaced rather than followed.
-    static constexpr float kChestWaitSeconds = ServerAnswerWait::Seconds + 1.0f;
-
     void OnOpenTutorialChest(const CobbalEngine::Core::IPlayerResourcesManager::Rewards& rewards);
     // Tells the player no chest came and offers the claim again.
     void OfferAnotherClaim();
@@ -100,9 +99,14 @@ protected:
 
 private:
     void Claim();
+    void OnClaimRefused();
+    // True when the record holds the chest as taken and the lesson went on past it.
+    bool GoOnWhenAlreadyTaken();
+    void StopWaiting();
 
     CobbalEngine::Core::IPlayerResourcesManager* _player = nullptr;
     rt::Subscription _chestOpened;
+    rt::Subscription _claimAnswered;
     CobbalEngine::Core::CoroutineHandle _chestWait;
 };
 

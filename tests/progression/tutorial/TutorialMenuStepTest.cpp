@@ -24,6 +24,7 @@
 #include "menus/collection/SingleCardVisual.h"
 #include "menus/progression/MainMenuManager.h"
 #include "menus/progression/MainMenuPVE.h"
+#include "net/messaging/ClientVantorLobby.h"
 #include "progression/tutorial/TutorialGuidanceSteps.h"
 #include "progression/tutorial/TutorialScreenSteps.h"
 #include "progression/tutorial/TutorialSwitchSteps.h"
@@ -369,7 +370,13 @@ TEST_F(MenuStepTest, OpenChestStepShowsTheTutorialChestOnceItsRewardsArrive) {
 
 // A claim that brings no chest (a silent or refusing lobby) is not waited on for ever: past the bound the
 // player is told, and the message's button claims again; the chest that then comes goes on with the lesson.
-TEST_F(MenuStepTest, OpenChestStepWithoutAChestTellsThePlayerAndClaimsAgainOnTheButton) {
+// The shared message box of a menu scene, with its title and its one button.
+struct MessageBox {
+    ScalablePopUp* popup;
+    XButton* ok;
+};
+
+MessageBox MakeMessageBox() {
     auto* popupObject = rt::GameObject::Create("Popup");
     auto* popup = popupObject->AddComponent<ScalablePopUp>();
     popup->m_titleText = popupObject->AddComponent<rt::Text>();
@@ -377,20 +384,28 @@ TEST_F(MenuStepTest, OpenChestStepWithoutAChestTellsThePlayerAndClaimsAgainOnThe
     ok->GetTransform()->SetParent(popupObject->GetTransform());
     popup->m_okLeftButton = ok;
     rt::GameObject::Create("Popups")->AddComponent<PopUpManager>()->m_popUpUI = popup;
+    return {popup, ok};
+}
+
+std::string NoAnswerTitle() {
+    auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    return localization ? localization->GetLocalizedText(ServerAnswerWait::TITLE_KEY) : std::string();
+}
+
+TEST_F(MenuStepTest, OpenChestStepWithoutAChestTellsThePlayerAndClaimsAgainOnTheButton) {
+    auto [popup, ok] = MakeMessageBox();
 
     Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
     asset->m_tutorialSteps = {rt::CreateInstance<OpenChestStep>(), MakeManual()};
     Tutorial* runtime = Load({asset});
     Fire(GameplayEvent::StageSelected);
     ASSERT_EQ(player->tutorialChestClaims, 1);
-    const int bound = static_cast<int>(OpenChestStep::kChestWaitSeconds * 60);
+    const int bound = static_cast<int>(ServerAnswerWait::Seconds * 60);
     Frames(bound - 30);
     EXPECT_EQ(popup->m_titleText->GetText(), "") << "told before the bound";
     Frames(60);
-    auto* localization = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
-    ASSERT_TRUE(localization);
-    EXPECT_EQ(popup->m_titleText->GetText(), localization->GetLocalizedText(ServerAnswerWait::TITLE_KEY))
-        << "the player is told";
+    ASSERT_FALSE(NoAnswerTitle().empty());
+    EXPECT_EQ(popup->m_titleText->GetText(), NoAnswerTitle()) << "the player is told";
     EXPECT_TRUE(ok->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(player->tutorialChestClaims, 1) << "no claim before the player asks";
     EXPECT_EQ(RunStep(runtime, 1)->begins, 0);
@@ -407,6 +422,33 @@ TEST_F(MenuStepTest, OpenChestStepWithoutAChestTellsThePlayerAndClaimsAgainOnThe
     EXPECT_EQ(popup->m_titleText->GetText(), "");
     ok->onClick.Invoke();
     EXPECT_EQ(player->tutorialChestClaims, 2);
+}
+
+// The lobby's refusal of the claim is its answer: the player is told at once rather than at the bound, and
+// the message's button claims again. A granted claim's answer tells nothing (its chest follows).
+TEST_F(MenuStepTest, OpenChestStepTellsALobbysRefusalAtOnce) {
+    using Kyr::Mobile::Messaging::ClientVantorLobby::MsgResponseClaimTutorialChest;
+    auto [popup, ok] = MakeMessageBox();
+    Tutorial* asset = MakeTutorial(100, 0, On(GameplayEvent::StageSelected));
+    asset->m_tutorialSteps = {rt::CreateInstance<OpenChestStep>(), MakeManual()};
+    Tutorial* runtime = Load({asset});
+    Fire(GameplayEvent::StageSelected);
+    ASSERT_EQ(player->tutorialChestClaims, 1);
+
+    MsgResponseClaimTutorialChest granted;
+    Kyr::Mobile::Core::ReceivedEvent<MsgResponseClaimTutorialChest>().Raise(granted);
+    Frames(2);
+    EXPECT_EQ(popup->m_titleText->GetText(), "") << "a granted claim told as a failure";
+
+    MsgResponseClaimTutorialChest refused;
+    refused.status = decltype(refused.status)::Failure;
+    Kyr::Mobile::Core::ReceivedEvent<MsgResponseClaimTutorialChest>().Raise(refused);
+    Frames(2);
+    ASSERT_FALSE(NoAnswerTitle().empty());
+    EXPECT_EQ(popup->m_titleText->GetText(), NoAnswerTitle()) << "the refusal is not told";
+    ok->onClick.Invoke();
+    EXPECT_EQ(player->tutorialChestClaims, 2) << "the button does not claim again";
+    EXPECT_EQ(RunStep(runtime, 1)->begins, 0) << "the lesson went on without its chest";
 }
 
 template <class Step, bool Step::*Field>
