@@ -134,10 +134,8 @@ TEST_F(DeskJourney, TheAgreementTheFirstTimeTutorialsFirstMatchAndItsChestArePla
     ASSERT_FALSE(desk.ToTheResult("PvpResult").empty());
     desk.Shot("tutorial-result");
     ASSERT_TRUE(desk.LeaveTheResult("PvpResult"));
-    EXPECT_EQ(d.CurrentContext(), "Contexts/Pvp");
-    desk.Frames(30);
-    desk.Shot("arena-after-tutorial");
-    ASSERT_TRUE(desk.ClickObject(ButtonEndingWith("Pvp(Clone)/BackButton")));
+    // The result leads to the arena screen, and the chest's lesson takes the player on to the main menu
+    // with no press of the player's (who would not know to look for it there).
     ASSERT_TRUE(desk.WaitForContext("Contexts/MainMenu"));
 
     d.Note("the first chest, as the guide says");
