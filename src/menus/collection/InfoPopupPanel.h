@@ -1,7 +1,10 @@
 // InfoPopupPanel: a message with a title, a text and an optional picture. BuyCurrencyPanel: the not-enough
 // prompt for a virtual currency, leading to the store category that sells it. Both open their own context.
+// One message at a time: while the connection error popup is up, a message waits behind it (one asked for
+// meanwhile, or one already open, which closes) and shows once that popup hides.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/MonoSingleton.h"
@@ -24,6 +27,10 @@ public:
 
     void OpenPanel(const std::string& title, const std::string& text, InfoPopupImage picture);
     rt::Sprite* GetSpriteWithEnum(InfoPopupImage picture) const;
+    // A message waits behind the connection error popup.
+    bool IsWaiting() const { return _waiting.has_value(); }
+
+    void Update() override;
 
     template <class V>
     void Reflect(V& v) {
@@ -38,6 +45,16 @@ public:
         v("_pveLockedSprite", _pveLockedSprite);
         v("_newsComingSoonSprite", _newsComingSoonSprite);
     }
+
+private:
+    struct Message {
+        std::string title, text;
+        InfoPopupImage picture = InfoPopupImage::None;
+    };
+    void Show(const Message& message);
+
+    Message _shown;                  // the last message opened
+    std::optional<Message> _waiting;  // behind the connection error popup
 };
 
 // The store's next entry shows the category that sells a currency (its category contexts all open the store

@@ -17,6 +17,8 @@
 #include "services/ServicesRegistration.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "services/settings/SettingsManager.h"
+#include "session/errors/ConnectionErrorPopup.h"
+#include "ui/Canvas.h"
 #include "ui/framework/widgets/LanguageToggleElement.h"
 #include "ui/framework/widgets/PopUpManager.h"
 #include "ui/framework/widgets/XButton.h"
@@ -156,6 +158,51 @@ TEST_F(MainMenuTest, InfoPanelOpensOverTheCurrentScreenAndBacksOutToIt) {
         Frames(40);
         EXPECT_EQ(contexts->CurrentContext(), under);
     }
+}
+
+// One message at a time: a message asked for while the connection error popup is up (a purchase that failed
+// while the lobby was lost) waits behind it, and one already open when that popup comes closes and waits; each
+// shows once the connection popup hides.
+TEST_F(MainMenuTest, AnInfoMessageWaitsBehindTheConnectionErrorPopup) {
+    using ProjectVantor::Session::ConnectionErrorPopup;
+    if (!ConnectionErrorPopup::Instance()) {
+        auto* object = rt::GameObject::Create("ConnectionErrorPopup");
+        object->AddComponent<rt::Canvas>();
+        object->AddComponent<ConnectionErrorPopup>();
+        Frames(2);
+    }
+    ConnectionErrorPopup* popup = ConnectionErrorPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    Enter("Contexts/MainMenu");
+    auto* info = InfoPopupPanel::Instance();
+    ASSERT_TRUE(info && info->_titleTxt);
+    const auto lobbyLost = [] {
+        ConnectionErrorPopup::Show(ConnectionErrorPopup::ConnectionError::LobbyConnectionFailed,
+                                   ConnectionErrorPopup::DisconnectReason::Kick);
+    };
+
+    lobbyLost();
+    ASSERT_TRUE(ConnectionErrorPopup::IsPopupVisible());
+    info->OpenPanel("Error", "Purchase attempt error", InfoPopupImage::None);
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu") << "the message opened under the popup";
+    EXPECT_TRUE(info->IsWaiting());
+    popup->Hide();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup");
+    EXPECT_EQ(info->_titleTxt->GetText(), "Error");
+    EXPECT_FALSE(info->IsWaiting());
+
+    lobbyLost();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu") << "the open message stayed under the popup";
+    EXPECT_TRUE(info->IsWaiting());
+    popup->Hide();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup") << "the message did not come back";
+    EXPECT_EQ(info->_titleTxt->GetText(), "Error");
+    contexts->RequestContextBack();
+    Frames(40);
 }
 
 TEST_F(MainMenuTest, CampaignParametersFromTheAnalyticsServiceOpenTheOffer) {
