@@ -209,8 +209,13 @@ void AnimationController::OnRightFootEvent() {
 void AnimationController::PlaceFootstep(const rt::Slot* slot) {
     auto* views = dynamic_cast<MatchActorViews*>(Match::RunningMatch::JoinedViews().pools);
     if (!slot || !views) return;
-    const rt::Vector2 local = slot->GetBone().GetWorldPosition();
-    views->PlaceFootstep(GetTransform()->TransformPoint({local.x, local.y, 0}));
+    views->PlaceFootstep(SlotWorldPosition(*slot));
+}
+
+rt::Vector3 AnimationController::SlotWorldPosition(const rt::Slot& slot) const {
+    const rt::Vector2 local = slot.GetBone().GetWorldPosition();
+    const rt::Transform* space = _skeleton ? _skeleton->GetTransform() : GetTransform();
+    return space->TransformPoint({local.x, local.y, 0});
 }
 
 void AnimationController::Initialize(rt::Vector2 position) {
@@ -218,9 +223,7 @@ void AnimationController::Initialize(rt::Vector2 position) {
     _lastPosition = position;
     if (_config && _config->UseGravity() && GroundProbe()) _isGrounded = true;
     if (_teleportBone && _teleportVFX) {
-        const rt::Vector2 local = _teleportBone->GetBone().GetWorldPosition();
-        const rt::Vector3 world = GetTransform()->TransformPoint({local.x, local.y, 0});
-        _teleportVFX->GetTransform()->SetPosition(world);
+        _teleportVFX->GetTransform()->SetPosition(SlotWorldPosition(*_teleportBone));
     }
 }
 
@@ -677,10 +680,7 @@ void AnimationController::HealtEvent(const Ev::HealthEvent& e, float previous) {
 
 void AnimationController::StunReaction() {
     if (!_stunnedVfx) return;
-    if (_headBone) {
-        const rt::Vector2 local = _headBone->GetBone().GetWorldPosition();
-        _stunnedVfx->GetTransform()->SetPosition(GetTransform()->TransformPoint({local.x, local.y, 0}));
-    }
+    if (_headBone) _stunnedVfx->GetTransform()->SetPosition(SlotWorldPosition(*_headBone));
     _stunnedVfx->Stop(true);
     _stunnedVfx->Play(true);
     SetBool("Stun", true);

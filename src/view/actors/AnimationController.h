@@ -162,6 +162,9 @@ private:
     bool _isOnObjective = false;
 
     void PlaceFootstep(const rt::Slot* slot);
+    // Where a slot's bone is in the level: through the skeleton's own object, which the view's visuals place
+    // and scale under this one.
+    rt::Vector3 SlotWorldPosition(const rt::Slot& slot) const;
     void ListenToFootEvents();
     // The foot clip-event subscriptions of one animator; a copied driver listens to its own animator.
     struct FootEvents {

@@ -22,6 +22,7 @@
 #include "rendering/ParticleSystem.h"
 #include "rendering/Sprite.h"
 #include "rendering/SpriteRenderer.h"
+#include "skeleton/Bone.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonAnimator.h"
 #include "ui/Canvas.h"
@@ -169,6 +170,40 @@ TEST_F(ShippedActorsTest, TheHeroIdlesThroughItsIdleBehaviourAndTurnsToTheCritic
     EXPECT_FLOAT_EQ(animator->GetFloat("FidgetId"), 2);
     animator->SetBool("IsCritical", false);
     EXPECT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
+}
+
+// The server places a hero by the centre of its box: standing on a ledge whose top is at y 1, a hero of box
+// height 1.4 is at y 1.7. Its figure stands on the ledge (not 0.7 above it, over whatever lies behind) and its
+// bar hangs just under its feet, in front of the ledge it stands on.
+TEST_F(ShippedActorsTest, AHeroStandsOnTheLedgeItIsOnWithItsBarJustUnderItsFeet) {
+    const float half = heroConfig->HitBoxSize().y / 2;
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1 + half}, 2)});
+    Frame();
+    Frame();
+    View::ActorView* hero = ViewIn(2);
+    ASSERT_NE(hero, nullptr);
+    auto* skeleton = hero->Root()->GetComponentInChildren<rt::SkeletonAnimator>(true);
+    ASSERT_TRUE(skeleton && skeleton->GetSkeleton());
+    for (const char* name : {"foot_l", "foot_r"}) {
+        const rt::Bone* foot = skeleton->GetSkeleton()->FindBone(name);
+        ASSERT_NE(foot, nullptr) << name;
+        const rt::Vector2 local = foot->GetWorldPosition();
+        const rt::Vector3 world = skeleton->GetTransform()->TransformPoint({local.x, local.y, 0});
+        EXPECT_NEAR(world.y, 1, 0.05f) << name << " of a hero whose box stands on the ledge";
+    }
+    auto* bars = hero->Root()->GetComponent<View::Health>();
+    ASSERT_TRUE(bars && bars->_healthObject);
+    const float bar = bars->_healthObject->GetTransform()->GetPosition().y;
+    EXPECT_LT(bar, 1);
+    EXPECT_GT(bar, 0.5f);
+    // A stun shows at its head, at the top of the figure, not some twenty units above it.
+    View::AnimationController* driver = hero->Driver();
+    ASSERT_TRUE(driver && driver->_stunnedVfx);
+    driver->StartStunIfNotPlayingVFX();
+    const rt::Vector3 stun = driver->_stunnedVfx->GetTransform()->GetPosition();
+    EXPECT_GT(stun.y, 1 + half);
+    EXPECT_LT(stun.y, 1 + 2 * half + 0.5f);
+    EXPECT_NEAR(stun.x, 0.5f, 0.5f);
 }
 
 TEST_F(ShippedActorsTest, AWalkingHeroLeavesFootstepsAndAnAirborneOneFliesOnItsJetpack) {
