@@ -413,8 +413,8 @@ TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.type, rt::LogType::Exception) << line.text;
 }
 
-// In a 1,280 x 720 window every shipped card's name reads on the hand's widgets: at least 10 pixels high,
-// the long two-word names too, on two lines inside their plate.
+// In a 1,280 x 720 window every shipped card's name reads on the hand's widgets and on the next card's
+// preview: at least 10 pixels high, the long two-word names too, on two lines inside their plate.
 TEST_F(GameSceneTest, EveryCardsNameReadsOnTheHandAtTheWindowsSize) {
     rt::Screen::SetResolution(1280, 720);
     Enter("Contexts/MainMenu");
@@ -439,7 +439,8 @@ TEST_F(GameSceneTest, EveryCardsNameReadsOnTheHandAtTheWindowsSize) {
     std::vector<CardDraggable*> widgets;
     for (const auto& card : hud->_cards) widgets.push_back(card.Get());
     widgets.push_back(hud->_powerCard.Get());
-    ASSERT_EQ(widgets.size(), 5u);
+    widgets.push_back(hud->_nextCard.Get());
+    ASSERT_EQ(widgets.size(), 6u);
     for (CardDraggable* widget : widgets) {
         ASSERT_NE(widget, nullptr);
         rt::Text* name = widget->_nameText.Get();
