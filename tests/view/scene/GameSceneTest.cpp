@@ -414,7 +414,8 @@ TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
 }
 
 // In a 1,280 x 720 window every shipped card's name reads on the hand's widgets and on the next card's
-// preview: at least 10 pixels high, the long two-word names too, on two lines inside their plate.
+// preview: at least 10 pixels high, the long two-word names too, on two lines inside their plate, and no word
+// broken in two.
 TEST_F(GameSceneTest, EveryCardsNameReadsOnTheHandAtTheWindowsSize) {
     rt::Screen::SetResolution(1280, 720);
     Enter("Contexts/MainMenu");
@@ -454,6 +455,9 @@ TEST_F(GameSceneTest, EveryCardsNameReadsOnTheHandAtTheWindowsSize) {
             EXPECT_GE(pixels, 10.0f) << "the name is drawn too small to read";
             EXPECT_LE(name->GetTextLayout().height, name->GetRectTransform()->GetRect().height + 1)
                 << "the name runs out of its plate";
+            const std::string& text = name->GetText();
+            EXPECT_LE(name->GetTextLayout().LineCount(), 1 + std::count(text.begin(), text.end(), ' '))
+                << "a word broken across two lines";
         }
     }
 }
