@@ -134,7 +134,10 @@ OUTLINE = hex_colour("#2A2F3A")
 def figure(name, tinted, size=None):
     """`size` (width, height in bone units) for a sized region: the picture takes its proportions."""
     global FIG_W, FIG_H
-    FIG_W, FIG_H = (max(16, int(size[0] * 8)), max(16, int(size[1] * 8))) if size else (64, 32)
+    # A figure measured in units of a level's scale gets 8 pixels a unit; one measured in fractions of a unit
+    # (the dialog guides' arm, drawn large by its owner) gets 100.
+    per_unit = 8 if not size or max(size) >= 2 else 100
+    FIG_W, FIG_H = (max(16, int(size[0] * per_unit)), max(16, int(size[1] * per_unit))) if size else (64, 32)
     c = Canvas(FIG_W, FIG_H)
     fill = (235, 235, 235, 255) if tinted else None
     kind = name.split("_")[0] if not name.startswith(("NW_", "SW_", "NE_", "SE_")) else name.split("_")[1]
@@ -171,8 +174,9 @@ def figure(name, tinted, size=None):
         c.polygon([(16, FIG_H / 2), (FIG_W * 0.7, 9), (FIG_W - 8, FIG_H / 2), (FIG_W * 0.7, FIG_H - 9)],
                   WHITE)
     elif kind == "hand":
-        c.circle(FIG_W / 2, FIG_H / 2, 10, OUTLINE)
-        c.circle(FIG_W / 2, FIG_H / 2, 8, fill or hex_colour("#E8C39E"))
+        r = min(FIG_W, FIG_H) / 2 if size else 10
+        c.circle(FIG_W / 2, FIG_H / 2, r - 0.5, OUTLINE)
+        c.circle(FIG_W / 2, FIG_H / 2, r - 2.5, fill or hex_colour("#E8C39E"))
     else:  # body, arm and anything else: a rounded limb along the bone
         colour = fill or {"body": col("button"), "arm": col("button-pressed")}.get(kind, col("panel-outline"))
         # Each hero's own outfit, so that two heroes on one level never look alike.

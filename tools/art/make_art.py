@@ -363,12 +363,21 @@ def portrait(c, size, body, hair, name):
     c.rounded_rect(112 * s, 140 * s, 32 * s, 6 * s, 3 * s, (150, 80, 70, 255))
 
 
+# The tutorial's two guides, drawn as the heroes are but in outfits no hero wears: the boy with a hero's short
+# spiky hair, the girl with long hair. Their pointing arm is the dialog skeleton's, drawn over the picture.
+GUIDES = {"Tobin": ("#2F7BE0", "#6B3E1F", "Max"), "Tobie": ("#E07A2F", "#8A2E1F", "Ivy")}
+
+
 def heroes(w):
     for name, (body, hair) in HEROES.items():
         for kind, size in (("Full", 256), ("Half", 128)):
             c = Canvas(size, size)
             portrait(c, size, hex_colour(body), hex_colour(hair), name)
             w.png(f"Heroes/{name}_{kind}", c)
+    for name, (body, hair, style) in GUIDES.items():
+        c = Canvas(256, 256)
+        portrait(c, 256, hex_colour(body), hex_colour(hair), style)
+        w.png(f"Tutorial/Guide_{name}", c)
 
 
 def power_symbol(c, name, cx, cy, r, colour):

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <utility>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "rendering/Camera.h"
 #include "rendering/Material.h"
 #include "rendering/Screen.h"
+#include "rendering/Sprite.h"
 #include "skeleton/Bone.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonGraphic.h"
@@ -330,8 +332,8 @@ TEST(SpeechBubbleTest, DelayedFirstTextNeverOverwritesANewerOne) {
 }
 
 // The shipped dialog's top bubbles hang from their top: a long text grows the bubble's panel downwards,
-// its rectangle kept at (0, -height / 2) under its anchor. Its speakers' pointing figures are drawn large
-// enough to be seen beside the bubbles.
+// its rectangle kept at (0, -height / 2) under its anchor. Its two speakers look different, each with an
+// arm that points drawn large enough to be seen and clear of its face.
 TEST(SpeechBubbleTest, TheShippedTopBubblesGrowDownwardsAndTheSpeakersAreDrawnLarge) {
     ProjectVantor::RegisterClientTypes();
     auto app = std::make_unique<rt::Application>();
@@ -364,22 +366,48 @@ TEST(SpeechBubbleTest, TheShippedTopBubblesGrowDownwardsAndTheSpeakersAreDrawnLa
         EXPECT_FLOAT_EQ(panel->GetAnchoredPosition().x, 0);
         bubble->GetGameObject()->SetActive(false);
     }
+    // Each guide is a picture of its own with an arm drawn over it from the shoulder: the arm is long enough to
+    // be seen, neither its shoulder nor its hand lies over the face, and pointing swings the hand towards
+    // what is pointed at.
+    std::set<const rt::Sprite*> pictures;
     for (UiSkeletonPointingModel* speaker : {dialog->_tobinBoy.Get(), dialog->_tobieGirl.Get()}) {
         ASSERT_NE(speaker, nullptr);
+        SCOPED_TRACE(speaker->GetGameObject()->GetName());
         showUpTo(speaker->GetGameObject());
         app->Step(1.0f / 60);
+        auto* picture = speaker->GetGameObject()->GetComponent<rt::Image>();
+        ASSERT_TRUE(picture && picture->GetSprite());
+        pictures.insert(picture->GetSprite());
         rt::SkeletonGraphic* figure = speaker->m_skeletonAnimator.Get();
         ASSERT_TRUE(figure && figure->GetSkeleton());
-        const rt::Bone* head = figure->GetSkeleton()->FindBone("head");
-        const rt::Bone* body = figure->GetSkeleton()->FindBone("body");
-        ASSERT_TRUE(head && body);
-        auto onCanvas = [&](rt::Vector2 p) { return figure->GetTransform()->TransformPoint({p.x, p.y, 0}); };
-        const rt::Vector3 top = onCanvas(head->GetWorldPosition()), bottom = onCanvas(body->GetWorldPosition());
-        // Head to body in canvas units (the reference resolution's pixels), before the dialog's own scale.
-        const float span = (top - bottom).Magnitude() / speaker->GetTransform()->GetLossyScale().y;
-        EXPECT_GT(span, 100) << speaker->GetGameObject()->GetName();
+        const rt::Bone* arm = figure->GetSkeleton()->FindBone("arm");
+        const rt::Bone* forearm = figure->GetSkeleton()->FindBone("forearm");
+        ASSERT_TRUE(arm && forearm);
+        // In the speaker's own rectangle (its picture fills its width, the face a circle in its upper half).
+        auto inSpeaker = [&](rt::Vector2 p) {
+            const rt::Vector3 canvas = figure->GetTransform()->TransformPoint({p.x, p.y, 0});
+            const rt::Vector3 local = speaker->GetTransform()->InverseTransformPoint(canvas);
+            return rt::Vector2{local.x, local.y};
+        };
+        auto hand = [&] { return inSpeaker(forearm->LocalToWorld({forearm->GetData().length, 0})); };
+        const rt::Vector2 shoulder = inSpeaker(arm->GetWorldPosition());
+        const float width =
+            static_cast<rt::RectTransform*>(speaker->GetTransform())->GetRect().width;
+        const rt::Vector2 face{0, width * (0.5f - 112.0f / 256)};
+        const float faceRadius = width * 52 / 256;
+        EXPECT_GT((hand() - shoulder).Magnitude(), width / 4) << "an arm too short to be seen";
+        EXPECT_GT((shoulder - face).Magnitude(), faceRadius) << "the shoulder over the face";
+        EXPECT_GT((hand() - face).Magnitude(), faceRadius) << "the hand over the face";
+        const rt::Vector2 resting = hand();
+        const rt::Vector2 from = UiSkeletonPointingModel::ToScreen(
+            figure->GetTransform()->TransformPoint({arm->GetWorldPosition().x, arm->GetWorldPosition().y, 0}));
+        speaker->PointAt(rt::Vector2{from.x, from.y + 1000});
+        for (int i = 0; i < 30; ++i) app->Step(1.0f / 60);
+        EXPECT_GT(hand().y, resting.y + width / 8) << "pointing up did not raise the hand";
+        EXPECT_GT(hand().y, shoulder.y);
         speaker->GetGameObject()->SetActive(false);
     }
+    EXPECT_EQ(pictures.size(), 2u) << "the two guides look alike";
     app.reset();
     rt::Resources::UnloadAll();
     rt::ObjectTable::DestroyAll();
