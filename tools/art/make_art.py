@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Stand-in art for the client: UI frames (nine-sliced), icons, hero portraits and power icons, one face
-per shipped card (frame by rarity, a symbol per card kind, the card's name from its data and the place of
-its cost, which the client writes from the card's data), and the match views' pictures (the spikes' glint,
-the card-play previews' marks).
+per shipped card (frame by rarity, a symbol per card kind and the places of its name and its cost, which
+the client writes from the card's data in the player's language), and the match views' pictures (the
+spikes' glint, the card-play previews' marks).
 
     tools/art/make_art.py [--out assets/resources/Art]
 
@@ -468,7 +468,6 @@ def language_texts(file):
 
 
 def shipped_cards():
-    names = english()
     folder = os.path.join(RESOURCES, "Cards")
     for file in sorted(os.listdir(folder)):
         if not file.endswith(".json"):
@@ -487,7 +486,6 @@ def shipped_cards():
         visual = info.get("m_cardVisual") or ""
         yield {
             "file": visual.rsplit("/", 1)[-1] if visual.startswith("Art/Cards/") else file[:-5],
-            "name": names.get(doc.get("_cardName", ""), info.get("m_name", file[:-5])),
             "rarity": int(info.get("m_cardRarity", 0)),
             "kind": int(info.get("m_cardType", 0)),
             "cost": cost,
@@ -505,23 +503,8 @@ def card_face(card):
     top, bottom = shade(kind, 1.25), shade(kind, 0.6)
     c.rounded_rect(20, 20, W - 40, 220, 10, kind, paint=lambda x, y: mix(top, bottom, (y - 20) / 220))
     kind_symbol(c, card["kind"], W / 2, 128, 78, (255, 255, 255, 235))
-    # The name on a dark banner, as large as it fits.
+    # The name's place: a dark plate on which the client writes the card's name in the player's language.
     c.rounded_rect(20, 250, W - 40, 82, 10, col("panel"))
-    name = card["name"]
-    scale = 3
-    while scale > 1 and Canvas.text_width(name, scale) > W - 56:
-        scale -= 1
-    words = name.split()
-    if Canvas.text_width(name, scale) > W - 56 and len(words) > 1:
-        lines = [" ".join(words[: len(words) // 2]), " ".join(words[len(words) // 2:])]
-    else:
-        lines = [name]
-    scale = 3 if all(Canvas.text_width(t, 3) <= W - 56 for t in lines) else 2
-    total = len(lines) * 7 * scale + (len(lines) - 1) * 3 * scale
-    y = 291 - total / 2
-    for t in lines:
-        c.text(int(W / 2 - Canvas.text_width(t, scale) / 2), int(y), t, scale, col("text"))
-        y += 10 * scale
     # Rarity pips.
     for i in range(card["rarity"] + 1):
         c.circle(W / 2 + (i - card["rarity"] / 2) * 18, 340, 6, shade(rarity, 1.3))

@@ -231,6 +231,12 @@ OVERRIDES = {
     **{("Scenes/Game.json", "Game/MatchCanvas/HUD/Card section/Cards container/%s/Name plate/Name" % card): {
         "text": {"m_FontSize": 36, "m_MinSize": 24, "m_MaxSize": 36}}
        for card in ["Power slot/Power card"] + ["Card slot %d/Card %d" % (k, k) for k in range(4)]},
+    # A menu card's name: on its plate over the card face's name place, as large as the plate holds on the
+    # collection's small tiles.
+    **{(doc, path + "/Name plate/Name"): {"text": {"m_FontSize": 36, "m_MinSize": 28, "m_MaxSize": 36}}
+       for doc, path in (("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget"),
+                         ("Prefabs/Collection/OpenChest.json", "OpenChest/RewardTemplate/Rotator/CardSlot/CardWidget"),
+                         ("Prefabs/Tutorial/TutorialUI.json", "TutorialUI/TutorialCardDrag/DragHand/GhostSlot/GhostCard"))},
     # The closing curtain's clear circle: a round hole in the curtain's shade, which its four sides carry on.
     ("Scenes/Game.json", "Game/MatchCanvas/HUD/Game over curtain/Clear circle"): {
         "image": {"m_Sprite": "Art/UI/CurtainHole", "m_Color": {"r": 0.0196, "g": 0.0314, "b": 0.0588, "a": 0.7},

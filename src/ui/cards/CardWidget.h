@@ -36,8 +36,8 @@ public:
     rt::Ref<rt::Image> _cardBorderFX, _cardImageRipL, _cardImageRipR, _cardBorderRipL, _cardBorderRipR;
     rt::Ref<rt::RectTransform> _manaEffect;
     rt::Ref<rt::Text> _costText;
-    // Optional: the card's name in the player's language, at a size the hand strip can be read at (the
-    // card art's own lettering is drawn for the menus' larger cards).
+    // Optional: the card's name in the player's language, written on the plate that covers the name's place
+    // of the card's picture (the picture is the same in every language and carries no name).
     rt::Ref<rt::Text> _nameText;
     rt::Ref<rt::Material> _selectedOutlineMaterial, _grayscaleMaterial, _highlightedOutlineMaterial;
     float _maxHighlightOutlineSize = 0.15f, _minHighlightOutlineSize = 0, _highlightScale = 1,

@@ -1,0 +1,80 @@
+// What a new player reads on the collection's cards in a 1280 x 720 window: the card's name written in the
+// player's language (the card's picture is the same in every language and carries no name).
+#include <string>
+#include <vector>
+
+#include "DeckScreenFixture.h"
+#include "GameObject.h"
+#include "Resources.h"
+#include "cardmodel/Card.h"
+#include "engine/core/ILocalizationManager.h"
+#include "menus/collection/CardWidgetView.h"
+#include "menus/collection/SingleCardVisual.h"
+#include "rendering/Screen.h"
+#include "ui/Text.h"
+#include "view/input/CardDraggable.h"
+
+namespace ProjectVantor::MobileLobby::Testing {
+namespace {
+
+using ProjectVantor::View::CardDraggable;
+
+// Every card the deck screen shows (the deck's, the owned ones, the ones to find), and every shipped card on
+// one of its tiles, in French at 1280 x 720: the French name, at least 10 pixels high, inside its plate.
+TEST_F(DeckScreenTest, EveryCardTileNamesItsCardInThePlayersLanguageAtTheWindowsSize) {
+    rt::Screen::SetResolution(1280, 720);
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    localization->LoadLanguage(rt::SystemLanguage::French);
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    std::vector<SingleCardVisual*> tiles;
+    for (SingleCardVisual* tile : rt::FindObjectsOfType<SingleCardVisual>(false))
+        if (tile->AssociatedCard() && tile->Widget()) tiles.push_back(tile);
+    ASSERT_GT(tiles.size(), 8u);
+    int translated = 0;
+    const auto readable = [&](UI::CardWidget* widget, const CardModel::Card* card) {
+        rt::Text* name = widget->_nameText.Get();
+        ASSERT_NE(name, nullptr) << "no name on the card";
+        const std::string french = localization->GetLocalizedText(card->NameKey());
+        SCOPED_TRACE(french);
+        EXPECT_EQ(name->GetText(), french);
+        EXPECT_NE(french, card->NameKey()) << "a text of the language";
+        if (french != card->NameKey()) ++translated;
+        const float pixels = name->GetCachedFontSize() * name->GetTransform()->GetLossyScale().y;
+        EXPECT_GE(pixels, 10.0f) << "the name is drawn too small to read";
+        EXPECT_LE(name->GetTextLayout().height, name->GetRectTransform()->GetRect().height + 1)
+            << "the name runs out of its plate";
+    };
+    for (SingleCardVisual* tile : tiles) {
+        auto* widget = tile->Widget()->GetGameObject()->GetComponent<CardDraggable>();
+        ASSERT_NE(widget, nullptr);
+        readable(widget, tile->AssociatedCard());
+    }
+    auto* widget = tiles.front()->Widget()->GetGameObject()->GetComponent<CardDraggable>();
+    for (const auto& [id, card] : cardsById_) {
+        if (card->NameKey() == "A_W_Placeholder") continue;
+        tiles.front()->Widget()->SetCard(card);
+        Frames(1);
+        readable(widget, card);
+    }
+    EXPECT_GT(translated, 0);
+    localization->LoadLanguage(rt::SystemLanguage::English);
+    rt::Screen::Reset();
+}
+
+// The other menus' card widgets (a chest's reward, the guide's dragged card) write the name too.
+TEST_F(DeckScreenTest, EveryShippedMenuCardWidgetHasItsNamePlate) {
+    for (const char* prefab :
+         {"Prefabs/Collection/CardSlot", "Prefabs/Collection/OpenChest", "Prefabs/Tutorial/TutorialUI"}) {
+        SCOPED_TRACE(prefab);
+        auto* root = rt::Resources::Load<rt::GameObject>(prefab);
+        ASSERT_NE(root, nullptr);
+        std::vector<CardDraggable*> widgets;
+        root->GetComponentsInChildren(widgets, true);
+        ASSERT_FALSE(widgets.empty());
+        for (CardDraggable* widget : widgets) EXPECT_NE(widget->_nameText.Get(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace ProjectVantor::MobileLobby::Testing
