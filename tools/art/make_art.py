@@ -800,7 +800,7 @@ def grey(colour):
     return (g, g, g + 8, colour[3])
 
 
-def arena_picture(arena, name, trophies, locked):
+def arena_picture(arena, trophies, locked):
     sky_top, sky_foot, ground, skyline = (hex_colour(x) for x in ARENA_LOOKS[arena])
     if locked:
         sky_top, sky_foot, ground, skyline = (shade(grey(x), 0.7) for x in (sky_top, sky_foot, ground, skyline))
@@ -825,11 +825,11 @@ def arena_picture(arena, name, trophies, locked):
     c.rounded_rect(11, H * 0.68, W - 22, 8, 0, shade(ground, 1.3))
     c.rounded_rect(30, H * 0.56, 70, 14, 4, shade(ground, 1.15))
     c.rounded_rect(W - 100, H * 0.56, 70, 14, 4, shade(ground, 1.15))
-    # The name on a dark banner across the top.
+    # The arena's number on a dark banner across the top: one picture serves every language, so it carries
+    # no words (the arena's name is a text of the screens).
     c.rounded_rect(11, 20, W - 22, 74, 0, col("background", 225))
-    c.text(int(W / 2 - Canvas.text_width("ARENA %d" % arena, 2) / 2), 30, "ARENA %d" % arena, 2, col("text-muted"))
-    scale = 3 if Canvas.text_width(name, 3) <= W - 40 else 2
-    c.text(int(W / 2 - Canvas.text_width(name, scale) / 2), 56, name, scale, col("text"))
+    number = "%d" % arena
+    c.text(int(W / 2 - Canvas.text_width(number, 7) / 2), 33, number, 7, col("text"))
     # The trophies it is reached from, on a dark band at the foot.
     c.rounded_rect(11, H - 66, W - 22, 50, 0, col("background", 225))
     label = "%d" % trophies
@@ -851,12 +851,10 @@ def arena_picture(arena, name, trophies, locked):
 
 
 def arenas(w):
-    names = english()
     minimums = arena_minimums()
     for arena in sorted(ARENA_LOOKS):
-        name = names.get("ARENA_%d_TITLE" % arena, "Arena %d" % arena)
-        w.png("Arenas/Arena%d" % arena, arena_picture(arena, name, minimums.get(arena, 0), False))
-        w.png("Arenas/Arena%d_Locked" % arena, arena_picture(arena, name, minimums.get(arena, 0), True))
+        w.png("Arenas/Arena%d" % arena, arena_picture(arena, minimums.get(arena, 0), False))
+        w.png("Arenas/Arena%d_Locked" % arena, arena_picture(arena, minimums.get(arena, 0), True))
     # The arrow of the button that leads back to the player's own arena (pointing left; drawn mirrored for
     # the right).
     for side, sign in (("Left", -1), ("Right", 1)):

@@ -127,11 +127,18 @@ class Canvas:
 
     def _text(self, x, y, text, scale, colour):
         for ch in text.upper():
-            rows = FONT.get(ch, FONT["?"])
+            base, mark = ACCENTED.get(ch, (ch, None))
+            rows, top = FONT.get(base, FONT["?"]), 0
+            # An accent stands over the full-height letter and a cedilla under it, outside the cell, so an
+            # accented capital reads as a capital.
+            if mark == "cedilla":
+                rows = rows + MARKS[mark]
+            elif mark:
+                rows, top = MARKS[mark] + rows, -len(MARKS[mark])
             for j, row in enumerate(rows):
                 for i, bit in enumerate(row):
                     if bit == "#":
-                        self.rounded_rect(x + i * scale, y + j * scale, scale, scale, scale * 0.2, colour)
+                        self.rounded_rect(x + i * scale, y + (j + top) * scale, scale, scale, scale * 0.2, colour)
             x += 6 * scale
 
     @staticmethod
@@ -194,8 +201,6 @@ _GLYPHS = {
     "9": [" ### ", "#   #", "#   #", " ####", "    #", "    #", " ### "],
     " ": ["     "] * 7,
     "?": [" ### ", "#   #", "    #", "   # ", "  #  ", "     ", "  #  "],
-    "\u00c8": [" #   ", "  #  ", "#####", "#    ", "#### ", "#    ", "#####"],
-    "\u00c9": ["   # ", "  #  ", "#####", "#    ", "#### ", "#    ", "#####"],
     "!": ["  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "     ", "  #  "],
     "-": ["     ", "     ", "     ", "#####", "     ", "     ", "     "],
     "+": ["     ", "  #  ", "  #  ", "#####", "  #  ", "  #  ", "     "],
@@ -206,6 +211,14 @@ _GLYPHS = {
     "/": ["    #", "    #", "   # ", "  #  ", " #   ", "#    ", "#    "],
 }
 FONT = _GLYPHS
+# Accented capitals: the plain letter with its mark.
+MARKS = {"grave": [" #   ", "  #  "], "acute": ["   # ", "  #  "], "circumflex": ["  #  ", " # # "],
+         "diaeresis": [" # # ", "     "], "cedilla": ["  #  ", " #   "]}
+ACCENTED = {"\u00c0": ("A", "grave"), "\u00c2": ("A", "circumflex"), "\u00c7": ("C", "cedilla"),
+            "\u00c8": ("E", "grave"), "\u00c9": ("E", "acute"), "\u00ca": ("E", "circumflex"),
+            "\u00cb": ("E", "diaeresis"), "\u00ce": ("I", "circumflex"), "\u00cf": ("I", "diaeresis"),
+            "\u00d4": ("O", "circumflex"), "\u00d9": ("U", "grave"), "\u00db": ("U", "circumflex"),
+            "\u00dc": ("U", "diaeresis")}
 
 
 def read_png(path):

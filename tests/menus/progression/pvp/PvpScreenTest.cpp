@@ -11,7 +11,10 @@
 #include "cardmodel/Hero.h"
 #include "content/localization/LocalizeRawImage.h"
 #include "engine/core/ILocalizationManager.h"
+#include "content/levels/LevelInfo.h"
+#include "engine/core/IAssetManager.h"
 #include "menus/collection/HeroSlot.h"
+#include "menus/progression/notices/NoticeRules.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"
 #include "menus/progression/pvp/ArenaSlide.h"
 #include "menus/progression/pvp/MainMenuPVP.h"
@@ -91,6 +94,24 @@ TEST_F(PvpScreenTest, TheOfflineAndTheLobbysArenaTablesAgreeOnTheTrophiesOfEachA
         EXPECT_EQ(offline->GetArenaData(arena)->m_minTrophies, lobby.GetArenaData(arena)->m_minTrophies) << arena;
         EXPECT_EQ(offline->GetArenaData(arena)->m_demoteTrophies, lobby.GetArenaData(arena)->m_demoteTrophies)
             << arena;
+    }
+}
+
+// An arena has one name in each language: the title of its level (the arena details, the profile) and the
+// name the promotion and demotion notices give it.
+TEST_F(PvpScreenTest, EachArenaHasOneNameWhereverItIsNamed) {
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    auto* assets = ServicesManager::Get<CobbalEngine::Core::IAssetManager>();
+    for (rt::SystemLanguage language : {rt::SystemLanguage::English, rt::SystemLanguage::French}) {
+        localization->LoadLanguage(language);
+        for (int32_t arena = 1; arena <= 5; ++arena) {
+            SCOPED_TRACE(arena);
+            LevelInfo* level = assets->GetPVPLevelInfo(arena);
+            ASSERT_NE(level, nullptr);
+            const std::string title = localization->GetLocalizedText(level->LevelTitle());
+            EXPECT_NE(title, level->LevelTitle()) << "a text of the language";
+            EXPECT_EQ(localization->GetLocalizedText(NoticeRules::ArenaNameKey(arena)), title);
+        }
     }
 }
 
