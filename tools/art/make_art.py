@@ -327,6 +327,12 @@ def icons(w):
     c.star(64, 68, 50, 22, col("accent"))
     w.png("Icons/Star", c)
 
+    c = Canvas(64, 64)  # a card or hero ready to upgrade: an arrow up on a green disc
+    c.circle(32, 32, 30, shade(col("positive"), 0.55))
+    c.circle(32, 32, 25, shade(col("positive"), 1.25))
+    c.polygon([(32, 9), (52, 32), (40, 32), (40, 54), (24, 54), (24, 32), (12, 32)], col("text"))
+    w.png("Icons/Upgrade", c)
+
     c = Canvas(64, 64)  # new / notification dot
     c.circle(32, 32, 30, shade(col("negative"), 0.6))
     c.circle(32, 32, 25, col("negative"))

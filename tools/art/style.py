@@ -237,6 +237,15 @@ OVERRIDES = {
        for doc, path in (("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget"),
                          ("Prefabs/Collection/OpenChest.json", "OpenChest/RewardTemplate/Rotator/CardSlot/CardWidget"),
                          ("Prefabs/Tutorial/TutorialUI.json", "TutorialUI/TutorialCardDrag/DragHand/GhostSlot/GhostCard"))},
+    # The mark of a card or hero ready to upgrade: its arrow picture (a frame here read as an empty square).
+    **{(doc, path): {"image": {"m_Sprite": "Art/Icons/Upgrade", "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1},
+                               "m_Type": SIMPLE, "m_PreserveAspect": True}}
+       for doc, path in [("Prefabs/Collection/CardTile.json", "CardTile/UpgradeReady"),
+                         ("Prefabs/Collection/HeroTile.json", "HeroTile/UpgradeReady"),
+                         ("Prefabs/Collection/DeckMenu.json", "Deck/DeckContent/DeckStripFrame/HeroUpgradeReady"),
+                         ("Prefabs/Collection/DeckMenu.json", "Deck/DeckContent/PlacingStrip/PlacingTile/UpgradeReady")] +
+       [("Prefabs/Collection/DeckMenu.json", "Deck/DeckContent/DeckStripFrame/DeckStrip/Slot%d/UpgradeReady" % k)
+        for k in range(8)]},
     # The closing curtain's clear circle: a round hole in the curtain's shade, which its four sides carry on.
     ("Scenes/Game.json", "Game/MatchCanvas/HUD/Game over curtain/Clear circle"): {
         "image": {"m_Sprite": "Art/UI/CurtainHole", "m_Color": {"r": 0.0196, "g": 0.0314, "b": 0.0588, "a": 0.7},

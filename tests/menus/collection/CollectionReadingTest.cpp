@@ -1,5 +1,6 @@
 // What a new player reads on the collection's cards in a 1280 x 720 window: the card's name written in the
-// player's language (the card's picture is the same in every language and carries no name).
+// player's language (the card's picture is the same in every language and carries no name), the upgrade
+// mark's picture.
 #include <string>
 #include <vector>
 
@@ -9,8 +10,11 @@
 #include "cardmodel/Card.h"
 #include "engine/core/ILocalizationManager.h"
 #include "menus/collection/CardWidgetView.h"
+#include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "rendering/Screen.h"
+#include "rendering/Sprite.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/input/CardDraggable.h"
 
@@ -73,6 +77,26 @@ TEST_F(DeckScreenTest, EveryShippedMenuCardWidgetHasItsNamePlate) {
         root->GetComponentsInChildren(widgets, true);
         ASSERT_FALSE(widgets.empty());
         for (CardDraggable* widget : widgets) EXPECT_NE(widget->_nameText.Get(), nullptr);
+    }
+}
+
+// A card or hero ready to upgrade shows the upgrade's picture, on every tile of the screen and on the deck's
+// hero (a frame sprite there drew a plain dark square, the hero marker a portrait).
+TEST_F(DeckScreenTest, EveryUpgradeMarkShowsTheUpgradePicture) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    auto* picture = rt::Resources::Load<rt::Sprite>("Art/Icons/Upgrade");
+    ASSERT_NE(picture, nullptr);
+    std::vector<rt::Image*> marks;
+    for (SingleCardVisual* tile : rt::FindObjectsOfType<SingleCardVisual>(true))
+        if (tile->_upgradeImage) marks.push_back(tile->_upgradeImage->GetComponent<rt::Image>());
+    auto* strip = DeckDisplayManager::Instance();
+    ASSERT_TRUE(strip && strip->_upgradeVisual);
+    marks.push_back(strip->_upgradeVisual->GetComponent<rt::Image>());
+    ASSERT_GT(marks.size(), 9u);
+    for (rt::Image* mark : marks) {
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->GetSprite(), picture) << mark->GetGameObject()->GetName();
     }
 }
 
