@@ -1,6 +1,6 @@
-// What a new player reads on the collection's cards in a 1280 x 720 window: the card's name written in the
-// player's language (the card's picture is the same in every language and carries no name), the upgrade
-// mark's picture.
+// What a new player reads on the collection's cards and the main menu's loadouts in a 1280 x 720 window: the
+// card's name written in the player's language (the card's picture is the same in every language and carries
+// no name), the upgrade mark's picture, a loadout not usable yet.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,8 @@
 #include "engine/core/ILocalizationManager.h"
 #include "menus/collection/CardWidgetView.h"
 #include "menus/collection/DeckDisplayManager.h"
+#include "menus/collection/DeckSelector.h"
+#include "menus/collection/HeroCardVisual.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "rendering/Screen.h"
 #include "rendering/Sprite.h"
@@ -98,6 +100,38 @@ TEST_F(DeckScreenTest, EveryUpgradeMarkShowsTheUpgradePicture) {
         ASSERT_NE(mark, nullptr);
         EXPECT_EQ(mark->GetSprite(), picture) << mark->GetGameObject()->GetName();
     }
+}
+
+// A loadout not usable yet shows its lock and the level that unlocks it, readable, with no hero portrait under
+// the words (the row read "Level 4 Level 5" over two portraits, as if they were the heroes' levels).
+TEST_F(DeckScreenTest, ALoadoutNotUsableYetShowsItsUnlockLevelAlone) {
+    rt::Screen::SetResolution(1280, 720);
+    Enter("Contexts/MainMenu");
+    auto* level = resources->GetCurrentPlayerLevelData();
+    ASSERT_NE(level, nullptr);
+    DeckSelector* row = nullptr;
+    for (DeckSelector* selector : rt::FindObjectsOfType<DeckSelector>(false))
+        if (selector->GetGameObject()->IsActiveInHierarchy()) row = selector;
+    ASSERT_NE(row, nullptr);
+    int locked = 0;
+    for (size_t i = 0; i < row->_deckSelectorElements.size(); ++i) {
+        DeckSelectorElement* element = row->_deckSelectorElements[i].Get();
+        ASSERT_NE(element, nullptr);
+        if (static_cast<int>(i) < level->DeckLoadoutCount() || !element->GetGameObject()->IsActiveInHierarchy())
+            continue;
+        SCOPED_TRACE(i);
+        ++locked;
+        ASSERT_TRUE(element->_lockedState && element->_levelText && element->_heroPortrait);
+        EXPECT_TRUE(element->_lockedState->IsActiveInHierarchy());
+        EXPECT_FALSE(element->_heroPortrait->GetGameObject()->IsActiveInHierarchy()) << "a portrait under the words";
+        rt::Text* text = element->_levelText.Get();
+        EXPECT_NE(text->GetText().find_first_of("0123456789"), std::string::npos) << text->GetText();
+        const float pixels = text->GetCachedFontSize() * text->GetTransform()->GetLossyScale().y;
+        EXPECT_GE(pixels, 10.0f) << "drawn too small to read";
+        EXPECT_LE(text->GetTextLayout().height, text->GetRectTransform()->GetRect().height + 1) << text->GetText();
+    }
+    EXPECT_GT(locked, 0);
+    rt::Screen::Reset();
 }
 
 }  // namespace
