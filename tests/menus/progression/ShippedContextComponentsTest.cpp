@@ -7,6 +7,7 @@
 #include "../ShippedMenusFixture.h"
 #include "Application.h"
 #include "ui/CanvasGroup.h"
+#include "ui/EventSystem.h"
 #include "Time.h"
 #include "ui/framework/widgets/XButton.h"
 
@@ -67,6 +68,33 @@ TEST_F(ShippedContextComponentsTest, TheQuitQuestionsQuitButtonEndsTheGameByEnte
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/Quit");
     EXPECT_TRUE(rt::Application::IsQuitRequested());
+}
+
+// The quit question dims the whole screen, the status bar too: a tap on the bar's buttons meets the question's
+// dim layer, drawn over the bar's own canvas.
+TEST_F(ShippedContextComponentsTest, TheQuitQuestionCoversTheStatusBar) {
+    Enter("Contexts/MainMenu");
+    std::vector<rt::GameObject*> barButtons;
+    for (auto* button : rt::FindObjectsOfType<XButton>(false))
+        for (const rt::Transform* t = button->GetTransform(); t; t = t->GetParent())
+            if (t->GetGameObject()->GetName().rfind("StatusBar", 0) == 0) {
+                barButtons.push_back(button->GetGameObject());
+                break;
+            }
+    ASSERT_FALSE(barButtons.empty()) << "no status bar";
+    Enter("Contexts/ExitPopup");
+    rt::GameObject* stay = FindByName("StayButton");
+    ASSERT_NE(stay, nullptr);
+    const rt::Transform* popup = stay->GetTransform()->GetParent()->GetParent();
+    for (rt::GameObject* button : barButtons) {
+        rt::PointerEventData pointer(rt::EventSystem::GetCurrent());
+        pointer.position = ScreenCentre(button->GetTransform());
+        std::vector<rt::RaycastResult> hits;
+        rt::EventSystem::GetCurrent()->RaycastAll(pointer, hits);
+        ASSERT_FALSE(hits.empty()) << button->GetName();
+        EXPECT_TRUE(hits.front().gameObject->GetTransform()->IsChildOf(popup))
+            << button->GetName() << " is above the quit question: " << hits.front().gameObject->GetName();
+    }
 }
 
 TEST_F(ShippedContextComponentsTest, TheNetworkLobbyMovesOnToTheGameOnceEntered) {
