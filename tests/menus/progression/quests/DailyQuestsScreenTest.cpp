@@ -2,7 +2,10 @@
 // of the list has no definition, a claim redeems that slot, the claimed row counts down to its refill, and
 // the extra quests show their price tag.
 #include "../../ShippedMenusFixture.h"
+#include <array>
+
 #include "LogCapture.h"
+#include "RectTransform.h"
 #include "menus/progression/quests/DailyQuestsMenu.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/QuestsRegistration.h"
@@ -74,6 +77,39 @@ TEST_F(DailyQuestsScreenTest, RowsKeepTheirSlotAndAClaimRedeemsIt) {
     Frames(1);
     EXPECT_TRUE(ready->_cooldownRoot->IsActiveSelf());
     EXPECT_EQ(ready->_nextQuestTimerText->GetText(), "4h:0m:0s");
+}
+
+// A quest ready to claim: its claim button stands clear of the reward's picture and of the reward's info
+// badge beside it (the badge reached 2 units into the button).
+TEST_F(DailyQuestsScreenTest, AReadyRowsClaimButtonStandsClearOfItsReward) {
+    auto& quests = Record().m_currentDailyQuests;
+    quests.assign(1, DailyQuestData{});
+    quests[0].m_questId = known[0];
+    quests[0].m_readyToRedeem = true;
+    quests[0].m_questRewards = {{"SoftCurrency", 20}};
+    auto* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    const auto& rows = menu->Rows(QuestCategory::DailyQuest);
+    ASSERT_EQ(rows.size(), 1u);
+    DailyQuestElement* row = rows[0].Get();
+    ASSERT_TRUE(row->_claimButton && row->_claimButton->IsActiveInHierarchy());
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    const auto box = [](const rt::Transform* t) {
+        std::array<rt::Vector3, 4> c{};
+        dynamic_cast<const rt::RectTransform*>(t)->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const Box claim = box(row->_claimButton->GetTransform());
+    for (const rt::Component* other : {static_cast<const rt::Component*>(row->_rewardIcon.Get()),
+                                       static_cast<const rt::Component*>(row->_rewardInfoButton.Get())}) {
+        ASSERT_NE(other, nullptr);
+        if (!other->GetGameObject()->IsActiveInHierarchy()) continue;
+        const Box b = box(other->GetTransform());
+        EXPECT_TRUE(b.x1 <= claim.x0 || claim.x1 <= b.x0 || b.y1 <= claim.y0 || claim.y1 <= b.y0)
+            << other->GetGameObject()->GetName() << " reaches into the claim button";
+    }
 }
 
 }  // namespace
