@@ -62,7 +62,11 @@ void DeckDisplayManager::OnDisable() {
 void DeckDisplayManager::RefreshDeckVisual() {
     const auto* deck = PlayerResources()->GetCurrentDeck();
     if (!deck) return;
-    if (_displayedDeck && _displayedDeck->Equals(*deck)) return;
+    if (_displayedDeck && _displayedDeck->Equals(*deck)) {
+        RedrawDeckTiles(false);
+        RefreshDeckHeroInfo();
+        return;
+    }
     _displayedDeck = deck->GetCopy();
     RefreshDeckCardsVisual();
     RefreshDeckHeroInfo();
@@ -71,6 +75,13 @@ void DeckDisplayManager::RefreshDeckVisual() {
 }
 
 void DeckDisplayManager::RefreshDeckCardsVisual() {
+    RedrawDeckTiles(true);
+    const auto& ids = _displayedDeck->m_cardIdHashCodes;
+    const int32_t placeholder = rt::StringHash(GameConstants::PLACEHOLDER_CARD_ID);
+    if (std::find(ids.begin(), ids.end(), placeholder) == ids.end()) Fire(GameplayEvent::DeckIsFull);
+}
+
+void DeckDisplayManager::RedrawDeckTiles(bool logMissingCards) {
     const auto& ids = _displayedDeck->m_cardIdHashCodes;
     const std::vector<ProjectVantor::CardModel::Card*> cards = DeckExtension::Gadgets(*_displayedDeck);
     int slot = 0;
@@ -78,15 +89,13 @@ void DeckDisplayManager::RefreshDeckCardsVisual() {
         auto* tile = GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>();
         if (!tile) continue;
         auto* card = slot < static_cast<int>(cards.size()) ? cards[static_cast<size_t>(slot)] : nullptr;
-        if (!card && slot < static_cast<int>(ids.size()))
+        if (!card && logMissingCards && slot < static_cast<int>(ids.size()))
             rt::Log::Warning("Deck slot " + std::to_string(slot) + " holds a card id with no card");
         tile->GetGameObject()->SetActive(card != nullptr);
         if (card)
             tile->InitCardProperties(CardSetType::CurrentDeckGadgets, false, true, true, false, card, "");
         ++slot;
     }
-    const int32_t placeholder = rt::StringHash(GameConstants::PLACEHOLDER_CARD_ID);
-    if (std::find(ids.begin(), ids.end(), placeholder) == ids.end()) Fire(GameplayEvent::DeckIsFull);
     if (auto* label = _averageManaLabel.Get()) label->SetText(AverageLabel(cards, Localize("menu_deck_average")));
 }
 

@@ -1,6 +1,8 @@
 // DeckDisplayManager: the current-deck strip (eight card tiles in slot order, the hero and the average
-// cost). It redraws when the player record changes and the deck differs from the one drawn. A deck id with
-// no card hides that slot's tile and is left out of the average.
+// cost). It redraws when the player record changes: a deck that differs from the one drawn raises the
+// deck-redrawn events; the same deck is drawn again silently, since its cards' levels, costs and upgrade
+// states may have changed (an upgrade). A deck id with no card hides that slot's tile and is left out of
+// the average.
 #pragma once
 
 #include <optional>
@@ -48,6 +50,8 @@ protected:
 
 private:
     void RefreshDeckCardsVisual();
+    // The tiles and the average of the drawn deck, no event; a slot whose id has no card is logged when asked.
+    void RedrawDeckTiles(bool logMissingCards);
     void RefreshDeckHeroInfo();
     static inline rt::Event<> _deckRedrawn;
     std::optional<ProjectVantor::Persistence::Deck> _displayedDeck;

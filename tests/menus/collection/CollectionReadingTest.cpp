@@ -134,5 +134,30 @@ TEST_F(DeckScreenTest, ALoadoutNotUsableYetShowsItsUnlockLevelAlone) {
     rt::Screen::Reset();
 }
 
+// A deck card whose level changes (an upgrade from its details) reads its new level on the deck strip as soon
+// as the record comes back, with no deck change; the strip raises no deck-redrawn event for it.
+TEST_F(DeckScreenTest, TheDeckStripShowsACardsNewLevelWithoutADeckChange) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    const auto tiles = StripTiles();
+    ASSERT_EQ(tiles.size(), 8u);
+    const int32_t id = tiles[0]->AssociatedCard()->GetUniqueIdHashCode();
+    Persistence::Card* owned = nullptr;
+    for (auto& card : Record().m_unlockedCards)
+        if (card.m_idHashCode == id) owned = &card;
+    ASSERT_NE(owned, nullptr);
+    const int32_t before = resources->GetGadgetLevel(id);
+    int redrawn = 0;
+    auto token = DeckDisplayManager::DeckRedrawn().Subscribe([&redrawn] { ++redrawn; });
+    owned->m_level = before + 1;
+    resources->AddSoftCurrency(1);  // the record changed
+    Frames(1);
+    ASSERT_EQ(resources->GetGadgetLevel(id), before + 1);
+    ASSERT_NE(tiles[0]->_cardLevel.Get(), nullptr);
+    const std::string level = tiles[0]->_cardLevel->GetText();
+    EXPECT_EQ(level.substr(level.rfind(' ') + 1), std::to_string(before + 1)) << level;
+    EXPECT_EQ(redrawn, 0);
+}
+
 }  // namespace
 }  // namespace ProjectVantor::MobileLobby::Testing
