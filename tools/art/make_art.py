@@ -134,6 +134,17 @@ def frames(w):
             c.px[y * 128 + x] = [255, 255, 255, int(255 * (1 - d) ** 2)]
     w.png("UI/Glow", c)
 
+    # An upgrade's sparkle (white, tinted by the image): four thin rays and a small light, clear between the
+    # rays, so that grown large over a card it reads as a burst, not a panel.
+    c = Canvas(128, 128)
+    for y in range(128):
+        for x in range(128):
+            d = min(1.0, math.hypot(x + 0.5 - 64, y + 0.5 - 64) / 22)
+            c.px[y * 128 + x] = [255, 255, 255, int(200 * (1 - d) ** 2)]
+    c.star(64, 64, 62, 5, (255, 255, 255, 230), points=4)
+    c.star(64, 64, 30, 3, (255, 255, 255, 170), points=4, turn=-math.pi / 4)
+    w.png("UI/Sparkle", c)
+
     # The screens' backdrop: a vertical gradient with a soft light at the top and a faint diagonal weave.
     bw, bh = 480, 270
     c = Canvas(bw, bh)

@@ -246,6 +246,14 @@ OVERRIDES = {
                          ("Prefabs/Collection/DeckMenu.json", "Deck/DeckContent/PlacingStrip/PlacingTile/UpgradeReady")] +
        [("Prefabs/Collection/DeckMenu.json", "Deck/DeckContent/DeckStripFrame/DeckStrip/Slot%d/UpgradeReady" % k)
         for k in range(8)]},
+    # An upgrade's sparkle, grown over the card and its gauges: rays with clear space between them.
+    **{(doc, path): {"image": {"m_Sprite": "Art/UI/Sparkle", "m_Color": {"r": 1, "g": 1, "b": 1, "a": 1},
+                               "m_Type": SIMPLE, "m_PreserveAspect": True}}
+       for doc, path in [("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent/Sparkle"),
+                         ("Prefabs/Collection/HeroDetails.json", "HeroDetails/HeroDetailsContent/Sparkle")] +
+       [(doc, "%s/Gauges/StatGauge%d/Sparkle" % (content, k)) for k in range(4)
+        for doc, content in (("Prefabs/Collection/DeckMenu.json", "Deck/CardDetails/CardDetailsContent"),
+                             ("Prefabs/Collection/HeroDetails.json", "HeroDetails/HeroDetailsContent"))]},
     # The closing curtain's clear circle: a round hole in the curtain's shade, which its four sides carry on.
     ("Scenes/Game.json", "Game/MatchCanvas/HUD/Game over curtain/Clear circle"): {
         "image": {"m_Sprite": "Art/UI/CurtainHole", "m_Color": {"r": 0.0196, "g": 0.0314, "b": 0.0588, "a": 0.7},

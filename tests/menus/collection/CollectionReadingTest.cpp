@@ -9,11 +9,16 @@
 #include "Resources.h"
 #include "cardmodel/Card.h"
 #include "engine/core/ILocalizationManager.h"
+#include "menus/collection/CardDetailsPanel.h"
 #include "menus/collection/CardWidgetView.h"
 #include "menus/collection/DeckDisplayManager.h"
 #include "menus/collection/DeckSelector.h"
 #include "menus/collection/HeroCardVisual.h"
+#include "menus/collection/HeroDetailsPanel.h"
 #include "menus/collection/SingleCardVisual.h"
+#include "menus/collection/UIStatsGauge.h"
+#include "rendering/PixelImage.h"
+#include "rendering/Texture2D.h"
 #include "rendering/Screen.h"
 #include "rendering/Sprite.h"
 #include "ui/Image.h"
@@ -157,6 +162,34 @@ TEST_F(DeckScreenTest, TheDeckStripShowsACardsNewLevelWithoutADeckChange) {
     const std::string level = tiles[0]->_cardLevel->GetText();
     EXPECT_EQ(level.substr(level.rfind(' ') + 1), std::to_string(before + 1)) << level;
     EXPECT_EQ(redrawn, 0);
+}
+
+// An upgrade's sparkle grows to five times its size over the card and the panel for more than a second: its
+// picture is mostly clear, rays and a small light, so the card and its numbers read through it (a panel's
+// sprite there covered the card details with a large pale square).
+TEST_F(DeckScreenTest, EveryUpgradeSparkleLeavesTheCardsDetailsReadable) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    std::vector<rt::Image*> sparkles;
+    for (CardDetailsPanel* panel : rt::FindObjectsOfType<CardDetailsPanel>(true))
+        sparkles.push_back(panel->_sparkleImageEffect.Get());
+    for (HeroDetailsPanel* panel : rt::FindObjectsOfType<HeroDetailsPanel>(true))
+        sparkles.push_back(panel->_sparkleImageEffect.Get());
+    for (UIStatsGauge* gauge : rt::FindObjectsOfType<UIStatsGauge>(true))
+        sparkles.push_back(gauge->_sparkleImageEffect.Get());
+    ASSERT_GE(sparkles.size(), 3u) << "the card's and the hero's panels and their gauges";
+    for (rt::Image* sparkle : sparkles) {
+        ASSERT_NE(sparkle, nullptr);
+        SCOPED_TRACE(sparkle->GetGameObject()->GetName());
+        ASSERT_NE(sparkle->GetSprite(), nullptr);
+        ASSERT_NE(sparkle->GetSprite()->GetTexture(), nullptr);
+        const rt::PixelImage* pixels = sparkle->GetSprite()->GetTexture()->GetDrawPixels();
+        ASSERT_TRUE(pixels && !pixels->Empty());
+        size_t covering = 0;
+        for (uint32_t p : pixels->pixels) covering += (p >> 24) >= 128;
+        EXPECT_LT(static_cast<float>(covering), 0.15f * static_cast<float>(pixels->pixels.size()))
+            << "the sparkle covers what it grows over";
+    }
 }
 
 }  // namespace
