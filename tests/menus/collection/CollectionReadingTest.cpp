@@ -31,19 +31,12 @@ namespace {
 using ProjectVantor::View::CardDraggable;
 
 // Every card the deck screen shows (the deck's, the owned ones, the ones to find), and every shipped card on
-// one of its tiles, in French at 1280 x 720: the French name, at least 10 pixels high, inside its plate.
+// one of its tiles, in French: the French name inside its plate, at least 10 pixels high at 1280 x 720.
 TEST_F(DeckScreenTest, EveryCardTileNamesItsCardInThePlayersLanguageAtTheWindowsSize) {
-    rt::Screen::SetResolution(1280, 720);
     auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
     localization->LoadLanguage(rt::SystemLanguage::French);
-    Enter("Contexts/MainMenu");
-    Enter("Contexts/Deck");
-    std::vector<SingleCardVisual*> tiles;
-    for (SingleCardVisual* tile : rt::FindObjectsOfType<SingleCardVisual>(false))
-        if (tile->AssociatedCard() && tile->Widget()) tiles.push_back(tile);
-    ASSERT_GT(tiles.size(), 8u);
     int translated = 0;
-    const auto readable = [&](UI::CardWidget* widget, const CardModel::Card* card) {
+    const auto readable = [&](UI::CardWidget* widget, const CardModel::Card* card, float minimumPixels) {
         rt::Text* name = widget->_nameText.Get();
         ASSERT_NE(name, nullptr) << "no name on the card";
         const std::string french = localization->GetLocalizedText(card->NameKey());
@@ -52,21 +45,35 @@ TEST_F(DeckScreenTest, EveryCardTileNamesItsCardInThePlayersLanguageAtTheWindows
         EXPECT_NE(french, card->NameKey()) << "a text of the language";
         if (french != card->NameKey()) ++translated;
         const float pixels = name->GetCachedFontSize() * name->GetTransform()->GetLossyScale().y;
-        EXPECT_GE(pixels, 10.0f) << "the name is drawn too small to read";
+        EXPECT_GE(pixels, minimumPixels) << "the name is drawn too small to read";
         EXPECT_LE(name->GetTextLayout().height, name->GetRectTransform()->GetRect().height + 1)
             << "the name runs out of its plate";
     };
-    for (SingleCardVisual* tile : tiles) {
-        auto* widget = tile->Widget()->GetGameObject()->GetComponent<CardDraggable>();
-        ASSERT_NE(widget, nullptr);
-        readable(widget, tile->AssociatedCard());
-    }
-    auto* widget = tiles.front()->Widget()->GetGameObject()->GetComponent<CardDraggable>();
-    for (const auto& [id, card] : cardsById_) {
-        if (card->NameKey() == "A_W_Placeholder") continue;
-        tiles.front()->Widget()->SetCard(card);
-        Frames(1);
-        readable(widget, card);
+    Enter("Contexts/MainMenu");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        rt::Screen::SetResolution(width, height);
+        Enter("Contexts/Deck");
+        const float minimumPixels = 10.0f * static_cast<float>(height) / 720.0f;
+        std::vector<SingleCardVisual*> tiles;
+        for (SingleCardVisual* tile : rt::FindObjectsOfType<SingleCardVisual>(false))
+            if (tile->AssociatedCard() && tile->Widget()) tiles.push_back(tile);
+        ASSERT_GT(tiles.size(), 8u);
+        for (SingleCardVisual* tile : tiles) {
+            auto* widget = tile->Widget()->GetGameObject()->GetComponent<CardDraggable>();
+            ASSERT_NE(widget, nullptr);
+            readable(widget, tile->AssociatedCard(), minimumPixels);
+        }
+        // The deck strip's tiles, on every shipped card.
+        SingleCardVisual* strip = StripTiles().front();
+        auto* widget = strip->Widget()->GetGameObject()->GetComponent<CardDraggable>();
+        for (const auto& [id, card] : cardsById_) {
+            if (card->NameKey() == "A_W_Placeholder") continue;
+            strip->Widget()->SetCard(card);
+            Frames(1);
+            readable(widget, card, minimumPixels);
+        }
+        Enter("Contexts/MainMenu");
     }
     EXPECT_GT(translated, 0);
     localization->LoadLanguage(rt::SystemLanguage::English);
