@@ -587,7 +587,9 @@ class Styler:
         if images:
             surface = self.style_image(obj, images[0], here, surface, depth) or surface
         elif raw:
-            raw[0]["m_Color"] = colour("background-light")
+            # A localized picture carries its own colours (its words would be tinted away).
+            localized = comps(obj, "LocalizeRawImage")
+            raw[0]["m_Color"] = {"r": 1, "g": 1, "b": 1, "a": 1} if localized else colour("background-light")
         else:
             surface = self.add_layer(obj, here, surface, depth) or surface
         for kind in BUTTON_KINDS:

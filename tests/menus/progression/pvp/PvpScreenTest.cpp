@@ -239,8 +239,8 @@ TEST_F(PvpScreenTest, ArenaDetailsShowTheHeroesOfTheArena) {
     EXPECT_EQ(shown, 1);
 }
 
-// The banner over the strip has its words in the picture: it shows the picture of the player's language, and
-// another one once the language changes.
+// The banner over the strip has its words in the picture: it shows the picture of the player's language, in
+// its own colours, and another one once the language changes.
 TEST_F(PvpScreenTest, TheArenasBannerShowsThePictureOfThePlayersLanguage) {
     auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
     localization->LoadLanguage(rt::SystemLanguage::English);
@@ -256,6 +256,9 @@ TEST_F(PvpScreenTest, TheArenasBannerShowsThePictureOfThePlayersLanguage) {
     ASSERT_NE(english, nullptr);
     ASSERT_NE(french, nullptr);
     EXPECT_EQ(banner->m_image->GetTexture(), english);
+    // Drawn in its own colours: a tint darkens its words into its dark band.
+    const rt::Color colour = banner->m_image->GetColor();
+    EXPECT_EQ(std::min({colour.r, colour.g, colour.b, colour.a}), 1.0f);
 
     localization->LoadLanguage(rt::SystemLanguage::French);
     Frames(3);  // the held group reloads for the new language before the change is announced
