@@ -287,6 +287,32 @@ TEST_F(FirstTimeTutorialTest, ShippedCollectionLoadsWhole) {
               (std::optional<std::pair<int32_t, int32_t>>{{100, 1}}));
 }
 
+// A lesson's hand never points in silence: every pointer step of the shipped tutorials runs while a guide's
+// word stays on screen, the last page of a dialog without a next button that no later dialog has closed or
+// replaced with a page to tap away (the deck button, the lifted card and the use button were pointed at
+// with no words).
+TEST_F(FirstTimeTutorialTest, EveryPointerOfTheShippedLessonsPointsUnderTheGuidesWords) {
+    Start();
+    Frames(1);
+    const TutorialCollection* collection = Tutorials()->m_tutorialCollections.at(0).Get();
+    ASSERT_NE(collection, nullptr);
+    int pointers = 0;
+    for (const auto* list : {&collection->m_tutorials, &collection->m_inactiveTutorials})
+        for (const auto& tutorial : *list) {
+            bool wordsShown = false;
+            for (size_t i = 0; i < tutorial->m_tutorialSteps.size(); ++i) {
+                const auto* step = tutorial->m_tutorialSteps[i].Get();
+                if (const auto* dialog = dynamic_cast<const DialogStep*>(step))
+                    wordsShown = dialog->startingDialogPopup && !dialog->m_hasNextButton;
+                if (const auto* pointer = dynamic_cast<const PointerStep*>(step); pointer && pointer->startingPointer) {
+                    ++pointers;
+                    EXPECT_TRUE(wordsShown) << tutorial->GetName() << " step " << i << " points with no words";
+                }
+            }
+        }
+    EXPECT_GT(pointers, 0);
+}
+
 // Every text the shipped tutorials and quest tables name is in both shipped languages, through the client's
 // own localization service; quest texts name only placeholders their rows fill.
 TEST_F(FirstTimeTutorialTest, ShippedTutorialAndQuestTextsExistInBothLanguages) {
