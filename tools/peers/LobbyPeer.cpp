@@ -15,6 +15,7 @@
 #include <csignal>
 #include <ctime>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <utility>
@@ -54,6 +55,23 @@ std::unique_ptr<KyMessage> Make(const std::string& name, const nlohmann::json& f
             // The game family's reason (a bad field) says more than the account family's missing name.
             throw std::runtime_error(vantor.what());
         }
+    }
+}
+
+// The tables of each file that "staticRowsFiles" names (beside the scenario) join its "staticRows"; a table
+// the scenario spells itself stays as it is.
+void IncludeStaticRows(nlohmann::json& scenario, const std::filesystem::path& folder) {
+    if (!scenario.contains("staticRowsFiles")) return;
+    const auto& files = scenario.at("staticRowsFiles");
+    if (!files.is_array()) throw std::runtime_error("staticRowsFiles must be an array of file names");
+    nlohmann::json& rows = scenario["staticRows"];
+    if (rows.is_null()) rows = nlohmann::json::object();
+    for (const auto& file : files) {
+        const std::string path = (folder / file.get<std::string>()).string();
+        const nlohmann::json tables = LoadScenario(path).value("staticRows", nlohmann::json::object());
+        if (!tables.is_object()) throw std::runtime_error("staticRows of " + path + " is not an object");
+        for (const auto& [table, list] : tables.items())
+            if (!rows.contains(table)) rows[table] = list;
     }
 }
 
@@ -429,6 +447,7 @@ int main(int argc, char** argv) {
                      "[--game-server-port N] [--verbose]");
     try {
         nlohmann::json scenario = LoadScenario(options.scenarioPath);
+        IncludeStaticRows(scenario, std::filesystem::path(options.scenarioPath).parent_path());
         for (const auto& record : options.recordPaths) LayRecordOver(scenario, LoadScenario(record));
         std::string why;
         KeptRecord kept(options.keepPath, &why);

@@ -73,6 +73,8 @@ if [ "$headless" = 1 ]; then
 else
     cp "$root/tools/peers/play/lobby.json" "$scenario"
 fi
+# The static tables the scenario names beside it.
+cp "$root/tools/peers/play/static-rows.json" "$run/"
 # The player's data of every run: the client's folder and the lobby's record of the player's progress.
 export VANTOR_DATA="${PLAY_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/vantor-play}"
 mkdir -p "$VANTOR_DATA"

@@ -94,6 +94,10 @@ TEST(OnlineStartTest, WithOnlineTheClientSignsInOnTheLobbyTitleStorageNamesAndRe
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "lobby.json") << scenario.dump();
+    // The tables it names beside it.
+    for (const auto& file : scenario.value("staticRowsFiles", nlohmann::json::array()))
+        fs::copy_file(SessionTest::SourceDir() + "/tools/peers/play/" + file.get<std::string>(),
+                      folder / file.get<std::string>(), fs::copy_options::overwrite_existing);
 
     struct Case {
         const char* what;

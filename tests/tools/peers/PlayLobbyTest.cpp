@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "JsonFields.h"
+#include "LobbyClient.h"
 #include "PeerWire.h"
 #include "net/messaging/ClientMobileLobby.h"
 #include "net/messaging/ClientVantorLobby.h"
@@ -27,6 +28,7 @@ namespace {
 
 namespace Vantor = Kyr::Mobile::Messaging::ClientVantorLobby;
 namespace Mobile = Kyr::Mobile::Messaging::ClientMobileLobby;
+using PeerTests::LobbyClient;
 
 nlohmann::json PlayScenario() {
     std::ifstream in(SessionTest::SourceDir() + "/tools/peers/play/lobby.json");
@@ -86,39 +88,6 @@ TEST(PlayLobbyTest, ThePlayScenarioSpellsWhatTheClientReads) {
     }
 }
 
-// A client of the lobby peer on the loopback.
-struct LobbyClient {
-    std::unique_ptr<Peers::PeerConnection> c;
-    explicit LobbyClient(int port) {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
-            c = std::make_unique<Peers::PeerConnection>(fd);
-        else if (fd >= 0)
-            ::close(fd);
-    }
-    // The first message of type M within about two seconds; the frames read with it wait for later calls.
-    template <class M>
-    std::optional<M> Await() {
-        for (int i = 0; i < 400 && c; ++i) {
-            for (auto f = pending.begin(); f != pending.end(); ++f) {
-                M m;
-                if (f->As(m)) {
-                    pending.erase(pending.begin(), f + 1);
-                    return m;
-                }
-            }
-            pending.clear();
-            if (!c->Open()) break;
-            for (auto& f : c->Receive(std::chrono::milliseconds(5))) pending.push_back(std::move(f));
-        }
-        return std::nullopt;
-    }
-    std::vector<Peers::Frame> pending;
-};
 
 TEST(PlayLobbyTest, AResultSentOnCommandNamesTheMatchAskedForAndTakesTheCommandsFields) {
     SessionTest::PeerProcess lobby("vantor-lobby-peer",
@@ -495,15 +464,8 @@ TEST(PlayLobbyTest, TheScreensRequestsAreAnsweredAndThePricesTravelAsStaticRows)
     ExpectAnswered<Vantor::MsgRequestSetTutorialCollection, Vantor::MsgResponseSetTutorialCollection>(port, {});
 
     // The static tables: every kind once, the purchasable values' rows decoded as the client decodes them.
-    LobbyClient client(port);
-    ASSERT_TRUE(client.c);
-    client.c->Send(Vantor::MsgRequestStaticData{});
     Kyr::Mobile::StaticData::StaticDataTables tables;
-    for (int i = 0; i < 27; ++i) {
-        auto payload = client.Await<Vantor::MsgGenericStaticDataPayload>();
-        ASSERT_TRUE(payload) << "payload " << i;
-        EXPECT_TRUE(tables.Apply(*payload)) << i;
-    }
+    ASSERT_TRUE(PeerTests::ReadStaticTables(port, tables));
     using Kyr::Mobile::StaticData::TableType;
     const auto& prices = tables.Rows<TableType::VANTOR_PurchasableValues>();
     ASSERT_EQ(prices.size(), 4u);
@@ -511,113 +473,6 @@ TEST(PlayLobbyTest, TheScreensRequestsAreAnsweredAndThePricesTravelAsStaticRows)
     ASSERT_NE(extra, prices.end());
     EXPECT_EQ(extra->price, 50u);
     EXPECT_EQ(extra->currencyId, 2u);
-    EXPECT_TRUE(tables.Rows<TableType::VANTOR_ArenaTrophyData>().empty());
-}
-
-// The tables behind the hero counter, the cards' duplicates counts, the deck slots' unlock levels, the player
-// levels, the loot caps and the chests travel as rows equal to the content the offline lobby reads.
-TEST(PlayLobbyTest, TheStaticTablesOfANewPlayersScreensAgreeWithTheShippedContent) {
-    const auto readJson = [](const std::string& relative) {
-        std::ifstream in(SessionTest::SourceDir() + "/" + relative);
-        return nlohmann::json::parse(in, nullptr, false);
-    };
-    const auto offline = readJson("assets/resources/Singletons/FakeLobbyData.json");
-    const auto upgrades = readJson("assets/resources/Offline/UpgradesData.json");
-    const auto record = PlayScenario()["answers"]["Register"][0]["fields"];
-    ASSERT_FALSE(offline.is_discarded());
-    ASSERT_FALSE(upgrades.is_discarded());
-    ASSERT_TRUE(record.is_object());
-
-    SessionTest::PeerProcess lobby("vantor-lobby-peer",
-                                   SessionTest::SourceDir() + "/tools/peers/play/lobby.json", {});
-    ASSERT_GT(lobby.Port(), 0);
-    LobbyClient client(lobby.Port());
-    ASSERT_TRUE(client.c);
-    client.c->Send(Vantor::MsgRequestStaticData{});
-    Kyr::Mobile::StaticData::StaticDataTables tables;
-    for (int i = 0; i < 27; ++i) {
-        auto payload = client.Await<Vantor::MsgGenericStaticDataPayload>();
-        ASSERT_TRUE(payload) << "payload " << i;
-        ASSERT_TRUE(tables.Apply(*payload)) << i;
-    }
-    using Kyr::Mobile::StaticData::TableType;
-
-    // Card and hero definitions: the offline lobby's id hashes with their rarity and type, in its order.
-    const auto& definitions = tables.Rows<TableType::VANTOR_CardDefinitionData>();
-    const auto hashes = offline["m_cardsKeyHashCodes"].get<std::vector<int32_t>>();
-    const auto rarities = offline["m_rarityValues"].get<std::vector<uint32_t>>();
-    const auto types = offline["m_typeValues"].get<std::vector<uint32_t>>();
-    ASSERT_EQ(definitions.size(), hashes.size());
-    for (size_t i = 0; i < hashes.size(); ++i) {
-        EXPECT_EQ(definitions[i].lookupId, hashes[i]) << i;
-        EXPECT_EQ(definitions[i].rarity, rarities[i]) << i;
-        EXPECT_EQ(definitions[i].type, types[i]) << i;
-    }
-    EXPECT_EQ(std::count_if(definitions.begin(), definitions.end(), [](const auto& d) { return d.IsHero(); }),
-              static_cast<std::ptrdiff_t>(offline["m_availableHeroes"].size()));
-
-    // Every card of the record's decks and its hero: a definition, and per level of its rarity the shipped
-    // duplicates count and price.
-    const char* rarityKeys[] = {"m_common", "m_rare", "m_epic", "m_legendary"};
-    const auto expectLevels = [&](int32_t id, bool hero) {
-        const auto def = std::find_if(definitions.begin(), definitions.end(),
-                                      [id](const auto& d) { return d.lookupId == id; });
-        ASSERT_NE(def, definitions.end()) << id;
-        EXPECT_EQ(def->IsHero(), hero) << id;
-        ASSERT_LT(def->rarity, 4u) << id;
-        const auto& shipped = upgrades[hero ? "m_heroesLevelsDataPerRarity" : "m_cardsLevelsDataPerRarity"]
-                                      [rarityKeys[def->rarity]];
-        ASSERT_FALSE(shipped.empty()) << id;
-        const auto& rows = hero ? tables.Rows<TableType::VANTOR_HeroUpgradesData>()
-                                : tables.Rows<TableType::VANTOR_CardUpgradesData>();
-        for (const auto& step : shipped) {
-            const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
-                return r.rarity == def->rarity && r.level == step["m_level"].get<uint32_t>();
-            });
-            ASSERT_NE(row, rows.end()) << id << " level " << step["m_level"];
-            EXPECT_EQ(row->duplicates, step["m_duplicates"].get<uint32_t>()) << id;
-            EXPECT_EQ(row->softCurrency, step["m_softCurrency"].get<uint32_t>()) << id;
-            EXPECT_EQ(row->resourceTier1, step["m_resourceTier1"].get<uint32_t>()) << id;
-        }
-    };
-    ASSERT_FALSE(record["decks"].empty());
-    for (const auto& deck : record["decks"]) {
-        expectLevels(deck["heroId"].get<int32_t>(), true);
-        for (const auto& card : deck["cardIds"]) expectLevels(card.get<int32_t>(), false);
-    }
-
-    // Player levels, and the features each level unlocks (the deck slots among them), level by level.
-    const auto& levels = tables.Rows<TableType::VANTOR_PlayerLevelData>();
-    const auto& features = tables.Rows<TableType::VANTOR_UnlockableFeatures>();
-    const auto& shippedLevels = upgrades["m_playerDataPerLevelForExport"];
-    ASSERT_EQ(levels.size(), shippedLevels.size());
-    for (size_t i = 0; i < levels.size(); ++i) {
-        EXPECT_EQ(levels[i].levelId, shippedLevels[i]["m_level"].get<uint32_t>());
-        EXPECT_EQ(levels[i].cumulativeExperience, shippedLevels[i]["m_cumulativeExperience"].get<int32_t>());
-        const auto& unlocks = shippedLevels[i]["m_unlockableFeatures"];
-        ASSERT_EQ(i < features.size(), !unlocks.empty()) << "level " << i + 1;
-        if (unlocks.empty()) continue;
-        EXPECT_EQ(static_cast<int>(features[i].featureId), unlocks[0]["m_feature"].get<int>()) << i + 1;
-        EXPECT_EQ(features[i].levelId, unlocks[0]["m_level"].get<uint32_t>()) << i + 1;
-    }
-    for (uint32_t slots : {4u, 5u})
-        EXPECT_TRUE(std::any_of(features.begin(), features.end(), [slots](const auto& f) {
-            return f.featureId == Kyr::Ulm::UlmMessageEnums::FeatureType::DeckLoadout && f.levelId == slots;
-        })) << slots << " deck slots";
-
-    std::vector<uint32_t> caps;
-    for (const auto& c : tables.Rows<TableType::VANTOR_LootCapsPerChapter>()) caps.push_back(c.value);
-    EXPECT_EQ(caps, offline["m_lootCapsPerChapters"].get<std::vector<uint32_t>>());
-
-    std::vector<std::string> chests, shippedChests;
-    for (const auto& c : tables.Rows<TableType::VANTOR_ChestList>()) chests.push_back(c.name);
-    std::ifstream chestList(SessionTest::SourceDir() + "/assets/resources/Offline/ChestList.txt");
-    for (std::string line; std::getline(chestList, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) shippedChests.push_back(line);
-    }
-    ASSERT_FALSE(shippedChests.empty());
-    EXPECT_EQ(chests, shippedChests);
 }
 
 }  // namespace
