@@ -3,6 +3,7 @@
 #include "TextAsset.h"
 #include "engine/debugging/Debug.h"
 #include "engine/events/LevelStartEvent.h"
+#include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "lobby/resources/LobbyData.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
@@ -11,6 +12,7 @@
 #include "progression/quests/AchievementsManager.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MissionsManager.h"
+#include "progression/quests/QuestServices.h"
 #include "progression/quests/SpecialEventsManager.h"
 #include "services/notifications/PushNotificationsManager.h"
 
@@ -206,6 +208,14 @@ void ConnectQuestCatalogues() {
     std::unique_ptr<OfflineLoot> scripted = OfflineLoot::Register(nullptr);
     if (auto* shipped = dynamic_cast<ShippedLoot*>(scripted.get())) scripted = shipped->TakeScripted();
     OfflineLoot::Register<ShippedLoot>(std::move(scripted));
+    // The loot tables ask whether the player owns a card or hero, by the item's localization key, of the
+    // offline lobby's record, as the daily quests' prerequisites do; before that lobby exists nothing is owned.
+    LootOwnership::Install([](std::string_view itemId) {
+        if (!MobileLobby::FakeMobileLobby::HasInstance()) return false;
+        const std::string id = UniqueIdByLocalizationKey(itemId);
+        const auto& lobby = OfflineLobby();
+        return !id.empty() && (lobby.HasCard(id) || lobby.HasHero(id));
+    });
 
     LobbyPlayerResourcesManager::QuestCatalogues::Register<OnlineQuestCatalogues>();
 }

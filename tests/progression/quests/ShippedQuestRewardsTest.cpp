@@ -5,6 +5,8 @@
 #include "QuestsFixture.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
 #include "lobby/resources/loot/InventoryItemLookUpTable.h"
+#include "StringHash.h"
+#include "lobby/resources/loot/LeveledList.h"
 
 namespace ProjectVantor::Quests::Testing {
 namespace {
@@ -72,6 +74,39 @@ TEST_F(ShippedQuestRewardsTest, NewPlayersDailyQuestsCarryRolledRewards) {
     }
     EXPECT_GT(drawn, 0);
     EXPECT_FALSE(log.Has("DailyQuest_Rewards not found."));
+}
+
+// A card or hero the loot tables name is owned when the offline lobby's record holds it: a card table of the
+// lobby's rows (no weight for a card the player lacks) then still gives the player's own cards.
+TEST_F(QuestsTest, TheLootTablesAskTheOfflineRecordWhichCardsAndHeroesThePlayerOwns) {
+    assets->uniqueIds = {{"CARD_OWNED", "owned-guid"}, {"CARD_LACKED", "lacked-guid"}, {"HERO_OWNED", "hero-guid"}};
+    EXPECT_FALSE(LootOwnership::Owns("CARD_OWNED")) << "no offline lobby yet";
+    Start();
+    Persistence::Card card;
+    card.m_idHashCode = rt::StringHash("owned-guid");
+    P().m_unlockedCards.push_back(card);
+    Persistence::Hero hero;
+    hero.m_idHashCode = rt::StringHash("hero-guid");
+    P().m_unlockedHeroes.push_back(hero);
+    const std::pair<const char*, bool> cases[] = {
+        {"CARD_OWNED", true}, {"HERO_OWNED", true}, {"CARD_LACKED", false}, {"SOFT_CURRENCY", false}};
+    for (const auto& [item, owned] : cases) EXPECT_EQ(LootOwnership::Owns(item), owned) << item;
+
+    InventoryItemLookUpTable::Reset();
+    CardLeveledList cards;
+    for (const char* id : {"CARD_LACKED", "CARD_OWNED"}) {
+        auto single = std::make_unique<SingleItem>();
+        single->ItemId = id;
+        InventoryItemLookUpTable::InventoryItems()[id] = std::move(single);
+        LeveledItem entry;
+        entry.ItemId = id;
+        entry.AmountMin = 1;
+        entry.Probability = 1.f;
+        cards.LeveledItems.push_back(entry);
+    }
+    for (int roll = 0; roll < 20; ++roll)
+        EXPECT_EQ(cards.GetItems(1), (LootPairs{{"CARD_OWNED", 1}}));
+    InventoryItemLookUpTable::Reset();
 }
 
 }  // namespace
