@@ -63,16 +63,25 @@ TEST(PlayLobbyTest, ThePlayScenarioSpellsWhatTheClientReads) {
         EXPECT_TRUE(std::any_of(data->cards.begin(), data->cards.end(),
                                 [&](const auto& owned) { return owned.cardId == card; }))
             << card << " is in the deck but not owned";
-    // Every experience the record and the upgrade answers give lies within its player level's band of the
-    // level table the client holds (the lobby sends none), so the profile's bar never reads over its goal.
-    std::ifstream levelsFile(SessionTest::SourceDir() + "/assets/resources/StaticData/UpgradesData.json");
-    const auto levels = nlohmann::json::parse(levelsFile, nullptr, false).at("_playerDataPerLevel");
+    // Every experience the record, the desk's later records and the upgrade answers give lies within its player
+    // level's band of the level table the lobby sends, so the profile's bar never reads outside its goal.
+    std::ifstream rowsFile(SessionTest::SourceDir() + "/tools/peers/play/static-rows.json");
+    const auto levels =
+        nlohmann::json::parse(rowsFile, nullptr, false).at("staticRows").at("VANTOR_PlayerLevelData");
+    ASSERT_GT(levels.size(), 2u);
     const auto inBand = [&](int64_t experience, int64_t level) {
         return level >= 1 && level < static_cast<int64_t>(levels.size()) &&
-               levels[level - 1].at("m_cumulativeExperience").get<int64_t>() <= experience &&
-               experience < levels[level].at("m_cumulativeExperience").get<int64_t>();
+               levels[level - 1].at("cumulativeExperience").get<int64_t>() <= experience &&
+               experience < levels[level].at("cumulativeExperience").get<int64_t>();
     };
     EXPECT_TRUE(inBand(data->experience, data->playerLevel)) << data->experience << " at " << data->playerLevel;
+    for (const auto& file : std::filesystem::directory_iterator(SessionTest::SourceDir() + "/tools/peers/play/records")) {
+        std::ifstream in(file.path());
+        const auto later = nlohmann::json::parse(in, nullptr, false);
+        if (!later.contains("experience")) continue;
+        EXPECT_TRUE(inBand(later.at("experience"), later.value("playerLevel", int64_t{data->playerLevel})))
+            << file.path().filename();
+    }
     for (const char* upgrade : {"RequestUpgradeCard", "RequestHeroUpgrade"}) {
         const auto& f = s.at("answers").at(upgrade).at(0).at("fields");
         EXPECT_TRUE(inBand(f.at("xp"), f.at("playerLevel"))) << upgrade;
