@@ -233,7 +233,7 @@ OVERRIDES = {
        for card in ["Power slot/Power card"] + ["Card slot %d/Card %d" % (k, k) for k in range(4)]},
     # A menu card's name: on its plate over the card face's name place, as large as the plate holds on the
     # collection's small tiles.
-    **{(doc, path + "/Name plate/Name"): {"text": {"m_FontSize": 30, "m_MinSize": 28, "m_MaxSize": 30}}
+    **{(doc, path + "/Name plate/Name"): {"text": {"m_FontSize": 28, "m_MinSize": 20, "m_MaxSize": 28}}
        for doc, path in (("Prefabs/Collection/CardSlot.json", "CardSlot/CardWidget"),
                          ("Prefabs/Collection/OpenChest.json", "OpenChest/RewardTemplate/Rotator/CardSlot/CardWidget"),
                          ("Prefabs/Tutorial/TutorialUI.json", "TutorialUI/TutorialCardDrag/DragHand/GhostSlot/GhostCard"))},

@@ -1,6 +1,7 @@
 // What a new player reads on the collection's cards and the main menu's loadouts in a 1280 x 720 window: the
 // card's name written in the player's language (the card's picture is the same in every language and carries
 // no name), the upgrade mark's picture, a loadout not usable yet.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ namespace {
 using ProjectVantor::View::CardDraggable;
 
 // Every card the deck screen shows (the deck's, the owned ones, the ones to find), and every shipped card on
-// one of its tiles, in French: the French name inside its plate, at least 10 pixels high at 1280 x 720.
+// one of its tiles, in French: the French name inside its plate, no word broken, at least 10 pixels high at
+// 1280 x 720.
 TEST_F(DeckScreenTest, EveryCardTileNamesItsCardInThePlayersLanguageAtTheWindowsSize) {
     auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
     localization->LoadLanguage(rt::SystemLanguage::French);
@@ -46,6 +48,8 @@ TEST_F(DeckScreenTest, EveryCardTileNamesItsCardInThePlayersLanguageAtTheWindows
         if (french != card->NameKey()) ++translated;
         const float pixels = name->GetCachedFontSize() * name->GetTransform()->GetLossyScale().y;
         EXPECT_GE(pixels, minimumPixels) << "the name is drawn too small to read";
+        EXPECT_LE(name->GetTextLayout().LineCount(), 1 + std::count(french.begin(), french.end(), ' '))
+            << "a word broken in two";
         EXPECT_LE(name->GetTextLayout().height, name->GetRectTransform()->GetRect().height + 1)
             << "the name runs out of its plate";
     };

@@ -1,5 +1,7 @@
 // The PvP menu on the shipped content and the offline lobby: opened from the main menu through its
 // context, the arena strip set from the player's arena, and the play button's request chain.
+#include <algorithm>
+
 #include "../../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "content/levels/GameOptionsManager.h"
@@ -13,7 +15,12 @@
 #include "engine/core/ILocalizationManager.h"
 #include "content/levels/LevelInfo.h"
 #include "engine/core/IAssetManager.h"
+#include "menus/collection/CardWidgetView.h"
 #include "menus/collection/HeroSlot.h"
+#include "menus/collection/SingleCardVisual.h"
+#include "rendering/Screen.h"
+#include "ui/Text.h"
+#include "view/input/CardDraggable.h"
 #include "menus/progression/notices/NoticeRules.h"
 #include "menus/progression/pvp/ArenaDetailsMenu.h"
 #include "menus/progression/pvp/ArenaSlide.h"
@@ -193,6 +200,46 @@ TEST_F(PvpScreenTest, ArenaDetailsShowTheArenasMinimumAndItsFourChests) {
         contexts->RequestContextBack();
         Frames(40);
     }
+}
+
+// The arena's cards in its details name themselves in the player's language inside their plates, a word never
+// broken, at 10 pixels or more in a 1280 x 720 window (the smaller tiles broke Clignement in two).
+TEST_F(PvpScreenTest, ArenaDetailsNameTheirCardsReadablyInThePlayersLanguage) {
+    auto* localization = ServicesManager::Get<CobbalEngine::Core::ILocalizationManager>();
+    localization->LoadLanguage(rt::SystemLanguage::French);
+    Enter("Contexts/MainMenu");
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        rt::Screen::SetResolution(width, height);
+        GameOptionsManager::Instance()->LevelId = 1;
+        Enter("Contexts/ArenaDetails");
+        ASSERT_EQ(contexts->CurrentContext(), "Contexts/ArenaDetails");
+        auto* details = rt::FindObjectOfType<ArenaDetailsMenu>();
+        ASSERT_TRUE(details && details->_cardContainer);
+        std::vector<SingleCardVisual*> tiles;
+        details->_cardContainer->GetComponentsInChildren(tiles);
+        int named = 0;
+        for (SingleCardVisual* tile : tiles) {
+            if (!tile->AssociatedCard() || !tile->Widget()) continue;
+            auto* widget = tile->Widget()->GetGameObject()->GetComponent<ProjectVantor::View::CardDraggable>();
+            ASSERT_TRUE(widget && widget->_nameText);
+            rt::Text* name = widget->_nameText.Get();
+            const std::string text = name->GetText();
+            SCOPED_TRACE(text);
+            ++named;
+            EXPECT_EQ(text, localization->GetLocalizedText(tile->AssociatedCard()->NameKey()));
+            const float pixels = name->GetCachedFontSize() * name->GetTransform()->GetLossyScale().y;
+            EXPECT_GE(pixels, 10.0f * static_cast<float>(height) / 720.0f) << "drawn too small to read";
+            const rt::TextLayoutResult& layout = name->GetTextLayout();
+            EXPECT_LE(layout.LineCount(), 1 + std::count(text.begin(), text.end(), ' ')) << "a word broken in two";
+            EXPECT_LE(layout.height, name->GetRectTransform()->GetRect().height + 1) << "runs out of its plate";
+        }
+        EXPECT_GT(named, 0);
+        contexts->RequestContextBack();
+        Frames(40);
+    }
+    localization->LoadLanguage(rt::SystemLanguage::English);
+    rt::Screen::Reset();
 }
 
 // An arena's details list the heroes it unlocks, one slot each with the hero's picture, greyed while the arena
