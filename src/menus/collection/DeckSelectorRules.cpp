@@ -18,8 +18,12 @@ std::vector<int32_t> DeckUnlockLevels(const std::vector<PlayerLevelData>& levels
     for (const auto& level : levels)
         for (const auto& feature : level.m_unlockableFeatures)
             if (feature.m_feature == PlayerLevelFeature::DeckLoadout && feature.m_level >= 1 &&
-                feature.m_level - 1 < elementCount)
-                out[static_cast<size_t>(feature.m_level - 1)] = level.m_level;
+                feature.m_level - 1 < elementCount) {
+                // The lobby's level rows repeat every feature of the rows below them, so the slot's unlock
+                // level is the lowest row that grants it, not the last.
+                int32_t& shown = out[static_cast<size_t>(feature.m_level - 1)];
+                if (shown == 0 || level.m_level < shown) shown = level.m_level;
+            }
     return out;
 }
 

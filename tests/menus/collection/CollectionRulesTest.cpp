@@ -378,8 +378,11 @@ TEST(DeckSelectorRules, RowLayoutUnlockLevelsAndPicks) {
     levels[2].m_level = 5;
     levels[2].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 9}};  // past the elements: ignored
     levels[3].m_level = 6;
-    levels[3].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 3}};  // a later level overwrites
-    EXPECT_EQ(DeckUnlockLevels(levels, 5), (std::vector<int32_t>{0, 1, 6, 0, 0}));
+    // A later row repeating a feature (the lobby's rows carry those of the rows below) keeps the first.
+    levels[3].m_unlockableFeatures = {{PlayerLevelFeature::DeckLoadout, 2}, {PlayerLevelFeature::DeckLoadout, 3}};
+    EXPECT_EQ(DeckUnlockLevels(levels, 5), (std::vector<int32_t>{0, 1, 3, 0, 0}));
+    std::swap(levels[1], levels[3]);  // rows out of order: still the lowest level
+    EXPECT_EQ(DeckUnlockLevels(levels, 5), (std::vector<int32_t>{0, 1, 3, 0, 0}));
 
     // Two usable loadouts: a pick of the fourth leaves the badge on the current one.
     EXPECT_EQ(LoadoutShownAfterPick(1, 0, 2), 1);
