@@ -236,9 +236,11 @@ TEST_F(DeskJourney, TheGuidesUpgradeAndDeckLessonsAndItsMatchArePlayedWithTheMou
     };
     constexpr int32_t kSpikeTrap = -551360641;
     EXPECT_FALSE(deckHolds(kSpikeTrap));
-    // The guide's word tapped away leaves the card's placing open: the deck card it replaces, tapped.
+    // The guide's word tapped away leaves the card's placing open, the guide's last words on screen: the deck
+    // card it replaces, tapped.
     ASSERT_EQ(d.CurrentContext(), "Contexts/DeckCardUpdater");
     desk.Frames(30);
+    EXPECT_TRUE(Desk::BubbleSpeaks()) << "no words say what to tap while the card is placed";
     desk.Shot("deck-placing-the-card");
     ASSERT_TRUE(desk.Click("Deck(Clone)/DeckContent/DeckStripFrame/DeckStrip/Slot2/InfoButton"));
     ASSERT_TRUE(desk.WaitFor([&] { return deckHolds(kSpikeTrap); }, "the new card in the deck"));
