@@ -1,6 +1,7 @@
 // Journeys through connection faults over the scripted peers: the game server dropping in the middle of an
-// offline player's match (the popup tells it, and the match is left for the campaign map, as online); and an
-// offline client, which has no lobby to reach, never dialling one.
+// offline player's match (the popup tells it, and the match is left for the campaign map, as online), or in
+// the middle of the first-time tutorial's first match (no menu to go back to: the popup's button plays the
+// match again); and an offline client, which has no lobby to reach, never dialling one.
 #include <gtest/gtest.h>
 
 #include "JourneySteps.h"
@@ -47,6 +48,37 @@ TEST(Journeys, TheGameServerDroppingMidMatchShowsE1002WithoutALobbyPopupOffline)
     d.Frames(120);
     EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
     EXPECT_FALSE(d.WaitForText("E1001", 60)) << "the offline client was told its lobby is down";
+}
+
+TEST(Journeys, TheGameServerDroppingInTheFirstTutorialMatchIsAButtonThatPlaysItAgain) {
+    JourneyDriver d("tutorial-server-drop");
+    d.Start();
+    // The new player's starting deck, before the match: the scenario is the deck's.
+    MatchScript script;
+    script.predictions = -1;
+    script.faults = R"([{"at": "prediction:40", "action": "drop"}])";
+    const std::string scenario = WriteMatchScenario(d.Folder(), script);
+    ASSERT_FALSE(scenario.empty());
+    PeerProcess server("vantor-gameserver-peer", scenario);
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    DeveloperSession session(server.Port());
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+    ASSERT_TRUE(AcceptTheAgreement(d));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") == 1; }, "the game server joined"));
+    ASSERT_TRUE(d.WaitForText("E1002", 3000));
+    EXPECT_EQ(d.CurrentContext(), "Contexts/Game") << "the tutorial's match was left for no menu";
+    EXPECT_EQ(d.ReadText("ConnectionErrorPopup/Panel/OkButton/OkLabel"), "Retry");
+    ASSERT_TRUE(d.Tap("ConnectionErrorPopup/Panel/OkButton")) << "no button: the player is told to restart";
+    EXPECT_FALSE(SessionTest::Popup::IsPopupVisible());
+    ASSERT_TRUE(d.WaitFor([&] { return server.Received("Connect") == 2; }, "the match joined again", 3000));
+    EXPECT_EQ(d.CurrentContext(), "Contexts/Game");
+    ASSERT_TRUE(d.WaitFor(
+        [] {
+            auto* c = GameController::Instance();
+            return c && c->SimulationTime() > 0;
+        },
+        "the new match's clock running", 3000));
 }
 
 TEST(Journeys, AnOfflineClientNeverDialsALobbyNorTellsOfOne) {

@@ -9,10 +9,13 @@
 #include "TutorialScreenSteps.h"
 #include "TutorialSwitchSteps.h"
 #include "TypeInfo.h"
+#include "engine/core/INetworkingManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "match/controller/RunningMatch.h"
 #include "match/controller/TutorialInputHold.h"
+#include "session/errors/TutorialMatchReplay.h"
+#include "ui/framework/contexts/ContextManager.h"
 #include "ui/MethodRegistry.h"
 #include "ui/ScrollablePanelsMenu.h"
 #include "ui/SpeechBubble.h"
@@ -74,6 +77,41 @@ struct TutorialDialogInputHold final : ProjectVantor::Match::TutorialInputHold {
     }
 };
 
+// A match of the first-time tutorial broken by its game server, played again: the lessons running in it
+// stop and stay armed (the match's start begins them again), the session goes, and the game context is
+// entered anew through the empty scene, on the same level.
+struct ReplayTheTutorialMatch final : ProjectVantor::Session::TutorialMatchReplay {
+    bool CanReplay() override {
+        auto* contexts = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IContextManager>();
+        return RegisteredTutorialManager() && contexts && contexts->IsGameContext() &&
+               !EmptyScene(*contexts).empty();
+    }
+    void Replay() override {
+        using namespace CobbalEngine::Core;
+        auto* contexts = ServicesManager::Get<IContextManager>();
+        if (!CanReplay()) return;
+        const std::string game = contexts->CurrentContext();
+        if (TutorialManager* manager = RegisteredTutorialManager()) {
+            manager->CloseAllTutorialUI();
+            for (Tutorial* tutorial : manager->GetRuntimeTutorials()) {
+                if (!tutorial || !tutorial->IsCurrentlyActive()) continue;
+                tutorial->Disable();
+                tutorial->RegisterEventListeners();
+                tutorial->RegisterTrackingEventListeners();
+            }
+        }
+        if (auto* services = ServicesManager::Instance()) services->UnregisterService<INetworkingManager>();
+        contexts->RequestContextChange(EmptyScene(*contexts));
+        contexts->RequestContextChange(game);
+    }
+
+private:
+    static std::string EmptyScene(CobbalEngine::Core::IContextManager& contexts) {
+        auto* manager = dynamic_cast<ContextManager*>(&contexts);
+        return manager ? manager->m_emptySceneContext : std::string();
+    }
+};
+
 }  // namespace
 
 void RegisterProgressionTutorialTypes() {
@@ -81,6 +119,7 @@ void RegisterProgressionTutorialTypes() {
     std::call_once(once, [] {
         ProjectVantor::Match::TutorialInputHold::Register<TutorialDialogInputHold>();
         MatchSessionReadiness::Register<MatchControllerReadiness>();
+        ProjectVantor::Session::TutorialMatchReplay::Register<ReplayTheTutorialMatch>();
         for (const rt::TypeInfo* type : {&Tutorial::StaticType(),
                                          &TutorialCollection::StaticType(),
                                          &TutorialManager::StaticType(),

@@ -20,6 +20,7 @@
 #include "net/core/KyEnum.h"
 #include "session/connections/KyLobbyConnectionController.h"
 #include "session/errors/LobbyAuthenticationLink.h"
+#include "session/errors/TutorialMatchReplay.h"
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "session/services/MatchControllerLink.h"
@@ -143,7 +144,7 @@ void ConnectionErrorPopup::Start() {
     rt::DontDestroyOnLoad(GetGameObject());
     SetCanvasVisible(false);
     GetGameObject()->SetActive(true);
-    if (auto* button = _button.Get()) button->onClick.AddListener(this, [this] { Hide(); });
+    if (auto* button = _button.Get()) button->onClick.AddListener(this, [this] { OnButtonClicked(); });
     if (!HasInternetConnection()) InternetConnectionLost();
 }
 
@@ -250,7 +251,7 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
         _currentDisplayedError == ConnectionError::OrbitConnectionFailed) {
         // A failed reconnection must not leave the lobby popup up for ever: try again later.
         if (error == ConnectionError::LobbyConnectionFailed && lobbyShown && !_noInternet &&
-            !_disconnectionInFtueTutorial && StartsReconnection(reason) && !_reconnectRetry.IsActive()) {
+            StartsReconnection(reason) && !_reconnectRetry.IsActive()) {
             _reconnectRetry = CobbalEngine::Core::DelayedActionPool::Add(
                 [] {
                     if (KyLobbyConnectionController::HasInstance())
@@ -317,13 +318,19 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
             break;
     }
 
-    const bool reconnect = error == ConnectionError::LobbyConnectionFailed && !_disconnectionInFtueTutorial &&
-                           StartsReconnection(reason);
+    // The first-time tutorial has no menu to fall back on, but the lobby reconnects as it does elsewhere, and
+    // a broken match is played again from the button.
+    const bool reconnect = error == ConnectionError::LobbyConnectionFailed && StartsReconnection(reason);
     if (reconnect) _display.bottomLine = Localized(ERROR_RECONNECTING);
 
-    _display.buttonShown =
-        (error == ConnectionError::ServerConnectionFailed || error == ConnectionError::MatchNotFound) &&
-        !_disconnectionInFtueTutorial;
+    // A match of the first-time tutorial this error broke (it stops the match's playback, or the match never
+    // came) is played again when the popup hides: from its button, or once the lobby is back.
+    const bool matchBroken =
+        error == ConnectionError::ServerConnectionFailed || error == ConnectionError::MatchNotFound;
+    _replayOnHide = _disconnectionInFtueTutorial && (matchBroken || _isInMatch) &&
+                    TutorialMatchReplay::Get().CanReplay();
+    if (_replayOnHide && matchBroken) _display.buttonText = Localized(MENU_RETRY);
+    _display.buttonShown = matchBroken && (!_disconnectionInFtueTutorial || _replayOnHide);
     _display.bottomLineShown = !_display.buttonShown;
     ApplyWidgets();
     SetCanvasVisible(true);
@@ -345,6 +352,7 @@ void ConnectionErrorPopup::ShowInternal(ConnectionError error, std::optional<Dis
 }
 
 void ConnectionErrorPopup::Hide() {
+    const bool replay = std::exchange(_replayOnHide, false);
     _currentDisplayedError.reset();
     SetCanvasVisible(false);
     if (auto closed = std::exchange(_onNoticeClosed, {})) {
@@ -353,12 +361,16 @@ void ConnectionErrorPopup::Hide() {
         if (!self) return;
     }
     _reconnectRetry.Cancel();
+    rt::Ref<ConnectionErrorPopup> self(this);
     if (!LobbyConnected()) {
         Show(ConnectionError::LobbyConnectionFailed, Reason::Heartbeat);
     } else if (_showGameServerConnectionLostPopupAfterAnothers) {
         _showGameServerConnectionLostPopupAfterAnothers = false;
         Show(ConnectionError::ServerConnectionFailed, Reason::LostConnection);
     }
+    if (!replay || !self) return;
+    _replayOnHide = false;  // an owed popup shown meanwhile: this replay is the one
+    TutorialMatchReplay::Get().Replay();
 }
 
 void ConnectionErrorPopup::StartReconnectingToLobby() {

@@ -100,6 +100,8 @@ public:
     // The instance's in-match flag; false without a popup.
     static bool IsInMatch() { return _instance && _instance->_isInMatch; }
 
+    // Hides the popup, then shows one owed; a match of the first-time tutorial the hidden error broke is then
+    // played again.
     void Hide();
     void StartReconnectingToLobby();
     void InternetConnectionLost();
@@ -138,6 +140,7 @@ private:
     float _connectionCheckTimer = 0;
     bool _noInternet = false;
     bool _isInMatch = false;
+    bool _replayOnHide = false;  // the shown error broke a match of the first-time tutorial
     Display _display;
     rt::Subscription _onAuthenticated;
     CobbalEngine::Core::DelayedActionHandle _reconnectRetry;

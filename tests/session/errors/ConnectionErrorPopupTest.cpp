@@ -7,6 +7,7 @@
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/tasks/NetworkReachability.h"
+#include "session/errors/TutorialMatchReplay.h"
 
 namespace SessionTest {
 namespace {
@@ -117,20 +118,6 @@ TEST_F(ConnectionErrorPopupTest, TheNetworkIsNotWatchedDuringAMatch) {
     EXPECT_TRUE(PopupShows(PopupError::NoInternet));
 }
 
-TEST_F(ConnectionErrorPopupTest, InTheFirstTimeTutorialThereIsNoButtonAndNoReconnection) {
-    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
-        rt::CreateInstance<InFtueTutorial>());
-    Popup::Show(PopupError::MatchNotFound);
-    ASSERT_TRUE(PopupShows(PopupError::MatchNotFound));
-    EXPECT_FALSE(popup_->Shown().buttonShown);
-    EXPECT_EQ(popup_->Shown().bottomLine, Popup::ERROR_RESTART_GAME);
-    popup_->Hide();
-    rt::LogCapture log;
-    Popup::Show(PopupError::LobbyConnectionFailed, Reason::Heartbeat);
-    EXPECT_FALSE(log.Has("[ConnectionErrorPopup] Attempting reconnection to lobby"));
-    EXPECT_EQ(popup_->Shown().bottomLine, Popup::ERROR_RESTART_GAME);
-}
-
 TEST_F(ConnectionErrorPopupTest, OkOnAServerPopupWithTheLobbyDownBringsUpTheLobbyPopup) {
     Popup::Show(PopupError::ServerConnectionFailed, Reason::Heartbeat);
     popup_->OnButtonClicked();
@@ -149,6 +136,64 @@ public:
     }
 };
 RT_OBJECT_JSON(WithoutLobby)
+
+// The first-time tutorial has no menu to go back to: a broken match is played again from the button (where a
+// replay is possible; otherwise the restart line stays), and a lost lobby reconnects as elsewhere.
+struct CountedReplay final : ProjectVantor::Session::TutorialMatchReplay {
+    bool possible = true;
+    int replays = 0;
+    bool CanReplay() override { return possible; }
+    void Replay() override { ++replays; }
+};
+
+TEST_F(ConnectionErrorPopupTest, InTheFirstTimeTutorialABrokenMatchIsPlayedAgainAndTheLobbyReconnects) {
+    using ProjectVantor::Session::TutorialMatchReplay;
+    auto* replay = new CountedReplay;
+    auto before = TutorialMatchReplay::Register(std::unique_ptr<TutorialMatchReplay>(replay));
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::ITutorialManager>(
+        rt::CreateInstance<InFtueTutorial>());
+    // No lobby to lose: a hidden popup owes none.
+    ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
+        rt::CreateInstance<WithoutLobby>());
+    for (PopupError broken : {PopupError::MatchNotFound, PopupError::ServerConnectionFailed}) {
+        SCOPED_TRACE(Popup::ErrorName(broken));
+        Popup::Show(broken, Reason::Heartbeat);
+        ASSERT_TRUE(PopupShows(broken));
+        EXPECT_TRUE(popup_->Shown().buttonShown);
+        EXPECT_FALSE(popup_->Shown().bottomLineShown);
+        EXPECT_EQ(popup_->Shown().buttonText, Popup::MENU_RETRY);
+        const int replays = replay->replays;
+        popup_->OnButtonClicked();
+        EXPECT_EQ(replay->replays, replays + 1) << "the button does not play the match again";
+        popup_->Hide();
+        EXPECT_EQ(replay->replays, replays + 1) << "played again twice";
+    }
+
+    replay->possible = false;
+    Popup::Show(PopupError::MatchNotFound);
+    ASSERT_TRUE(PopupShows(PopupError::MatchNotFound));
+    EXPECT_FALSE(popup_->Shown().buttonShown) << "a button that leads nowhere";
+    EXPECT_EQ(popup_->Shown().bottomLine, Popup::ERROR_RESTART_GAME);
+    popup_->Hide();
+
+    // The lobby lost: it reconnects; in the menus nothing is replayed, in the match (whose playback the
+    // popup stopped) the match is played again once the popup hides.
+    replay->possible = true;
+    for (bool inMatch : {false, true}) {
+        SCOPED_TRACE(inMatch ? "in the match" : "in the menus");
+        Popup::SetIsInMatch(inMatch);
+        rt::LogCapture log;
+        Popup::Show(PopupError::LobbyConnectionFailed, Reason::Heartbeat);
+        EXPECT_TRUE(log.Has("[ConnectionErrorPopup] Attempting reconnection to lobby"));
+        EXPECT_EQ(popup_->Shown().bottomLine, Popup::ERROR_RECONNECTING);
+        EXPECT_FALSE(popup_->Shown().buttonShown);
+        const int replays = replay->replays;
+        popup_->Hide();
+        EXPECT_EQ(replay->replays, replays + (inMatch ? 1 : 0));
+    }
+    Popup::SetIsInMatch(false);
+    TutorialMatchReplay::Register(std::move(before));
+}
 
 TEST_F(ConnectionErrorPopupTest, OkOnAServerPopupOfAClientWithoutLobbyClosesIt) {
     ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IPlayerResourcesManager>(
