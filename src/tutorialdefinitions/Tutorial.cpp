@@ -8,6 +8,7 @@
 #include "TutorialEventKinds.h"
 #include "content/levels/GameOptionsManager.h"
 #include "engine/core/IAnalyticsEventsManager.h"
+#include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
 #include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
@@ -25,6 +26,10 @@ IPlayerResourcesManager* Player() {
 }
 IAnalyticsEventsManager* Analytics() {
     return ServicesManager::Get<IAnalyticsEventsManager>();
+}
+bool GameContextIsCurrent() {
+    auto* contexts = ServicesManager::Get<IContextManager>();
+    return contexts && contexts->IsGameContext();
 }
 IGameplayEventManager* Bus() {
     return ServicesManager::Get<IGameplayEventManager>();
@@ -286,6 +291,7 @@ void Tutorial::StartTutorial(int32_t stepIndex) {
                 analytics->AddTutorialStep(m_tutorialId, m_isOptional, s->m_stepId);
     if (!_raiseTrackingEvent.Empty()) _raiseTrackingEvent.Invoke(kTutorialStarted);
     _isCurrentlyActive = true;
+    _begunInAMatch = GameContextIsCurrent();
     _currentTutorialStep = stepIndex;
     _recoveryMode = stepIndex >= 0;
     if (IPlayerResourcesManager* player = Player()) player->StartTutorial(m_tutorialId);
@@ -339,6 +345,16 @@ void Tutorial::DoNextTutorialStep() {
                         std::to_string(_currentTutorialStep) + " is empty");
     }
     AbstractTutorialStep* step = m_tutorialSteps[static_cast<size_t>(_currentTutorialStep)].Get();
+    if (_begunInAMatch && step->NeedsMatchSession() && !GameContextIsCurrent()) {
+        // A lesson of a match that ended before it got there (the cards played won it first): it stops rather
+        // than speak in the menus and wait there for what only that match could bring; its trigger stays armed.
+        Debug::Log("Tutorial: " + WithoutCloneSuffix(GetName()) + " | Its match is over before step " +
+                   std::to_string(_currentTutorialStep) + " : " + step->PlainName() + "; it stops");
+        Disable();
+        RegisterEventListeners();
+        RegisterTrackingEventListeners();
+        return;
+    }
     rt::Ref<Tutorial> self(this);
     _stepCompleted = step->onTutorialStepCompleted.Subscribe([self] {
         if (Tutorial* t = self.Get()) t->DoNextTutorialStep();

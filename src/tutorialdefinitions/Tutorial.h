@@ -121,6 +121,7 @@ private:
     int32_t _currentTutorialStep = -1;
     bool _recoveryMode = false;
     bool _isCurrentlyActive = false;
+    bool _begunInAMatch = false;  // the run started in a game context
     bool _armed = false;
     rt::Subscription _stepCompleted;
     rt::Subscription _stepTracking;

@@ -112,4 +112,57 @@ TEST(Journeys, OfflineTheFirstTutorialMatchIsPlayedOnTheLocalGameServerAndKeptFo
     EXPECT_FALSE(welcomed || GuideSaysSomething("Welcome")) << "the first lesson was taught again";
 }
 
+// The first match won by the cards the player plays before the power lesson is shown (or while it is): the
+// result leads on to the menus, where the chest's lesson follows, and no lesson of that match is left waiting
+// on screen (the power's guide and pointer belong to the match) nor for ever.
+TEST(Journeys, OfflineTheFirstMatchWonBeforeThePowerLessonLeadsOnToTheChestsLesson) {
+    JourneyDriver d("offline-tutorial-quick-win");
+    PeerProcess server("vantor-gameserver-peer", "",
+                       {"--play", "--content",
+                        (std::filesystem::path(SessionTest::SourceDir()) / "assets/resources").string()});
+    ASSERT_GT(server.Port(), 0) << "the game-server peer did not start";
+    d.SetRealTimePerFrame(std::chrono::milliseconds(1));
+    d.Start();
+    DeveloperSession session(server.Port());
+    ASSERT_TRUE(AcceptTheAgreement(d));
+    ASSERT_TRUE(d.WaitForContext("Contexts/Game", 3000));
+    ASSERT_TRUE(d.WaitFor([] { return GuideSaysSomething("Welcome"); }, "the guide's welcome", 3000));
+    ASSERT_TRUE(d.WaitFor(
+        [] { return GameController::Instance() && GameController::Instance()->SimulationTime() > 0; },
+        "the match clock running", 3000));
+    const std::string closeButton = "TutorialUI/TutorialDialog/DialogPanel/CloseButton";
+    for (int tap = 0; tap < 6 && !GuideSaysSomething("Drag a card"); ++tap) {
+        ASSERT_TRUE(d.Tap(closeButton));
+        d.Frames(30);
+    }
+    ASSERT_TRUE(
+        d.WaitFor([] { return GuideSaysSomething("Drag a card"); }, "the play-a-card lesson's words"));
+    const auto zoneReady = [] {
+        return GameController::Instance() && !GameController::Instance()->TutorialTriggerAreas().empty();
+    };
+    ASSERT_TRUE(d.WaitFor(zoneReady, "the lesson's zone"));
+    const rt::Vector2 zone = GameController::Instance()->TutorialTriggerAreas().front()._center;
+    ASSERT_TRUE(d.Drag("Game/MatchCanvas/HUD/Card section/Cards container/Card slot 1/Card 1",
+                       JourneyDriver::WorldToScreen({zone.x, zone.y, 0})));
+    ASSERT_TRUE(d.WaitFor([&] { return server.Received("PlayCard") == 1; }, "the lesson's card played"));
+
+    // More cards at once, as a player keen to win plays them, until the match is over.
+    const auto played = [&] { return server.Received("PlayCard"); };
+    for (int card = 0; card < 3 && d.CurrentContext() == "Contexts/Game"; ++card) {
+        d.Frames(60);
+        PlayHandCard(d, card, played);
+    }
+    ASSERT_TRUE(d.WaitForContext("Contexts/PvpResult", 60 * 120)) << "the match did not end";
+    ASSERT_TRUE(d.WaitFor([&] { return d.Find("ResultCanvas/PvpResult/Panel/Continue button") != nullptr; },
+                          "the result's continue button", 600));
+    d.Frames(60);
+    ASSERT_TRUE(d.Tap("ResultCanvas/PvpResult/Panel/Continue button"));
+    ASSERT_TRUE(d.WaitForContext("Contexts/MainMenu", 1200)) << "the chest's lesson did not reach the player";
+    ASSERT_TRUE(d.WaitFor([] { return GuideSaysSomething("chest"); }, "the guide speaking of the chest", 600))
+        << "the guide says: " << GuideSays();
+    ASSERT_TRUE(d.Tap(closeButton));
+    ASSERT_TRUE(d.WaitForContext("Contexts/OpenChest", 1200));
+    EXPECT_FALSE(GuideSaysSomething("power")) << "the power lesson speaks outside its match";
+}
+
 }  // namespace

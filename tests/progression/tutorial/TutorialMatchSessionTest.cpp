@@ -1,6 +1,7 @@
 // A step that acts on the match, begun in the game context while the match session is still joining its game
 // server: it waits for the session, and a wait that can no longer matter (the match left, the step completed
-// from outside) never begins it later.
+// from outside) never begins it later. A lesson begun in a match that ends before the lesson reaches its
+// match's steps stops there.
 #include "TutorialFixture.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullNetworkingManager.h"
@@ -161,6 +162,38 @@ TEST_F(MatchSessionTest, AWaitThatNoLongerMattersNeverBeginsTheStep) {
     ready = true;
     Frames(5);
     EXPECT_EQ(twice->begins, 1);
+}
+
+// The first match won by the cards played while the power lesson was still to come: the lesson, begun in the
+// match, does not go on to its match's steps in the menus (its guide would speak there and it would wait for a
+// power that cannot be played); it stops and stays armed. A lesson begun outside a match runs as before.
+TEST_F(MatchSessionTest, ALessonWhoseMatchEndedStopsBeforeItsMatchSteps) {
+    ready = true;
+    // One lesson per case, each with its own trigger.
+    Tutorial* inAMatch = MakeTutorial(300, 0, On(GameplayEvent::StageSelected));
+    inAMatch->m_tutorialSteps = {MakeManual(), Step(true, 302), MakeManual()};
+    Tutorial* inTheMenus = MakeTutorial(400, 0, On(GameplayEvent::CardPlayed));
+    inTheMenus->m_tutorialSteps = {MakeManual(), Step(true, 402), MakeManual()};
+    Load({inAMatch, inTheMenus});
+    for (bool begunInAMatch : {true, false}) {
+        SCOPED_TRACE(begunInAMatch ? "begun in the match" : "begun in the menus");
+        const int32_t id = begunInAMatch ? 300 : 400;
+        Tutorial* runtime = manager->GetTutorialById(id);
+        ASSERT_NE(runtime, nullptr);
+        contexts->inGame = begunInAMatch;
+        Fire(begunInAMatch ? GameplayEvent::StageSelected : GameplayEvent::CardPlayed);
+        ASSERT_TRUE(runtime->IsCurrentlyActive());
+        contexts->inGame = false;  // the match is over, the result and the menus follow
+        RunStep(runtime, 0)->CompleteTutorialStep();
+        auto* matchStep = dynamic_cast<MatchStep*>(runtime->m_tutorialSteps[1].Get());
+        ASSERT_NE(matchStep, nullptr);
+        EXPECT_EQ(matchStep->begins, begunInAMatch ? 0 : 1);
+        EXPECT_EQ(runtime->IsCurrentlyActive(), !begunInAMatch);
+        if (!begunInAMatch) continue;
+        EXPECT_EQ(RunStep(runtime, 2)->begins, 0);
+        EXPECT_TRUE(runtime->IsArmed()) << "the lesson can no longer come";
+        EXPECT_FALSE(player->IsTutorialCompleted(id)) << "a lesson never given counted as done";
+    }
 }
 
 }  // namespace
