@@ -23,8 +23,18 @@
 #include "session/services/GameLiftNetworkingManager.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "session/services/PlayerLoadout.h"
+#include "ui/framework/widgets/PopUpManager.h"
 
 namespace ProjectVantor::Session {
+
+namespace {
+
+// Message boxes wait behind the connection error popup.
+struct ConnectionErrorFirst final : ForemostPopup {
+    bool IsShown() override { return ConnectionErrorPopup::IsPopupVisible(); }
+};
+
+}  // namespace
 
 std::optional<PlayerLoadout> ReadCurrentDeck() {
     auto* resources = CobbalEngine::Core::ServicesManager::Get<CobbalEngine::Core::IPlayerResourcesManager>();
@@ -57,6 +67,7 @@ void RegisterSessionTypes() {
             rt::TypeRegistry::Register(*type);
         RegisterCheatComponents();
         RegisterDebugComponents();
+        ForemostPopup::Register<ConnectionErrorFirst>();
         // The production session comes from its service resource; the developer session is made fresh.
         GameLiftNetworkingManager::RegisterLoad();
         LocalHostNetworkingManager::RegisterCreate();

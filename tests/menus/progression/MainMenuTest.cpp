@@ -161,9 +161,9 @@ TEST_F(MainMenuTest, InfoPanelOpensOverTheCurrentScreenAndBacksOutToIt) {
 }
 
 // One message at a time: a message asked for while the connection error popup is up (a purchase that failed
-// while the lobby was lost) waits behind it, and one already open when that popup comes closes and waits; each
-// shows once the connection popup hides.
-TEST_F(MainMenuTest, AnInfoMessageWaitsBehindTheConnectionErrorPopup) {
+// while the lobby was lost, a server that did not answer) waits behind it, and one already open when that
+// popup comes closes and waits; each shows once the connection popup hides.
+TEST_F(MainMenuTest, MessagesWaitBehindTheConnectionErrorPopup) {
     using ProjectVantor::Session::ConnectionErrorPopup;
     if (!ConnectionErrorPopup::Instance()) {
         auto* object = rt::GameObject::Create("ConnectionErrorPopup");
@@ -201,6 +201,28 @@ TEST_F(MainMenuTest, AnInfoMessageWaitsBehindTheConnectionErrorPopup) {
     Frames(40);
     EXPECT_EQ(contexts->CurrentContext(), "Contexts/InfoPopup") << "the message did not come back";
     EXPECT_EQ(info->_titleTxt->GetText(), "Error");
+    contexts->RequestContextBack();
+    Frames(40);
+
+    // The shared message box (a server that did not answer) waits the same way.
+    ScalablePopUp* box = PopUpManager::instance() ? PopUpManager::instance()->m_popUpUI.Get() : nullptr;
+    ASSERT_TRUE(box && box->m_titleText);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/MainMenu");
+    lobbyLost();
+    PopUpManager::OpenNoticePopup("No answer", "The server did not answer", "OK");
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu") << "the message box opened under the popup";
+    EXPECT_TRUE(box->IsWaiting());
+    popup->Hide();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/Popup");
+    EXPECT_EQ(box->m_titleText->GetText(), "The server did not answer");
+    lobbyLost();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu") << "the open message box stayed under the popup";
+    popup->Hide();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/Popup") << "the message box did not come back";
     contexts->RequestContextBack();
     Frames(40);
 }

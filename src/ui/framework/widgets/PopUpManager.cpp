@@ -1,8 +1,11 @@
 #include "PopUpManager.h"
 
+#include <utility>
+
 #include "GameObject.h"
 #include "content/localization/LocalizationData.h"
 #include "engine/debugging/Debug.h"
+#include "ui/framework/menus/AbstractMenu.h"
 
 using CobbalEngine::Debug;
 
@@ -17,6 +20,40 @@ void ScalablePopUp::OpenClosablePopUp(const std::string& text, const std::string
                                       const std::string& leftButtonText, const std::string& rightButtonText,
                                       Action leftButtonOkAction, Action rightButtonOkAction,
                                       Action buttonCloseAction) {
+    _lastOpening = [this, text, title, leftButtonText, rightButtonText, leftButtonOkAction, rightButtonOkAction,
+                    buttonCloseAction] {
+        Fill(text, title, leftButtonText, rightButtonText, leftButtonOkAction, rightButtonOkAction,
+             buttonCloseAction);
+    };
+    if (ForemostPopup::Get().IsShown()) {
+        Debug::Log("[ScalablePopUp] \"" + title + "\" waits behind the foremost popup");
+        _waiting = _lastOpening;
+        return;
+    }
+    _waiting = nullptr;
+    Fill(text, title, leftButtonText, rightButtonText, std::move(leftButtonOkAction),
+         std::move(rightButtonOkAction), std::move(buttonCloseAction));
+}
+
+void ScalablePopUp::Update() {
+    const bool foremost = ForemostPopup::Get().IsShown();
+    if (_waiting) {
+        if (foremost) return;
+        const Action open = std::exchange(_waiting, nullptr);
+        open();
+        return;
+    }
+    if (!foremost || !_lastOpening) return;
+    const auto* menu = GetComponent<AbstractMenu>();
+    if (!menu || menu->State() == MENU_STATE::Closed || menu->State() == MENU_STATE::Closing) return;
+    // Not drawn under the foremost popup: closed, and opened again once it hides.
+    _waiting = _lastOpening;
+    if (auto* c = m_context.Get()) c->RequestContextBack();
+}
+
+void ScalablePopUp::Fill(const std::string& text, const std::string& title, const std::string& leftButtonText,
+                         const std::string& rightButtonText, Action leftButtonOkAction,
+                         Action rightButtonOkAction, Action buttonCloseAction) {
     std::pair<XButton*, Action*> buttons[] = {{m_okLeftButton.Get(), &leftButtonOkAction},
                                               {m_okRightButton.Get(), &rightButtonOkAction},
                                               {m_closeButton.Get(), &buttonCloseAction}};

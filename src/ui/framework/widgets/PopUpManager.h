@@ -1,16 +1,24 @@
 // A generic message box reachable from anywhere: one ScalablePopUp in the scene (title, text, up to three
 // buttons), opened through PopUpManager's static operations. The popup is shown by requesting its context,
 // so it takes part in the history and the back key like any screen; its buttons do only what their actions
-// do. Before a PopUpManager is registered the operations do nothing.
+// do. Before a PopUpManager is registered the operations do nothing. One message at a time: while the
+// foremost popup (ForemostPopup) is up, a message waits behind it, an open one closing to wait too.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "MonoBehaviour.h"
+#include "engine/core/UpperLayer.h"
 #include "ui/Text.h"
 #include "ui/framework/contexts/ChangeContext.h"
 #include "ui/framework/widgets/XButton.h"
+
+// The popup every message box waits behind while it is up (the connection error popup, registered by the
+// session); with none registered nothing waits.
+struct ForemostPopup : CobbalEngine::Core::UpperLayer<ForemostPopup> {
+    virtual bool IsShown() { return false; }
+};
 
 class ScalablePopUp : public rt::MonoBehaviour {
     RT_OBJECT(ScalablePopUp, rt::MonoBehaviour, "ScalablePopUp")
@@ -35,6 +43,8 @@ public:
                            const std::string& buttonLeftText, const std::string& buttonRightText,
                            Action buttonLeftOkAction);
     const Action& DefaultBackAction() const { return m_defaultBackAction; }
+    // A message waits behind the foremost popup.
+    bool IsWaiting() const { return static_cast<bool>(_waiting); }
 
     template <class V>
     void Reflect(V& v) {
@@ -51,9 +61,16 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    void Fill(const std::string& text, const std::string& title, const std::string& leftButtonText,
+              const std::string& rightButtonText, Action leftButtonOkAction, Action rightButtonOkAction,
+              Action buttonCloseAction);
+
     Action m_defaultBackAction;
+    Action _lastOpening;  // the last message opened, to open again once the foremost popup hides
+    Action _waiting;      // behind the foremost popup
 };
 
 class PopUpManager : public rt::MonoBehaviour {
