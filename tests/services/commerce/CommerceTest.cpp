@@ -270,7 +270,7 @@ TEST_F(FirstPartyCommerce, AStorePurchaseIsValidatedByThePlatformThenConfirmedWi
 // The end of a store purchase as the store reports it: a failure ends it as a first-party error; a success
 // of a product that grants no entitlement ends it without asking the lobby.
 TEST_F(FirstPartyCommerce, TheStoresOwnEndOfAPurchaseEndsItAsAFirstPartyErrorOrFulfilsIt) {
-    for (const auto [success, result] : {std::pair{false, Result::FIRST_PARTY_ERROR},
+    for (const auto& [success, result] : {std::pair{false, Result::FIRST_PARTY_ERROR},
                                          std::pair{true, Result::SUCCESS_NO_ENTITLEMENTS_CHANGES}}) {
         SCOPED_TRACE(success);
         completions.clear();

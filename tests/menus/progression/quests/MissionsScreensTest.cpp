@@ -196,8 +196,9 @@ TEST_F(MissionsScreensTest, AchievementRowsOutsideTheViewportAreSwitchedOffWitho
     std::vector<float> tops;
     for (int k = 0; k < content->GetChildCount(); ++k) {
         tops.push_back(row(k)->GetAnchoredPosition().y);
-        if (k > 0)
+        if (k > 0) {
             EXPECT_FLOAT_EQ(tops[k], tops[k - 1] - row(k - 1)->GetRect().height - menu->_rowSpacing) << "row " << k;
+        }
     }
     expectOnlyTheVisibleRowsActive();
     EXPECT_FALSE(row(content->GetChildCount() - 1)->GetGameObject()->IsActiveSelf());
