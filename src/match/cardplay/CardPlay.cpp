@@ -181,6 +181,7 @@ void CardPlay::Update() {
         m_mouseScreenPosition = _views.input->PointerScreenPosition();
         _mouseWorldPosition = _views.camera->ScreenToWorld(m_mouseScreenPosition);
     }
+    bool resting = false;
     if (_forcedMouseFocusPosition) {
         if (_views.input->PointerHeld())
             _forcedMouseFocusPosition.reset();
@@ -190,6 +191,7 @@ void CardPlay::Update() {
                _selectedCard == -1 && hero) {
         // The free move rests on the hero while the pointer is idle.
         _mouseWorldPosition = hero->Position();
+        resting = true;
     }
     if (_restrictedCardPlayArea && _selectedCardInteraction) {
         if (auto* n = dynamic_cast<PlayAtPositionInteractionNode*>(_selectedCardInteraction))
@@ -220,7 +222,9 @@ void CardPlay::Update() {
     _canPlayCard = verdict;
     _playPosition.FollowHero(isInCardsContainer);
     // Over the hand strip the preview shows the mana state only.
-    _views.feedbacks->ShowInteractionFeedbacks(_playPosition.Preview(_mouseWorldPosition), isInCardsContainer,
+    PlayPreview preview = _playPosition.Preview(_mouseWorldPosition);
+    preview.resting = resting;
+    _views.feedbacks->ShowInteractionFeedbacks(preview, isInCardsContainer,
                                                verdict || (hasMana && isInCardsContainer));
     _canPlayCard = !_match.LocalPlayerStunned() && _canPlayCard && !(SelectedCardIsPower() && _disabledPower);
     if (GameConstants::ONE_CARD_AT_A_TIME && _selectedCardInfo &&

@@ -105,6 +105,9 @@ struct PlayPreview {
     rt::Vector2 direction;  // aim and throw: normalised from the start towards the pointer
     const std::vector<PathPoint>* path = nullptr;  // path cards: the walk found, never null
     bool playAreaRestricted = false;               // path cards: the pointer is outside the card's box
+    // The free move resting on the hero while the pointer is idle: a move to where the hero stands, which
+    // shows no path (from the middle of the hero's box down to its feet it drew a short red arrow).
+    bool resting = false;
 };
 
 class PlayPositionRules {

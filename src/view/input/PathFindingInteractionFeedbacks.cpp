@@ -20,7 +20,7 @@ void PathFindingInteractionFeedbacks::Initialize(CardModel::CardInteractionNode&
 void PathFindingInteractionFeedbacks::Show(const Match::PlayPreview& preview, bool isInCardsContainer,
                                            bool canPlay) {
     IHeroPreviews& previews = _context.Previews();
-    if (preview.playAreaRestricted)
+    if (preview.playAreaRestricted || preview.resting)
         previews.HidePathRenderer(_startArea, _destinationArea, _areaOfEffect);
     else if (!isInCardsContainer && preview.path && preview.path->size() > 1)
         previews.UpdatePathRenderer(*preview.path, _airSpeed, _jumpsOnly, false, _startArea, _destinationArea,

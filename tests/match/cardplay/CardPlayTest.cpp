@@ -76,8 +76,10 @@ class RecordingPreviews final : public IVisualFeedbacks {
 public:
     std::vector<std::string> calls;
     rt::Vector2 shownAt;
+    bool shownResting = false;
     void ShowInteractionFeedbacks(const PlayPreview& preview, bool, bool) override {
         shownAt = preview.position;
+        shownResting = preview.resting;
     }
     void HideInteractionFeedbacks(bool completely) override {
         calls.push_back(completely ? "HideCompletely" : "Hide");
@@ -229,11 +231,18 @@ TEST_F(CardPlayTest, AReleaseOverTheStripKeepsTheCardAndOneOutsidePlaysIt) {
     EXPECT_EQ(session->sent, std::vector<std::string>{"PlayCard 1 (7.0, 1.0)"});
     EXPECT_TRUE(play.IsFreeMoveSelected());
     EXPECT_EQ(seen, (std::vector<int32_t>{1, -1}));
-    // The free move rests on the hero while the pointer is idle, and goes where it is released.
+    // The free move rests on the hero while the pointer is idle (a rest its preview shows as no move), and
+    // goes where it is released.
     match.hero.position = {2, 0};
     pointer.pointer = {9, 9};
     play.Update();
     EXPECT_EQ(previews.shownAt, (rt::Vector2{2, 0}));
+    EXPECT_TRUE(previews.shownResting);
+    pointer.held = true;
+    play.Update();
+    EXPECT_EQ(previews.shownAt, (rt::Vector2{9, 9}));
+    EXPECT_FALSE(previews.shownResting) << "a free move aimed with the pointer shows its path";
+    pointer.held = false;
     ReleaseAt({5, 0});
     EXPECT_EQ(session->sent.back(), "PlayCard -1 (5.0, 0.0)");
     EXPECT_TRUE(events->Has(CobbalEngine::Core::GameplayEvent::FreeMovePlayed));

@@ -241,7 +241,7 @@ TEST_F(PlayPositionFeedbacksTest, PlayAtPositionDrawsTheLastValidSpotUnplayableW
     EXPECT_FALSE(match.previews.lastCanPlay);
 }
 
-TEST_F(PlayPositionFeedbacksTest, APathOutsideTheCardsBoxIsHiddenAndAFoundPathIsDrawn) {
+TEST_F(PlayPositionFeedbacksTest, APathOutsideTheCardsBoxOrAtRestIsHiddenAndAFoundPathIsDrawn) {
     match.hero.center = {0, 0};
     match.hero.position = {0, -0.5f};
     auto* node = Make<PathFindingInteractionNode>();
@@ -267,6 +267,12 @@ TEST_F(PlayPositionFeedbacksTest, APathOutsideTheCardsBoxIsHiddenAndAFoundPathIs
     match.previews.calls.clear();
     Show({3, 0.5f}, true, canPlay);
     EXPECT_TRUE(match.previews.calls.empty());
+    // The free move resting on the hero is no move: its path from the hero's middle to its feet goes.
+    match.previews.calls.clear();
+    Match::PlayPreview resting = rules.Preview({0, -0.5f});
+    resting.resting = true;
+    manager.ShowInteractionFeedbacks(resting, false, false);
+    EXPECT_EQ(match.previews.calls.front(), "HidePathRenderer");
 }
 
 // The shipped previews object joins the game scene's controller, keeps the aim icon hidden, and leaves the
