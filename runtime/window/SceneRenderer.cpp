@@ -743,7 +743,9 @@ void SceneRenderer::DrawWorld(Camera& camera) {
             Color color = material ? material->GetColor() : Color::White();
             Matrix4x4 m = mesh->GetTransform()->GetLocalToWorldMatrix();
             if (SkeletonInstance* s = SkeletonOn(*mesh->GetGameObject()); s && s->GetSkeleton()) {
-                // The skeleton's own mesh: its slots, tinted by the material.
+                // The skeleton's own mesh: its slots, tinted by the material, or by the one the skeleton
+                // draws in its place.
+                if (Material* drawn = s->GetDrawnMaterial(material)) color = drawn->GetColor();
                 DrawSkeleton(*s->GetSkeleton(), m, &camera, color);
             } else {
                 // No geometry is modelled: the face of the box toward the camera.

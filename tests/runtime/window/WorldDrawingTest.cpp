@@ -189,12 +189,14 @@ TEST_F(WorldDrawingTest, SkeletonSlotsDrawAlongTheirBonesThroughTheirMeshRendere
         float turn;      // degrees about z of the object
         Color expected;  // slot colour times the material's
         int inX, inY, outX, outY;
+        bool overridden = false;  // the skeleton draws the mesh's material as another, of colour (0.25, 1, 1)
     };
     // The box: from the bone's origin, 4 units long and 2 high (x 200..280, y 130..170 unturned).
     const Case cases[] = {
         {"alone", false, 0, kRed, 260, 160, 200, 200},
         {"mesh renderer", true, 0, Color{0.5f, 0, 0, 1}, 260, 160, 200, 200},
         {"turned", false, 90, kRed, 200, 200, 260, 160},
+        {"material override", true, 0, Color{0.25f, 0, 0, 1}, 260, 160, 200, 200, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,10 +204,11 @@ TEST_F(WorldDrawingTest, SkeletonSlotsDrawAlongTheirBonesThroughTheirMeshRendere
         go->SetActive(false);
         auto* skeleton = go->AddComponent<rt::SkeletonAnimation>();
         skeleton->SetSkeletonDataAsset(ArmSkeleton());
-        if (c.meshRenderer)
-            go->AddComponent<rt::MeshRenderer>()->SetSharedMaterial(MaterialOf({0.5f, 1, 1, 1}));
+        rt::Material* own = MaterialOf({0.5f, 1, 1, 1});
+        if (c.meshRenderer) go->AddComponent<rt::MeshRenderer>()->SetSharedMaterial(own);
         go->GetTransform()->SetEulerAngles({0, 0, c.turn});
         go->SetActive(true);
+        if (c.overridden) skeleton->SetCustomMaterialOverride(own, MaterialOf({0.25f, 1, 1, 1}));
         ASSERT_NE(skeleton->GetSkeleton(), nullptr);
         skeleton->GetSkeleton()->FindSlot("arm")->color = kRed;
         Draw();
