@@ -100,8 +100,12 @@ PlayContent PlayContent::Load(const std::string& folderName, std::vector<std::st
         const std::string type = j.value("$type", std::string());
         const int32_t hash = j.value("_uniqueIdHashCode", 0);
         objects[j.value("_uniqueID", std::string())] = {hash, type};
-        if (j.contains("_size") && j["_size"].is_object())
-            c.halfHeights[hash] = j["_size"].value("y", 0.0f) * 0.5f;
+        if (j.contains("_size") && j["_size"].is_object()) {
+            const float offset = j.contains("_colliderOffset") && j["_colliderOffset"].is_object()
+                                     ? j["_colliderOffset"].value("y", 0.0f)
+                                     : 0.0f;
+            c.standingHeights[hash] = j["_size"].value("y", 0.0f) * 0.5f - offset;
+        }
         if (type == "NpcConfig" && (!c.creatureConfig || f.path().stem() == "Crawler"))
             c.creatureConfig = hash;
         if (type == "NpcConfig" && (!c.objectiveConfig || f.path().stem() == "Turret"))
@@ -285,9 +289,10 @@ PlayMatch::Body& PlayMatch::Spawn(Kind kind, int32_t config, uint8_t owner, floa
     b.config = config;
     b.owner = owner;
     b.x = b.targetX = std::clamp(x, level_.left + 0.5f, level_.right - 0.5f);
-    // A position is the middle of the body's hit box: standing on the ground, it is half its height above.
-    const auto half = content_.halfHeights.find(config);
-    b.y = level_.ground + (half != content_.halfHeights.end() ? half->second : 0.0f);
+    // Standing on the ground, a body's hit box rests on it: its position is the box's middle less the box's
+    // offset from it (a hero's box sits above its feet, where its position is).
+    const auto standing = content_.standingHeights.find(config);
+    b.y = level_.ground + (standing != content_.standingHeights.end() ? standing->second : 0.0f);
     b.spawnedAt = time_;
     b.cardPlayCount = playCount;
     bodies_.push_back(b);

@@ -46,7 +46,7 @@ struct PlayContent {
         0;  // what the opponent sends (the content's Crawler, else its first creature; 0: none)
     int32_t objectiveConfig = 0;           // what a stage's objective is: a creature configuration too
     std::map<std::string, Level> levels;   // by "pvp:N", "pve:CHAPTER:N" and "tutorial:N"
-    std::map<int32_t, float> halfHeights;  // by object configuration: half its hit box's height
+    std::map<int32_t, float> standingHeights;  // by object configuration: its position above the ground
     // The tutorials' server steps this peer acts on, by step id (the tutorial's id + its position + 1, as
     // the client numbers them): the opponent playing a card, and the deck of the match.
     struct ServerStep {

@@ -193,15 +193,16 @@ TEST(PlayMatchTest, AStageStartsWithItsLevelTheDecksHandThePowerAndTheCountdown)
     EXPECT_EQ(std::count_if(begins.begin(), begins.end(),
                             [](const auto& b) { return b.simulationType == SimulationType::Prediction; }),
               1);
-    // The hero standing on the ground of the level's left part (its position is the middle of its 1.4-high
-    // hit box); the stage's objective at its right, within the reach of the cards played beside the hero.
+    // The hero standing on the ground of the level's left part (its position is its feet, its 1.4-high hit
+    // box above them); the stage's objective at its right, within the reach of the cards played beside the
+    // hero.
     const auto* hero = m.match.Find(ProjectVantor::DataModel::ObjectHandle(2, 0).m_handle);
     ASSERT_NE(hero, nullptr);
     auto life = m.LastLife(hero->handle);
     ASSERT_TRUE(life);
     EXPECT_EQ(life->objectType, "Player");
     EXPECT_EQ(life->configGUIDHash, kMaxPlayer);
-    EXPECT_FLOAT_EQ(life->startPosition.y, 0.7f);
+    EXPECT_FLOAT_EQ(life->startPosition.y, 0);
     EXPECT_LT(life->startPosition.x, 20);
     auto objectives = m.sent.All<GS::MsgIsObjectiveEventMessage>();
     ASSERT_EQ(objectives.size(), 1u);

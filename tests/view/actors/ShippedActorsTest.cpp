@@ -172,12 +172,13 @@ TEST_F(ShippedActorsTest, TheHeroIdlesThroughItsIdleBehaviourAndTurnsToTheCritic
     EXPECT_TRUE(Within(1, [&] { return State(*animator) == "Idle"; })) << State(*animator);
 }
 
-// The server places a hero by the centre of its box: standing on a ledge whose top is at y 1, a hero of box
-// height 1.4 is at y 1.7. Its figure stands on the ledge (not 0.7 above it, over whatever lies behind) and its
-// bar hangs just under its feet, in front of the ledge it stands on.
+// The server places a hero by its feet, its hit box above them: standing on a ledge whose top is at y 1, a
+// hero is at y 1 with the middle of its box half a box higher. Its figure stands on the ledge, the game's own
+// test of standing (the ground probe just under its position) finds the ledge, and its bar hangs just under
+// its feet, in front of the ledge it stands on.
 TEST_F(ShippedActorsTest, AHeroStandsOnTheLedgeItIsOnWithItsBarJustUnderItsFeet) {
     const float half = heroConfig->HitBoxSize().y / 2;
-    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1 + half}, 2)});
+    Predict({Lifetime("Player", 2, heroConfig, {0.5f, 1}, 2)});
     Frame();
     Frame();
     View::ActorView* hero = ViewIn(2);
@@ -191,6 +192,8 @@ TEST_F(ShippedActorsTest, AHeroStandsOnTheLedgeItIsOnWithItsBarJustUnderItsFeet)
         const rt::Vector3 world = skeleton->GetTransform()->TransformPoint({local.x, local.y, 0});
         EXPECT_NEAR(world.y, 1, 0.05f) << name << " of a hero whose box stands on the ledge";
     }
+    EXPECT_NEAR(hero->Player()->Center().y, 1 + half, 1e-4f);
+    EXPECT_TRUE(hero->Player()->IsGrounded());
     auto* bars = hero->Root()->GetComponent<View::Health>();
     ASSERT_TRUE(bars && bars->_healthObject);
     const float bar = bars->_healthObject->GetTransform()->GetPosition().y;
