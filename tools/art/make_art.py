@@ -520,11 +520,13 @@ def card_face(card):
     top, bottom = shade(kind, 1.25), shade(kind, 0.6)
     c.rounded_rect(20, 20, W - 40, 220, 10, kind, paint=lambda x, y: mix(top, bottom, (y - 20) / 220))
     kind_symbol(c, card["kind"], W / 2, 128, 78, (255, 255, 255, 235))
-    # The name's place: a dark plate on which the client writes the card's name in the player's language.
-    c.rounded_rect(20, 250, W - 40, 82, 10, col("panel"))
-    # Rarity pips.
+    # The name's place: a dark plate on which the client writes the card's name in the player's language;
+    # under it, inside the dark panel, the rarity pips.
+    c.rounded_rect(20, 250, W - 40, 72, 10, col("panel"))
+    # Rarity pips, whole inside the dark panel (which ends at 342): on its edge their lower halves ran into
+    # the rarity border of the same colour.
     for i in range(card["rarity"] + 1):
-        c.circle(W / 2 + (i - card["rarity"] / 2) * 18, 340, 6, shade(rarity, 1.3))
+        c.circle(W / 2 + (i - card["rarity"] / 2) * 18, 333, 5.5, shade(rarity, 1.3))
     # The cost's place: the client writes the card's current cost on it (it changes with upgrades and in a
     # match), so the picture holds the drop of mana it stands on.
     mana = hex_colour("#1E4FA0")

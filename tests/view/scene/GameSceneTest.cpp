@@ -26,8 +26,10 @@
 #include "progression/tutorial/TutorialSwitchSteps.h"
 #include "rendering/Screen.h"
 #include "rendering/Shader.h"
+#include "rendering/Sprite.h"
 #include "session/services/LocalHostNetworkingManager.h"
 #include "skeleton/SkeletonAnimator.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/actors/ActorView.h"
 #include "view/actors/Health.h"
@@ -414,8 +416,8 @@ TEST_F(GameSceneTest, TheExitPopupLetsThePlayerLeaveAStageAsALoss) {
 }
 
 // In a 1,280 x 720 window every shipped card's name reads on the hand's widgets and on the next card's
-// preview: at least 10 pixels high, the long two-word names too, on two lines inside their plate, and no word
-// broken in two.
+// preview: at least 10 pixels high, the long two-word names too, on two lines inside their plate, no word
+// broken in two, and the plate clear of the rarity pips at the foot of the card's face.
 TEST_F(GameSceneTest, EveryCardsNameReadsOnTheHandAtTheWindowsSize) {
     rt::Screen::SetResolution(1280, 720);
     Enter("Contexts/MainMenu");
@@ -458,6 +460,20 @@ TEST_F(GameSceneTest, EveryCardsNameReadsOnTheHandAtTheWindowsSize) {
             const std::string& text = name->GetText();
             EXPECT_LE(name->GetTextLayout().LineCount(), 1 + std::count(text.begin(), text.end(), ' '))
                 << "a word broken across two lines";
+            // The face's rarity pips lie in its bottom 8 %, under its own name banner: the plate over the
+            // banner leaves them whole.
+            rt::Image* face = widget->_cardImage.Get();
+            ASSERT_TRUE(face && card->CardInfo());
+            const auto* art = rt::Resources::Load<rt::Sprite>(card->CardInfo()->CardVisual());
+            ASSERT_NE(art, nullptr) << card->CardInfo()->CardVisual();
+            std::array<rt::Vector3, 4> box, plate;
+            face->GetRectTransform()->GetWorldCorners(box);
+            static_cast<rt::RectTransform*>(name->GetTransform()->GetParent())->GetWorldCorners(plate);
+            const rt::Rect picture = art->GetRect();
+            const float width = box[2].x - box[0].x, height = box[2].y - box[0].y;
+            const float drawn = std::min(height, width * picture.height / picture.width);
+            const float pipsTop = box[0].y + (height - drawn) / 2 + drawn * 0.08f;
+            EXPECT_GE(plate[0].y, pipsTop) << "the name plate covers the rarity pips";
         }
     }
 }
