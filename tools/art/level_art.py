@@ -142,12 +142,15 @@ def figure(name, tinted, size=None):
     fill = (235, 235, 235, 255) if tinted else None
     kind = name.split("_")[0] if not name.startswith(("NW_", "SW_", "NE_", "SE_")) else name.split("_")[1]
     if kind == "head":
-        c.circle(FIG_W / 2, FIG_H / 2, 15.5, OUTLINE)
-        c.circle(FIG_W / 2, FIG_H / 2, 13.5, fill or col("text-muted"))
+        # A sized head fills its region, so that it sits on the neck of the body below it; an unsized one
+        # keeps the old 31 pixels.
+        k = (min(FIG_W, FIG_H) / 2 - 0.5) / 15.5 if size else 1
+        c.circle(FIG_W / 2, FIG_H / 2, 15.5 * k, OUTLINE)
+        c.circle(FIG_W / 2, FIG_H / 2, 15.5 * k - 2, fill or col("text-muted"))
         accent = {"classic": hex_colour("#7A4A2A"), "gold": col("soft-currency")}.get(name.split("_")[-1])
         if accent:
-            c.rounded_rect(FIG_W / 2 - 13, 3, 26, 8, 4, accent)
-        c.circle(FIG_W / 2 + 5, FIG_H / 2 - 1, 2.2, OUTLINE)
+            c.rounded_rect(FIG_W / 2 - 13 * k, FIG_H / 2 - 13 * k, 26 * k, 8 * k, 4 * k, accent)
+        c.circle(FIG_W / 2 + 5 * k, FIG_H / 2 - k, 2.2 * k, OUTLINE)
     elif kind == "helmet":
         c.polygon([(14, FIG_H - 4), (FIG_W / 2, 2), (FIG_W - 14, FIG_H - 4)], OUTLINE)
         c.polygon([(18, FIG_H - 6), (FIG_W / 2, 6), (FIG_W - 18, FIG_H - 6)], fill or col("negative"))
