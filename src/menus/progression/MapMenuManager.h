@@ -11,8 +11,12 @@
 #include "ui/framework/menus/DOTweenMenu.h"
 #include "ui/framework/widgets/ScrollRectSmoothSnapping.h"
 
-// Drags anywhere on the map reach it through the event system and page the map by one section.
-class MapMenuManager : public DOTweenMenu, public rt::IBeginDragHandler, public rt::IEndDragHandler {
+// Drags anywhere on the map reach it through the event system and page the map by one section. The event
+// system hands a drag only to an object that takes its moves too, so the menu takes them (and ignores them).
+class MapMenuManager : public DOTweenMenu,
+                       public rt::IBeginDragHandler,
+                       public rt::IDragHandler,
+                       public rt::IEndDragHandler {
     RT_OBJECT(MapMenuManager, DOTweenMenu, "MapMenuManager")
 public:
     rt::Ref<ScrollViewSnapping> m_mapSnapper;
@@ -22,6 +26,7 @@ public:
     void OnBeginDrag(rt::PointerEventData* data);
     void OnEndDrag(rt::PointerEventData* data);
     void OnBeginDrag(rt::PointerEventData& data) override { OnBeginDrag(&data); }
+    void OnDrag(rt::PointerEventData&) override {}
     void OnEndDrag(rt::PointerEventData& data) override { OnEndDrag(&data); }
     // The section a drag ends on: back one for a drag to the right, forward one otherwise.
     static int DragTarget(int currentIndex, float horizontalMovement) {

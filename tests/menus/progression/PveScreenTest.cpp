@@ -14,7 +14,6 @@
 #include "menus/progression/store/StoreManager.h"
 #include "progression/quests/QuestsRegistration.h"
 #include "progression/quests/SpecialEventsManager.h"
-#include "ui/ExecuteEvents.h"
 #include "ui/ScrollRect.h"
 #include "ui/framework/widgets/SmallBehaviours.h"
 #include "ui/framework/widgets/XButton.h"
@@ -163,9 +162,10 @@ TEST_F(PveScreenTest, TheChapterSlidesCountTheShipPartsFound) {
     EXPECT_EQ(screen->Slides()[0]->m_shipPartsText->GetText(), "Ship parts: 1/2");
 }
 
-// The map pages by its fog sections: a drag on the map reaches the map menu through the event system, a drag
-// to the left goes one section on, one to the right one back, and the first stays the first.
-TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
+// The map pages by its fog sections: a mouse drag on the map reaches the map menu through the input module,
+// a drag to the left goes one section on, one to the right one back, one that comes back to where it started
+// one on, and the first stays the first.
+TEST_F(PveScreenTest, MouseDragsOnTheMapPageItsSections) {
     OpenMap();
     auto* screen = MainMenuPVE::Instance();
     ASSERT_NE(screen, nullptr);
@@ -176,24 +176,32 @@ TEST_F(PveScreenTest, DragsOnTheMapPageItsSections) {
     auto* snapper = menu->m_mapSnapper.Get();
     ASSERT_NE(snapper, nullptr);
     EXPECT_EQ(snapper->GetGameObject(), mapScroll->GetGameObject());
-    ASSERT_GE(screen->FogContainer()->GetChildCount(), 2);
+    ASSERT_GE(screen->FogContainer()->GetChildCount(), 3);
     EXPECT_EQ(snapper->CurrentIndex(), 0);
-    auto drag = [&](float dx) {
-        rt::PointerEventData data;
-        data.position = {500, 500};
-        rt::GameObject* map = snapper->GetGameObject();
-        EXPECT_EQ(rt::ExecuteEvents::ExecuteHierarchy(map, data, &rt::IBeginDragHandler::OnBeginDrag),
-                  menu->GetGameObject());
-        data.position.x += dx;
-        rt::ExecuteEvents::ExecuteHierarchy(map, data, &rt::IEndDragHandler::OnEndDrag);
+    const rt::Vector2 from = ScreenCentre(menu->GetTransform()->Find("PveMapContent"));
+    // Pressed at the map's middle, moved out by `out` and back by `back` pixels over frames, released.
+    auto drag = [&](float out, float back) {
+        rt::Input::InjectMousePosition(from);
+        Frames(1);
+        rt::Input::InjectMouseButton(0, true);
+        Frames(1);
+        rt::Vector2 at = from;
+        for (float dx : {out / 4, out / 4, out / 4, out / 4, -back / 2, -back / 2}) {
+            at.x += dx;
+            rt::Input::InjectMousePosition(at);
+            Frames(1);
+        }
+        rt::Input::InjectMouseButton(0, false);
+        Frames(1);
     };
     struct Step {
-        float dx;
+        float out, back;
         int index;
     };
-    for (const Step& step : {Step{-200, 1}, Step{0, 2}, Step{300, 1}, Step{300, 0}, Step{300, 0}}) {
-        drag(step.dx);
-        EXPECT_EQ(snapper->CurrentIndex(), step.index) << step.dx;
+    for (const Step& step :
+         {Step{-200, 0, 1}, Step{40, 40, 2}, Step{300, 0, 1}, Step{300, 0, 0}, Step{300, 0, 0}}) {
+        drag(step.out, step.back);
+        EXPECT_EQ(snapper->CurrentIndex(), step.index) << step.out << " and back " << step.back;
     }
 }
 
