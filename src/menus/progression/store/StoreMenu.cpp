@@ -13,6 +13,7 @@
 #include "menus/progression/store/FeaturedProductElement.h"
 #include "menus/progression/store/StoreElement.h"
 #include "menus/progression/store/StoreServices.h"
+#include "ui/framework/widgets/XButtonToggleBarManager.h"
 
 using ProjectVantor::Pooling::PooledFeaturedProductElement;
 using ProjectVantor::Pooling::PooledStoreElement;
@@ -94,6 +95,8 @@ void StoreMenu::OnContextEnter() {
     s_currentOpenedMenu = this;
     s_currentCategory = std::exchange(s_categoryAtNextEntry, CatalogCategory::None);
     if (auto* hint = _chooseCategoryHint.Get()) hint->SetActive(s_currentCategory == CatalogCategory::None);
+    // A category asked for before the entry is marked on its tab as a tapped one is.
+    if (s_currentCategory != CatalogCategory::None) ShowCategory(s_currentCategory);
     LoadingTimesTools::StartTimer(LoadingTimesTools::LoadingID::LAUNCH_STORE);
     if (!_initialized) {
         _storeManager = Store::StoreService();
@@ -187,6 +190,17 @@ void StoreMenu::ChangeCategory(int category) {
     s_currentCategory = next;
     if (auto* hint = _chooseCategoryHint.Get()) hint->SetActive(next == CatalogCategory::None);
     RefreshCurrentCategory();
+}
+
+void StoreMenu::ShowCategory(CatalogCategory category) {
+    const std::string path =
+        std::string("StoreMenuContent/Categories/Category") + CatalogCategoryName(category, "");
+    rt::Transform* tab = GetTransform()->Find(path);
+    if (auto* button = tab ? tab->GetGameObject()->GetComponent<XButtonTab>() : nullptr) {
+        button->SelectButton();
+        return;
+    }
+    ChangeCategory(static_cast<int>(category));
 }
 
 void StoreMenu::OnContextLeave() {

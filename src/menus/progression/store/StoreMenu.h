@@ -70,6 +70,9 @@ public:
 
     // A category number (an entry point for the category controls).
     void ChangeCategory(int category);
+    // Chooses `category` as its tab does: the tab named "Category" + the category's name is marked and
+    // chooses it; with no such tab the category is chosen alone.
+    void ShowCategory(CatalogCategory category);
     void RefreshCurrentCategory();
     void RefreshFeaturedProducts();
     void OnAllCatalogsUpdated();

@@ -32,11 +32,19 @@ struct StoreScreenProducts final : StoreProductMaker {
     }
 };
 
-// The buy-currency prompt's yes leads to the store on the category that sells the currency.
+// The buy-currency prompt's yes leads to the store on the category that sells the currency. A prompt raised
+// over the store (a purchase short of currency) goes back to the open store, which is not entered again, so
+// that store turns to the category at once.
 struct StoreMenuCategoryOfCurrency final : StoreCategoryOfCurrency {
     void ShowAtNextEntry(int32_t currencyId) override {
-        if (currencyId == 3) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::SoftCurrency);
-        if (currencyId == 2) StoreMenu::ShowCategoryAtNextEntry(CatalogCategory::HardCurrency);
+        CatalogCategory category = CatalogCategory::None;
+        if (currencyId == 3) category = CatalogCategory::SoftCurrency;
+        if (currencyId == 2) category = CatalogCategory::HardCurrency;
+        if (category == CatalogCategory::None) return;
+        if (StoreMenu* open = StoreMenu::CurrentOpenedMenu())
+            open->ShowCategory(category);
+        else
+            StoreMenu::ShowCategoryAtNextEntry(category);
     }
 };
 

@@ -50,6 +50,16 @@ protected:
         ASSERT_NE(dynamic_cast<FakeLobbyPlayerResourcesManager*>(resources), nullptr);
         ASSERT_NE(StoreManager::Current(), nullptr);  // the shipped service
     }
+    // The names of the category tabs shown as chosen.
+    static std::vector<std::string> MarkedTabs() {
+        std::vector<std::string> names;
+        rt::Transform* row =
+            StoreMenu::CurrentOpenedMenu()->GetTransform()->Find("StoreMenuContent/Categories");
+        for (int c = 0; row && c < row->GetChildCount(); ++c)
+            if (row->GetChild(c)->Find("Selected")->GetGameObject()->IsActiveSelf())
+                names.push_back(row->GetChild(c)->GetGameObject()->GetName());
+        return names;
+    }
     StoreElement* Tile(int32_t productId) {
         auto* menu = StoreMenu::CurrentOpenedMenu();
         for (auto& ref : menu ? menu->GridTiles() : std::vector<rt::Ref<StoreElement>>{})
@@ -439,6 +449,8 @@ TEST_F(StoreScreenTest, TheBuyCurrencyPromptOpensTheStoreOnTheCurrencysCategory)
         EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu/Store");
         EXPECT_EQ(StoreMenu::CurrentCategory(), c.category);
         ASSERT_NE(StoreMenu::CurrentOpenedMenu(), nullptr);
+        EXPECT_EQ(MarkedTabs(),
+                  std::vector<std::string>{std::string("Category") + CatalogCategoryName(c.category, "")});
         // The platform's catalogs answer over a few of the platform's pumps.
         for (int i = 0; i < 300 && c.shippedProducts; ++i) {
             if (!StoreMenu::CurrentOpenedMenu()->GridTiles().empty()) break;
@@ -454,6 +466,38 @@ TEST_F(StoreScreenTest, TheBuyCurrencyPromptOpensTheStoreOnTheCurrencysCategory)
 
 // Raised from the store, the prompt lies over it (the store stays open beneath, its category kept), says
 // what each of its buttons does, and its Cancel goes back to the store.
+// A purchase short of gems raises the prompt over the open store: its yes turns that store to the gems.
+TEST_F(StoreScreenTest, TheBuyCurrencyPromptOverTheStoreTurnsItToTheCurrencysCategory) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->ChangeCategory(static_cast<int>(CatalogCategory::Chests));
+    Frames(10);
+    auto* buy = BuyCurrencyPanel::Instance();
+    ASSERT_NE(buy, nullptr);
+    buy->OpenPanel(2);
+    Frames(40);
+    ASSERT_EQ(contexts->CurrentContext(), "Contexts/BuyCurrency");
+    buy->YesBtnClicked();
+    Frames(40);
+    EXPECT_EQ(contexts->CurrentContext(), "Contexts/MainMenu/Store");
+    ASSERT_EQ(StoreMenu::CurrentOpenedMenu(), menu);
+    EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::HardCurrency);
+    EXPECT_EQ(MarkedTabs(), std::vector<std::string>{"CategoryHardCurrency"});
+    for (int i = 0; i < 300 && menu->GridTiles().empty(); ++i) Frames(1);
+    ASSERT_FALSE(menu->GridTiles().empty());
+    for (const rt::Ref<StoreElement>& tile : menu->GridTiles()) {
+        ASSERT_TRUE(tile && tile->StorePurchasableProduct());
+        EXPECT_EQ(tile->StorePurchasableProduct()->GetProductDef().m_catalogCategory,
+                  CatalogCategory::HardCurrency);
+    }
+    // The next entry from the menu chooses no category again.
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    EXPECT_EQ(StoreMenu::CurrentCategory(), CatalogCategory::None);
+}
+
 TEST_F(StoreScreenTest, TheBuyCurrencyPromptLiesOverTheStoreAndItsButtonsHaveWords) {
     Enter("Contexts/MainMenu");
     Enter("Contexts/MainMenu/Store");
