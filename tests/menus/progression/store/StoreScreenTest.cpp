@@ -165,6 +165,34 @@ TEST_F(StoreScreenTest, OnlyATileWithKnownContentsOffersItsContentsButton) {
     InventoryItemLookUpTable::Reset();
 }
 
+// Every product the shipped store offers says what it costs: a tile with an empty price button opens a
+// confirmation whose confirm button has no words and buys nothing. Only the free chest (its own words) and
+// the out-of-stock tile carry no price.
+TEST_F(StoreScreenTest, EveryShippedProductTileNamesItsPrice) {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/MainMenu/Store");
+    auto* menu = StoreMenu::CurrentOpenedMenu();
+    ASSERT_NE(menu, nullptr);
+    int priced = 0;
+    for (CatalogCategory category :
+         {CatalogCategory::DailyDeals, CatalogCategory::Chests, CatalogCategory::Cosmetics,
+          CatalogCategory::SoftCurrency, CatalogCategory::HardCurrency}) {
+        SCOPED_TRACE(CatalogCategoryName(category, "?"));
+        menu->ChangeCategory(static_cast<int>(category));
+        for (int i = 0; i < 300 && menu->GridTiles().empty(); ++i) Frames(1);
+        ASSERT_FALSE(menu->GridTiles().empty());
+        for (const rt::Ref<StoreElement>& tile : menu->GridTiles()) {
+            ASSERT_TRUE(tile && tile->_priceTagText && tile->_outOfStockSection);
+            if (tile->_outOfStockSection->IsActiveSelf() || tile->IsFreeChest()) continue;
+            const auto& product = tile->StorePurchasableProduct();
+            ASSERT_NE(product, nullptr);
+            EXPECT_NE(tile->_priceTagText->GetText(), "") << product->GetProductDef().m_id << " has no price";
+            ++priced;
+        }
+    }
+    EXPECT_GT(priced, 0);
+}
+
 // While no category is chosen the empty grid asks for one; a chosen category takes the words away, and they
 // come back with the next entry, which chooses none.
 TEST_F(StoreScreenTest, AStoreWithNoCategoryChosenAsksForOne) {
