@@ -9,7 +9,8 @@
 // The time is a whole frame (step and drawing); "draw_ms" the drawing alone (goal at 1,920 x 1,080: 4 ms);
 // "draw allocs/frame" the heap allocations of the drawing (goal 0) and "allocs/frame" of the whole frame;
 // "drawn_graphics" / "drawn_renderers" / "quads" what a frame draws, "reused calls/frame" the leading drawing
-// calls copied from the picture of the frames before (what does not change is not drawn again), "bake tiles"
+// calls copied from the picture of the frames before (what does not change is not drawn again), "rastered
+// rows/frame" the rows the drawing calls were carried out on, summed over the calls, "bake tiles"
 // the background tiles the level's static art was photographed into. VANTOR_BENCH_SCREENSHOT=<file.png>
 // writes the last frame of the last case run.
 #include <benchmark/benchmark.h>
@@ -131,7 +132,7 @@ void BM_StageFrame(benchmark::State& state) {
         backend.DrawFrame();  // the textures' first decoding is not a frame's work
         double drawMs = 0;
         uint64_t drawAllocations = 0, reused = 0;
-        double redrawn = 0;
+        double redrawn = 0, rastered = 0;
         const uint64_t before = gAllocations.load();
         rt::Camera* camera = moving ? rt::Camera::GetMain() : nullptr;
         const float size = camera ? camera->GetOrthographicSize() : 0;
@@ -153,6 +154,7 @@ void BM_StageFrame(benchmark::State& state) {
             drawAllocations += gAllocations.load() - a0;
             reused += backend.GetRenderer().GetReusedCount();
             redrawn += static_cast<double>(backend.GetRenderer().GetRedrawnPixelCount());
+            rastered += static_cast<double>(backend.GetRenderer().GetRasteredRowCount());
         }
         const auto frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / frames;
@@ -164,6 +166,7 @@ void BM_StageFrame(benchmark::State& state) {
         state.counters["reused calls/frame"] = static_cast<double>(reused) / frames;
         const auto* bake = rt::FindObjectOfType<ProjectVantor::View::BGRendering>();
         state.counters["bake tiles"] = bake ? static_cast<double>(bake->Tiles().size()) : 0;
+        state.counters["rastered rows/frame"] = rastered / frames;
         state.counters["redrawn share"] = redrawn / frames / (static_cast<double>(height) * (height * 16 / 9));
         if (const char* path = std::getenv("VANTOR_BENCH_SCREENSHOT"); path && *path)
             rt::PngCodec::WriteFile(backend.GetRenderer().GetSurface(), path);

@@ -733,7 +733,25 @@ void TexelSpan(uint32_t* dst, int count, const PixelImage& image, int32_t tx, in
 template <bool kPlain, bool kGrey, bool kPlainPremultiplied>
 void TexelSpans(uint32_t* dst, ptrdiff_t stride, int rows, int count, const PixelImage& image, int32_t tx,
                 const int32_t* tys, int32_t stepX, int32_t stepY, const uint32_t tint[4],
-                const uint32_t* premultiplied, const uint32_t tintPremultiplied[4]) {
+                const uint32_t* premultiplied, const uint32_t tintPremultiplied[4], bool opaque = false) {
+    // Opaque texels replace what was under them: a row that samples the texel row of the row before it
+    // (a picture drawn taller than its texels) is that row again, copied.
+    if (opaque && stepY == 0 && rows > 1) {
+        const int h = image.height;
+        int r = 0;
+        while (r < rows) {
+            const int texelRow = std::clamp(tys[r] >> 16, 0, h - 1);
+            int same = r + 1;
+            while (same < rows && std::clamp(tys[same] >> 16, 0, h - 1) == texelRow) ++same;
+            uint32_t* first = dst + stride * r;
+            TexelSpans<kPlain, kGrey, kPlainPremultiplied>(first, stride, 1, count, image, tx, tys + r, stepX,
+                                                           stepY, tint, premultiplied, tintPremultiplied);
+            for (int k = r + 1; k < same; ++k)
+                std::memcpy(dst + stride * k, first, static_cast<size_t>(count) * sizeof(uint32_t));
+            r = same;
+        }
+        return;
+    }
 #if defined(RT_HAVE_AVX2_PATHS)
     if (HasAvx2()) {
         if (premultiplied)
@@ -919,6 +937,7 @@ void SoftwareRenderer::Resize(int width, int height) {
 void SoftwareRenderer::StartFrame(Color color) {
     Flush();
     redrawn_.clear();
+    rasteredRows_ = 0;
     // Premultiplied copies of images no frame has drawn for a while go.
     ++frame_;
     for (auto it = premultiplied_.begin(); it != premultiplied_.end();)
@@ -1026,6 +1045,16 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
     cmd.rect = {std::max(clip_.x0, pixel(std::floor(minX))), std::max(clip_.y0, pixel(std::floor(minY))),
                 std::min(clip_.x1, pixel(std::ceil(maxX))), std::min(clip_.y1, pixel(std::ceil(maxY)))};
     if (cmd.rect.Empty()) return;
+    // A picture of one colour (a dim layer's white square) samples to that colour everywhere: drawn as
+    // the colour, it blends without fetching a texel.
+    if (image && !grey_) {
+        if (const int64_t texel = UniformTexelOf(*image); texel >= 0) {
+            const Color t = PixelImage::Unpack(static_cast<uint32_t>(texel));
+            tint = Color{tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a};
+            image = nullptr;
+            if (tint.a <= 0) return;
+        }
+    }
     cmd.corners = c;
     cmd.image = image;
     cmd.imageId = image ? image->id : 0;
@@ -1050,11 +1079,25 @@ void SoftwareRenderer::DrawQuad(const std::array<Vector2, 4>& c, const PixelImag
     // An upright quad of opaque colour paints every pixel wholly inside it opaque: what lies under those
     // pixels need not be drawn.
     const bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    // A pixel is drawn where its centre falls inside the quad (give or take the spans' rounding), so tiles
+    // that meet at a fraction of a pixel leave no gap between their covers.
+    auto firstCentre = [&](float v) { return pixel(std::ceil(v - 0.5f + 1e-3f)); };
     if (upright && !fill && To8(tint.a) == 255 && (!image || IsOpaque(*image)))
-        cmd.cover = PixelRect{pixel(std::ceil(minX)), pixel(std::ceil(minY)), pixel(std::floor(maxX)),
-                              pixel(std::floor(maxY))}
+        cmd.cover = PixelRect{firstCentre(minX), firstCentre(minY), firstCentre(maxX - 2e-3f),
+                              firstCentre(maxY - 2e-3f)}
                         .Intersect(cmd.rect);
     pending_.push_back(cmd);
+}
+
+int64_t SoftwareRenderer::UniformTexelOf(const PixelImage& image) {
+    if (image.id == 0 || image.pixels.empty()) return -1;
+    auto [it, added] = uniform_.try_emplace(image.id, -1);
+    if (added) {
+        const uint32_t first = image.pixels.front();
+        if (std::all_of(image.pixels.begin(), image.pixels.end(), [first](uint32_t t) { return t == first; }))
+            it->second = first;
+    }
+    return it->second;
 }
 
 bool SoftwareRenderer::IsOpaque(const PixelImage& image) {
@@ -1210,8 +1253,8 @@ void SoftwareRenderer::RasterQuad(const Command& cmd, int yFrom, int yTo) const 
             constexpr bool kGrey = decltype(grey)::value;
             auto span = [&](auto plain, auto plainPremultiplied) {
                 TexelSpans<decltype(plain)::value, kGrey, decltype(plainPremultiplied)::value>(
-                    out, -static_cast<ptrdiff_t>(w), rows, n, *image, tx, tys ? tys : &ty, stepX, stepY, tint8,
-                    pre, tintPremultiplied);
+                    out, -static_cast<ptrdiff_t>(w), rows, n, *image, tx, tys ? tys : &ty, stepX, stepY,
+                    tint8, pre, tintPremultiplied, !cmd.cover.Empty());
             };
             if (plainTexels) {
                 if (plainPre)
@@ -1681,7 +1724,8 @@ void SoftwareRenderer::Flush() const {
             const PixelRect& r = pending_[covers[k]].cover;
             if (r.y0 > from || r.y1 < to) continue;
             if (r.x0 <= 0 && r.x1 >= w) return covers[k];
-            if (joined == kJoined || (r.x1 - r.x0) * 8 < w) continue;
+            // A tile the screen's edge cuts may be narrow: it still closes the row at that edge.
+            if (joined == kJoined || ((r.x1 - r.x0) * 8 < w && r.x0 > 0 && r.x1 < w)) continue;
             // Kept sorted by their left edge; covered once they leave no gap from one edge to the other.
             std::pair<int, int> span{std::max(r.x0, 0), std::min(r.x1, w)};
             size_t at = joined++;
@@ -1694,6 +1738,7 @@ void SoftwareRenderer::Flush() const {
         return 0;
     };
     auto raster = [&](const Command& cmd, int from, int to) {
+        rasteredRows_ += std::max(0, std::min(to, cmd.rect.y1) - std::max(from, cmd.rect.y0));
         switch (cmd.kind) {
             case Command::Kind::Quad:
                 RasterQuad(cmd, from, to);
@@ -1709,6 +1754,21 @@ void SoftwareRenderer::Flush() const {
                 break;
         }
     };
+    // Rows that later opaque calls of this frame hide whole, split at the seams of a grid of tiles.
+    auto hiddenFrom = [&](auto& self, int from, int to, size_t limit) -> bool {
+        if (coverOf(from, to, pending_.size()) >= limit) return true;
+        if (to - from <= 8) return false;
+        const int middle = from + (to - from) / 2;
+        return self(self, from, middle, limit) && self(self, middle, to, limit);
+    };
+    // A picture that this frame's later calls hide everywhere (a moving camera's tiles over the backdrop)
+    // is not taken: the frames after it move too.
+    if (take > 0) {
+        bool hidden = true;
+        for (int b = 0; b < bands && hidden; ++b)
+            hidden = hiddenFrom(hiddenFrom, b * band, std::min(h, b * band + band), take);
+        if (hidden) take = 0;
+    }
     // A new picture: the `take` leading calls over every row, drawn into the picture itself (the calls it
     // already holds are not drawn again), while the surface keeps what it shows.
     if (take > 0) {
@@ -1730,10 +1790,19 @@ void SoftwareRenderer::Flush() const {
         const int bandFrom = b * band, bandTo = std::min(h, bandFrom + band);
         while (nextRows != damage_.cend() && nextRows->second <= bandFrom) ++nextRows;
         const std::vector<uint32_t>& list = reaching[static_cast<size_t>(b)];
-        for (auto rows = nextRows; rows != damage_.cend() && rows->first < bandTo; ++rows) {
-            const int from = std::max(bandFrom, rows->first), to = std::min(bandTo, rows->second);
-            // From the latest opaque cover, or past the pictured calls, whose pixels are copied in.
+        // From the latest opaque cover, or past the pictured calls, whose pixels are copied in. Rows that
+        // a later cover spans only in part (a band across the seam of two rows of tiles) are halved.
+        auto drawRows = [&](auto& self, int from, int to) -> void {
             uint32_t start = coverOf(from, to, pending_.size());
+            if (to - from > 8) {
+                const int middle = from + (to - from) / 2;
+                if (coverOf(from, middle, pending_.size()) > start ||
+                    coverOf(middle, to, pending_.size()) > start) {
+                    self(self, from, middle);
+                    self(self, middle, to);
+                    return;
+                }
+            }
             if (pictured > 0 && start < pictured) {
                 const size_t first = static_cast<size_t>(h - to) * width,
                              count = static_cast<size_t>(to - from) * width;
@@ -1742,7 +1811,9 @@ void SoftwareRenderer::Flush() const {
             }
             for (auto it = std::lower_bound(list.begin(), list.end(), start); it != list.end(); ++it)
                 raster(pending_[*it], from, to);
-        }
+        };
+        for (auto rows = nextRows; rows != damage_.cend() && rows->first < bandTo; ++rows)
+            drawRows(drawRows, std::max(bandFrom, rows->first), std::min(bandTo, rows->second));
     }
     // The kept lists take the calls' own room: assigned exactly, they would grow again on any frame with a
     // call more than the last, while the calls' list grows by doubling and has long settled.

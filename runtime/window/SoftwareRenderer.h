@@ -124,6 +124,9 @@ public:
     // in order (what a window needs to hand over); and their pixels.
     const std::vector<std::pair<int, int>>& GetRedrawnRows() const { return redrawn_; }
     long GetRedrawnPixelCount() const;
+    // The rows each drawing call was carried out on since the frame started, summed over the calls: the
+    // frame's work, whatever the machine (what covers hide or the kept picture gives is not counted).
+    long GetRasteredRowCount() const { return rasteredRows_; }
 
     // A kept drawing call, as it will be carried out.
     struct Command {
@@ -193,6 +196,7 @@ private:
     mutable std::vector<uint64_t> keys_, previousKeys_;
     mutable std::vector<std::pair<uint64_t, uint32_t>> previousIndex_;
     mutable std::vector<std::pair<int, int>> damage_, redrawn_;
+    mutable long rasteredRows_ = 0;
     // Marks what changed between the last flush's calls and the pending ones into damage_ (merged rows).
     void FindDamage() const;
     PixelRect clip_;
@@ -206,6 +210,9 @@ private:
     // Whether every texel of an image is opaque, by image id (its pixels do not change under one id).
     std::unordered_map<uint64_t, bool> opaque_;
     bool IsOpaque(const PixelImage& image);
+    // The one texel every texel of an image equals, by image id; -1 when they differ.
+    std::unordered_map<uint64_t, int64_t> uniform_;
+    int64_t UniformTexelOf(const PixelImage& image);
 };
 
 }  // namespace rt

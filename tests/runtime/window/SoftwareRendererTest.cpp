@@ -270,41 +270,45 @@ TEST(SoftwareRenderer, BilinearSamplesWeighPremultipliedNeighboursInsideTheUvRec
 }
 
 TEST(SoftwareRenderer, AnUprightQuadShowsOnEachRowTheTexelRowUnderIt) {
-    // Five texel rows of distinct colours (one partly clear), three texels across; the quad's bottom and top
-    // edges fall between pixel centres, and v may run downwards (a vertical flip).
+    // Five texel rows of distinct colours (one partly clear, or all opaque: then the rows that show one texel
+    // row again are copies of the first), three texels across; the quad's bottom and top edges fall between
+    // pixel centres, and v may run downwards (a vertical flip).
     PixelImage image(3, 5);
-    for (int row = 0; row < 5; ++row)
-        for (int x = 0; x < 3; ++x)
-            image.pixels[static_cast<size_t>(4 - row) * 3 + x] =
-                PixelImage::Pack(static_cast<uint8_t>(row * 60), static_cast<uint8_t>(x * 100),
-                                 static_cast<uint8_t>(255 - row * 50), row == 2 ? 128 : 255);
-    image.id = PixelImage::NextId();
     const float bottom = 1.3f, top = 11.7f;
-    for (bool flip : {false, true})
-        for (bool wide : {true, false}) {
-            SCOPED_TRACE(std::string(flip ? "flipped" : "upright") + (wide ? " avx2" : " sse2"));
-            SoftwareRenderer::SetAvx2Allowed(wide);
-            SoftwareRenderer r(10, 14);
-            r.Clear(kBackground);
-            const rt::UvRect uv = flip ? rt::UvRect{0, 1, 1, 0} : rt::UvRect{};
-            r.DrawQuad({Vector2{2, bottom}, Vector2{2, top}, Vector2{8, top}, Vector2{8, bottom}}, &image, uv,
-                       Color{1, 1, 1, 1});
-            for (int y = 0; y < 14; ++y) {
-                const float centre = static_cast<float>(y) + 0.5f;
-                if (centre < bottom || centre >= top) {
-                    EXPECT_TRUE(Close(r.GetPixel(4, y), kBackground)) << "row " << y;
-                    continue;
-                }
-                int row = static_cast<int>((centre - bottom) / (top - bottom) * 5);
-                if (flip) row = 4 - row;
-                for (int x = 2; x < 8; ++x) {
-                    const int column = (x - 2) / 2;
-                    const Color texel =
-                        PixelImage::Unpack(image.pixels[static_cast<size_t>(4 - row) * 3 + column]);
-                    EXPECT_TRUE(Close(r.GetPixel(x, y), Over(kBackground, texel))) << "row " << y << " x " << x;
+    for (bool opaque : {false, true})
+        for (bool flip : {false, true})
+            for (bool wide : {true, false}) {
+                SCOPED_TRACE(std::string(flip ? "flipped" : "upright") + (wide ? " avx2" : " sse2") +
+                             (opaque ? " opaque" : " one row partly clear"));
+                for (int row = 0; row < 5; ++row)
+                    for (int x = 0; x < 3; ++x)
+                        image.pixels[static_cast<size_t>(4 - row) * 3 + x] = PixelImage::Pack(
+                            static_cast<uint8_t>(row * 60), static_cast<uint8_t>(x * 100),
+                            static_cast<uint8_t>(255 - row * 50), row == 2 && !opaque ? 128 : 255);
+                image.id = PixelImage::NextId();
+                SoftwareRenderer::SetAvx2Allowed(wide);
+                SoftwareRenderer r(10, 14);
+                r.Clear(kBackground);
+                const rt::UvRect uv = flip ? rt::UvRect{0, 1, 1, 0} : rt::UvRect{};
+                r.DrawQuad({Vector2{2, bottom}, Vector2{2, top}, Vector2{8, top}, Vector2{8, bottom}}, &image,
+                           uv, Color{1, 1, 1, 1});
+                for (int y = 0; y < 14; ++y) {
+                    const float centre = static_cast<float>(y) + 0.5f;
+                    if (centre < bottom || centre >= top) {
+                        EXPECT_TRUE(Close(r.GetPixel(4, y), kBackground)) << "row " << y;
+                        continue;
+                    }
+                    int row = static_cast<int>((centre - bottom) / (top - bottom) * 5);
+                    if (flip) row = 4 - row;
+                    for (int x = 2; x < 8; ++x) {
+                        const int column = (x - 2) / 2;
+                        const Color texel =
+                            PixelImage::Unpack(image.pixels[static_cast<size_t>(4 - row) * 3 + column]);
+                        EXPECT_TRUE(Close(r.GetPixel(x, y), Over(kBackground, texel)))
+                            << "row " << y << " x " << x;
+                    }
                 }
             }
-        }
     SoftwareRenderer::SetAvx2Allowed(true);
 }
 
@@ -567,6 +571,69 @@ TEST(SoftwareRenderer, OpaqueTilesSideBySideCoverTheRowsTheyFillAndNoOthers) {
         r.DrawQuad(quad(0, 0, 8, 300), nullptr, {}, over);
         for (const Probe& p : c.probes)
             EXPECT_TRUE(Close(r.GetPixel(p.x, p.y), p.expected)) << c.name << " at " << p.x << ", " << p.y;
+    }
+}
+
+// A stage's baked tiles over its backdrop, as a moving camera leaves them: a grid whose seams fall between
+// pixel centres and whose outer tiles the screen's edges cut narrow. They hide the backdrop and the clear
+// everywhere but a few rows at the seam between the grid's two rows (bands are halved down to eight rows),
+// and the picture is the one drawn without the backdrop at all.
+TEST(SoftwareRenderer, AGridOfTilesCutByTheScreensEdgesHidesWhatIsUnderIt) {
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        return std::array<Vector2, 4>{Vector2{x0, y0}, Vector2{x0, y1}, Vector2{x1, y1}, Vector2{x1, y0}};
+    };
+    PixelImage tile(16, 16), backdrop = Strip(16, true);
+    for (size_t i = 0; i < tile.pixels.size(); ++i)
+        tile.pixels[i] = PixelImage::Pack(static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 3), 90, 255);
+    tile.id = PixelImage::NextId();
+    const float columns[] = {-300.3f, 70.4f, 70.1f, 520.6f, 520.2f, 900};  // 70 and 120 pixels on screen
+    const float rows[] = {-100, 150.3f, 150.1f, 500};
+    auto frame = [&](SoftwareRenderer& r, bool withBackdrop) {
+        r.Clear(kBackground);
+        if (withBackdrop) r.DrawQuad(quad(0, 0, 640, 360), &backdrop, {}, Color::White(), nullptr, true);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                r.DrawQuad(quad(columns[2 * x], rows[2 * y], columns[2 * x + 1], rows[2 * y + 1]), &tile, {},
+                           Color::White());
+        r.DrawQuad(quad(0, 0, 640, 360), nullptr, {}, {0, 0, 0.1f, 0.5f});  // a dim layer over it all
+    };
+    SoftwareRenderer with(640, 360), without(640, 360);  // bands of 102 rows
+    frame(with, true);
+    frame(without, false);
+    EXPECT_TRUE(with.GetSurface().pixels == without.GetSurface().pixels);
+    // The tiles' rows (150 and 210 of each column: the seam row is drawn by both) and the dim layer's 360.
+    const long tilesAndDim = 3 * (151 + 210) + 360;
+    EXPECT_GE(with.GetRasteredRowCount(), tilesAndDim);
+    EXPECT_LE(with.GetRasteredRowCount(), tilesAndDim + 2 * 8)
+        << "the backdrop and the clear at the seam only";
+}
+
+// A picture of one colour draws as that colour times the tint, sampled near or between texels, opaque or
+// not, over what is there.
+TEST(SoftwareRenderer, APictureOfOneColourDrawsAsItsColourTimesTheTint) {
+    struct Case {
+        const char* name;
+        Color texel, tint;
+        bool bilinear;
+    };
+    const Case cases[] = {
+        {"white, tinted translucent (a dim layer)", {1, 1, 1, 1}, {0.02f, 0.03f, 0.06f, 0.7f}, true},
+        {"coloured, untinted, nearest", {0.8f, 0.4f, 0.2f, 1}, Color::White(), false},
+        {"translucent texels, tinted", {0.5f, 1, 0.25f, 0.5f}, {1, 0.5f, 1, 0.8f}, true},
+    };
+    for (const Case& c : cases) {
+        PixelImage image(8, 8);
+        for (uint32_t& p : image.pixels) p = PixelImage::Pack(c.texel);
+        image.id = PixelImage::NextId();
+        SoftwareRenderer r(40, 20);
+        r.Clear(kBackground);
+        r.DrawQuad({Vector2{3.5f, 2}, Vector2{3.5f, 17}, Vector2{36, 17}, Vector2{36, 2}}, &image, {}, c.tint,
+                   nullptr, c.bilinear);
+        const Color texel = PixelImage::Unpack(image.pixels[0]);
+        const Color want = Over(
+            kBackground, {texel.r * c.tint.r, texel.g * c.tint.g, texel.b * c.tint.b, texel.a * c.tint.a});
+        for (int x : {4, 20, 35}) EXPECT_TRUE(Close(r.GetPixel(x, 9), want)) << c.name << " at " << x;
+        EXPECT_TRUE(Close(r.GetPixel(2, 9), kBackground)) << c.name;
     }
 }
 
