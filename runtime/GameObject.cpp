@@ -28,6 +28,7 @@ void GameObject::CountInScenes(Component* component, bool inScene) {
     component->inSceneCount_ = inScene;
     const int32_t change = inScene ? 1 : -1;
     for (const TypeInfo* t = &component->GetType(); t; t = t->base) t->componentsInScenes += change;
+    SceneContents::Counted(component, inScene);
 }
 
 GameObject::GameObject(std::string name) : GameObject(DetachedTag{}, std::move(name)) {

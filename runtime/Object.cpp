@@ -118,7 +118,13 @@ void ObjectTable::DestroyAll() {
     for (const auto& slot : rest.slots())
         if (slot.key) delete static_cast<const Object*>(slot.key);
     t.pending.clear();
+    SceneContents::Reset();
     SceneContents::Changed();
+}
+
+void detail::VisitOwnedObjects(void (*visit)(Object*, void*), void* context) {
+    for (const auto& slot : table().owned.slots())
+        if (slot.key) visit(static_cast<Object*>(const_cast<void*>(slot.key)), context);
 }
 
 size_t ObjectTable::Count() {

@@ -437,6 +437,14 @@ int SceneManager::RootIndex(int scene, const GameObject* root) {
     return it == d->roots.end() ? 0 : static_cast<int>(it - d->roots.begin());
 }
 
+int detail::LoadedSceneOrder(int scene) {
+    auto& s = State();
+    if (scene == 0) return -1;
+    auto it = std::find(s.order.begin(), s.order.end(), scene);
+    if (it != s.order.end()) return static_cast<int>(it - s.order.begin());
+    return s.persistent == scene ? static_cast<int>(s.order.size()) : -1;
+}
+
 void SceneManager::MoveRoot(int scene, GameObject* root, int index) {
     auto* d = SceneManagerAccess::Find(scene);
     if (!d) return;

@@ -149,21 +149,18 @@ bool Camera::IsVisible(const Renderer& renderer) const {
 
 namespace {
 
-// The renderers of the loaded scenes' active objects, in hierarchy order, walked for again only when the
-// scene contents changed (every camera of every frame asks).
+// The renderers of the loaded scenes' active objects, in hierarchy order, listed again from the kept list
+// of renderers (no walk over the scenes) only when the scene contents changed (every camera of every frame
+// asks).
 const std::vector<Renderer*>& LoadedRenderers() {
     static std::vector<Renderer*> renderers;
+    static std::vector<Component*> found;
     static uint64_t version = 0;
     if (version == SceneContents::GetVersion()) return renderers;
     version = SceneContents::GetVersion();
+    SceneContents::ActiveInHierarchyOrder({&Renderer::StaticType()}, found);
     renderers.clear();
-    const TypeInfo& rendererType = Renderer::StaticType();
-    detail::VisitLoadedObjects(false, [&](GameObject* go) {
-        for (size_t i = 0, n = go->GetComponentCount(); i < n; ++i)
-            if (Component* c = go->GetComponentAt(i); c && c->IsA(rendererType))
-                renderers.push_back(static_cast<Renderer*>(c));
-        return true;
-    });
+    for (Component* c : found) renderers.push_back(static_cast<Renderer*>(c));
     return renderers;
 }
 

@@ -1,3 +1,4 @@
+#include "FieldCopy.h"
 #include "RenderingTypes.h"
 
 #include "Resources.h"
@@ -33,6 +34,8 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register(ParticleSystem::StaticType());
     TypeRegistry::Register(ParticleSystemRenderer::StaticType());
     TypeRegistry::Register(Camera::StaticType());
+    // Pooled effects and pictures are copied field by field, not through JSON, when a pool grows.
+    RegisterFieldCopy<SpriteRenderer, ParticleSystem, ParticleSystemRenderer>();
     Resources::RegisterFileLoader(".png", [](std::string_view path, const std::string& bytes) -> Object* {
         return Texture2D::LoadPng(bytes, std::string(path));
     });

@@ -558,27 +558,24 @@ void SceneRenderer::Scan() {
     found_.texts.clear();
     found_.skeletons.clear();
     found_.canvases.clear();
-    // One walk over the active objects for every kind the frame needs.
-    detail::VisitLoadedObjects(false, [&](GameObject* go) {
-        for (size_t i = 0, n = go->GetComponentCount(); i < n; ++i) {
-            Component* c = go->GetComponentAt(i);
-            if (!c) continue;
-            const uint32_t kind = KindOf(c->GetType());
-            if (kind & kTilemapKind)
-                found_.tilemaps.push_back(static_cast<Tilemap*>(c));
-            else if (kind & kWorldTextKind)
-                found_.texts.push_back(static_cast<WorldRichText*>(c));
-            else if (kind & kSkeletonAnimationKind)
-                found_.skeletons.push_back(
-                    {static_cast<SkeletonAnimation*>(c), static_cast<SkeletonAnimation*>(c)});
-            else if (kind & kSkeletonAnimatorKind)
-                found_.skeletons.push_back(
-                    {static_cast<SkeletonAnimator*>(c), static_cast<SkeletonAnimator*>(c)});
-            else if (kind & kCanvasKind)
-                found_.canvases.push_back(static_cast<Canvas*>(c));
-        }
-        return true;
-    });
+    // From the kept lists of each kind, in hierarchy order: no walk over the scenes.
+    std::vector<Component*>& found = scanned_;
+    SceneContents::ActiveInHierarchyOrder({&Tilemap::StaticType()}, found);
+    for (Component* c : found) found_.tilemaps.push_back(static_cast<Tilemap*>(c));
+    SceneContents::ActiveInHierarchyOrder({&WorldRichText::StaticType()}, found);
+    for (Component* c : found) found_.texts.push_back(static_cast<WorldRichText*>(c));
+    // Both kinds of skeleton in one hierarchy order.
+    SceneContents::ActiveInHierarchyOrder({&SkeletonAnimation::StaticType(), &SkeletonAnimator::StaticType()},
+                                          found);
+    for (Component* c : found) {
+        const uint32_t kind = KindOf(c->GetType());
+        if (kind & kSkeletonAnimationKind)
+            found_.skeletons.push_back({c, static_cast<SkeletonAnimation*>(c)});
+        else if (kind & kSkeletonAnimatorKind)
+            found_.skeletons.push_back({c, static_cast<SkeletonAnimator*>(c)});
+    }
+    SceneContents::ActiveInHierarchyOrder({&Canvas::StaticType()}, found);
+    for (Component* c : found) found_.canvases.push_back(static_cast<Canvas*>(c));
 }
 
 void SceneRenderer::SortCanvases(std::vector<Canvas*>& canvases) const {

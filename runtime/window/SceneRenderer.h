@@ -101,6 +101,7 @@ private:
         std::vector<Canvas*> canvases;
     } found_;
     uint64_t scanVersion_ = 0;  // the scene contents' version found_ was collected at
+    std::vector<Component*> scanned_;  // kept storage of the kinds' lists
     // What a camera draws, in drawing order (kept between frames for its storage).
     struct WorldItem {
         int layer = 0;

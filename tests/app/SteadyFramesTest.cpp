@@ -1,16 +1,19 @@
 // Steady frames of the whole client cost no more than they must: a busy match frame (nothing drawn) makes no
-// heap allocation on the main thread and walks no scene, nor does a frame of the first-time tutorial's
-// match, and an idle main-menu frame neither allocates nor walks a scene.
-// Counts the main thread's allocations (support/AllocationCount.h).
+// heap allocation on the main thread and walks no scene (drawn, it walks none either), nor does a frame of
+// the first-time tutorial's match, and an idle main-menu frame neither allocates nor walks a scene. Counts
+// the main thread's allocations (support/AllocationCount.h).
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "GameObject.h"
+#include "SceneContents.h"
 #include "match/controller/GameController.h"
+#include "rendering/Screen.h"
 #include "session/SessionRegistration.h"
 #include "ui/GraphicRaycaster.h"
+#include "window/DrawingBackend.h"
 
 #include "support/AllocationCount.h"
 #include "support/BusyMatch.h"
@@ -53,6 +56,29 @@ TEST(SteadyFrames, ABusyMatchFrameAllocatesNothingAndWalksNoScene) {
     EXPECT_EQ(counts.sceneVisits, 0u);
     if (!VANTOR_COUNTS_ALLOCATIONS) GTEST_SKIP() << "allocations are not counted under the address sanitizer";
     EXPECT_EQ(counts.allocations, 0);
+}
+
+// Drawn as a window draws it, the busy match finds what it draws in the kept lists: its pooled shots and
+// effects coming and going make no frame walk the scenes.
+TEST(SteadyFrames, ADrawnBusyMatchFrameWalksNoScene) {
+    Quiet quiet;
+    ASSERT_TRUE(MakeReturningPlayer());
+    Client client;
+    rt::Screen::SetResolution(640, 360);
+    BusyMatch match(client);
+    ASSERT_EQ(match.Failure(), "");
+    rt::OffscreenBackend backend;
+    backend.DrawFrame();
+    const uint64_t visits = rt::SceneSearchVisits();
+    const uint64_t contents = rt::SceneContents::GetVersion();
+    for (int i = 0; i < 120; ++i) {
+        client.Step();
+        backend.DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(rt::SceneContents::GetVersion(), contents) << "nothing came or went: the case shows nothing";
+    EXPECT_GT(backend.GetSceneRenderer().GetDrawnRendererCount(), 0);
+    EXPECT_EQ(rt::SceneSearchVisits() - visits, 0u);
 }
 
 TEST(SteadyFrames, AnIdleMainMenuFrameWalksNoScene) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "ObjectTree.h"
 #include "RenderingFixture.h"
 #include "Time.h"
 #include "rendering/ParticleSystem.h"
+#include "rendering/SpriteRenderer.h"
 
 namespace {
 
@@ -222,6 +224,47 @@ TEST_F(ParticleSystemTest, AnInstantiatedCopyPlaysWithoutGrowingItsList) {
     Step(150);
     EXPECT_GT(copy->GetParticleCount(), 40);
     EXPECT_EQ(copy->GetParticles().data(), storage);
+}
+
+// A pooled effect's copy (a footstep, an explosion: a system, its renderer and a picture) is made field by
+// field, none of its components through JSON, and keeps every setting of the original.
+TEST_F(ParticleSystemTest, ACopyOfAnEffectTakesItsSettingsWithoutJson) {
+    ParticleSystem* original = Make("Dust");
+    original->main.startLifetime = rt::MinMaxCurve(0.5f, 1.5f);
+    original->main.startColor.color = {0.2f, 0.4f, 0.6f, 0.8f};
+    original->main.simulationSpace = rt::ParticleSystemSimulationSpace::World;
+    original->emission.rateOverTime = 25;
+    original->shape.shapeType = rt::ParticleSystemShapeType::Circle;
+    original->randomSeed = 77;
+    auto* renderer = original->GetGameObject()->AddComponent<rt::ParticleSystemRenderer>();
+    renderer->SetRenderMode(rt::ParticleSystemRenderMode::Stretch);
+    renderer->SetSortingOrder(12);
+    auto* picture = GameObject::Create("Ring")->AddComponent<rt::SpriteRenderer>();
+    picture->GetTransform()->SetParent(original->GetTransform(), false);
+    picture->SetColor({1, 0.5f, 0.25f, 1});
+    picture->SetFlipX(true);
+
+    const uint64_t before = rt::ObjectTree::CopiesThroughJson();
+    GameObject* copyObject = rt::Instantiate(original->GetGameObject());
+    EXPECT_EQ(rt::ObjectTree::CopiesThroughJson(), before);
+    auto* copy = copyObject->GetComponent<ParticleSystem>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->main.startLifetime.constantMin, 0.5f);
+    EXPECT_EQ(copy->main.startLifetime.constantMax, 1.5f);
+    EXPECT_EQ(copy->main.startColor.color.b, 0.6f);
+    EXPECT_EQ(copy->main.simulationSpace, rt::ParticleSystemSimulationSpace::World);
+    EXPECT_EQ(copy->emission.rateOverTime.constant, 25);
+    EXPECT_EQ(copy->shape.shapeType, rt::ParticleSystemShapeType::Circle);
+    EXPECT_EQ(copy->randomSeed, 77u);
+    auto* copiedRenderer = copyObject->GetComponent<rt::ParticleSystemRenderer>();
+    ASSERT_NE(copiedRenderer, nullptr);
+    EXPECT_EQ(copiedRenderer->GetRenderMode(), rt::ParticleSystemRenderMode::Stretch);
+    EXPECT_EQ(copiedRenderer->GetSortingOrder(), 12);
+    auto* copiedPicture =
+        copyObject->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<rt::SpriteRenderer>();
+    ASSERT_NE(copiedPicture, nullptr);
+    EXPECT_EQ(copiedPicture->GetColor().g, 0.5f);
+    EXPECT_TRUE(copiedPicture->GetFlipX());
 }
 
 }  // namespace
