@@ -1,5 +1,6 @@
 // The PvE screen on the offline lobby, from the shipped main menu: the chapter map built from its chapter, a
 // pin pressed, its level started through the blocking stage event, and the requests that follow.
+#include <array>
 #include "../ShippedMenusFixture.h"
 #include "LogCapture.h"
 #include "PveTestContent.h"
@@ -137,6 +138,12 @@ TEST_F(PveScreenTest, ChapterStripDotsScrollBarAndSnap) {
     EXPECT_FLOAT_EQ(screen->Dots()[1]->GetLocalPosition().x, width);
     EXPECT_TRUE(screen->Dots()[1]->GetGameObject()->IsActiveSelf());
     EXPECT_FLOAT_EQ(area->GetSizeDelta().x, -(width - width / 2));
+    // Drawn where the handle runs: the first dot at the sliding area's left end, the last at its right end
+    // (placed from the line's centre they stood past the bar's right end).
+    std::array<rt::Vector3, 4> slide{};
+    dynamic_cast<rt::RectTransform*>(area->GetTransform())->GetWorldCorners(slide);
+    EXPECT_NEAR(screen->Dots()[0]->GetPosition().x, slide[0].x, 0.5f);
+    EXPECT_NEAR(screen->Dots()[1]->GetPosition().x, slide[2].x, 0.5f);
 
     auto* strip = screen->_chapterSnapper->GetGameObject()->GetComponent<rt::ScrollRect>();
     ASSERT_NE(strip, nullptr);
