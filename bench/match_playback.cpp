@@ -13,12 +13,10 @@
 #include "Application.h"
 #include "GameObject.h"
 #include "Object.h"
-#include "TextAsset.h"
 #include "cardmodel/CardModelRegistration.h"
 #include "content/assets/ResourcesAssetManager.h"
 #include "gamedata/ObjectConfigKinds.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "engine/core/EngineCoreRegistration.h"
 #include "engine/core/ServicesManager.h"
 #include "match/controller/GameController.h"
@@ -28,6 +26,9 @@
 #include "Reflection.h"
 
 namespace {
+
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
 
 using namespace ProjectVantor::Match;
 namespace Ev = ProjectVantor::Messages;
@@ -60,29 +61,6 @@ public:
     }
 };
 RT_OBJECT_JSON(BenchAssets)
-
-class BenchLevelInfo final : public LevelInfo {
-    RT_OBJECT(BenchLevelInfo, LevelInfo, "Bench.LevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(std::string layout) {
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-    }
-};
-RT_OBJECT_JSON(BenchLevelInfo)
-class BenchChapter final : public ChapterInfo {
-    RT_OBJECT(BenchChapter, ChapterInfo, "Bench.Chapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(BenchChapter)
 
 struct Match {
     std::unique_ptr<rt::Application> app = std::make_unique<rt::Application>();
@@ -186,9 +164,9 @@ void BM_BuildSampleCampaignLevel(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto match = std::make_unique<Match>();
-        auto* info = rt::CreateInstance<BenchLevelInfo>();
+        auto* info = rt::CreateInstance<TextLevelInfo>();
         info->Set(layout);
-        auto* chapter = rt::CreateInstance<BenchChapter>();
+        auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         match->assets->chapters = {chapter};
         bool done = false;

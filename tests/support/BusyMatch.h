@@ -23,14 +23,12 @@
 
 #include "Log.h"
 #include "Reflection.h"
-#include "TextAsset.h"
 #include "boot/ProgressSlider.h"
 #include "cardmodel/Hero.h"
 #include "content/assets/LDData.h"
 #include "content/assets/ResourcesAssetManager.h"
-#include "content/levels/ChapterInfo.h"
 #include "content/levels/GameOptionsManager.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "engine/core/IAssetManager.h"
 #include "engine/core/IContextManager.h"
 #include "engine/core/IPlayerResourcesManager.h"
@@ -66,36 +64,15 @@ struct Quiet {
 
 // The sample campaign's first stage with its layout, as the only chapter of the running asset service: the
 // resources start carries no level design.
-class SampleStage final : public LevelInfo {
-    RT_OBJECT_INLINE_JSON(SampleStage, LevelInfo, "Support.Busy.SampleStage")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(std::string layout) {
-        m_levelId = 1;
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-    }
-};
-class SampleChapter final : public ChapterInfo {
-    RT_OBJECT_INLINE_JSON(SampleChapter, ChapterInfo, "Support.Busy.SampleChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* stage) { m_listLevelInfos.emplace_back(stage); }
-};
-
 inline bool GiveTheClientTheSampleStage() {
     auto* assets = dynamic_cast<ResourcesAssetManager*>(ServicesManager::Get<IAssetManager>());
     std::ifstream in(fs::current_path() / "assets/samples/content/chapter1/stage_01_layout.json");
     if (!assets || !in) return false;
     std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto* stage = rt::CreateInstance<SampleStage>();
+    auto* stage = rt::CreateInstance<test_levels::TextLevelInfo>();
+    stage->SetId(1);
     stage->Set(std::move(layout));
-    auto* chapter = rt::CreateInstance<SampleChapter>();
+    auto* chapter = rt::CreateInstance<test_levels::TestChapter>();
     chapter->Add(stage);
     auto* design = rt::CreateInstance<LDData>();
     design->_chapterInfos.emplace_back(chapter);

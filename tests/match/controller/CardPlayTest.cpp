@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "Reflection.h"
-#include "TextAsset.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "match/controller/TutorialInputHold.h"
 #include "ui/Image.h"
 
 namespace match_test {
 namespace {
+
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
 
 using CobbalEngine::Core::GameplayEvent;
 constexpr int32_t kPower = 900, kCheap = 901, kDear = 902, kWatch = 903, kNext = 904, kHero = 800;
@@ -40,29 +41,6 @@ public:
 constexpr const char* kThrow = "ThrowInteractionNode";
 constexpr const char* kDrop = "PlayAtPositionInteractionNode";
 
-class LayoutInfo final : public LevelInfo {
-    RT_OBJECT(LayoutInfo, LevelInfo, "Tests.CardPlayLevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(std::string layout) {
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-    }
-};
-RT_OBJECT_JSON(LayoutInfo)
-class OneLevelChapter final : public ChapterInfo {
-    RT_OBJECT(OneLevelChapter, ChapterInfo, "Tests.CardPlayChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(OneLevelChapter)
-
 class CardPlayTest : public ControllerTest {
 protected:
     void SetUp() override {
@@ -82,11 +60,11 @@ protected:
         heroConfig = rt::CreateInstance<PlayerConfig>();
         assets->configs[kHero] = heroConfig;
         // A campaign level whose layout has one tutorial trigger area at (0, 0) with half extents (2, 1).
-        auto* info = rt::CreateInstance<LayoutInfo>();
+        auto* info = rt::CreateInstance<TextLevelInfo>();
         info->Set(R"({"m_listZones": [{"m_zoneSize": {"x": 20, "y": 10}, "m_listTutorialTriggerAreas": [
             {"m_centerX": 0, "m_centerY": 0, "m_width": 4, "m_height": 2, "m_groupID": 4},
             {"m_centerX": 5, "m_centerY": 0, "m_width": 2, "m_height": 2, "m_groupID": 7}]}]})");
-        auto* chapter = rt::CreateInstance<OneLevelChapter>();
+        auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
         controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));

@@ -6,38 +6,16 @@
 #include <cmath>
 
 #include "Reflection.h"
-#include "TextAsset.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 
 namespace match_test {
 namespace {
 
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
+
 using CobbalEngine::Core::GameplayEvent;
 namespace Ev = ProjectVantor::Messages;
-
-class EventsLevelInfo final : public LevelInfo {
-    RT_OBJECT(EventsLevelInfo, LevelInfo, "Tests.EventsLevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(std::string layout) {
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-    }
-};
-RT_OBJECT_JSON(EventsLevelInfo)
-class EventsChapter final : public ChapterInfo {
-    RT_OBJECT(EventsChapter, ChapterInfo, "Tests.EventsChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(EventsChapter)
 
 using small_level::CountingLevelView;
 using small_level::kLayout;
@@ -47,9 +25,9 @@ protected:
     void SetUp() override {
         ControllerTest::SetUp();
         controller->SetViews(MatchViews{.pools = &pools, .hud = &hud, .level = &levelView});
-        auto* info = rt::CreateInstance<EventsLevelInfo>();
+        auto* info = rt::CreateInstance<TextLevelInfo>();
         info->Set(kLayout);
-        auto* chapter = rt::CreateInstance<EventsChapter>();
+        auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
         controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));

@@ -6,9 +6,7 @@
 #include <map>
 
 #include "Reflection.h"
-#include "TextAsset.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "rendering/Camera.h"
 
 namespace match_test {
@@ -282,33 +280,18 @@ TEST_F(ObjectiveMarkersTest, AnObjectiveTouchingTheBoxFromOutsideHidesItsMarker)
     EXPECT_FLOAT_EQ(markerPools.markers[1]->position.x, 9.5f);
 }
 
+// A race level of one zone, 40 x 20.
+test_levels::TextLevelInfo* RaceLevel() {
+    auto* info = rt::CreateInstance<test_levels::TextLevelInfo>();
+    info->Set(R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20}}]})");
+    ::EndGameConditions race;
+    race.m_gameMode = ::GameMode::Race;
+    info->SetEndGameConditions(race);
+    return info;
+}
+
 // The objective bar of a race: the hero's remaining distance to the destination on the bar and the goal
 // counter, both racers on the tracker; the HUD is told only when a distance changed.
-class RaceLevelInfo final : public LevelInfo {
-    RT_OBJECT(RaceLevelInfo, LevelInfo, "Tests.RaceLevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set() {
-        m_levelJson = rt::Ref<rt::TextAsset>(
-            rt::New<rt::TextAsset>(R"({"m_listZones": [{"m_zoneSize": {"x": 40, "y": 20}}]})"));
-        m_endGameConditions.m_gameMode = ::GameMode::Race;
-    }
-    void SetIcon(rt::Sprite* icon) { m_progressionBarIcon = SpriteRef(icon); }
-};
-RT_OBJECT_JSON(RaceLevelInfo)
-class RaceChapter final : public ChapterInfo {
-    RT_OBJECT(RaceChapter, ChapterInfo, "Tests.RaceChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(RaceChapter)
 class PicturedRival final : public NpcConfig {
     RT_OBJECT(PicturedRival, NpcConfig, "Tests.PicturedRival")
 public:
@@ -335,9 +318,8 @@ public:
 };
 
 TEST_F(ObjectiveMarkersTest, RaceBarShowsTheHerosRemainingDistance) {
-    auto* info = rt::CreateInstance<RaceLevelInfo>();
-    info->Set();
-    auto* chapter = rt::CreateInstance<RaceChapter>();
+    auto* info = RaceLevel();
+    auto* chapter = rt::CreateInstance<test_levels::TestChapter>();
     chapter->Add(info);
     assets->chapters = {chapter};
     controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));
@@ -393,8 +375,8 @@ TEST_F(ObjectiveMarkersTest, TheMainObjectivesAreListedOnTheObjectivePanelWithTh
     controller->SetViews(MatchViews{.pools = &markerPools, .hud = &listing});
     auto* box = rt::New<rt::Sprite>();
     auto* icon = rt::New<rt::Sprite>();
-    auto* level = rt::CreateInstance<RaceLevelInfo>();
-    level->SetIcon(icon);
+    auto* level = rt::CreateInstance<test_levels::TextLevelInfo>();
+    level->SetProgressionBarIcon(icon);
     controller->SetCurrentLevelInfo(level);
     static_cast<SizedConfig*>(assets->configs[kFlag])->Named("OBJECTIVE_FLAG", box);
     static_cast<SizedConfig*>(assets->configs[kChest])->Named("OBJECTIVE_CHEST", nullptr);

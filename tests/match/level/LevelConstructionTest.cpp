@@ -7,9 +7,7 @@
 #include <sstream>
 
 #include "Reflection.h"
-#include "TextAsset.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "engine/core/LoadingTimesTools.h"
 #include "engine/core/NullAnalyticsEventsManager.h"
 #include "engine/core/NullTutorialManager.h"
@@ -32,42 +30,31 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-class TestLevelInfo final : public LevelInfo {
-    RT_OBJECT(TestLevelInfo, LevelInfo, "Tests.TestLevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(int32_t id, std::string layout, ::EndGameConditions conditions = {}) {
-        m_levelId = id;
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-        m_endGameConditions = std::move(conditions);
-    }
-    // A shipped level: its data asset's end-game conditions and id, and its layout file.
-    void LoadSample(const std::string& infoPath, const std::string& layoutPath) {
-        auto json = rt::ParseJson(ReadFile(infoPath));
-        ASSERT_TRUE(json.has_value()) << infoPath;
-        ASSERT_EQ(json->value("m_levelJson", ""), std::filesystem::path(layoutPath).stem().string());
-        ::EndGameConditions conditions;
-        EXPECT_TRUE(rt::FromJson((*json)["m_endGameConditions"], conditions).empty());
-        const std::string layout = ReadFile(layoutPath);
-        ASSERT_FALSE(layout.empty()) << layoutPath;
-        Set(json->value("m_levelId", 0), layout, conditions);
-    }
-};
-RT_OBJECT_JSON(TestLevelInfo)
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
 
-class TestChapter final : public ChapterInfo {
-    RT_OBJECT(TestChapter, ChapterInfo, "Tests.TestChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(TestChapter)
+// A level of the given id, layout and end-game conditions.
+TextLevelInfo* MakeLevel(int32_t id, std::string layout, ::EndGameConditions conditions = {}) {
+    auto* info = rt::CreateInstance<TextLevelInfo>();
+    info->SetId(id);
+    info->Set(std::move(layout));
+    info->SetEndGameConditions(std::move(conditions));
+    return info;
+}
+
+// A shipped level: its data asset's end-game conditions and id, and its layout file.
+void LoadSample(TextLevelInfo& info, const std::string& infoPath, const std::string& layoutPath) {
+    auto json = rt::ParseJson(ReadFile(infoPath));
+    ASSERT_TRUE(json.has_value()) << infoPath;
+    ASSERT_EQ(json->value("m_levelJson", ""), std::filesystem::path(layoutPath).stem().string());
+    ::EndGameConditions conditions;
+    EXPECT_TRUE(rt::FromJson((*json)["m_endGameConditions"], conditions).empty());
+    const std::string layout = ReadFile(layoutPath);
+    ASSERT_FALSE(layout.empty()) << layoutPath;
+    info.SetId(json->value("m_levelId", 0));
+    info.Set(layout);
+    info.SetEndGameConditions(conditions);
+}
 
 // What a platform's marker was last told.
 class RecordingPlatformFeedback final : public IPlatformFeedback {
@@ -117,9 +104,8 @@ protected:
         for (int k = 0; k < 5 && !completed && !failed; ++k) Frame();
         return completed;
     }
-    TestLevelInfo* Info(std::string layout, ::EndGameConditions conditions = {}) {
-        auto* info = rt::CreateInstance<TestLevelInfo>();
-        info->Set(1, std::move(layout), std::move(conditions));
+    TextLevelInfo* Info(std::string layout, ::EndGameConditions conditions = {}) {
+        auto* info = MakeLevel(1, std::move(layout), std::move(conditions));
         auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
@@ -201,8 +187,7 @@ TEST(LevelLayoutTest, ScoringPointsCountTheTopAmountOfEachId) {
         ::EndGameConditions conditions;
         conditions.m_hasScoringPoints = c.flag;
         conditions.m_scoringPoints = list;
-        auto* info = rt::CreateInstance<TestLevelInfo>();
-        info->Set(1, "{}", conditions);
+        auto* info = MakeLevel(1, "{}", conditions);
         EXPECT_EQ(ProjectVantor::GameLevels::LevelGeneration::GetScoringPoints(*info), c.total);
     }
 }
@@ -230,8 +215,8 @@ TEST_F(LevelConstructionTest, TheShippedSampleLevelsBuildWithoutWarningsAndConne
     };
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.layout);
-        auto* info = rt::CreateInstance<TestLevelInfo>();
-        info->LoadSample(s.info, s.layout);
+        auto* info = rt::CreateInstance<TextLevelInfo>();
+        LoadSample(*info, s.info, s.layout);
         auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
@@ -248,9 +233,9 @@ TEST_F(LevelConstructionTest, TheShippedSampleLevelsBuildWithoutWarningsAndConne
 }
 
 TEST_F(LevelConstructionTest, EveryPlatformGetsOneMarkerThatFollowsTheLastPathSearch) {
-    auto* info = rt::CreateInstance<TestLevelInfo>();
-    info->LoadSample("assets/samples/content/chapter1/stage_01.json",
-                     "assets/samples/content/chapter1/stage_01_layout.json");
+    auto* info = rt::CreateInstance<TextLevelInfo>();
+    LoadSample(*info, "assets/samples/content/chapter1/stage_01.json",
+               "assets/samples/content/chapter1/stage_01_layout.json");
     auto* chapter = rt::CreateInstance<TestChapter>();
     chapter->Add(info);
     assets->chapters = {chapter};
@@ -295,10 +280,9 @@ TEST_F(LevelConstructionTest, EveryPlatformGetsOneMarkerThatFollowsTheLastPathSe
 
 TEST_F(LevelConstructionTest, CampaignLevelIdsWrapByFifteenAndMissingLevelsAreRefusedCleanly) {
     auto* chapter = rt::CreateInstance<TestChapter>();
-    std::vector<TestLevelInfo*> infos;
+    std::vector<TextLevelInfo*> infos;
     for (int k = 0; k < 15; ++k) {
-        infos.push_back(rt::CreateInstance<TestLevelInfo>());
-        infos.back()->Set(15 + k + 1, "{}");
+        infos.push_back(MakeLevel(15 + k + 1, "{}"));
         chapter->Add(infos.back());
     }
     auto* short_ = rt::CreateInstance<TestChapter>();
@@ -406,7 +390,7 @@ public:
 RT_OBJECT_JSON(CollectionTutorials)
 
 TEST_F(LevelConstructionTest, ATutorialLevelComesFromTheCurrentTutorialCollectionWithoutAProvider) {
-    TestLevelInfo* info = Info("{}");
+    TextLevelInfo* info = Info("{}");
     auto* collection = rt::CreateInstance<TutorialCollection>();
     collection->m_chapterInfo = rt::Ref<ChapterInfo>(assets->chapters[0]);
     auto* tutorials = rt::CreateInstance<CollectionTutorials>();
@@ -439,7 +423,7 @@ TEST_F(LevelConstructionTest, EveryBuildRegistersTheQuestListenersOnceAndMission
     auto* bus = FakeLobbyGameplayEventManager::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TestLevelInfo* info = Info("{}");
+        TextLevelInfo* info = Info("{}");
         assets->arenas[1] = info;
         for (int b = 0; b < c.builds; ++b) ASSERT_TRUE(Build(c.pve, 0, 1));
         ASSERT_TRUE(bus->HasListeners(GameplayEvent::QuestProgress));
@@ -471,7 +455,7 @@ TEST_F(LevelConstructionTest, ChoosingTheLevelEndsItsLaunchsLoadingTimer) {
     auto* analytics = rt::CreateInstance<RecordingLoadingTimes>();
     CobbalEngine::Core::ServicesManager::Instance()
         ->RegisterService<CobbalEngine::Core::IAnalyticsEventsManager>(analytics);
-    TestLevelInfo* info = Info("{}");
+    TextLevelInfo* info = Info("{}");
     assets->arenas[1] = info;
     struct Case {
         const char* what;

@@ -5,10 +5,8 @@
 #include "../../match/MatchTestSupport.h"
 
 #include "Reflection.h"
-#include "TextAsset.h"
-#include "content/levels/ChapterInfo.h"
 #include "content/levels/GameOptionsManager.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "engine/core/NullContextManager.h"
 #include "engine/core/NullPlayerResourcesManager.h"
 #include "rendering/Camera.h"
@@ -20,6 +18,9 @@
 
 namespace match_test {
 namespace {
+
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
 
 using ProjectVantor::View::CameraManager;
 using ProjectVantor::View::ManaBar;
@@ -51,28 +52,6 @@ public:
     }
 };
 RT_OBJECT_JSON(ScriptResources)
-class ScriptLevelInfo final : public LevelInfo {
-    RT_OBJECT(ScriptLevelInfo, LevelInfo, "Tests.ScriptLevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(std::string layout) {
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-    }
-};
-RT_OBJECT_JSON(ScriptLevelInfo)
-class ScriptChapter final : public ChapterInfo {
-    RT_OBJECT(ScriptChapter, ChapterInfo, "Tests.ScriptChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(ScriptChapter)
 
 template <class T>
 T* Widget(const char* name) {
@@ -123,11 +102,11 @@ protected:
         }
         assets->configs[kHero] = rt::CreateInstance<PlayerConfig>();
         // Two stacked camera zones: A (0..10, 0..13) and B above it (0..10, 13..26).
-        auto* info = rt::CreateInstance<ScriptLevelInfo>();
+        auto* info = rt::CreateInstance<TextLevelInfo>();
         info->Set(R"({"m_listZones": [
             {"m_zonePosition": {"x": 0, "y": 0}, "m_zoneSize": {"x": 10, "y": 13}},
             {"m_zoneNumber": 2, "m_zonePosition": {"x": 0, "y": 13}, "m_zoneSize": {"x": 10, "y": 13}}]})");
-        auto* chapter = rt::CreateInstance<ScriptChapter>();
+        auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
         Frame();  // the camera rig and the HUD start and become the controller's

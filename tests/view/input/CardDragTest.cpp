@@ -4,10 +4,8 @@
 
 #include "Application.h"
 #include "Reflection.h"
-#include "TextAsset.h"
 #include "cardmodel/CardModelAssets.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "engine/core/ILocalizationManager.h"
 #include "engine/core/NullContextManager.h"
 #include "input/Input.h"
@@ -23,6 +21,9 @@
 
 namespace match_test {
 namespace {
+
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
 
 using ProjectVantor::View::CardDraggable;
 using ProjectVantor::View::CardsContainer;
@@ -48,29 +49,6 @@ public:
         shown.push_back(inHand ? "inHand" : canPlay ? "canPlay" : "cannotPlay");
     }
 };
-
-class DragLevelInfo final : public LevelInfo {
-    RT_OBJECT(DragLevelInfo, LevelInfo, "Tests.DragLevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(std::string layout) {
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-    }
-};
-RT_OBJECT_JSON(DragLevelInfo)
-class DragChapter final : public ChapterInfo {
-    RT_OBJECT(DragChapter, ChapterInfo, "Tests.DragChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(DragChapter)
 
 rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vector2 position, rt::Vector2 size) {
     auto* rect = rt::GameObject::Create(name)->AddComponent<rt::RectTransform>();
@@ -122,10 +100,10 @@ protected:
         freeMove = MakeCard(0, 0);
         assets->freeMove = freeMove.get();
         assets->configs[kHero] = rt::CreateInstance<PlayerConfig>();
-        auto* info = rt::CreateInstance<DragLevelInfo>();
+        auto* info = rt::CreateInstance<TextLevelInfo>();
         info->Set(
             R"({"m_listZones": [{"m_zonePosition": {"x": 0, "y": 0}, "m_zoneSize": {"x": 2000, "y": 1200}}]})");
-        auto* chapter = rt::CreateInstance<DragChapter>();
+        auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
         controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));

@@ -10,8 +10,7 @@
 #include "Reflection.h"
 #include "Resources.h"
 #include "SceneManager.h"
-#include "TextAsset.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "engine/core/NullTutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "engine/core/ServicesProvider.h"
@@ -32,30 +31,8 @@ RT_OBJECT_JSON(MatchAssets)
 
 namespace {
 
-class SampleLevel final : public LevelInfo {
-    RT_OBJECT(SampleLevel, LevelInfo, "Tests.Scene.SampleLevel")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(int32_t id, std::string layout, rt::Sprite* progressionIcon) {
-        m_levelId = id;
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-        m_progressionBarIcon = progressionIcon;
-    }
-};
-RT_OBJECT_JSON(SampleLevel)
-class SampleChapter final : public ChapterInfo {
-    RT_OBJECT(SampleChapter, ChapterInfo, "Tests.Scene.SampleChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(SampleChapter)
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
 
 class TutorialsDone final : public CobbalEngine::Core::NullTutorialManager {
     RT_OBJECT(TutorialsDone, NullTutorialManager, "Tests.Scene.TutorialsDone")
@@ -116,13 +93,13 @@ void GameSceneTest::SetUp() {
         read.ResolveReferences();
         ASSERT_TRUE(read.errors.empty()) << read.errors.front();
     }
-    auto* stage = rt::CreateInstance<SampleLevel>();
+    auto* stage = rt::CreateInstance<TextLevelInfo>();
     progressionIcon_ = rt::Resources::Load<rt::Sprite>("Art/Icons/Star");
     ASSERT_NE(progressionIcon_, nullptr);
-    stage->Set(1,
-               ReadFile(SessionTest::SourceDir() + "/assets/samples/content/chapter1/stage_01_layout.json"),
-               progressionIcon_);
-    auto* chapter = rt::CreateInstance<SampleChapter>();
+    stage->SetId(1);
+    stage->Set(ReadFile(SessionTest::SourceDir() + "/assets/samples/content/chapter1/stage_01_layout.json"));
+    stage->SetProgressionBarIcon(progressionIcon_);
+    auto* chapter = rt::CreateInstance<TestChapter>();
     chapter->Add(stage);
     assets_->chapters = {chapter};
     ServicesManager::Instance()->RegisterService<CobbalEngine::Core::IAssetManager>(assets_);

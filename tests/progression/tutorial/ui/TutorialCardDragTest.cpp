@@ -13,10 +13,8 @@
 #include "GameObject.h"
 #include "RectTransform.h"
 #include "Resources.h"
-#include "TextAsset.h"
 #include "cardmodel/Card.h"
-#include "content/levels/ChapterInfo.h"
-#include "content/levels/LevelInfo.h"
+#include "content/levels/TestLevels.h"
 #include "match/MatchTestSupport.h"
 #include "rendering/Camera.h"
 #include "rendering/Screen.h"
@@ -26,6 +24,9 @@
 #include "view/input/CardDraggable.h"
 
 namespace {
+
+using test_levels::TestChapter;
+using test_levels::TextLevelInfo;
 
 using ProjectVantor::CardModel::Card;
 using ProjectVantor::View::CardDraggable;
@@ -101,38 +102,16 @@ TEST_F(CardDragHintTest, TheShippedGhostIsMarkedAsTheCardObjectiveAndShowsTheTag
 // A level of one zone with the hint's trigger area (group 1) at (5, 2), in a match shown by an orthographic
 // camera of size 5 on a 1280 x 720 screen (72 pixels a unit), with the hand and the ghost on a screen-overlay
 // canvas, which places its elements in pixels.
-class HintLevelInfo final : public LevelInfo {
-    RT_OBJECT(HintLevelInfo, LevelInfo, "Tests.CardDragHintLevelInfo")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        LevelInfo::Reflect(v);
-    }
-    void Set(std::string layout) {
-        m_levelJson = rt::Ref<rt::TextAsset>(rt::New<rt::TextAsset>(std::move(layout)));
-    }
-};
-RT_OBJECT_JSON(HintLevelInfo)
-class HintChapter final : public ChapterInfo {
-    RT_OBJECT(HintChapter, ChapterInfo, "Tests.CardDragHintChapter")
-public:
-    template <class V>
-    void Reflect(V& v) {
-        ChapterInfo::Reflect(v);
-    }
-    void Add(LevelInfo* info) { m_listLevelInfos.emplace_back(info); }
-};
-RT_OBJECT_JSON(HintChapter)
 
 class CardDragHintInAMatchTest : public match_test::ControllerTest {
 protected:
     void SetUp() override {
         ControllerTest::SetUp();
         rt::Screen::SetResolution(1280, 720);
-        auto* info = rt::CreateInstance<HintLevelInfo>();
+        auto* info = rt::CreateInstance<TextLevelInfo>();
         info->Set(R"({"m_listZones": [{"m_zoneSize": {"x": 20, "y": 10}, "m_listTutorialTriggerAreas": [
             {"m_centerX": 5, "m_centerY": 2, "m_width": 2, "m_height": 2, "m_groupID": 1}]}]})");
-        auto* chapter = rt::CreateInstance<HintChapter>();
+        auto* chapter = rt::CreateInstance<TestChapter>();
         chapter->Add(info);
         assets->chapters = {chapter};
         controller->StartCoroutine(controller->InitializeLevel({true, false}, 0, 1, [] {}));
