@@ -6,12 +6,8 @@
 
 #include "JourneySteps.h"
 #include "engine/core/IPlayerResourcesManager.h"
-#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
 #include "lobby/offline/lobby/FakeMobileLobby.h"
-#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
-#include "progression/tutorial/TutorialManager.h"
-#include "tutorialdefinitions/Tutorial.h"
 
 namespace {
 
@@ -21,29 +17,9 @@ using ProjectVantor::MobileLobby::FakeMobileLobby;
 
 constexpr int32_t kFirstChestLesson = 200;
 
-// The lessons before the chest's done through the record, the tutorial before the menus with them.
-bool StartBeforeTheChestLesson(JourneyDriver& d) {
-    d.Start();
-    if (!AcceptTheAgreement(d)) return false;
-    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
-    if (!d.WaitFor([&] { return tutorials && tutorials->HasTutorialBeenLoaded(); }, "the tutorials loaded"))
-        return false;
-    IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
-    for (Tutorial* tutorial : tutorials->GetRuntimeTutorials())
-        if (tutorial->m_tutorialId < kFirstChestLesson) player->CompleteTutorial(tutorial);
-    player->SendCompletedTutorials();
-    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
-    if (auto last =
-            OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
-        player->SetLevelDone(-*last);
-    d.Stop();
-    d.Start();
-    return d.WaitForContext("Contexts/MainMenu");
-}
-
 TEST(Journeys, TheFirstChestLessonStoppedOnTheChestsScreenGoesOnAtTheNextStart) {
     JourneyDriver d("first-chest-stop");
-    ASSERT_TRUE(StartBeforeTheChestLesson(d));
+    ASSERT_TRUE(StartBeforeTheLesson(d, kFirstChestLesson));
     const std::string guide = "TutorialUI/TutorialDialog/DialogPanel/CloseButton";
     ASSERT_TRUE(d.WaitFor([&] { return d.Find(guide) != nullptr; }, "the guide speaking of the chest"));
     d.Frames(30);
@@ -63,7 +39,7 @@ TEST(Journeys, TheFirstChestLessonStoppedOnTheChestsScreenGoesOnAtTheNextStart) 
 
 TEST(Journeys, TheFirstChestLessonWithTheChestAlreadyTakenGoesOnWithoutWaiting) {
     JourneyDriver d("first-chest-taken");
-    ASSERT_TRUE(StartBeforeTheChestLesson(d));
+    ASSERT_TRUE(StartBeforeTheLesson(d, kFirstChestLesson));
     FakeMobileLobby::Instance().GetPlayer().m_tutoChestClaimed = true;
     FakeMobileLobby::Instance().SavePlayer();
     IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();

@@ -61,6 +61,26 @@ bool StartReturningPlayerAtTheMainMenu(JourneyDriver& d, bool beforeTheRealStore
     return d.WaitForContext("Contexts/MainMenu");
 }
 
+bool StartBeforeTheLesson(JourneyDriver& d, int32_t lessonId) {
+    d.Start();
+    if (!AcceptTheAgreement(d)) return false;
+    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
+    if (!d.WaitFor([&] { return tutorials && tutorials->HasTutorialBeenLoaded(); }, "the tutorials loaded"))
+        return false;
+    IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
+    for (Tutorial* tutorial : tutorials->GetRuntimeTutorials())
+        if (tutorial->m_tutorialId < lessonId) player->CompleteTutorial(tutorial);
+    player->SendCompletedTutorials();
+    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
+    if (auto last =
+            OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
+        player->SetLevelDone(-*last);
+    if (!player->LastTutorialLevelBeforeMainMenuCompleted()) return false;
+    d.Stop();
+    d.Start();
+    return d.WaitForContext("Contexts/MainMenu");
+}
+
 bool OpenTheStore(JourneyDriver& d) {
     return d.Tap("MainMenuCanvas/MainMenu/MainMenuContent/ShopButton") &&
            d.WaitForContext("Contexts/MainMenu/Store");

@@ -2,6 +2,8 @@
 // itself) would take them.
 #pragma once
 
+#include <cstdint>
+
 #include "JourneyDriver.h"
 
 namespace Journeys {
@@ -18,6 +20,9 @@ bool CompleteTheTutorialsThroughTheRecord(JourneyDriver& d, bool beforeTheRealSt
 bool MakeReturningPlayer(JourneyDriver& d, bool beforeTheRealStore = false);
 // A returning player's client started and on the main menu; the set-up of the menu journeys.
 bool StartReturningPlayerAtTheMainMenu(JourneyDriver& d, bool beforeTheRealStore = false);
+// A player past the agreement whose lessons before `lessonId` are done through the record (the tutorial
+// before the menus with them), started again and on the main menu, where the lesson `lessonId` comes next.
+bool StartBeforeTheLesson(JourneyDriver& d, int32_t lessonId);
 // The store opened from the main menu by its button.
 bool OpenTheStore(JourneyDriver& d);
 

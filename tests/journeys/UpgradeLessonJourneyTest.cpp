@@ -8,15 +8,11 @@
 
 #include "JourneySteps.h"
 #include "engine/core/IPlayerResourcesManager.h"
-#include "engine/core/ITutorialManager.h"
 #include "engine/core/ServicesManager.h"
-#include "lobby/offline/lobby/OfflineLobbyNeeds.h"
 #include "menus/collection/SingleCardVisual.h"
-#include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/ui/TutorialDialog.h"
 #include "progression/tutorial/ui/TutorialHighlight.h"
 #include "progression/tutorial/ui/TutorialPointer.h"
-#include "tutorialdefinitions/Tutorial.h"
 #include "ui/framework/menus/DOTweenMenu.h"
 
 namespace {
@@ -40,27 +36,6 @@ std::string PathOf(const rt::GameObject* object) {
 bool GuideWaitsForATap() {
     auto* dialog = TutorialDialog::Instance();
     return dialog && dialog->State() == MENU_STATE::Opened && dialog->DisableInputs();
-}
-
-// The lessons before the upgrade one done through the record, the tutorial before the menus with them.
-bool StartBeforeTheUpgradeLesson(JourneyDriver& d) {
-    d.Start();
-    if (!AcceptTheAgreement(d)) return false;
-    auto* tutorials = dynamic_cast<TutorialManager*>(ServicesManager::Get<ITutorialManager>());
-    if (!d.WaitFor([&] { return tutorials && tutorials->HasTutorialBeenLoaded(); }, "the tutorials loaded"))
-        return false;
-    IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();
-    for (Tutorial* tutorial : tutorials->GetRuntimeTutorials())
-        if (tutorial->m_tutorialId < kUpgradeLesson) player->CompleteTutorial(tutorial);
-    player->SendCompletedTutorials();
-    using ProjectVantor::MobileLobby::OfflineTutorialCollections;
-    if (auto last =
-            OfflineTutorialCollections::Get().LastLevelBeforeMainMenu(player->GetTutorialCollectionId()))
-        player->SetLevelDone(-*last);
-    if (!player->LastTutorialLevelBeforeMainMenuCompleted()) return false;
-    d.Stop();
-    d.Start();
-    return d.WaitForContext("Contexts/MainMenu");
 }
 
 // The card the guide lifted, tapped where the hand points; then its details show it, the hand leaves and the
@@ -92,7 +67,7 @@ void TapTheLiftedCardAndSeeItsDetails(JourneyDriver& d) {
 
 TEST(Journeys, TheUpgradeLessonGoesOnWhenTheLiftedCardItselfIsTapped) {
     JourneyDriver d("upgrade-lesson");
-    ASSERT_TRUE(StartBeforeTheUpgradeLesson(d));
+    ASSERT_TRUE(StartBeforeTheLesson(d, kUpgradeLesson));
     ASSERT_TRUE(d.WaitFor(GuideWaitsForATap, "the guide's word on the deck", 600));
     ASSERT_TRUE(d.Tap("TutorialUI/TutorialDialog/DialogPanel/CloseButton"));
     ASSERT_TRUE(d.WaitFor([] { return !GuideWaitsForATap(); }, "the guide's page tapped away", 120));
