@@ -10,6 +10,7 @@
 #include "lobby/offline/lobby/FakeLobbyData.h"
 #include "lobby/offline/service/FakeLobbyPlayerResourcesManager.h"
 #include "menus/collection/DeckDisplayManager.h"
+#include "menus/collection/DeckMenuManager.h"
 #include "menus/collection/SingleCardVisual.h"
 #include "progression/quests/QuestsRegistration.h"
 
@@ -81,6 +82,29 @@ std::vector<SingleCardVisual*> DeckScreenTest::StripTiles() {
                 strip->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
             tiles.push_back(t);
     return tiles;
+}
+
+std::vector<SingleCardVisual*> DeckScreenTest::ActiveTiles(rt::Component* container) {
+    std::vector<SingleCardVisual*> tiles;
+    rt::Transform* t = container->GetTransform();
+    for (int c = 0; c < t->GetChildCount(); ++c)
+        if (auto* tile = t->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
+            if (tile->GetGameObject()->IsActiveSelf()) tiles.push_back(tile);
+    return tiles;
+}
+
+DeckMenuManager* DeckScreenTest::OpenTheDeckScreen() {
+    Enter("Contexts/MainMenu");
+    Enter("Contexts/Deck");
+    return DeckMenuManager::Instance();
+}
+
+::testing::AssertionResult DeckScreenTest::StartPlacing(DeckMenuManager* menu, SingleCardVisual* tile) {
+    menu->UseCard(tile);
+    Frames(40);
+    const std::string context(contexts->CurrentContext());
+    if (context == "Contexts/DeckCardUpdater") return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen is in " << context << ", not the placing mode";
 }
 
 }  // namespace ProjectVantor::MobileLobby::Testing

@@ -10,6 +10,7 @@
 #include "content/assets/ResourcesAssetManager.h"
 #include "engine/core/NullTutorialManager.h"
 
+class DeckMenuManager;
 class SingleCardVisual;
 
 namespace ProjectVantor::MobileLobby::Testing {
@@ -44,6 +45,13 @@ protected:
     void BeforeTheBootScene() override;
     void SetUp() override;
     std::vector<SingleCardVisual*> StripTiles();
+    // The active card tiles of a container (a grid of the collection), in order.
+    static std::vector<SingleCardVisual*> ActiveTiles(rt::Component* container);
+    // The deck screen entered from the main menu; nullptr when it did not open.
+    DeckMenuManager* OpenTheDeckScreen();
+    // The tile's card chosen for the deck (its Use): the screen in the placing mode, where the deck card
+    // touched next takes it.
+    ::testing::AssertionResult StartPlacing(DeckMenuManager* menu, SingleCardVisual* tile);
     int32_t extraCard = 0;
     int32_t extraHero = 0;
 };

@@ -90,15 +90,6 @@ static void ExpectCardFace(SingleCardVisual* tile, const std::string& where) {
     EXPECT_EQ(card->_manaIcon->GetSprite(), look->m_manaIcon.Get());
 }
 
-static std::vector<SingleCardVisual*> ActiveTiles(rt::Component* container) {
-    std::vector<SingleCardVisual*> tiles;
-    rt::Transform* t = container->GetTransform();
-    for (int c = 0; c < t->GetChildCount(); ++c)
-        if (auto* tile = t->GetChild(c)->GetGameObject()->GetComponent<SingleCardVisual>())
-            if (tile->GetGameObject()->IsActiveSelf()) tiles.push_back(tile);
-    return tiles;
-}
-
 TEST_F(DeckScreenTest, EveryShippedCardTileDrawsItsCardsFaceCostAndRarityFrame) {
     rt::LogCapture log;
     Enter("Contexts/MainMenu");
@@ -121,9 +112,7 @@ TEST_F(DeckScreenTest, EveryShippedCardTileDrawsItsCardsFaceCostAndRarityFrame) 
     auto* colourCard = owned.front()->Widget()->GetGameObject()->GetComponent<View::CardDraggable>();
     EXPECT_EQ(colourCard->_cardImage->GetAssignedMaterial(), nullptr);
 
-    menu->UseCard(owned.front());
-    Frames(40);
-    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    ASSERT_TRUE(StartPlacing(menu, owned.front()));
     auto* placing = menu->_cardUpdateManager->GetTransform()
                         ->GetChild(0)
                         ->GetGameObject()

@@ -87,23 +87,15 @@ TEST_F(DeckScreenTest, OpensFromTheMainMenuThroughItsContext) {
 }
 
 TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
-    Enter("Contexts/MainMenu");
-    Enter("Contexts/Deck");
-    auto* menu = DeckMenuManager::Instance();
+    auto* menu = OpenTheDeckScreen();
     ASSERT_NE(menu, nullptr);
-    auto* owned = menu->_unlockedGadgetsNotInCurrentDeck.Get();
-    ASSERT_NE(owned, nullptr);
-    SingleCardVisual* candidate = nullptr;
-    for (int c = 0; c < owned->GetTransform()->GetChildCount() && !candidate; ++c) {
-        auto* go = owned->GetTransform()->GetChild(c)->GetGameObject();
-        if (go->IsActiveSelf()) candidate = go->GetComponent<SingleCardVisual>();
-    }
-    ASSERT_NE(candidate, nullptr);
+    ASSERT_NE(menu->_unlockedGadgetsNotInCurrentDeck.Get(), nullptr);
+    const auto owned = ActiveTiles(menu->_unlockedGadgetsNotInCurrentDeck.Get());
+    ASSERT_FALSE(owned.empty());
+    SingleCardVisual* candidate = owned.front();
     EXPECT_EQ(candidate->AssociatedCard()->GetUniqueIdHashCode(), extraCard);
     const int32_t placed = candidate->AssociatedCard()->GetUniqueIdHashCode();
-    menu->UseCard(candidate);
-    Frames(40);
-    EXPECT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    EXPECT_TRUE(StartPlacing(menu, candidate));
     auto tiles = StripTiles();
     ASSERT_EQ(tiles.size(), 8u);
     menu->InfoCard(tiles[2]);
@@ -118,22 +110,14 @@ TEST_F(DeckScreenTest, APlacedCardIsSentAndTheStripRedrawsOnTheAnswer) {
 // In the placing mode the chosen card goes into the deck card the player touches, wherever on its face
 // (not only on its small info badge), through the event system as a click.
 TEST_F(DeckScreenTest, ATouchAnywhereOnADeckCardPlacesTheChosenCardThere) {
-    Enter("Contexts/MainMenu");
-    Enter("Contexts/Deck");
-    auto* menu = DeckMenuManager::Instance();
+    auto* menu = OpenTheDeckScreen();
     ASSERT_NE(menu, nullptr);
-    auto* owned = menu->_unlockedGadgetsNotInCurrentDeck.Get();
-    ASSERT_NE(owned, nullptr);
-    SingleCardVisual* candidate = nullptr;
-    for (int c = 0; c < owned->GetTransform()->GetChildCount() && !candidate; ++c) {
-        auto* go = owned->GetTransform()->GetChild(c)->GetGameObject();
-        if (go->IsActiveSelf()) candidate = go->GetComponent<SingleCardVisual>();
-    }
-    ASSERT_NE(candidate, nullptr);
+    ASSERT_NE(menu->_unlockedGadgetsNotInCurrentDeck.Get(), nullptr);
+    const auto owned = ActiveTiles(menu->_unlockedGadgetsNotInCurrentDeck.Get());
+    ASSERT_FALSE(owned.empty());
+    SingleCardVisual* candidate = owned.front();
     const int32_t placed = candidate->AssociatedCard()->GetUniqueIdHashCode();
-    menu->UseCard(candidate);
-    Frames(40);
-    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    ASSERT_TRUE(StartPlacing(menu, candidate));
     auto tiles = StripTiles();
     ASSERT_EQ(tiles.size(), 8u);
     // The middle of the card's face, well away from the badge in its corner.
@@ -148,15 +132,11 @@ TEST_F(DeckScreenTest, ATouchAnywhereOnADeckCardPlacesTheChosenCardThere) {
 // A touch on a deck card while the lobby has not answered yet (here: never, the change is refused) still
 // ends the placing mode when it is released, though the menu's input is off from the press's click on.
 TEST_F(DeckScreenTest, ATouchOnADeckCardEndsThePlacingModeWhileTheAnswerIsAwaited) {
-    Enter("Contexts/MainMenu");
-    Enter("Contexts/Deck");
-    auto* menu = DeckMenuManager::Instance();
+    auto* menu = OpenTheDeckScreen();
     ASSERT_NE(menu, nullptr);
     auto tiles = StripTiles();
     ASSERT_EQ(tiles.size(), 8u);
-    menu->UseCard(tiles[0]);
-    Frames(40);
-    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    ASSERT_TRUE(StartPlacing(menu, tiles[0]));
     // The card already in the deck: the lobby refuses it and nothing redraws.
     menu->_cardUpdateManager->RefreshContainerVisual(tiles[0]->AssociatedCard());
     Tap(tiles[5]->GetTransform()->GetParent()->GetGameObject(), tiles[5]->GetGameObject()->GetName());
@@ -174,15 +154,11 @@ TEST_F(DeckScreenTest, OneBackPressFromTheCollectionReachesTheMainMenu) {
         rt::Input::InjectKey(rt::KeyCode::Escape, false);
         Frames(60);
     };
-    Enter("Contexts/MainMenu");
-    Enter("Contexts/Deck");
-    auto* menu = DeckMenuManager::Instance();
+    auto* menu = OpenTheDeckScreen();
     ASSERT_NE(menu, nullptr);
     auto tiles = StripTiles();
     ASSERT_EQ(tiles.size(), 8u);
-    menu->UseCard(tiles[0]);
-    Frames(40);
-    ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCardUpdater");
+    ASSERT_TRUE(StartPlacing(menu, tiles[0]));
     pressBack();
     ASSERT_EQ(contexts->CurrentContext(), "Contexts/DeckCollection");
     menu->InfoCard(StripTiles()[1]);
