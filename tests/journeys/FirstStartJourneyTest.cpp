@@ -11,7 +11,7 @@ using CobbalEngine::Core::IPlayerResourcesManager;
 using CobbalEngine::Core::ServicesManager;
 using Journeys::JourneyDriver;
 
-IPlayerResourcesManager* Player() {
+IPlayerResourcesManager* ThePlayer() {
     return ServicesManager::Get<IPlayerResourcesManager>();
 }
 
@@ -24,17 +24,18 @@ TEST(Journeys, FirstStartOfflineAcceptsTheAgreementOnceAndStartsTheFirstTutorial
     ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/PlayButton"));
     d.Frames(10);
     EXPECT_NE(d.Find("BootCanvas/EulaPanel"), nullptr);
-    EXPECT_EQ(Player()->GetEulaVersionAccepted(), 0u);
+    EXPECT_EQ(ThePlayer()->GetEulaVersionAccepted(), 0u);
 
     ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/AcceptEula"));
     ASSERT_TRUE(d.Tap("BootCanvas/EulaPanel/PlayButton"));
-    ASSERT_TRUE(d.WaitFor([&] { return Player()->GetEulaVersionAccepted() > 0; }, "the agreement recorded"));
+    ASSERT_TRUE(
+        d.WaitFor([&] { return ThePlayer()->GetEulaVersionAccepted() > 0; }, "the agreement recorded"));
     // A new player goes into the first tutorial's match.
     ASSERT_TRUE(d.WaitForContext("Contexts/Game"));
-    const uint32_t accepted = Player()->GetEulaVersionAccepted();
+    const uint32_t accepted = ThePlayer()->GetEulaVersionAccepted();
 
     d.Restart();
-    ASSERT_TRUE(d.WaitFor([&] { return Player()->GetEulaVersionAccepted() == accepted; },
+    ASSERT_TRUE(d.WaitFor([&] { return ThePlayer()->GetEulaVersionAccepted() == accepted; },
                           "the accepted agreement read back"));
     // Straight back into the tutorial, the agreement not asked again.
     bool asked = false;

@@ -24,8 +24,6 @@ namespace {
 
 using ProjectVantor::Match::GameController;
 
-const std::string kMenu = "MainMenuCanvas/MainMenu/MainMenuContent/";
-
 // The element the pointer finds first at `at` is, or lies inside, an object of one of `names`.
 bool Over(rt::Vector2 at, const std::vector<std::string>& names) {
     rt::EventSystem* events = rt::EventSystem::GetCurrent();

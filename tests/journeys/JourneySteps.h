@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "JourneyDriver.h"
 
 namespace Journeys {
+
+// The paths of the main menu's content and of the store's, which journeys tap their buttons under.
+inline const std::string kMenu = "MainMenuCanvas/MainMenu/MainMenuContent/";
+inline const std::string kStore = "StoreMenu/StoreMenuContent/";
 
 // A new install through the boot screen's agreement, by taps; true once the agreement is recorded.
 bool AcceptTheAgreement(JourneyDriver& d);

@@ -67,9 +67,6 @@ std::string Localized(const char* key) {
     return ServicesManager::Get<ILocalizationManager>()->GetLocalizedText(key);
 }
 
-const std::string kMenu = "MainMenuCanvas/MainMenu/MainMenuContent/";
-const std::string kStore = "StoreMenu/StoreMenuContent/";
-
 // A quarter-size copy (each pixel the mean of a 4 x 4 block), as docs/screens shows the screens.
 rt::PixelImage Quarter(const rt::PixelImage& full) {
     rt::PixelImage small(full.width / 4, full.height / 4);

@@ -19,8 +19,6 @@ using namespace Journeys;
 using namespace Kyr::Mobile::Services;
 using rt::services::PurchasingKit;
 
-const std::string kStore = "StoreMenu/StoreMenuContent/";
-
 TEST(Journeys, OfflineADeviceStoreProductIsRefusedPlainlyAndNothingIsCharged) {
     JourneyDriver d("store-offline-device");
     PurchasingKit::Reset();

@@ -18,8 +18,6 @@ using CobbalEngine::Core::ITutorialManager;
 using CobbalEngine::Core::ServicesManager;
 using ProjectVantor::MobileLobby::FakeMobileLobby;
 
-const std::string kMenu = "MainMenuCanvas/MainMenu/MainMenuContent/";
-
 TEST(Journeys, CampaignButtonOpensTheCampaignOnceThePlayersLevelDoes) {
     JourneyDriver d("campaign-unlock");
     ASSERT_TRUE(MakeReturningPlayer(d));

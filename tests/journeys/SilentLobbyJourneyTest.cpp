@@ -18,9 +18,6 @@ namespace {
 using namespace Journeys;
 using ProjectVantor::Session::ConnectionOverlay;
 
-const std::string kStore = "StoreMenu/StoreMenuContent/";
-const std::string kMenu = "MainMenuCanvas/MainMenu/MainMenuContent/";
-
 // The path JourneyDriver finds `object` by.
 std::string PathOf(const rt::GameObject* object) {
     std::string path;

@@ -36,8 +36,6 @@ using ProjectVantor::MobileLobby::FakeMobileLobby;
 using namespace Kyr::Mobile::Services;
 using rt::services::PurchasingKit;
 
-const std::string kStore = "StoreMenu/StoreMenuContent/";
-
 bool GridShows(JourneyDriver& d, const std::string& what) {
     return d.WaitFor(
         [] { return StoreMenu::CurrentOpenedMenu() && !StoreMenu::CurrentOpenedMenu()->GridTiles().empty(); },
