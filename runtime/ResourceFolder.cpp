@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <unordered_map>
@@ -254,6 +255,12 @@ ResourceFolder::HandOver::~HandOver() {
 
 const ResourceFolder::Counts& ResourceFolder::GetCounts() {
     return TheCounts();
+}
+
+std::vector<std::string> ResourceFolder::ParsedDocuments() {
+    std::vector<std::string> paths(ParsedPaths().begin(), ParsedPaths().end());
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 void ResourceFolder::ResetCounts() {

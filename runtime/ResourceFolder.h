@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -69,6 +70,8 @@ public:
     };
     static const Counts& GetCounts();
     static void ResetCounts();
+    // The resource paths of the documents parsed since the last ResetCounts(), sorted.
+    static std::vector<std::string> ParsedDocuments();
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include "AssetReferences.h"
 #include "Component.h"
 #include "GameObject.h"
+#include "LazyRef.h"
 #include "Log.h"
 #include "NestedLoads.h"
 #include "Paths.h"
@@ -245,7 +246,11 @@ Object* Resources::Load(std::string_view path, const TypeInfo& type) {
         return Resources::Load(ref, t);
     };
     s.loading.emplace_back(path);
-    made->ReadJson(*doc, context);
+    {
+        // The resources answer for the whole run: reference fields that wait for their first use may.
+        LazyReadScope lazy(context, "Resources: ");
+        made->ReadJson(*doc, context);
+    }
     context.ResolveReferences();
     s.loading.pop_back();
     for (auto& e : context.errors) Log::Warning("Resources: " + e);
