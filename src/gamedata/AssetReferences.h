@@ -8,6 +8,7 @@
 #pragma once
 
 #include "GameObject.h"
+#include "LazyRef.h"
 #include "Object.h"
 #include "animation/AnimatorController.h"
 #include "animation/AnimatorOverrideController.h"
@@ -21,7 +22,8 @@ class Hero;
 }  // namespace ProjectVantor::CardModel
 
 using SpriteRef = rt::Ref<rt::Sprite>;
-using SceneObjectTemplateRef = rt::Ref<rt::GameObject>;
+// Effects and templates only a match instantiates: loaded on first use, not with the configuration.
+using SceneObjectTemplateRef = rt::LazyRef<rt::GameObject>;
 using AnimatorOverrideControllerRef = rt::Ref<rt::AnimatorOverrideController>;
 using SkeletonDataAssetRef = rt::Ref<rt::SkeletonDataAsset>;
 using SoundEvent = rt::AudioEvent;    // unset when it names no event

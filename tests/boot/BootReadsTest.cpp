@@ -40,6 +40,9 @@ using ProjectVantor::CardModel::Card;
 using ProjectVantor::CardModel::CardModelAssets;
 namespace fs = std::filesystem;
 
+// The documents a returning player's boot parses on its way to the main menu.
+constexpr uint64_t kBootDocuments = 180;
+
 class BootReadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,6 +114,17 @@ TEST_F(BootReadsTest, TheBootToTheMainMenuReadsEachDocumentOnceAndOnlyTheGraphsI
     for (const auto& entry : fs::recursive_directory_iterator(resources))
         if (entry.is_directory()) ++directories;
     EXPECT_LE(counts.directoriesListed, directories + 1);
+
+    // What the main menu does not show waits for its first use: the campaign's level design, the map's
+    // templates, the match's effects and views (the catalogue and the object configurations name them).
+    const std::vector<std::string> parsed = rt::ResourceFolder::ParsedDocuments();
+    for (const char* unused : {"LevelDesign/", "Prefabs/Progression/Map/", "Prefabs/Match/"}) {
+        const auto read = std::find_if(parsed.begin(), parsed.end(),
+                                       [&](const std::string& path) { return path.starts_with(unused); });
+        EXPECT_EQ(read, parsed.end()) << *read << " is read on the way to the main menu";
+    }
+    // One document more than the boot needs fails here; one the main menu comes to need raises the figure.
+    EXPECT_LE(counts.documentsParsed, kBootDocuments);
 
     // Which cards the boot had to level: the owned ones and the power cards of the owned heroes.
     IPlayerResourcesManager* player = ServicesManager::Get<IPlayerResourcesManager>();

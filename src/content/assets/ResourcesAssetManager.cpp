@@ -1,5 +1,6 @@
 #include "ResourcesAssetManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -203,9 +204,11 @@ void ResourcesAssetManager::OnRegister() {
                 it != me->_heroesUniqueIDDictionary.end())
                 if (it->second && it->second->IsA(type)) return it->second.Get();
             const int32_t hash = rt::StringHash(uniqueId);
-            if (auto it = me->_objectGenericConfigUniqueIDHashDictionary.find(hash);
-                it != me->_objectGenericConfigUniqueIDHashDictionary.end())
-                if (it->second && it->second->IsA(type)) return it->second.Get();
+            // Before the configurations are indexed, the resources' index finds the same asset.
+            if (me->_objectGenericConfigsIndexed)
+                if (auto it = me->_objectGenericConfigUniqueIDHashDictionary.find(hash);
+                    it != me->_objectGenericConfigUniqueIDHashDictionary.end())
+                    if (it->second && it->second->IsA(type)) return it->second.Get();
             if (auto it = me->_playerConfigUniqueIDHashDictionary.find(hash);
                 it != me->_playerConfigUniqueIDHashDictionary.end())
                 if (it->second && it->second->IsA(type)) return it->second.Get();
@@ -218,8 +221,8 @@ void ResourcesAssetManager::OnUnregister() {
     CardModelAssets::SetResolver(nullptr);
 }
 
-template <class T>
-void ResourcesAssetManager::InitializeUniqueIDDictionary(const std::vector<rt::Ref<T>>& items,
+template <class T, class R>
+void ResourcesAssetManager::InitializeUniqueIDDictionary(const std::vector<R>& items,
                                                          const char* typeName,
                                                          std::map<std::string, rt::Ref<T>, std::less<>>* byId,
                                                          std::unordered_map<int32_t, rt::Ref<T>>& byHash) {
@@ -235,8 +238,8 @@ void ResourcesAssetManager::InitializeUniqueIDDictionary(const std::vector<rt::R
         const std::string id = item->GetUniqueID();
         const int32_t hash = rt::StringHash(id);
         if (byHash.count(hash) || (byId && byId->count(id))) continue;
-        if (byId) byId->emplace(id, items[i]);
-        byHash.emplace(hash, items[i]);
+        if (byId) byId->emplace(id, item);
+        byHash.emplace(hash, item);
     }
 }
 
@@ -301,8 +304,11 @@ void ResourcesAssetManager::OnInitialize() {
             if (*config && !listed(_playerConfigs, config->Get())) _playerConfigs.push_back(*config);
     InitializeUniqueIDDictionary<PlayerConfig>(_playerConfigs, "PlayerConfig", nullptr,
                                                _playerConfigUniqueIDHashDictionary);
-    InitializeUniqueIDDictionary<ObjectConfig>(_objectGenericConfigs, "ObjectConfig", nullptr,
-                                               _objectGenericConfigUniqueIDHashDictionary);
+    _objectGenericConfigUniqueIDHashDictionary.clear();
+    _objectGenericConfigsIndexed = false;
+    if (std::none_of(_objectGenericConfigs.begin(), _objectGenericConfigs.end(),
+                     [](const auto& config) { return config.Pending(); }))
+        ObjectGenericConfigIndex();
 
     // A hero authored without its configuration gets the catalogue's one of its configuration hash.
     for (const auto& hero : _allHeroes) {
@@ -312,6 +318,15 @@ void ResourcesAssetManager::OnInitialize() {
     }
 
     _ui.Build(_uiEditableDataManager.Get(), "[ResourcesAssetManager.OnInitialize]");
+}
+
+const std::unordered_map<int32_t, rt::Ref<ObjectConfig>>& ResourcesAssetManager::ObjectGenericConfigIndex() {
+    if (!_objectGenericConfigsIndexed) {
+        _objectGenericConfigsIndexed = true;
+        InitializeUniqueIDDictionary<ObjectConfig>(_objectGenericConfigs, "ObjectConfig", nullptr,
+                                                   _objectGenericConfigUniqueIDHashDictionary);
+    }
+    return _objectGenericConfigUniqueIDHashDictionary;
 }
 
 // --- Level art and tiles --------------------------------------------------------------------------------
@@ -411,8 +426,8 @@ PlayerConfig* ResourcesAssetManager::GetPlayerConfigByUniqueIDHash(int32_t uniqu
 }
 
 ObjectConfig* ResourcesAssetManager::GetObjectConfigByUniqueIDHash(int32_t uniqueID) {
-    if (auto it = _objectGenericConfigUniqueIDHashDictionary.find(uniqueID);
-        it != _objectGenericConfigUniqueIDHashDictionary.end() && it->second)
+    const auto& generic = ObjectGenericConfigIndex();
+    if (auto it = generic.find(uniqueID); it != generic.end() && it->second)
         return it->second.Get();
     if (auto it = _playerConfigUniqueIDHashDictionary.find(uniqueID);
         it != _playerConfigUniqueIDHashDictionary.end() && it->second)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Coroutine.h"
+#include "LazyRef.h"
 #include "Log.h"
 #include "Object.h"
 #include "Resources.h"
@@ -61,21 +62,24 @@ public:
     // asset service the run uses) reads no card.
     std::vector<rt::Ref<CardAndHeroList>> _cardsAndHeroes;
     std::vector<std::string> _cardsAndHeroesPaths;
-    rt::Ref<rt::GameObject> m_chapterGameObjectPrefab, m_levelPinPrefab, m_fogPrefab, m_PVEWorldSlide,
+    // What the main menu does not use (the map's and the match's templates, the level design, the object
+    // configurations, the balance tables) is read from the resources on first use, not with the document.
+    rt::LazyRef<rt::GameObject> m_chapterGameObjectPrefab, m_levelPinPrefab, m_fogPrefab, m_PVEWorldSlide,
         m_animatedZonePrefab, m_goalZonePrefab, m_laserDoorPrefab, m_blockingTilePrefab;
     std::vector<std::string> _environmentPlatformTiles, _environmentSupportTiles, _environmentWallTiles;
     std::vector<std::string> _levelArtSprites;
-    rt::Ref<LDData> _ldData;
-    rt::Ref<rt::ScriptableObject> _difficultyLevelsScriptableObject;
+    rt::LazyRef<LDData> _ldData;
+    rt::LazyRef<rt::ScriptableObject> _difficultyLevelsScriptableObject;
     std::vector<PlayerAndTwin> _playerAndTwinConfigs;
-    rt::Ref<ObjectConfig> _defaultObjectConfig;
-    std::vector<rt::Ref<ObjectConfig>> _objectGenericConfigs;
+    rt::LazyRef<ObjectConfig> _defaultObjectConfig;
+    // Indexed when the catalogue is built if already loaded, else at the first configuration look-up.
+    std::vector<rt::LazyRef<ObjectConfig>> _objectGenericConfigs;
     rt::Ref<UIEditableDataManager> _uiEditableDataManager;
     rt::Ref<GameVariables> _gameVariables;
     rt::Ref<Card> _freeMovementCard;
     rt::Ref<Card> m_placeHolderCard;
     std::string _cardsValuesTSVFileName;
-    rt::Ref<rt::TextAsset> _cardsDifficultyDataTSVFile, _chapter1StagesDifficultyTSVFile,
+    rt::LazyRef<rt::TextAsset> _cardsDifficultyDataTSVFile, _chapter1StagesDifficultyTSVFile,
         _chapter2StagesDifficultyTSVFile, _chapter3StagesDifficultyTSVFile, _notificationsTextTSVFile;
     rt::Ref<StoreData> _storeData;
     std::vector<rt::Ref<Card>> _cardsExcludedFromClient;
@@ -189,7 +193,7 @@ public:
     // Further operations.
     const std::vector<rt::Ref<PlayerConfig>>& PlayerConfigs() const { return _playerConfigs; }
     ObjectConfig* DefaultObjectConfig() const { return _defaultObjectConfig.Get(); }
-    const std::vector<rt::Ref<ObjectConfig>>& ObjectGenericConfigs() const { return _objectGenericConfigs; }
+    const std::vector<rt::LazyRef<ObjectConfig>>& ObjectGenericConfigs() const { return _objectGenericConfigs; }
     UIEditableDataManager* UiEditableDataManager() const { return _uiEditableDataManager.Get(); }
     Card* GetCard(int32_t cardId) const;
     // -1 when the card is not in the catalogue.
@@ -244,11 +248,13 @@ public:
     }
 
 private:
-    template <class T>
-    void InitializeUniqueIDDictionary(const std::vector<rt::Ref<T>>& items, const char* typeName,
+    template <class T, class R>
+    void InitializeUniqueIDDictionary(const std::vector<R>& items, const char* typeName,
                                       std::map<std::string, rt::Ref<T>, std::less<>>* byId,
                                       std::unordered_map<int32_t, rt::Ref<T>>& byHash);
     rt::Object* LoadAt(const std::vector<std::string>& paths, int32_t index, const char* what) const;
+    // The generic configurations' index, built on the first call after the catalogue is.
+    const std::unordered_map<int32_t, rt::Ref<ObjectConfig>>& ObjectGenericConfigIndex();
     rt::Routine LoadEnvironmentCo(std::string path);
     template <class T>
     static void FileConfig(ConfigsByName<T>& byName, ConfigsByNameHash<T>& byNameHash,
@@ -265,6 +271,7 @@ private:
     std::unordered_map<int32_t, rt::Ref<Hero>> _heroesByPlayerConfigHash;
     std::unordered_map<int32_t, rt::Ref<PlayerConfig>> _playerConfigUniqueIDHashDictionary;
     std::unordered_map<int32_t, rt::Ref<ObjectConfig>> _objectGenericConfigUniqueIDHashDictionary;
+    bool _objectGenericConfigsIndexed = false;
     std::map<std::string, std::string, std::less<>> _uniqueIdByLocalizationKey;
     rt::Ref<LevelArtSprites> _loadedLevelArt;
     std::string _loadedLevelArtPath;
