@@ -26,30 +26,51 @@ JsonLimits& JsonLimits::Current() {
 
 namespace {
 
-// Deepest nesting of arrays and objects, stopping once past limit; strings are skipped with their escapes.
-size_t NestingDepth(std::string_view text, size_t limit) {
-    size_t depth = 0, deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) break;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
+// Builds the document as the library's own reader does, and gives up once the nesting passes the limit, so
+// that no first pass over the text is needed to keep a deep document from being built.
+class LimitedDomReader {
+public:
+    LimitedDomReader(Json& result, size_t maxDepth) : dom_(result, true), maxDepth_(maxDepth) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return dom_.number_float(value, text);
     }
-    return deepest;
-}
+    bool string(Json::string_t& value) { return dom_.string(value); }
+    bool binary(Json::binary_t& value) { return dom_.binary(value); }
+    bool start_object(std::size_t size) { return Enter() && dom_.start_object(size); }
+    bool key(Json::string_t& name) { return dom_.key(name); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t size) { return Enter() && dom_.start_array(size); }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& exception) {
+        return dom_.parse_error(position, token, exception);  // throws it, as the library's parse does
+    }
+
+    bool TooDeep() const { return tooDeep_; }
+
+private:
+    bool Enter() {
+        if (++depth_ <= maxDepth_) return true;
+        tooDeep_ = true;
+        return false;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    size_t maxDepth_;
+    size_t depth_ = 0;
+    bool tooDeep_ = false;
+};
 
 }  // namespace
 
@@ -61,12 +82,14 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
                                  limits.maxDocumentBytes);
         return std::nullopt;
     }
-    if (NestingDepth(text, limits.maxDepth) > limits.maxDepth) {
-        if (error) *error = fmt::format("nested deeper than the limit of {} levels", limits.maxDepth);
-        return std::nullopt;
-    }
     try {
-        return Json::parse(text.begin(), text.end());
+        Json document;
+        LimitedDomReader reader(document, limits.maxDepth);
+        if (Json::sax_parse(text.begin(), text.end(), &reader)) return document;
+        if (error)
+            *error = reader.TooDeep() ? fmt::format("nested deeper than the limit of {} levels", limits.maxDepth)
+                                      : std::string("not well formed");
+        return std::nullopt;
     } catch (const Json::exception& e) {  // parse errors, and numbers out of range (406)
         if (error) *error = e.what();
     } catch (const std::bad_alloc&) {
