@@ -139,7 +139,8 @@ int Text::GetCachedFontSize() const {
     for (int size = maxSize_; size > minSize_; --size) {
         float s = static_cast<float>(size);
         const TextLayoutResult& l = cache_.Layout(s, wrap, MetricsAt(s), parse);
-        if (l.width <= r.width + 1e-3f && l.height <= r.height + 1e-3f) {
+        // A size that splits a word does not count as fitting: a smaller one may keep it whole.
+        if (!l.brokeWord && l.width <= r.width + 1e-3f && l.height <= r.height + 1e-3f) {
             fitted = size;
             break;
         }

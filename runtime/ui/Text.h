@@ -1,7 +1,8 @@
 // Text: the plain text component. Its preferred width is the text's width on one line per paragraph; its
 // preferred height is the height with lines wrapped at the rectangle's width (when horizontal overflow
 // wraps). With best fit the size drawn is the largest whole size from resizeTextMaxSize down to
-// resizeTextMinSize whose wrapped text fits the rectangle (GetCachedFontSize). Rich-text tags (b, i, size,
+// resizeTextMinSize whose wrapped text fits the rectangle with every word whole on its line; when none
+// does, resizeTextMinSize, where a word too wide is split (GetCachedFontSize). Rich-text tags (b, i, size,
 // color) apply when supportRichText. Metrics: see TextLayout and Font (lineSpacing multiplies line heights).
 #pragma once
 

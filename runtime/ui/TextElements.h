@@ -60,6 +60,8 @@ struct TextLayoutResult {
     float width = 0;   // the widest line
     float height = 0;  // every line, with the spacing between them
     std::vector<TextLine> lines;
+    // A word wider than the room left on its line was split between its characters.
+    bool brokeWord = false;
     int LineCount() const { return static_cast<int>(lines.size()); }
 };
 

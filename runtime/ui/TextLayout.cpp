@@ -83,7 +83,10 @@ TextLayoutResult TextLayout::Layout(const ParsedText& text, const TextMetrics& m
             pendingSpace = 0;
             for (size_t k = i; k < end; ++k) {
                 float a = Advance(elements[k], m);
-                if (line.width > 0 && line.width + a > wrapWidth) finish(static_cast<int>(k));
+                if (line.width > 0 && line.width + a > wrapWidth) {
+                    finish(static_cast<int>(k));
+                    result.brokeWord = true;
+                }
                 line.width += a;
                 tallest = std::max(tallest, elements[k].style.size);
             }

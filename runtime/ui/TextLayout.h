@@ -3,7 +3,7 @@
 // size x advanceFactor (spaces included; style does not change it). An inline sprite advances its line's
 // size x its aspect, and a line is as high as its largest element's size x lineHeightFactor (an empty
 // line: the base size), lines further apart by lineGap. With a wrap width, lines break at spaces (the
-// breaking spaces count nowhere) or, for a word wider than the line, between its characters.
+// breaking spaces count nowhere) or, for a word wider than the line, between its characters (brokeWord).
 //
 // GetGlyphMetrics gives the advances in use: those SetGlyphMetrics installed, else the shipped font's.
 #pragma once

@@ -134,6 +134,109 @@ TEST_F(TextTest, PlainTextPreferredSizesFollowTheLayoutRules) {
     EXPECT_EQ(text->GetCachedFontSize(), 20);
 }
 
+// A line that ends between two visible characters split a word.
+bool EndsInsideAWord(const rt::ParsedText& parsed, const rt::TextLine& line) {
+    size_t next = static_cast<size_t>(line.firstElement + line.elementCount);
+    if (line.elementCount == 0 || next >= parsed.elements.size()) return false;
+    auto inWord = [](const rt::TextElement& e) {
+        return e.kind != rt::TextElement::Kind::LineBreak && !e.IsSpace();
+    };
+    return inWord(parsed.elements[next - 1]) && inWord(parsed.elements[next]);
+}
+
+TEST_F(TextTest, BestFitShrinksUntilEveryWordIsWholeOnItsLine) {
+    struct Case {
+        const char* text;
+        rt::Vector2 box;
+        int minSize, maxSize;
+        bool wrap;
+        int expected;
+        bool wordSplit;  // even the smallest size cannot hold a word
+    };
+    // Characters are size / 2 wide, lines size x 1.2 high.
+    const Case cases[] = {
+        // 10 characters whole on a line of 100: 20. (At 40 two lines of five characters would fit.)
+        {"Clignement", {100, 100}, 10, 40, true, 20, false},
+        {"Frappe Clignement", {100, 100}, 10, 40, true, 20, false},
+        // A short word fits at the largest size.
+        {"Arc", {100, 100}, 10, 40, true, 40, false},
+        // Words that fit already: the height decides, as before (two lines of 14.4 at 12).
+        {"aa bb cc dd", {50, 30}, 10, 40, true, 12, false},
+        {"abcdefghij", {100, 50}, 10, 40, true, 20, false},
+        // Too narrow for the word even at the smallest size: that size, split.
+        {"Clignement", {40, 200}, 10, 40, true, 10, true},
+        // Without wrapping nothing splits: one line as wide as the box.
+        {"Clignement", {100, 100}, 10, 40, false, 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(static_cast<int>(c.box.x)) + " x " +
+                     std::to_string(static_cast<int>(c.box.y)));
+        auto* rect = MakeRect("Name", nullptr, c.box);
+        auto* text = rect->GetGameObject()->AddComponent<rt::Text>();
+        text->SetFontStyle(rt::FontStyle::Bold);
+        text->SetHorizontalOverflow(c.wrap ? rt::HorizontalWrapMode::Wrap : rt::HorizontalWrapMode::Overflow);
+        text->SetResizeTextMinSize(c.minSize);
+        text->SetResizeTextMaxSize(c.maxSize);
+        text->SetResizeTextForBestFit(true);
+        text->SetText(c.text);
+        EXPECT_EQ(text->GetCachedFontSize(), c.expected);
+        const rt::TextLayoutResult& layout = text->GetTextLayout();
+        const rt::ParsedText& parsed = text->GetParsedText();
+        int split = 0;
+        for (const rt::TextLine& line : layout.lines) split += EndsInsideAWord(parsed, line) ? 1 : 0;
+        EXPECT_EQ(split > 0, c.wordSplit);
+        EXPECT_EQ(layout.brokeWord, c.wordSplit);
+
+        // One size up either overflows the box or splits a word.
+        if (c.expected < c.maxSize) {
+            auto* probeRect = MakeRect("Probe", nullptr, c.box);
+            auto* probe = probeRect->GetGameObject()->AddComponent<rt::Text>();
+            probe->SetFontStyle(rt::FontStyle::Bold);
+            probe->SetHorizontalOverflow(text->GetHorizontalOverflow());
+            probe->SetFontSize(c.expected + 1);
+            probe->SetText(c.text);
+            const rt::TextLayoutResult& up = probe->GetTextLayout();
+            bool overflows = up.width > c.box.x + 1e-3f || up.height > c.box.y + 1e-3f;
+            EXPECT_TRUE(overflows || up.brokeWord);
+        }
+    }
+}
+
+// Advances asked for, to count layouts.
+struct CountingMetrics : rt::GlyphMetrics {
+    float Advance(char32_t, float size, bool) const override {
+        ++calls;
+        return size / 2;
+    }
+    mutable int calls = 0;
+};
+
+TEST_F(TextTest, BestFitSearchesOncePerBoxNotPerFrame) {
+    CountingMetrics counting;
+    rt::TextLayout::SetGlyphMetrics(&counting);
+    auto* rect = MakeRect("Name", nullptr, {100, 100});
+    auto* text = rect->GetGameObject()->AddComponent<rt::Text>();
+    text->SetResizeTextMinSize(10);
+    text->SetResizeTextMaxSize(40);
+    text->SetResizeTextForBestFit(true);
+    text->SetText("Clignement");
+    EXPECT_EQ(text->GetCachedFontSize(), 20);
+    text->GetTextLayout();
+    EXPECT_GT(counting.calls, 0);
+    counting.calls = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        text->GetCachedFontSize();
+        text->GetTextLayout();
+        text->GetParsedText();
+    }
+    EXPECT_EQ(counting.calls, 0);
+    // A new box searches again.
+    rect->SetSizeDelta({60, 100});
+    EXPECT_EQ(text->GetCachedFontSize(), 12);
+    EXPECT_GT(counting.calls, 0);
+    rt::TextLayout::SetGlyphMetrics(&metrics_);
+}
+
 TEST_F(TextTest, AColourChangeRecoloursWithoutANewParse) {
     auto* rect = MakeRect("Label", nullptr, {300, 50});
     auto* text = rect->GetGameObject()->AddComponent<rt::Text>();
